@@ -1,0 +1,28 @@
+#include "SandboxServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvantis-sandbox"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local broker for trying and testing the app."));
+    parser.addHelpOption();
+    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Loopback port (0 picks a free one)."),
+                                  QStringLiteral("port"), QStringLiteral("8940"));
+    parser.addOption(portOption);
+    parser.process(app);
+
+    SandboxServer server;
+    const quint16 port = server.start(static_cast<quint16>(parser.value(portOption).toUInt()));
+    if (port == 0) {
+        QTextStream(stderr) << "orvantis-sandbox: cannot listen on port " << parser.value(portOption) << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,112 @@
+#include "SandboxServer.h"
+
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTextStream>
+
+namespace {
+QString routeKey(const QString &method, const QString &path)
+{
+    return method.toUpper() + u' ' + path;
+}
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options:
+        return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch:
+        return QStringLiteral("PATCH");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+} // namespace
+
+SandboxServer::SandboxServer(QObject *parent)
+    : QAbstractHttpServer(parent)
+{}
+
+quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
+{
+    m_port = listen(address, port);
+    return m_port;
+}
+
+QString SandboxServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void SandboxServer::setHandler(const QString &method, const QString &path, Handler handler)
+{
+    m_handlers.insert(routeKey(method, path), std::move(handler));
+}
+
+bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    SandboxRequest req;
+    req.method = methodName(request.method());
+    req.path = request.url().path();
+    req.query = request.query();
+    req.body = request.body();
+    const auto headers = request.headers();
+    for (const auto &[name, value] : headers)
+        req.headers.insert(QString::fromLatin1(name).toLower(), value);
+
+    const SandboxReply reply = dispatch(req);
+    // Keys and sizes only: bodies may hold secrets.
+    const QString line = QStringLiteral("%1 %2 query-keys=%3 body=%4B -> %5")
+                             .arg(req.method, req.path)
+                             .arg(req.query.queryItems().size())
+                             .arg(req.body.size())
+                             .arg(reply.raw ? reply.httpStatus : reply.code);
+    m_log.append(line);
+    QTextStream(stdout) << "sandbox: " << line << Qt::endl;
+
+    QHttpServerResponder responder = makeResponder(request, socket);
+    const QByteArray body = reply.raw ? *reply.raw : encode(reply);
+    responder.write(body, reply.contentType, static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    Q_EMIT requestHandled(req.method, req.path, reply.code);
+    return true;
+}
+
+void SandboxServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+SandboxReply SandboxServer::dispatch(const SandboxRequest &request)
+{
+    const auto handler = m_handlers.constFind(routeKey(request.method, request.path));
+    if (handler != m_handlers.constEnd())
+        return (*handler)(request);
+    if (const auto fixture = m_fixtures.find(request.method, request.path)) {
+        const QJsonObject object = fixture->toObject();
+        if (fixture->isObject() && object.contains(QStringLiteral("code")) && object.contains(QStringLiteral("msg")))
+            return SandboxReply{object.value(QStringLiteral("code")).toInt(),
+                                object.value(QStringLiteral("msg")).toString(), object.value(QStringLiteral("data"))};
+        return SandboxReply::envelope(*fixture);
+    }
+    SandboxReply missing = SandboxReply::error(404, QStringLiteral("Not found"));
+    return missing;
+}
+
+QByteArray SandboxServer::encode(const SandboxReply &reply)
+{
+    QJsonObject envelope{
+        {QStringLiteral("code"), reply.code}, {QStringLiteral("msg"), reply.msg}, {QStringLiteral("data"), reply.data}};
+    return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+}

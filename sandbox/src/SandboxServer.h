@@ -1,0 +1,69 @@
+#pragma once
+
+#include "FixtureStore.h"
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QJsonValue>
+
+#include <functional>
+
+// One request as the sandbox's handlers see it.
+struct SandboxRequest
+{
+    QString method;
+    QString path;
+    QUrlQuery query;
+    QByteArray body;
+    QHash<QString, QByteArray> headers; // lower-case names
+};
+
+// One reply: an envelope {"code","msg","data"} by default, or raw bytes with a status.
+struct SandboxReply
+{
+    int code = 200;
+    QString msg = QStringLiteral("success");
+    QJsonValue data;
+    int httpStatus = 200;
+    std::optional<QByteArray> raw;
+    QByteArray contentType = "application/json";
+
+    static SandboxReply envelope(const QJsonValue &data) { return SandboxReply{200, QStringLiteral("success"), data}; }
+    static SandboxReply error(int code, const QString &msg) { return SandboxReply{code, msg, QJsonValue()}; }
+};
+
+// The local broker: routes requests to handlers, else answers from fixtures, and logs each request.
+class SandboxServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<SandboxReply(const SandboxRequest &)>;
+
+    explicit SandboxServer(QObject *parent = nullptr);
+
+    // Listens on a loopback address; port 0 picks a free one. Returns the port, 0 on failure.
+    quint16 start(quint16 port = 0, const QHostAddress &address = QHostAddress::LocalHost);
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+
+    void setHandler(const QString &method, const QString &path, Handler handler);
+    const QStringList &requestLog() const { return m_log; }
+
+Q_SIGNALS:
+    void requestHandled(const QString &method, const QString &path, int code);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    SandboxReply dispatch(const SandboxRequest &request);
+    static QByteArray encode(const SandboxReply &reply);
+
+    FixtureStore m_fixtures;
+    QHash<QString, Handler> m_handlers;
+    QStringList m_log;
+    quint16 m_port = 0;
+};

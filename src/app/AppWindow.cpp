@@ -1,0 +1,29 @@
+#include "AppWindow.h"
+
+#include "platform/AppConfig.h"
+#include "platform/Bundle.h"
+
+namespace {
+QSize configuredScreenSize()
+{
+    const int width = AppConfig::shared().value(QStringLiteral("device/width"), AppWindow::DefaultWidth).toInt();
+    const int height = AppConfig::shared().value(QStringLiteral("device/height"), AppWindow::DefaultHeight).toInt();
+    return {width > 0 ? width : AppWindow::DefaultWidth, height > 0 ? height : AppWindow::DefaultHeight};
+}
+} // namespace
+
+AppWindow::AppWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(Bundle::displayName().value_or(QStringLiteral("Orvantis")));
+    setFixedSize(configuredScreenSize());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+QSize AppWindow::sizeHint() const
+{
+    return configuredScreenSize();
+}

@@ -1,0 +1,8 @@
+#include "CommonClass.h"
+
+#include "platform/Logging.h"
+
+void CommonClass::logStart()
+{
+    Logger::logStart();
+}

@@ -1,0 +1,96 @@
+#include "AppConfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+QVariantMap builtInDefaults()
+{
+    const QString host = QString::fromLatin1(AppConfig::DefaultSandboxHost);
+    const QString port = QString::number(AppConfig::DefaultSandboxPort);
+    return {
+        {QStringLiteral("endpoints/api"), QStringLiteral("http://%1:%2").arg(host, port)},
+        {QStringLiteral("endpoints/web"), QStringLiteral("http://%1:%2/h5").arg(host, port)},
+        {QStringLiteral("endpoints/websocket"), QStringLiteral("ws://%1:%2").arg(host, port)},
+        {QStringLiteral("device/profile"), QStringLiteral("notched")},
+    };
+}
+} // namespace
+
+AppConfig &AppConfig::shared()
+{
+    static AppConfig instance;
+    return instance;
+}
+
+AppConfig::AppConfig()
+{
+    loadFile(findSettingsFile());
+}
+
+QString AppConfig::findSettingsFile() const
+{
+    const QString name = QStringLiteral("orvantis.ini");
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        if (QFileInfo::exists(beside))
+            return beside;
+    }
+    const QString user = QStandardPaths::locate(QStandardPaths::AppConfigLocation, name);
+    return user.isEmpty() ? QStandardPaths::locate(QStandardPaths::GenericConfigLocation, name) : user;
+}
+
+void AppConfig::loadFile(const QString &path)
+{
+    m_values = builtInDefaults();
+    m_file = path;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        m_values.insert(key, settings.value(key));
+}
+
+void AppConfig::setValue(const QString &key, const QVariant &value)
+{
+    m_values.insert(key, value);
+}
+
+QVariant AppConfig::value(const QString &key, const QVariant &fallback) const
+{
+    return m_values.value(key, fallback);
+}
+
+QString AppConfig::apiBase() const
+{
+    return value(QStringLiteral("endpoints/api")).toString();
+}
+
+QString AppConfig::webBase() const
+{
+    return value(QStringLiteral("endpoints/web")).toString();
+}
+
+QString AppConfig::webSocketBase() const
+{
+    return value(QStringLiteral("endpoints/websocket")).toString();
+}
+
+QStringList AppConfig::allowedWebHosts() const
+{
+    const QVariant v = value(QStringLiteral("web/allowedHosts"));
+    QStringList hosts =
+        v.typeId() == QMetaType::QStringList ? v.toStringList() : v.toString().split(u',', Qt::SkipEmptyParts);
+    for (QString &h : hosts)
+        h = h.trimmed();
+    return hosts;
+}
+
+QString AppConfig::deviceProfile() const
+{
+    return value(QStringLiteral("device/profile")).toString();
+}
