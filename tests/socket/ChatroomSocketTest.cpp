@@ -91,4 +91,22 @@ TEST_F(ChatroomSocketTest, RoomIsSubscribedAgainAfterAReconnectionAndBadBodiesAr
     EXPECT_EQ(messages, QStringList{"42:after"});
 }
 
+TEST_F(ChatroomSocketTest, AMessageActionMaySwitchRooms)
+{
+    // The action runs inside the delivery of the connection it releases.
+    chat.newMessageBlock = [this](const LiveChatModel &m) {
+        messages.append(m.roomId + ":" + m.content);
+        if (m.roomId == "42")
+            chat.connect("43");
+    };
+    chat.connect("42");
+    ASSERT_TRUE(waitFor([&] { return imSubscriptions().size() == 1; }));
+    broker->postChatMessage("42", message("42", "go"));
+    broker->postChatMessage("42", message("42", "late")); // already on the way when the room switches
+    ASSERT_TRUE(waitFor([&] { return imSubscriptions() == QStringList{"/topic/new_message_43"}; }));
+    broker->postChatMessage("43", message("43", "there"));
+    ASSERT_TRUE(waitFor([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages, (QStringList{"42:go", "43:there"}));
+}
+
 } // namespace
