@@ -7,6 +7,8 @@
 
 #include <QFontInfo>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
