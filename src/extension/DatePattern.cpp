@@ -1,5 +1,7 @@
 #include "extension/DatePattern.h"
 
+#include "extension/DateEnvironment.h"
+
 #include <cstdlib>
 
 namespace {
@@ -261,7 +263,7 @@ std::optional<QDateTime> DatePattern::parse(const QString &text, const QTimeZone
             case 'y':
                 year = value;
                 if (t.count == 2 && digits.size() == 2)
-                    year = value + (value <= (QDate::currentDate().year() % 100) + 20 ? 2000 : 1900);
+                    year = value + (value <= (DateEnvironment::now().date().year() % 100) + 20 ? 2000 : 1900);
                 break;
             case 'M':
             case 'L':

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace DateHelper;
 
 namespace {
@@ -168,4 +172,40 @@ TEST_F(DateFormatTest, DetectsADateInFreeText)
     EXPECT_EQ(detectFromText(QStringLiteral("Opens 2024-03-04 14:05 sharp")), at(2024, 3, 4, 14, 5));
     EXPECT_EQ(detectFromText(QStringLiteral("from 4 Mar 2024 on")), at(2024, 3, 4));
     EXPECT_FALSE(detectFromText(QStringLiteral("no date here 2024-13-45")));
+}
+
+TEST_F(DateFormatTest, CacheServesSeveralThreadsAtOnce)
+{
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < 200; ++i) {
+                const int offset = ((t * 200 + i) % 24 - 12) * 3600;
+                const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm '%1'").arg(i % 7);
+                const auto date = fromText(QStringLiteral("2024-03-04 14:00 %1").arg(i % 7),
+                                           DateFormatType::customPattern(pattern), TimeZoneType::customOffset(offset));
+                const QDateTime expected =
+                    QDateTime(QDate(2024, 3, 4), QTime(14, 0), QTimeZone::utc()).addSecs(-offset);
+                if (date != expected)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(DateFormatTest, TwelveHourClockAndNames)
+{
+    const auto pattern = DateFormatType::customPattern(QStringLiteral("EEEE, MMMM d, yyyy h:mm a"));
+    const QDateTime evening = at(2024, 3, 4, 21, 5);
+    const auto text = textForFormat(evening, pattern);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, QStringLiteral("Monday, March 4, 2024 9:05 PM"));
+    EXPECT_EQ(fromText(*text, pattern, TimeZoneType::local, DateEnvironment::locale(), false), evening);
+    EXPECT_EQ(fromText(QStringLiteral("monday, march 4, 2024 12:05 am"), pattern), at(2024, 3, 4, 0, 5));
+    EXPECT_FALSE(fromText(QStringLiteral("Monday, March 4, 2024 13:05 PM"), pattern, TimeZoneType::local,
+                          DateEnvironment::locale(), false));
 }
