@@ -209,3 +209,21 @@ TEST_F(DateFormatTest, TwelveHourClockAndNames)
     EXPECT_FALSE(fromText(QStringLiteral("Monday, March 4, 2024 13:05 PM"), pattern, TimeZoneType::local,
                           DateEnvironment::locale(), false));
 }
+
+TEST_F(DateFormatTest, RelativeStylesAndTheDefaultZone)
+{
+    setNow(at(2024, 3, 15, 12));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    using Style = DateFormatter::Style;
+    EXPECT_EQ(textForStyles(at(2024, 3, 14, 9, 30), Style::mediumStyle, Style::shortStyle, true, zone, english),
+              QStringLiteral("Yesterday, 9:30 AM"));
+    EXPECT_EQ(textForStyles(at(2024, 3, 12, 9, 30), Style::mediumStyle, Style::none, true, zone, english),
+              QStringLiteral("Mar 12, 2024"));
+    EXPECT_EQ(textForStyles(at(2024, 3, 14, 9, 30), Style::mediumStyle, Style::none, false, zone, english),
+              QStringLiteral("Mar 14, 2024"));
+
+    DateEnvironment::setDefaultTimeZone(QTimeZone(-5 * 3600));
+    const auto custom = DateFormatType::customPattern(QStringLiteral("HH:mm"));
+    EXPECT_EQ(textForFormat(at(2024, 3, 15, 12), custom, TimeZoneType::defaultZone), QStringLiteral("23:00"));
+    EXPECT_EQ(textForFormat(at(2024, 3, 15, 12), custom, TimeZoneType::local), QStringLiteral("12:00"));
+}
