@@ -108,7 +108,8 @@ QList<QPair<QByteArray, QByteArray>> ORVNetwork::headers() const
         out.append({QByteArrayLiteral("GeneralParam"), general});
     const QString token = RequestContext::shared().token();
     out.append({QByteArrayLiteral("Authorization"),
-                token.isEmpty() ? QByteArray() : QByteArrayLiteral("Bearer ") + token.toUtf8()});
+                // Logged out still sends the header, empty: a null value would drop it from the request.
+                token.isEmpty() ? QByteArray("") : QByteArrayLiteral("Bearer ") + token.toUtf8()});
     return out;
 }
 
