@@ -46,7 +46,6 @@ QNetworkAccessManager &ORVNetworkProvider::manager()
     static QNetworkAccessManager *nam = [] {
         auto *m = new QNetworkAccessManager(QCoreApplication::instance());
         m->setTransferTimeout(AppConfig::shared().value(QStringLiteral("network/timeoutMs"), DefaultTimeoutMs).toInt());
-        m->setCookieJar(nullptr);
         return m;
     }();
     return *nam;
