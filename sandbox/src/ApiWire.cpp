@@ -84,9 +84,9 @@ std::optional<QList<ApiWire::Part>> ApiWire::parseMultipart(const QByteArray &bo
 
 std::optional<SandboxReply> ApiWire::gate(SandboxRequest &request)
 {
-    // Only the API speaks this wire; sockets and static pages have their own rules.
+    // Only the API speaks this wire; sockets, static pages and the sandbox's own test hooks have their own rules.
     if (request.path.startsWith(QLatin1String("/webSocket")) || request.path.startsWith(QLatin1String("/h5")) ||
-        request.path.startsWith(QLatin1String("/files/")))
+        request.path.startsWith(QLatin1String("/files/")) || request.path.startsWith(QLatin1String("/sandbox/")))
         return std::nullopt;
 
     ReceivedCall call;
