@@ -260,6 +260,13 @@ QRectF CocoaTextField::textRect() const
     return QRectF(padding, lift + margin, width() - 1.5 * padding, height() - lift);
 }
 
+void CocoaTextField::setRightInset(int inset)
+{
+    m_rightInset = inset;
+    const QRectF t = textRect();
+    setTextMargins(int(t.x()), int(t.y()), std::max(int(width() - t.right()), m_rightInset), 0);
+}
+
 QSize CocoaTextField::sizeHint() const
 {
     return QSize(width(), 64);
@@ -361,7 +368,7 @@ void CocoaTextField::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
     const QRectF t = textRect();
-    setTextMargins(int(t.x()), int(t.y()), int(width() - t.right()), 0);
+    setTextMargins(int(t.x()), int(t.y()), std::max(int(width() - t.right()), m_rightInset), 0);
     if (!m_initialBoundsWereCalculated && width() > 0 && height() > 0) {
         const QRectF measured = QFontMetricsF(m_hintLabel->font())
                                     .boundingRect(QRectF(0, 0, std::numeric_limits<float>::max(), height()),

@@ -72,6 +72,8 @@ public:
     double margin = 0;
 
     QRectF textRect() const;
+    // Room kept free at the right end of the text for a unit or suffix view.
+    void setRightInset(int inset);
     QSize sizeHint() const override;
 
 protected:
@@ -107,7 +109,7 @@ private:
     QRectF m_hintBase;
     double m_hintDy = 0;
     double m_hintTargetDy = 0;
-    double m_errorShake = 0;
+    int m_rightInset = 0;
     QVariantAnimation *m_hintAnimation = nullptr;
     QVariantAnimation *m_backgroundAnimation = nullptr;
 };

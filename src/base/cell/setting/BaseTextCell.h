@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// A settings row: the title on the left, a figure or text on the right.
+class BaseTextCell : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BaseTextCell(QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *contentLabel() const { return m_contentLabel; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Lays the row out; the subclasses move the edges and place their extra views.
+    virtual void layoutRow();
+    // Places the title from `left` and the content ending at `right`.
+    void placeLabels(int left, int right);
+
+    QColor rowBackground;
+
+private:
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_contentLabel = nullptr;
+};

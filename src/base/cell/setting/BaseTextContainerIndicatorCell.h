@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/cell/setting/BaseTextContainerCell.h"
+
+// A banded text row with an arrow 30 points from the right.
+class BaseTextContainerIndicatorCell : public BaseTextContainerCell
+{
+    Q_OBJECT
+public:
+    explicit BaseTextContainerIndicatorCell(QWidget *parent = nullptr);
+    QLabel *arrowImageView() const { return m_arrow; }
+
+protected:
+    void layoutRow() override;
+
+private:
+    QLabel *m_arrow = nullptr;
+};
