@@ -1,0 +1,39 @@
+#include "base/view/selected/CommonSelectedCell.h"
+
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+CommonSelectedCell::CommonSelectedCell(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(65, 27);
+    m_label = new QLabel(this);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setFont(Fonts::system(14, QFont::Medium));
+    setModel({});
+}
+
+void CommonSelectedCell::setModel(const CommonSelectedModel &model)
+{
+    m_model = model;
+    m_label->setText(model.title);
+    const QColor background = model.selected ? Palette::theme() : Palette::lightBackground();
+    const QColor text = model.selected ? QColor(Qt::white) : Palette::subText();
+    m_label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 13px; }")
+                               .arg(background.name(), text.name()));
+}
+
+void CommonSelectedCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (rect().contains(event->position().toPoint()))
+        Q_EMIT tapped();
+}
+
+void CommonSelectedCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_label->setGeometry(rect());
+}
