@@ -43,8 +43,8 @@ QStringList names(const NavigationController *nav)
 
 TEST(NavigationController, PushPopAndPopToRootKeepTheStackAndLifecycleInOrder)
 {
-    PhoneWindow phone;
     QStringList log;
+    PhoneWindow phone;
     auto *a = new Screen("A");
     a->log = &log;
     auto *nav = phone.setRoot(new NavigationController(a));
@@ -62,12 +62,12 @@ TEST(NavigationController, PushPopAndPopToRootKeepTheStackAndLifecycleInOrder)
     QPointer<Screen> gone = c;
     EXPECT_EQ(nav->popViewController(false), c);
     EXPECT_EQ(names(nav), (QStringList{"A", "B"}));
-    QTRY_VERIFY(gone.isNull());
+    WAIT_TRUE(gone.isNull());
 
     nav->pushViewController(new Screen("D"), true);
-    QTRY_VERIFY(!nav->isInTransition());
+    WAIT_TRUE(!nav->isInTransition());
     nav->popToRootViewController(true);
-    QTRY_VERIFY(!nav->isInTransition());
+    WAIT_TRUE(!nav->isInTransition());
     EXPECT_EQ(names(nav), (QStringList{"A"}));
     EXPECT_TRUE(a->isVisible());
 }

@@ -74,6 +74,12 @@ void ViewController::endAppearance()
     }
 }
 
+void ViewController::endAppearanceIf(bool appearing)
+{
+    if ((appearing && m_appearanceState == 1) || (!appearing && m_appearanceState == 3))
+        endAppearance();
+}
+
 bool ViewController::present(ViewController *controller, bool animated, std::function<void()> completion)
 {
     QWidget *host = window();
@@ -89,7 +95,7 @@ bool ViewController::present(ViewController *controller, bool animated, std::fun
     QPointer<ViewController> guard(controller);
     controller->animatePresentation(true, animated, [guard, completion] {
         if (guard)
-            guard->endAppearance();
+            guard->endAppearanceIf(true);
         if (completion)
             completion();
     });
@@ -125,7 +131,7 @@ void ViewController::finishDismissal(std::function<void()> completion)
         m_presenting->m_presented = nullptr;
     m_presenting = nullptr;
     m_beingDismissed = false;
-    endAppearance();
+    endAppearanceIf(false);
     Q_EMIT dismissed();
     if (completion)
         completion();

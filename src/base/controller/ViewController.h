@@ -81,6 +81,8 @@ public:
     // Lifecycle, called by containers and presentation.
     void beginAppearance(bool appearing, bool animated);
     void endAppearance();
+    // Ends the appearance only when it still goes that way (a dismissal may overtake a presentation).
+    void endAppearanceIf(bool appearing);
 
 Q_SIGNALS:
     void dismissed();
