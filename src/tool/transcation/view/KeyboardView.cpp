@@ -152,8 +152,7 @@ void KeyboardView::insertKey(const QString &text)
         valueChangedBlock(text);
         return;
     }
-    m_input->insert(text);
-    Q_EMIT m_input->textEdited(m_input->text());
+    m_input->insert(text); // reports the change as an edit
 }
 
 void KeyboardView::deleteKey()
@@ -178,8 +177,7 @@ void KeyboardView::deleteKey()
         deleteBlock();
         return;
     }
-    m_input->backspace();
-    Q_EMIT m_input->textEdited(m_input->text());
+    m_input->backspace(); // reports the change as an edit
 }
 
 void KeyboardView::pasteText(const QString &text)
@@ -190,8 +188,7 @@ void KeyboardView::pasteText(const QString &text)
     const int length = m_input->hasSelectedText() ? int(m_input->selectedText().size()) : 0;
     if (!ask(location, length, text))
         return;
-    m_input->insert(text);
-    Q_EMIT m_input->textEdited(m_input->text());
+    m_input->insert(text); // reports the change as an edit
 }
 
 void KeyboardView::showAtBottom()
