@@ -43,8 +43,11 @@ void DashView::redrawDash()
     const bool vertical = direction == CommonViewDirection::vertical;
     layer.lineWidth = vertical ? width() : height();
     layer.dashPattern = {lineLength, lineSpacing};
-    layer.path.moveTo(0, 0);
-    layer.path.lineTo(vertical ? QPointF(0, height()) : QPointF(width(), 0));
+    // The stroke runs along the edge; a child is clipped to its bounds, so the path lies half a line width
+    // inside to keep the whole stroke visible.
+    const double half = layer.lineWidth / 2;
+    layer.path.moveTo(vertical ? QPointF(half, 0) : QPointF(0, half));
+    layer.path.lineTo(vertical ? QPointF(half, height()) : QPointF(width(), half));
     layer.generation = ++m_generation;
     m_shapeLayer = layer;
     update();

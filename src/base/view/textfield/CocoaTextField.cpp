@@ -59,7 +59,6 @@ CocoaTextField::CocoaTextField(QWidget *parent)
     m_backgroundColor = m_defaultBackgroundColor;
     m_currentBorderColor = m_borderColor;
     setFrame(false);
-    setClearButtonEnabled(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::PlaceholderText, Qt::transparent);
@@ -107,6 +106,7 @@ CocoaTextField *CocoaTextField::makeStandardField(QWidget *parent)
     field->setFont(Fonts::system(14));
     QPalette pal = field->palette();
     pal.setColor(QPalette::Text, Palette::text());
+    pal.setColor(QPalette::Disabled, QPalette::Text, Palette::subText());
     field->setPalette(pal);
     field->setCornerRadius(15);
     field->setInactiveHintColor(Palette::subText());
@@ -325,6 +325,8 @@ void CocoaTextField::focusInEvent(QFocusEvent *event)
         m_hintLabel->setPalette(pal);
         animateBackground(m_focusedBackgroundColor, 200);
     }
+    // The clear button shows while editing only.
+    setClearButtonEnabled(true);
     QLineEdit::focusInEvent(event);
 }
 
@@ -343,6 +345,7 @@ void CocoaTextField::focusOutEvent(QFocusEvent *event)
         animateBackground(m_defaultBackgroundColor, 300);
         m_currentBorderColor = m_borderColor;
     }
+    setClearButtonEnabled(false);
     QLineEdit::focusOutEvent(event);
 }
 
