@@ -49,6 +49,7 @@ QLabel *caption(QWidget *parent, const QString &text, int y)
 template <typename Cell> Cell *row(QWidget *parent, int y, const QString &title, const QString &content)
 {
     auto *cell = new Cell(parent);
+    cell->setupIfNeeded();
     cell->setGeometry(0, y, 375, 44);
     cell->titleLabel()->setText(title);
     cell->contentLabel()->setText(content);

@@ -75,6 +75,7 @@ TEST(BaseTextSwitchCell, ReusedCellCallsOnlyTheRowShownNow)
 TEST(BaseTextCell, TitleKeepsItsWidthContentTakesTheRest)
 {
     BaseTextCell cell;
+    cell.setupIfNeeded();
     cell.resize(375, 44);
     cell.titleLabel()->setText(QStringLiteral("Account"));
     cell.contentLabel()->setText(QString(60, u'8'));
@@ -85,6 +86,8 @@ TEST(BaseTextCell, TitleKeepsItsWidthContentTakesTheRest)
     EXPECT_EQ(cell.contentLabel()->geometry().right() + 1, 375 - 15);
 
     BaseTextSelectionCell selection;
+    selection.setupIfNeeded();
+    ASSERT_NE(selection.selectImageView(), nullptr) << "the subclass's set-up runs after the base's";
     selection.setSelectFlag(true);
     EXPECT_FALSE(selection.selectImageView()->pixmap().isNull());
     selection.setSelectFlag(false);

@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace {
 
@@ -35,23 +36,23 @@ constexpr int fieldHeight = 56;
 } // namespace
 
 BaseHintOnBorderFieldCell::BaseHintOnBorderFieldCell(QWidget *parent)
-    : QWidget(parent)
-{
-    setupUI();
-}
+    : BaseTableViewCell(QStringLiteral("BaseHintOnBorderFieldCell"), parent)
+{}
 
 void BaseHintOnBorderFieldCell::setupUI()
 {
-    auto *outline = new OutlineView(this);
+    auto *outline = new OutlineView(contentView());
     m_bottomView = outline;
     m_field = CocoaTextField::makeStandardField();
     m_field->hintOnBorder = true;
     m_field->setActiveHintColor(Palette::theme());
     m_field->setBorderColor(Qt::transparent);
-    m_field->setParent(this);
+    m_field->setParent(contentView());
     m_field->setGeometry(15, 11, int(Metrics::kScreenWidth()) - 30, fieldHeight);
     outline->radius = m_field->cornerRadius();
     connect(m_field, &QLineEdit::textEdited, this, &BaseHintOnBorderFieldCell::textChanged);
+    QResizeEvent laidOut(size(), size());
+    resizeEvent(&laidOut);
 }
 
 QColor BaseHintOnBorderFieldCell::outlineColor() const
@@ -61,7 +62,9 @@ QColor BaseHintOnBorderFieldCell::outlineColor() const
 
 void BaseHintOnBorderFieldCell::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    BaseTableViewCell::resizeEvent(event);
+    if (!m_field)
+        return;
     m_field->setGeometry(15, (height() - fieldHeight) / 2, width() - 30, fieldHeight);
     m_bottomView->setGeometry(m_field->geometry().adjusted(-1, -1, 1, 1));
     if (m_rightLabel)
@@ -72,6 +75,7 @@ void BaseHintOnBorderFieldCell::setModel(const std::optional<BaseFieldCellModel>
 {
     if (!model)
         return;
+    setupIfNeeded();
     m_model = model;
     delete m_rightLabel;
     m_rightLabel = nullptr;
@@ -100,6 +104,7 @@ void BaseHintOnBorderFieldCell::textChanged(const QString &text)
 
 void BaseHintOnBorderFieldCell::showError(const QString &message)
 {
+    setupIfNeeded();
     // Form errors take the fixed red, not the scheme's fall colour.
     static_cast<OutlineView *>(m_bottomView)->color = Palette::red();
     m_bottomView->update();

@@ -2,7 +2,7 @@
 
 #include "base/model/BaseFieldCellModel.h"
 
-#include <QWidget>
+#include "base/cell/BaseTableViewCell.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@ class CocoaTextField;
 class EdgeLabel;
 
 // The one-field row of the edit forms: a floating-hint field whose hint sits on a thin rounded outline.
-class BaseHintOnBorderFieldCell : public QWidget
+class BaseHintOnBorderFieldCell : public BaseTableViewCell
 {
     Q_OBJECT
 public:
@@ -28,8 +28,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+    void setupUI() override;
+
 private:
-    void setupUI();
     void textChanged(const QString &text);
 
     std::optional<BaseFieldCellModel> m_model;

@@ -8,15 +8,20 @@
 #include <QPainter>
 
 BaseTextCell::BaseTextCell(QWidget *parent)
-    : QWidget(parent)
+    : BaseTableViewCell(QStringLiteral("BaseTextCell"), parent)
     , rowBackground(Palette::background())
 {
-    m_titleLabel = new QLabel(this);
+    resize(375, 44);
+}
+
+void BaseTextCell::setupUI()
+{
+    m_titleLabel = new QLabel(contentView());
     QPalette titlePal = m_titleLabel->palette();
     titlePal.setColor(QPalette::WindowText, Palette::subText());
     m_titleLabel->setPalette(titlePal);
     m_titleLabel->setFont(Fonts::system(14));
-    m_contentLabel = new QLabel(this);
+    m_contentLabel = new QLabel(contentView());
     QPalette contentPal = m_contentLabel->palette();
     contentPal.setColor(QPalette::WindowText, Palette::text());
     m_contentLabel->setPalette(contentPal);
@@ -25,23 +30,24 @@ BaseTextCell::BaseTextCell(QWidget *parent)
     // Texts set by the screens re-lay the row.
     for (QLabel *label : {m_titleLabel, m_contentLabel})
         label->installEventFilter(this);
-    resize(375, 44);
+    layoutRow();
 }
 
 QSize BaseTextCell::sizeHint() const
 {
-    return QSize(375, std::max(44, m_titleLabel->sizeHint().height() + 24));
+    return QSize(375, m_titleLabel ? std::max(44, m_titleLabel->sizeHint().height() + 24) : 44);
 }
 
 void BaseTextCell::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    BaseTableViewCell::resizeEvent(event);
     layoutRow();
 }
 
-void BaseTextCell::paintEvent(QPaintEvent *)
+void BaseTextCell::paintEvent(QPaintEvent *event)
 {
     QPainter(this).fillRect(rect(), rowBackground);
+    BaseTableViewCell::paintEvent(event);
 }
 
 void BaseTextCell::layoutRow()
@@ -51,6 +57,8 @@ void BaseTextCell::layoutRow()
 
 void BaseTextCell::placeLabels(int left, int right)
 {
+    if (!m_titleLabel)
+        return;
     // The title keeps its text's width; the content takes what is left, at least 15 points after the title.
     const QSize title = m_titleLabel->sizeHint();
     const int titleWidth = std::min(title.width(), std::max(0, right - left));
@@ -65,7 +73,7 @@ void BaseTextCell::placeLabels(int left, int right)
 
 bool BaseTextCell::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_titleLabel || watched == m_contentLabel) &&
+    if (m_titleLabel && (watched == m_titleLabel || watched == m_contentLabel) &&
         (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange))
         layoutRow();
     return QWidget::eventFilter(watched, event);

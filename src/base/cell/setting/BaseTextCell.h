@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "base/cell/BaseTableViewCell.h"
 
 class QLabel;
 
-// A settings row: the title on the left, a figure or text on the right.
-class BaseTextCell : public QWidget
+// A settings row: the title on the left, a figure or text on the right. Its views are built by setupIfNeeded.
+class BaseTextCell : public BaseTableViewCell
 {
     Q_OBJECT
 public:
@@ -17,6 +17,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void setupUI() override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

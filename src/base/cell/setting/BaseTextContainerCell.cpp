@@ -5,8 +5,14 @@
 BaseTextContainerCell::BaseTextContainerCell(QWidget *parent)
     : BaseTextCell(parent)
 {
+    setReuseIdentifier(QStringLiteral("BaseTextContainerCell"));
+}
+
+void BaseTextContainerCell::setupUI()
+{
+    BaseTextCell::setupUI();
     rowBackground = Palette::lightBackground();
-    m_container = new QWidget(this);
+    m_container = new QWidget(contentView());
     m_container->setAutoFillBackground(true);
     QPalette pal = m_container->palette();
     pal.setColor(QPalette::Window, Palette::background());

@@ -11,6 +11,7 @@ public:
     QWidget *container() const { return m_container; }
 
 protected:
+    void setupUI() override;
     void layoutRow() override;
 
 private:

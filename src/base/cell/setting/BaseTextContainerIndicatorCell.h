@@ -11,6 +11,7 @@ public:
     QLabel *arrowImageView() const { return m_arrow; }
 
 protected:
+    void setupUI() override;
     void layoutRow() override;
 
 private:

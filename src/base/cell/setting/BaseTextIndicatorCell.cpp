@@ -7,7 +7,13 @@
 BaseTextIndicatorCell::BaseTextIndicatorCell(QWidget *parent)
     : BaseTextCell(parent)
 {
-    m_arrow = new QLabel(this);
+    setReuseIdentifier(QStringLiteral("BaseTextIndicatorCell"));
+}
+
+void BaseTextIndicatorCell::setupUI()
+{
+    BaseTextCell::setupUI();
+    m_arrow = new QLabel(contentView());
     m_arrow->setPixmap(KitIcons::pixmap(QStringLiteral("icon_arrow_light"), QSize(12, 12)));
     m_arrow->resize(12, 12);
     layoutRow();

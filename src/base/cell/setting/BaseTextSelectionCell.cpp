@@ -7,7 +7,13 @@
 BaseTextSelectionCell::BaseTextSelectionCell(QWidget *parent)
     : BaseTextCell(parent)
 {
-    m_selectImageView = new QLabel(this);
+    setReuseIdentifier(QStringLiteral("BaseTextSelectionCell"));
+}
+
+void BaseTextSelectionCell::setupUI()
+{
+    BaseTextCell::setupUI();
+    m_selectImageView = new QLabel(contentView());
     m_selectImageView->resize(16, 16);
     layoutRow();
 }

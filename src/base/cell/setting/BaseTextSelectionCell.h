@@ -14,6 +14,7 @@ public:
     QLabel *selectImageView() const { return m_selectImageView; }
 
 protected:
+    void setupUI() override;
     void layoutRow() override;
 
 private:

@@ -8,23 +8,29 @@
 #include <QPainter>
 
 BaseTextSwitchCell::BaseTextSwitchCell(QWidget *parent)
-    : QWidget(parent)
+    : BaseTableViewCell(QStringLiteral("BaseTextSwitchCell"), parent)
     , rowBackground(Palette::background())
 {
-    m_titleLabel = new QLabel(this);
+    resize(375, 44);
+}
+
+void BaseTextSwitchCell::setupUI()
+{
+    m_titleLabel = new QLabel(contentView());
     QPalette pal = m_titleLabel->palette();
     pal.setColor(QPalette::WindowText, Palette::text());
     m_titleLabel->setPalette(pal);
     m_titleLabel->setFont(Fonts::system(14));
-    m_switchView = new SwitchView(this);
+    m_switchView = new SwitchView(contentView());
     m_switchView->valueChangedBlock = m_block;
-    resize(375, 44);
+    layoutRow();
 }
 
 void BaseTextSwitchCell::setModel(const std::optional<BaseCellSwitchModel> &model)
 {
     if (!model)
         return;
+    setupIfNeeded();
     m_model = model;
     m_titleLabel->setText(model->u_title);
     m_switchView->setOn(model->on);
@@ -35,13 +41,14 @@ void BaseTextSwitchCell::setModel(const std::optional<BaseCellSwitchModel> &mode
 
 void BaseTextSwitchCell::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    BaseTableViewCell::resizeEvent(event);
     layoutRow();
 }
 
-void BaseTextSwitchCell::paintEvent(QPaintEvent *)
+void BaseTextSwitchCell::paintEvent(QPaintEvent *event)
 {
     QPainter(this).fillRect(rect(), rowBackground);
+    BaseTableViewCell::paintEvent(event);
 }
 
 void BaseTextSwitchCell::layoutRow()
@@ -51,6 +58,8 @@ void BaseTextSwitchCell::layoutRow()
 
 void BaseTextSwitchCell::placeRow(int left, int right)
 {
+    if (!m_switchView)
+        return;
     m_switchView->move(right - m_switchView->width(), (height() - m_switchView->height()) / 2);
     const QSize title = m_titleLabel->sizeHint();
     const int titleWidth = std::min(title.width(), std::max(0, m_switchView->x() - 15 - left));

@@ -2,7 +2,7 @@
 
 #include "base/model/BaseCellSwitchModel.h"
 
-#include <QWidget>
+#include "base/cell/BaseTableViewCell.h"
 
 #include <functional>
 #include <optional>
@@ -11,7 +11,7 @@ class QLabel;
 class SwitchView;
 
 // A settings row with a title and a switch; a flip calls the action of the row shown now.
-class BaseTextSwitchCell : public QWidget
+class BaseTextSwitchCell : public BaseTableViewCell
 {
     Q_OBJECT
 public:
@@ -26,6 +26,7 @@ public:
     const std::function<void(bool)> &block() const { return m_block; }
 
 protected:
+    void setupUI() override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     virtual void layoutRow();

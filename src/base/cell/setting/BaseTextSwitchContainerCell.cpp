@@ -5,8 +5,14 @@
 BaseTextSwitchContainerCell::BaseTextSwitchContainerCell(QWidget *parent)
     : BaseTextSwitchCell(parent)
 {
+    setReuseIdentifier(QStringLiteral("BaseTextSwitchContainerCell"));
+}
+
+void BaseTextSwitchContainerCell::setupUI()
+{
+    BaseTextSwitchCell::setupUI();
     rowBackground = Palette::lightBackground();
-    m_container = new QWidget(this);
+    m_container = new QWidget(contentView());
     m_container->setAutoFillBackground(true);
     QPalette pal = m_container->palette();
     pal.setColor(QPalette::Window, Palette::background());

@@ -5,7 +5,10 @@
 #include "extension/ui/Palette.h"
 
 FormCell::FormCell(QWidget *parent)
-    : QWidget(parent)
+    : BaseCollectionViewCell(parent)
+{}
+
+void FormCell::setupUI()
 {
     m_textLabel = new EdgeLabel(this);
     m_textLabel->setEdge(QMarginsF(15, 8, 15, 8));
@@ -13,16 +16,19 @@ FormCell::FormCell(QWidget *parent)
     m_textLabel->setFont(Fonts::system(12));
     m_textLabel->setAlignment(Qt::AlignCenter);
     m_textLabel->setWordWrap(true);
+    m_textLabel->setGeometry(rect());
 }
 
 void FormCell::setText(const QString &text)
 {
+    setupIfNeeded();
     m_text = text;
     m_textLabel->setText(text);
 }
 
 void FormCell::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
-    m_textLabel->setGeometry(rect());
+    BaseCollectionViewCell::resizeEvent(event);
+    if (m_textLabel)
+        m_textLabel->setGeometry(rect());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "base/cell/BaseCollectionViewCell.h"
 
 class EdgeLabel;
 
 // One cell of the grid form: its text centred inside 8/15 insets.
-class FormCell : public QWidget
+class FormCell : public BaseCollectionViewCell
 {
     Q_OBJECT
 public:
@@ -16,6 +16,7 @@ public:
     EdgeLabel *textLabel() const { return m_textLabel; }
 
 protected:
+    void setupUI() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

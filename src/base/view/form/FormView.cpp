@@ -16,7 +16,7 @@
 #include <numeric>
 
 FormView::FormView(QWidget *parent)
-    : QWidget(parent)
+    : BaseView(parent)
 {}
 
 double FormView::cellHeight(const QString &text, double itemWidth)

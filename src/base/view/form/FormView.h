@@ -1,16 +1,16 @@
 #pragma once
 
+#include "base/view/BaseView.h"
 #include <QList>
 #include <QPixmap>
 #include <QStringList>
-#include <QWidget>
 
 class FormCell;
 class QLabel;
 
 // A small table of texts: equal-width cells, each row as tall as its tallest wrapped text, in a rounded frame
 // with hairline grid lines. Callers set datas and viewWidth, then call measure, buildViews and drawGrid.
-class FormView : public QWidget
+class FormView : public BaseView
 {
     Q_OBJECT
 public:

@@ -7,17 +7,22 @@
 #include <QMouseEvent>
 
 CommonSelectedCell::CommonSelectedCell(QWidget *parent)
-    : QWidget(parent)
+    : BaseCollectionViewCell(parent)
 {
     resize(65, 27);
+}
+
+void CommonSelectedCell::setupUI()
+{
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setFont(Fonts::system(14, QFont::Medium));
-    setModel({});
+    m_label->setGeometry(rect());
 }
 
 void CommonSelectedCell::setModel(const CommonSelectedModel &model)
 {
+    setupIfNeeded();
     m_model = model;
     m_label->setText(model.title);
     const QColor background = model.selected ? Palette::theme() : Palette::lightBackground();
@@ -34,6 +39,7 @@ void CommonSelectedCell::mouseReleaseEvent(QMouseEvent *event)
 
 void CommonSelectedCell::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
-    m_label->setGeometry(rect());
+    BaseCollectionViewCell::resizeEvent(event);
+    if (m_label)
+        m_label->setGeometry(rect());
 }

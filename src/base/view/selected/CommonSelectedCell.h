@@ -2,12 +2,12 @@
 
 #include "base/view/selected/CommonSelectedModel.h"
 
-#include <QWidget>
+#include "base/cell/BaseCollectionViewCell.h"
 
 class QLabel;
 
 // A 65 x 27 pill showing one chip, coloured by its selection.
-class CommonSelectedCell : public QWidget
+class CommonSelectedCell : public BaseCollectionViewCell
 {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ Q_SIGNALS:
     void tapped();
 
 protected:
+    void setupUI() override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

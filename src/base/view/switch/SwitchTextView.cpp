@@ -6,7 +6,7 @@
 
 SwitchTextView::SwitchTextView(const QString &text, const QColor &textColor, const QFont &font, bool isOn,
                                bool switchFirst, QWidget *parent)
-    : QWidget(parent)
+    : BaseView(parent)
 {
     m_switch = new SwitchView(this);
     m_switch->setOn(isOn);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "base/view/BaseView.h"
 
 class QLabel;
 class SwitchView;
 
 // A switch beside a label, 8 points apart, sized to its content.
-class SwitchTextView : public QWidget
+class SwitchTextView : public BaseView
 {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 SwitchView::SwitchView(QWidget *parent)
-    : QWidget(parent)
+    : BaseView(parent)
 {
     setGeometry(0, 0, 23, 14);
     m_button = new DisableHighlightedButton(this);

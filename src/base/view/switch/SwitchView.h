@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "base/view/BaseView.h"
 
 #include <functional>
 
 class DisableHighlightedButton;
 
 // The app's on/off control: a 23 x 14 image button; its selected state is the switch's state.
-class SwitchView : public QWidget
+class SwitchView : public BaseView
 {
     Q_OBJECT
 public:

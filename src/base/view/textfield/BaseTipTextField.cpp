@@ -18,7 +18,7 @@ constexpr int tipTop = fieldHeight + 20;
 } // namespace
 
 BaseTipTextField::BaseTipTextField(QWidget *parent)
-    : QWidget(parent)
+    : BaseView(parent)
 {
     setup();
 }
@@ -68,7 +68,7 @@ bool BaseTipTextField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_field && event->type() == QEvent::FocusOut && didEndEndingBlock)
         didEndEndingBlock(m_field->text());
-    return QWidget::eventFilter(watched, event);
+    return BaseView::eventFilter(watched, event);
 }
 
 bool BaseTipTextField::keyboardViewShouldInput(KeyboardView *)
@@ -90,7 +90,7 @@ QSize BaseTipTextField::sizeHint() const
 
 void BaseTipTextField::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    BaseView::resizeEvent(event);
     const int w = width();
     m_field->setGeometry(15, 0, w - 30, fieldHeight);
     m_separator->setGeometry(QRectF(15, separatorTop, w - 30, Metrics::kOnePixel()).toAlignedRect());

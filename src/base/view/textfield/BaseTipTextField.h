@@ -2,7 +2,7 @@
 
 #include "tool/transcation/view/KeyboardViewDelegate.h"
 
-#include <QWidget>
+#include "base/view/BaseView.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class KeyboardView;
 
 // The money entry of the deposit and withdrawal screens: a "$ " field typed on the number keyboard (two decimals
 // at most), a separator line and a tip under it.
-class BaseTipTextField : public QWidget, public KeyboardViewDelegate
+class BaseTipTextField : public BaseView, public KeyboardViewDelegate
 {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ constexpr int repeatMs = 100;
 } // namespace
 
 AmountAddOrMinusView::AmountAddOrMinusView(QWidget *parent)
-    : QWidget(parent)
+    : BaseView(parent)
 {}
 
 AmountAddOrMinusView::~AmountAddOrMinusView()

@@ -3,7 +3,7 @@
 #include "tool/transcation/AmountStepperRules.h"
 #include "tool/transcation/view/KeyboardViewDelegate.h"
 
-#include <QWidget>
+#include "base/view/BaseView.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@ class KeyboardView;
 
 // The minus-value-plus control of the order screens. Taps step the value, holding a button repeats, and the
 // number keyboard types it; every change reaches valueChangedBlock.
-class AmountAddOrMinusView : public QWidget, public KeyboardViewDelegate
+class AmountAddOrMinusView : public BaseView, public KeyboardViewDelegate
 {
     Q_OBJECT
 public:

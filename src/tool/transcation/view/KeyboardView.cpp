@@ -34,7 +34,7 @@ KeyboardView *KeyboardView::makeForInput(KeyboardViewDelegate *delegate, QLineEd
 }
 
 KeyboardView::KeyboardView(KeyboardViewDelegate *delegate, QLineEdit *input)
-    : QWidget(input)
+    : BaseView(input)
     , m_delegate(delegate)
     , m_input(input)
 {
@@ -206,7 +206,7 @@ void KeyboardView::showAtBottom()
 bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_input)
-        return QWidget::eventFilter(watched, event);
+        return BaseView::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (m_input->window() != m_input)
@@ -258,5 +258,5 @@ bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return BaseView::eventFilter(watched, event);
 }

@@ -2,8 +2,8 @@
 
 #include "tool/transcation/view/KeyboardNumberType.h"
 
+#include "base/view/BaseView.h"
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class KeyboardViewDelegate;
 // The in-app keyboard for decimal amounts: digits, a point, delete and hide. It stands in for the system keyboard
 // of one field: it appears at the bottom of the field's window while the field has focus, and the field's own key
 // presses and pastes go through it too, so the delegate judges every edit.
-class KeyboardView : public QWidget
+class KeyboardView : public BaseView
 {
     Q_OBJECT
 public:
