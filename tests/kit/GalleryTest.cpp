@@ -26,6 +26,7 @@
 #include "tool/segment/view/CommonSegmentViewForRank.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
+#include "tool/transcation/view/KeyboardView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -224,4 +225,25 @@ TEST(Gallery, FieldsAndRows)
     rows.show();
     QTest::qWait(300);
     Screenshots::save(&rows, QStringLiteral("kit_gallery_rows"));
+}
+
+// The number keyboard as it comes up under a focused stepper.
+TEST(Gallery, NumberKeyboard)
+{
+    QWidget window;
+    window.resize(375, 812);
+    window.setAutoFillBackground(true);
+    auto *stepper = new AmountAddOrMinusView(&window);
+    stepper->setGeometry(138, 300, 98, 18);
+    stepper->setupUI();
+    stepper->configure(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    stepper->field()->setFocus();
+    QApplication::processEvents();
+    stepper->keyboard()->keyAction(KeyboardNumberType::five);
+    EXPECT_TRUE(stepper->keyboard()->isVisible());
+    EXPECT_EQ(stepper->keyboard()->geometry().bottom(), window.height() - 1);
+    EXPECT_EQ(stepper->field()->text(), "0.15");
+    Screenshots::save(&window, QStringLiteral("kit_gallery_keyboard"));
 }

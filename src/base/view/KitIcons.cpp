@@ -45,8 +45,8 @@ void drawStandIn(QPainter &p, const QString &name, const QRectF &r)
         p.drawPolyline(QPolygonF({QPointF(r.left() + s * 0.15, c.y()), QPointF(c.x() - s * 0.1, r.bottom() - s * 0.2),
                                   QPointF(r.right() - s * 0.1, r.top() + s * 0.2)}));
     } else if (name == QLatin1String("icon_transcation_minus") || name == QLatin1String("icon_transcation_add")) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Palette::lightTheme());
+        p.setPen(QPen(Palette::theme(), 1));
+        p.setBrush(Qt::NoBrush);
         p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(QPen(Palette::theme(), 1.5, Qt::SolidLine, Qt::RoundCap));
         const double h = s * 0.25;
