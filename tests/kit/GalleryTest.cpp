@@ -1,13 +1,13 @@
 #include "support/Screenshots.h"
 
+#include "base/cell/BaseTextCell.h"
+#include "base/cell/BaseTextSwitchCell.h"
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
-#include "base/cell/setting/BaseTextCell.h"
 #include "base/cell/setting/BaseTextContainerCell.h"
 #include "base/cell/setting/BaseTextContainerIndicatorCell.h"
 #include "base/cell/setting/BaseTextIndicatorCell.h"
 #include "base/cell/setting/BaseTextSelectionCell.h"
-#include "base/cell/setting/BaseTextSwitchCell.h"
 #include "base/cell/setting/BaseTextSwitchContainerCell.h"
 #include "base/view/DashView.h"
 #include "base/view/ImageTextView.h"
@@ -49,7 +49,7 @@ QLabel *caption(QWidget *parent, const QString &text, int y)
 
 template <typename Cell> Cell *row(QWidget *parent, int y, const QString &title, const QString &content)
 {
-    auto *cell = new Cell(parent);
+    auto *cell = new Cell(QStringLiteral("gallery"), parent);
     cell->setupIfNeeded();
     cell->setGeometry(0, y, 375, 44);
     cell->titleLabel()->setText(title);
@@ -165,13 +165,15 @@ TEST(Gallery, FieldsAndRows)
     y += 44;
     row<BaseTextSelectionCell>(&rows, y, QStringLiteral("Deutsch"), QString());
     y += 44;
-    auto *switchOn = new BaseTextSwitchCell(&rows);
+    auto *switchOn = new BaseTextSwitchCell(QStringLiteral("BaseTextSwitchCell"), &rows);
+    switchOn->setupIfNeeded();
     switchOn->setGeometry(0, y, 375, 44);
-    switchOn->setModel(BaseCellSwitchModel(QStringLiteral("Market analysis"), true));
+    switchOn->setModel(BaseCellSwitchModel{QStringLiteral("Market analysis"), true, {}, {}, {}});
     y += 44;
-    auto *switchOff = new BaseTextSwitchContainerCell(&rows);
+    auto *switchOff = new BaseTextSwitchContainerCell(QStringLiteral("BaseTextSwitchContainerCell"), &rows);
+    switchOff->setupIfNeeded();
     switchOff->setGeometry(0, y, 375, 44);
-    switchOff->setModel(BaseCellSwitchModel(QStringLiteral("Screen Always On"), false));
+    switchOff->setModel(BaseCellSwitchModel{QStringLiteral("Screen Always On"), false, {}, {}, {}});
     y += 50;
     auto *reminder =
         new SwitchTextView(QStringLiteral("Reminder"), Palette::text(), Fonts::system(14), false, false, &rows);

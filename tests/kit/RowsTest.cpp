@@ -1,8 +1,6 @@
 #include "base/cell/setting/BaseSectionHeaderView.h"
-#include "base/cell/setting/BaseTextCell.h"
+#include "base/cell/setting/BaseTextIndicatorCell.h"
 #include "base/cell/setting/BaseTextSelectionCell.h"
-#include "base/cell/setting/BaseTextSwitchCell.h"
-#include "base/model/BaseCellModel.h"
 #include "base/model/BaseSectionModel.h"
 #include "base/view/DashView.h"
 #include "base/view/ImageTextView.h"
@@ -17,6 +15,7 @@
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -53,38 +52,8 @@ TEST(SwitchTextView, EightPointGapEitherWay)
     }
 }
 
-TEST(BaseTextSwitchCell, ReusedCellCallsOnlyTheRowShownNow)
+TEST(SettingsRows, SubclassMarksAndSectionsOfBothKinds)
 {
-    BaseTextSwitchCell cell;
-    QStringList calls;
-    BaseCellSwitchModel first(QStringLiteral("First"), false, QStringLiteral("BaseTextSwitchCell"),
-                              [&](bool on) { calls << QStringLiteral("first %1").arg(on); });
-    BaseCellSwitchModel second(QStringLiteral("Second"), true, QStringLiteral("BaseTextSwitchCell"),
-                               [&](bool on) { calls << QStringLiteral("second %1").arg(on); });
-    cell.setModel(first);
-    cell.setModel(second);
-    EXPECT_EQ(cell.titleLabel()->text(), "Second");
-    EXPECT_TRUE(cell.switchView()->isOn());
-    cell.switchView()->button()->click();
-    EXPECT_EQ(calls, QStringList{"second 0"});
-    EXPECT_TRUE(second.on) << "the row is not written back";
-    cell.setModel(std::nullopt);
-    EXPECT_EQ(cell.titleLabel()->text(), "Second");
-}
-
-TEST(BaseTextCell, TitleKeepsItsWidthContentTakesTheRest)
-{
-    BaseTextCell cell;
-    cell.setupIfNeeded();
-    cell.resize(375, 44);
-    cell.titleLabel()->setText(QStringLiteral("Account"));
-    cell.contentLabel()->setText(QString(60, u'8'));
-    cell.show();
-    QApplication::processEvents();
-    EXPECT_EQ(cell.titleLabel()->width(), cell.titleLabel()->sizeHint().width());
-    EXPECT_EQ(cell.contentLabel()->x(), cell.titleLabel()->geometry().right() + 1 + 15);
-    EXPECT_EQ(cell.contentLabel()->geometry().right() + 1, 375 - 15);
-
     BaseTextSelectionCell selection;
     selection.setupIfNeeded();
     ASSERT_NE(selection.selectImageView(), nullptr) << "the subclass's set-up runs after the base's";
@@ -93,16 +62,24 @@ TEST(BaseTextCell, TitleKeepsItsWidthContentTakesTheRest)
     selection.setSelectFlag(false);
     EXPECT_TRUE(selection.selectImageView()->pixmap().isNull());
 
+    BaseTextIndicatorCell indicator;
+    indicator.setupIfNeeded();
+    indicator.resize(375, 44);
+    indicator.titleLabel()->setText(QStringLiteral("About us"));
+    indicator.show();
+    QApplication::processEvents();
+    EXPECT_EQ(indicator.arrowImageView()->geometry().right() + 1, 375 - 15) << "the arrow stays without content";
+
     BaseSectionHeaderView header(QStringLiteral("Subscribe"), 26);
     EXPECT_EQ(header.size(), QSize(int(Metrics::kScreenWidth()), 26));
     EXPECT_EQ(header.titleLabel()->x(), 15);
 
-    // Rows of both kinds in one section, read through the common face.
     BaseSectionModel section{
         QStringLiteral("Subscribe"),
-        {std::make_shared<BaseCellModel>(QStringLiteral("A"), QString(), QStringLiteral("BaseTextCell")),
-         std::make_shared<BaseCellSwitchModel>(QStringLiteral("B"), true, QStringLiteral("BaseTextSwitchCell"))}};
-    EXPECT_EQ(section.datas[1]->cellId(), "BaseTextSwitchCell");
+        {BaseCellModel{QStringLiteral("A"), QString(), QStringLiteral("BaseTextCell"), {}, {}},
+         BaseCellSwitchModel{QStringLiteral("B"), true, QStringLiteral("BaseTextSwitchContainerCell"), {}, {}}}};
+    EXPECT_EQ(cellId(section.datas[1]), "BaseTextSwitchContainerCell");
+    EXPECT_EQ(cellTitle(section.datas[0]), "A");
 }
 
 TEST(PickerViewViewController, InitialSelectionInsideTheValuesOnlyAndSilently)

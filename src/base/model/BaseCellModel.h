@@ -1,29 +1,39 @@
 #pragma once
 
-#include "base/model/BaseCellModelProtocol.h"
+#include <QMap>
+#include <QString>
 
 #include <functional>
+#include <variant>
 
-// A settings row with a title and a right-hand text, shown by one of the text cells named by cellId.
-struct BaseCellModel : public BaseCellModelProtocol
+// A settings-like row: a title, a right-hand text and what a tap does.
+struct BaseCellModel
 {
-    QString u_title;
+    QString title;
     QString content;
-    QString u_cellId;
+    QString cellId;
     std::function<void()> selectBlock;
-    // Per-row options read by the screen that built the row ("icon", "color" set to "1").
-    QMap<QString, QString> u_settings;
-
-    BaseCellModel(QString title = {}, QString content = {}, QString cellId = {}, std::function<void()> select = {},
-                  QMap<QString, QString> settings = {})
-        : u_title(std::move(title))
-        , content(std::move(content))
-        , u_cellId(std::move(cellId))
-        , selectBlock(std::move(select))
-        , u_settings(std::move(settings))
-    {}
-
-    QString title() const override { return u_title; }
-    QString cellId() const override { return u_cellId; }
-    QMap<QString, QString> settings() const override { return u_settings; }
+    QMap<QString, QString> settings;
 };
+
+// A settings-like row with a switch.
+struct BaseCellSwitchModel
+{
+    QString title;
+    bool on = false;
+    QString cellId;
+    std::function<void(bool)> changedBlock;
+    QMap<QString, QString> settings;
+};
+
+// Either kind of row, as one list holds both.
+using BaseCellModelProtocol = std::variant<BaseCellModel, BaseCellSwitchModel>;
+
+inline QString cellTitle(const BaseCellModelProtocol &row)
+{
+    return std::visit([](const auto &r) { return r.title; }, row);
+}
+inline QString cellId(const BaseCellModelProtocol &row)
+{
+    return std::visit([](const auto &r) { return r.cellId; }, row);
+}

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "base/model/BaseCellModelProtocol.h"
+#include "base/model/BaseCellModel.h"
 
-#include <QList>
+#include <QString>
 
-#include <memory>
+#include <vector>
 
 // A titled group of settings rows of either kind.
 struct BaseSectionModel
 {
     QString title;
-    QList<std::shared_ptr<BaseCellModelProtocol>> datas;
+    std::vector<BaseCellModelProtocol> datas;
 };

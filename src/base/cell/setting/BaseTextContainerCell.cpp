@@ -1,30 +1,42 @@
 #include "base/cell/setting/BaseTextContainerCell.h"
 
+#include "base/layout/AnchorLayout.h"
 #include "extension/ui/Palette.h"
 
-BaseTextContainerCell::BaseTextContainerCell(QWidget *parent)
-    : BaseTextCell(parent)
+#include <QLabel>
+
+namespace {
+
+void fill(QWidget *view, const QColor &color)
 {
-    setReuseIdentifier(QStringLiteral("BaseTextContainerCell"));
+    view->setAutoFillBackground(true);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, color);
+    view->setPalette(pal);
 }
+
+} // namespace
+
+BaseTextContainerCell::BaseTextContainerCell(const QString &reuseIdentifier, QWidget *parent)
+    : BaseTextCell(reuseIdentifier, parent)
+{}
 
 void BaseTextContainerCell::setupUI()
 {
     BaseTextCell::setupUI();
-    rowBackground = Palette::lightBackground();
-    m_container = new QWidget(contentView());
-    m_container->setAutoFillBackground(true);
-    QPalette pal = m_container->palette();
-    pal.setColor(QPalette::Window, Palette::background());
-    m_container->setPalette(pal);
+    QWidget *content = contentView();
+    fill(content, Palette::lightBackground());
+    m_container = new QWidget(content);
+    fill(m_container, Palette::background());
     m_container->lower();
-    layoutRow();
-}
-
-void BaseTextContainerCell::layoutRow()
-{
-    if (!m_container)
-        return BaseTextCell::layoutRow();
-    m_container->setGeometry(15, 0, width() - 30, height());
-    placeLabels(30, width() - 30);
+    AnchorLayout::make(m_container)
+        .left(leftOf(content), 15)
+        .right(rightOf(content), -15)
+        .top(topOf(content))
+        .bottom(bottomOf(content));
+    AnchorLayout::remake(titleLabel()).left(leftOf(content), 30).centerY(centerYOf(content));
+    AnchorLayout::remake(contentLabel())
+        .right(rightOf(content), -30)
+        .centerY(centerYOf(content))
+        .leftAtLeast(rightOf(titleLabel()), 15);
 }

@@ -1,29 +1,23 @@
 #include "base/cell/setting/BaseTextContainerIndicatorCell.h"
 
+#include "base/layout/AnchorLayout.h"
 #include "base/view/KitIcons.h"
 
 #include <QLabel>
 
-BaseTextContainerIndicatorCell::BaseTextContainerIndicatorCell(QWidget *parent)
-    : BaseTextContainerCell(parent)
-{
-    setReuseIdentifier(QStringLiteral("BaseTextContainerIndicatorCell"));
-}
+BaseTextContainerIndicatorCell::BaseTextContainerIndicatorCell(const QString &reuseIdentifier, QWidget *parent)
+    : BaseTextContainerCell(reuseIdentifier, parent)
+{}
 
 void BaseTextContainerIndicatorCell::setupUI()
 {
     BaseTextContainerCell::setupUI();
-    m_arrow = new QLabel(contentView());
+    QWidget *content = contentView();
+    m_arrow = new QLabel(content);
     m_arrow->setPixmap(KitIcons::pixmap(QStringLiteral("icon_arrow_light"), QSize(12, 12)));
-    m_arrow->resize(12, 12);
-    layoutRow();
-}
-
-void BaseTextContainerIndicatorCell::layoutRow()
-{
-    BaseTextContainerCell::layoutRow();
-    if (!m_arrow)
-        return;
-    m_arrow->move(width() - 30 - m_arrow->width(), (height() - m_arrow->height()) / 2);
-    placeLabels(30, m_arrow->x() - 10);
+    AnchorLayout::make(m_arrow).right(rightOf(content), -30).centerY(centerYOf(content)).size(12, 12);
+    AnchorLayout::remake(contentLabel())
+        .right(leftOf(m_arrow), -10)
+        .centerY(centerYOf(content))
+        .leftAtLeast(rightOf(titleLabel()), 15);
 }

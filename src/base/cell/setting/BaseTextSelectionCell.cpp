@@ -1,36 +1,28 @@
 #include "base/cell/setting/BaseTextSelectionCell.h"
 
+#include "base/layout/AnchorLayout.h"
 #include "base/view/KitIcons.h"
 
 #include <QLabel>
 
-BaseTextSelectionCell::BaseTextSelectionCell(QWidget *parent)
-    : BaseTextCell(parent)
-{
-    setReuseIdentifier(QStringLiteral("BaseTextSelectionCell"));
-}
+BaseTextSelectionCell::BaseTextSelectionCell(const QString &reuseIdentifier, QWidget *parent)
+    : BaseTextCell(reuseIdentifier, parent)
+{}
 
 void BaseTextSelectionCell::setupUI()
 {
     BaseTextCell::setupUI();
-    m_selectImageView = new QLabel(contentView());
-    m_selectImageView->resize(16, 16);
-    layoutRow();
+    QWidget *content = contentView();
+    m_selectImageView = new QLabel(content);
+    AnchorLayout::make(m_selectImageView).right(rightOf(content), -15).centerY(centerYOf(content)).size(16, 16);
 }
 
 void BaseTextSelectionCell::setSelectFlag(bool selected)
 {
+    setupIfNeeded();
     m_selectFlag = selected;
     if (selected)
         m_selectImageView->setPixmap(KitIcons::pixmap(QStringLiteral("icon_selected"), QSize(16, 16)));
     else
         m_selectImageView->clear();
-}
-
-void BaseTextSelectionCell::layoutRow()
-{
-    BaseTextCell::layoutRow();
-    if (m_selectImageView)
-        m_selectImageView->move(width() - 15 - m_selectImageView->width(),
-                                (height() - m_selectImageView->height()) / 2);
 }

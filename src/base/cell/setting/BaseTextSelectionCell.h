@@ -1,21 +1,22 @@
 #pragma once
 
-#include "base/cell/setting/BaseTextCell.h"
+#include "base/cell/BaseTextCell.h"
+
+class QLabel;
 
 // A text row with a selection mark at its right end.
 class BaseTextSelectionCell : public BaseTextCell
 {
     Q_OBJECT
 public:
-    explicit BaseTextSelectionCell(QWidget *parent = nullptr);
-
+    explicit BaseTextSelectionCell(const QString &reuseIdentifier = QStringLiteral("BaseTextSelectionCell"),
+                                   QWidget *parent = nullptr);
     bool selectFlag() const { return m_selectFlag; }
     void setSelectFlag(bool selected);
     QLabel *selectImageView() const { return m_selectImageView; }
 
 protected:
     void setupUI() override;
-    void layoutRow() override;
 
 private:
     bool m_selectFlag = false;

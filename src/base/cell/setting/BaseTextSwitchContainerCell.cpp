@@ -1,29 +1,40 @@
 #include "base/cell/setting/BaseTextSwitchContainerCell.h"
 
+#include "base/layout/AnchorLayout.h"
+#include "base/view/KitSwitch.h"
 #include "extension/ui/Palette.h"
 
-BaseTextSwitchContainerCell::BaseTextSwitchContainerCell(QWidget *parent)
-    : BaseTextSwitchCell(parent)
+#include <QLabel>
+
+namespace {
+
+void fill(QWidget *view, const QColor &color)
 {
-    setReuseIdentifier(QStringLiteral("BaseTextSwitchContainerCell"));
+    view->setAutoFillBackground(true);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, color);
+    view->setPalette(pal);
 }
+
+} // namespace
+
+BaseTextSwitchContainerCell::BaseTextSwitchContainerCell(const QString &reuseIdentifier, QWidget *parent)
+    : BaseTextSwitchCell(reuseIdentifier, parent)
+{}
 
 void BaseTextSwitchContainerCell::setupUI()
 {
     BaseTextSwitchCell::setupUI();
-    rowBackground = Palette::lightBackground();
-    m_container = new QWidget(contentView());
-    m_container->setAutoFillBackground(true);
-    QPalette pal = m_container->palette();
-    pal.setColor(QPalette::Window, Palette::background());
-    m_container->setPalette(pal);
+    QWidget *content = contentView();
+    fill(content, Palette::lightBackground());
+    m_container = new QWidget(content);
+    fill(m_container, Palette::background());
     m_container->lower();
-    layoutRow();
-}
-
-void BaseTextSwitchContainerCell::layoutRow()
-{
-    if (m_container)
-        m_container->setGeometry(15, 0, width() - 30, height());
-    placeRow(30, width() - 30);
+    AnchorLayout::make(m_container)
+        .left(leftOf(content), 15)
+        .right(rightOf(content), -15)
+        .top(topOf(content))
+        .bottom(bottomOf(content));
+    AnchorLayout::remake(titleLabel()).left(leftOf(content), 30).centerY(centerYOf(content));
+    AnchorLayout::remake(switchView()).right(rightOf(content), -30).centerY(centerYOf(content)).size(44, 26);
 }

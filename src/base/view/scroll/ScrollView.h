@@ -44,6 +44,8 @@ public:
     void setRefreshHeader(RefreshHeader *header);
     void setRefreshFooter(RefreshFooter *footer);
 
+    // Moves the point a running drag is measured from (nested scrolling hands movement over).
+    void shiftDragOrigin(double dy) { m_dragStartY += dy; }
     // Drags the content by dy points as a finger would (tests and nested scrolling), then releases it.
     void simulateDrag(double dy);
 
