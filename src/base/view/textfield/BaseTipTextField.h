@@ -3,6 +3,9 @@
 #include "tool/transcation/view/KeyboardViewDelegate.h"
 
 #include "base/view/BaseView.h"
+#include "tool/transcation/view/KeyboardView.h"
+
+#include <QPointer>
 
 #include <functional>
 
@@ -44,5 +47,6 @@ private:
     EdgeLabel *m_prefix = nullptr;
     QLabel *m_tipLabel = nullptr;
     QWidget *m_separator = nullptr;
-    KeyboardView *m_keyboard = nullptr;
+    // The keyboard may live in the window while shown, so it can go first.
+    QPointer<KeyboardView> m_keyboard;
 };

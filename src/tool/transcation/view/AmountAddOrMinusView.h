@@ -4,6 +4,9 @@
 #include "tool/transcation/view/KeyboardViewDelegate.h"
 
 #include "base/view/BaseView.h"
+#include "tool/transcation/view/KeyboardView.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -67,7 +70,8 @@ private:
     QPushButton *m_minusB = nullptr;
     QPushButton *m_addB = nullptr;
     ActionDisabledField *m_field = nullptr;
-    KeyboardView *m_keyboard = nullptr;
+    // The keyboard may live in the window while shown, so it can go first.
+    QPointer<KeyboardView> m_keyboard;
     QTimer *m_timer = nullptr;
     QTimer *m_pressTimer = nullptr;
     bool m_isLongTapAdd = true;
