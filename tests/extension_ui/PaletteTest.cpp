@@ -7,8 +7,6 @@
 
 #include <QFontInfo>
 
-#include "QtPrinters.h"
-
 #include <gtest/gtest.h>
 
 namespace {

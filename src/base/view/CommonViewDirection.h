@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CommonViewDirection { horizontal = 0, vertical = 1 };

@@ -1,0 +1,105 @@
+#include "base/view/view/TitleValueLabelImageView.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    label->resize(label->sizeHint());
+    return label;
+}
+
+int lineHeight(const QLabel *label)
+{
+    return int(std::ceil(QFontMetricsF(label->font()).height()));
+}
+
+} // namespace
+
+TitleValueLabelImageView::TitleValueLabelImageView(const QString &title, const QString &value, const QColor &titleColor,
+                                                   const QColor &valueColor, const QFont &titleFont,
+                                                   const QFont &valueFont, double spacing, double inset,
+                                                   const Picture &top, const Picture &bottom, bool centred,
+                                                   QWidget *parent)
+    : QWidget(parent)
+    , m_top(top)
+    , m_bottom(bottom)
+    , m_spacing(spacing)
+    , m_inset(inset)
+    , m_centred(centred)
+{
+    m_topLabel = makeLabel(this, title, titleColor, titleFont);
+    m_bottomLabel = makeLabel(this, value, valueColor, valueFont);
+    m_topImageView = makePicture(top);
+    m_bottomImageView = makePicture(bottom);
+    resize(sizeHint());
+}
+
+QLabel *TitleValueLabelImageView::makePicture(const Picture &picture)
+{
+    if (picture.image.isNull() || picture.size.isEmpty())
+        return nullptr;
+    auto *image = new QLabel(this);
+    image->setPixmap(picture.image.scaled(picture.size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->resize(picture.size);
+    if (picture.tapAction) {
+        image->setCursor(Qt::PointingHandCursor);
+        image->installEventFilter(this);
+    } else {
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return image;
+}
+
+bool TitleValueLabelImageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_topImageView && m_top.tapAction) {
+            m_top.tapAction();
+            return true;
+        }
+        if (watched == m_bottomImageView && m_bottom.tapAction) {
+            m_bottom.tapAction();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QSize TitleValueLabelImageView::sizeHint() const
+{
+    const auto lineWidth = [](const QLabel *label, const QLabel *image, const Picture &picture) {
+        return label->sizeHint().width() + (image ? int(picture.gap) + picture.size.width() : 0);
+    };
+    const int w =
+        std::max(lineWidth(m_topLabel, m_topImageView, m_top), lineWidth(m_bottomLabel, m_bottomImageView, m_bottom)) +
+        int(m_inset);
+    return QSize(w, lineHeight(m_topLabel) + int(m_spacing) + lineHeight(m_bottomLabel));
+}
+
+void TitleValueLabelImageView::placeLine(QLabel *label, QLabel *image, const Picture &picture, int y, int height)
+{
+    const int textWidth = label->sizeHint().width();
+    const int x = m_centred ? (width() - textWidth) / 2 : int(m_inset);
+    label->setGeometry(x, y, textWidth, height);
+    if (image)
+        image->move(x + textWidth + int(picture.gap), y + (height - picture.size.height()) / 2);
+}
+
+void TitleValueLabelImageView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int topH = lineHeight(m_topLabel);
+    placeLine(m_topLabel, m_topImageView, m_top, 0, topH);
+    placeLine(m_bottomLabel, m_bottomImageView, m_bottom, topH + int(m_spacing), lineHeight(m_bottomLabel));
+}

@@ -1,0 +1,64 @@
+#include "base/view/view/TitleValueLabelView.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// The font's size in points (our fonts carry it as a pixel size: one point is one pixel).
+double fontSize(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+} // namespace
+
+TitleValueLabelView::TitleValueLabelView(const QString &title, const QString &value, const QColor &titleColor,
+                                         const QColor &valueColor, const QFont &titleFont, const QFont &valueFont,
+                                         double spacing, double inset, Qt::Alignment titleAlignment,
+                                         Qt::Alignment valueAlignment, QWidget *parent)
+    : QWidget(parent)
+    , m_spacing(spacing)
+    , m_inset(inset)
+{
+    m_topLabel = makeLabel(this, title, titleColor, titleFont, titleAlignment);
+    m_bottomLabel = makeLabel(this, value, valueColor, valueFont, valueAlignment);
+    resize(sizeHint());
+}
+
+double TitleValueLabelView::titleHeight() const
+{
+    return fontSize(m_topLabel->font()) + 4;
+}
+
+double TitleValueLabelView::valueHeight() const
+{
+    return fontSize(m_bottomLabel->font()) + 4;
+}
+
+QSize TitleValueLabelView::sizeHint() const
+{
+    const int w = std::max(m_topLabel->sizeHint().width(), m_bottomLabel->sizeHint().width()) + int(2 * m_inset);
+    return QSize(w, int(std::ceil(titleHeight() + m_spacing + valueHeight())));
+}
+
+void TitleValueLabelView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRectF top(m_inset, 0, width() - 2 * m_inset, titleHeight());
+    m_topLabel->setGeometry(top.toRect());
+    m_bottomLabel->setGeometry(
+        QRectF(m_inset, top.bottom() + m_spacing, width() - 2 * m_inset, valueHeight()).toRect());
+}

@@ -1,0 +1,178 @@
+#include "base/cell/setting/BaseSectionHeaderView.h"
+#include "base/cell/setting/BaseTextIndicatorCell.h"
+#include "base/cell/setting/BaseTextSelectionCell.h"
+#include "base/model/BaseSectionModel.h"
+#include "base/view/DashView.h"
+#include "base/view/ImageTextView.h"
+#include "base/view/KitIcons.h"
+#include "base/view/picker/DatePickerViewController.h"
+#include "base/view/picker/PickerViewViewController.h"
+#include "base/view/switch/DisableHighlightedButton.h"
+#include "base/view/switch/SwitchTextView.h"
+#include "base/view/switch/SwitchView.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Metrics.h"
+#include "extension/ui/Palette.h"
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(SwitchView, TapsFlipAndReportCodeDoesNot)
+{
+    SwitchView view;
+    EXPECT_EQ(view.size(), QSize(23, 14));
+    QList<bool> told;
+    view.valueChangedBlock = [&](bool on) { told << on; };
+    view.button()->click();
+    view.button()->click();
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+    view.setOn(true);
+    EXPECT_TRUE(view.button()->isSelected());
+    EXPECT_EQ(told.size(), 2);
+    QTest::mousePress(view.button(), Qt::LeftButton);
+    EXPECT_FALSE(view.button()->isHighlighted());
+    QTest::mouseRelease(view.button(), Qt::LeftButton);
+}
+
+TEST(SwitchTextView, EightPointGapEitherWay)
+{
+    for (bool switchFirst : {false, true}) {
+        SCOPED_TRACE(switchFirst ? "switch first" : "text first");
+        SwitchTextView view(QStringLiteral("Reminder"), Palette::text(), Fonts::system(14), switchFirst, switchFirst);
+        EXPECT_EQ(view.width(), view.label()->width() + 31);
+        EXPECT_EQ(view.switchV()->isOn(), switchFirst);
+        const QRect s = view.switchV()->geometry(), l = view.label()->geometry();
+        EXPECT_EQ(switchFirst ? l.left() - s.right() - 1 : s.left() - l.right() - 1, 8);
+    }
+}
+
+TEST(SettingsRows, SubclassMarksAndSectionsOfBothKinds)
+{
+    BaseTextSelectionCell selection;
+    selection.setupIfNeeded();
+    ASSERT_NE(selection.selectImageView(), nullptr) << "the subclass's set-up runs after the base's";
+    selection.setSelectFlag(true);
+    EXPECT_FALSE(selection.selectImageView()->pixmap().isNull());
+    selection.setSelectFlag(false);
+    EXPECT_TRUE(selection.selectImageView()->pixmap().isNull());
+
+    BaseTextIndicatorCell indicator;
+    indicator.setupIfNeeded();
+    indicator.resize(375, 44);
+    indicator.titleLabel()->setText(QStringLiteral("About us"));
+    indicator.show();
+    QApplication::processEvents();
+    EXPECT_EQ(indicator.arrowImageView()->geometry().right() + 1, 375 - 15) << "the arrow stays without content";
+
+    BaseSectionHeaderView header(QStringLiteral("Subscribe"), 26);
+    EXPECT_EQ(header.size(), QSize(int(Metrics::kScreenWidth()), 26));
+    EXPECT_EQ(header.titleLabel()->x(), 15);
+
+    BaseSectionModel section{
+        QStringLiteral("Subscribe"),
+        {BaseCellModel{QStringLiteral("A"), QString(), QStringLiteral("BaseTextCell"), {}, {}},
+         BaseCellSwitchModel{QStringLiteral("B"), true, QStringLiteral("BaseTextSwitchContainerCell"), {}, {}}}};
+    EXPECT_EQ(cellId(section.datas[1]), "BaseTextSwitchContainerCell");
+    EXPECT_EQ(cellTitle(section.datas[0]), "A");
+}
+
+TEST(PickerViewViewController, InitialSelectionInsideTheValuesOnlyAndSilently)
+{
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    const QList<QStringList> values{{"2023", "2024", "2025"}, months};
+    struct Case
+    {
+        const char *label;
+        PickerViewViewController::Index initial;
+        int column;
+        int row;
+    };
+    const Case cases[] = {
+        {"second column, twelfth row", {1, 11}, 1, 11},
+        {"column out of range", {2, 0}, 0, -1},
+        {"row out of range", {0, 3}, 0, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        int actions = 0;
+        PickerViewViewController picker(values, c.initial,
+                                        [&](PickerViewViewController *, QWidget *,
+                                            PickerViewViewController::Index index, const QList<QStringList> &all) {
+                                            ++actions;
+                                            EXPECT_EQ(all, values);
+                                            EXPECT_EQ(index, PickerViewViewController::Index(0, 2));
+                                        });
+        picker.show();
+        EXPECT_EQ(picker.selectedRow(c.column), c.row);
+        EXPECT_EQ(actions, 0);
+        picker.pick(0, 2);
+        EXPECT_EQ(actions, 1);
+    }
+}
+
+TEST(DatePickerViewController, ActionHearsTheFirstDateAtCreation)
+{
+    QList<QDateTime> heard;
+    const QDateTime start(QDate(2000, 1, 1), QTime(0, 0));
+    DatePickerViewController picker(DatePickerViewController::Mode::date, start, std::nullopt, std::nullopt,
+                                    [&](const QDateTime &date) { heard << date; });
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0], start);
+    picker.datePicker()->setDateTime(start.addDays(3));
+    EXPECT_EQ(heard.size(), 2);
+    DatePickerViewController now(DatePickerViewController::Mode::dateAndTime);
+    EXPECT_LE(std::abs(now.date().secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST(DashView, DrawsOncePerSize)
+{
+    DashView dash(QRect(), 3, 3, Palette::line(), Qt::transparent, CommonViewDirection::horizontal);
+    EXPECT_FALSE(dash.shapeLayer());
+    dash.show();
+    dash.resize(100, 1);
+    ASSERT_TRUE(dash.shapeLayer());
+    const int first = dash.shapeLayer()->generation;
+    EXPECT_EQ(dash.shapeLayer()->lineWidth, 1);
+    EXPECT_EQ(dash.shapeLayer()->dashPattern, (QList<qreal>{3, 3}));
+    dash.lineLength = 9;
+    dash.redrawDash();
+    EXPECT_EQ(dash.shapeLayer()->generation, first) << "same size keeps the layer and its settings";
+    dash.resize(120, 1);
+    EXPECT_NE(dash.shapeLayer()->generation, first);
+    EXPECT_EQ(dash.shapeLayer()->dashPattern, (QList<qreal>{9, 3}));
+}
+
+TEST(ImageTextView, SizesFollowTheArrangement)
+{
+    const QFont font = Fonts::system(12);
+    const QPixmap image = KitIcons::pixmap(QStringLiteral("icon_selected"), QSize(13, 13));
+    ImageTextView side(image, QStringLiteral("0"), ImageTextPosition::imageLeft, Palette::text(), font, 1, 13, 13, 5,
+                       0);
+    const QFontMetricsF metrics(font);
+    EXPECT_EQ(side.width(), int(std::ceil(18 + std::ceil(metrics.horizontalAdvance(QStringLiteral("0"))))));
+    EXPECT_EQ(side.height(), int(std::ceil(std::max(13.0, std::ceil(metrics.height())))));
+
+    ImageTextView empty(QPixmap(), QString(), ImageTextPosition::imageRight, Palette::text(), font, 1, 13, 13, 5, 0);
+    EXPECT_EQ(empty.width(), 18);
+    EXPECT_EQ(empty.imageView()->size(), QSize(13, 13));
+
+    const QString caption = QStringLiteral("Upload the front of your identity document in good light");
+    ImageTextView tile(image, caption, ImageTextPosition::imageTop, Palette::text(), font, 0, 36, 36, 15, 120);
+    EXPECT_LE(tile.width(), 120);
+    EXPECT_GT(tile.height(), 36 + 15 + 2 * metrics.height());
+}
+
+TEST(TitleValueLabelView, HeightFollowsTheFonts)
+{
+    TitleValueLabelView view(QStringLiteral("Profit"), QStringLiteral("12.3"), Palette::subText(), Palette::text(),
+                             Fonts::system(12), Fonts::system(16), 4, 0, Qt::AlignLeft, Qt::AlignLeft);
+    EXPECT_EQ(view.height(), 40);
+}

@@ -1,0 +1,220 @@
+#include "base/view/form/FormView.h"
+#include "base/view/selected/CommonSelectedCell.h"
+#include "base/view/selected/CommonSelectedView.h"
+#include "tool/segment/SegmentGeometry.h"
+#include "tool/segment/view/CommonSegmentView.h"
+#include "tool/segment/view/CommonSegmentViewForRank.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(CommonSelectedView, TapSelectsByTitleAndReportsTheChipAsItWas)
+{
+    CommonSelectedView view(QRect(0, 0, 375, 42));
+    view.datas = {{"Cash", true}, {"Voucher", false}};
+    view.reloadData();
+    QList<CommonSelectedModel> told;
+    view.selectedBlock = [&](const CommonSelectedModel &chip) { told << chip; };
+
+    struct Step
+    {
+        const char *label;
+        int tap;
+        QList<bool> selected;
+        const char *toldTitle;
+        bool toldSelected;
+    };
+    const Step steps[] = {
+        {"tap the other chip", 1, {false, true}, "Voucher", false},
+        {"tap the selected chip again", 1, {false, true}, "Voucher", true},
+        {"back to the first", 0, {true, false}, "Cash", false},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.label);
+        view.tapItem(s.tap);
+        ASSERT_EQ(view.datas.size(), 2);
+        EXPECT_EQ(view.datas[0].selected, s.selected[0]);
+        EXPECT_EQ(view.datas[1].selected, s.selected[1]);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.last().title, s.toldTitle);
+        EXPECT_EQ(told.last().selected, s.toldSelected);
+        EXPECT_EQ(view.cells()[s.tap]->model().selected, true);
+    }
+    EXPECT_EQ(told.size(), 3);
+}
+
+TEST(CommonSelectedView, SameTitlesMoveTogetherAndNewDatasWaitForReload)
+{
+    CommonSelectedView view(QRect(0, 0, 200, 42));
+    view.datas = {{"A", false}, {"B", false}, {"A", false}};
+    view.reloadData();
+    view.tapItem(0);
+    EXPECT_TRUE(view.datas[0].selected);
+    EXPECT_TRUE(view.datas[2].selected);
+    EXPECT_FALSE(view.datas[1].selected);
+
+    view.datas = {{"X", false}};
+    EXPECT_EQ(view.cells().size(), 3);
+    EXPECT_EQ(view.cells()[0]->label()->text(), "A");
+    view.reloadData();
+    EXPECT_EQ(view.cells().size(), 1);
+}
+
+TEST(CommonSelectedView, TappedChipNearTheEdgeScrollsTowardsTheCentre)
+{
+    CommonSelectedView view(QRect(0, 0, 200, 42));
+    for (int i = 0; i < 8; ++i)
+        view.datas << CommonSelectedModel{QString::number(i), false};
+    view.reloadData();
+    view.show();
+    view.tapItem(6);
+    const int offset = view.collection()->horizontalScrollBar()->value();
+    EXPECT_GT(offset, 0);
+    const int chipCentre = 15 + 6 * 75 + 32;
+    EXPECT_LE(std::abs(chipCentre - offset - view.collection()->viewport()->width() / 2), 1);
+}
+
+TEST(SegmentGeometry, WidthsOffsetsAndEmptyRows)
+{
+    struct Case
+    {
+        const char *label;
+        double width;
+        int count;
+        double margin;
+        double padding;
+        int index;
+        double buttonWidth;
+        double contentWidth;
+        double sliderX;
+        double offset;
+    };
+    const Case cases[] = {
+        {"three titles fill the width", 300, 3, 10, 10, 2, (300 - 20 - 20) / 3.0, 300, 10 + 2 * (260 / 3.0 + 10), 0},
+        {"order header, two titles", 133, 2, 2, 2, 1, (133 - 2 - 4) / 2.0, 133, 2 + 63.5 + 2, 0},
+        // Eight titles, six shown: 345 wide, margin and padding 10 -> button (345 - 50 - 20) / 6.
+        {"eight titles, first stays at 0", 345, 8, 10, 10, 0, 275 / 6.0, 275 / 6.0 * 8 + 90, 10, 0},
+        {"eight titles, third centred", 345, 8, 10, 10, 3, 275 / 6.0, 275 / 6.0 * 8 + 90, 10 + 3 * (275 / 6.0 + 10),
+         10 + 3 * (275 / 6.0 + 10) - 172.5 + 275 / 12.0},
+        {"eight titles, last limited", 345, 8, 10, 10, 7, 275 / 6.0, 275 / 6.0 * 8 + 90, 10 + 7 * (275 / 6.0 + 10),
+         std::min(275 / 6.0 * 8 + 90 - 345 + 275 / 12.0 + 10, 10 + 7 * (275 / 6.0 + 10) - 172.5 + 275 / 12.0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto g = SegmentGeometry::make(c.width, c.count, 6, c.margin, c.padding);
+        ASSERT_TRUE(g);
+        EXPECT_NEAR(g->buttonWidth, c.buttonWidth, 1e-9);
+        EXPECT_NEAR(g->contentWidth, c.contentWidth, 1e-9);
+        EXPECT_NEAR(g->sliderX(c.index), c.sliderX, 1e-9);
+        EXPECT_NEAR(g->scrollOffset(c.index), c.offset, 1e-9);
+        EXPECT_GE(g->scrollOffset(c.index), 0);
+    }
+    EXPECT_FALSE(SegmentGeometry::make(300, 0, 6, 10, 10)) << "no titles: nothing to divide by";
+}
+
+TEST(CommonSegmentView, TapMovesSelectionThenTellsAndCodeSelectionIsSilent)
+{
+    QStringList heard;
+    CommonSegmentView view(QRect(0, 0, 133, 38), {"Market", "Pending"}, 9, 8, 2, 2, 2);
+    view.selectValueChangedBlock = [&](const QString &title) {
+        heard << QStringLiteral("%1@%2").arg(title).arg(view.selectIndex);
+    };
+    EXPECT_EQ(view.selectButton(), view.buttons()[0]);
+    view.buttons()[1]->click();
+    EXPECT_EQ(heard, QStringList{"Pending@1"});
+    EXPECT_EQ(view.selectButton(), view.buttons()[1]);
+    EXPECT_TRUE(view.buttons()[1]->isChecked());
+    EXPECT_FALSE(view.buttons()[0]->isChecked());
+    EXPECT_EQ(view.slider()->x(), int(2 + 63.5 + 2));
+
+    view.selectIndex = 0;
+    view.updateSelection();
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_EQ(view.selectButton(), view.buttons()[0]);
+
+    CommonSegmentView empty(QRect(0, 0, 133, 38), {}, 9, 8, 2, 2, 2);
+    EXPECT_TRUE(empty.buttons().isEmpty());
+    EXPECT_EQ(empty.slider(), nullptr);
+}
+
+TEST(CommonSegmentViewForRank, PillFollowsTheWidestTitleAndTellsBeforeMoving)
+{
+    CommonSegmentViewForRank rank;
+    rank.values = {"Day", "Week"};
+    rank.setupUI();
+    const double item = CommonSegmentViewForRank::itemWidthFor(rank.values);
+    EXPECT_EQ(rank.width(), int(std::ceil(2 + 2 * item + 2)));
+    EXPECT_EQ(rank.height(), 25);
+    EXPECT_EQ(rank.slider()->width(), int(std::round(item + 4)));
+    int indexWhenTold = -1;
+    rank.selectValueChangedBlock = [&](const QString &) { indexWhenTold = rank.currentIndex; };
+    rank.buttons()[1]->click();
+    EXPECT_EQ(indexWhenTold, 0);
+    EXPECT_EQ(rank.currentIndex, 1);
+    EXPECT_EQ(rank.sliderTargetX(), std::floor(item) + 1);
+    EXPECT_FALSE(rank.buttons()[0]->isChecked());
+
+    CommonSegmentViewForRank none;
+    none.setupUI();
+    EXPECT_TRUE(none.buttons().isEmpty());
+}
+
+TEST(FormView, MeasuresRowsColumnsAndHeights)
+{
+    const QString longText = QStringLiteral("A long cell text that has to wrap over several lines in its column");
+    struct Case
+    {
+        const char *label;
+        QList<QStringList> datas;
+        int rows;
+        int columns;
+    };
+    const Case cases[] = {
+        {"unequal rows: columns follow the longest", {{"a", "b", "c"}, {"d"}}, 2, 3},
+        {"single cell", {{"only"}}, 1, 1},
+        {"a wrapping text makes its row taller", {{"x", longText}, {"y", "z"}}, 2, 2},
+        {"empty rows: no columns, nothing to draw", {{}, {}}, 2, 0},
+        {"no rows", {}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        FormView form;
+        form.datas = c.datas;
+        form.viewWidth = 345;
+        form.measure();
+        form.buildViews();
+        form.drawGrid();
+        EXPECT_EQ(form.rows(), c.rows);
+        EXPECT_EQ(form.columns(), c.columns);
+        EXPECT_EQ(form.itemWidth(), c.columns ? 345.0 / c.columns : 0.0);
+        double total = 0;
+        for (int r = 0; r < c.rows; ++r) {
+            double expected = 0;
+            if (c.columns) {
+                for (const QString &text : c.datas[r])
+                    expected = std::max(expected, FormView::cellHeight(text, form.itemWidth()));
+            }
+            EXPECT_EQ(form.itemHeights()[r], expected) << "row " << r;
+            if (c.columns && !c.datas[r].isEmpty()) {
+                EXPECT_GE(form.itemHeights()[r], 50);
+            }
+            total += form.itemHeights()[r];
+        }
+        EXPECT_EQ(form.height(), int(std::round(total)));
+        EXPECT_EQ(form.width(), 345);
+        if (c.columns == 0 || c.rows == 0) {
+            EXPECT_TRUE(form.backgroundImageView()->pixmap().isNull());
+        } else {
+            EXPECT_FALSE(form.backgroundImageView()->pixmap().isNull());
+        }
+    }
+    EXPECT_EQ(FormView::cellHeight(QStringLiteral("x"), 172.5), 50);
+    EXPECT_GT(FormView::cellHeight(longText, 172.5), 50);
+}
