@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// One bar of a history answer: prices as decimal texts, open time in milliseconds since 1970 UTC.
+struct KLineDataModel
+{
+    QString c;
+    QString h;
+    QString l;
+    QString o;
+    double t = 0;
+
+    bool operator==(const KLineDataModel &) const = default;
+
+    // Lenient: numbers and texts are taken both ways, missing keys keep the defaults.
+    static KLineDataModel fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+    // A list taken from the value itself or from its key "list"; entries that are no objects are skipped.
+    static QList<KLineDataModel> listFromJson(const QJsonValue &data);
+};
