@@ -1,4 +1,3 @@
-#include "tool/chart/ChartDecimal.h"
 #include "tool/chart/YYKlineOhlcText.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +30,7 @@ TEST(OhlcTextTest, BarTextWithAndWithoutTheDayChange)
         {"no change", "1.0800", "1.08", 5, "  (0)", YYKlineOhlcText::Role::Decrease},
         {"fall keeps its sign inside", "1.0790", "1.08", 5, "  (-0.001)", YYKlineOhlcText::Role::Decrease},
         {"half rounds away from zero", "1.08125", "1.08", 4, "  (+0.0013)", YYKlineOhlcText::Role::Increase},
+        {"negative half rounds away from zero", "1.07875", "1.08", 4, "  (-0.0013)", YYKlineOhlcText::Role::Decrease},
     };
     for (const Case &c : cases) {
         const YYKlineOhlcText t =
@@ -39,6 +39,4 @@ TEST(OhlcTextTest, BarTextWithAndWithoutTheDayChange)
         EXPECT_EQ(t.runs.last().role, c.role) << c.label;
         EXPECT_EQ(t.runs.last().start, t.changeStart) << c.label;
     }
-    EXPECT_EQ(ChartDecimal::subtract("", "null", 2), "0");
-    EXPECT_EQ(ChartDecimal::subtract("-1.005", "0", 2), "-1.01");
 }

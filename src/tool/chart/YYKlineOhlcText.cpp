@@ -1,7 +1,7 @@
 #include "YYKlineOhlcText.h"
 
-#include "ChartDecimal.h"
 #include "ChartNumber.h"
+#include "extension/DecimalText.h"
 
 YYKlineOhlcText YYKlineOhlcText::ohlcText(const YYKlineModel &bar, const std::optional<OhlcReference> &reference)
 {
@@ -16,7 +16,8 @@ YYKlineOhlcText YYKlineOhlcText::ohlcText(const YYKlineModel &bar, const std::op
     }
     if (!reference)
         return out;
-    const QString change = ChartDecimal::subtract(bar.Close(), reference->dayClose, reference->priceScale);
+    const QString change = decimalCalculate(bar.Close(), DecimalOperation::subtract, reference->dayClose,
+                                            reference->priceScale, false, Decimal::RoundingMode::Plain);
     const QString part = (ChartNumber::scan(change) > 0 ? QStringLiteral("(+") : QStringLiteral("(")) + change + u')';
     out.text += QStringLiteral("  ");
     out.changeStart = out.text.size();
