@@ -50,7 +50,7 @@ double priceAt(double base, double seconds, quint32 seed)
     h ^= h >> 15;
     h *= 2246822519u;
     h ^= h >> 13;
-    const double noise = (double(h % 10000) / 10000.0 - 0.5) * 0.0015;
+    const double noise = (double(h % 10000) / 10000.0 - 0.5) * 0.0003;
     const double wave =
         0.004 * std::sin(hours / 5.0) + 0.012 * std::sin(hours / 97.0) + 0.03 * std::sin(hours / 2011.0);
     return base * (1 + wave + noise);

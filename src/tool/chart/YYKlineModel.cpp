@@ -45,6 +45,10 @@ void YYKlineModel::setTexts(const QString &open, const QString &close, const QSt
     m_high64 = ChartNumber::scan(high);
     m_low64 = ChartNumber::scan(low);
     m_time64 = ChartNumber::scan(timestamp);
+    m_open32 = static_cast<float>(m_open64);
+    m_close32 = static_cast<float>(m_close64);
+    m_high32 = static_cast<float>(m_high64);
+    m_low32 = static_cast<float>(m_low64);
 }
 
 YYLegendText YYKlineModel::V_MA() const

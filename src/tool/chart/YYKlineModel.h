@@ -44,10 +44,10 @@ public:
     double low64() const { return m_low64; }
     double timestamp64() const { return m_time64; }
     // The same through 32-bit floats, as the drawing and some indicators read them.
-    double open32() const { return static_cast<float>(m_open64); }
-    double close32() const { return static_cast<float>(m_close64); }
-    double high32() const { return static_cast<float>(m_high64); }
-    double low32() const { return static_cast<float>(m_low64); }
+    float open32() const { return m_open32; }
+    float close32() const { return m_close32; }
+    float high32() const { return m_high32; }
+    float low32() const { return m_low32; }
 
     std::optional<YYMACDModel> MACD;
     std::optional<YYKDJModel> KDJ;
@@ -58,7 +58,7 @@ public:
     std::optional<YYWRModel> WR;
 
     // Close at or above open, both as 32-bit floats.
-    bool isUp() const { return static_cast<float>(m_close64) >= static_cast<float>(m_open64); }
+    bool isUp() const { return m_close32 >= m_open32; }
 
     // Legend texts. Built from the values at each call, so a live update of the newest bar shows at once.
     YYLegendText V_MA() const;
@@ -84,4 +84,8 @@ private:
     double m_high64 = 0;
     double m_low64 = 0;
     double m_time64 = 0;
+    float m_open32 = 0;
+    float m_close32 = 0;
+    float m_high32 = 0;
+    float m_low32 = 0;
 };

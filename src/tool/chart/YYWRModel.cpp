@@ -12,8 +12,8 @@ double williams(std::span<YYKlineModel> models, qsizetype i, int n)
     double high = 0;
     double low = std::numeric_limits<double>::infinity();
     for (qsizetype j = first; j <= i; ++j) {
-        high = std::max(high, models[j].high32());
-        low = std::min(low, models[j].low32());
+        high = std::max(high, double(models[j].high32()));
+        low = std::min(low, double(models[j].low32()));
     }
     return high > low ? (high - models[i].close32()) * 100 / (high - low) : 100;
 }

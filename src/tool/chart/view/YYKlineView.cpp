@@ -107,7 +107,8 @@ void YYKlineView::reDrawWithTopAdditionHeight(double top, double main, double ce
 void YYKlineView::reDraw()
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { reDraw(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { reDraw(); }, Qt::QueuedConnection);
         return;
     }
     m_offset = followOffset(m_rootModel.size(), m_bars, scrollViewWidth(), m_offset);
@@ -203,11 +204,10 @@ void YYKlineView::paintEvent(QPaintEvent *)
         YYVerticalTextPainter::drawToLayer(painter, QRectF(scrollWidth, main.top(), kRightAxisWidth, main.height()),
                                            m_mainRange);
         if (m_indicator > 0) {
-            YYVerticalTextPainter::drawToLayer(
-                painter,
-                QRectF(scrollWidth, m_top + m_main + m_center + kLegendHeight, kRightAxisWidth,
-                       m_indicator - kLegendHeight),
-                m_lowerRange);
+            YYVerticalTextPainter::drawToLayer(painter,
+                                               QRectF(scrollWidth, m_top + m_main + m_center + kLegendHeight,
+                                                      kRightAxisWidth, m_indicator - kLegendHeight),
+                                               m_lowerRange);
         }
     }
     painter.setClipRect(rect());
@@ -307,9 +307,9 @@ void YYKlineView::wheelEvent(QWheelEvent *event)
     if (!m_scrollEnabled)
         return;
     const QPoint pixels = event->pixelDelta();
-    const double dx = !pixels.isNull() ? (pixels.x() != 0 ? pixels.x() : pixels.y())
-                                       : (event->angleDelta().x() != 0 ? event->angleDelta().x()
-                                                                       : event->angleDelta().y()) / 2.0;
+    const double dx = !pixels.isNull()
+                          ? (pixels.x() != 0 ? pixels.x() : pixels.y())
+                          : (event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y()) / 2.0;
     scrollTo(m_offset - dx);
     event->accept();
 }
