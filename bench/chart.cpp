@@ -1,4 +1,9 @@
 #include "tool/chart/YYKlineRootModel.h"
+#include "tool/chart/view/YYCandlePainter.h"
+#include "tool/chart/view/YYKlineView.h"
+
+#include <QApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -74,4 +79,35 @@ static void BM_LastBarFullRebuild1k(benchmark::State &state)
 }
 BENCHMARK(BM_LastBarFullRebuild1k)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// A full drawing pass and paint of a 1,000-bar window out of 50,000 bars (candles, MA, MACD, both axes).
+static void BM_PaintWindow1000Of50k(benchmark::State &state)
+{
+    YYKlineView view(0, 300, 40, 120);
+    view.resize(int(300 + YYKlineViewGeometry::kRightAxisWidth), 460);
+    view.barGeometry().setkLineWith(0.2);
+    view.barGeometry().setkLineGap(0.1);
+    view.setLinePainter(&YYCandlePainter::shared());
+    view.setRootModel(YYKlineRootModel::objectWithArray(randomRows(50000), view.barGeometry()));
+    view.reDraw();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    const double offset = view.scrollOffset();
+    int step = 0;
+    for (auto _ : state) {
+        view.scrollTo(offset - double(step++ % 2) * 30); // a new slice each time, as a scroll does
+        view.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["bars"] = double(view.visibleSlice().count);
+}
+BENCHMARK(BM_PaintWindow1000Of50k)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,8 @@
 
 #include "YYPainterProtocol.h"
 
+#include <QLineF>
+
 // Candles: body from open to close, wicks to high and low, in the rise or fall colour.
 class YYCandlePainter final : public YYPainterProtocol
 {
