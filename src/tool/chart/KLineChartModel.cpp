@@ -1,6 +1,6 @@
 #include "KLineChartModel.h"
 
-#include "ChartNumber.h"
+#include "extension/Decimal.h"
 
 #include <QPointer>
 
@@ -77,10 +77,10 @@ KLineChartModel::Merge KLineChartModel::mergeQuote(const QString &symbol, qint64
     KLineDataModel &last = m_datas.last();
     const auto lastStart = static_cast<qint64>(last.t);
     if (timeMs < CommonKLineTypes::nextBarStart(lastStart, m_shownType)) {
-        const double price = ChartNumber::scan(bid);
-        if (ChartNumber::scan(last.h) < price)
+        const Decimal price = Decimal::leadingNumber(bid);
+        if (Decimal::leadingNumber(last.h) < price)
             last.h = bid;
-        if (ChartNumber::scan(last.l) > price)
+        if (Decimal::leadingNumber(last.l) > price)
             last.l = bid;
         last.c = bid;
         Q_EMIT lastBarChanged(false);
