@@ -3,7 +3,9 @@
 #include "SandboxServer.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimeZone>
 
@@ -121,6 +123,13 @@ void install(SandboxServer &server)
             const QString type = request.query.queryItemValue(QStringLiteral("type"));
             if (symbol.isEmpty() || barLength(type) < 0)
                 return SandboxReply::error(400, QStringLiteral("Invalid parameters"));
+            // Older pages (a cursor, which no screen sends) answer with the recorded page.
+            if (request.query.queryItemValue(QStringLiteral("cursor")).toDouble() > 0) {
+                QFile page(QStringLiteral(":/sandbox/data/market/kLine.json"));
+                if (page.open(QIODevice::ReadOnly))
+                    return SandboxReply::envelope(QJsonDocument::fromJson(page.readAll()).array());
+                return SandboxReply::envelope(QJsonArray());
+            }
             return SandboxReply::envelope(bars(symbol, type, now(), currentDay));
         };
     };

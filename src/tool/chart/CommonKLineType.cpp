@@ -7,28 +7,7 @@ namespace CommonKLineTypes {
 
 QString code(CommonKLineType type)
 {
-    switch (type) {
-    case CommonKLineType::t:
-    case CommonKLineType::m1:
-        return QStringLiteral("MINUTE1");
-    case CommonKLineType::m5:
-        return QStringLiteral("MINUTE5");
-    case CommonKLineType::m15:
-        return QStringLiteral("MINUTE15");
-    case CommonKLineType::m30:
-        return QStringLiteral("MINUTE30");
-    case CommonKLineType::h1:
-        return QStringLiteral("MINUTE60");
-    case CommonKLineType::h4:
-        return QStringLiteral("HOUR4");
-    case CommonKLineType::d1:
-        return QStringLiteral("DAY");
-    case CommonKLineType::w1:
-        return QStringLiteral("WEEK");
-    case CommonKLineType::mo1:
-        return QStringLiteral("MONTH");
-    }
-    return QStringLiteral("MINUTE1");
+    return periodCode(type);
 }
 
 qint64 barLengthMs(CommonKLineType type)

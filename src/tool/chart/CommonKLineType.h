@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "network/model/CommonTypes.h"
 
-// Chart period.
-enum class CommonKLineType { t, m1, m5, m15, m30, h1, h4, d1, w1, mo1 };
+#include <QString>
 
 namespace CommonKLineTypes {
 // The server's period code ("MINUTE1" ... "MONTH").
