@@ -13,6 +13,9 @@
 
 #include "KLineHistory.h"
 #include "SandboxServer.h"
+#include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/AppConfig.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -180,9 +183,17 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(0), 0);
+        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
+        RequestContext::shared().reset();
+        RequestContext::shared().setToastSink([this](const QString &text) { toasts.append(text); });
         KLineHistory::setNow(QDateTime(QDate(2024, 3, 14), QTime(15, 26, 53), QTimeZone::utc()).toMSecsSinceEpoch());
     }
-    void TearDown() override { KLineHistory::setNow(std::nullopt); }
+    void TearDown() override
+    {
+        KLineHistory::setNow(std::nullopt);
+        RequestContext::shared().reset();
+        AppConfig::shared().loadFile(QString());
+    }
 
     void loadAndWait(KLineChartView &chart, int periodRow)
     {
@@ -195,13 +206,12 @@ protected:
     }
 
     SandboxServer server;
-    std::shared_ptr<SandboxHistorySource> source = std::make_shared<SandboxHistorySource>(server.baseUrl());
+    QStringList toasts;
 };
 
 TEST_F(ChartPictureTest, CandlesWithMaAndMacd)
 {
-    source = std::make_shared<SandboxHistorySource>(server.baseUrl());
-    KLineChartView chart(KLineChartViewConfig::detailConfig(kScreen), source);
+    KLineChartView chart(KLineChartViewConfig::detailConfig(kScreen));
     chart.setSymbolCode(QStringLiteral("EURUSD"));
     loadAndWait(chart, 3); // M15
     chart.topSegment()->setModel(OhlcReference{QStringLiteral("1.08500"), 5});
@@ -218,20 +228,19 @@ TEST_F(ChartPictureTest, CandlesWithMaAndMacd)
 
 TEST_F(ChartPictureTest, TimeLine)
 {
-    source = std::make_shared<SandboxHistorySource>(server.baseUrl());
-    KLineChartView chart(KLineChartViewConfig::detailConfig(kScreen), source);
+    KLineChartView chart(KLineChartViewConfig::detailConfig(kScreen));
     chart.setSymbolCode(QStringLiteral("XAUUSD"));
     loadAndWait(chart, 0);
     EXPECT_EQ(chart.klineView()->rootModel().size(), 15 * 60 + 27);
+    EXPECT_TRUE(server.requestLog().last().startsWith(QStringLiteral("GET /market/kLineByCurrentTradingDay")));
     EXPECT_EQ(chart.klineView()->linePainter(), &YYTimelinePainter::shared());
     Screenshots::save(&chart, QStringLiteral("chart_time_line"));
 }
 
 TEST_F(ChartPictureTest, LandscapeConfiguration)
 {
-    source = std::make_shared<SandboxHistorySource>(server.baseUrl());
     const KLineChartViewConfig config = KLineChartViewConfig::horizontalConfig(kScreen);
-    KLineChartView chart(config, source);
+    KLineChartView chart(config);
     chart.setSymbolCode(QStringLiteral("BTCUSD"));
     loadAndWait(chart, 5); // 1H
     chart.selectIndicator(QStringLiteral("EMA"));
@@ -239,4 +248,37 @@ TEST_F(ChartPictureTest, LandscapeConfiguration)
     EXPECT_EQ(chart.size(), config.frame.size().toSize());
     EXPECT_EQ(chart.segmentedView()->itemWidth(), (config.frame.width() - 40) / 10);
     Screenshots::save(&chart, QStringLiteral("chart_landscape"));
+}
+
+TEST_F(ChartPictureTest, FailedRequestKeepsTheBarsAndEndsTheSpinner)
+{
+    KLineChartView chart(KLineChartViewConfig::detailConfig(kScreen));
+    chart.setSymbolCode(QStringLiteral("EURUSD"));
+    loadAndWait(chart, 2);
+    const qsizetype bars = chart.klineView()->rootModel().size();
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"),
+                      [](const SandboxRequest &) { return SandboxReply::error(500, QStringLiteral("Busy")); });
+    QSignalSpy loading(chart.chartModel(), &KLineChartModel::loadingChanged);
+    chart.segmentedView()->tap(3);
+    ASSERT_TRUE(loading.wait(5000));
+    EXPECT_FALSE(chart.isLoadingShown());
+    EXPECT_EQ(chart.klineView()->rootModel().size(), bars);
+    EXPECT_TRUE(toasts.contains(QStringLiteral("Busy")));
+}
+
+TEST_F(ChartViewTest, MarketChannelQuotesReachTheChartUntilItGoes)
+{
+    const int before = QuotationSocket::shared().listenerCount();
+    {
+        auto chart = make(KLineChartViewConfig::detailConfig(kScreen));
+        EXPECT_EQ(QuotationSocket::shared().listenerCount(), before + 1);
+        chart->segmentedView()->tap(1); // M1
+        source->requests.back().completion(bars(10, 1700000040000, 60000));
+        const double lastT = 1700000040000 + 60000.0 * 9;
+        QuotationSocket::shared().onQuotation(
+            QStringLiteral(R"({"s":"EURUSD","t":%1,"a":"1.09001","b":"1.08999"})").arg(qint64(lastT) + 60000));
+        EXPECT_EQ(chart->chartModel()->datas().size(), 11);
+        EXPECT_EQ(chart->klineView()->rootModel().models.back().Close(), "1.08999");
+    }
+    EXPECT_EQ(QuotationSocket::shared().listenerCount(), before);
 }

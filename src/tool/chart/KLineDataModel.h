@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/JsonModel.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -15,6 +17,13 @@ struct KLineDataModel
     double t = 0;
 
     bool operator==(const KLineDataModel &) const = default;
+
+    static auto jsonFields()
+    {
+        return std::make_tuple(JsonModel::field("c", &KLineDataModel::c), JsonModel::field("h", &KLineDataModel::h),
+                               JsonModel::field("l", &KLineDataModel::l), JsonModel::field("o", &KLineDataModel::o),
+                               JsonModel::field("t", &KLineDataModel::t));
+    }
 
     // Lenient: numbers and texts are taken both ways, missing keys keep the defaults.
     static KLineDataModel fromJson(const QJsonObject &json);

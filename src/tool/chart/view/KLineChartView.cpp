@@ -11,8 +11,14 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
+#include "tool/chart/KLineNetworkSource.h"
 
 #include <QPointer>
+
+KLineChartView::KLineChartView(const KLineChartViewConfig &config, QWidget *parent)
+    : KLineChartView(config, std::make_shared<KLineNetworkSource>(), parent)
+{}
 
 KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_ptr<KLineHistorySource> source,
                                QWidget *parent)
@@ -33,6 +39,7 @@ KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_p
     });
     connect(m_data, &KLineChartModel::datasReset, this, &KLineChartView::reloadChart);
     connect(m_data, &KLineChartModel::lastBarChanged, this, &KLineChartView::updateNewestBar);
+    m_listener = QuotationSocket::shared().addListener(this);
 }
 
 KLineChartView::~KLineChartView()
@@ -110,6 +117,12 @@ void KLineChartView::requestKLineData(CommonKLineType type, double cursor)
 void KLineChartView::latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid)
 {
     m_data->mergeQuote(symbol, timeMs, bid);
+}
+
+void KLineChartView::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    // Only the bid moves the chart; the ask is not drawn.
+    latestQuotation(model.s, static_cast<qint64>(model.t), model.b);
 }
 
 void KLineChartView::applyBarGeometry()

@@ -3,6 +3,9 @@
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/KLineChartViewConfig.h"
 
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -17,10 +20,13 @@ class YYPainterProtocol;
 // The chart of one trading symbol: the period bar on top and the engine view under it with candles or a time
 // line, a main and a lower indicator and the two indicator strips. It loads the history of the chosen period and
 // merges every live quote of its symbol into the newest bar.
-class KLineChartView : public QWidget
+class KLineChartView : public QWidget, public QuotationWebSocketDelegate
 {
     Q_OBJECT
 public:
+    // Loads history from the server and listens to the market channel.
+    explicit KLineChartView(const KLineChartViewConfig &config, QWidget *parent = nullptr);
+    // The same with another history source (tests, replays).
     KLineChartView(const KLineChartViewConfig &config, std::shared_ptr<KLineHistorySource> source,
                    QWidget *parent = nullptr);
     ~KLineChartView() override;
@@ -37,6 +43,7 @@ public:
     void selectIndicator(const QString &title);
     // A live quote of the market channel (symbol, time in ms, bid).
     void latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid);
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
 
     KLineChartModel *chartModel() const { return m_data; }
     YYKlineView *klineView() const { return m_klineView; }
@@ -67,4 +74,5 @@ private:
     KLineLoadingCover *m_loadingCover = nullptr;
     const YYPainterProtocol *m_mainPainter = nullptr;
     double m_screenWidth = 0;
+    QuotationListenerHandle m_listener;
 };
