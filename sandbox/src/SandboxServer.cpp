@@ -1,5 +1,7 @@
 #include "SandboxServer.h"
 
+#include "KLineHistory.h"
+
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,7 +39,9 @@ QString methodName(QHttpServerRequest::Method method)
 
 SandboxServer::SandboxServer(QObject *parent)
     : QAbstractHttpServer(parent)
-{}
+{
+    KLineHistory::install(*this);
+}
 
 quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
 {

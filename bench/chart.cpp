@@ -1,0 +1,113 @@
+#include "tool/chart/YYKlineRootModel.h"
+#include "tool/chart/view/YYCandlePainter.h"
+#include "tool/chart/view/YYKlineView.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+QList<QStringList> randomRows(int n)
+{
+    std::mt19937 engine(11);
+    std::normal_distribution<double> step(0, 0.0005);
+    std::uniform_real_distribution<double> spread(0, 0.0008);
+    QList<QStringList> rows;
+    rows.reserve(n);
+    double price = 1.08;
+    for (int i = 0; i < n; ++i) {
+        const double open = price;
+        price += step(engine);
+        const double high = std::max(open, price) + spread(engine);
+        const double low = std::min(open, price) - spread(engine);
+        rows.append({QString::number(open, 'f', 5), QString::number(price, 'f', 5), QString::number(high, 'f', 5),
+                     QString::number(low, 'f', 5), QStringLiteral("0"), QString::number(1700000000 + 60 * i) + ".0",
+                     QStringLiteral("HH:mm")});
+    }
+    return rows;
+}
+
+} // namespace
+
+// All seven indicators over a long history (the build a history answer triggers).
+static void BM_AllIndicators100k(benchmark::State &state)
+{
+    YYKlineRootModel series = YYKlineRootModel::objectWithArray(randomRows(100000), YYKlineBarGeometry{});
+    for (auto _ : state) {
+        series.calculateAllIndicators();
+        benchmark::DoNotOptimize(series.models.back().MACD);
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_AllIndicators100k)->Unit(benchmark::kMillisecond);
+
+// Building a series from rows: text parsing plus all indicators.
+static void BM_BuildSeries100k(benchmark::State &state)
+{
+    const QList<QStringList> rows = randomRows(100000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(YYKlineRootModel::objectWithArray(rows, YYKlineBarGeometry{}));
+}
+BENCHMARK(BM_BuildSeries100k)->Unit(benchmark::kMillisecond);
+
+// A live tick: the newest bar replaced and its indicators recomputed alone.
+static void BM_LastBarUpdate(benchmark::State &state)
+{
+    const QList<QStringList> rows = randomRows(int(state.range(0)));
+    YYKlineRootModel series = YYKlineRootModel::objectWithArray(rows, YYKlineBarGeometry{});
+    QStringList row = rows.last();
+    const YYKlineBarGeometry geometry;
+    int tick = 0;
+    for (auto _ : state) {
+        row[1] = QString::number(1.08 + (tick++ % 50) * 0.00001, 'f', 5);
+        series.replaceLastBar(row, geometry);
+        benchmark::DoNotOptimize(series.models.back().KDJ);
+    }
+}
+BENCHMARK(BM_LastBarUpdate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The same tick as a full rebuild of a 1,000-bar series, for comparison.
+static void BM_LastBarFullRebuild1k(benchmark::State &state)
+{
+    const QList<QStringList> rows = randomRows(1000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(YYKlineRootModel::objectWithArray(rows, YYKlineBarGeometry{}));
+}
+BENCHMARK(BM_LastBarFullRebuild1k)->Unit(benchmark::kMicrosecond);
+
+// A full drawing pass and paint of a 1,000-bar window out of 50,000 bars (candles, MA, MACD, both axes).
+static void BM_PaintWindow1000Of50k(benchmark::State &state)
+{
+    YYKlineView view(0, 300, 40, 120);
+    view.resize(int(300 + YYKlineViewGeometry::kRightAxisWidth), 460);
+    view.barGeometry().setkLineWith(0.2);
+    view.barGeometry().setkLineGap(0.1);
+    view.setLinePainter(&YYCandlePainter::shared());
+    view.setRootModel(YYKlineRootModel::objectWithArray(randomRows(50000), view.barGeometry()));
+    view.reDraw();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    const double offset = view.scrollOffset();
+    int step = 0;
+    for (auto _ : state) {
+        view.scrollTo(offset - double(step++ % 2) * 30); // a new slice each time, as a scroll does
+        view.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["bars"] = double(view.visibleSlice().count);
+}
+BENCHMARK(BM_PaintWindow1000Of50k)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+#include <span>
+
+class YYKlineModel;
+
+// Williams %R over 6 and 10 bars (0 at the window's high, 100 at its low).
+struct YYWRModel
+{
+    double WR1 = 0;
+    double WR2 = 0;
+
+    // Fills this indicator for the bars from position `from` on; earlier bars must already hold their values, so
+    // from = last index recomputes only the newest bar.
+    static void calWRWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from = 0);
+};

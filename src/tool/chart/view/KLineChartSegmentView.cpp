@@ -1,0 +1,110 @@
+#include "KLineChartSegmentView.h"
+
+#include "KLineSegmentButtons.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+
+namespace {
+QFont labelFont()
+{
+    return Fonts::isFamilyAvailable(QStringLiteral("DIN")) ? QFont(QStringLiteral("DIN"), 12) : Fonts::system(12);
+}
+
+QString colourOf(YYKlineOhlcText::Role role)
+{
+    switch (role) {
+    case YYKlineOhlcText::Role::SubText:
+        return Palette::subText().name();
+    case YYKlineOhlcText::Role::Increase:
+        return Palette::increase().name();
+    case YYKlineOhlcText::Role::Decrease:
+        return Palette::decrease().name();
+    case YYKlineOhlcText::Role::Text:
+        break;
+    }
+    return Palette::text().name();
+}
+
+// The bar text as rich text: figures in the price font, the words and the change in their colours.
+QString html(const YYKlineOhlcText &text)
+{
+    const QFont din = Fonts::din(12);
+    QString out = QStringLiteral("<div align=\"center\">");
+    qsizetype at = 0;
+    auto plain = [&](qsizetype end) {
+        if (end <= at)
+            return;
+        out += QStringLiteral("<span style=\"font-family:'%1';font-weight:%2;color:%3\">%4</span>")
+                   .arg(din.family())
+                   .arg(din.bold() ? 700 : 400)
+                   .arg(Palette::text().name(), text.text.mid(at, end - at).toHtmlEscaped());
+        at = end;
+    };
+    for (const YYKlineOhlcText::Run &run : text.runs) {
+        plain(run.start);
+        const QString part = text.text.mid(run.start, run.length).toHtmlEscaped();
+        if (run.start == text.changeStart)
+            out += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colourOf(run.role), part);
+        else
+            out += QStringLiteral("<span style=\"font-family:'%1';font-weight:%2;color:%3\">%4</span>")
+                       .arg(din.family())
+                       .arg(din.bold() ? 700 : 400)
+                       .arg(colourOf(run.role), part);
+        at = run.start + run.length;
+    }
+    plain(text.text.size());
+    return out + QStringLiteral("</div>");
+}
+} // namespace
+
+KLineChartSegmentView::KLineChartSegmentView(const QStringList &values, double width, QWidget *parent)
+    : QWidget(parent)
+    , m_values(values)
+{
+    resize(int(width), int(kHeight));
+    setupUI();
+}
+
+void KLineChartSegmentView::setupUI()
+{
+    m_segmentView = new KLineSegmentButtons(m_values, 15, 9, 10, 8.5, 10, this);
+    m_segmentView->selectValueChangedBlock = m_selectValueChangedBlock;
+    m_textLabel = new QLabel(this);
+    m_textLabel->setContentsMargins(10, 10, 10, 10);
+    m_textLabel->setFont(labelFont());
+    m_textLabel->setTextFormat(Qt::RichText);
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setAlignment(Qt::AlignCenter);
+    m_textLabel->setAutoFillBackground(true);
+    QPalette palette = m_textLabel->palette();
+    palette.setColor(QPalette::Window, Palette::lightBackground());
+    palette.setColor(QPalette::WindowText, Palette::text());
+    m_textLabel->setPalette(palette);
+    m_textLabel->hide();
+    m_textLabel->raise();
+}
+
+void KLineChartSegmentView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QRect frame(15, 15, width() - 30, height() - 30);
+    m_segmentView->setGeometry(frame);
+    m_textLabel->setGeometry(frame);
+}
+
+void KLineChartSegmentView::setSelectValueChangedBlock(std::function<void(const QString &)> block)
+{
+    m_selectValueChangedBlock = std::move(block);
+    if (m_segmentView)
+        m_segmentView->selectValueChangedBlock = m_selectValueChangedBlock;
+}
+
+void KLineChartSegmentView::showTextLabel(bool show)
+{
+    m_textLabel->setVisible(show);
+}
+
+void KLineChartSegmentView::updateTextWith(const YYKlineModel &bar)
+{
+    m_textLabel->setText(html(YYKlineOhlcText::ohlcText(bar, m_model)));
+}

@@ -1,0 +1,192 @@
+#include "KLineChartView.h"
+
+#include "KLineChartSegmentView.h"
+#include "KLineIndicatorPainter.h"
+#include "KLineLoadingCover.h"
+#include "KLinePeriodBar.h"
+#include "YYCandlePainter.h"
+#include "YYKlineView.h"
+#include "YYMAPainter.h"
+#include "YYTimelinePainter.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Metrics.h"
+#include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
+#include "tool/chart/KLineNetworkSource.h"
+
+#include <QPointer>
+
+KLineChartView::KLineChartView(const KLineChartViewConfig &config, QWidget *parent)
+    : KLineChartView(config, std::make_shared<KLineNetworkSource>(), parent)
+{}
+
+KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_ptr<KLineHistorySource> source,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_config(config)
+    , m_data(new KLineChartModel(std::move(source), this))
+    , m_mainPainter(&YYMAPainter::shared())
+    , m_screenWidth(Metrics::kScreenWidth())
+{
+    setGeometry(config.frame.toRect());
+    m_topSegment = new KLineChartSegmentView(CommonKLineIndicators::mainIndicatorTitles(), Metrics::kScreenWidth());
+    m_centerSegment = new KLineChartSegmentView(CommonKLineIndicators::otherIndicatorTitles(), Metrics::kScreenWidth());
+    setupUI();
+    connect(m_data, &KLineChartModel::loadingChanged, this, [this](bool loading) {
+        m_loadingCover->setVisible(loading);
+        if (loading)
+            m_loadingCover->raise();
+    });
+    connect(m_data, &KLineChartModel::datasReset, this, &KLineChartView::reloadChart);
+    connect(m_data, &KLineChartModel::lastBarChanged, this, &KLineChartView::updateNewestBar);
+    m_listener = QuotationSocket::shared().addListener(this);
+}
+
+KLineChartView::~KLineChartView()
+{
+    // Strips that never went into the engine view have no parent.
+    if (!m_topSegment->parent())
+        delete m_topSegment;
+    if (!m_centerSegment->parent())
+        delete m_centerSegment;
+}
+
+void KLineChartView::setupUI()
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Palette::background());
+    setPalette(palette);
+
+    QStringList titles;
+    for (const KLineTypeModel &type : m_data->lineTypes())
+        titles.append(type.title);
+    KLinePeriodBar::Style style;
+    style.normalColor = Palette::subText();
+    style.selectedColor = Palette::theme();
+    style.normalFont = Fonts::system(13);
+    style.selectedFont = Fonts::system(13, QFont::DemiBold);
+    style.indicatorColor = Palette::theme();
+    m_segmentedView = new KLinePeriodBar(titles, style, this);
+    connect(m_segmentedView, &KLinePeriodBar::didSelect, this, [this](int index) { m_data->selectPeriod(index); });
+
+    m_klineView = new YYKlineView(m_config.topAdditionHeight, m_config.mainViewHeight, m_config.centerAdditionHeight,
+                                  m_config.indicatorViewHeight, this);
+    m_klineView->barGeometry().setkLineWith(5);
+    m_klineView->barGeometry().setkLineGap(1);
+    if (m_config.showTopSegment && m_config.topAdditionHeight > 0)
+        m_klineView->setTopAdditionView(m_topSegment);
+    if (m_config.showCenterSegment && m_config.centerAdditionHeight > 0)
+        m_klineView->setCenterAdditionView(m_centerSegment);
+
+    const QPointer<KLineChartView> self(this);
+    const auto select = [self](const QString &title) {
+        if (self)
+            self->selectIndicator(title);
+    };
+    m_topSegment->setSelectValueChangedBlock(select);
+    m_centerSegment->setSelectValueChangedBlock(select);
+
+    m_loadingCover = new KLineLoadingCover(this);
+    m_loadingCover->hide();
+    resizeEvent(nullptr);
+    requestKLineData(m_data->lineTypes().first().type, 0);
+}
+
+void KLineChartView::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QWidget::resizeEvent(event);
+    const int bar = int(KLineChartViewConfig::kPeriodBarHeight);
+    m_segmentedView->setGeometry(0, 0, width(), bar);
+    m_segmentedView->setItemWidth((width() - m_config.segmentContentInsetRight) / m_data->lineTypes().size());
+    m_klineView->setGeometry(0, bar, width(), height() - bar);
+    m_loadingCover->setGeometry(m_klineView->geometry());
+}
+
+bool KLineChartView::isLoadingShown() const
+{
+    return !m_loadingCover->isHidden();
+}
+
+void KLineChartView::requestKLineData(CommonKLineType type, double cursor)
+{
+    m_data->requestKLineData(type, cursor);
+}
+
+void KLineChartView::latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid)
+{
+    m_data->mergeQuote(symbol, timeMs, bid);
+}
+
+void KLineChartView::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    // Only the bid moves the chart; the ask is not drawn.
+    latestQuotation(model.s, static_cast<qint64>(model.t), model.b);
+}
+
+void KLineChartView::applyBarGeometry()
+{
+    YYKlineBarGeometry &bars = m_klineView->barGeometry();
+    if (m_data->shownType() == CommonKLineType::t) {
+        bars.setkLineWith(m_screenWidth * 0.75 / double(std::max<qsizetype>(1, m_data->datas().size())));
+        bars.setkLineGap(0);
+    } else {
+        bars.setkLineWith(5);
+        bars.setkLineGap(1);
+    }
+}
+
+void KLineChartView::reloadChart()
+{
+    applyBarGeometry();
+    m_klineView->setRootModel(YYKlineRootModel::objectWithArray(m_data->rows(), m_klineView->barGeometry()));
+    applyPaintersAndRedraw();
+}
+
+void KLineChartView::updateNewestBar(bool appended)
+{
+    YYKlineRootModel &root = m_klineView->rootModel();
+    const qsizetype n = m_data->datas().size();
+    // The engine's bars mirror the data; anything else (a first bar, a mismatch) takes a full build.
+    if (root.size() != (appended ? n - 1 : n) || n == 0) {
+        reloadChart();
+        return;
+    }
+    const double previousWidth = m_klineView->barGeometry().kLineWidth;
+    applyBarGeometry();
+    if (appended)
+        root.appendBar(m_data->row(n - 1), m_klineView->barGeometry());
+    else
+        root.replaceLastBar(m_data->row(n - 1), m_klineView->barGeometry());
+    if (m_klineView->barGeometry().kLineWidth != previousWidth)
+        root.calculateNeedDrawTimeModel(m_klineView->barGeometry());
+    applyPaintersAndRedraw();
+}
+
+void KLineChartView::applyPaintersAndRedraw()
+{
+    const bool timeLine = m_data->shownType() == CommonKLineType::t;
+    m_klineView->setLinePainter(timeLine ? static_cast<const YYPainterProtocol *>(&YYTimelinePainter::shared())
+                                         : &YYCandlePainter::shared());
+    m_topSegment->setVisible(!timeLine);
+    m_centerSegment->setVisible(!timeLine);
+    m_klineView->setIndicator1Painter(m_mainPainter);
+    if (timeLine) {
+        m_klineView->reDrawWithTopAdditionHeight(0, height() - KLineChartViewConfig::kPeriodBarHeight, 0, 0);
+    } else {
+        m_klineView->reDrawWithTopAdditionHeight(m_config.topAdditionHeight, m_config.mainViewHeight,
+                                                 m_config.centerAdditionHeight, m_config.indicatorViewHeight);
+    }
+}
+
+void KLineChartView::selectIndicator(const QString &title)
+{
+    if (CommonKLineIndicators::mainIndicatorTitles().contains(title)) {
+        m_mainPainter = CommonKLineIndicators::painter(*CommonKLineIndicators::fromRawValue(title));
+        m_klineView->setIndicator1Painter(m_mainPainter);
+    } else if (CommonKLineIndicators::otherIndicatorTitles().contains(title)) {
+        m_klineView->setIndicator2Painter(CommonKLineIndicators::painter(*CommonKLineIndicators::fromRawValue(title)));
+    }
+    m_klineView->reDraw();
+}

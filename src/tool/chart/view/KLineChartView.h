@@ -1,0 +1,78 @@
+#pragma once
+
+#include "tool/chart/KLineChartModel.h"
+#include "tool/chart/KLineChartViewConfig.h"
+
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class KLineChartSegmentView;
+class KLineLoadingCover;
+class KLinePeriodBar;
+class YYKlineView;
+class YYPainterProtocol;
+
+// The chart of one trading symbol: the period bar on top and the engine view under it with candles or a time
+// line, a main and a lower indicator and the two indicator strips. It loads the history of the chosen period and
+// merges every live quote of its symbol into the newest bar.
+class KLineChartView : public QWidget, public QuotationWebSocketDelegate
+{
+    Q_OBJECT
+public:
+    // Loads history from the server and listens to the market channel.
+    explicit KLineChartView(const KLineChartViewConfig &config, QWidget *parent = nullptr);
+    // The same with another history source (tests, replays).
+    KLineChartView(const KLineChartViewConfig &config, std::shared_ptr<KLineHistorySource> source,
+                   QWidget *parent = nullptr);
+    ~KLineChartView() override;
+
+    const KLineChartViewConfig &config() const { return m_config; }
+    const QList<KLineTypeModel> &lineTypes() const { return m_data->lineTypes(); }
+    int currentIndex() const { return m_data->currentIndex(); }
+
+    void setSymbolCode(const std::optional<QString> &symbolCode) { m_data->setSymbolCode(symbolCode); }
+    const std::optional<QString> &symbolCode() const { return m_data->symbolCode(); }
+
+    void requestKLineData(CommonKLineType type, double cursor = 0);
+    // Chooses the main or the lower indicator by its title; any other title only redraws.
+    void selectIndicator(const QString &title);
+    // A live quote of the market channel (symbol, time in ms, bid).
+    void latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid);
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+
+    KLineChartModel *chartModel() const { return m_data; }
+    YYKlineView *klineView() const { return m_klineView; }
+    KLinePeriodBar *segmentedView() const { return m_segmentedView; }
+    KLineChartSegmentView *topSegment() const { return m_topSegment; }
+    KLineChartSegmentView *centerSegment() const { return m_centerSegment; }
+    bool isLoadingShown() const;
+
+    // The screen width the time line spreads three quarters of the day over (kScreenWidth by default).
+    void setScreenWidth(double width) { m_screenWidth = width; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setupUI();
+    void reloadChart();
+    void updateNewestBar(bool appended);
+    void applyBarGeometry();
+    void applyPaintersAndRedraw();
+
+    KLineChartViewConfig m_config;
+    KLineChartModel *m_data = nullptr;
+    YYKlineView *m_klineView = nullptr;
+    KLinePeriodBar *m_segmentedView = nullptr;
+    KLineChartSegmentView *m_topSegment = nullptr;
+    KLineChartSegmentView *m_centerSegment = nullptr;
+    KLineLoadingCover *m_loadingCover = nullptr;
+    const YYPainterProtocol *m_mainPainter = nullptr;
+    double m_screenWidth = 0;
+    QuotationListenerHandle m_listener;
+};

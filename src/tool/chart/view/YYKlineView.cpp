@@ -1,0 +1,329 @@
+#include "YYKlineView.h"
+
+#include "KLineChartSegmentView.h"
+#include "YYKlineColor.h"
+#include "YYMACDPainter.h"
+#include "YYMAPainter.h"
+#include "YYTimePainter.h"
+#include "YYVerticalTextPainter.h"
+#include "extension/ui/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QGestureEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPinchGesture>
+#include <QThread>
+#include <QWheelEvent>
+
+#include <cmath>
+
+using namespace YYKlineViewGeometry;
+
+namespace {
+constexpr double kCrosshairTop = 15;
+constexpr double kCrosshairWidth = 0.5;
+constexpr int kLongPressMs = 500;
+constexpr double kDragThreshold = 6;
+} // namespace
+
+YYKlineView::YYKlineView(double topAdditionHeight, double mainViewHeight, double centerAdditionHeight,
+                         double indicatorViewHeight, QWidget *parent)
+    : QWidget(parent)
+    , m_indicator1Painter(&YYMAPainter::shared())
+    , m_indicator2Painter(&YYMACDPainter::shared())
+    , m_top(topAdditionHeight)
+    , m_main(mainViewHeight)
+    , m_center(centerAdditionHeight)
+    , m_indicator(indicatorViewHeight)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    grabGesture(Qt::PinchGesture);
+    m_longPressTimer.setSingleShot(true);
+    m_longPressTimer.setInterval(kLongPressMs);
+    connect(&m_longPressTimer, &QTimer::timeout, this, [this] {
+        m_longPressActive = true;
+        longPress(Qt::GestureStarted, m_pressPosition);
+    });
+}
+
+void YYKlineView::setTopAdditionView(QWidget *view)
+{
+    if (m_topAdditionView && m_topAdditionView != view)
+        m_topAdditionView->setParent(nullptr);
+    m_topAdditionView = view;
+    if (view) {
+        view->setParent(this);
+        view->show();
+        view->raise();
+    }
+    layoutAdditionViews();
+}
+
+void YYKlineView::setCenterAdditionView(QWidget *view)
+{
+    if (m_centerAdditionView && m_centerAdditionView != view)
+        m_centerAdditionView->setParent(nullptr);
+    m_centerAdditionView = view;
+    if (view) {
+        view->setParent(this);
+        view->show();
+        view->raise();
+    }
+    layoutAdditionViews();
+}
+
+void YYKlineView::layoutAdditionViews()
+{
+    // The host resizes its views itself on a height change; here they follow the width.
+    if (m_topAdditionView)
+        m_topAdditionView->setGeometry(0, 0, width(), int(m_top));
+    if (m_centerAdditionView)
+        m_centerAdditionView->setGeometry(0, int(m_top + m_main), width(), int(m_center));
+}
+
+void YYKlineView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutAdditionViews();
+    drawVisibleSlice();
+}
+
+double YYKlineView::scrollViewWidth() const
+{
+    return std::max(0.0, width() - kRightAxisWidth);
+}
+
+void YYKlineView::reDrawWithTopAdditionHeight(double top, double main, double center, double indicator)
+{
+    m_top = top;
+    m_main = main;
+    m_center = center;
+    m_indicator = indicator;
+    reDraw();
+}
+
+void YYKlineView::reDraw()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this] { reDraw(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_offset = followOffset(m_rootModel.size(), m_bars, scrollViewWidth(), m_offset);
+    drawVisibleSlice();
+}
+
+double YYKlineView::maxScrollOffset() const
+{
+    return std::max(0.0, newestOffset(m_rootModel.size(), m_bars, scrollViewWidth()));
+}
+
+void YYKlineView::scrollTo(double offset)
+{
+    const double clamped = std::clamp(offset, 0.0, maxScrollOffset());
+    m_offset = clamped;
+    drawVisibleSlice();
+}
+
+void YYKlineView::drawVisibleSlice()
+{
+    const Slice slice = YYKlineViewGeometry::visibleSlice(m_offset, m_rootModel.size(), m_bars, scrollViewWidth());
+    if (slice.count <= 0)
+        return; // the previous drawing stays
+    m_slice = slice;
+    const std::span<const YYKlineModel> bars(m_rootModel.models.data() + slice.start, size_t(slice.count));
+    m_mainRange = YYMinMaxModel{1e13, 0};
+    if (m_linePainter)
+        m_mainRange.combine(m_linePainter->getMinMaxValue(bars));
+    if (m_indicator1Painter)
+        m_mainRange.combine(m_indicator1Painter->getMinMaxValue(bars));
+    m_lowerRange = m_indicator2Painter ? m_indicator2Painter->getMinMaxValue(bars) : YYMinMaxModel{};
+    updateLabelText(bars.back());
+    update();
+}
+
+void YYKlineView::updateLabelText(const YYKlineModel &bar)
+{
+    if (auto *segment = qobject_cast<KLineChartSegmentView *>(m_topAdditionView.data()))
+        segment->updateTextWith(bar);
+    m_topLegend = m_indicator1Painter ? m_indicator1Painter->getText(bar) : YYLegendText{};
+    m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(bar) : YYLegendText{};
+    update();
+}
+
+void YYKlineView::paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend) const
+{
+    const QFont font = Fonts::system(10);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    double x = origin.x();
+    for (const YYLegendPiece &piece : legend) {
+        painter.setPen(YYKlineColor::legendColor(piece.color));
+        painter.drawText(QPointF(x, origin.y() + metrics.ascent()), piece.text);
+        x += metrics.horizontalAdvance(piece.text);
+    }
+}
+
+void YYKlineView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), YYKlineColor::backgroundColor());
+    const double scrollWidth = scrollViewWidth();
+    painter.fillRect(QRectF(scrollWidth, 0, kRightAxisWidth, height()), YYKlineColor::assistBackgroundColor());
+
+    const qsizetype n = m_rootModel.size();
+    const bool drawable = m_slice.count > 0 && m_slice.start + m_slice.count <= n;
+    if (drawable) {
+        const std::span<const YYKlineModel> bars(m_rootModel.models.data() + m_slice.start, size_t(m_slice.count));
+        const double x0 = double(m_slice.start) * m_bars.slot() - m_offset;
+        const QRectF main(x0, m_top + kLegendHeight, scrollWidth, m_main - 2 * kLegendHeight);
+
+        painter.save();
+        painter.setClipRect(QRectF(0, 0, scrollWidth, height()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        YYTimePainter::shared().drawToLayer(painter, QRectF(x0, main.bottom(), main.width() + 20, kTimeAxisHeight),
+                                            bars, {}, m_bars);
+        if (m_linePainter)
+            m_linePainter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
+        if (m_indicator1Painter)
+            m_indicator1Painter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
+        if (m_indicator > 0 && m_indicator2Painter) {
+            const QRectF lower(x0, m_top + m_main + m_center + kLegendHeight, main.width(),
+                               m_indicator - kLegendHeight);
+            m_indicator2Painter->drawToLayer(painter, lower, bars, m_lowerRange, m_bars);
+        }
+        if (m_crosshairVisible) {
+            painter.fillRect(QRectF(m_crosshairX - m_offset - kCrosshairWidth / 2, kCrosshairTop, kCrosshairWidth,
+                                    height() - kCrosshairTop),
+                             YYKlineColor::longPressLineColor());
+        }
+        painter.restore();
+
+        YYVerticalTextPainter::drawToLayer(painter, QRectF(scrollWidth, main.top(), kRightAxisWidth, main.height()),
+                                           m_mainRange);
+        if (m_indicator > 0) {
+            YYVerticalTextPainter::drawToLayer(painter,
+                                               QRectF(scrollWidth, m_top + m_main + m_center + kLegendHeight,
+                                                      kRightAxisWidth, m_indicator - kLegendHeight),
+                                               m_lowerRange);
+        }
+    }
+    painter.setClipRect(rect());
+    paintLegend(painter, QPointF(0, m_top + 5), m_topLegend);
+    if (m_indicator > 0)
+        paintLegend(painter, QPointF(0, m_top + m_main + m_center + 5), m_bottomLegend);
+}
+
+void YYKlineView::longPress(Qt::GestureState state, QPointF position)
+{
+    auto *segment = qobject_cast<KLineChartSegmentView *>(m_topAdditionView.data());
+    const qsizetype n = m_rootModel.size();
+    if (state == Qt::GestureStarted || state == Qt::GestureUpdated) {
+        if (segment)
+            segment->showTextLabel(true);
+        const double x = position.x() + m_offset;
+        if (std::abs(m_rememberedPressX - x) < m_bars.slot() / 2 || n == 0)
+            return;
+        m_scrollEnabled = false;
+        m_rememberedPressX = x;
+        const qsizetype i = barIndexAt(x, n, m_bars);
+        updateLabelText(m_rootModel.models[size_t(i)]);
+        m_crosshairX = barCenterX(i, m_bars);
+        m_crosshairVisible = true;
+        update();
+    } else if (state == Qt::GestureFinished || state == Qt::GestureCanceled) {
+        if (segment)
+            segment->showTextLabel(false);
+        m_crosshairVisible = false;
+        m_rememberedPressX = 0;
+        m_scrollEnabled = true;
+        if (n > 0)
+            updateLabelText(m_rootModel.models.back());
+        update();
+    }
+}
+
+void YYKlineView::pinch(Qt::GestureState state, double scale, double centerX)
+{
+    const qsizetype n = m_rootModel.size();
+    if (state == Qt::GestureStarted) {
+        m_scrollEnabled = false;
+        pinchBegin(m_pinch, centerX, m_offset, m_bars);
+    }
+    if (state == Qt::GestureFinished || state == Qt::GestureCanceled)
+        m_scrollEnabled = true;
+    const std::optional<double> offset = pinchStep(m_pinch, scale, n, scrollViewWidth(), m_bars);
+    if (!offset)
+        return;
+    m_rootModel.calculateNeedDrawTimeModel(m_bars);
+    // A changed offset redraws through scrolling; content narrower than the strip is drawn here.
+    if (*offset != m_offset || contentWidth(n, m_bars) < scrollViewWidth()) {
+        m_offset = std::max(*offset, 0.0);
+        drawVisibleSlice();
+    }
+}
+
+void YYKlineView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || event->position().x() >= scrollViewWidth())
+        return QWidget::mousePressEvent(event);
+    m_pressPosition = event->position();
+    m_pressOffset = m_offset;
+    m_dragging = false;
+    m_longPressActive = false;
+    m_longPressTimer.start();
+}
+
+void YYKlineView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (m_longPressActive) {
+        longPress(Qt::GestureUpdated, event->position());
+        return;
+    }
+    const QPointF delta = event->position() - m_pressPosition;
+    if (!m_dragging && std::hypot(delta.x(), delta.y()) > kDragThreshold) {
+        m_longPressTimer.stop();
+        m_dragging = true;
+    }
+    if (m_dragging && m_scrollEnabled)
+        scrollTo(m_pressOffset - delta.x());
+}
+
+void YYKlineView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_longPressTimer.stop();
+    if (m_longPressActive)
+        longPress(Qt::GestureFinished, event->position());
+    m_longPressActive = false;
+    m_dragging = false;
+}
+
+void YYKlineView::wheelEvent(QWheelEvent *event)
+{
+    if (!m_scrollEnabled)
+        return;
+    const QPoint pixels = event->pixelDelta();
+    const double dx = !pixels.isNull()
+                          ? (pixels.x() != 0 ? pixels.x() : pixels.y())
+                          : (event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y()) / 2.0;
+    scrollTo(m_offset - dx);
+    event->accept();
+}
+
+bool YYKlineView::event(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto *gestureEvent = static_cast<QGestureEvent *>(event);
+        if (auto *gesture = static_cast<QPinchGesture *>(gestureEvent->gesture(Qt::PinchGesture))) {
+            const QPointF centre = mapFromGlobal(gesture->centerPoint().toPoint());
+            pinch(gesture->state(), gesture->totalScaleFactor(), centre.x());
+            gestureEvent->accept(gesture);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}

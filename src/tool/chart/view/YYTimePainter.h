@@ -1,0 +1,13 @@
+#pragma once
+
+#include "YYPainterProtocol.h"
+
+// The time axis: the time of every bar marked for a label, centred on its slot's left edge.
+class YYTimePainter final : public YYPainterProtocol
+{
+public:
+    static const YYTimePainter &shared();
+
+    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "YYPainterProtocol.h"
+
+// The time line: closes joined through the slot centres, with a gradient fill under the line.
+class YYTimelinePainter final : public YYPainterProtocol
+{
+public:
+    static const YYTimelinePainter &shared();
+
+    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
+    YYMinMaxModel getMinMaxValue(std::span<const YYKlineModel> models) const override;
+};

@@ -1,0 +1,280 @@
+#include "ChartTestBars.h"
+#include "tool/chart/YYKlineType.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace ChartTestBars;
+
+namespace {
+
+struct Expect
+{
+    const char *label;
+    QList<QStringList> rows;
+    qsizetype bar;
+    std::function<double(const YYKlineModel &)> field;
+    double expected;
+    double tolerance;
+};
+
+void check(const std::vector<Expect> &cases)
+{
+    for (const Expect &c : cases) {
+        const YYKlineRootModel series = build(c.rows);
+        ASSERT_LT(c.bar, series.size()) << c.label;
+        EXPECT_NEAR(c.field(series.models[size_t(c.bar)]), c.expected, c.tolerance) << c.label;
+    }
+}
+
+QList<QStringList> ramp(int n)
+{
+    QList<QStringList> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.append(row(i, i, i, i));
+    return rows;
+}
+
+QList<QStringList> flat(int n, double value)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < n; ++i)
+        rows.append(row(value, value, value, value));
+    return rows;
+}
+
+const auto ma1 = [](const YYKlineModel &b) { return b.MA->MA1; };
+const auto ma2 = [](const YYKlineModel &b) { return b.MA->MA2; };
+const auto ma3 = [](const YYKlineModel &b) { return b.MA->MA3; };
+
+} // namespace
+
+TEST(IndicatorTest, SingleBarStartsEveryIndicatorAtItsDefinedValue)
+{
+    // Close 2 between low 1 and high 3.
+    const YYKlineRootModel s = build({row(1.5, 2, 3, 1)});
+    const YYKlineModel &b = s.models.front();
+    const std::vector<std::pair<const char *, double>> values = {
+        {"MA1", b.MA->MA1},    {"MA2", b.MA->MA2}, {"MA3", b.MA->MA3},   {"EMA1", b.EMA->EMA1},
+        {"EMA2", b.EMA->EMA2}, {"UP", b.BOLL->UP}, {"MID", b.BOLL->MID}, {"LOW", b.BOLL->LOW}};
+    for (const auto &[label, value] : values)
+        EXPECT_DOUBLE_EQ(value, 2) << label;
+    EXPECT_EQ(b.MACD->DIFF, 0);
+    EXPECT_EQ(b.MACD->DEA, 0);
+    EXPECT_EQ(b.MACD->MACD, 0);
+    EXPECT_EQ(b.RSI->RSI1, 0);
+    EXPECT_EQ(b.RSI->RSI2, 0);
+    EXPECT_EQ(b.RSI->RSI3, 0);
+    for (double v : {b.KDJ->RSV, b.KDJ->K, b.KDJ->D, b.KDJ->J})
+        EXPECT_DOUBLE_EQ(v, 50);
+    EXPECT_DOUBLE_EQ(b.WR->WR1, 50);
+    EXPECT_DOUBLE_EQ(b.WR->WR2, 50);
+}
+
+TEST(IndicatorTest, MovingAverages)
+{
+    check({
+        {"closes 1,2,3: bar 0", closes({1, 2, 3}), 0, ma1, 1, 1e-12},
+        {"closes 1,2,3: bar 1", closes({1, 2, 3}), 1, ma1, 1.5, 1e-12},
+        {"closes 1,2,3: bar 2", closes({1, 2, 3}), 2, ma1, 2, 1e-12},
+        {"ramp: first full 10-bar window", ramp(12), 9, ma1, 5.5, 1e-12},
+        {"ramp: window slides by one", ramp(12), 10, ma1, 6.5, 1e-12},
+        {"ramp: window slides by two", ramp(12), 11, ma1, 7.5, 1e-12},
+        {"ramp: MA30 averages all before 30 bars", ramp(12), 11, ma2, 6.5, 1e-12},
+        {"ramp 61: MA60 drops the oldest", ramp(61), 60, ma3, 31.5, 1e-12},
+        {"ramp 61: MA30 of bars 32..61", ramp(61), 60, ma2, 46.5, 1e-12},
+    });
+}
+
+TEST(IndicatorTest, ExponentialAverages)
+{
+    const auto ema1 = [](const YYKlineModel &b) { return b.EMA->EMA1; };
+    const auto ema2 = [](const YYKlineModel &b) { return b.EMA->EMA2; };
+    check({
+        {"bar 0 is the close", closes({1, 2}), 0, ema1, 1, 1e-12},
+        {"EMA7 weights the new close by 2/8", closes({1, 2}), 1, ema1, 1.25, 1e-12},
+        {"EMA30 weights it by 2/31", closes({1, 2}), 1, ema2, 1 + 2.0 / 31, 1e-12},
+        {"EMA7 builds on its previous value", closes({1, 2, 3}), 2, ema1, 1.6875, 1e-12},
+        {"reads the close as a 32-bit float", closes({1.1}), 0, ema1, double(1.1f), 0},
+    });
+}
+
+TEST(IndicatorTest, BollingerBands)
+{
+    const auto up = [](const YYKlineModel &b) { return b.BOLL->UP; };
+    const auto mid = [](const YYKlineModel &b) { return b.BOLL->MID; };
+    const auto low = [](const YYKlineModel &b) { return b.BOLL->LOW; };
+    check({
+        {"ramp 20: MID", ramp(20), 19, mid, 10.5, 1e-9},
+        {"ramp 20: UP = MID + 2 sigma", ramp(20), 19, up, 10.5 + 2 * std::sqrt(33.25), 1e-9},
+        {"ramp 20: UP about 22.03", ramp(20), 19, up, 22.03, 0.005},
+        {"ramp 20: LOW about -1.03", ramp(20), 19, low, -1.03, 0.005},
+        {"ramp 20: before 20 bars UP is the close", ramp(20), 18, up, 19, 0},
+        {"ramp 20: before 20 bars LOW is the close", ramp(20), 5, low, 6, 0},
+        {"twenty equal closes: UP", flat(20, 4), 19, up, 4, 1e-12},
+        {"twenty equal closes: LOW", flat(20, 4), 19, low, 4, 1e-12},
+        {"ramp 21: window slides", ramp(21), 20, mid, 11.5, 1e-9},
+    });
+}
+
+TEST(IndicatorTest, Macd)
+{
+    const auto diff = [](const YYKlineModel &b) { return b.MACD->DIFF; };
+    const auto dea = [](const YYKlineModel &b) { return b.MACD->DEA; };
+    const auto hist = [](const YYKlineModel &b) { return b.MACD->MACD; };
+    check({
+        {"closes 1,2: DIFF", closes({1, 2}), 1, diff, 0.07977, 1e-5},
+        {"closes 1,2: DEA = 0.2 DIFF", closes({1, 2}), 1, dea, 0.01595, 1e-5},
+        {"closes 1,2: MACD = 1.6 DIFF", closes({1, 2}), 1, hist, 0.1276, 1e-4},
+        {"closes 1,2,3: DIFF", closes({1, 2, 3}), 2, diff, 0.221134568712916, 1e-12},
+        {"closes 1,2,3: DEA", closes({1, 2, 3}), 2, dea, 0.056990446506116, 1e-12},
+        {"closes 1,2,3: MACD", closes({1, 2, 3}), 2, hist, 0.328288244413601, 1e-12},
+        {"flat series stays 0", flat(30, 1.2), 29, hist, 0, 1e-12},
+    });
+}
+
+TEST(IndicatorTest, Kdj)
+{
+    const auto k = [](const YYKlineModel &b) { return b.KDJ->K; };
+    const auto d = [](const YYKlineModel &b) { return b.KDJ->D; };
+    const auto j = [](const YYKlineModel &b) { return b.KDJ->J; };
+    const auto rsv = [](const YYKlineModel &b) { return b.KDJ->RSV; };
+    const QList<QStringList> two = {row(2, 2, 3, 1), row(3, 4, 4, 2)};
+    QList<QStringList> window = {row(0, 0, 100, 0)};
+    for (int i = 0; i < 9; ++i)
+        window.append(row(5, 5, 10, 0));
+    check({
+        {"second bar: RSV over both bars", two, 1, rsv, 100, 1e-12},
+        {"second bar: K smooths by 1/3", two, 1, k, 200.0 / 3, 1e-9},
+        {"second bar: D smooths K by 1/3", two, 1, d, 500.0 / 9, 1e-9},
+        {"second bar: J = 3K - 2D", two, 1, j, 800.0 / 9, 1e-9},
+        {"flat bar: RSV 0", flat(3, 1.5), 2, rsv, 0, 0},
+        {"9-bar window forgets the oldest high", window, 9, rsv, 50, 1e-12},
+        {"window still holds the old high", window, 8, rsv, 5, 1e-12},
+    });
+}
+
+TEST(IndicatorTest, Rsi)
+{
+    const auto rsi1 = [](const YYKlineModel &b) { return b.RSI->RSI1; };
+    const auto rsi2 = [](const YYKlineModel &b) { return b.RSI->RSI2; };
+    const auto rsi3 = [](const YYKlineModel &b) { return b.RSI->RSI3; };
+    check({
+        {"closes 1,2: all rise", closes({1, 2}), 1, rsi1, 100, 1e-9},
+        {"closes 2,1: all fall", closes({2, 1}), 1, rsi1, 0, 0},
+        {"closes 1,2,1: RSI6", closes({1, 2, 1}), 2, rsi1, 500.0 / 11, 1e-4},
+        {"closes 1,2,1: RSI12", closes({1, 2, 1}), 2, rsi2, 1100.0 / 23, 1e-4},
+        {"closes 1,2,1: RSI24", closes({1, 2, 1}), 2, rsi3, 2300.0 / 47, 1e-4},
+        {"nothing moved: 0", flat(5, 3), 4, rsi1, 0, 0},
+    });
+}
+
+TEST(IndicatorTest, WilliamsR)
+{
+    const auto wr1 = [](const YYKlineModel &b) { return b.WR->WR1; };
+    const auto wr2 = [](const YYKlineModel &b) { return b.WR->WR2; };
+    QList<QStringList> window = {row(0, 0, 100, 0)};
+    for (int i = 0; i < 6; ++i)
+        window.append(row(5, 5, 10, 0));
+    check({
+        {"close near the high", {row(2, 2.5, 3, 1)}, 0, wr1, 25, 1e-9},
+        {"flat window: 100", flat(4, 2), 3, wr1, 100, 0},
+        {"6-bar window forgot the old high", window, 6, wr1, 50, 1e-9},
+        {"10-bar window still holds it", window, 6, wr2, 95, 1e-9},
+    });
+}
+
+TEST(IndicatorTest, WrongParameterListsLeaveTheIndicatorEmpty)
+{
+    struct Case
+    {
+        const char *label;
+        qint64 code;
+        QStringList params;
+        std::function<bool(const YYKlineModel &)> filled;
+    };
+    const std::vector<Case> cases = {
+        {"BOLL with one entry", 102, {"20"}, [](const YYKlineModel &b) { return b.BOLL.has_value(); }},
+        {"MACD with two", 104, {"12", "26"}, [](const YYKlineModel &b) { return b.MACD.has_value(); }},
+        {"KDJ with four", 105, {"9", "3", "3", "1"}, [](const YYKlineModel &b) { return b.KDJ.has_value(); }},
+        {"MA empty", 100, {}, [](const YYKlineModel &b) { return b.MA.has_value(); }},
+        {"RSI empty", 106, {}, [](const YYKlineModel &b) { return b.RSI.has_value(); }},
+    };
+    for (const Case &c : cases) {
+        YYKlineRootModel s;
+        s.models.push_back(YYKlineModel::fromRow(0, row(1, 1, 1, 1)));
+        const std::span<YYKlineModel> bars(s.models);
+        switch (c.code) {
+        case 100:
+            YYMAModel::calMAWithData(bars, c.params);
+            break;
+        case 102:
+            YYBOLLModel::calBOLLWithData(bars, c.params);
+            break;
+        case 104:
+            YYMACDModel::calMACDWithData(bars, c.params);
+            break;
+        case 105:
+            YYKDJModel::calKDJWithData(bars, c.params);
+            break;
+        case 106:
+            YYRSIModel::calRSIWithData(bars, c.params);
+            break;
+        }
+        EXPECT_FALSE(c.filled(s.models.front())) << c.label;
+    }
+    // A non-standard list fills the model but not the fields keyed by the standard texts.
+    YYKlineRootModel s = build({row(1, 1, 1, 1)});
+    YYMAModel::calMAWithData(std::span<YYKlineModel>(s.models), {"5"});
+    EXPECT_EQ(s.models.front().MA->MA1, 0);
+    // Code 103 and unknown codes select nothing.
+    EXPECT_TRUE(YYKlineTypes::params(103).isEmpty());
+    EXPECT_TRUE(YYKlineTypes::params(42).isEmpty());
+}
+
+TEST(IndicatorTest, IncrementalNewestBarMatchesAFullBuild)
+{
+    const QList<QStringList> rows = randomWalk(200);
+    const YYKlineRootModel full = build(rows);
+    const YYKlineBarGeometry geometry;
+
+    struct Case
+    {
+        const char *label;
+        std::function<YYKlineRootModel()> make;
+    };
+    const std::vector<Case> cases = {
+        {"append the newest bar",
+         [&] {
+             YYKlineRootModel s = build(rows.mid(0, rows.size() - 1));
+             s.appendBar(rows.last(), geometry);
+             return s;
+         }},
+        {"replace a stale newest bar",
+         [&] {
+             QList<QStringList> stale = rows;
+             stale.last() = row(9, 9, 9, 9);
+             YYKlineRootModel s = build(stale);
+             s.replaceLastBar(rows.last(), geometry);
+             return s;
+         }},
+    };
+    for (const Case &c : cases) {
+        const YYKlineRootModel s = c.make();
+        ASSERT_EQ(s.size(), full.size()) << c.label;
+        const YYKlineModel &a = s.models.back();
+        const YYKlineModel &b = full.models.back();
+        const std::vector<std::pair<double, double>> pairs = {
+            {a.MA->MA1, b.MA->MA1},     {a.MA->MA3, b.MA->MA3},       {a.EMA->EMA1, b.EMA->EMA1},
+            {a.EMA->EMA2, b.EMA->EMA2}, {a.BOLL->UP, b.BOLL->UP},     {a.MACD->DIFF, b.MACD->DIFF},
+            {a.MACD->DEA, b.MACD->DEA}, {a.MACD->MACD, b.MACD->MACD}, {a.KDJ->K, b.KDJ->K},
+            {a.KDJ->D, b.KDJ->D},       {a.KDJ->J, b.KDJ->J},         {a.RSI->RSI1, b.RSI->RSI1},
+            {a.RSI->RSI3, b.RSI->RSI3}, {a.WR->WR1, b.WR->WR1},       {a.WR->WR2, b.WR->WR2}};
+        for (size_t i = 0; i < pairs.size(); ++i)
+            EXPECT_DOUBLE_EQ(pairs[i].first, pairs[i].second) << c.label << " value " << i;
+        EXPECT_EQ(a.isDrawTime, b.isDrawTime) << c.label;
+        EXPECT_EQ(a.index, b.index) << c.label;
+    }
+}

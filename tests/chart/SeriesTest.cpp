@@ -1,0 +1,165 @@
+#include "ChartTestBars.h"
+#include "tool/chart/ChartNumber.h"
+#include "tool/chart/YYMinMaxModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace ChartTestBars;
+
+TEST(SeriesTest, RowsBecomeBarsInOrder)
+{
+    const YYKlineRootModel one = build({{"1.1", "1.2", "1.3", "1.0", "0", "1700000000.0", "HH:mm"}});
+    ASSERT_EQ(one.size(), 1);
+    const YYKlineModel &b = one.models.front();
+    EXPECT_EQ(b.Open(), "1.1");
+    EXPECT_EQ(b.Close(), "1.2");
+    EXPECT_EQ(b.High(), "1.3");
+    EXPECT_EQ(b.Low(), "1.0");
+    EXPECT_EQ(b.Timestamp(), "1700000000.0");
+    EXPECT_EQ(b.index, 0);
+    EXPECT_FALSE(b.isDrawTime);
+    EXPECT_TRUE(b.MA && b.EMA && b.BOLL && b.MACD && b.KDJ && b.RSI && b.WR);
+
+    const YYKlineRootModel three = build(closes({1, 2, 3}));
+    ASSERT_EQ(three.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i)
+        EXPECT_EQ(three.models[size_t(i)].index, i);
+    EXPECT_EQ(three.models.back().Close(), "3");
+    EXPECT_TRUE(build({}).isEmpty());
+}
+
+TEST(SeriesTest, RisingBarsIncludeUnchangedOnes)
+{
+    struct Case
+    {
+        const char *label;
+        double open, close;
+        bool up;
+    };
+    for (const Case &c :
+         {Case{"equal", 1.1, 1.1, true}, Case{"higher close", 1.1, 1.2, true}, Case{"lower close", 1.2, 1.1, false},
+          // Differs only beyond a 32-bit float's precision: counts as equal.
+          Case{"equal as floats", 1.0000000001, 1.0, true}}) {
+        EXPECT_EQ(YYKlineModel::fromRow(0, row(c.open, c.close, 2, 0)).isUp(), c.up) << c.label;
+    }
+}
+
+TEST(SeriesTest, TimeLabelMarksFollowTheBarGeometry)
+{
+    YYKlineBarGeometry g;
+    g.setkLineWith(5);
+    g.setkLineGap(1);
+    YYKlineRootModel s = YYKlineRootModel::objectWithArray(
+        closes(std::initializer_list<double>(
+            {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})),
+        g);
+    auto marked = [&s] {
+        QList<qint64> out;
+        for (const YYKlineModel &b : s.models)
+            if (b.isDrawTime)
+                out.append(b.index);
+        return out;
+    };
+    EXPECT_EQ(marked(), (QList<qint64>{11, 22}));
+    g.setkLineWith(2.5);
+    s.calculateNeedDrawTimeModel(g);
+    EXPECT_EQ(marked(), (QList<qint64>{21}));
+
+    struct Step
+    {
+        double width, gap;
+        long long step;
+    };
+    for (const Step &c : {Step{5, 1, 11}, Step{2, 1, 26}, Step{20, 0, 2}, Step{0.2, 1, 251}}) {
+        YYKlineBarGeometry h;
+        h.setkLineWith(c.width);
+        h.setkLineGap(c.gap);
+        EXPECT_EQ(h.timeLabelStep(), c.step) << c.width << "/" << c.gap;
+    }
+}
+
+TEST(SeriesTest, BarWidthIsClampedAndGapIsNot)
+{
+    struct Case
+    {
+        double in, stored;
+    };
+    for (const Case &c : {Case{25, 20}, Case{0.1, 0.2}, Case{7, 7}, Case{20, 20}, Case{0.2, 0.2}}) {
+        YYKlineBarGeometry g;
+        g.setkLineWith(c.in);
+        EXPECT_EQ(g.kLineWidth, c.stored) << c.in;
+    }
+    YYKlineBarGeometry g;
+    g.setkLineGap(0);
+    EXPECT_EQ(g.kLineGap, 0);
+    // Two views do not share their geometry.
+    YYKlineBarGeometry other;
+    g.setkLineWith(9);
+    EXPECT_EQ(other.kLineWidth, 2.0);
+}
+
+TEST(SeriesTest, RangesCombineAndFlatRangesWidenForMapping)
+{
+    YYMinMaxModel r = YYMinMaxModel::modelWithMin(1, 5);
+    r.combine(YYMinMaxModel::modelWithMin(-2, 3));
+    EXPECT_EQ(r.min, -2);
+    EXPECT_EQ(r.max, 5);
+    EXPECT_EQ(YYMinMaxModel{}.distance(), 0);
+
+    struct Case
+    {
+        const char *label;
+        YYMinMaxModel in;
+    };
+    for (const Case &c : {Case{"zero", {0, 0}}, Case{"one price", {1.1, 1.1}}, Case{"negative", {-3, -3}},
+                          Case{"untouched start range", {1e13, 0}}, Case{"not finite", {0, std::nan("")}}}) {
+        const YYMinMaxModel w = c.in.widenedForMapping();
+        EXPECT_GT(w.distance(), 0) << c.label;
+        EXPECT_TRUE(std::isfinite(w.min) && std::isfinite(w.max)) << c.label;
+    }
+    EXPECT_NEAR((YYMinMaxModel{1.1, 1.1}).widenedForMapping().min, 1.089, 1e-9);
+}
+
+TEST(SeriesTest, LegendTexts)
+{
+    YYKlineModel bar = YYKlineModel::fromRow(0, row(1, 1, 1, 1));
+    bar.MACD = YYMACDModel{0.12345, 0.5, -0.5};
+    const YYLegendText macd = bar.V_MACD();
+    ASSERT_EQ(macd.size(), 4);
+    EXPECT_EQ(macd[0], (YYLegendPiece{QStringLiteral(" MACD(12,26,9)\uFF1A"), YYLegendColor::Gray}));
+    EXPECT_EQ(macd[1].text, QStringLiteral(" DIFF\uFF1A0.1235 "));
+    EXPECT_EQ(macd[3], (YYLegendPiece{QStringLiteral(" MACD\uFF1A-0.5000 "), YYLegendColor::Up}));
+    bar.MACD->MACD = 0.5;
+    EXPECT_EQ(bar.V_MACD()[3].color, YYLegendColor::Down);
+
+    bar.MA = YYMAModel{1.5, 2, 3};
+    EXPECT_EQ(plainText(bar.V_MA()), QStringLiteral(" MA10\uFF1A1.500000  MA30\uFF1A2.000000  MA60\uFF1A3.000000 "));
+    EXPECT_EQ(bar.V_WR().size(), 3);
+    EXPECT_EQ(bar.V_KDJ().front().text, QStringLiteral(" KDJ(9,3,3)\uFF1A"));
+}
+
+TEST(SeriesTest, TimeTextUsesTheBarsDateFormat)
+{
+    struct Case
+    {
+        const char *format;
+        const char *text;
+    };
+    for (const Case &c : {Case{"HH:mm", "22:13"}, Case{"MM-dd", "11-14"}, Case{"yyyy-MM", "2023-11"}}) {
+        YYKlineModel bar = YYKlineModel::fromRow(0, {"1", "1", "1", "1", "0", "1700000000.0", c.format});
+        EXPECT_EQ(bar.timeString(QTimeZone::utc()), QString::fromLatin1(c.text)) << c.format;
+    }
+}
+
+TEST(SeriesTest, TextsReadAsTheirLeadingNumber)
+{
+    struct Case
+    {
+        const char *text;
+        double value;
+    };
+    for (const Case &c : {Case{"1.08543", 1.08543}, Case{"  -2.5", -2.5}, Case{"+3", 3}, Case{"12abc", 12},
+                          Case{"1e3", 1000}, Case{".5", 0.5}, Case{"abc", 0}, Case{"", 0}, Case{"null", 0}}) {
+        EXPECT_DOUBLE_EQ(ChartNumber::scan(QString::fromLatin1(c.text)), c.value) << c.text;
+    }
+}
