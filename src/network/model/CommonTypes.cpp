@@ -41,7 +41,7 @@ QString CommonTranscationType::direction() const
     case Kind::voucher:
         break;
     }
-    return isBuy ? QStringLiteral("BUY") : QStringLiteral("SELL");
+    return isBuy() ? QStringLiteral("BUY") : QStringLiteral("SELL");
 }
 
 QString rawValue(CommonSwitchType type)

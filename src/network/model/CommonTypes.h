@@ -48,12 +48,13 @@ struct CommonTranscationType
 {
     enum class Kind { pending, voucher, buy, sell };
     Kind kind = Kind::buy;
-    bool isBuy = true; // only read for pending and voucher
+    bool buyFlag = true; // the direction of a pending or voucher order
 
     static CommonTranscationType buy() { return {Kind::buy, true}; }
     static CommonTranscationType sell() { return {Kind::sell, false}; }
     static CommonTranscationType pending(bool isBuy) { return {Kind::pending, isBuy}; }
     static CommonTranscationType voucher(bool isBuy) { return {Kind::voucher, isBuy}; }
+    bool isBuy() const { return kind == Kind::buy || ((kind == Kind::pending || kind == Kind::voucher) && buyFlag); }
     // "BUY" or "SELL", as sent in "direction".
     QString direction() const;
 };

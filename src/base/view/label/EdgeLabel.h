@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tool/transcation/CommonTranscationType.h"
+#include "network/model/CommonTypes.h"
 
 #include <QLabel>
 #include <QMarginsF>
