@@ -1,4 +1,6 @@
+#include "QuoteSimulator.h"
 #include "SandboxServer.h"
+#include "StompBroker.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,6 +25,9 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "orvantis-sandbox: cannot listen on port " << parser.value(portOption) << Qt::endl;
         return 1;
     }
+    auto *broker = new StompBroker(&server);
+    auto *quotes = new QuoteSimulator(broker);
+    quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();
 }
