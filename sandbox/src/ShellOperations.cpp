@@ -19,9 +19,17 @@ QJsonObject texts()
     return all;
 }
 
+// A parameter as the wire gate decoded it, else from the plain query.
+QString parameter(const SandboxRequest &request, const QString &name)
+{
+    if (request.params.contains(name))
+        return request.params.value(name);
+    return request.query.queryItemValue(name, QUrl::FullyDecoded);
+}
+
 QStringList requestedKeys(const SandboxRequest &request)
 {
-    return request.query.queryItemValue(QStringLiteral("keys"), QUrl::FullyDecoded).split(u',', Qt::SkipEmptyParts);
+    return parameter(request, QStringLiteral("keys")).split(u',', Qt::SkipEmptyParts);
 }
 
 QJsonObject listForm(const QStringList &keys)

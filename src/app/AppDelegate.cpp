@@ -3,6 +3,7 @@
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
 #include "class/login/UserSession.h"
+#include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
@@ -75,8 +76,28 @@ void AppDelegate::step(const QString &name)
     m_journal->append(name);
 }
 
+void AppDelegate::installProviders()
+{
+    // What the request road and the shell's managers read of the session, the identifiers and the screens.
+    RequestContext &context = RequestContext::shared();
+    context.setTokenProvider([]() { return UserSession::shared().token(); });
+    context.setUserProvider([]() -> std::optional<RequestContext::User> {
+        const auto user = UserSession::shared().user();
+        if (!user)
+            return std::nullopt;
+        return RequestContext::User{user->id, user->name};
+    });
+    QPointer<AppDelegate> self(this);
+    context.setIdfaProvider([self]() { return self ? self->m_idfa : QString(); });
+    context.setIdfvProvider([self]() { return self ? self->m_idfv : QString(); });
+    context.setAppsFlyerIdProvider([self]() { return self ? self->m_appsFlyerUID : QString(); });
+    context.setToastSink([](const QString &text) { CommonClass::showToast(text); });
+    ShellServices::shared().showToast = [](const QString &text) { CommonClass::showToast(text); };
+}
+
 bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
 {
+    installProviders();
     m_services.appEvents->didFinishLaunching(options);
 
     CommonClass::setToastTapToDismiss(false);

@@ -71,6 +71,7 @@ public:
 
 private:
     void step(const QString &name);
+    void installProviders();
     void setupAttribution();
     void requestTrackingAuthorization();
     void handleTrackingAuthorization();

@@ -26,7 +26,7 @@ CommonSwitchManager &CommonSwitchManager::shared()
 
 CommonSwitchManager::CommonSwitchManager()
 {
-    for (const CommonSwitchType type : CommonSwitchTypes::allCases())
+    for (const CommonSwitchType type : allCommonSwitchTypes())
         m_models.push_back(CommonSwitchResultModel{type, false});
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [this](const Notification &) { loginStateChanged(); });
@@ -38,7 +38,7 @@ void CommonSwitchManager::loadSwitches()
 {
     QStringList keys;
     for (const auto &model : m_models)
-        keys.append(CommonSwitchTypes::rawValue(model.type));
+        keys.append(rawValue(model.type));
     QPointer<CommonSwitchManager> self(this);
     ShellApi::shared().send(ShellRequest{ShellOperation::commonSwitchs, {{QStringLiteral("types"), keys.join(u',')}}},
                             [self](const ShellReply &reply) {
@@ -46,7 +46,7 @@ void CommonSwitchManager::loadSwitches()
                                     return;
                                 self->m_issetted = true;
                                 for (auto &model : self->m_models)
-                                    model.on = status(CommonSwitchTypes::rawValue(model.type), reply);
+                                    model.on = status(rawValue(model.type), reply);
                             });
 }
 
@@ -93,9 +93,8 @@ void CommonSwitchManager::updateSwitch(CommonSwitchType type, bool isOn, std::fu
         return;
     const std::size_t index = static_cast<std::size_t>(it - m_models.begin());
     const QVariantMap parameters{
-        {QStringLiteral("type"), CommonSwitchTypes::rawValue(type)},
-        {QStringLiteral("status"),
-         CommonSwitchTypes::statusRawValue(isOn ? CommonSwitchStatus::enable : CommonSwitchStatus::disable)}};
+        {QStringLiteral("type"), rawValue(type)},
+        {QStringLiteral("status"), rawValue(isOn ? CommonSwitchStatus::enable : CommonSwitchStatus::disable)}};
     QPointer<CommonSwitchManager> self(this);
     ShellApi::shared().send(ShellRequest{ShellOperation::updateCommonSwitch, parameters},
                             [self, index, isOn, completion](const ShellReply &reply) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonSwitchType.h"
+#include "network/model/CommonTypes.h"
 #include "tool/shell/ShellApi.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "ShellApi.h"
 
-#include "HttpShellApi.h"
+#include "OrvShellApi.h"
 
 QString ShellRequest::method() const
 {
@@ -53,7 +53,7 @@ ShellApi &ShellApi::shared()
 {
     auto &api = instance();
     if (!api)
-        api = std::make_unique<HttpShellApi>();
+        api = std::make_unique<OrvShellApi>();
     return *api;
 }
 
