@@ -1,8 +1,7 @@
 #include "CommonClass.h"
 
-#include "AppWindow.h"
-#include "BaseTabBarController.h"
-#include "TabNavigationStack.h"
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
 #include "extension/ui/Fonts.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -26,20 +25,7 @@ void CommonClass::logStart()
 
 QWidget *CommonClass::topViewController()
 {
-    AppWindow *window = AppWindow::keyWindow();
-    if (!window)
-        return nullptr;
-    QWidget *current = window->rootViewController();
-    while (current) {
-        if (auto *tabs = qobject_cast<BaseTabBarController *>(current)) {
-            current = tabs->selectedViewController();
-        } else if (auto *stack = qobject_cast<TabNavigationStack *>(current)) {
-            current = stack->topViewController();
-        } else {
-            return current;
-        }
-    }
-    return nullptr;
+    return KeyWindow::topViewController();
 }
 
 void CommonClass::showToast(const QString &text)
