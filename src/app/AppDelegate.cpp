@@ -234,15 +234,11 @@ void AppDelegate::requestTrackingAuthorization()
 {
     m_idfv = m_services.tracking->vendorIdentifier();
     QPointer<AppDelegate> self(this);
-    AppEventsSdk *appEvents = m_services.appEvents;
-    m_services.tracking->requestTrackingAuthorization([self, appEvents](int) {
-        // The platform may answer on another thread: apply the result on the main thread.
-        QTimer::singleShot(0, QCoreApplication::instance(), [self, appEvents]() {
-            if (self)
-                self->handleTrackingAuthorization();
-            else if (appEvents)
-                appEvents->setAdvertiserIDCollectionEnabled(true);
-        });
+    m_services.tracking->requestTrackingAuthorization([self](int) {
+        // The platform may answer on another thread: the result is applied on the main thread, and only while
+        // the delegate (and the SDKs it was given) still exists.
+        if (self)
+            QTimer::singleShot(0, self.data(), [self]() { self->handleTrackingAuthorization(); });
     });
 }
 

@@ -148,9 +148,7 @@ TEST_F(SandboxShell, RegionAndServiceList)
     });
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/support"),
                       [](const SandboxRequest &) { return SandboxReply::envelope(QJsonArray{}); });
-    // A logout asks for the region again.
-    session->tokenValue.clear();
-    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    info.requestRegion();
     ASSERT_TRUE(QTest::qWaitFor([&info]() { return info.serviceList().isEmpty(); }, 5000));
     EXPECT_EQ(info.region().code, QStringLiteral("DE"));
     EXPECT_EQ(changes, 1);

@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/config/FrontConfigModel.h"
+#include "tool/config/RunInfo.h"
 
 #include <QJsonArray>
 
@@ -220,7 +221,7 @@ TEST(UserSwitches, LoadingFollowsTheLogin)
     EXPECT_TRUE(shell.api->sent.empty()); // logged out: nothing to ask for
 
     shell.session->tokenValue = QStringLiteral("t");
-    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    manager.loginStateChanged();
     ASSERT_EQ(shell.api->paths(), QStringList{QStringLiteral("GET /common/switch/getSwitchList")});
     const QStringList types =
         shell.api->sent[0]->request.parameters.value(QStringLiteral("types")).toString().split(u',');
@@ -239,7 +240,7 @@ TEST(UserSwitches, LoadingFollowsTheLogin)
     EXPECT_EQ(shell.api->sent.size(), 2u);
 
     shell.session->tokenValue.clear();
-    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    manager.loginStateChanged();
     EXPECT_FALSE(manager.isOn(CommonSwitchType::pushWarning));
     EXPECT_TRUE(manager.issetted());
     EXPECT_EQ(shell.api->sent.size(), 2u);
@@ -268,6 +269,18 @@ TEST(UserSwitches, UpdateAppliesOnlyOnSuccessAndAddsNoToast)
     EXPECT_TRUE(manager.models()[3].on);
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(toasts.isEmpty()); // the request road has shown the message already
+}
+
+// The process-wide managers listen for login changes: switches reload, the region is asked for again.
+TEST(UserSwitches, LoginNoticeReachesTheManagers)
+{
+    ShellFixture shell(true);
+    CommonSwitchManager manager;
+    RunInfo info;
+    shell.api->sent.clear();
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    EXPECT_TRUE(shell.api->paths().contains(QStringLiteral("GET /common/switch/getSwitchList")));
+    EXPECT_TRUE(shell.api->paths().contains(QStringLiteral("GET /user/region")));
 }
 
 } // namespace
