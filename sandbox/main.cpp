@@ -1,6 +1,7 @@
 #include "ApiOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
+#include "ShellOperations.h"
 #include "StompBroker.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "orvantis-sandbox: cannot listen on port " << parser.value(portOption) << Qt::endl;
         return 1;
     }
+    new ShellOperations(server);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     quotes->start();
