@@ -3,6 +3,7 @@
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/Toast.h"
 #include "extension/ui/Fonts.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -48,20 +49,8 @@ void CommonClass::showToast(QWidget *view, const QString &text)
 {
     if (!view || text.isEmpty())
         return;
-    auto *label = new QLabel(text, view);
-    label->setObjectName(QStringLiteral("toast"));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Fonts::system(14));
-    label->setStyleSheet(QStringLiteral("QLabel { background: rgba(0,0,0,178); color: white; border-radius: 8px;"
-                                        " padding: 10px 14px; }"));
-    label->setMaximumWidth(qMax(80, view->width() - 80));
-    label->adjustSize();
-    label->move((view->width() - label->width()) / 2, (view->height() - label->height()) / 2);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents, !tapToDismiss());
-    label->show();
-    label->raise();
-    QTimer::singleShot(toastDurationMs, label, &QObject::deleteLater);
+    if (QWidget *toast = Toast::show(text, view, toastDurationMs, Toast::Position::center))
+        toast->setAttribute(Qt::WA_TransparentForMouseEvents, !tapToDismiss());
 }
 
 void CommonClass::setToastTapToDismiss(bool enabled)

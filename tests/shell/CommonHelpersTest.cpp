@@ -90,10 +90,12 @@ TEST(CommonHelpers, SnapshotAndToastNeedSomethingToShow)
     EXPECT_EQ(snapshot->size(), QSize(80, 40));
 
     CommonClass::showToast(&view, QString());
-    EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("toast")), nullptr);
+    EXPECT_EQ(view.findChild<QWidget *>(QStringLiteral("toast")), nullptr);
     CommonClass::showToast(&view, QStringLiteral("Saved"));
-    ASSERT_NE(view.findChild<QLabel *>(QStringLiteral("toast")), nullptr);
-    EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("toast"))->text(), QStringLiteral("Saved"));
+    const QWidget *toast = view.findChild<QWidget *>(QStringLiteral("toast"));
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->findChild<QLabel *>(), nullptr);
+    EXPECT_EQ(toast->findChild<QLabel *>()->text(), QStringLiteral("Saved"));
 }
 
 TEST(CommonHelpers, AlertAndTopScreen)

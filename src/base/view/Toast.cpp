@@ -10,7 +10,7 @@
 #include <QTimer>
 
 namespace Toast {
-QWidget *show(const QString &text, QWidget *host, int durationMs)
+QWidget *show(const QString &text, QWidget *host, int durationMs, Position position)
 {
     if (!host)
         host = KeyWindow::window();
@@ -32,7 +32,8 @@ QWidget *show(const QString &text, QWidget *host, int durationMs)
     const int textW = std::min(maxW - 32, label->sizeHint().width());
     const int textH = label->heightForWidth(textW);
     const int w = textW + 32, h = textH + 20;
-    toast->setGeometry((host->width() - w) / 2, host->height() - h - 120, w, h);
+    const int y = position == Position::center ? (host->height() - h) / 2 : host->height() - h - 120;
+    toast->setGeometry((host->width() - w) / 2, y, w, h);
     label->setGeometry(16, 10, textW, textH);
     toast->show();
     toast->raise();

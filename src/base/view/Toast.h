@@ -6,6 +6,7 @@ class QWidget;
 
 // A short message over the screen that goes away by itself.
 namespace Toast {
-// Shows text centred near the bottom of host (the key window when none), for durationMs.
-QWidget *show(const QString &text, QWidget *host = nullptr, int durationMs = 2000);
+enum class Position { bottom, center };
+// Shows text centred across host (the key window when none), near its bottom or in its middle, for durationMs.
+QWidget *show(const QString &text, QWidget *host = nullptr, int durationMs = 2000, Position position = Position::bottom);
 } // namespace Toast
