@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+
+// The three font families. Sizes are in points; one point is one device-independent pixel.
+namespace Fonts {
+
+inline const QString dinFamily = QStringLiteral("DIN Alternate Bold");
+inline const QString pingFangFamily = QStringLiteral("PingFangSC-Regular");
+
+// Ordinary text: the system font at the size and weight the view names.
+QFont system(qreal size, QFont::Weight weight = QFont::Normal);
+// Figures (prices, amounts, lots, counters); the bold system font when the family is missing.
+QFont din(qreal size);
+// Measured texts; the regular system font when the family is missing.
+QFont pingFang(qreal size);
+
+bool isFamilyAvailable(const QString &family);
+// Replaces the installed-family check (tests); an empty function restores the font database.
+void setFamilyCheck(std::function<bool(const QString &)> check);
+
+} // namespace Fonts

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+
+// The app's named colours. Each is built once on first use and shared for the life of the process.
+// Rise and fall colours follow the user's scheme (RiseFallColor); `red` is the fixed red for errors, warnings
+// and badges, which no scheme changes.
+namespace Palette {
+
+// An opaque colour from 0xRRGGBB.
+QColor rgb(quint32 value);
+// The same with an alpha of 0..1; the 16-bit alpha channel is cut, not rounded, so that reading it back in
+// 8-bit steps gives the step below the value (0.5 reads as 0x7F).
+QColor rgb(quint32 value, double alpha);
+
+const QColor &background();
+const QColor &lightBackground();
+const QColor &placeholderGray();
+const QColor &theme();
+const QColor &lightTheme();
+const QColor &disabledTheme();
+const QColor &whiteText();
+const QColor &text();
+const QColor &subText();
+const QColor &orange();
+const QColor &lightOrange();
+const QColor &amber();
+const QColor &grayGreen();
+const QColor &themeBackground();
+const QColor &mask();
+const QColor &border();
+const QColor &lightBorder();
+const QColor &themeBorder();
+const QColor &red();
+const QColor &line();
+const QColor &green();
+const QColor &blue();
+const QColor &lightGreen();
+const QColor &lightRed();
+const QColor &lightBlue();
+
+// The current scheme's colours for a rising and a falling figure, read at each call.
+QColor increase();
+QColor decrease();
+QColor lightIncrease();
+QColor lightDecrease();
+
+} // namespace Palette

@@ -1,0 +1,120 @@
+#include "extension/Decimal.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using Mode = Decimal::RoundingMode;
+
+namespace {
+
+Decimal dec(const char *text)
+{
+    return Decimal::fromString(QString::fromLatin1(text));
+}
+
+} // namespace
+
+TEST(DecimalTest, ReadsAndWritesPlainText)
+{
+    struct Row
+    {
+        const char *in;
+        const char *out;
+    };
+    const Row rows[] = {
+        {"0", "0"},
+        {"-0", "0"},
+        {"1.2300", "1.23"},
+        {"5.", "5"},
+        {".5", "0.5"},
+        {"+7", "7"},
+        {"-0.000001", "-0.000001"},
+        {"1e3", "1000"},
+        {"1.5E-3", "0.0015"},
+        {"00012.0", "12"},
+        {"12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
+        // Beyond 38 digits the value is rounded to 38 significant digits.
+        {"123456789012345678901234567890123456789", "123456789012345678901234567890123456790"},
+        {"0.00000000000000000000000000000000000000000000000000000000001",
+         "0.00000000000000000000000000000000000000000000000000000000001"},
+        {"", "NaN"},
+        {"abc", "NaN"},
+        {"1.2.3", "NaN"},
+        {" 1", "NaN"},
+        {"1 ", "NaN"},
+        {"-", "NaN"},
+        {"1e", "NaN"},
+        {"1e400", "NaN"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(dec(row.in).toString(), QString::fromLatin1(row.out)) << "input \"" << row.in << '"';
+    EXPECT_EQ(Decimal(std::numeric_limits<std::int64_t>::min()).toString(), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(Decimal::leadingNumber(QStringLiteral("  12.5abc")).toString(), QStringLiteral("12.5"));
+    EXPECT_TRUE(Decimal::leadingNumber(QStringLiteral("abc")).isZero());
+}
+
+TEST(DecimalTest, ArithmeticIsExact)
+{
+    struct Row
+    {
+        const char *label;
+        Decimal result;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"1.1 + 2.2", dec("1.1") + dec("2.2"), "3.3"},
+        {"0.1 * 3", dec("0.1") * dec("3"), "0.3"},
+        {"1 - 1.0001", dec("1") - dec("1.0001"), "-0.0001"},
+        {"1 / 3", dec("1") / dec("3"), "0.33333333333333333333333333333333333333"},
+        {"2 / 3", dec("2") / dec("3"), "0.66666666666666666666666666666666666667"},
+        {"1 / 4", dec("1") / dec("4"), "0.25"},
+        {"-10 / 4", dec("-10") / dec("4"), "-2.5"},
+        {"1 / 0", dec("1") / dec("0"), "NaN"},
+        {"1e30 + 1e-30", dec("1e30") + dec("1e-30"), "1000000000000000000000000000000"},
+        {"1e37 + 0.5 (rounded to 38 digits)", dec("1e37") + dec("0.5"), "10000000000000000000000000000000000001"},
+        {"1e37 - 0.5 (fits in 38 digits)", dec("1e37") - dec("0.5"), "9999999999999999999999999999999999999.5"},
+        {"1e38 - 0.5 (rounds up into a new digit)", dec("1e38") - dec("0.5"),
+         "100000000000000000000000000000000000000"},
+        {"1e60 - 1e-60", dec("1e60") - dec("1e-60"), "1000000000000000000000000000000000000000000000000000000000000"},
+        {"large product", dec("99999999999999999999") * dec("99999999999999999999"),
+         "9999999999999999999800000000000000000000"},
+        {"NaN + 1", Decimal::nan() + dec("1"), "NaN"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(row.result.toString(), QString::fromLatin1(row.expected)) << row.label;
+}
+
+TEST(DecimalTest, RoundsInFourModes)
+{
+    struct Row
+    {
+        const char *value;
+        int scale;
+        Mode mode;
+        const char *expected;
+    };
+    const Row rows[] = {
+        {"2.345", 2, Mode::Plain, "2.35"},   {"-2.345", 2, Mode::Plain, "-2.35"}, {"2.1", 2, Mode::Plain, "2.1"},
+        {"2.5", 0, Mode::Bankers, "2"},      {"3.5", 0, Mode::Bankers, "4"},      {"2.5", 0, Mode::Plain, "3"},
+        {"2.51", 0, Mode::Bankers, "3"},     {"-2.5", 0, Mode::Bankers, "-2"},    {"2.341", 2, Mode::Up, "2.35"},
+        {"-2.349", 2, Mode::Up, "-2.34"},    {"2.349", 2, Mode::Down, "2.34"},    {"-2.341", 2, Mode::Down, "-2.35"},
+        {"0.0001", 2, Mode::Up, "0.01"},     {"0.0001", 2, Mode::Plain, "0"},     {"1e-100", 2, Mode::Up, "0.01"},
+        {"-1e-100", 2, Mode::Down, "-0.01"}, {"1234", -2, Mode::Plain, "1200"},   {"9.999", 2, Mode::Plain, "10"},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(dec(row.value).rounded(row.scale, row.mode).toString(), QString::fromLatin1(row.expected))
+            << row.value << " scale " << row.scale << " mode " << int(row.mode);
+    }
+}
+
+TEST(DecimalTest, ComparesByValue)
+{
+    EXPECT_EQ(dec("1.50"), dec("1.5"));
+    EXPECT_LT(dec("-2"), dec("-1.5"));
+    EXPECT_LT(dec("0.99"), dec("1"));
+    EXPECT_GT(dec("1e3"), dec("999.999999"));
+    EXPECT_LT(dec("-1e3"), dec("0"));
+    EXPECT_FALSE(Decimal::nan() == Decimal::nan());
+    EXPECT_EQ(Decimal::nan() <=> dec("1"), std::partial_ordering::unordered);
+}
