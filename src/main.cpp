@@ -5,6 +5,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Qt WebEngine needs shared GL contexts, and they must be asked for before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
