@@ -1,8 +1,8 @@
 #include "CompactJson.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonArray>
 #include <QJsonValue>
 
 namespace CompactJson {

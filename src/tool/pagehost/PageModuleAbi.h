@@ -28,7 +28,8 @@ enum OrvReplyKind {
 
 typedef void (*OrvReplyFunction)(void *replyContext, int kind, const char *value, const char *errorCode);
 
-typedef struct OrvPageHost {
+typedef struct OrvPageHost
+{
     int abiVersion;
     /* The app's side of one page; valid while the page widget lives. */
     void *context;

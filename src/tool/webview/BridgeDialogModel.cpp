@@ -19,7 +19,10 @@ QString text(const QVariantMap &body, const char *key)
 
 BridgeDialogModel BridgeDialogModel::fromBody(const QVariantMap &body)
 {
-    return BridgeDialogModel{text(body, "title"),       text(body, "desc"),
-                             text(body, "positiveStr"), text(body, "negativeStr"),
-                             text(body, "positiveCallback"), text(body, "negativeCallback")};
+    return BridgeDialogModel{text(body, "title"),
+                             text(body, "desc"),
+                             text(body, "positiveStr"),
+                             text(body, "negativeStr"),
+                             text(body, "positiveCallback"),
+                             text(body, "negativeCallback")};
 }

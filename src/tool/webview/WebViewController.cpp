@@ -346,8 +346,8 @@ void WebViewController::notifyAccountChanged()
     const auto json = jsonString({{QStringLiteral("accountId"), account.accountId},
                                   {QStringLiteral("accountType"), account.accountType},
                                   {QStringLiteral("underReview"), account.underReview}});
-    m_webview->page()->runJavaScript(guarded(QStringLiteral("onAccountChanged(") + json.value_or(QString()) +
-                                             QStringLiteral(")")));
+    m_webview->page()->runJavaScript(
+        guarded(QStringLiteral("onAccountChanged(") + json.value_or(QString()) + QStringLiteral(")")));
 }
 
 void WebViewController::closePage()

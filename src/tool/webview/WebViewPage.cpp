@@ -16,9 +16,10 @@ QStringList WebViewPage::externalURLPrefixes()
 {
     const QString storeHost =
         AppConfig::shared().value(QStringLiteral("web/appStoreHost"), QStringLiteral("apps.apple.com")).toString();
-    return {QStringLiteral("tel"),          QStringLiteral("mailto"),        QStringLiteral("itms-appss://") + storeHost,
-            QStringLiteral("paytmmp://upi"), QStringLiteral("phonepe://upi"), QStringLiteral("gpay://upi"),
-            QStringLiteral("mobikwik://upi")};
+    return {
+        QStringLiteral("tel"),           QStringLiteral("mailto"),        QStringLiteral("itms-appss://") + storeHost,
+        QStringLiteral("paytmmp://upi"), QStringLiteral("phonepe://upi"), QStringLiteral("gpay://upi"),
+        QStringLiteral("mobikwik://upi")};
 }
 
 bool WebViewPage::isExternal(const QString &address)

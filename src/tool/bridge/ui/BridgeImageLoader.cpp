@@ -73,8 +73,8 @@ bool saveImageToAlbum(const QString &address)
             return;
         BridgeServices::shared().writeToPhotoAlbum(*image, [](const QString &error) {
             BridgeServices &services = BridgeServices::shared();
-            services.showToast(services.topViewController(), error.isEmpty() ? localized(QStringLiteral("Msg_Successful"))
-                                                                              : error);
+            services.showToast(services.topViewController(),
+                               error.isEmpty() ? localized(QStringLiteral("Msg_Successful")) : error);
         });
     });
     return true;

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,7 +30,8 @@ void defaultToast(QWidget *over, const QString &text)
     label->setObjectName(QStringLiteral("bridgeToast"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: rgba(0,0,0,180); color: white; border-radius: 6px; padding: 8px;"));
+    label->setStyleSheet(
+        QStringLiteral("background: rgba(0,0,0,180); color: white; border-radius: 6px; padding: 8px;"));
     label->setMaximumWidth(qMax(80, over->width() - 60));
     label->adjustSize();
     label->move((over->width() - label->width()) / 2, (over->height() - label->height()) / 2);
@@ -113,8 +114,9 @@ void defaultWriteToPhotoAlbum(const QImage &image, std::function<void(const QStr
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir dir(folder);
-    const QString path = dir.filePath(QStringLiteral("Orvantis/IMG_%1.png")
-                                          .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
+    const QString path =
+        dir.filePath(QStringLiteral("Orvantis/IMG_%1.png")
+                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))));
     QString error;
     if (!dir.mkpath(QStringLiteral("Orvantis")) || !image.save(path, "PNG"))
         error = QStringLiteral("The image could not be saved");

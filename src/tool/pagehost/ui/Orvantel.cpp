@@ -97,9 +97,10 @@ void Orvantel::handleMethodCall(const MethodCall &call, MethodResult result)
         const bool dark = top && top->palette().color(QPalette::Window).lightness() < 128;
         result.success(dark ? QStringLiteral("DARK") : QStringLiteral("LIGHT"));
     } else if (method == u"getThemeColor") {
-        result.success(CompactJson::write(QVariantMap{{QStringLiteral("increaseColor"), hexOrEmpty(ColorOC::increase())},
-                                                      {QStringLiteral("decreaseColor"), hexOrEmpty(ColorOC::decrease())}})
-                           .value_or(QString()));
+        result.success(
+            CompactJson::write(QVariantMap{{QStringLiteral("increaseColor"), hexOrEmpty(ColorOC::increase())},
+                                           {QStringLiteral("decreaseColor"), hexOrEmpty(ColorOC::decrease())}})
+                .value_or(QString()));
     } else if (method == u"getAppName") {
         result.success(Bundle::displayName().value_or(QString()));
     } else if (method == u"getUserInfo") {
@@ -128,14 +129,15 @@ void Orvantel::handleMethodCall(const MethodCall &call, MethodResult result)
         if (!image)
             return result.error(badArguments, QStringLiteral("saveImage needs an image text"));
         if (!BridgeImageLoader::saveImageToAlbum(*image))
-            return result.error(QStringLiteral("image-not-allowed"), QStringLiteral("The image address is not allowed"));
+            return result.error(QStringLiteral("image-not-allowed"),
+                                QStringLiteral("The image address is not allowed"));
         result.success();
     } else if (method == u"encryptParams" || method == u"encryptParamsWithJson") {
         const auto params = args ? mapValue(*args, QStringLiteral("params")) : std::nullopt;
         if (!params)
             return result.error(badArguments, method + QStringLiteral(" needs a params map"));
         const QString plain = method == u"encryptParams" ? services.queryString(*params)
-                                                          : CompactJson::write(*params).value_or(QString());
+                                                         : CompactJson::write(*params).value_or(QString());
         result.success(CompactJson::write(services.encryptParams(plain)).value_or(QString()));
     } else if (method == u"uploadImage") {
         const auto type = args ? text(*args, QStringLiteral("uploadType")) : std::nullopt;
