@@ -135,11 +135,11 @@ void WebViewController::viewDidLoad()
     m_navigationLayout->setContentsMargins(8, 0, 8, 0);
     auto *back = new QToolButton(m_navigationBar);
     back->setObjectName(QStringLiteral("icon_back"));
-    const QIcon backIcon(QStringLiteral(":/images/icon_back.svg"));
-    if (backIcon.availableSizes().isEmpty())
-        back->setArrowType(Qt::LeftArrow);
+    const QString backIcon = QStringLiteral(":/images/icon_back.svg");
+    if (QFile::exists(backIcon))
+        back->setIcon(QIcon(backIcon));
     else
-        back->setIcon(backIcon);
+        back->setArrowType(Qt::LeftArrow);
     back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, &WebViewController::backAction);
     m_titleLabel = new QLabel(m_title, m_navigationBar);

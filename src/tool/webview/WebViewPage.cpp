@@ -6,11 +6,15 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QWebEngineSettings>
 #include <QWidget>
 
 WebViewPage::WebViewPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
-{}
+{
+    // Every address a page opens passes acceptNavigationRequest, also scripted ones, as in the phone's web view.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+}
 
 QStringList WebViewPage::externalURLPrefixes()
 {
@@ -39,7 +43,11 @@ bool WebViewPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool)
         BridgeServices::shared().openExternalURL(url);
         return false;
     }
-    return true;
+    // Other schemes the engine cannot show (the app's own links among them) stay in the page and do nothing:
+    // accepting them would hand them to the desktop.
+    static const QStringList loadable{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
+                                      QStringLiteral("data"), QStringLiteral("blob")};
+    return url.isEmpty() || loadable.contains(url.scheme().toLower());
 }
 
 QWidget *WebViewPage::panelAnchor() const
