@@ -1,4 +1,8 @@
+#include "ApiOperations.h"
+#include "QuoteSimulator.h"
 #include "SandboxServer.h"
+#include "ShellOperations.h"
+#include "StompBroker.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,11 +22,16 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     SandboxServer server;
+    ApiOperations operations(server);
     const quint16 port = server.start(static_cast<quint16>(parser.value(portOption).toUInt()));
     if (port == 0) {
         QTextStream(stderr) << "orvantis-sandbox: cannot listen on port " << parser.value(portOption) << Qt::endl;
         return 1;
     }
+    new ShellOperations(server);
+    auto *broker = new StompBroker(&server);
+    auto *quotes = new QuoteSimulator(broker);
+    quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();
 }

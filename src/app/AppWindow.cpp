@@ -23,6 +23,46 @@ AppWindow::AppWindow(QWidget *parent)
     setPalette(pal);
 }
 
+namespace {
+QPointer<AppWindow> &keyWindowStorage()
+{
+    static QPointer<AppWindow> window;
+    return window;
+}
+} // namespace
+
+void AppWindow::setRootViewController(QWidget *root)
+{
+    if (m_root == root)
+        return;
+    if (m_root)
+        m_root->deleteLater();
+    m_root = root;
+    if (root) {
+        root->setParent(this);
+        root->setGeometry(rect());
+        root->show();
+    }
+}
+
+void AppWindow::makeKeyAndVisible()
+{
+    keyWindowStorage() = this;
+    show();
+}
+
+AppWindow *AppWindow::keyWindow()
+{
+    return keyWindowStorage();
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_root)
+        m_root->setGeometry(rect());
+}
+
 QSize AppWindow::sizeHint() const
 {
     return configuredScreenSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // The phone screen: a fixed window of the configured device size that hosts the app's root screen.
@@ -13,4 +14,18 @@ public:
     explicit AppWindow(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+
+    // The root screen fills the window; the window owns it. Replacing it deletes the previous one.
+    void setRootViewController(QWidget *root);
+    QWidget *rootViewController() const { return m_root; }
+
+    // Shows the window and makes it the app's key window.
+    void makeKeyAndVisible();
+    static AppWindow *keyWindow();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPointer<QWidget> m_root;
 };

@@ -1,0 +1,91 @@
+#include "QuoteSimulator.h"
+
+#include "StompBroker.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
+    : QObject(broker)
+    , m_broker(broker)
+    , m_random(seed)
+{
+    // Reference prices of the sandbox's symbol fixtures, with their quote decimals and typical spreads.
+    m_instruments = {
+        {QStringLiteral("EURUSD"), QStringLiteral("forex"), 1.08520, 5, 0.00012, 1.08520},
+        {QStringLiteral("XAUUSD"), QStringLiteral("metal"), 2345.12, 2, 0.35, 2345.12},
+        {QStringLiteral("BTCUSD"), QStringLiteral("crypto"), 67250.50, 2, 25.0, 67250.50},
+        {QStringLiteral("US30"), QStringLiteral("index"), 39150.5, 1, 2.0, 39150.5},
+    };
+    m_rates = {
+        {QStringLiteral("EURUSD"), 1.08520, 5, 1.08520},
+        {QStringLiteral("GBPUSD"), 1.27110, 5, 1.27110},
+        {QStringLiteral("USDJPY"), 151.320, 3, 151.320},
+        {QStringLiteral("AUDUSD"), 0.65870, 5, 0.65870},
+    };
+    QObject::connect(&m_timer, &QTimer::timeout, this, &QuoteSimulator::tick);
+}
+
+void QuoteSimulator::start(int intervalMs, int rateEveryTicks)
+{
+    m_rateEveryTicks = std::max(1, rateEveryTicks);
+    m_timer.start(intervalMs);
+}
+
+double QuoteSimulator::step(double mid, double reference, double scale)
+{
+    // A small Gaussian-ish move (sum of uniforms) plus a pull of 2% of the distance back to the reference.
+    double noise = 0;
+    for (int i = 0; i < 4; ++i)
+        noise += m_random.generateDouble() - 0.5;
+    return mid + noise * scale + (reference - mid) * 0.02;
+}
+
+QString QuoteSimulator::quoteDestination(const Instrument &instrument)
+{
+    return QStringLiteral("/topic/latest_quotation/") + instrument.category + u'.' + instrument.symbol;
+}
+
+QString QuoteSimulator::rateDestination(const Rate &rate)
+{
+    return QStringLiteral("/topic/exchange_rate/") + rate.code;
+}
+
+void QuoteSimulator::tick()
+{
+    if (m_instruments.empty())
+        return;
+    Instrument &instrument = m_instruments[m_next];
+    m_next = (m_next + 1) % m_instruments.size();
+    instrument.mid = step(instrument.mid, instrument.reference, instrument.reference * 0.0002);
+    const double bid = instrument.mid - instrument.spread / 2;
+    const double ask = instrument.mid + instrument.spread / 2;
+    const QJsonObject quote{
+        {QStringLiteral("s"), instrument.symbol},
+        {QStringLiteral("t"), double(QDateTime::currentMSecsSinceEpoch())},
+        {QStringLiteral("a"), QString::number(ask, 'f', instrument.decimals)},
+        {QStringLiteral("b"), QString::number(bid, 'f', instrument.decimals)},
+    };
+    m_broker->publish(StompBroker::MarketEndpoint, quoteDestination(instrument),
+                      QJsonDocument(quote).toJson(QJsonDocument::Compact));
+    if (++m_ticks % m_rateEveryTicks == 0)
+        publishRates();
+}
+
+void QuoteSimulator::publishRates()
+{
+    for (Rate &rate : m_rates) {
+        rate.mid = step(rate.mid, rate.reference, rate.reference * 0.0001);
+        const double spread = std::pow(10.0, -rate.decimals) * 2;
+        const QJsonObject body{
+            {QStringLiteral("c"), rate.code},
+            {QStringLiteral("a"), QString::number(rate.mid + spread / 2, 'f', rate.decimals)},
+            {QStringLiteral("b"), QString::number(rate.mid - spread / 2, 'f', rate.decimals)},
+        };
+        m_broker->publish(StompBroker::MarketEndpoint, rateDestination(rate),
+                          QJsonDocument(body).toJson(QJsonDocument::Compact));
+    }
+}

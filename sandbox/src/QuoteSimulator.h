@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QRandomGenerator>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+class StompBroker;
+
+// Random-walk quotes and exchange rates for the sandbox market endpoint. Each tick moves one symbol a little,
+// pulled back towards its reference price so that a long run stays realistic.
+class QuoteSimulator : public QObject
+{
+    Q_OBJECT
+public:
+    struct Instrument
+    {
+        QString symbol;
+        QString category; // the first part of the quotation destination
+        double reference;
+        int decimals;
+        double spread; // in price units
+        double mid;
+    };
+    struct Rate
+    {
+        QString code;
+        double reference;
+        int decimals;
+        double mid;
+    };
+
+    explicit QuoteSimulator(StompBroker *broker, quint32 seed = QRandomGenerator::global()->generate());
+
+    // Quote ticks every intervalMs (one symbol per tick), exchange rates every rateEveryTicks ticks.
+    void start(int intervalMs = 100, int rateEveryTicks = 10);
+    void stop() { m_timer.stop(); }
+    // One step by hand (tests): moves and publishes the next symbol, and every rate when due.
+    void tick();
+    void publishRates();
+
+    const std::vector<Instrument> &instruments() const { return m_instruments; }
+    const std::vector<Rate> &rates() const { return m_rates; }
+    static QString quoteDestination(const Instrument &instrument);
+    static QString rateDestination(const Rate &rate);
+
+private:
+    double step(double mid, double reference, double scale);
+
+    StompBroker *m_broker;
+    QRandomGenerator m_random;
+    QTimer m_timer;
+    std::vector<Instrument> m_instruments;
+    std::vector<Rate> m_rates;
+    size_t m_next = 0;
+    int m_ticks = 0;
+    int m_rateEveryTicks = 10;
+};

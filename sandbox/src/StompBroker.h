@@ -1,0 +1,90 @@
+#pragma once
+
+#include "network/socket/StompFrameParser.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <memory>
+#include <vector>
+
+class SandboxServer;
+
+// STOMP 1.2 broker of the sandbox on the server's WebSocket upgrades: "/webSocket/market" (quotes, exchange
+// rates) and "/webSocket/im" (chat rooms). Topics match with "*" standing for one path segment part; the
+// "group/<id>/" step of a subscription is ignored, so every account group sees the same prices.
+class StompBroker : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString MarketEndpoint = QStringLiteral("/webSocket/market");
+    static inline const QString ImEndpoint = QStringLiteral("/webSocket/im");
+
+    explicit StompBroker(SandboxServer *server);
+    ~StompBroker() override;
+
+    // Sends body to every subscription of that endpoint whose destination matches. Returns the deliveries.
+    int publish(const QString &endpoint, const QString &destination, const QByteArray &body);
+
+    // Test hooks of the chat rooms (also reachable over HTTP: POST /sandbox/im/new_message and
+    // /sandbox/im/message_blocked with a JSON body holding "roomId").
+    int postChatMessage(const QString &roomId, const QJsonObject &message);
+    int postBlockedMessage(const QString &roomId, const QJsonObject &message);
+
+    // CONNECTED's heart-beat: we send every sx ms (0: never); sy is what we ask of the client.
+    void setHeartBeat(int sx, int sy);
+    // A silent broker sends nothing at all (no heart-beats, no messages) but keeps the sockets open.
+    void setSilent(bool silent) { m_silent = silent; }
+    // Drops every WebSocket at once, as a crashing server would.
+    void dropAllConnections();
+
+    int connectionCount() const;
+    int stompSessionCount() const;
+    // Live subscriptions of an endpoint, one entry per subscription.
+    QStringList subscriptions(const QString &endpoint) const;
+    // SUBSCRIBE frames seen for an exact destination since the start.
+    int subscribeCount(const QString &destination) const { return m_subscribeCounts.value(destination); }
+    int unsubscribeCount() const { return m_unsubscribeCount; }
+
+Q_SIGNALS:
+    void sessionStarted(const QString &endpoint);
+    void subscribed(const QString &endpoint, const QString &destination);
+
+private:
+    struct Subscription
+    {
+        QString destination;
+        QRegularExpression pattern;
+    };
+    struct Session
+    {
+        std::unique_ptr<QWebSocket> socket;
+        QString endpoint;
+        StompFrameParser parser;
+        bool connected = false;
+        QHash<QString, Subscription> subscriptions; // by id
+        std::unique_ptr<QTimer> heartBeat;
+        quint64 messageCounter = 0;
+    };
+
+    void acceptPending();
+    void onBytes(Session *session, QByteArrayView bytes);
+    void handleFrame(Session *session, const StompFrame &frame);
+    void sendFrame(Session *session, const StompFrame &frame);
+    void sendError(Session *session, const QString &message);
+    void closeSession(Session *session);
+    Session *findSession(QWebSocket *socket);
+    static QRegularExpression patternFor(const QString &destination);
+
+    SandboxServer *m_server;
+    std::vector<std::unique_ptr<Session>> m_sessions;
+    int m_heartBeatSend = 10000;
+    int m_heartBeatReceive = 0;
+    bool m_silent = false;
+    QHash<QString, int> m_subscribeCounts;
+    int m_unsubscribeCount = 0;
+};
