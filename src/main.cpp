@@ -1,4 +1,8 @@
 #include "app/AppDelegate.h"
+#include "tool/bridge/ui/AppBridgeServices.h"
+#ifdef ORV_HAVE_WEB
+#include "tool/webview/WebViewScreens.h"
+#endif
 
 #include <QApplication>
 
@@ -12,5 +16,9 @@ int main(int argc, char *argv[])
 
     AppDelegate delegate;
     delegate.didFinishLaunching();
+    AppBridgeServices::install();
+#ifdef ORV_HAVE_WEB
+    WebViewScreens::install();
+#endif
     return QApplication::exec();
 }

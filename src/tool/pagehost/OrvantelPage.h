@@ -31,4 +31,7 @@ const std::array<OrvantelPage, count> &allCases();
 QString route(OrvantelPage page);
 // Exact match of the route; nothing for any other text.
 std::optional<OrvantelPage> fromRoute(const QString &route);
+// The case's own name ("feedBackPage"; "default" for the root page), for callers that name pages by text.
+QString caseName(OrvantelPage page);
+std::optional<OrvantelPage> fromCaseName(const QString &name);
 } // namespace OrvantelPages

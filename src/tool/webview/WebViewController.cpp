@@ -15,11 +15,9 @@
 #include <QAction>
 #include <QFile>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLabel>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -33,7 +31,6 @@
 
 namespace {
 
-constexpr int NavigationBarHeight = 44;
 constexpr int ProgressHeight = 2;
 const char *const userAgentSuffix = " dazor_oDO/";
 
@@ -74,19 +71,19 @@ QString guarded(const QString &call)
 } // namespace
 
 WebViewController::WebViewController(const QUrl &url, const QString &title, QWidget *parent)
-    : QWidget(parent)
+    : BaseViewController(parent)
     , m_url(url)
 {
     if (!title.isEmpty())
-        m_title = title;
+        navigationItem()->setTitle(title);
 }
 
 WebViewController::WebViewController(const QString &html, const QString &title, QWidget *parent)
-    : QWidget(parent)
+    : BaseViewController(parent)
     , m_html(html)
 {
     if (!title.isEmpty())
-        m_title = title;
+        navigationItem()->setTitle(title);
 }
 
 WebViewController::~WebViewController()
@@ -109,31 +106,23 @@ std::optional<QString> WebViewController::jsonString(const QVariantMap &map)
     return CompactJson::write(map);
 }
 
-void WebViewController::loadViewIfNeeded()
+QString WebViewController::navigationTitle() const
 {
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    viewDidLoad();
+    return navigationItem()->title();
+}
+
+QWidget *WebViewController::rightBarButton() const
+{
+    return navigationItem()->rightBarButtonItem();
 }
 
 void WebViewController::viewDidLoad()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Palette::background());
-    setPalette(pal);
+    BaseViewController::viewDidLoad();
+    handlePrefersNavigationBarHidden(false);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    m_navigationBar = new QWidget(this);
-    m_navigationBar->setObjectName(QStringLiteral("navigationBar"));
-    m_navigationBar->setFixedHeight(NavigationBarHeight);
-    m_navigationLayout = new QHBoxLayout(m_navigationBar);
-    m_navigationLayout->setContentsMargins(8, 0, 8, 0);
-    auto *back = new QToolButton(m_navigationBar);
+    // The back button leaves the screen; it does not step back through the page's own history.
+    auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("icon_back"));
     const QString backIcon = QStringLiteral(":/images/icon_back.svg");
     if (QFile::exists(backIcon))
@@ -141,14 +130,17 @@ void WebViewController::viewDidLoad()
     else
         back->setArrowType(Qt::LeftArrow);
     back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, &WebViewController::backAction);
-    m_titleLabel = new QLabel(m_title, m_navigationBar);
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_navigationLayout->addWidget(back);
-    m_navigationLayout->addWidget(m_titleLabel, 1);
-    m_navigationLayout->addSpacing(back->sizeHint().width());
-    column->addWidget(m_navigationBar);
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (drivesOwnAppearance())
+            BridgeServices::shared().removeFromNavigationStack(this);
+        else
+            backAction();
+    });
+    navigationItem()->setLeftBarButtonItem(back);
 
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     auto *content = new QWidget(this);
     auto *stack = new QGridLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -210,7 +202,7 @@ void WebViewController::addObservers()
     connect(m_webview, &QWebEngineView::loadProgress, this, [this](int percent) { updateProgress(percent / 100.0); });
     connect(m_webview, &QWebEngineView::loadFinished, this, [this] { updateProgress(1.0); });
     QAction *back = m_webview->pageAction(QWebEnginePage::Back);
-    connect(back, &QAction::changed, this, [this, back] { m_popDisabled = back->isEnabled(); });
+    connect(back, &QAction::changed, this, [this, back] { handleInteractivePopDisabled(back->isEnabled()); });
     connect(m_webview->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                 if (status != QWebEnginePage::NormalTerminationStatus && m_webview)
@@ -228,27 +220,31 @@ void WebViewController::addObservers()
 
 void WebViewController::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous())
+    BaseViewController::showEvent(event);
+    if (event->spontaneous() || !drivesOwnAppearance())
         return;
-    loadViewIfNeeded();
-    viewWillAppear();
+    beginAppearance(true, false);
+    endAppearance();
 }
 
 void WebViewController::hideEvent(QHideEvent *event)
 {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        viewWillDisappear();
+    BaseViewController::hideEvent(event);
+    if (event->spontaneous() || !drivesOwnAppearance())
+        return;
+    beginAppearance(false, false);
+    endAppearance();
 }
 
-void WebViewController::viewWillAppear()
+void WebViewController::viewWillAppear(bool animated)
 {
+    BaseViewController::viewWillAppear(animated);
     addScriptMessageHandlers();
 }
 
-void WebViewController::viewWillDisappear()
+void WebViewController::viewWillDisappear(bool animated)
 {
+    BaseViewController::viewWillDisappear(animated);
     removeScriptMessageHandlers();
 }
 
@@ -295,32 +291,19 @@ void WebViewController::updateProgress(double progress)
 
 void WebViewController::setNavigationTitle(const QString &title)
 {
-    m_title = title;
-    if (m_titleLabel)
-        m_titleLabel->setText(title);
+    navigationItem()->setTitle(title);
     setWindowTitle(title);
     Q_EMIT navigationTitleChanged(title);
 }
 
 void WebViewController::setRightBarButton(QWidget *button)
 {
-    delete m_rightBarButton;
-    m_rightBarButton = button;
-    if (!m_navigationLayout)
-        return;
-    // The right side keeps a spacer as wide as the back button when empty, so the title stays centred.
-    QLayoutItem *last = m_navigationLayout->itemAt(m_navigationLayout->count() - 1);
-    if (last && last->spacerItem()) {
-        m_navigationLayout->removeItem(last);
-        delete last;
-    }
-    if (button) {
-        button->setParent(m_navigationBar);
-        m_navigationLayout->addWidget(button);
-        button->show();
-    } else {
-        m_navigationLayout->addSpacing(m_navigationLayout->itemAt(0)->sizeHint().width());
-    }
+    QWidget *old = navigationItem()->rightBarButtonItem();
+    if (button)
+        button->setParent(this);
+    navigationItem()->setRightBarButtonItem(button);
+    if (old && old != button)
+        old->deleteLater();
 }
 
 bool WebViewController::pageMayReceiveUserData() const
@@ -353,10 +336,13 @@ void WebViewController::notifyAccountChanged()
 void WebViewController::closePage()
 {
     removeScriptMessageHandlers();
-    BridgeServices::shared().removeFromNavigationStack(this);
+    leave();
 }
 
-void WebViewController::backAction()
+void WebViewController::leave()
 {
-    BridgeServices::shared().removeFromNavigationStack(this);
+    if (drivesOwnAppearance())
+        BridgeServices::shared().removeFromNavigationStack(this);
+    else
+        removeFromNavigationStack();
 }

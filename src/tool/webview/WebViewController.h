@@ -1,10 +1,9 @@
 #pragma once
 
+#include "base/controller/BaseViewController.h"
 #include "tool/webview/ScriptMessage.h"
 #include "tool/webview/WebBridgeTransport.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QSet>
@@ -21,7 +20,7 @@ class WebViewMessageHandler;
 
 // The in-app web page: a broker page (or an HTML text) with its title, a thin progress bar and the JavaScript
 // bridge. The page is told when the login or the trading account changes.
-class WebViewController : public QWidget
+class WebViewController : public BaseViewController
 {
     Q_OBJECT
 public:
@@ -41,20 +40,16 @@ public:
     QProgressBar *progressView() const { return m_progressView; }
     WebViewMessageHandler *messageHandler() const { return m_messageHandler.get(); }
 
-    QString navigationTitle() const { return m_title; }
-    // True while the web view can go back, so the back swipe does not leave the screen.
-    bool interactivePopDisabled() const { return m_popDisabled; }
-    QWidget *rightBarButton() const { return m_rightBarButton; }
+    QString navigationTitle() const;
+    QWidget *rightBarButton() const;
     // Replaces the right navigation item; nullptr removes it. The screen owns the button.
     void setRightBarButton(QWidget *button);
     // Whether the bridge's message names are registered (only while the screen is on display).
     bool handlersRegistered() const { return !m_registeredNames.isEmpty(); }
 
-    void loadViewIfNeeded();
     void notifyLoginChanged();
     void notifyAccountChanged();
     void closePage();
-    void backAction();
 
     // Compact JSON text of a map (shared with the bridge and the page channel); nothing when it cannot be written.
     static std::optional<QString> jsonString(const QVariantMap &map);
@@ -68,9 +63,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-    virtual void viewDidLoad();
-    virtual void viewWillAppear();
-    virtual void viewWillDisappear();
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void setupWebView();
@@ -81,22 +76,16 @@ private:
     void updateProgress(double progress);
     void setNavigationTitle(const QString &title);
     bool pageMayReceiveUserData() const;
+    // Off the kit's navigation stack (the shell's tab stacks, tests) the screen follows its own visibility.
+    bool drivesOwnAppearance() const { return navigationController() == nullptr; }
+    void leave();
 
     QUrl m_url;
     QString m_html;
-    QString m_title;
-    bool m_loaded = false;
-    bool m_popDisabled = false;
     QPointer<QWebEngineView> m_webview;
     QPointer<QProgressBar> m_progressView;
     std::unique_ptr<WebViewMessageHandler> m_messageHandler;
     QPointer<WebBridgeTransport> m_transport;
     QPointer<QWebChannel> m_channel;
     QSet<QString> m_registeredNames;
-
-    // Stand-in navigation bar until the screen sits on the UI kit's navigation controller.
-    QPointer<QWidget> m_navigationBar;
-    QPointer<QLabel> m_titleLabel;
-    QPointer<QHBoxLayout> m_navigationLayout;
-    QPointer<QWidget> m_rightBarButton;
 };

@@ -172,7 +172,10 @@ BridgeServices::BridgeServices()
     encryptParams = [](const QString &) { return QVariantMap(); };
     openURL = [](const QString &url) { LOG(LogLevel::Warning, "no router for", QUrl(url).scheme()); };
     pushLoginIfNeeded = [](QWidget *) {};
-    pushScreen = [](QWidget *) { return false; };
+    pushScreen = [](QWidget *screen) {
+        delete screen;
+        return false;
+    };
     removeFromNavigationStack = [](QWidget *screen) {
         if (screen)
             screen->deleteLater();

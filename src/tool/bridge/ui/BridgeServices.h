@@ -57,7 +57,7 @@ struct BridgeServices
     std::function<void(const QString &)> openURL;
     // Pushes the login screen on from's navigation stack when nobody is logged in.
     std::function<void(QWidget *from)> pushLoginIfNeeded;
-    // Shows a pushed screen in front; false when there is nowhere to show it.
+    // Pushes a screen in front and takes it over; false (screen deleted) when there is nowhere to show it.
     std::function<bool(QWidget *screen)> pushScreen;
     // Takes a screen out of its navigation stack (without animation) or closes it.
     std::function<void(QWidget *screen)> removeFromNavigationStack;

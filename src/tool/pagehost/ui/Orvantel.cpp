@@ -75,11 +75,10 @@ EngineViewController *Orvantel::openRoute(const QString &route)
         services.showToast(services.topViewController(), localized(QStringLiteral("Msg_PageUnavailable")));
         return nullptr;
     }
-    if (!services.pushScreen(controller)) {
-        delete controller;
+    QPointer<EngineViewController> pushed(controller);
+    if (!services.pushScreen(controller))
         return nullptr;
-    }
-    return controller;
+    return pushed;
 }
 
 void Orvantel::handleMethodCall(const MethodCall &call, MethodResult result)
