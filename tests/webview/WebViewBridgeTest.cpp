@@ -1,3 +1,6 @@
+#include "base/controller/KeyWindow.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/KitAnimation.h"
 #include "extension/ui/ColorOC.h"
 #include "extension/ui/ViewGeometry.h"
 #include "platform/AppConfig.h"
@@ -459,6 +462,40 @@ TEST_F(WebViewBridgeTest, ExternalAddressesGoToTheSystem)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, 5000));
     EXPECT_EQ(calls.value(0), QStringLiteral("external tel:+123"));
     EXPECT_EQ(screen->webview()->url(), before);
+}
+
+TEST_F(WebViewBridgeTest, OnTheKitNavigationStackHandlersFollowTheScreenOnDisplay)
+{
+    KitAnimation::setScale(0);
+    QWidget window;
+    window.resize(375, 812);
+    window.show();
+    auto *nav = new NavigationController(new BaseViewController);
+    KeyWindow::setRootViewController(nav, &window);
+    screen = new WebViewController(QUrl(server.baseUrl() + QStringLiteral("/bridge.html")), QStringLiteral("Start"));
+    bool closed = false;
+    screen->didCloseBlock = [&] { closed = true; };
+    screen->loadViewIfNeeded();
+    QSignalSpy loaded(screen->webview(), &QWebEngineView::loadFinished);
+    nav->pushViewController(screen, false);
+    ASSERT_TRUE(loaded.wait(15000) || !loaded.isEmpty());
+    EXPECT_TRUE(screen->handlersRegistered());
+    EXPECT_EQ(screen->navigationTitle(), QStringLiteral("Bridge test"));
+    post(QStringLiteral("showShareMenu"), QStringLiteral("{isShow: true}"));
+    sync();
+    Screenshots::save(&window, QStringLiteral("webview_in_navigation"));
+
+    auto *over = new BaseViewController;
+    nav->pushViewController(over, false);
+    EXPECT_FALSE(screen->handlersRegistered());
+    nav->popViewController(false);
+    EXPECT_TRUE(screen->handlersRegistered());
+
+    post(QStringLiteral("close"), QStringLiteral("{}"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
+    screen = nullptr;
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    KeyWindow::setRootViewController(nullptr, nullptr);
 }
 
 TEST(WebViewMessageHandlerScript, EscapesTextForATemplateLiteral)

@@ -337,6 +337,7 @@ void WebViewMessageHandler::showShareMenu(const QVariantMap &body)
     button->setIcon(QIcon(QStringLiteral(":/images/icon_share.svg")));
     button->setIconSize(QSize(22, 22));
     button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
     const auto title = text(body, QStringLiteral("title"));
     const auto link = text(body, QStringLiteral("link"));
     const auto image = text(body, QStringLiteral("imgUrl"));
