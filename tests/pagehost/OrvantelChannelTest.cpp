@@ -1,3 +1,6 @@
+#include "base/controller/KeyWindow.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/KitAnimation.h"
 #include "extension/ui/ColorOC.h"
 #include "extension/ui/ViewGeometry.h"
 #include "platform/AppConfig.h"
@@ -5,9 +8,11 @@
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/MethodChannel.h"
 #include "tool/pagehost/ui/EngineViewController.h"
+#include "tool/pagehost/ui/LumenPageListViewController.h"
 #include "tool/pagehost/ui/Orvantel.h"
 
 #include "SandboxServer.h"
+#include "support/Screenshots.h"
 
 #include <QBuffer>
 #include <QJsonDocument>
@@ -375,6 +380,25 @@ TEST_F(OrvantelChannelTest, MissingModuleShowsAMessageAndPushesNothing)
     EXPECT_EQ(Orvantel::shared().openRoute(QStringLiteral("/")), nullptr);
     EXPECT_TRUE(pushed.isEmpty());
     EXPECT_EQ(toasts, QStringList{QStringLiteral("This page is not available")});
+}
+
+TEST_F(OrvantelChannelTest, PageListOpensTheTappedPage)
+{
+    KitAnimation::setScale(0);
+    QWidget window;
+    window.resize(375, 812);
+    window.show();
+    auto *list = new LumenPageListViewController;
+    KeyWindow::setRootViewController(new NavigationController(list), &window);
+    QTest::qWait(0);
+    ASSERT_EQ(list->orv_datas().size(), 10);
+    Screenshots::save(&window, QStringLiteral("lumen_page_list"));
+    list->didSelectRow(list->orv_table(), IndexPath{0, 9});
+    list->didSelectRow(list->orv_table(), IndexPath{0, 0});
+    KeyWindow::setRootViewController(nullptr, nullptr);
+    ASSERT_EQ(pushed.size(), 2);
+    EXPECT_EQ(static_cast<EngineViewController *>(pushed.at(0))->initialRoute(), QStringLiteral("/app/master/ranking"));
+    EXPECT_EQ(static_cast<EngineViewController *>(pushed.at(1))->initialRoute(), QStringLiteral("/"));
 }
 
 } // namespace
