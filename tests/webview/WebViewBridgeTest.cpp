@@ -4,6 +4,7 @@
 #include "extension/ui/ColorOC.h"
 #include "extension/ui/ViewGeometry.h"
 #include "platform/AppConfig.h"
+#include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/webview/WebViewController.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -496,6 +498,35 @@ TEST_F(WebViewBridgeTest, OnTheKitNavigationStackHandlersFollowTheScreenOnDispla
     screen = nullptr;
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     KeyWindow::setRootViewController(nullptr, nullptr);
+}
+
+TEST_F(WebViewBridgeTest, ScriptPanelsCompleteWithTheTappedButton)
+{
+    open();
+    // The panel's buttons are tapped on the next turn of the loop, while the page waits for its answer.
+    int tap = 0;
+    BridgeServices::shared().showAlert = [&](QWidget *, const QString &title, const QString &message,
+                                             std::vector<BridgeAlertAction> actions) {
+        QStringList titles;
+        for (const BridgeAlertAction &a : actions)
+            titles << a.title + (a.cancelStyle ? QStringLiteral("(cancel)") : QString());
+        record(QStringLiteral("alert [%1] [%2] %3").arg(title, message, titles.join(u',')));
+        QTimer::singleShot(0, [handler = actions.at(tap).handler] { handler(); });
+    };
+    BridgeServices::shared().showTextInput = [&](QWidget *, const QString &text, const QString &placeholder,
+                                                 std::function<void(const QString &)> done) {
+        record(QStringLiteral("input [%1] [%2]").arg(text, placeholder));
+        done(QString()); // the user cleared the field
+    };
+    EXPECT_EQ(js(QStringLiteral("alert('Note'); 'after'")).toString(), QStringLiteral("after"));
+    EXPECT_FALSE(js(QStringLiteral("confirm('Sure?')")).toBool());
+    tap = 1;
+    EXPECT_TRUE(js(QStringLiteral("confirm('Sure?')")).toBool());
+    EXPECT_EQ(js(QStringLiteral("prompt('Name', 'Ann')")).toString(), QString());
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("alert [] [Note] ") + localized(QStringLiteral("Btn_IKnow")),
+                                  QStringLiteral("alert [] [Sure?] Cancel(cancel),Confirm"),
+                                  QStringLiteral("alert [] [Sure?] Cancel(cancel),Confirm"),
+                                  QStringLiteral("input [Ann] [Name]")}));
 }
 
 TEST(WebViewMessageHandlerScript, EscapesTextForATemplateLiteral)
