@@ -57,6 +57,9 @@ void SandboxServer::setHandler(const QString &method, const QString &path, Handl
 
 bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // Accepted without a reply, an upgrade goes on to newWebSocketConnection (the STOMP broker).
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     SandboxRequest req;
     req.method = methodName(request.method());
     req.path = request.url().path();

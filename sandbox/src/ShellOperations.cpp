@@ -74,8 +74,7 @@ ShellOperations::ShellOperations(SandboxServer &server)
     server.setHandler(
         QStringLiteral("GET"), QStringLiteral("/common/switch/getSwitchList"), [this](const SandboxRequest &request) {
             QJsonArray list;
-            const QStringList types = request.query.queryItemValue(QStringLiteral("types"), QUrl::FullyDecoded)
-                                          .split(u',', Qt::SkipEmptyParts);
+            const QStringList types = parameter(request, QStringLiteral("types")).split(u',', Qt::SkipEmptyParts);
             for (const QString &type : types) {
                 if (m_switches.contains(type))
                     list.append(QJsonObject{{QStringLiteral("type"), type},
@@ -85,12 +84,8 @@ ShellOperations::ShellOperations(SandboxServer &server)
         });
     server.setHandler(
         QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSwitch"), [this](const SandboxRequest &request) {
-            const QUrlQuery form(QString::fromUtf8(request.body));
-            const QString type = form.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded);
-            const QString status = form.queryItemValue(QStringLiteral("status"), QUrl::FullyDecoded);
-            // Encrypted parameters are not read here: accept them without a state change.
-            if (type.isEmpty() && form.hasQueryItem(QStringLiteral("data")))
-                return SandboxReply::envelope(QJsonValue());
+            const QString type = request.params.value(QStringLiteral("type"));
+            const QString status = request.params.value(QStringLiteral("status"));
             if (!m_switches.contains(type) || (status != QLatin1String("ENABLE") && status != QLatin1String("DISABLE")))
                 return SandboxReply::error(400, QStringLiteral("Unknown switch"));
             m_switches.insert(type, status);

@@ -45,6 +45,10 @@ void StompBroker::acceptPending()
             socket.release()->deleteLater();
             continue;
         }
+        m_lastUpgradeHeaders.clear();
+        for (const QByteArray &name : socket->request().rawHeaderList())
+            m_lastUpgradeHeaders.insert(QString::fromLatin1(name).toLower(),
+                                        QString::fromUtf8(socket->request().rawHeader(name)));
         auto session = std::make_unique<Session>();
         session->endpoint = path;
         QWebSocket *raw = socket.get();
@@ -92,6 +96,7 @@ void StompBroker::handleFrame(Session *session, const StompFrame &frame)
 {
     const QString receipt = frame.header(QStringLiteral("receipt"));
     if (frame.command == QLatin1String("CONNECT") || frame.command == QLatin1String("STOMP")) {
+        m_lastConnectHeaders = frame.headers;
         if (!frame.header(QStringLiteral("accept-version")).split(u',').contains(QStringLiteral("1.2"))) {
             sendError(session, QStringLiteral("only STOMP 1.2 is served"));
             return;
@@ -217,6 +222,14 @@ int StompBroker::publish(const QString &endpoint, const QString &destination, co
         }
     }
     return delivered;
+}
+
+void StompBroker::publishRaw(const QString &endpoint, const QByteArray &bytes)
+{
+    for (auto &session : m_sessions) {
+        if (session->connected && session->endpoint == endpoint)
+            session->socket->sendBinaryMessage(bytes + QByteArray(1, '\0'));
+    }
 }
 
 int StompBroker::postChatMessage(const QString &roomId, const QJsonObject &message)

@@ -30,6 +30,9 @@ public:
     // Sends body to every subscription of that endpoint whose destination matches. Returns the deliveries.
     int publish(const QString &endpoint, const QString &destination, const QByteArray &body);
 
+    // Sends bytes as they are to every STOMP session of the endpoint (tests of broken frames).
+    void publishRaw(const QString &endpoint, const QByteArray &bytes);
+
     // Test hooks of the chat rooms (also reachable over HTTP: POST /sandbox/im/new_message and
     // /sandbox/im/message_blocked with a JSON body holding "roomId").
     int postChatMessage(const QString &roomId, const QJsonObject &message);
@@ -49,6 +52,9 @@ public:
     // SUBSCRIBE frames seen for an exact destination since the start.
     int subscribeCount(const QString &destination) const { return m_subscribeCounts.value(destination); }
     int unsubscribeCount() const { return m_unsubscribeCount; }
+    // Headers of the last CONNECT frame and of the last WebSocket opening request (lower-case names).
+    QList<std::pair<QString, QString>> lastConnectHeaders() const { return m_lastConnectHeaders; }
+    QHash<QString, QString> lastUpgradeHeaders() const { return m_lastUpgradeHeaders; }
 
 Q_SIGNALS:
     void sessionStarted(const QString &endpoint);
@@ -87,4 +93,6 @@ private:
     bool m_silent = false;
     QHash<QString, int> m_subscribeCounts;
     int m_unsubscribeCount = 0;
+    QList<std::pair<QString, QString>> m_lastConnectHeaders;
+    QHash<QString, QString> m_lastUpgradeHeaders;
 };

@@ -2,6 +2,7 @@
 
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
+#include "base/controller/ViewController.h"
 #include "class/login/UserSession.h"
 #include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
@@ -10,6 +11,7 @@
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "router/AppRouterHost.h"
+#include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/config/FrontConfigModel.h"
@@ -93,6 +95,16 @@ void AppDelegate::installProviders()
     context.setAppsFlyerIdProvider([self]() { return self ? self->m_appsFlyerUID : QString(); });
     context.setToastSink([](const QString &text) { CommonClass::showToast(text); });
     ShellServices::shared().showToast = [](const QString &text) { CommonClass::showToast(text); };
+    // The kit's login gate: the session decides, the sign-in feature's factory makes the screen.
+    ViewController::setLoginHooks(ViewController::LoginHooks{[]() { return UserSession::shared().isLoggedIn(); },
+                                                             []() -> ViewController * {
+                                                                 QWidget *screen = RouteScreens::shared().create(
+                                                                     QStringLiteral("LoginViewController"));
+                                                                 auto *login = qobject_cast<ViewController *>(screen);
+                                                                 if (!login)
+                                                                     delete screen;
+                                                                 return login;
+                                                             }});
 }
 
 bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
@@ -222,15 +234,11 @@ void AppDelegate::requestTrackingAuthorization()
 {
     m_idfv = m_services.tracking->vendorIdentifier();
     QPointer<AppDelegate> self(this);
-    AppEventsSdk *appEvents = m_services.appEvents;
-    m_services.tracking->requestTrackingAuthorization([self, appEvents](int) {
-        // The platform may answer on another thread: apply the result on the main thread.
-        QTimer::singleShot(0, QCoreApplication::instance(), [self, appEvents]() {
-            if (self)
-                self->handleTrackingAuthorization();
-            else if (appEvents)
-                appEvents->setAdvertiserIDCollectionEnabled(true);
-        });
+    m_services.tracking->requestTrackingAuthorization([self](int) {
+        // The platform may answer on another thread: the result is applied on the main thread, and only while
+        // the delegate (and the SDKs it was given) still exists.
+        if (self)
+            QTimer::singleShot(0, self.data(), [self]() { self->handleTrackingAuthorization(); });
     });
 }
 

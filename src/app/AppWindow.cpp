@@ -1,5 +1,7 @@
 #include "AppWindow.h"
 
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
 #include "platform/AppConfig.h"
 #include "platform/Bundle.h"
 
@@ -23,44 +25,29 @@ AppWindow::AppWindow(QWidget *parent)
     setPalette(pal);
 }
 
-namespace {
-QPointer<AppWindow> &keyWindowStorage()
+void AppWindow::setRootViewController(ViewController *root)
 {
-    static QPointer<AppWindow> window;
-    return window;
+    ViewController *previous = KeyWindow::window() == this ? KeyWindow::rootViewController() : nullptr;
+    KeyWindow::setRootViewController(root, this);
+    if (previous && previous != root)
+        previous->deleteLater();
 }
-} // namespace
 
-void AppWindow::setRootViewController(QWidget *root)
+ViewController *AppWindow::rootViewController() const
 {
-    if (m_root == root)
-        return;
-    if (m_root)
-        m_root->deleteLater();
-    m_root = root;
-    if (root) {
-        root->setParent(this);
-        root->setGeometry(rect());
-        root->show();
-    }
+    return KeyWindow::window() == this ? KeyWindow::rootViewController() : nullptr;
 }
 
 void AppWindow::makeKeyAndVisible()
 {
-    keyWindowStorage() = this;
+    if (KeyWindow::window() != this)
+        KeyWindow::setRootViewController(nullptr, this);
     show();
 }
 
 AppWindow *AppWindow::keyWindow()
 {
-    return keyWindowStorage();
-}
-
-void AppWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_root)
-        m_root->setGeometry(rect());
+    return qobject_cast<AppWindow *>(KeyWindow::window());
 }
 
 QSize AppWindow::sizeHint() const

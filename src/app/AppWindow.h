@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
+
+class ViewController;
 
 // The phone screen: a fixed window of the configured device size that hosts the app's root screen.
 class AppWindow : public QWidget
@@ -15,17 +16,10 @@ public:
 
     QSize sizeHint() const override;
 
-    // The root screen fills the window; the window owns it. Replacing it deletes the previous one.
-    void setRootViewController(QWidget *root);
-    QWidget *rootViewController() const { return m_root; }
+    // The root screen fills the window and becomes the key window's root (the top-screen lookup starts there).
+    void setRootViewController(ViewController *root);
+    ViewController *rootViewController() const;
 
-    // Shows the window and makes it the app's key window.
     void makeKeyAndVisible();
     static AppWindow *keyWindow();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QPointer<QWidget> m_root;
 };

@@ -1,8 +1,8 @@
 #include "BaseTabBarController.h"
 
 #include "TabBarItemButton.h"
-#include "TabNavigationStack.h"
 #include "TabPlaceholderScreen.h"
+#include "base/navigation/NavigationController.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "quandel/QDLDeviceInfo.h"
@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStackedWidget>
 
 namespace {
 
@@ -70,9 +69,8 @@ protected:
 } // namespace
 
 BaseTabBarController::BaseTabBarController(QWidget *parent)
-    : QWidget(parent)
+    : ViewController(parent)
     , m_tabbarBackgroundView(new CardView(this))
-    , m_content(new QStackedWidget(this))
     , m_tabBar(new TabBarView(this))
     , m_group(new QButtonGroup(this))
 {
@@ -94,8 +92,13 @@ void BaseTabBarController::setupTabs()
     for (const TabRow &tab : tabRows) {
         const QString title = localized(QLatin1String(tab.titleKey));
         const QString screenClass = QLatin1String(tab.screen);
-        QWidget *screen =
-            RouteScreens::shared().hasFactory(screenClass) ? RouteScreens::shared().create(screenClass) : nullptr;
+        ViewController *screen = nullptr;
+        if (RouteScreens::shared().hasFactory(screenClass)) {
+            QWidget *made = RouteScreens::shared().create(screenClass);
+            screen = qobject_cast<ViewController *>(made);
+            if (!screen)
+                delete made;
+        }
         if (!screen) {
             screen = new TabPlaceholderScreen(title);
             screen->setProperty("orvScreenClass", screenClass);
@@ -104,15 +107,15 @@ void BaseTabBarController::setupTabs()
     }
 }
 
-void BaseTabBarController::addTab(QWidget *screen, const QString &title, const QString &image,
+void BaseTabBarController::addTab(ViewController *screen, const QString &title, const QString &image,
                                   const QString &selectedImage)
 {
     auto *item = new TabBarItemButton(title, image, selectedImage, m_tabBar);
     m_tabBar->layout()->addWidget(item);
     m_group->addButton(item, static_cast<int>(m_items.size()));
     m_items.append(item);
-    auto *stack = new TabNavigationStack(screen);
-    m_content->addWidget(stack);
+    auto *stack = new NavigationController(screen, this);
+    stack->hide();
     m_stacks.append(stack);
 }
 
@@ -131,7 +134,8 @@ void BaseTabBarController::layoutTabBar()
 {
     const int bottom = static_cast<int>(QDLDeviceInfo::iPhoneXOffBottomPadding());
     const int barHeight = tabBarHeight + bottom;
-    m_content->setGeometry(rect());
+    for (NavigationController *stack : m_stacks)
+        stack->setGeometry(rect());
     m_tabBar->setGeometry(0, height() - barHeight, width(), barHeight);
     m_tabbarBackgroundView->setGeometry(m_tabBar->geometry().adjusted(0, 0, 0, cardExtraHeight));
     if (auto *row = qobject_cast<QHBoxLayout *>(m_tabBar->layout()))
@@ -146,21 +150,70 @@ void BaseTabBarController::resizeEvent(QResizeEvent *event)
 
 int BaseTabBarController::selectedIndex() const
 {
-    return m_content->currentIndex();
+    return m_selected;
 }
 
 void BaseTabBarController::setSelectedIndex(int index)
 {
     if (index < 0 || index >= m_stacks.size())
         return;
-    m_content->setCurrentIndex(index);
     m_items.at(index)->setChecked(true);
+    if (index == m_selected)
+        return;
+    NavigationController *from = m_stacks.value(m_selected);
+    NavigationController *to = m_stacks.at(index);
+    const bool onScreen = isVisible();
+    if (from) {
+        if (onScreen)
+            from->beginAppearance(false, false);
+        from->hide();
+        if (onScreen)
+            from->endAppearance();
+    }
+    m_selected = index;
+    to->setGeometry(rect());
+    if (onScreen)
+        to->beginAppearance(true, false);
+    to->show();
+    m_tabbarBackgroundView->raise();
+    m_tabBar->raise();
+    if (onScreen)
+        to->endAppearance();
     Q_EMIT selectedIndexChanged(index);
 }
 
-TabNavigationStack *BaseTabBarController::selectedViewController() const
+NavigationController *BaseTabBarController::selectedViewController() const
 {
-    return m_stacks.value(selectedIndex());
+    return m_stacks.value(m_selected);
+}
+
+ViewController *BaseTabBarController::topChildViewController() const
+{
+    return selectedViewController();
+}
+
+void BaseTabBarController::viewWillAppear(bool animated)
+{
+    if (auto *stack = selectedViewController())
+        stack->beginAppearance(true, animated);
+}
+
+void BaseTabBarController::viewDidAppear(bool)
+{
+    if (auto *stack = selectedViewController())
+        stack->endAppearance();
+}
+
+void BaseTabBarController::viewWillDisappear(bool animated)
+{
+    if (auto *stack = selectedViewController())
+        stack->beginAppearance(false, animated);
+}
+
+void BaseTabBarController::viewDidDisappear(bool)
+{
+    if (auto *stack = selectedViewController())
+        stack->endAppearance();
 }
 
 BaseTabBarController *BaseTabBarController::of(const QWidget *screen)

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QList>
-#include <QWidget>
+#include "base/controller/ViewController.h"
 
+#include <QList>
+
+class NavigationController;
 class QButtonGroup;
-class QStackedWidget;
 class TabBarItemButton;
-class TabNavigationStack;
 
 // The window's root: five tabs (Home, Markets, Trade, Community, Me), each screen inside its own navigation
 // stack, and the tab bar drawn as a white rounded card with a soft shadow at the bottom. Portrait only.
-class BaseTabBarController : public QWidget
+class BaseTabBarController : public ViewController
 {
     Q_OBJECT
 public:
@@ -21,8 +21,11 @@ public:
 
     int selectedIndex() const;
     void setSelectedIndex(int index);
-    QList<TabNavigationStack *> viewControllers() const { return m_stacks; }
-    TabNavigationStack *selectedViewController() const;
+    QList<NavigationController *> viewControllers() const { return m_stacks; }
+    NavigationController *selectedViewController() const;
+
+    ViewController *topChildViewController() const override;
+    bool isContainerViewController() const override { return true; }
 
     QWidget *tabBar() const { return m_tabBar; }
     QWidget *tabbarBackgroundView() const { return m_tabbarBackgroundView; }
@@ -36,17 +39,21 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     void setupTabs();
-    void addTab(QWidget *screen, const QString &title, const QString &image, const QString &selectedImage);
+    void addTab(ViewController *screen, const QString &title, const QString &image, const QString &selectedImage);
     void setupTabBarBackground();
     void layoutTabBar();
 
     QWidget *m_tabbarBackgroundView;
-    QStackedWidget *m_content;
     QWidget *m_tabBar;
     QButtonGroup *m_group;
-    QList<TabNavigationStack *> m_stacks;
+    QList<NavigationController *> m_stacks;
+    int m_selected = -1;
     QList<TabBarItemButton *> m_items;
 };

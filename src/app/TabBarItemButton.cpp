@@ -23,6 +23,7 @@ TabBarItemButton::TabBarItemButton(const QString &title, const QString &image, c
 {
     setText(title);
     setCheckable(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAutoExclusive(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);

@@ -12,6 +12,7 @@ public:
                      QWidget *parent = nullptr);
 
     QString imageName() const { return m_imageName; }
+    QSize sizeHint() const override { return QSize(60, 49); }
     bool hasImages() const { return !m_image.isNull() && !m_selectedImage.isNull(); }
 
 protected:

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "base/controller/BaseViewController.h"
 
-// The page a tab shows until its feature screen is built: a navigation bar with the tab's title, nothing else.
-class TabPlaceholderScreen : public QWidget
+// The page a tab shows until its feature screen is built: the tab's title in the navigation bar, nothing else.
+class TabPlaceholderScreen : public BaseViewController
 {
     Q_OBJECT
 public:
     explicit TabPlaceholderScreen(const QString &title, QWidget *parent = nullptr);
-
-    QString title() const { return m_title; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_title;
 };

@@ -20,25 +20,21 @@
 #include <optional>
 
 // Operations without associated values.
-#define ORV_PLAIN_OPERATIONS(X)                                                                                        \
-    X(regionCode)                                                                                                      \
-    X(serviceSupport)                                                                                                  \
-    X(versionUpdate)                                                                                                   \
-    X(startApp) X(assembleInfo) X(regionCodeList) X(marketCategory) X(allCategorySymbolList) X(watchList)              \
-        X(revenuRanking) X(newsCategories) X(voucherSymbolList) X(mtAccountList) X(mtAccountOpenInfo) X(positionList)  \
-            X(pendingList) X(openStatus) X(statistic) X(indexVouchers) X(bankList) X(withdrawalAccountInfo)            \
-                X(zotaWithdrawalBankCard) X(checkZotaAccount) X(zotaCardAccountType) X(epayCardAccountType)            \
-                    X(withdrawChannel) X(riskAmount) X(channelList) X(tutorial) X(refreshToken) X(userInfo)            \
-                        X(identyRegionList) X(isVip) X(destroyStatus) X(docuementType) X(messageTypeList)              \
-                            X(unreadMessage) X(noticeUnread) X(kyc) X(noticeIndex) X(userRegion) X(avaiableRegionList) \
-                                X(geniusInfoMine) X(geniusEject) X(geniusAlternativeProgress) X(profitRankingPopup)    \
-                                    X(profitRankingInfo) X(columnList) X(livingList) X(isHoster) X(completeTest)       \
-                                        X(couponsCanReceive) X(transferInfo) X(firstRechargeInfo) X(depositActivity)   \
-                                            X(hotCouponList) X(newUserCoupon) X(integral) X(missionCategory) X(signIn) \
-                                                X(signInProgress) X(signRecord) X(inviteBindInfo) X(inviteRedpackage)  \
-                                                    X(inviterData) X(inviteBroadcast) X(monthInviterData)              \
-                                                        X(receiveCash) X(cashBackInfo) X(cashBackExchange)             \
-                                                            X(cashBackRecommandTask)
+// clang-format off
+#define ORV_PLAIN_OPERATIONS(X) \
+    X(regionCode) X(serviceSupport) X(versionUpdate) X(startApp) X(assembleInfo) X(regionCodeList) X(marketCategory) \
+    X(allCategorySymbolList) X(watchList) X(revenuRanking) X(newsCategories) X(voucherSymbolList) X(mtAccountList) \
+    X(mtAccountOpenInfo) X(positionList) X(pendingList) X(openStatus) X(statistic) X(indexVouchers) X(bankList) \
+    X(withdrawalAccountInfo) X(zotaWithdrawalBankCard) X(checkZotaAccount) X(zotaCardAccountType) \
+    X(epayCardAccountType) X(withdrawChannel) X(riskAmount) X(channelList) X(tutorial) X(refreshToken) X(userInfo) \
+    X(identyRegionList) X(isVip) X(destroyStatus) X(docuementType) X(messageTypeList) X(unreadMessage) \
+    X(noticeUnread) X(kyc) X(noticeIndex) X(userRegion) X(avaiableRegionList) X(geniusInfoMine) X(geniusEject) \
+    X(geniusAlternativeProgress) X(profitRankingPopup) X(profitRankingInfo) X(columnList) X(livingList) X(isHoster) \
+    X(completeTest) X(couponsCanReceive) X(transferInfo) X(firstRechargeInfo) X(depositActivity) X(hotCouponList) \
+    X(newUserCoupon) X(integral) X(missionCategory) X(signIn) X(signInProgress) X(signRecord) X(inviteBindInfo) \
+    X(inviteRedpackage) X(inviterData) X(inviteBroadcast) X(monthInviterData) X(receiveCash) X(cashBackInfo) \
+    X(cashBackExchange) X(cashBackRecommandTask)
+// clang-format on
 
 // The API target: one value per server operation with its associated values. The catalogue (path, method and
 // parameters of every case) is one table in ORVNetworkCatalogue.cpp; the request road (encoding, encryption,

@@ -3,11 +3,24 @@
 #include "RouteScreens.h"
 #include "app/BaseTabBarController.h"
 #include "app/CommonClass.h"
-#include "app/TabNavigationStack.h"
-#include "class/login/UserSession.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/ActivityIndicatorView.h"
 #include "platform/Logging.h"
 
 #include <QDesktopServices>
+
+namespace {
+
+NavigationController *navigationOf(QWidget *front)
+{
+    auto *vc = qobject_cast<ViewController *>(front);
+    return vc ? vc->navigationController() : nullptr;
+}
+
+const char *const busyIndicatorName = "routerBusyIndicator";
+
+} // namespace
 
 QWidget *AppRouterHost::topViewController()
 {
@@ -16,31 +29,39 @@ QWidget *AppRouterHost::topViewController()
 
 bool AppRouterHost::push(QWidget *front, QWidget *screen)
 {
-    TabNavigationStack *stack = TabNavigationStack::of(front);
-    if (!stack || !screen) {
+    NavigationController *nav = navigationOf(front);
+    auto *controller = qobject_cast<ViewController *>(screen);
+    if (!nav || !controller) {
+        if (screen && !controller)
+            LOG(LogLevel::Warning, QStringLiteral("route screen is not a screen"), RouteScreens::className(screen));
         delete screen;
         return false;
     }
-    stack->push(screen);
+    nav->pushViewController(controller, true);
     return true;
 }
 
 QList<QWidget *> AppRouterHost::navigationStack(QWidget *front)
 {
-    TabNavigationStack *stack = TabNavigationStack::of(front);
-    return stack ? stack->viewControllers() : QList<QWidget *>();
+    QList<QWidget *> out;
+    if (NavigationController *nav = navigationOf(front)) {
+        for (ViewController *vc : nav->viewControllers())
+            out.append(vc);
+    }
+    return out;
 }
 
 void AppRouterHost::popTo(QWidget *front, QWidget *target)
 {
-    if (TabNavigationStack *stack = TabNavigationStack::of(front))
-        stack->popTo(target);
+    auto *controller = qobject_cast<ViewController *>(target);
+    if (NavigationController *nav = navigationOf(front); nav && controller)
+        nav->popToViewController(controller, true);
 }
 
 void AppRouterHost::popToRoot(QWidget *front)
 {
-    if (TabNavigationStack *stack = TabNavigationStack::of(front))
-        stack->popToRoot();
+    if (NavigationController *nav = navigationOf(front))
+        nav->popToRootViewController(true);
 }
 
 bool AppRouterHost::selectTab(QWidget *front, int index)
@@ -66,20 +87,31 @@ void AppRouterHost::showToast(QWidget *front, const QString &text)
 
 void AppRouterHost::showPopup(const RoutePopup &popup)
 {
-    if (popupPresenter)
-        popupPresenter(popup);
-    else
-        LOG(LogLevel::Warning, QStringLiteral("popup not available"), popup.actions.size());
+    std::vector<AlertActionModel> actions;
+    for (const RoutePopup::Action &action : popup.actions)
+        actions.push_back(AlertActionModel{
+            action.title, action.type == RoutePopup::ActionType::sure ? AlertActionType::sure : AlertActionType::cancel,
+            action.block});
+    auto *view = new AlertActionPopupView(
+        popup.title, AttributedString(popup.content, AlertActionPopupView::defaultContentAttributes()), actions);
+    view->type = popup.type;
+    view->controller = nullptr;
+    view->config = nullptr;
+    view->showInQueue();
 }
 
 void AppRouterHost::showPopupView(QWidget *popup, int type)
 {
-    if (popupViewPresenter) {
-        popupViewPresenter(popup, type);
+    auto *view = qobject_cast<BasePopupView *>(popup);
+    if (!view) {
+        LOG(LogLevel::Warning, QStringLiteral("route popup is not a popup"), RouteScreens::className(popup));
+        delete popup;
         return;
     }
-    LOG(LogLevel::Warning, QStringLiteral("popup view not available"), RouteScreens::className(popup));
-    delete popup;
+    view->type = type;
+    view->controller = nullptr;
+    view->config = nullptr;
+    view->showInQueue();
 }
 
 void AppRouterHost::openPage(OrvantelPage page)
@@ -92,19 +124,31 @@ void AppRouterHost::openPage(OrvantelPage page)
 
 void AppRouterHost::pushLoginIfNeeded(QWidget *front)
 {
-    if (!front || UserSession::shared().isLoggedIn())
-        return;
-    QWidget *login = RouteScreens::shared().create(QStringLiteral("LoginViewController"));
-    if (!login)
-        return;
-    RouteScreens::setFromVc(login, RouteScreens::isLoginOrRegister(front) ? RouteScreens::fromVc(front) : front);
-    push(front, login);
+    if (auto *vc = qobject_cast<ViewController *>(front))
+        vc->pushLoginIfNeeded();
 }
 
 void AppRouterHost::setBusy(QWidget *front, bool busy)
 {
-    if (front)
-        front->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+    if (!front)
+        return;
+    front->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+    auto *indicator =
+        front->findChild<ActivityIndicatorView *>(QLatin1String(busyIndicatorName), Qt::FindDirectChildrenOnly);
+    if (busy) {
+        if (!indicator) {
+            indicator = new ActivityIndicatorView(front);
+            indicator->setObjectName(QLatin1String(busyIndicatorName));
+        }
+        indicator->resize(indicator->sizeHint());
+        indicator->move((front->width() - indicator->width()) / 2, (front->height() - indicator->height()) / 2);
+        indicator->show();
+        indicator->raise();
+        indicator->startAnimating();
+    } else if (indicator) {
+        indicator->stopAnimating();
+        indicator->deleteLater();
+    }
 }
 
 void AppRouterHost::openExternalURL(const QUrl &url)

@@ -4,13 +4,11 @@
 
 #include <functional>
 
-// The router's host on the app window: the tab bar, the tabs' navigation stacks and the shell's toast. Popups and
-// embedded pages go to the presenters their features install; until then they are logged and not shown.
+// The router's host on the app window: the tab bar, the tabs' navigation stacks, the popup queue and the shell's
+// toast. Embedded pages go to the presenter the page host installs; until then they are logged and not shown.
 class AppRouterHost : public RouterHost
 {
 public:
-    std::function<void(const RoutePopup &)> popupPresenter;
-    std::function<void(QWidget *popup, int type)> popupViewPresenter;
     std::function<void(OrvantelPage)> pagePresenter;
 
     QWidget *topViewController() override;

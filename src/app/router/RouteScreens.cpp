@@ -1,5 +1,6 @@
 #include "RouteScreens.h"
 
+#include "base/controller/ViewController.h"
 #include "platform/Logging.h"
 
 namespace {
@@ -63,11 +64,23 @@ QWidget *RouteScreens::fromVc(const QObject *screen)
 {
     if (!screen)
         return nullptr;
+    // Sign-in screens keep their return point in their own slot.
+    if (auto *vc = qobject_cast<ViewController *>(const_cast<QObject *>(screen))) {
+        if (QPointer<ViewController> *slot = vc->signInReturnTarget())
+            return slot->data();
+    }
     return qobject_cast<QWidget *>(screen->property(fromVcProperty).value<QPointer<QObject>>().data());
 }
 
 void RouteScreens::setFromVc(QObject *screen, QWidget *returnPoint)
 {
-    if (screen)
-        screen->setProperty(fromVcProperty, QVariant::fromValue(QPointer<QObject>(returnPoint)));
+    if (!screen)
+        return;
+    if (auto *vc = qobject_cast<ViewController *>(screen)) {
+        if (QPointer<ViewController> *slot = vc->signInReturnTarget()) {
+            *slot = qobject_cast<ViewController *>(returnPoint);
+            return;
+        }
+    }
+    screen->setProperty(fromVcProperty, QVariant::fromValue(QPointer<QObject>(returnPoint)));
 }

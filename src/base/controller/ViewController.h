@@ -56,7 +56,7 @@ public:
     void removeOtherScreens(const std::function<bool(ViewController *)> &isOfType);
     template <typename T> void removeOtherScreens()
     {
-        removeOtherScreens([](ViewController *vc) { return qobject_cast<T *>(vc) != nullptr; });
+        removeOtherScreens([](ViewController *vc) { return dynamic_cast<T *>(vc) != nullptr; });
     }
     // Pushes the login screen when nobody is logged in. Returns whether the user is logged in, so callers can
     // stop there.
@@ -64,7 +64,7 @@ public:
     // Pops back to the first screen of type T on the stack (dropping next), or pushes next.
     template <typename T> void pushOrPopTo(T *next, bool animated)
     {
-        pushOrPopToImpl(next, animated, [](ViewController *vc) { return qobject_cast<T *>(vc) != nullptr; });
+        pushOrPopToImpl(next, animated, [](ViewController *vc) { return dynamic_cast<T *>(vc) != nullptr; });
     }
 
     // Sign-in screens answer the slot of their return target; other screens answer nullptr.

@@ -39,8 +39,11 @@ void PanGesture::cancelPress()
     const QPointF outside(-100000, -100000);
     QMouseEvent release(QEvent::MouseButtonRelease, outside, m_pressTarget->mapToGlobal(outside), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(m_pressTarget, &release);
+    QPointer<QWidget> target = m_pressTarget;
     m_pressTarget = nullptr;
+    m_cancelling = true;
+    QApplication::sendEvent(target, &release);
+    m_cancelling = false;
 }
 
 bool PanGesture::eventFilter(QObject *watched, QEvent *event)
@@ -61,6 +64,10 @@ bool PanGesture::eventFilter(QObject *watched, QEvent *event)
             return false;
         if (!m_view->rect().contains(m_view->mapFromGlobal(global).toPoint()))
             return false;
+        // The same press reaches the filter again while it bubbles up to the parents.
+        if (m_tracking && m_state == State::Possible && global == m_startGlobal && m_pressTarget &&
+            m_pressTarget->isAncestorOf(w) == false && w->isAncestorOf(m_pressTarget))
+            return false;
         m_tracking = true;
         m_state = State::Possible;
         m_startGlobal = m_lastGlobal = global;
@@ -69,7 +76,7 @@ bool PanGesture::eventFilter(QObject *watched, QEvent *event)
         m_pressTarget = w;
         return false;
     }
-    if (!m_tracking)
+    if (!m_tracking || m_cancelling)
         return false;
     // The same event reaches the filter once per widget it is sent to; act on the first delivery only.
     if (m_state != State::Began && w != m_pressTarget)

@@ -58,4 +58,5 @@ private:
     State m_state = State::Failed;
     bool m_tracking = false;
     bool m_enabled = true;
+    bool m_cancelling = false;
 };

@@ -15,6 +15,7 @@ KitView *makeCard(QWidget *popup)
     card->setObjectName(QStringLiteral("container"));
     card->setBackgroundColor(Palette::background());
     card->setCornerRadius(15);
+    card->setClipsChildren(true);
     return card;
 }
 

@@ -1,5 +1,6 @@
 #include "base/view/KitView.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -144,4 +145,50 @@ void KitView::paintEvent(QPaintEvent *)
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
+}
+
+void KitView::setClipsChildren(bool clips)
+{
+    m_clips = clips;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        clipChild(child);
+}
+
+void KitView::clipChild(QWidget *child)
+{
+    if (!m_clips || !child)
+        return;
+    child->installEventFilter(this);
+    const QRect g = child->geometry();
+    if (rect().contains(g) && (m_radius <= 0 || shapePath().contains(QRectF(g)))) {
+        child->clearMask();
+        return;
+    }
+    const QPolygon shape = shapePath().toFillPolygon().toPolygon().translated(-g.topLeft());
+    child->setMask(QRegion(shape));
+}
+
+void KitView::resizeEvent(QResizeEvent *)
+{
+    if (m_clips) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            clipChild(child);
+    }
+}
+
+bool KitView::eventFilter(QObject *watched, QEvent *e)
+{
+    if (m_clips && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->parentWidget() == this)
+            clipChild(w);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void KitView::childEvent(QChildEvent *e)
+{
+    QWidget::childEvent(e);
+    if (m_clips && (e->added() || e->polished()) && e->child()->isWidgetType())
+        clipChild(static_cast<QWidget *>(e->child()));
 }

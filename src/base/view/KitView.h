@@ -28,9 +28,14 @@ public:
     double shadowOpacity() const { return m_shadowOpacity; }
 
     QPainterPath shapePath() const;
+    // Clips the children to the rounded shape (as a phone view clipping to its bounds does).
+    void setClipsChildren(bool clips);
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void childEvent(QChildEvent *e) override;
 
 private:
     QColor m_background = Qt::transparent;
@@ -43,5 +48,7 @@ private:
     QPointF m_shadowOffset;
     double m_shadowOpacity = 0;
     QWidget *m_shadowHost = nullptr;
+    bool m_clips = false;
+    void clipChild(QWidget *child);
     friend class KitShadowPainter;
 };

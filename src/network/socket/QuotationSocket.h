@@ -44,6 +44,10 @@ public:
     void setGroupId(const QString &groupId);
     std::optional<QString> currentGroupId() const { return m_currentGroupId; }
 
+    // The topic handlers: decode one body and tell every listener (also used by benchmarks and replays).
+    void onQuotation(const QString &body);
+    void onRate(const QString &body);
+
     static QString latestQuotationTopic(const QString &groupId, const QString &a = {}, const QString &b = {});
     static QString exchangeRateTopic(const QString &groupId);
 
@@ -57,8 +61,6 @@ private:
     using EntryList = std::vector<std::shared_ptr<Entry>>;
 
     void subscribeTopics();
-    void onQuotation(const QString &body);
-    void onRate(const QString &body);
     template <typename Call> void notify(Call call);
 
     std::unique_ptr<WebSockset> m_webSocket;

@@ -107,7 +107,9 @@ void WebSockset::releaseClient(bool sendDisconnect)
     old->disconnect(this);
     if (sendDisconnect)
         old->disconnectFromServer();
-    // It may be inside one of its own signals right now.
+    // It may be inside one of its own signals right now: unparent it so that our destructor cannot delete it
+    // under its own feet, and let the event loop do it.
+    old->setParent(nullptr);
     old->deleteLater();
 }
 
