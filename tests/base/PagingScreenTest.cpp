@@ -17,7 +17,8 @@ public:
 };
 
 class PlainChild : public BasePagingChildViewController
-{};
+{
+};
 
 class Pages : public BaseNormalPagingViewController
 {
@@ -29,8 +30,8 @@ public:
         defaultSelectedIndex = defaultIndex;
         header->resize(375, 120);
         for (int i = 0; i < 3; ++i) {
-            BasePagingChildViewController *c = i == 1 ? static_cast<BasePagingChildViewController *>(new PlainChild)
-                                                      : new Child;
+            BasePagingChildViewController *c =
+                i == 1 ? static_cast<BasePagingChildViewController *>(new PlainChild) : new Child;
             c->setParent(this);
             controllers.push_back(c);
         }
