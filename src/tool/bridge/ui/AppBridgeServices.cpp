@@ -1,9 +1,9 @@
 #include "AppBridgeServices.h"
 
 #include "app/CommonClass.h"
-#include "app/TabNavigationStack.h"
 #include "app/router/AppRouterHost.h"
 #include "app/router/Router.h"
+#include "base/controller/ViewController.h"
 #include "class/login/UserSession.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
@@ -33,16 +33,12 @@ void install()
     s.pushLoginIfNeeded = [](QWidget *from) { Router::host().pushLoginIfNeeded(from); };
     s.pushScreen = [](QWidget *screen) { return Router::host().push(Router::host().topViewController(), screen); };
     s.removeFromNavigationStack = [](QWidget *screen) {
-        if (!screen)
-            return;
-        // Only this screen leaves, without animation; screens above it stay on top.
-        if (TabNavigationStack *stack = TabNavigationStack::of(screen); stack && stack->indexOf(screen) > 0) {
-            const bool wasTop = stack->currentWidget() == screen;
-            stack->removeWidget(screen);
-            if (wasTop)
-                stack->setCurrentIndex(stack->count() - 1);
-        }
-        screen->deleteLater();
+        // Only this screen leaves, without animation; screens above it stay on top. The stack releases it.
+        auto *controller = qobject_cast<ViewController *>(screen);
+        if (controller && controller->navigationController())
+            controller->removeFromNavigationStack();
+        else if (screen)
+            screen->deleteLater();
     };
     s.topViewController = [] { return CommonClass::topViewController(); };
     s.openExternalURL = [](const QUrl &url) { Router::host().openExternalURL(url); };

@@ -1,5 +1,6 @@
 #include "EngineViewController.h"
 
+#include "base/navigation/NavigationController.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/MethodChannel.h"
 #include "tool/pagehost/ui/Orvantel.h"
@@ -33,9 +34,13 @@ MethodResult::Sink replySink(OrvReplyFunction reply, void *replyContext)
 } // namespace
 
 EngineViewController::EngineViewController(const QString &initialRoute, QWidget *parent)
-    : QWidget(parent)
+    : BaseViewController(parent)
     , m_initialRoute(initialRoute)
 {
+    // The page draws its own bar; the tab bar stays hidden under it.
+    setHidesBottomBarWhenPushed(true);
+    handlePrefersNavigationBarHidden(true);
+
     m_channel = new MethodChannel(QString::fromLatin1(channelName), this);
     QPointer<Orvantel> host(&Orvantel::shared());
     m_channel->setMethodCallHandler([host](const MethodCall &call, MethodResult result) {
@@ -43,12 +48,8 @@ EngineViewController::EngineViewController(const QString &initialRoute, QWidget 
             host->handleMethodCall(call, result);
     });
 
-    if (QWidget *top = BridgeServices::shared().topViewController()) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, top->palette().color(QPalette::Window));
-        setPalette(pal);
-    }
+    if (QWidget *top = BridgeServices::shared().topViewController())
+        m_background = top->palette().color(QPalette::Window);
 
     m_host.abiVersion = ORV_PAGE_MODULE_ABI_VERSION;
     m_host.context = this;
@@ -60,6 +61,16 @@ EngineViewController::EngineViewController(const QString &initialRoute, QWidget 
         layout->setContentsMargins(0, 0, 0, 0);
         m_pageView->setParent(this);
         layout->addWidget(m_pageView);
+    }
+}
+
+void EngineViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    if (m_background.isValid()) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, m_background);
+        setPalette(pal);
     }
 }
 
@@ -89,7 +100,15 @@ void EngineViewController::popPage(void *context)
 {
     QPointer<EngineViewController> self(static_cast<EngineViewController *>(context));
     QTimer::singleShot(0, QCoreApplication::instance(), [self] {
-        if (self)
-            BridgeServices::shared().removeFromNavigationStack(self);
+        if (!self)
+            return;
+        if (NavigationController *nav = self->navigationController()) {
+            if (nav->topViewController() == self)
+                self->backAction();
+            else
+                self->removeFromNavigationStack();
+            return;
+        }
+        BridgeServices::shared().removeFromNavigationStack(self);
     });
 }

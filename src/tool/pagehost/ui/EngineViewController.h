@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/controller/BaseViewController.h"
 #include "tool/pagehost/PageModuleAbi.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ class MethodChannel;
 
 // One embedded page as a pushed screen: the module's page on its initial route and the page's own "ORVANTEL"
 // channel. Page, channel and their pending work end with the screen.
-class EngineViewController : public QWidget
+class EngineViewController : public BaseViewController
 {
     Q_OBJECT
 public:
@@ -23,8 +25,8 @@ public:
     QWidget *pageView() const { return m_pageView; }
     MethodChannel *channel() const { return m_channel; }
 
-    bool hidesBottomBarWhenPushed() const { return true; }
-    bool prefersNavigationBarHidden() const { return true; }
+protected:
+    void viewDidLoad() override;
 
 private:
     static void invokeMethod(void *context, const char *channel, const char *method, const char *argumentsJson,
@@ -35,4 +37,5 @@ private:
     OrvPageHost m_host{};
     QPointer<QWidget> m_pageView;
     MethodChannel *m_channel = nullptr;
+    QColor m_background;
 };
