@@ -401,4 +401,27 @@ TEST_F(OrvantelChannelTest, PageListOpensTheTappedPage)
     EXPECT_EQ(static_cast<EngineViewController *>(pushed.at(1))->initialRoute(), QStringLiteral("/"));
 }
 
+TEST_F(OrvantelChannelTest, LeavingTheFirstRouteClosesThePageOnTheKitStack)
+{
+    KitAnimation::setScale(0);
+    QWidget window;
+    window.resize(375, 812);
+    window.show();
+    auto *nav = new NavigationController(new BaseViewController);
+    KeyWindow::setRootViewController(nav, &window);
+    BridgeServices::shared().pushScreen = [nav](QWidget *screen) {
+        nav->pushViewController(qobject_cast<ViewController *>(screen), false);
+        return true;
+    };
+    QPointer<EngineViewController> controller = Orvantel::shared().openRoute(QStringLiteral("/app/feedback"));
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->prefersNavigationBarHidden());
+    EXPECT_TRUE(controller->hidesBottomBarWhenPushed());
+    ASSERT_EQ(nav->viewControllers().size(), 2u);
+    QMetaObject::invokeMethod(controller->pageView(), "back");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nav->viewControllers().size() == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.isNull(); }, 2000));
+    KeyWindow::setRootViewController(nullptr, nullptr);
+}
+
 } // namespace
