@@ -89,6 +89,9 @@ void AlertController::viewDidLoad()
             Fonts::system(17, a.style == CommonAlertActionModel::Style::Cancel ? QFont::DemiBold : QFont::Normal));
         b->setTitleColor(a.style == CommonAlertActionModel::Style::Destructive ? Palette::red() : m_tint);
         b->addTapAction([this, i](KitButton *) { tapAction(int(i)); });
+        auto *line = new KitView(m_card);
+        line->setObjectName(QStringLiteral("alertLine%1").arg(i));
+        line->setBackgroundColor(Palette::line());
     }
     layoutCard();
 }
@@ -111,6 +114,8 @@ void AlertController::layoutCard()
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         if (auto *b = m_card->findChild<KitButton *>(QStringLiteral("alertAction%1").arg(i))) {
             b->setGeometry(0, y, w, 44);
+            if (auto *line = m_card->findChild<KitView *>(QStringLiteral("alertLine%1").arg(i)))
+                line->setGeometry(0, y, w, 1);
             y += 44;
         }
     }
@@ -130,16 +135,6 @@ void AlertController::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 102));
-    if (!m_card)
-        return;
-    // Hairlines between the buttons, as the system alert draws them.
-    p.setPen(Palette::line());
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        if (auto *b = m_card->findChild<KitButton *>(QStringLiteral("alertAction%1").arg(i))) {
-            const QRect r = b->geometry().translated(m_card->pos());
-            p.drawLine(r.topLeft(), r.topRight());
-        }
-    }
 }
 
 void AlertController::mouseReleaseEvent(QMouseEvent *e)
