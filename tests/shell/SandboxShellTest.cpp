@@ -121,6 +121,18 @@ TEST_F(SandboxShell, FailedSwitchUpdateShowsOneToast)
     EXPECT_EQ(toasts, QStringList{QStringLiteral("Switch service is under maintenance")});
 }
 
+TEST_F(SandboxShell, UnknownSwitchIsNeverSent)
+{
+    std::optional<ShellReply> got;
+    ShellApi::shared().send(ShellRequest{ShellOperation::updateCommonSwitch,
+                                         {{QStringLiteral("type"), QStringLiteral("NO_SUCH_SWITCH")},
+                                          {QStringLiteral("status"), QStringLiteral("ENABLE")}}},
+                            [&got](const ShellReply &reply) { got = reply; });
+    ASSERT_TRUE(QTest::qWaitFor([&got]() { return got.has_value(); }, 2000));
+    EXPECT_FALSE(got->ok());
+    EXPECT_FALSE(operations.wire().last(QStringLiteral("/common/switch/updateSwitch")).has_value());
+}
+
 TEST_F(SandboxShell, RegionAndServiceList)
 {
     UserDefaults::standard().remove(RunInfo::regionKey);

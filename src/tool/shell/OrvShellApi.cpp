@@ -2,6 +2,8 @@
 
 #include "network/ORVNetworkProvider.h"
 
+#include <QTimer>
+
 namespace {
 
 class ProviderTask : public ShellTask
@@ -59,6 +61,15 @@ ORVNetwork OrvShellApi::target(const ShellRequest &request)
 
 std::shared_ptr<ShellTask> OrvShellApi::send(const ShellRequest &request, Completion completion)
 {
+    // A switch update must name a known switch and state; anything else would change the wrong switch.
+    if (request.operation == ShellOperation::updateCommonSwitch &&
+        (!commonSwitchTypeFromRaw(text(request, "type")) || !commonSwitchStatusFromRaw(text(request, "status")))) {
+        QTimer::singleShot(0, [completion]() {
+            if (completion)
+                completion(ShellReply{static_cast<int>(ORVNetwork::InvalidRequestCode), QString(), {}});
+        });
+        return std::make_shared<ProviderTask>(ORVNetworkProvider::Handle());
+    }
     ResponseHandler<CommonResponse> handler = [completion](const ResponseData<CommonResponse> &data, qint64 code,
                                                            const QString &msg) {
         ShellReply reply;
