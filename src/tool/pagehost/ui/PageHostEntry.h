@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Opening an embedded page by its case name ("feedBackPage", "rankingPage"), for callers that keep their own list
+// of pages. False when the name is unknown or the page could not be shown.
+namespace PageHostEntry {
+bool openPageNamed(const QString &caseName);
+} // namespace PageHostEntry
