@@ -171,7 +171,7 @@ public:
         events.append(QStringLiteral("popupView %1 %2").arg(RouteScreens::className(popup)).arg(type));
         delete popup;
     }
-    void openPage(OrvantelPage page) override { events.append(QStringLiteral("page ") + orvantelPageName(page)); }
+    void openPage(OrvantelPage page) override { events.append(QStringLiteral("page ") + OrvantelPages::caseName(page)); }
     void pushLoginIfNeeded(QWidget *) override { events.append(QStringLiteral("login")); }
     void setBusy(QWidget *, bool busy) override
     {

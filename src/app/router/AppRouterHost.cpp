@@ -119,7 +119,7 @@ void AppRouterHost::openPage(OrvantelPage page)
     if (pagePresenter)
         pagePresenter(page);
     else
-        LOG(LogLevel::Warning, QStringLiteral("embedded page not available"), orvantelPageName(page));
+        LOG(LogLevel::Warning, QStringLiteral("embedded page not available"), OrvantelPages::caseName(page));
 }
 
 void AppRouterHost::pushLoginIfNeeded(QWidget *front)

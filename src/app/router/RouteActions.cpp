@@ -6,6 +6,7 @@
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
+#include "tool/bridge/WebOriginPolicy.h"
 
 #include <QJsonDocument>
 
@@ -18,16 +19,6 @@ void gatedPage(OrvantelPage page)
 {
     if (Router::passLoginGate())
         Router::host().openPage(page);
-}
-
-bool isAllowedWebHost(const QUrl &url)
-{
-    QStringList hosts = AppConfig::shared().allowedWebHosts();
-    const QString webHost = QUrl(AppConfig::shared().webBase()).host();
-    if (!webHost.isEmpty())
-        hosts.append(webHost);
-    const QString host = url.host().toLower();
-    return std::any_of(hosts.cbegin(), hosts.cend(), [&host](const QString &h) { return h.toLower() == host; });
 }
 
 QString quodetailQuery(const QString &symbolCode)
@@ -229,7 +220,7 @@ QWidget *RouteActions::web(const RouteContext &context)
         return nullptr;
     const QString scheme = url.scheme().toLower();
     // Only https pages of our own hosts get the in-app page and its privileged bridge.
-    if (scheme == QLatin1String("https") && isAllowedWebHost(url))
+    if (WebOriginPolicy::isAllowed(url))
         return RouteScreens::shared().create(QStringLiteral("WebViewController"),
                                              {{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}});
     if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))

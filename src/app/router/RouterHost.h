@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvantelPage.h"
+#include "tool/pagehost/OrvantelPage.h"
 #include "RoutePopup.h"
 
 #include <QList>

@@ -45,7 +45,7 @@ void install()
     s.showToast = [](QWidget *over, const QString &text) { CommonClass::showToast(over, text); };
 
     if (auto *host = dynamic_cast<AppRouterHost *>(&Router::host()))
-        host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPageNamed(orvantelPageName(page)); };
+        host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
 }
 
 } // namespace AppBridgeServices

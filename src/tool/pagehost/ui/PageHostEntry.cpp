@@ -8,7 +8,12 @@ namespace PageHostEntry {
 bool openPageNamed(const QString &caseName)
 {
     const auto page = OrvantelPages::fromCaseName(caseName);
-    return page && Orvantel::shared().openRoute(OrvantelPages::route(*page)) != nullptr;
+    return page && openPage(*page);
+}
+
+bool openPage(OrvantelPage page)
+{
+    return Orvantel::shared().openRoute(OrvantelPages::route(page)) != nullptr;
 }
 
 } // namespace PageHostEntry

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "tool/pagehost/OrvantelPage.h"
+
 #include <QString>
 
 // Opening an embedded page by its case name ("feedBackPage", "rankingPage"), for callers that keep their own list
 // of pages. False when the name is unknown or the page could not be shown.
 namespace PageHostEntry {
 bool openPageNamed(const QString &caseName);
+bool openPage(OrvantelPage page);
 } // namespace PageHostEntry
