@@ -1,5 +1,6 @@
 #include "KitTestSupport.h"
 
+#include "base/navigation/NavigationBar.h"
 #include "base/navigation/NavigationController.h"
 
 #include <QPointer>
@@ -70,4 +71,57 @@ TEST(NavigationController, PushPopAndPopToRootKeepTheStackAndLifecycleInOrder)
     WAIT_TRUE(!nav->isInTransition());
     EXPECT_EQ(names(nav), (QStringList{"A"}));
     EXPECT_TRUE(a->isVisible());
+}
+
+TEST(NavigationController, ACustomTransitionRunsThePushOrPopAndTheStackFinishesOnItsCompletion)
+{
+    struct Asked
+    {
+        bool isPop;
+        QString from;
+        QString to;
+    };
+    std::vector<Asked> asked;
+    NavigationTransitionContext pending;
+    bool custom = true;
+    NavigationController::setTransitionProvider(
+        [&](bool isPop, ViewController *from, ViewController *to) -> NavigationController::TransitionRunner {
+            asked.push_back({isPop, from->objectName(), to->objectName()});
+            if (!custom)
+                return {};
+            return [&](NavigationTransitionContext context) { pending = std::move(context); };
+        });
+
+    QStringList log;
+    PhoneWindow phone;
+    auto *a = new Screen("A");
+    auto *nav = phone.setRoot(new NavigationController(a));
+    auto *b = new Screen("B");
+    b->log = &log;
+    nav->pushViewController(b, true);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].isPop);
+    EXPECT_EQ(asked[0].to, QStringLiteral("B"));
+    EXPECT_EQ(pending.toView.data(), static_cast<QWidget *>(b));
+    EXPECT_EQ(pending.navBar.data(), static_cast<QWidget *>(nav->navigationBar()));
+    EXPECT_TRUE(nav->isInTransition());
+    EXPECT_FALSE(log.contains("B.didAppear")); // the animation owns the timing
+    pending.completeTransition(true);
+    EXPECT_FALSE(nav->isInTransition());
+    EXPECT_TRUE(log.contains("B.didAppear"));
+    pending.completeTransition(true); // a second completion changes nothing
+
+    nav->popViewController(true);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[1].isPop);
+    EXPECT_EQ(asked[1].from, QStringLiteral("B"));
+    pending.completeTransition(true);
+    EXPECT_EQ(names(nav), QStringList{"A"});
+
+    custom = false; // an empty runner keeps the stack's own slide
+    auto *c = new Screen("C");
+    nav->pushViewController(c, true);
+    WAIT_TRUE(!nav->isInTransition());
+    EXPECT_EQ(names(nav), (QStringList{"A", "C"}));
+    NavigationController::setTransitionProvider({});
 }

@@ -1,5 +1,6 @@
 #include "base/navigation/NavigationController.h"
 
+#include "base/controller/KeyWindow.h"
 #include "base/gesture/PanGesture.h"
 #include "base/navigation/NavigationBar.h"
 #include "base/view/KitAnimation.h"
@@ -220,6 +221,19 @@ void NavigationController::setViewControllers(const std::vector<ViewController *
     transition(from, to, forward, animated, released);
 }
 
+namespace {
+NavigationController::TransitionProvider &transitionProvider()
+{
+    static NavigationController::TransitionProvider provider;
+    return provider;
+}
+} // namespace
+
+void NavigationController::setTransitionProvider(TransitionProvider provider)
+{
+    transitionProvider() = std::move(provider);
+}
+
 void NavigationController::transition(ViewController *from, ViewController *to, bool forward, bool animated,
                                       std::vector<ViewController *> released)
 {
@@ -271,6 +285,19 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
     if (!animated || !visible || !from || from == to) {
         runFinish();
         return;
+    }
+    if (const auto &provider = transitionProvider(); provider && to) {
+        if (TransitionRunner run = provider(!forward, from, to)) {
+            QPointer<NavigationController> self(this);
+            to->move(0, 0);
+            run(NavigationTransitionContext{m_content, from, to, from->prefersNavigationBarHidden(),
+                                            to->prefersNavigationBarHidden(), nullptr, m_bar, KeyWindow::window(),
+                                            [self](bool) {
+                                                if (self && self->m_transitioning)
+                                                    self->runFinish();
+                                            }});
+            return;
+        }
     }
     if (ms == 0) {
         KitAnimation::after(this, 0, [this] { runFinish(); });

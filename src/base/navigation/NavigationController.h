@@ -2,6 +2,7 @@
 
 #include "base/controller/ViewController.h"
 #include "base/gesture/GestureRecognizerDelegate.h"
+#include "base/navigation/NavigationTransitionContext.h"
 
 #include <QPointer>
 
@@ -40,6 +41,12 @@ public:
     QObject *defaultPopGestureDelegate() const { return m_defaultDelegate; }
 
     bool isInTransition() const { return m_transitioning; }
+
+    // A custom animation for one animated push or pop: asked with (isPop, from, to); an empty runner keeps the
+    // stack's own slide. A custom transition is never interactive. Process-wide, like the windows that ask for it.
+    using TransitionRunner = std::function<void(NavigationTransitionContext)>;
+    using TransitionProvider = std::function<TransitionRunner(bool isPop, ViewController *from, ViewController *to)>;
+    static void setTransitionProvider(TransitionProvider provider);
     void updateNavigationBar();
     // The back button shown on pushed screens without a left item of their own; nullptr for none.
     virtual QWidget *makeBackButton(ViewController *controller);
