@@ -1,3 +1,4 @@
+#include "ApiOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "StompBroker.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     SandboxServer server;
+    ApiOperations operations(server);
     const quint16 port = server.start(static_cast<quint16>(parser.value(portOption).toUInt()));
     if (port == 0) {
         QTextStream(stderr) << "orvantis-sandbox: cannot listen on port " << parser.value(portOption) << Qt::endl;

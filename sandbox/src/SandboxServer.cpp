@@ -69,7 +69,8 @@ bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     for (const auto &[name, value] : headers)
         req.headers.insert(QString::fromLatin1(name).toLower(), value);
 
-    const SandboxReply reply = dispatch(req);
+    const std::optional<SandboxReply> gated = m_gate ? m_gate(req) : std::nullopt;
+    const SandboxReply reply = gated ? *gated : dispatch(req);
     // Keys and sizes only: bodies may hold secrets.
     const QString line = QStringLiteral("%1 %2 query-keys=%3 body=%4B -> %5")
                              .arg(req.method, req.path)

@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QJsonValue>
+#include <QMap>
 
 #include <functional>
 
@@ -18,6 +19,7 @@ struct SandboxRequest
     QUrlQuery query;
     QByteArray body;
     QHash<QString, QByteArray> headers; // lower-case names
+    QMap<QString, QString> params;      // decoded by the gate (query, or decrypted body)
 };
 
 // One reply: an envelope {"code","msg","data"} by default, or raw bytes with a status.
@@ -49,6 +51,9 @@ public:
     QString baseUrl() const;
 
     void setHandler(const QString &method, const QString &path, Handler handler);
+    // Runs before routing: may decode the request (params) or answer it itself by returning a reply.
+    using Gate = std::function<std::optional<SandboxReply>(SandboxRequest &)>;
+    void setGate(Gate gate) { m_gate = std::move(gate); }
     const QStringList &requestLog() const { return m_log; }
 
 Q_SIGNALS:
@@ -64,6 +69,7 @@ private:
 
     FixtureStore m_fixtures;
     QHash<QString, Handler> m_handlers;
+    Gate m_gate;
     QStringList m_log;
     quint16 m_port = 0;
 };

@@ -1,0 +1,176 @@
+#include "DESEncryptor.h"
+
+#include "platform/AppConfig.h"
+
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+namespace {
+constexpr int KeyLength = 24;
+constexpr int BlockSize = 8;
+
+struct CipherContextFree
+{
+    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+// One pass of 3DES-EDE ECB over whole blocks, without the library's padding.
+std::optional<QByteArray> runCipher(const QByteArray &input, const QByteArray &key, bool encrypt)
+{
+    if (key.size() != KeyLength || input.size() % BlockSize != 0)
+        return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        return std::nullopt;
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, keyBytes, nullptr, encrypt ? 1 : 0) != 1)
+        return std::nullopt;
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    QByteArray output(input.size() + BlockSize, Qt::Uninitialized);
+    int written = 0;
+    int finalWritten = 0;
+    auto *out = reinterpret_cast<unsigned char *>(output.data());
+    if (EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
+                         static_cast<int>(input.size())) != 1)
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1)
+        return std::nullopt;
+    output.resize(written + finalWritten);
+    return output;
+}
+
+enum : signed char { Whitespace = -2, Invalid = -1 };
+
+signed char base64Value(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<signed char>(c - 'A');
+    if (c >= 'a' && c <= 'z')
+        return static_cast<signed char>(c - 'a' + 26);
+    if (c >= '0' && c <= '9')
+        return static_cast<signed char>(c - '0' + 52);
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    if (c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ')
+        return Whitespace;
+    return Invalid;
+}
+} // namespace
+
+QByteArray DESEncryptor::keyConstant()
+{
+    const QVariant configured = AppConfig::shared().value(QString::fromLatin1(KeySetting));
+    if (configured.isValid() && !configured.toString().isEmpty())
+        return configured.toString().toUtf8();
+    return QByteArray(DefaultKey);
+}
+
+QByteArray DESEncryptor::deriveStampKey(const QByteArray &stamp, const QByteArray &constant)
+{
+    QByteArray key(KeyLength, '\0');
+    if (stamp.isEmpty() || constant.size() < KeyLength)
+        return key;
+    for (int k = 0; k < KeyLength; ++k) {
+        const auto s = static_cast<unsigned char>(stamp.at(k % stamp.size()));
+        const auto c = static_cast<unsigned char>(constant.at(k));
+        unsigned char v = 0;
+        switch (k % 3) {
+        case 0:
+            v = s & c;
+            break;
+        case 1:
+            v = s | c;
+            break;
+        default:
+            v = s ^ c;
+            break;
+        }
+        key[k] = static_cast<char>(v);
+    }
+    return key;
+}
+
+std::optional<QByteArray> DESEncryptor::encyptPostData(const QByteArray &data, const QString &stamp)
+{
+    const QByteArray constant = keyConstant();
+    const QByteArray stampBytes = stamp.toUtf8();
+    if (constant.size() != KeyLength || stampBytes.isEmpty())
+        return std::nullopt;
+    QByteArray padded = data;
+    const int pad = BlockSize - static_cast<int>(data.size() % BlockSize);
+    padded.append(pad, static_cast<char>(pad));
+    const auto cipher = runCipher(padded, deriveStampKey(stampBytes, constant), true);
+    if (!cipher)
+        return std::nullopt;
+    return cipher->toBase64();
+}
+
+QByteArray DESEncryptor::decryptPostData(const QByteArray &data, const QString &stamp)
+{
+    QByteArray result;
+    result.reserve(128);
+    const QByteArray constant = keyConstant();
+    const QByteArray stampBytes = stamp.toUtf8();
+    if (constant.size() != KeyLength || stampBytes.isEmpty())
+        return result;
+    QByteArray decoded;
+    if (!base64DecodeBytes(data, decoded, data.size() + 1))
+        return result;
+    const auto plain = runCipher(decoded, deriveStampKey(stampBytes, constant), false);
+    if (!plain || plain->isEmpty())
+        return result;
+    const int pad = static_cast<unsigned char>(plain->back());
+    if (pad > plain->size())
+        return result;
+    result.append(plain->left(plain->size() - pad));
+    return result;
+}
+
+bool DESEncryptor::base64DecodeBytes(const QByteArray &input, QByteArray &output, qsizetype capacity)
+{
+    output = QByteArray(capacity, '.');
+    const qsizetype n = input.size();
+    if (capacity < 3 * ((n + 3) / 4))
+        return false;
+    qsizetype written = 0;
+    int group[4] = {0, 0, 0, 0};
+    int count = 0;
+    for (const char ch : input) {
+        if (ch == '=')
+            break;
+        const auto c = static_cast<unsigned char>(ch);
+        const signed char v = c < 128 ? base64Value(c) : static_cast<signed char>(Invalid);
+        if (v < 0)
+            continue;
+        group[count++] = v;
+        if (count == 4) {
+            output[written++] = static_cast<char>((group[0] << 2) | (group[1] >> 4));
+            output[written++] = static_cast<char>(((group[1] & 0x0F) << 4) | (group[2] >> 2));
+            output[written++] = static_cast<char>(((group[2] & 0x03) << 6) | group[3]);
+            count = 0;
+        }
+    }
+    if (count >= 2)
+        output[written++] = static_cast<char>((group[0] << 2) | (group[1] >> 4));
+    if (count == 3)
+        output[written++] = static_cast<char>(((group[1] & 0x0F) << 4) | (group[2] >> 2));
+    output.resize(written);
+    return true;
+}
+
+QString DESEncryptor::generateStamp()
+{
+    // The length is drawn before reseeding, so it continues whatever sequence the generator had.
+    const int length = std::rand() % 13 + 8;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    QString out;
+    out.reserve(length);
+    for (int i = 0; i < length; ++i)
+        out.append(QChar(u'a' + std::rand() % 26));
+    return out;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "network/ORVNetwork.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The request provider: turns an ORVNetwork target into an HTTP request on QNetworkAccessManager and hands the
+// result to ORVNetwork::handleResponse. Every HTTP status counts as a response; only a failure to reach the
+// server is a transport error. Requests are sent and completed on the main thread; nothing is retried or cached.
+class ORVNetworkProvider
+{
+public:
+    // Cancellation handle of one request. Cancelling still completes the request once (as a transport error).
+    class Handle
+    {
+    public:
+        Handle() = default;
+        bool isRunning() const { return m_state && !m_state->finished; }
+        void cancel();
+
+    private:
+        friend class ORVNetworkProvider;
+        struct State
+        {
+            bool finished = false;
+            QPointer<QNetworkReply> reply;
+        };
+        std::shared_ptr<State> m_state;
+    };
+
+    using Completion = std::function<void(const TransportResult &)>;
+
+    template <typename T>
+    static Handle request(const ORVNetwork &target, ResponseHandler<T> handler, bool logResult = true)
+    {
+        return send(target, [target, handler = std::move(handler), logResult](const TransportResult &result) {
+            ORVNetwork::handleResponse<T>(result, target, logResult, handler);
+        });
+    }
+
+    // Sends the target; the completion runs exactly once, later on the event loop, also for requests that fail
+    // before reaching the wire (bad base URL, failed encryption, empty upload picture).
+    static Handle send(const ORVNetwork &target, Completion completion);
+
+    static QNetworkAccessManager &manager();
+    static constexpr int DefaultTimeoutMs = 30000;
+};

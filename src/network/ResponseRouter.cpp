@@ -1,0 +1,115 @@
+#include "ResponseRouter.h"
+
+#include "network/ORVNetwork.h"
+#include "network/RequestContext.h"
+#include "platform/Localization.h"
+#include "platform/Logging.h"
+
+#include <QJsonDocument>
+
+namespace {
+bool isObjectArray(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return false;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue &element : array) {
+        if (!element.isObject())
+            return false;
+    }
+    return true;
+}
+
+// The shape of a reply's data for the log: keys or a count, never values.
+QString dataShape(const QJsonValue &data)
+{
+    if (data.isObject())
+        return QStringLiteral("{") + data.toObject().keys().join(u',') + u'}';
+    if (data.isArray())
+        return QStringLiteral("[%1]").arg(data.toArray().size());
+    if (data.isUndefined())
+        return QStringLiteral("absent");
+    if (data.isNull())
+        return QStringLiteral("null");
+    return QStringLiteral("scalar");
+}
+} // namespace
+
+ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwork &target, bool logResult,
+                                   bool mapsModel)
+{
+    ResponseRoute r;
+    if (result.isTransportError) {
+        showNetworkToast(result.errorDescription);
+        r.outcome = Outcome::TransportError;
+        r.code = result.errorCode;
+        r.msg = result.errorDescription;
+        return r;
+    }
+
+    // Paths and parameter keys only: values may be passwords, codes or identity data.
+    LOG(LogLevel::Info, QStringList{QStringLiteral("[ PATH ] --------"), target.path()});
+    LOG(LogLevel::Info, "[ PARA ] --------", target.plainParameters().keys());
+
+    r.outcome = Outcome::Raw;
+    r.code = result.httpStatus;
+    r.raw = result.body;
+
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(result.body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return r;
+    const QJsonObject reply = doc.object();
+    const auto envelope = JsonModel::fromJson<CommonResponse>(reply);
+    if (!envelope)
+        return r;
+    r.raw.clear();
+    r.envelope = *envelope;
+    r.msg = envelope->msg;
+    r.code = envelope->code;
+
+    // An object without a code is a success only when the HTTP status says so; an error page shaped like JSON
+    // must not pass for one.
+    const QJsonValue codeValue = reply.value(QStringLiteral("code"));
+    if ((codeValue.isUndefined() || codeValue.isNull()) && (result.httpStatus < 200 || result.httpStatus > 299))
+        r.code = result.httpStatus;
+
+    if (logResult)
+        LOG(LogLevel::Info, "[ RESULT ] --------", r.code, dataShape(envelope->data));
+
+    if (r.code == CommonResponse::SuccessCode) {
+        const QJsonValue &data = envelope->data;
+        if (!mapsModel) {
+            r.outcome = Outcome::Envelope;
+        } else if (isObjectArray(data)) {
+            r.outcome = Outcome::MapList;
+            r.array = data.toArray();
+        } else if (data.isObject()) {
+            const QJsonObject object = data.toObject();
+            const QJsonValue list = object.value(QStringLiteral("list"));
+            if (isObjectArray(list)) {
+                r.outcome = Outcome::MapList;
+                r.array = list.toArray();
+            } else {
+                r.outcome = Outcome::MapObject;
+                r.object = object;
+            }
+        } else {
+            r.outcome = Outcome::Envelope;
+        }
+        return r;
+    }
+
+    LOG(LogLevel::Error, QStringList{QStringLiteral("[ ERROR ] --------"), r.msg});
+    showNetworkToast(r.msg);
+    r.outcome = r.code == CommonResponse::SessionInvalidCode ? Outcome::SessionInvalid : Outcome::ServerError;
+    return r;
+}
+
+QString ResponseRoute::reportDecodeFailure(const ORVNetwork &target)
+{
+    const QString msg = localized(QStringLiteral("Network_DataError"));
+    LOG(LogLevel::Error, QStringList{QStringLiteral("[ ERROR ] --------"), msg}, target.path());
+    showNetworkToast(msg);
+    return msg;
+}

@@ -1,0 +1,140 @@
+#include "network/DESEncryptor.h"
+#include "platform/AppConfig.h"
+#include "support/QStringPrinter.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DESEncryptorTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), {}); }
+};
+
+// Vectors made outside this code (OpenSSL's des-ede3 command with the stamp key worked out by hand), so a fault in
+// the key derivation, the padding or the cipher mode shows here.
+TEST_F(DESEncryptorTest, KnownAnswerVectors)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray plain;
+        QString stamp;
+        QByteArray cipher;
+    } cases[] = {
+        {"empty input is one block of padding", "", QStringLiteral("1700000000000"), "P1Y5YkvtbwY="},
+        {"query text with an escaped ampersand", "accountId=1001&password=a%26b", QStringLiteral("1797453000123"),
+         "ZR/QLTWyOFeq6YWYCtKK1187AqRIOSyi7mgex+NrTj0="},
+        {"UTF-8 text, one-character stamp", QStringLiteral("symbol=EURUSD&volume=0.01 ü").toUtf8(), QStringLiteral("7"),
+         "1k+ZrNt03Vj/qER5MdL8N56GPIHDiL2Siffztf1FHkM="},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto cipher = DESEncryptor::encyptPostData(c.plain, c.stamp);
+        ASSERT_TRUE(cipher.has_value());
+        EXPECT_EQ(*cipher, c.cipher);
+        EXPECT_EQ(DESEncryptor::decryptPostData(c.cipher, c.stamp), c.plain);
+    }
+}
+
+TEST_F(DESEncryptorTest, LengthsDeterminismAndRoundTrip)
+{
+    const QString stamp = QStringLiteral("1797453000123");
+    struct Case
+    {
+        const char *label;
+        QByteArray plain;
+        int base64Length;
+    } cases[] = {
+        {"empty", "", 12},
+        {"7 bytes", "1234567", 12},
+        {"8 bytes get a whole block of padding", "12345678", 24},
+        {"9 bytes", "123456789", 24},
+        {"binary with zero bytes", QByteArray("a\0b\0c", 5), 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto first = DESEncryptor::encyptPostData(c.plain, stamp);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->size(), c.base64Length);
+        EXPECT_EQ(DESEncryptor::encyptPostData(c.plain, stamp), first);
+        EXPECT_EQ(DESEncryptor::decryptPostData(*first, stamp), c.plain);
+    }
+    EXPECT_TRUE(DESEncryptor::encyptPostData("", stamp)->endsWith('='));
+    EXPECT_NE(DESEncryptor::encyptPostData("x", stamp), DESEncryptor::encyptPostData("x", stamp + u'1'));
+}
+
+TEST_F(DESEncryptorTest, StampKeyDerivation)
+{
+    const QByteArray constant(24, '\x5a');
+    // A one-character stamp is used for every key position.
+    const QByteArray one = DESEncryptor::deriveStampKey("7", constant);
+    for (int k = 0; k < 24; ++k) {
+        const char expected = k % 3 == 0 ? ('7' & 0x5a) : k % 3 == 1 ? ('7' | 0x5a) : ('7' ^ 0x5a);
+        EXPECT_EQ(one.at(k), expected) << "position " << k;
+    }
+    // A 13-digit stamp wraps: with a zero constant, OR and XOR positions show the stamp byte k mod 13.
+    const QByteArray key = DESEncryptor::deriveStampKey("1234567890123", QByteArray(24, '\0'));
+    EXPECT_EQ(key.at(13), '1');
+    EXPECT_EQ(key.at(14), '2');
+    EXPECT_EQ(key.at(15), '\0');
+    EXPECT_EQ(key.at(23), '1');
+}
+
+TEST_F(DESEncryptorTest, TolerantBase64)
+{
+    const QByteArray plain = "orderId=5550127&volume=0.50";
+    const QString stamp = QStringLiteral("1797453000123");
+    const QByteArray cipher = *DESEncryptor::encyptPostData(plain, stamp);
+    QByteArray spaced;
+    for (int i = 0; i < cipher.size(); ++i) {
+        spaced.append(cipher.at(i));
+        if (i % 5 == 4)
+            spaced.append(i % 2 ? " " : "\r\n");
+    }
+    EXPECT_EQ(DESEncryptor::decryptPostData(spaced, stamp), plain);
+
+    QByteArray out;
+    ASSERT_TRUE(DESEncryptor::base64DecodeBytes("aGVs\nbG8=trailing", out, 32));
+    EXPECT_EQ(out, QByteArray("hello"));
+    EXPECT_FALSE(DESEncryptor::base64DecodeBytes("aGVsbG8=", out, 3)); // capacity below 3 x ceil(n/4)
+}
+
+TEST_F(DESEncryptorTest, FailuresGiveNothing)
+{
+    const QString stamp = QStringLiteral("1797453000123");
+    EXPECT_TRUE(DESEncryptor::decryptPostData("not base64 of whole blocks", stamp).isEmpty());
+    EXPECT_TRUE(DESEncryptor::decryptPostData("", stamp).isEmpty());
+    const QByteArray cipher = *DESEncryptor::encyptPostData("abc", stamp);
+    EXPECT_NE(DESEncryptor::decryptPostData(cipher, QStringLiteral("2797453000123")), QByteArray("abc"));
+
+    // A key setting that is not 24 bytes cannot encrypt: the caller must not send the request.
+    AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), QStringLiteral("short"));
+    EXPECT_FALSE(DESEncryptor::encyptPostData("abc", stamp).has_value());
+    EXPECT_TRUE(DESEncryptor::decryptPostData(cipher, stamp).isEmpty());
+}
+
+TEST_F(DESEncryptorTest, ConfiguredKeyReplacesTheBuiltInOne)
+{
+    const QString stamp = QStringLiteral("1797453000123");
+    const QByteArray builtIn = *DESEncryptor::encyptPostData("abc", stamp);
+    AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting),
+                                 QStringLiteral("abcdefghijklmnopqrstuvwx"));
+    const QByteArray configured = *DESEncryptor::encyptPostData("abc", stamp);
+    EXPECT_NE(configured, builtIn);
+    EXPECT_EQ(DESEncryptor::decryptPostData(configured, stamp), QByteArray("abc"));
+}
+
+TEST_F(DESEncryptorTest, GeneratedStampsAreShortLowerCaseWords)
+{
+    static const QRegularExpression word(QStringLiteral("^[a-z]{8,20}$"));
+    for (int i = 0; i < 50; ++i) {
+        const QString stamp = DESEncryptor::generateStamp();
+        EXPECT_TRUE(word.match(stamp).hasMatch()) << stamp.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "network/JsonModel.h"
+#include "support/QStringPrinter.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Quote
+{
+    QString symbolCode;
+    qint64 time = 0;
+    double spread = 0;
+    int digits = 5;
+    bool tradable = false;
+    std::optional<QString> note;
+    QStringList tags;
+
+    static auto jsonFields()
+    {
+        return std::make_tuple(JsonModel::field("symbolCode", &Quote::symbolCode),
+                               JsonModel::field("time", &Quote::time), JsonModel::field("spread", &Quote::spread),
+                               JsonModel::field("digits", &Quote::digits),
+                               JsonModel::field("tradable", &Quote::tradable), JsonModel::field("note", &Quote::note),
+                               JsonModel::field("tags", &Quote::tags));
+    }
+};
+
+struct Board
+{
+    QString name;
+    Quote top;
+    QList<Quote> rows;
+
+    static auto jsonFields()
+    {
+        return std::make_tuple(JsonModel::field("name", &Board::name), JsonModel::field("top", &Board::top),
+                               JsonModel::field("rows", &Board::rows));
+    }
+};
+
+QJsonObject parse(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+TEST(JsonModelTest, LenientConversionsAndDefaults)
+{
+    struct Case
+    {
+        const char *label;
+        const char *json;
+        QString symbolCode;
+        qint64 time;
+        double spread;
+        int digits;
+        bool tradable;
+    } cases[] = {
+        {"native types", R"({"symbolCode":"EURUSD","time":1797453000000,"spread":1.3,"digits":5,"tradable":true})",
+         QStringLiteral("EURUSD"), 1797453000000, 1.3, 5, true},
+        {"numbers as texts", R"({"symbolCode":"US30","time":"1797453000000","spread":" 3.0 ","digits":"1",
+          "tradable":"1"})",
+         QStringLiteral("US30"), 1797453000000, 3.0, 1, true},
+        {"texts as numbers", R"({"symbolCode":30,"tradable":0})", QStringLiteral("30"), 0, 0, 5, false},
+        {"missing keys and nulls keep defaults", R"({"symbolCode":null,"time":null})", QString(), 0, 0, 5, false},
+        {"empty number texts keep defaults", R"({"time":"","digits":""})", QString(), 0, 0, 5, false},
+        {"real into a whole number", R"({"time":12.9})", QString(), 12, 0, 5, false},
+        {"Boolean words", R"({"tradable":"TRUE"})", QString(), 0, 0, 5, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto quote = JsonModel::fromJson<Quote>(parse(c.json));
+        ASSERT_TRUE(quote.has_value());
+        EXPECT_EQ(quote->symbolCode, c.symbolCode);
+        EXPECT_EQ(quote->time, c.time);
+        EXPECT_DOUBLE_EQ(quote->spread, c.spread);
+        EXPECT_EQ(quote->digits, c.digits);
+        EXPECT_EQ(quote->tradable, c.tradable);
+    }
+}
+
+TEST(JsonModelTest, ValuesThatCannotConvertFailTheModel)
+{
+    for (const char *json :
+         {R"({"symbolCode":{"a":1}})", R"({"time":"soon"})", R"({"spread":[1]})", R"({"tradable":"maybe"})",
+          R"({"digits":9999999999})", R"({"tags":"a,b"})", R"({"tags":[{"x":1}]})"})
+        EXPECT_FALSE(JsonModel::fromJson<Quote>(parse(json)).has_value()) << json;
+}
+
+TEST(JsonModelTest, NestedModelsAndLists)
+{
+    const auto board = JsonModel::fromJson<Board>(
+        parse(R"({"name":"Majors","top":{"symbolCode":"XAUUSD"},"rows":[{"symbolCode":"EURUSD"},{"digits":2}]})"));
+    ASSERT_TRUE(board.has_value());
+    EXPECT_EQ(board->top.symbolCode, QStringLiteral("XAUUSD"));
+    ASSERT_EQ(board->rows.size(), 2);
+    EXPECT_EQ(board->rows[1].digits, 2);
+    EXPECT_FALSE(JsonModel::fromJson<Board>(parse(R"({"rows":[1,2]})")).has_value());
+
+    const auto list = JsonModel::listFromJson<Quote>(QJsonDocument::fromJson(R"([{"time":1},{"time":2}])").array());
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->at(1).time, 2);
+    EXPECT_FALSE(JsonModel::listFromJson<Quote>(QJsonDocument::fromJson(R"([{"time":1},3])").array()).has_value());
+}
+
+TEST(JsonModelTest, WritesUnderFieldNamesAndReadsBack)
+{
+    Quote q;
+    q.symbolCode = QStringLiteral("BTCUSD");
+    q.time = 1797453000000;
+    q.spread = 30.5;
+    q.tradable = true;
+    q.tags = {QStringLiteral("crypto")};
+    const QJsonObject json = JsonModel::toJson(q);
+    EXPECT_EQ(json.value(QStringLiteral("symbolCode")).toString(), QStringLiteral("BTCUSD"));
+    EXPECT_FALSE(json.contains(QStringLiteral("note"))); // absent optional stays absent
+    const auto back = JsonModel::fromJson<Quote>(json);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->time, q.time);
+    EXPECT_EQ(back->tags, q.tags);
+    EXPECT_DOUBLE_EQ(back->spread, 30.5);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "class/account/model/AccountModel.h"
+#include "network/ORVNetwork.h"
+#include "network/RequestContext.h"
+#include "platform/Localization.h"
+#include "platform/Logging.h"
+#include "support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+// The request completion's decision matrix: what the caller's handler gets for each kind of reply, which replies
+// raise a toast, and that the handler runs exactly once.
+namespace {
+
+using Kind = ResponseData<AccountModel>::Kind;
+
+struct Outcome
+{
+    int calls = 0;
+    ResponseData<AccountModel> data;
+    qint64 code = 0;
+    QString msg;
+    QStringList toasts;
+};
+
+Outcome complete(const TransportResult &result)
+{
+    Outcome out;
+    RequestContext::shared().setToastSink([&out](const QString &text) { out.toasts.append(text); });
+    ORVNetwork::handleResponse<AccountModel>(
+        result, ORVNetwork::mtAccountList(), true,
+        [&out](const ResponseData<AccountModel> &data, qint64 code, const QString &msg) {
+            ++out.calls;
+            out.data = data;
+            out.code = code;
+            out.msg = msg;
+        });
+    RequestContext::shared().reset();
+    return out;
+}
+
+TransportResult http(int status, const char *body)
+{
+    return TransportResult::response(status, QByteArray(body));
+}
+
+class ResponseEnvelopeTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { RequestContext::shared().reset(); }
+};
+
+TEST_F(ResponseEnvelopeTest, DecisionMatrix)
+{
+    struct Case
+    {
+        const char *label;
+        TransportResult result;
+        Kind kind;
+        qint64 code;
+        QString msg;
+        int listSize; // for lists; -1 otherwise
+        bool toast;
+    } cases[] = {
+        {"transport error", TransportResult::failure(99, QStringLiteral("Connection refused")), Kind::None, 99,
+         QStringLiteral("Connection refused"), -1, true},
+        {"transport error without a text", TransportResult::failure(5, QString()), Kind::None, 5, QString(), -1, false},
+        {"HTML error page", http(502, "<html>Bad gateway</html>"), Kind::Raw, 502, QString(), -1, false},
+        {"top-level array", http(200, "[{\"accountId\":\"1\"}]"), Kind::Raw, 200, QString(), -1, false},
+        {"empty body", http(204, ""), Kind::Raw, 204, QString(), -1, false},
+        {"envelope that does not map", http(200, "{\"code\":\"abc\"}"), Kind::Raw, 200, QString(), -1, false},
+        {"empty object, HTTP 200: a success without data", http(200, "{}"), Kind::Envelope, 200, QString(), -1, false},
+        {"list of objects", http(200, R"({"code":200,"msg":"ok","data":[{"accountId":"1"},{"accountId":"2"}]})"),
+         Kind::List, 200, QStringLiteral("ok"), 2, false},
+        {"empty list", http(200, R"({"code":200,"msg":"ok","data":[]})"), Kind::List, 200, QStringLiteral("ok"), 0,
+         false},
+        {"page object with a list", http(200, R"({"code":200,"data":{"list":[{"accountId":"1"}],"pages":9}})"),
+         Kind::List, 200, QString(), 1, false},
+        {"object whose list is null", http(200, R"({"code":200,"data":{"list":null,"accountId":"7"}})"), Kind::Model,
+         200, QString(), -1, false},
+        {"one object", http(200, R"({"code":200,"data":{"accountId":"7","underReview":"1"}})"), Kind::Model, 200,
+         QString(), -1, false},
+        {"empty object", http(200, R"({"code":200,"data":{}})"), Kind::Model, 200, QString(), -1, false},
+        {"text data", http(200, R"({"code":200,"data":"done"})"), Kind::Envelope, 200, QString(), -1, false},
+        {"array of numbers", http(200, R"({"code":200,"data":[1,2]})"), Kind::Envelope, 200, QString(), -1, false},
+        {"envelope 200 under HTTP 500 is a success", http(500, R"({"code":200,"data":{"accountId":"7"}})"), Kind::Model,
+         200, QString(), -1, false},
+        {"session invalid", http(200, R"({"code":402,"msg":"Login expired","data":{"x":1}})"), Kind::None, 402,
+         QStringLiteral("Login expired"), -1, true},
+        {"server error with data", http(200, R"({"code":500,"msg":"","data":{"x":1}})"), Kind::Data, 500, QString(), -1,
+         false},
+        {"server error with a message", http(200, R"({"code":1001,"msg":"Insufficient margin"})"), Kind::Data, 1001,
+         QStringLiteral("Insufficient margin"), -1, true},
+        {"object without code under HTTP 503 is an error", http(503, R"({"msg":"Maintenance"})"), Kind::Data, 503,
+         QStringLiteral("Maintenance"), -1, true},
+        {"object without code under HTTP 201 is a success", http(201, R"({"data":{"accountId":"7"}})"), Kind::Model,
+         200, QString(), -1, false},
+        {"model that cannot be decoded", http(200, R"({"code":200,"data":{"accountId":{"nested":true}}})"), Kind::None,
+         ORVNetwork::DecodeFailedCode, localized(QStringLiteral("Network_DataError")), -1, true},
+        {"list element that cannot be decoded", http(200, R"({"code":200,"data":[{"underReview":"maybe"}]})"),
+         Kind::None, ORVNetwork::DecodeFailedCode, localized(QStringLiteral("Network_DataError")), -1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome out = complete(c.result);
+        EXPECT_EQ(out.calls, 1);
+        EXPECT_EQ(out.data.kind, c.kind);
+        EXPECT_EQ(out.code, c.code);
+        EXPECT_EQ(out.msg, c.msg);
+        EXPECT_EQ(out.toasts.size(), c.toast ? 1 : 0);
+        if (c.toast && !out.toasts.isEmpty()) {
+            EXPECT_EQ(out.toasts.first(), c.msg);
+        }
+        if (c.listSize >= 0) {
+            EXPECT_EQ(out.data.list.size(), c.listSize);
+        }
+    }
+}
+
+TEST_F(ResponseEnvelopeTest, DeliveredValues)
+{
+    const Outcome list = complete(http(
+        200,
+        R"({"code":200,"data":[{"accountId":"81003471","groupId":"g1"},{"accountId":81003472,"underReview":true}]})"));
+    ASSERT_EQ(list.data.list.size(), 2);
+    EXPECT_EQ(list.data.list[0].groupId, QStringLiteral("g1"));
+    EXPECT_EQ(list.data.list[1].accountId, QStringLiteral("81003472")); // number read as text
+    EXPECT_TRUE(list.data.list[1].underReview);
+
+    const Outcome raw = complete(http(502, "<html>Bad gateway</html>"));
+    EXPECT_EQ(raw.data.raw, QByteArray("<html>Bad gateway</html>"));
+
+    const Outcome error = complete(http(200, R"({"code":500,"msg":"","data":{"x":1}})"));
+    EXPECT_EQ(error.data.data.toObject().value(QStringLiteral("x")).toInt(), 1);
+
+    const Outcome empty = complete(http(200, R"({"code":200,"data":{}})"));
+    ASSERT_TRUE(empty.data.model.has_value());
+    EXPECT_EQ(empty.data.model->accountId, QString());
+    EXPECT_FALSE(empty.data.model->accountType.has_value());
+}
+
+TEST_F(ResponseEnvelopeTest, EnvelopeTypeSkipsMapping)
+{
+    int calls = 0;
+    ResponseData<CommonResponse> got;
+    ORVNetwork::handleResponse<CommonResponse>(
+        http(200, R"({"code":200,"msg":"saved","data":["https://cdn.example.test/a.png"]})"), ORVNetwork::startApp(),
+        true, [&](const ResponseData<CommonResponse> &data, qint64 code, const QString &msg) {
+            ++calls;
+            got = data;
+            EXPECT_EQ(code, 200);
+            EXPECT_EQ(msg, QStringLiteral("saved"));
+        });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got.kind, ResponseData<CommonResponse>::Kind::Envelope);
+    EXPECT_EQ(got.envelope.data.toArray().first().toString(), QStringLiteral("https://cdn.example.test/a.png"));
+}
+
+TEST_F(ResponseEnvelopeTest, LogsNeverHoldParameterValuesOrBodies)
+{
+    static QStringList lines;
+    lines.clear();
+    Logger::setMinimumLevel(LogLevel::Trace);
+    Logger::setSink([](LogLevel, const QString &line) { lines.append(line); });
+    RequestContext::shared().setToastSink([](const QString &) {});
+    ORVNetwork::handleResponse<CommonResponse>(
+        http(200, R"({"code":1001,"msg":"Wrong password","data":{"token":"secret-token-1"}})"),
+        ORVNetwork::login(QString(), QStringLiteral("jane@example.test"), QStringLiteral("hunter2&x")), true,
+        [](const ResponseData<CommonResponse> &, qint64, const QString &) {});
+    Logger::setSink(nullptr);
+    Logger::setMinimumLevel(LogLevel::Warning);
+    const QString all = lines.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("/user/auth/login")));
+    EXPECT_TRUE(all.contains(QStringLiteral("password"))); // keys are fine
+    EXPECT_TRUE(all.contains(QStringLiteral("Wrong password")));
+    for (const char *secret : {"hunter2", "jane@example.test", "secret-token-1"})
+        EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+}
+
+} // namespace
