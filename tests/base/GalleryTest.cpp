@@ -78,11 +78,11 @@ TEST_F(Gallery, ActionPopups)
                                        {{QStringLiteral("Cancel"), AlertActionType::cancel, {}},
                                         {QStringLiteral("Confirm"), AlertActionType::sure, {}}}),
          QStringLiteral("popup_action_extra"));
-    snap(new AlertActionBackgroudImagePopupView(
-             QStringLiteral("Leave now?"), content(QStringLiteral("Grab your bonus now up to $500")),
-             KitImage::named(QStringLiteral("icon_quit_register")),
-             {{QStringLiteral("Continue"), AlertActionType::sure, {}},
-              {QStringLiteral("Cancel"), AlertActionType::cancel, {}}}),
+    snap(new AlertActionBackgroudImagePopupView(QStringLiteral("Leave now?"),
+                                                content(QStringLiteral("Grab your bonus now up to $500")),
+                                                KitImage::named(QStringLiteral("icon_quit_register")),
+                                                {{QStringLiteral("Continue"), AlertActionType::sure, {}},
+                                                 {QStringLiteral("Cancel"), AlertActionType::cancel, {}}}),
          QStringLiteral("popup_action_backimage"));
     TextAttributes foot;
     foot.font = Fonts::system(12);

@@ -140,7 +140,8 @@ TEST(NavigationStack, RemoveFromStackPushOrPopToAndLoginRedirect)
 
     int made = 0;
     bool loggedIn = false;
-    ViewController::setLoginHooks({[&] { return loggedIn; }, [&] {
+    ViewController::setLoginHooks({[&] { return loggedIn; },
+                                   [&] {
                                        ++made;
                                        return new SignIn("login");
                                    }});
@@ -198,15 +199,14 @@ TEST(CustomNavigationBar, FadesFromTransparentToWhiteOverTheFirst64Points)
         double y;
         double alpha;
         bool opaque;
-    } cases[] = {{-30, 0, false}, {0, 0, false}, {12.8, 0.2, false}, {13, 13 / 64.0, true}, {64, 1, true},
-                 {200, 1, true}};
+    } cases[] = {{-30, 0, false},       {0, 0, false}, {12.8, 0.2, false},
+                 {13, 13 / 64.0, true}, {64, 1, true}, {200, 1, true}};
     for (const Case &c : cases) {
         list.setContentOffset(QPointF(0, c.y));
         EXPECT_NEAR(bar->currentAlpha(), c.alpha, 1e-9) << "y " << c.y;
         EXPECT_EQ(bar->isOpaqueLook(), c.opaque) << "y " << c.y;
         EXPECT_EQ(bar->rightB()->isSelected(), c.opaque) << "y " << c.y;
-        EXPECT_EQ(bar->titleL()->palette().color(QPalette::WindowText),
-                  c.opaque ? Palette::text() : QColor(Qt::white))
+        EXPECT_EQ(bar->titleL()->palette().color(QPalette::WindowText), c.opaque ? Palette::text() : QColor(Qt::white))
             << "y " << c.y;
     }
 }

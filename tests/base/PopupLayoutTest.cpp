@@ -3,8 +3,8 @@
 #include "base/KitScreen.h"
 #include "base/controller/BaseViewController.h"
 #include "base/popup/AlertActionListPopupView.h"
-#include "base/popup/AlertActionPopupView.h"
 #include "base/popup/AlertActionPopupExtraView.h"
+#include "base/popup/AlertActionPopupView.h"
 #include "base/popup/BasePopupViewGroup.h"
 #include "base/popup/PlainTextSheetPopupView.h"
 #include "base/popup/TextSheetPopupView.h"
@@ -45,16 +45,27 @@ TEST(AlertActionPopupView, ButtonsStandSideBySideOnlyWhenBothFitHalfTheCard)
     };
     const QString longTitle = QStringLiteral("Continue to the deposit page and verify the account now");
     const std::vector<Case> cases = {
-        {"two short, sure first", 375, {{"OK", AlertActionType::sure, {}}, {"Cancel", AlertActionType::cancel, {}}},
-         true, {"Cancel", "OK"}},
-        {"two short on a wide screen", 414, {{"OK", AlertActionType::sure, {}}, {"No", AlertActionType::cancel, {}}},
-         true, {"No", "OK"}},
-        {"one too wide", 375, {{longTitle, AlertActionType::sure, {}}, {"No", AlertActionType::cancel, {}}}, false,
+        {"two short, sure first",
+         375,
+         {{"OK", AlertActionType::sure, {}}, {"Cancel", AlertActionType::cancel, {}}},
+         true,
+         {"Cancel", "OK"}},
+        {"two short on a wide screen",
+         414,
+         {{"OK", AlertActionType::sure, {}}, {"No", AlertActionType::cancel, {}}},
+         true,
+         {"No", "OK"}},
+        {"one too wide",
+         375,
+         {{longTitle, AlertActionType::sure, {}}, {"No", AlertActionType::cancel, {}}},
+         false,
          {"No", longTitle}},
         {"one action", 320, {{"I know", AlertActionType::sure, {}}}, false, {"I know"}},
-        {"three actions", 390,
+        {"three actions",
+         390,
          {{"A", AlertActionType::sure, {}}, {"B", AlertActionType::cancel, {}}, {"C", AlertActionType::sure, {}}},
-         false, {"B", "A", "C"}},
+         false,
+         {"B", "A", "C"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -124,7 +135,7 @@ TEST(TextSheetPopupView, HeightFollowsTheRowsUpToFiveAndTheBottomInset)
         int height;
         bool scrolls;
     } cases[] = {{3, false, 182, false}, {3, true, 216, false}, {5, false, 270, false}, {5, true, 304, false},
-                 {6, false, 270, true},  {8, true, 304, true},  {0, false, 50, false}, {0, true, 84, false}};
+                 {6, false, 270, true},  {8, true, 304, true},  {0, false, 50, false},  {0, true, 84, false}};
     for (const Case &c : cases) {
         QDLDeviceInfo::setProfile(QDLDeviceInfo::Profile{QDLDeviceInfo::Idiom::Phone, c.safeArea ? 34.0 : 0.0});
         TextSheetPopupView sheet;
@@ -182,8 +193,10 @@ TEST(HighlightAttributed, MarkedPartsLoseTheirBracesAndTheMarkedPlaceIsHighlight
         std::vector<std::pair<int, int>> highlighted; // start, length
     };
     const std::vector<Case> cases = {
-        {"one marker", "Deposit and agreeing to the {{Registration Agreements}}",
-         "Deposit and agreeing to the Registration Agreements", {{28, 23}}},
+        {"one marker",
+         "Deposit and agreeing to the {{Registration Agreements}}",
+         "Deposit and agreeing to the Registration Agreements",
+         {{28, 23}}},
         {"no marker", "Plain text", "Plain text", {}},
         {"words also earlier, unmarked", "Fee and {{Fee}}", "Fee and Fee", {{8, 3}}},
         {"same part marked twice", "{{A}} or {{A}}", "A or A", {{0, 1}, {5, 1}}},

@@ -15,6 +15,8 @@ void BaseTextCell::setupUI()
     m_contentLabel->setWordWrap(false);
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AnchorLayout::make(m_titleLabel).left(leftOf(contentView()), 15).centerY(centerYOf(contentView()));
-    AnchorLayout::make(m_contentLabel).right(rightOf(contentView()), -15).centerY(centerYOf(contentView()))
+    AnchorLayout::make(m_contentLabel)
+        .right(rightOf(contentView()), -15)
+        .centerY(centerYOf(contentView()))
         .leftAtLeast(rightOf(m_titleLabel), 10);
 }

@@ -89,8 +89,8 @@ void BaseNormalPagingViewController::reloadSegmentTitles()
         return;
     SegmentedTitleDataSource &ds = m_segmented->dataSource;
     ds.titles = titles;
-    const double normal = ds.titleNormalFont.pixelSize() > 0 ? ds.titleNormalFont.pixelSize()
-                                                              : ds.titleNormalFont.pointSizeF();
+    const double normal =
+        ds.titleNormalFont.pixelSize() > 0 ? ds.titleNormalFont.pixelSize() : ds.titleNormalFont.pointSizeF();
     const QFont selectedFont = ds.titleSelectedFont.value_or(ds.titleNormalFont);
     const double selected = selectedFont.pixelSize() > 0 ? selectedFont.pixelSize() : selectedFont.pointSizeF();
     double growth = 0;

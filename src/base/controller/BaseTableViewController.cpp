@@ -173,8 +173,7 @@ KitButton *BaseTableViewController::addBottomButton(const QString &title, std::f
         },
         21.5, this);
     button->setObjectName(QStringLiteral("bottomButton"));
-    AnchorLayout::make(button).left(leftOf(this), 15).right(rightOf(this), -15).bottom(bottomOf(this), -25)
-        .height(43);
+    AnchorLayout::make(button).left(leftOf(this), 15).right(rightOf(this), -15).bottom(bottomOf(this), -25).height(43);
     button->show();
     button->raise();
     orv_table()->setContentInset(QMarginsF(0, 0, 0, 78));

@@ -16,6 +16,5 @@ void BaseTextViewController::setupUI()
     m_textL->setWordWrap(true);
     attributeString.applyTo(m_textL);
     QWidget *h = orv_tableHeader();
-    AnchorLayout::make(m_textL).top(topOf(h), 10).left(leftOf(h), 15).right(rightOf(h), -15)
-        .bottom(bottomOf(h), -10);
+    AnchorLayout::make(m_textL).top(topOf(h), 10).left(leftOf(h), 15).right(rightOf(h), -15).bottom(bottomOf(h), -10);
 }

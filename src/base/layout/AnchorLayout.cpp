@@ -39,7 +39,9 @@ AnchorLayout::Maker &AnchorLayout::Maker::height(Anchor a, double multiplier, do
 
 AnchorLayout::Maker &AnchorLayout::Maker::edges(QWidget *other, QMarginsF m)
 {
-    return left(leftOf(other), m.left()).right(rightOf(other), -m.right()).top(topOf(other), m.top())
+    return left(leftOf(other), m.left())
+        .right(rightOf(other), -m.right())
+        .top(topOf(other), m.top())
         .bottom(bottomOf(other), -m.bottom());
 }
 
@@ -427,8 +429,7 @@ void AnchorLayout::apply()
 bool AnchorLayout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_container) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest ||
-            event->type() == QEvent::Show)
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
             apply();
     } else if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ShowToParent) {
         // A child's content changed its size: lay out again and let our own parent know.

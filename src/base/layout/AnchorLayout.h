@@ -123,11 +123,35 @@ private:
 };
 
 // Anchors of a view, for the right-hand side of a rule.
-inline AnchorLayout::Anchor leftOf(QWidget *v) { return {v, AnchorLayout::Attr::Left}; }
-inline AnchorLayout::Anchor rightOf(QWidget *v) { return {v, AnchorLayout::Attr::Right}; }
-inline AnchorLayout::Anchor topOf(QWidget *v) { return {v, AnchorLayout::Attr::Top}; }
-inline AnchorLayout::Anchor bottomOf(QWidget *v) { return {v, AnchorLayout::Attr::Bottom}; }
-inline AnchorLayout::Anchor centerXOf(QWidget *v) { return {v, AnchorLayout::Attr::CenterX}; }
-inline AnchorLayout::Anchor centerYOf(QWidget *v) { return {v, AnchorLayout::Attr::CenterY}; }
-inline AnchorLayout::Anchor widthOf(QWidget *v) { return {v, AnchorLayout::Attr::Width}; }
-inline AnchorLayout::Anchor heightOf(QWidget *v) { return {v, AnchorLayout::Attr::Height}; }
+inline AnchorLayout::Anchor leftOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::Left};
+}
+inline AnchorLayout::Anchor rightOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::Right};
+}
+inline AnchorLayout::Anchor topOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::Top};
+}
+inline AnchorLayout::Anchor bottomOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::Bottom};
+}
+inline AnchorLayout::Anchor centerXOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::CenterX};
+}
+inline AnchorLayout::Anchor centerYOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::CenterY};
+}
+inline AnchorLayout::Anchor widthOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::Width};
+}
+inline AnchorLayout::Anchor heightOf(QWidget *v)
+{
+    return {v, AnchorLayout::Attr::Height};
+}

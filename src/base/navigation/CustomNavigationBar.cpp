@@ -69,14 +69,15 @@ void CustomNavigationBar::setupUI()
     if (m_titleImageB) {
         m_titleImageB->setParent(this);
         const QSize s = m_titleImageB->size();
-        AnchorLayout::make(m_titleImageB).size(s.width(), s.height()).left(rightOf(m_titleL), 8)
+        AnchorLayout::make(m_titleImageB)
+            .size(s.width(), s.height())
+            .left(rightOf(m_titleL), 8)
             .centerY(centerYOf(m_titleL));
     }
     if (m_rightB) {
         m_rightB->setParent(this);
         const QSize s = m_rightB->size();
-        AnchorLayout::make(m_rightB).size(s.width(), s.height()).right(rightOf(this), -15)
-            .centerY(centerYOf(m_backB));
+        AnchorLayout::make(m_rightB).size(s.width(), s.height()).right(rightOf(this), -15).centerY(centerYOf(m_backB));
     }
     AnchorLayout::of(this)->apply();
 }

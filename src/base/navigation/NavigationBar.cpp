@@ -1,8 +1,8 @@
 #include "base/navigation/NavigationBar.h"
 
+#include "base/controller/NavigationItem.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
-#include "base/controller/NavigationItem.h"
 #include "quandel/QDLDeviceInfo.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "base/navigation/NavigationController.h"
 
-#include "extension/ui/Fonts.h"
-#include "extension/ui/Palette.h"
 #include "base/gesture/PanGesture.h"
 #include "base/navigation/NavigationBar.h"
 #include "base/view/KitAnimation.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 
 #include <QIcon>
 #include <QParallelAnimationGroup>
@@ -273,10 +273,7 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
         return;
     }
     if (ms == 0) {
-        KitAnimation::after(this, 0, [this] {
-
-        runFinish();
-        });
+        KitAnimation::after(this, 0, [this] { runFinish(); });
         return;
     }
     const int w = area.width();
@@ -291,9 +288,7 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
         a->setDuration(ms);
         a->setEasingCurve(QEasingCurve::OutCubic);
     }
-    connect(group, &QAbstractAnimation::finished, this, [this] {
-        runFinish();
-    });
+    connect(group, &QAbstractAnimation::finished, this, [this] { runFinish(); });
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

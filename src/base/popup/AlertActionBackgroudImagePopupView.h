@@ -18,8 +18,8 @@ class AlertActionBackgroudImagePopupView : public BasePopupView
 {
     Q_OBJECT
 public:
-    AlertActionBackgroudImagePopupView(const QString &title, const AttributedString &contentAttr, const QPixmap &backImage,
-                                       const std::vector<AlertActionModel> &actions);
+    AlertActionBackgroudImagePopupView(const QString &title, const AttributedString &contentAttr,
+                                       const QPixmap &backImage, const std::vector<AlertActionModel> &actions);
 
     static TextAttributes defaultContentAttributes();
     double widthRatio() const override;

@@ -55,10 +55,15 @@ void AlertActionListPopupView::setupUI()
     AlertActionTypeButtons::layoutButtons(m_container, m_table, m_actionButtons, KitScreen::width());
     AnchorLayout::of(this)->setMinimumHeight(200);
     AnchorLayout::make(m_container).edges(this);
-    AnchorLayout::make(m_titleL).centerX(centerXOf(m_container)).leftAtLeast(leftOf(m_container), 15)
+    AnchorLayout::make(m_titleL)
+        .centerX(centerXOf(m_container))
+        .leftAtLeast(leftOf(m_container), 15)
         .top(topOf(m_container), 22);
     AnchorLayout::make(m_closeB).size(44, 44).right(rightOf(m_container)).centerY(centerYOf(m_titleL));
-    AnchorLayout::make(m_table).left(leftOf(m_container)).right(rightOf(m_container)).top(bottomOf(m_titleL), 22)
+    AnchorLayout::make(m_table)
+        .left(leftOf(m_container))
+        .right(rightOf(m_container))
+        .top(bottomOf(m_titleL), 22)
         .height(visibleRows * 45.0);
     m_table->reloadData();
 }

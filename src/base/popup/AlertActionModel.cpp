@@ -47,10 +47,17 @@ void layoutButtons(QWidget *card, QWidget *anchor, const std::vector<KitButton *
     }
     const double half = (W - 115) / 2;
     if (buttons.size() == 2 && buttons[0]->sizeHint().width() <= half && buttons[1]->sizeHint().width() <= half) {
-        AnchorLayout::make(buttons[0]).left(leftOf(card), 25).width(half).top(bottomOf(anchor), 25).height(38)
+        AnchorLayout::make(buttons[0])
+            .left(leftOf(card), 25)
+            .width(half)
+            .top(bottomOf(anchor), 25)
+            .height(38)
             .bottom(bottomOf(card), -25);
-        AnchorLayout::make(buttons[1]).right(rightOf(card), -25).width(widthOf(buttons[0]))
-            .height(heightOf(buttons[0])).centerY(centerYOf(buttons[0]));
+        AnchorLayout::make(buttons[1])
+            .right(rightOf(card), -25)
+            .width(widthOf(buttons[0]))
+            .height(heightOf(buttons[0]))
+            .centerY(centerYOf(buttons[0]));
         return;
     }
     std::vector<QWidget *> views;

@@ -8,8 +8,8 @@
 
 #include <QLabel>
 
-AlertActionPopupExtraView::AlertActionPopupExtraView(const QString &t, const AttributedString &content,
-                                                     QWidget *extra, const std::vector<AlertActionModel> &a)
+AlertActionPopupExtraView::AlertActionPopupExtraView(const QString &t, const AttributedString &content, QWidget *extra,
+                                                     const std::vector<AlertActionModel> &a)
     : title(t)
     , contentAttr(content)
     , actions(a)
@@ -46,7 +46,9 @@ void AlertActionPopupExtraView::setupUI()
     }
     AlertActionTypeButtons::layoutButtons(m_container, m_extraView, m_actionButtons, KitScreen::width());
     AlertCardParts::placeCardTitleAndContent(this, m_container, m_titleL, m_contentL);
-    AnchorLayout::make(m_extraView).centerX(centerXOf(m_container)).size(extraSize.width(), extraSize.height())
+    AnchorLayout::make(m_extraView)
+        .centerX(centerXOf(m_container))
+        .size(extraSize.width(), extraSize.height())
         .top(bottomOf(m_contentL), 22);
 }
 

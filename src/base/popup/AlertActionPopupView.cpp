@@ -65,10 +65,15 @@ void AlertActionPopupView::setupUI()
 
     AnchorLayout::of(this)->setMinimumHeight(200);
     AnchorLayout::make(m_container).edges(this);
-    AnchorLayout::make(m_titleL).centerX(centerXOf(m_container)).leftAtLeast(leftOf(m_container), 15)
+    AnchorLayout::make(m_titleL)
+        .centerX(centerXOf(m_container))
+        .leftAtLeast(leftOf(m_container), 15)
         .top(topOf(m_container), 22);
-    AnchorLayout::make(m_contentL).left(leftOf(m_container), 15).right(rightOf(m_container), -15)
-        .top(bottomOf(m_titleL), 22).stretchVertically();
+    AnchorLayout::make(m_contentL)
+        .left(leftOf(m_container), 15)
+        .right(rightOf(m_container), -15)
+        .top(bottomOf(m_titleL), 22)
+        .stretchVertically();
 }
 
 void AlertActionPopupView::performAction(const AlertActionModel &action)

@@ -44,7 +44,9 @@ void AlertActionTextFoldingPopupView::setupUI()
     }
     AlertActionTypeButtons::layoutButtons(m_container, m_foldingLabel, m_actionButtons, KitScreen::width());
     AlertCardParts::placeCardTitleAndContent(this, m_container, m_titleL, m_contentL);
-    AnchorLayout::make(m_foldingLabel).left(leftOf(m_contentL)).right(rightOf(m_contentL))
+    AnchorLayout::make(m_foldingLabel)
+        .left(leftOf(m_contentL))
+        .right(rightOf(m_contentL))
         .top(bottomOf(m_contentL), 12);
     updateContent();
 }

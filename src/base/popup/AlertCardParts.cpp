@@ -57,7 +57,10 @@ void placeCardTitleAndContent(QWidget *popup, QWidget *card, QWidget *title, QWi
     AnchorLayout::of(popup)->setMinimumHeight(200);
     AnchorLayout::make(card).edges(popup);
     AnchorLayout::make(title).centerX(centerXOf(card)).leftAtLeast(leftOf(card), 15).top(topOf(card), 22);
-    AnchorLayout::make(content).left(leftOf(card), 15).right(rightOf(card), -15).top(bottomOf(title), 22)
+    AnchorLayout::make(content)
+        .left(leftOf(card), 15)
+        .right(rightOf(card), -15)
+        .top(bottomOf(title), 22)
         .stretchVertically();
 }
 } // namespace AlertCardParts

@@ -42,11 +42,20 @@ void AlertPopupView::setupUI()
         tips->applyTo(m_tipL);
 
     AnchorLayout::of(this)->setMinimumHeight(240);
-    AnchorLayout::make(m_container).width(260).left(leftOf(this)).right(rightOf(this)).bottom(bottomOf(this))
+    AnchorLayout::make(m_container)
+        .width(260)
+        .left(leftOf(this))
+        .right(rightOf(this))
+        .bottom(bottomOf(this))
         .top(topOf(this), 40);
     AnchorLayout::make(m_imageView).size(88, 88).top(topOf(this)).centerX(centerXOf(this));
-    AnchorLayout::make(m_contentL).left(leftOf(m_container), 15).right(rightOf(m_container), -15)
+    AnchorLayout::make(m_contentL)
+        .left(leftOf(m_container), 15)
+        .right(rightOf(m_container), -15)
         .top(topOf(m_container), 70);
-    AnchorLayout::make(m_tipL).left(leftOf(m_contentL)).right(rightOf(m_contentL))
-        .topAtLeast(bottomOf(m_contentL), 10).bottom(bottomOf(m_container), -35);
+    AnchorLayout::make(m_tipL)
+        .left(leftOf(m_contentL))
+        .right(rightOf(m_contentL))
+        .topAtLeast(bottomOf(m_contentL), 10)
+        .bottom(bottomOf(m_container), -35);
 }

@@ -53,10 +53,9 @@ bool BasePopupView::show()
     if (presenting) {
         const double w = width();
         resize(int(std::round(w)), int(std::ceil(popupHeight(w))));
-        presenter = PopupPresenter::make(this, type == 0 ? PopupPresenter::Style::Alert
-                                                         : PopupPresenter::Style::ActionSheet,
-                                         type == 0 ? PopupPresenter::Transition::ScaleFade
-                                                   : PopupPresenter::Transition::Fade);
+        presenter =
+            PopupPresenter::make(this, type == 0 ? PopupPresenter::Style::Alert : PopupPresenter::Style::ActionSheet,
+                                 type == 0 ? PopupPresenter::Transition::ScaleFade : PopupPresenter::Transition::Fade);
     }
     if (presenter) {
         presenter->dismissComplete = m_dismissBlock;

@@ -49,11 +49,13 @@ void TextSheetPopupView::setupUI()
     m_table->setSeparatorColor(Palette::line());
     m_table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
 
-    AnchorLayout::make(m_titleL).left(leftOf(this), 15).top(topOf(this), 18).height(21)
+    AnchorLayout::make(m_titleL)
+        .left(leftOf(this), 15)
+        .top(topOf(this), 18)
+        .height(21)
         .rightAtMost(leftOf(m_closeB), -15);
     AnchorLayout::make(m_closeB).size(44, 44).right(rightOf(this)).centerY(centerYOf(m_titleL));
-    AnchorLayout::make(m_table).left(leftOf(this)).right(rightOf(this)).top(topOf(this), 50)
-        .bottom(bottomOf(this), -P);
+    AnchorLayout::make(m_table).left(leftOf(this)).right(rightOf(this)).top(topOf(this), 50).bottom(bottomOf(this), -P);
     AnchorLayout::of(this)->apply();
     m_table->reloadData();
 }

@@ -14,7 +14,11 @@ public:
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const { return m_timer.isActive(); }
-    void setColor(const QColor &c) { m_color = c; update(); }
+    void setColor(const QColor &c)
+    {
+        m_color = c;
+        update();
+    }
     void setHidesWhenStopped(bool hides) { m_hidesWhenStopped = hides; }
 
     QSize sizeHint() const override { return QSize(20, 20); }

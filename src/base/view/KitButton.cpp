@@ -85,8 +85,8 @@ void KitButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF r = QRectF(rect()).adjusted(m_borderWidth / 2, m_borderWidth / 2, -m_borderWidth / 2,
-                                             -m_borderWidth / 2);
+    const QRectF r =
+        QRectF(rect()).adjusted(m_borderWidth / 2, m_borderWidth / 2, -m_borderWidth / 2, -m_borderWidth / 2);
     QPainterPath path;
     path.addRoundedRect(r, m_radius, m_radius);
     QColor fill = currentBackgroundColor();
@@ -101,8 +101,8 @@ void KitButton::paintEvent(QPaintEvent *)
     const QPixmap img = currentImage();
     const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QFontMetricsF fm(font());
-    const QString title = fm.elidedText(text(), Qt::ElideRight, width() - m_insets.left() - m_insets.right() -
-                                                                     imgSize.width());
+    const QString title =
+        fm.elidedText(text(), Qt::ElideRight, width() - m_insets.left() - m_insets.right() - imgSize.width());
     const double tw = title.isEmpty() ? 0 : fm.horizontalAdvance(title);
     const double gap = (!title.isEmpty() && !img.isNull()) ? m_spacing : 0;
     const double total = tw + gap + imgSize.width();

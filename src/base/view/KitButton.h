@@ -18,25 +18,59 @@ public:
 
     void setTitle(const QString &title);
     QString title() const { return text(); }
-    void setTitleColor(const QColor &c) { m_titleColor = c; update(); }
-    void setSelectedTitleColor(const QColor &c) { m_selectedTitleColor = c; update(); }
+    void setTitleColor(const QColor &c)
+    {
+        m_titleColor = c;
+        update();
+    }
+    void setSelectedTitleColor(const QColor &c)
+    {
+        m_selectedTitleColor = c;
+        update();
+    }
     QColor titleColor() const { return m_titleColor; }
     void setTitleFont(const QFont &f);
     void setBackgroundColor(const QColor &normal, const QColor &disabled = QColor());
     QColor backgroundColor() const { return m_background; }
     QColor currentBackgroundColor() const;
-    void setCornerRadius(double r) { m_radius = r; update(); }
+    void setCornerRadius(double r)
+    {
+        m_radius = r;
+        update();
+    }
     double cornerRadius() const { return m_radius; }
     void setBorder(double width, const QColor &color);
     double borderWidth() const { return m_borderWidth; }
-    void setImage(const QPixmap &image) { m_image = image; updateGeometry(); update(); }
-    void setSelectedImage(const QPixmap &image) { m_selectedImage = image; update(); }
+    void setImage(const QPixmap &image)
+    {
+        m_image = image;
+        updateGeometry();
+        update();
+    }
+    void setSelectedImage(const QPixmap &image)
+    {
+        m_selectedImage = image;
+        update();
+    }
     QPixmap currentImage() const;
-    void setContentInsets(QMargins m) { m_insets = m; updateGeometry(); }
+    void setContentInsets(QMargins m)
+    {
+        m_insets = m;
+        updateGeometry();
+    }
     void setUnderlined(bool u);
     // Lays the title left of the image with this spacing, as the arrow buttons do.
-    void setTitleBeforeImage(bool before, double spacing) { m_titleFirst = before; m_spacing = spacing; update(); }
-    void setSelected(bool s) { m_selected = s; update(); }
+    void setTitleBeforeImage(bool before, double spacing)
+    {
+        m_titleFirst = before;
+        m_spacing = spacing;
+        update();
+    }
+    void setSelected(bool s)
+    {
+        m_selected = s;
+        update();
+    }
     bool isSelected() const { return m_selected; }
 
     // The button's own stored tap action; a new one replaces the old.

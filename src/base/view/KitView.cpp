@@ -20,7 +20,8 @@ public:
     void sync()
     {
         const int pad = int(std::ceil(m_owner->m_shadowRadius + std::abs(m_owner->m_shadowOffset.x()) +
-                                      std::abs(m_owner->m_shadowOffset.y()))) + 2;
+                                      std::abs(m_owner->m_shadowOffset.y()))) +
+                        2;
         setGeometry(m_owner->geometry().adjusted(-pad, -pad, pad, pad));
         setVisible(m_owner->isVisible());
         stackUnder(m_owner);
@@ -48,8 +49,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QPainterPath base = m_owner->shapePath().translated(m_pad + m_owner->m_shadowOffset.x(),
-                                                                  m_pad + m_owner->m_shadowOffset.y());
+        const QPainterPath base =
+            m_owner->shapePath().translated(m_pad + m_owner->m_shadowOffset.x(), m_pad + m_owner->m_shadowOffset.y());
         const int steps = std::max(1, int(m_owner->m_shadowRadius / 1.5));
         QColor c = m_owner->m_shadowColor;
         for (int i = steps; i >= 1; --i) {
@@ -114,8 +115,7 @@ QPainterPath KitView::shapePath() const
         return path;
     }
     auto radiusAt = [&](Corner c) { return (m_corners & c) ? rad : 0.0; };
-    const double tl = radiusAt(TopLeft), tr = radiusAt(TopRight), bl = radiusAt(BottomLeft),
-                 br = radiusAt(BottomRight);
+    const double tl = radiusAt(TopLeft), tr = radiusAt(TopRight), bl = radiusAt(BottomLeft), br = radiusAt(BottomRight);
     path.moveTo(r.left() + tl, r.top());
     path.lineTo(r.right() - tr, r.top());
     if (tr > 0)

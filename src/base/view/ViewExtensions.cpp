@@ -128,8 +128,8 @@ KitButton *themeButton(const QString &title, const QFont &font, const QColor &no
 }
 
 KitButton *imageBackgroundButton(const QString &title, const QFont &font, const QPixmap &image, const QColor &normal,
-                                 const QColor &disabled, std::function<void(KitButton *)> action,
-                                 double cornerRadius, QWidget *parent)
+                                 const QColor &disabled, std::function<void(KitButton *)> action, double cornerRadius,
+                                 QWidget *parent)
 {
     auto *b = themeButton(title, font, normal, disabled, std::move(action), cornerRadius, parent);
     if (!image.isNull())
@@ -193,11 +193,11 @@ QWidget *showBadge(QWidget *view, const QColor &color, double diameter, double d
     dot->setBackgroundColor(color);
     dot->setCornerRadius(diameter / 2);
     dot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPointF topRight = host == view ? QPointF(view->width(), 0) : QPointF(view->geometry().right() + 1,
-                                                                              view->geometry().top());
+    const QPointF topRight =
+        host == view ? QPointF(view->width(), 0) : QPointF(view->geometry().right() + 1, view->geometry().top());
     // Right edge = view's right + d/2 + dx, top = view's top + dy - d/2.
-    dot->setGeometry(QRect(qRound(topRight.x() + diameter / 2 + dx - diameter), qRound(topRight.y() + dy - diameter / 2),
-                           qRound(diameter), qRound(diameter)));
+    dot->setGeometry(QRect(qRound(topRight.x() + diameter / 2 + dx - diameter),
+                           qRound(topRight.y() + dy - diameter / 2), qRound(diameter), qRound(diameter)));
     dot->show();
     dot->raise();
     view->setProperty(kBadge, QVariant::fromValue(QPointer<QWidget>(dot)));
@@ -282,15 +282,21 @@ QPixmap tinted(const QPixmap &image, const QColor &color)
 void makeTopHairline(QWidget *view, QMarginsF insets)
 {
     QWidget *sup = view->parentWidget();
-    AnchorLayout::make(view).height(Metrics::kOnePixel()).left(leftOf(sup), insets.left())
-        .right(rightOf(sup), -insets.right()).top(topOf(sup), insets.top());
+    AnchorLayout::make(view)
+        .height(Metrics::kOnePixel())
+        .left(leftOf(sup), insets.left())
+        .right(rightOf(sup), -insets.right())
+        .top(topOf(sup), insets.top());
 }
 
 void makeBottomHairline(QWidget *view, QMarginsF insets)
 {
     QWidget *sup = view->parentWidget();
-    AnchorLayout::make(view).height(Metrics::kOnePixel()).left(leftOf(sup), insets.left())
-        .right(rightOf(sup), -insets.right()).bottom(bottomOf(sup), -insets.bottom());
+    AnchorLayout::make(view)
+        .height(Metrics::kOnePixel())
+        .left(leftOf(sup), insets.left())
+        .right(rightOf(sup), -insets.right())
+        .bottom(bottomOf(sup), -insets.bottom());
 }
 
 void distributeViewsAlong(const std::vector<QWidget *> &views, bool vertical, AnchorLayout::Anchor start,

@@ -32,8 +32,8 @@ KitButton *makeLinkButton(const QString &title, const QColor &color, const QFont
 KitButton *themeButton(const QString &title, const QFont &font, const QColor &normal, const QColor &disabled,
                        std::function<void(KitButton *)> action, double cornerRadius, QWidget *parent = nullptr);
 KitButton *imageBackgroundButton(const QString &title, const QFont &font, const QPixmap &image, const QColor &normal,
-                                 const QColor &disabled, std::function<void(KitButton *)> action,
-                                 double cornerRadius, QWidget *parent = nullptr);
+                                 const QColor &disabled, std::function<void(KitButton *)> action, double cornerRadius,
+                                 QWidget *parent = nullptr);
 
 // Rounds some corners of a view (KitView corners; other widgets get a mask of that shape).
 void roundCorners(QWidget *view, int corners, double radius);

@@ -8,8 +8,8 @@ PagingListContainerView::PagingListContainerView(QWidget *parent)
 {
     m_pan->setObjectName(QStringLiteral("listContainerPan"));
     m_pan->shouldBegin = [this](QPointF, QPointF d) {
-        return count() > 1 && std::abs(d.x()) > std::abs(d.y()) &&
-               !(d.x() > 0 && m_index == 0) && !(d.x() < 0 && m_index == count() - 1);
+        return count() > 1 && std::abs(d.x()) > std::abs(d.y()) && !(d.x() > 0 && m_index == 0) &&
+               !(d.x() < 0 && m_index == count() - 1);
     };
     m_pan->changed = [this](QPointF t) {
         const double maxOffset = (count() - 1) * double(width());

@@ -71,7 +71,7 @@ void RefreshHeader::applyState()
     } else {
         m_indicator->stopAnimating();
         m_label->setText(localized(m_state == State::Pulling ? QStringLiteral("Refresh_Header_Release")
-                                                              : QStringLiteral("Refresh_Header_Pull")));
+                                                             : QStringLiteral("Refresh_Header_Pull")));
     }
     m_label->adjustSize();
     const int total = m_label->width() + (m_indicator->isVisible() ? 28 : 0);
@@ -117,8 +117,7 @@ void RefreshFooter::applyState()
         m_label->setText(localized(QStringLiteral("Refresh_Footer_Loading")));
     } else {
         m_indicator->stopAnimating();
-        m_label->setText(m_state == State::Pulling ? localized(QStringLiteral("Refresh_Footer_Release"))
-                                                   : QString());
+        m_label->setText(m_state == State::Pulling ? localized(QStringLiteral("Refresh_Footer_Release")) : QString());
     }
     m_label->adjustSize();
     const int total = m_label->width() + (m_indicator->isVisible() ? 28 : 0);

@@ -14,9 +14,7 @@ ScrollView::ScrollView(QWidget *parent)
 {
     m_content->setObjectName(QStringLiteral("scrollContent"));
     m_pan->setObjectName(QStringLiteral("scrollPan"));
-    m_pan->shouldBegin = [this](QPointF, QPointF d) {
-        return m_scrollEnabled && std::abs(d.y()) > std::abs(d.x());
-    };
+    m_pan->shouldBegin = [this](QPointF, QPointF d) { return m_scrollEnabled && std::abs(d.y()) > std::abs(d.x()); };
     m_pan->changed = [this](QPointF t) {
         if (!m_dragging) {
             m_dragging = true;
@@ -89,8 +87,7 @@ void ScrollView::applyOffset(QPointF offset)
 void ScrollView::layoutRefreshViews()
 {
     if (m_header)
-        m_header->setGeometry(0, qRound(-m_offset.y()) - RefreshControl::kHeight +
-                                     (m_header->isRefreshing() ? 0 : 0),
+        m_header->setGeometry(0, qRound(-m_offset.y()) - RefreshControl::kHeight + (m_header->isRefreshing() ? 0 : 0),
                               width(), RefreshControl::kHeight);
     if (m_footer) {
         const double contentBottom = m_contentSize.height();
@@ -116,10 +113,11 @@ void ScrollView::dragMoved(double dy)
 {
     double target = m_dragStartY - dy;
     const double lo = minOffsetY(), hi = maxOffsetY();
+    const double resistance = m_rubberBand ? 0.5 : 1.0;
     if (target < lo)
-        target = lo - (lo - target) * 0.5;
+        target = lo - (lo - target) * resistance;
     else if (target > hi)
-        target = hi + (target - hi) * 0.5;
+        target = hi + (target - hi) * resistance;
     applyOffset(QPointF(m_offset.x(), target));
     if (m_header && !m_header->isRefreshing()) {
         const bool past = target < lo - RefreshControl::kHeight;

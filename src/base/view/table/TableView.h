@@ -74,7 +74,8 @@ public:
     void setTableFooterView(QWidget *view);
 
     // Cell classes by reuse identifier (by convention the class name).
-    template <typename T> void registerCell(const QString &identifier = QString::fromLatin1(T::staticMetaObject.className()))
+    template <typename T>
+    void registerCell(const QString &identifier = QString::fromLatin1(T::staticMetaObject.className()))
     {
         m_factories[identifier] = [identifier] {
             auto *c = new T();

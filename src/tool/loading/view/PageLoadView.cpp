@@ -119,9 +119,15 @@ void PageLoadView::setupUI()
     QWidget *c = m_contentView;
     AnchorLayout::make(m_indicatorView).centerX(centerXOf(c)).centerY(centerYOf(c)).size(300, 300);
     AnchorLayout::make(m_imageView).top(topOf(c)).centerX(centerXOf(c));
-    AnchorLayout::make(m_textLabel).top(bottomOf(m_imageView), 28).centerX(centerXOf(c)).left(leftOf(c), 20)
+    AnchorLayout::make(m_textLabel)
+        .top(bottomOf(m_imageView), 28)
+        .centerX(centerXOf(c))
+        .left(leftOf(c), 20)
         .right(rightOf(c), -20);
-    AnchorLayout::make(m_actionButton).centerX(centerXOf(c)).top(bottomOf(m_textLabel), 16).height(30)
+    AnchorLayout::make(m_actionButton)
+        .centerX(centerXOf(c))
+        .top(bottomOf(m_textLabel), 16)
+        .height(30)
         .bottom(bottomOf(c), -10);
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/controller/ViewController.h"
+#include "base/popup/CommonAlertActionModel.h"
+
+#include <QColor>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class KitView;
+
+// The system alert: a title, a message and buttons, centred (alert) or rising from the bottom (action sheet).
+// A button closes the alert, then runs its handler.
+class AlertController : public ViewController
+{
+    Q_OBJECT
+public:
+    enum class Style { ActionSheet, Alert };
+
+    static AlertController *make(Style style, QWidget *sourceView, const QString &title, const QString &message,
+                                 const QColor &tintColor = QColor());
+    void addAction(const CommonAlertActionModel &action);
+    const std::vector<CommonAlertActionModel> &actions() const { return m_actions; }
+    Style preferredStyle() const { return m_style; }
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+    QWidget *sourceView() const { return m_sourceView; }
+    QColor tintColor() const { return m_tint; }
+
+    // Presents the alert from the key window's root screen on the next turn; the vibration is asked for even when
+    // nothing can be presented.
+    void show(bool animated = true, bool vibrate = false, std::function<void()> completion = {});
+    void presentOnRoot(bool animated, std::function<void()> completion, bool vibrate);
+    // Taps the button of an action (tests and keyboard use).
+    void tapAction(int index);
+    static int vibrationCount();
+
+protected:
+    void viewDidLoad() override;
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+
+private:
+    AlertController() = default;
+    void layoutCard();
+
+    Style m_style = Style::Alert;
+    QString m_title;
+    QString m_message;
+    QColor m_tint;
+    QPointer<QWidget> m_sourceView;
+    std::vector<CommonAlertActionModel> m_actions;
+    KitView *m_card = nullptr;
+};
