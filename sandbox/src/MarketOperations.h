@@ -38,6 +38,7 @@ public:
     static QStringList defaultWatchList();
 
     QStringList watchList(const QString &user) const { return m_watchLists.value(user, defaultWatchList()); }
+    void setWatchList(const QString &user, const QStringList &codes) { m_watchLists.insert(user, codes); }
     // What the broker answers for the signed-in user and for guests.
     static QString demoUser() { return QStringLiteral("demo"); }
     static QString guestUser() { return QString(); }

@@ -4,8 +4,10 @@
 #include "class/quotation/controller/list/QuotationSymbolListViewController.h"
 #include "class/quotation/controller/list/QuotationWatchListViewController.h"
 #include "class/quotation/view/QuotationListCell.h"
+#include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/loading/view/PageLoadView.h"
 
 namespace {
 
@@ -42,6 +44,44 @@ TEST_F(MarketsTabTest, ListsCategoriesWithLivePricesThatChange)
     EXPECT_EQ(forex->rows().at(1).symbolCode, "GBPUSD");
     WAIT_TRUE(watch->rows().at(0).u_bidRiseType != CommonDirectionType::hold);
     Screenshots::save(phone.window.get(), QStringLiteral("quotation_markets_tab"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MarketsTabTest, WithoutCatalogueAFailedLoadShowsRetryAndTheCacheShowsAtOnce)
+{
+    auto &manager = QuotationManager::shared();
+    WAIT_TRUE(!manager.isLoadingCategories());
+    manager.categorySymbolList.clear();
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"), QStringLiteral("http://127.0.0.1:9"));
+
+    auto *tab = new QuotationViewController;
+    phone.setRoot(new NavigationController(tab));
+    const auto state = [&]() -> std::optional<PageLoadConfig> {
+        auto *view = PageLoadView::pageLoadView(tab);
+        return view && view->isVisible() ? view->config() : std::nullopt;
+    };
+    WAIT_TRUE(state() && !state()->isLoading);
+    ASSERT_TRUE(state()->actionBlock) << "the network error offers a retry";
+    EXPECT_FALSE(tab->hasPages());
+
+    // Retry while the server is still out of reach: loading, then the error again.
+    state()->actionBlock();
+    WAIT_TRUE(state() && !state()->isLoading && state()->actionBlock);
+
+    // The network comes back: the tab loads by itself.
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server->baseUrl());
+    NotificationCenter::shared().post(CommonNotificationType::reachabilityChanged);
+    WAIT_TRUE(tab->hasPages());
+    EXPECT_FALSE(state());
+
+    // A second tab opened with the catalogue in hand shows its pages before any reply.
+    auto *cached = new QuotationViewController;
+    phone.setRoot(new NavigationController(cached));
+    EXPECT_TRUE(cached->hasPages());
+    EXPECT_FALSE(manager.categorySymbolList.isEmpty());
 }
 
 } // namespace

@@ -21,6 +21,7 @@ protected:
 TEST_F(WatchListEditTest, TogglesDragsAndEndsEditMode)
 {
     login();
+    market->setWatchList(MarketOperations::demoUser(), MarketOperations::defaultWatchList());
     auto *tab = new QuotationViewController;
     phone.setRoot(new NavigationController(tab));
     WAIT_TRUE(tab->hasPages());
