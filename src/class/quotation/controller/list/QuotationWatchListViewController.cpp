@@ -29,7 +29,6 @@ void QuotationWatchListViewController::setupObservers()
     QuotationBaseListViewController::setupObservers();
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::watchListChanged,
                                                 [this](const Notification &) { getWatchListFromCache(); });
-    orv_table()->contentView()->installEventFilter(this);
 }
 
 void QuotationWatchListViewController::setupTableView()
@@ -66,8 +65,20 @@ void QuotationWatchListViewController::getListData()
 void QuotationWatchListViewController::getWatchListFromCache()
 {
     setRows(QuotationListMerge::mergeReload(rows(), QuotationManager::shared().watchList));
-    orv_table()->reloadData();
+    reloadTable();
     syncLatestPrice();
+}
+
+void QuotationWatchListViewController::reloadTable()
+{
+    orv_table()->reloadData();
+    if (!editFlag())
+        return;
+    // The long press that starts a drag comes through the rows; installed last, the page hears it first.
+    for (TableViewCell *cell : orv_table()->visibleCells()) {
+        cell->removeEventFilter(this);
+        cell->installEventFilter(this);
+    }
 }
 
 void QuotationWatchListViewController::setEditFlag(bool on)
@@ -79,14 +90,14 @@ void QuotationWatchListViewController::setEditFlag(bool on)
 void QuotationWatchListViewController::applyEditFlag()
 {
     QuotationTabBarVisibility::setHidden(this, editFlag());
-    orv_table()->reloadData();
+    reloadTable();
     if (editFlag())
         return;
     const auto kept = QuotationListMerge::keptAfterEdit(rows());
     if (kept.size() == rows().size())
         return;
     setRows(kept);
-    orv_table()->reloadData();
+    reloadTable();
     QuotationManager::shared().watchList = kept;
     QPointer<QuotationWatchListViewController> self(this);
     QuotationManager::shared().updateWatchList([self](bool) {
@@ -202,7 +213,7 @@ void QuotationWatchListViewController::dragChanged(QPointF location)
     auto list = rows();
     QuotationListMerge::moveRow(list, m_source, row);
     setRows(list);
-    orv_table()->reloadData();
+    reloadTable();
     m_source = row;
     if (TableViewCell *cell = orv_table()->cellForRow({0, m_source}))
         cell->hide();
@@ -226,15 +237,20 @@ void QuotationWatchListViewController::dragEnded()
 
 bool QuotationWatchListViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == orv_table()->contentView() && editFlag()) {
+    auto *row = qobject_cast<QuotationListEditCell *>(watched);
+    if (row && editFlag()) {
+        const auto at = [&] {
+            const QPointF local = static_cast<QMouseEvent *>(event)->position();
+            return QPointF(row->mapTo(orv_table()->contentView(), local.toPoint()));
+        };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_pressAt = static_cast<QMouseEvent *>(event)->position();
+            m_pressAt = at();
             m_longPress.start();
             break;
         case QEvent::MouseMove:
             if (m_snapshot) {
-                dragChanged(static_cast<QMouseEvent *>(event)->position());
+                dragChanged(at());
                 return true;
             }
             m_longPress.stop();

@@ -44,6 +44,7 @@ protected:
 
 private:
     int rowAt(QPointF location) const;
+    void reloadTable();
     void applyEditFlag();
 
     QPointer<QLabel> m_snapshot;
