@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The trading specification of one symbol.
+// The trading terms of one symbol: contract, margin, volumes, currencies and session times.
 struct QuotationSymbolInfoModel
 {
     QString commission;
