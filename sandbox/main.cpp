@@ -1,4 +1,5 @@
 #include "ApiOperations.h"
+#include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     new ShellOperations(server);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
+    MarketOperations market(server, operations, quotes);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

@@ -1,0 +1,134 @@
+#include "HomeWatchListCell.h"
+
+#include "base/layout/AnchorLayout.h"
+#include "class/quotation/view/QuotationLineView.h"
+#include "extension/DecimalText.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+void setColor(QLabel *label, const QColor &color)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+QString signed_(const QString &text)
+{
+    return text.contains(u'-') ? text : QStringLiteral("+") + text;
+}
+
+} // namespace
+
+HomeWatchListCell::HomeWatchListCell(QWidget *parent)
+    : BaseCollectionViewCell(parent)
+{
+    setupIfNeeded();
+}
+
+HomeWatchListCell::~HomeWatchListCell()
+{
+    m_listener.reset();
+}
+
+void HomeWatchListCell::setupUI()
+{
+    using A = AnchorLayout::Attr;
+    m_listener = QuotationSocket::shared().addListener(this);
+    symbolLabel = new QLabel(this);
+    symbolLabel->setFont(Fonts::system(16, QFont::Medium));
+    setColor(symbolLabel, Palette::text());
+    priceLabel = new QLabel(this);
+    priceLabel->setFont(Fonts::din(16));
+    offsetLabel = new QLabel(this);
+    offsetLabel->setFont(Fonts::din(12));
+    offsetPercentLabel = new QLabel(this);
+    offsetPercentLabel->setFont(Fonts::din(12));
+    for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
+        setColor(l, Palette::subText());
+    lineView = new QuotationLineView(this);
+    AnchorLayout::make(symbolLabel)
+        .left({this, A::Left}, 12)
+        .right({this, A::Right}, -12)
+        .top({this, A::Top}, 10)
+        .height(20);
+    AnchorLayout::make(priceLabel)
+        .left({symbolLabel, A::Left})
+        .right({symbolLabel, A::Right})
+        .top({symbolLabel, A::Bottom}, 6)
+        .height(20);
+    AnchorLayout::make(offsetLabel).left({symbolLabel, A::Left}).top({priceLabel, A::Bottom}, 2).height(16);
+    AnchorLayout::make(offsetPercentLabel)
+        .left({offsetLabel, A::Right}, 12)
+        .centerY({offsetLabel, A::CenterY})
+        .height(16);
+    AnchorLayout::make(lineView).left({this, A::Left}).right({this, A::Right}).bottom({this, A::Bottom}).height(50);
+}
+
+void HomeWatchListCell::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 15, 15);
+    p.fillPath(card, Palette::background());
+}
+
+void HomeWatchListCell::setModel(const std::optional<QuotationSymbolModel> &model)
+{
+    m_model = model;
+    refresh();
+}
+
+QString HomeWatchListCell::changeText(const QuotationSymbolModel &model)
+{
+    return signed_(decimalCalculate(model.bid, DecimalOperation::subtract, model.yc, model.priceScale, false));
+}
+
+QString HomeWatchListCell::percentText(const QuotationSymbolModel &model)
+{
+    return signed_(model.riseFallRate());
+}
+
+QColor HomeWatchListCell::directionColor(const QuotationSymbolModel &model)
+{
+    const auto bid = Decimal::parse(model.bid);
+    const auto yc = Decimal::parse(model.yc);
+    if (!bid || !yc)
+        return Palette::subText();
+    if (*bid > *yc)
+        return Palette::increase();
+    if (*bid < *yc)
+        return Palette::decrease();
+    return Palette::subText();
+}
+
+void HomeWatchListCell::refresh()
+{
+    if (!m_model)
+        return;
+    symbolLabel->setText(m_model->symbolCode);
+    priceLabel->setText(m_model->bid);
+    offsetLabel->setText(changeText(*m_model));
+    offsetLabel->adjustSize();
+    offsetPercentLabel->setText(percentText(*m_model));
+    offsetPercentLabel->adjustSize();
+    lineView->setModel(*m_model);
+    const QColor color = directionColor(*m_model);
+    for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
+        setColor(l, color);
+}
+
+void HomeWatchListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
+{
+    if (!m_model || quote.s != m_model->symbolCode)
+        return;
+    m_model->updateQuote(quote.a, quote.b);
+    refresh();
+}

@@ -1,0 +1,69 @@
+#include "base/KitTestSupport.h"
+#include "class/home/view/home/HomeWatchListCell.h"
+#include "class/home/view/home/HomeWatchListView.h"
+#include "extension/ui/Palette.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QuotationSymbolModel symbol(const QString &code, const QString &bid, const QString &yc, int scale = 4)
+{
+    QuotationSymbolModel m;
+    m.symbolCode = code;
+    m.ask = bid;
+    m.bid = bid;
+    m.yc = yc;
+    m.priceScale = scale;
+    return m;
+}
+
+TEST(HomeWatchListTest, CardFigures)
+{
+    struct Case
+    {
+        const char *label;
+        QuotationSymbolModel model;
+        QString change, percent;
+        QColor color;
+    };
+    const Case cases[] = {
+        {"equal to the close", symbol("A", "1.1000", "1.1000"), "+0", "+0%", Palette::subText()},
+        {"below the close", symbol("A", "1.0950", "1.1000"), "-0.005", "-0.45%", Palette::decrease()},
+        {"above the close", symbol("A", "1.1050", "1.1000"), "+0.005", "+0.46%", Palette::increase()},
+        {"no close", symbol("A", "1.10504", "", 4), "+1.105", "+0%", Palette::subText()},
+    };
+    for (const auto &c : cases) {
+        HomeWatchListCell cell;
+        cell.setModel(c.model);
+        EXPECT_EQ(cell.offsetLabel->text(), c.change) << c.label;
+        EXPECT_EQ(cell.offsetPercentLabel->text(), c.percent) << c.label;
+        EXPECT_EQ(cell.priceLabel->palette().color(QPalette::WindowText), c.color) << c.label;
+        EXPECT_EQ(cell.symbolLabel->palette().color(QPalette::WindowText), Palette::text()) << c.label;
+    }
+}
+
+TEST(HomeWatchListTest, CardsFollowTheirOwnSymbol)
+{
+    PhoneWindow phone;
+    auto *strip = new HomeWatchListView(phone.window.get());
+    strip->show();
+    EXPECT_TRUE(strip->cells().isEmpty()) << "empty datas: title and More only";
+    strip->datas = {symbol("EURUSD", "1.1000", "1.0990"), symbol("XAUUSD", "2345.10", "2350.00", 2),
+                    symbol("US30", "39150.5", "39150.5", 1)};
+    strip->reloadData();
+    ASSERT_EQ(strip->cells().size(), 3);
+    auto *card = strip->cells().at(0);
+    card->didReceiveLatestQuotation({"XAUUSD", 0, "1", "1"});
+    EXPECT_EQ(card->priceLabel->text(), "1.1000") << "another symbol's tick";
+    card->didReceiveLatestQuotation({"EURUSD", 0, "1.0980", "1.0970"});
+    EXPECT_EQ(card->priceLabel->text(), "1.0970");
+    EXPECT_EQ(card->offsetLabel->text(), "-0.002");
+    EXPECT_EQ(card->priceLabel->palette().color(QPalette::WindowText), Palette::decrease());
+    EXPECT_EQ(strip->datas.at(0).bid, "1.1000") << "only the card's copy changes";
+    Screenshots::save(strip, QStringLiteral("quotation_home_strip"));
+}
+
+} // namespace
