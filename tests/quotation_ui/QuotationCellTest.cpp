@@ -1,7 +1,7 @@
 #include "base/KitTestSupport.h"
 #include "base/view/KitButton.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
-#include "class/quotation/view/QuotationLineView.h"
+#include "class/quotation/view/QuotationLineModel.h"
 #include "class/quotation/view/QuotationListCell.h"
 #include "class/quotation/view/QuotationListEditCell.h"
 #include "class/quotation/view/QuotationListHeaderView.h"

@@ -1,6 +1,6 @@
 #include "QuotationListCell.h"
 
-#include "QuotationLineView.h"
+#include "QuotationLineModel.h"
 #include "QuotationPriceStyle.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitImage.h"
@@ -210,7 +210,7 @@ void QuotationListCell::configure()
         closeView->hide();
         lineView->setHidden(!settings.showUpdateTime);
         riseFallLabel->setHidden(!settings.showDesc);
-        lineView->setModel(*model);
+        lineView->setModel(quotationLineSymbol(*model));
         riseFallLabel->setText(model->riseFallRate());
     } else {
         lineView->hide();
@@ -260,7 +260,7 @@ void QuotationListCell::reload()
         descLabel->setText(
             QDateTime::fromMSecsSinceEpoch(qint64(model->t)).toLocalTime().toString(QStringLiteral("HH:mm:ss")));
     if (settings.showUpdateTime)
-        lineView->setModel(*model);
+        lineView->setModel(quotationLineSymbol(*model));
     if (!model->tradeOpen) {
         lineView->hide();
         riseFallLabel->hide();
@@ -297,7 +297,7 @@ void QuotationListCell::configureExample()
     riseFallLabel->setHidden(!settings.showDesc);
     QuotationSymbolModel sample;
     sample.selectKlineCache = exampleMinuteData();
-    lineView->setModel(sample);
+    lineView->setModel(quotationLineSymbol(sample));
     riseFallLabel->setText(localized(QStringLiteral("Deal_Setting_RiseFall")));
     spreadLabel->setText(QStringLiteral("10"));
     spreadLabel->setHidden(!settings.showSpread);

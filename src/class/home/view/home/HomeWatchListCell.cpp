@@ -1,7 +1,7 @@
 #include "HomeWatchListCell.h"
 
 #include "base/layout/AnchorLayout.h"
-#include "class/quotation/view/QuotationLineView.h"
+#include "class/quotation/view/QuotationLineModel.h"
 #include "extension/DecimalText.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -119,7 +119,7 @@ void HomeWatchListCell::refresh()
     offsetLabel->adjustSize();
     offsetPercentLabel->setText(percentText(*m_model));
     offsetPercentLabel->adjustSize();
-    lineView->setModel(*m_model);
+    lineView->setModel(quotationLineSymbol(*m_model));
     const QColor color = directionColor(*m_model);
     for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
         setColor(l, color);
