@@ -1,4 +1,5 @@
 #include "ApiOperations.h"
+#include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "StompBroker.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     }
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
+    MarketOperations market(server, operations, quotes);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

@@ -20,12 +20,14 @@ public:
     static constexpr const char *DemoMobile = "4915112345678";
     static constexpr const char *DemoPassword = "Demo&Pass1";
 
+    // Whether the request carries a token this broker handed out.
+    bool hasSession(const SandboxRequest &request) const;
+
 private:
     SandboxReply login(const SandboxRequest &request);
     SandboxReply withSession(const SandboxRequest &request, const QString &fixturePath);
     SandboxReply capital(const SandboxRequest &request);
     SandboxReply upload(const SandboxRequest &request);
-    bool hasSession(const SandboxRequest &request) const;
 
     SandboxServer &m_server;
     ApiWire m_wire;

@@ -1,0 +1,157 @@
+#include "MarketOperations.h"
+
+#include "ApiOperations.h"
+#include "QuoteSimulator.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+MarketOperations::MarketOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator)
+    : m_api(api)
+    , m_simulator(simulator)
+{
+    const auto get = [&](const char *path, SandboxReply (MarketOperations::*op)(const SandboxRequest &) const) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path),
+                          [this, op](const SandboxRequest &r) { return (this->*op)(r); });
+    };
+    get("/symbol/category/list", &MarketOperations::categoryList);
+    get("/market/symbol/list", &MarketOperations::symbolList);
+    get("/market/symbol/price", &MarketOperations::symbolPrice);
+    get("/market/watchlist", &MarketOperations::getWatchList);
+    server.setHandler(QStringLiteral("PUT"), QStringLiteral("/market/watchlist/update"),
+                      [this](const SandboxRequest &r) { return updateWatchList(r); });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/voucherSymbolList"),
+                      [](const SandboxRequest &) { return SandboxReply::envelope(QJsonArray()); });
+}
+
+const QList<MarketOperations::Category> &MarketOperations::categories()
+{
+    static const QList<Category> list{{QStringLiteral("FOREX"), QStringLiteral("Forex")},
+                                      {QStringLiteral("METAL"), QStringLiteral("Metals")},
+                                      {QStringLiteral("CRYPTO"), QStringLiteral("Crypto")},
+                                      {QStringLiteral("INDEX"), QStringLiteral("Indices")}};
+    return list;
+}
+
+const QList<MarketOperations::Symbol> &MarketOperations::symbols()
+{
+    static const QList<Symbol> list{
+        {"EURUSD", "Euro vs US Dollar", "FOREX", 5, "0.00001", 1.08520, 0.00012},
+        {"GBPUSD", "Pound vs US Dollar", "FOREX", 5, "0.00001", 1.27110, 0.00015},
+        {"USDJPY", "US Dollar vs Yen", "FOREX", 3, "0.001", 151.320, 0.014},
+        {"AUDUSD", "Aussie vs US Dollar", "FOREX", 5, "0.00001", 0.65870, 0.00013},
+        {"XAUUSD", "Gold vs US Dollar", "METAL", 2, "0.01", 2345.12, 0.35},
+        {"XAGUSD", "Silver vs US Dollar", "METAL", 3, "0.001", 29.415, 0.025},
+        {"BTCUSD", "Bitcoin vs US Dollar", "CRYPTO", 2, "0.01", 67250.50, 25.0},
+        {"ETHUSD", "Ether vs US Dollar", "CRYPTO", 2, "0.01", 3520.40, 2.5},
+        {"US30", "Dow Jones 30", "INDEX", 1, "0.1", 39150.5, 2.0},
+        {"NAS100", "Nasdaq 100", "INDEX", 1, "0.1", 18320.2, 1.5},
+    };
+    return list;
+}
+
+QStringList MarketOperations::defaultWatchList()
+{
+    return {QStringLiteral("EURUSD"), QStringLiteral("XAUUSD"), QStringLiteral("BTCUSD"), QStringLiteral("US30")};
+}
+
+QString MarketOperations::userOf(const SandboxRequest &request) const
+{
+    return m_api.hasSession(request) ? demoUser() : guestUser();
+}
+
+QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const
+{
+    double mid = symbol.price;
+    if (m_simulator) {
+        for (const auto &instrument : m_simulator->instruments()) {
+            if (instrument.symbol == symbol.code)
+                mid = instrument.mid;
+        }
+    }
+    const auto text = [&](double value) { return QString::number(value, 'f', symbol.scale); };
+    // A day range and previous close around the reference, so rise/fall and high/low read sensibly.
+    return QJsonObject{
+        {QStringLiteral("symbolCode"), symbol.code},
+        {QStringLiteral("desc"), symbol.desc},
+        {QStringLiteral("tickSize"), symbol.tickSize},
+        {QStringLiteral("priceScale"), symbol.scale},
+        {QStringLiteral("tradeOpen"), true},
+        {QStringLiteral("ask"), text(mid + symbol.spread / 2)},
+        {QStringLiteral("bid"), text(mid - symbol.spread / 2)},
+        {QStringLiteral("yc"), text(symbol.price * 0.998)},
+        {QStringLiteral("h"), text(std::max(mid, symbol.price) * 1.003)},
+        {QStringLiteral("l"), text(std::min(mid, symbol.price) * 0.996)},
+        {QStringLiteral("t"), double(QDateTime::currentMSecsSinceEpoch())},
+    };
+}
+
+QJsonArray MarketOperations::symbolsJson(const QStringList &codes) const
+{
+    QJsonArray array;
+    for (const QString &code : codes) {
+        for (const auto &symbol : symbols()) {
+            if (symbol.code == code)
+                array.append(symbolJson(symbol));
+        }
+    }
+    return array;
+}
+
+SandboxReply MarketOperations::categoryList(const SandboxRequest &) const
+{
+    QJsonArray array;
+    for (const auto &category : categories()) {
+        QJsonArray list;
+        for (const auto &symbol : symbols()) {
+            if (symbol.category == category.code)
+                list.append(symbolJson(symbol));
+        }
+        array.append(QJsonObject{{QStringLiteral("categoryCode"), category.code},
+                                 {QStringLiteral("categoryName"), category.name},
+                                 {QStringLiteral("symbolList"), list}});
+    }
+    return SandboxReply::envelope(array);
+}
+
+SandboxReply MarketOperations::symbolList(const SandboxRequest &request) const
+{
+    const QString category = request.params.value(QStringLiteral("categoryCode"));
+    if (category.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("categoryCode is required"));
+    QStringList codes;
+    for (const auto &symbol : symbols()) {
+        if (symbol.category == category)
+            codes.append(symbol.code);
+    }
+    return SandboxReply::envelope(symbolsJson(codes));
+}
+
+SandboxReply MarketOperations::symbolPrice(const SandboxRequest &request) const
+{
+    const QStringList codes = request.params.value(QStringLiteral("symbolCodeList")).split(u',', Qt::SkipEmptyParts);
+    return SandboxReply::envelope(symbolsJson(codes));
+}
+
+SandboxReply MarketOperations::getWatchList(const SandboxRequest &request) const
+{
+    return SandboxReply::envelope(symbolsJson(watchList(userOf(request))));
+}
+
+SandboxReply MarketOperations::updateWatchList(const SandboxRequest &request)
+{
+    if (!m_api.hasSession(request))
+        return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+    QStringList codes;
+    for (const QString &code : request.params.value(QStringLiteral("watchlist")).split(u',', Qt::SkipEmptyParts)) {
+        const bool known =
+            std::any_of(symbols().cbegin(), symbols().cend(), [&](const Symbol &s) { return s.code == code; });
+        if (!known)
+            return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+        if (!codes.contains(code))
+            codes.append(code);
+    }
+    m_watchLists.insert(userOf(request), codes);
+    return SandboxReply::envelope(QJsonValue());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
+class ApiOperations;
+class QuoteSimulator;
+
+// The market side of the broker: the symbol catalogue, category lists and latest prices (taken from the quote
+// simulator when one runs, so that lists and ticks agree), and the watch list, kept per user (signed-in users by
+// their session, everyone else shares the guest list).
+class MarketOperations
+{
+public:
+    MarketOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator = nullptr);
+
+    struct Symbol
+    {
+        QString code;
+        QString desc;
+        QString category;
+        int scale;
+        QString tickSize;
+        double price;  // reference mid when no simulator quotes it
+        double spread; // in price units
+    };
+    struct Category
+    {
+        QString code;
+        QString name;
+    };
+    static const QList<Category> &categories();
+    static const QList<Symbol> &symbols();
+    static QStringList defaultWatchList();
+
+    QStringList watchList(const QString &user) const { return m_watchLists.value(user, defaultWatchList()); }
+    // What the broker answers for the signed-in user and for guests.
+    static QString demoUser() { return QStringLiteral("demo"); }
+    static QString guestUser() { return QString(); }
+
+private:
+    QString userOf(const SandboxRequest &request) const;
+    QJsonObject symbolJson(const Symbol &symbol) const;
+    QJsonArray symbolsJson(const QStringList &codes) const;
+
+    SandboxReply categoryList(const SandboxRequest &request) const;
+    SandboxReply symbolList(const SandboxRequest &request) const;
+    SandboxReply symbolPrice(const SandboxRequest &request) const;
+    SandboxReply getWatchList(const SandboxRequest &request) const;
+    SandboxReply updateWatchList(const SandboxRequest &request);
+
+    const ApiOperations &m_api;
+    const QuoteSimulator *m_simulator;
+    QHash<QString, QStringList> m_watchLists;
+};

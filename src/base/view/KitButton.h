@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QPixmap>
+
+#include <functional>
+
+// The kit's button: a title and an optional image drawn by us, with a fill per state (normal, disabled), rounded
+// corners, a border, a title colour per state (normal, selected) and an image per state (normal, selected).
+class KitButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit KitButton(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    QString title() const { return text(); }
+    void setTitleColor(const QColor &c) { m_titleColor = c; update(); }
+    void setSelectedTitleColor(const QColor &c) { m_selectedTitleColor = c; update(); }
+    QColor titleColor() const { return m_titleColor; }
+    void setTitleFont(const QFont &f);
+    void setBackgroundColor(const QColor &normal, const QColor &disabled = QColor());
+    QColor backgroundColor() const { return m_background; }
+    QColor currentBackgroundColor() const;
+    void setCornerRadius(double r) { m_radius = r; update(); }
+    double cornerRadius() const { return m_radius; }
+    void setBorder(double width, const QColor &color);
+    double borderWidth() const { return m_borderWidth; }
+    void setImage(const QPixmap &image) { m_image = image; updateGeometry(); update(); }
+    void setSelectedImage(const QPixmap &image) { m_selectedImage = image; update(); }
+    QPixmap currentImage() const;
+    void setContentInsets(QMargins m) { m_insets = m; updateGeometry(); }
+    void setUnderlined(bool u);
+    // Lays the title left of the image with this spacing, as the arrow buttons do.
+    void setTitleBeforeImage(bool before, double spacing) { m_titleFirst = before; m_spacing = spacing; update(); }
+    void setSelected(bool s) { m_selected = s; update(); }
+    bool isSelected() const { return m_selected; }
+
+    // The button's own stored tap action; a new one replaces the old.
+    void addTapAction(std::function<void(KitButton *)> action);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return QSize(0, 0); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_titleColor = Qt::black;
+    QColor m_selectedTitleColor;
+    QColor m_background = Qt::transparent;
+    QColor m_disabledBackground;
+    double m_radius = 0;
+    double m_borderWidth = 0;
+    QColor m_borderColor;
+    QPixmap m_image;
+    QPixmap m_selectedImage;
+    QMargins m_insets;
+    bool m_selected = false;
+    bool m_titleFirst = false;
+    double m_spacing = 0;
+    std::function<void(KitButton *)> m_action;
+};

@@ -1,0 +1,194 @@
+#include "base/view/KitView.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+// Paints the shadow of a KitView on its parent, behind the view, as a few widening translucent outlines.
+class KitShadowPainter : public QWidget
+{
+public:
+    explicit KitShadowPainter(KitView *owner)
+        : QWidget(owner->parentWidget())
+        , m_owner(owner)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        owner->installEventFilter(this);
+        sync();
+    }
+    void sync()
+    {
+        const int pad = int(std::ceil(m_owner->m_shadowRadius + std::abs(m_owner->m_shadowOffset.x()) +
+                                      std::abs(m_owner->m_shadowOffset.y()))) + 2;
+        setGeometry(m_owner->geometry().adjusted(-pad, -pad, pad, pad));
+        setVisible(m_owner->isVisible());
+        stackUnder(m_owner);
+        m_pad = pad;
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            sync();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath base = m_owner->shapePath().translated(m_pad + m_owner->m_shadowOffset.x(),
+                                                                  m_pad + m_owner->m_shadowOffset.y());
+        const int steps = std::max(1, int(m_owner->m_shadowRadius / 1.5));
+        QColor c = m_owner->m_shadowColor;
+        for (int i = steps; i >= 1; --i) {
+            const double spread = m_owner->m_shadowRadius * i / steps;
+            c.setAlphaF(std::clamp(m_owner->m_shadowOpacity * 0.9 / steps, 0.0, 1.0));
+            QPen pen(c, spread * 2);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.strokePath(base, pen);
+        }
+        c.setAlphaF(std::clamp(m_owner->m_shadowOpacity, 0.0, 1.0));
+        p.fillPath(base, c);
+    }
+
+private:
+    KitView *m_owner;
+    int m_pad = 0;
+};
+
+KitView::KitView(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void KitView::setBackgroundColor(const QColor &c)
+{
+    m_background = c;
+    update();
+}
+
+void KitView::setCornerRadius(double r, int corners)
+{
+    m_radius = r;
+    m_corners = corners;
+    update();
+}
+
+void KitView::setBorder(double width, const QColor &color)
+{
+    m_borderWidth = width;
+    m_borderColor = color;
+    update();
+}
+
+void KitView::setShadow(const QColor &color, double radius, QPointF offset, double opacity)
+{
+    m_shadowColor = color;
+    m_shadowRadius = radius;
+    m_shadowOffset = offset;
+    m_shadowOpacity = opacity;
+    if (!m_shadowHost && parentWidget())
+        m_shadowHost = new KitShadowPainter(this);
+    if (m_shadowHost)
+        static_cast<KitShadowPainter *>(m_shadowHost)->sync();
+}
+
+QPainterPath KitView::shapePath() const
+{
+    const QRectF r = QRectF(rect());
+    const double rad = std::min({m_radius, r.width() / 2, r.height() / 2});
+    QPainterPath path;
+    if (rad <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    auto radiusAt = [&](Corner c) { return (m_corners & c) ? rad : 0.0; };
+    const double tl = radiusAt(TopLeft), tr = radiusAt(TopRight), bl = radiusAt(BottomLeft),
+                 br = radiusAt(BottomRight);
+    path.moveTo(r.left() + tl, r.top());
+    path.lineTo(r.right() - tr, r.top());
+    if (tr > 0)
+        path.arcTo(QRectF(r.right() - 2 * tr, r.top(), 2 * tr, 2 * tr), 90, -90);
+    path.lineTo(r.right(), r.bottom() - br);
+    if (br > 0)
+        path.arcTo(QRectF(r.right() - 2 * br, r.bottom() - 2 * br, 2 * br, 2 * br), 0, -90);
+    path.lineTo(r.left() + bl, r.bottom());
+    if (bl > 0)
+        path.arcTo(QRectF(r.left(), r.bottom() - 2 * bl, 2 * bl, 2 * bl), 270, -90);
+    path.lineTo(r.left(), r.top() + tl);
+    if (tl > 0)
+        path.arcTo(QRectF(r.left(), r.top(), 2 * tl, 2 * tl), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+void KitView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = shapePath();
+    if (m_background.alpha() > 0)
+        p.fillPath(path, m_background);
+    if (m_borderWidth > 0) {
+        p.setPen(QPen(m_borderColor, m_borderWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+}
+
+void KitView::setClipsChildren(bool clips)
+{
+    m_clips = clips;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        clipChild(child);
+}
+
+void KitView::clipChild(QWidget *child)
+{
+    if (!m_clips || !child)
+        return;
+    child->installEventFilter(this);
+    const QRect g = child->geometry();
+    if (rect().contains(g) && (m_radius <= 0 || shapePath().contains(QRectF(g)))) {
+        child->clearMask();
+        return;
+    }
+    const QPolygon shape = shapePath().toFillPolygon().toPolygon().translated(-g.topLeft());
+    child->setMask(QRegion(shape));
+}
+
+void KitView::resizeEvent(QResizeEvent *)
+{
+    if (m_clips) {
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            clipChild(child);
+    }
+}
+
+bool KitView::eventFilter(QObject *watched, QEvent *e)
+{
+    if (m_clips && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w->parentWidget() == this)
+            clipChild(w);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void KitView::childEvent(QChildEvent *e)
+{
+    QWidget::childEvent(e);
+    if (m_clips && (e->added() || e->polished()) && e->child()->isWidgetType())
+        clipChild(static_cast<QWidget *>(e->child()));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A plain view that draws what a phone view's layer would: a fill, rounded corners (all or some), a border and a
+// soft shadow. Children are not clipped; the rounded fill is what shows.
+class KitView : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
+
+    explicit KitView(QWidget *parent = nullptr);
+
+    QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor &c);
+    double cornerRadius() const { return m_radius; }
+    void setCornerRadius(double r, int corners = AllCorners);
+    int roundedCorners() const { return m_corners; }
+    void setBorder(double width, const QColor &color);
+    // A shadow around the view, painted inside the parent's area next to the view.
+    void setShadow(const QColor &color, double radius, QPointF offset, double opacity);
+    bool hasShadow() const { return m_shadowOpacity > 0; }
+    QColor shadowColor() const { return m_shadowColor; }
+    double shadowRadius() const { return m_shadowRadius; }
+    QPointF shadowOffset() const { return m_shadowOffset; }
+    double shadowOpacity() const { return m_shadowOpacity; }
+
+    QPainterPath shapePath() const;
+    // Clips the children to the rounded shape (as a phone view clipping to its bounds does).
+    void setClipsChildren(bool clips);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void childEvent(QChildEvent *e) override;
+
+private:
+    QColor m_background = Qt::transparent;
+    double m_radius = 0;
+    int m_corners = AllCorners;
+    double m_borderWidth = 0;
+    QColor m_borderColor;
+    QColor m_shadowColor;
+    double m_shadowRadius = 0;
+    QPointF m_shadowOffset;
+    double m_shadowOpacity = 0;
+    QWidget *m_shadowHost = nullptr;
+    bool m_clips = false;
+    void clipChild(QWidget *child);
+    friend class KitShadowPainter;
+};

@@ -1,0 +1,169 @@
+#include "base/view/scroll/RefreshControl.h"
+
+#include "base/view/ActivityIndicatorView.h"
+#include "base/view/scroll/ScrollView.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+
+#include <QLabel>
+
+RefreshControl::RefreshControl(ScrollView *scrollView)
+    : QWidget(scrollView)
+    , m_scroll(scrollView)
+    , m_indicator(new ActivityIndicatorView(this))
+    , m_label(new QLabel(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setFont(Fonts::system(13));
+    QPalette pal = m_label->palette();
+    pal.setColor(QPalette::WindowText, Palette::subText());
+    m_label->setPalette(pal);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_indicator->hide();
+}
+
+void RefreshControl::setState(State s)
+{
+    if (m_state == s)
+        return;
+    const bool wasRefreshing = m_state == State::Refreshing;
+    m_state = s;
+    if (wasRefreshing != (s == State::Refreshing))
+        insetForRefreshing(s == State::Refreshing);
+    applyState();
+    Q_EMIT stateChanged(s);
+}
+
+void RefreshControl::beginRefreshing()
+{
+    if (m_state == State::Refreshing)
+        return;
+    setState(State::Refreshing);
+    if (action) {
+        auto run = action;
+        run();
+    }
+}
+
+void RefreshControl::endRefreshing()
+{
+    if (m_state == State::Refreshing || m_state == State::Pulling)
+        setState(State::Idle);
+}
+
+RefreshHeader::RefreshHeader(ScrollView *scrollView, std::function<void()> a)
+    : RefreshControl(scrollView)
+{
+    setObjectName(QStringLiteral("refreshHeader"));
+    action = std::move(a);
+    m_indicator->setGeometry(0, 0, 20, 20);
+    applyState();
+    scrollView->setRefreshHeader(this);
+}
+
+void RefreshHeader::applyState()
+{
+    const int w = width() > 0 ? width() : 375;
+    if (m_state == State::Refreshing) {
+        m_label->setText(localized(QStringLiteral("Refresh_Header_Refreshing")));
+        m_indicator->startAnimating();
+    } else {
+        m_indicator->stopAnimating();
+        m_label->setText(localized(m_state == State::Pulling ? QStringLiteral("Refresh_Header_Release")
+                                                              : QStringLiteral("Refresh_Header_Pull")));
+    }
+    m_label->adjustSize();
+    const int total = m_label->width() + (m_indicator->isVisible() ? 28 : 0);
+    const int x = (w - total) / 2;
+    m_indicator->move(x, (kHeight - 20) / 2);
+    m_label->move(x + (m_indicator->isVisible() ? 28 : 0), (kHeight - m_label->height()) / 2);
+}
+
+void RefreshHeader::insetForRefreshing(bool on)
+{
+    QMarginsF inset = m_scroll->contentInset();
+    inset.setTop(inset.top() + (on ? kHeight : -kHeight));
+    m_scroll->setContentInset(inset);
+    if (on && !m_scroll->isDragging())
+        m_scroll->setContentOffset(QPointF(0, m_scroll->minOffsetY()), true);
+}
+
+RefreshFooter::RefreshFooter(ScrollView *scrollView, std::function<void()> a)
+    : RefreshControl(scrollView)
+{
+    setObjectName(QStringLiteral("refreshFooter"));
+    action = std::move(a);
+    applyState();
+    scrollView->setRefreshFooter(this);
+}
+
+void RefreshFooter::endRefreshingWithNoMoreData()
+{
+    setState(State::NoMoreData);
+}
+
+void RefreshFooter::resetNoMoreData()
+{
+    if (m_state == State::NoMoreData)
+        setState(State::Idle);
+}
+
+void RefreshFooter::applyState()
+{
+    const int w = width() > 0 ? width() : 375;
+    if (m_state == State::Refreshing) {
+        m_indicator->startAnimating();
+        m_label->setText(localized(QStringLiteral("Refresh_Footer_Loading")));
+    } else {
+        m_indicator->stopAnimating();
+        m_label->setText(m_state == State::Pulling ? localized(QStringLiteral("Refresh_Footer_Release"))
+                                                   : QString());
+    }
+    m_label->adjustSize();
+    const int total = m_label->width() + (m_indicator->isVisible() ? 28 : 0);
+    const int x = (w - total) / 2;
+    m_indicator->move(x, (kHeight - 20) / 2);
+    m_label->move(x + (m_indicator->isVisible() ? 28 : 0), (kHeight - m_label->height()) / 2);
+}
+
+void RefreshFooter::insetForRefreshing(bool on)
+{
+    QMarginsF inset = m_scroll->contentInset();
+    inset.setBottom(inset.bottom() + (on ? kHeight : -kHeight));
+    m_scroll->setContentInset(inset);
+}
+
+void addHeaderRefresh(ScrollView *scrollView, std::function<void()> action)
+{
+    if (!scrollView || scrollView->refreshHeader())
+        return;
+    new RefreshHeader(scrollView, std::move(action));
+}
+
+void addFooterRefresh(ScrollView *scrollView, std::function<void()> action)
+{
+    if (!scrollView || scrollView->refreshFooter())
+        return;
+    new RefreshFooter(scrollView, std::move(action));
+}
+
+void beginHeaderRefreshing(ScrollView *scrollView)
+{
+    if (!scrollView)
+        return;
+    if (auto *footer = scrollView->refreshFooter(); footer && footer->isRefreshing())
+        footer->endRefreshing();
+    if (auto *header = scrollView->refreshHeader(); header && !header->isRefreshing())
+        header->beginRefreshing();
+}
+
+void endRefreshing(ScrollView *scrollView)
+{
+    if (!scrollView)
+        return;
+    if (auto *header = scrollView->refreshHeader(); header && header->isRefreshing())
+        header->endRefreshing();
+    if (auto *footer = scrollView->refreshFooter(); footer && footer->isRefreshing())
+        footer->endRefreshing();
+}

@@ -1,0 +1,182 @@
+#include "base/view/scroll/ScrollView.h"
+
+#include "base/gesture/PanGesture.h"
+#include "base/view/KitAnimation.h"
+#include "base/view/scroll/RefreshControl.h"
+
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+ScrollView::ScrollView(QWidget *parent)
+    : QWidget(parent)
+    , m_content(new QWidget(this))
+    , m_pan(new PanGesture(this))
+{
+    m_content->setObjectName(QStringLiteral("scrollContent"));
+    m_pan->setObjectName(QStringLiteral("scrollPan"));
+    m_pan->shouldBegin = [this](QPointF, QPointF d) {
+        return m_scrollEnabled && std::abs(d.y()) > std::abs(d.x());
+    };
+    m_pan->changed = [this](QPointF t) {
+        if (!m_dragging) {
+            m_dragging = true;
+            if (m_spring)
+                m_spring->stop();
+            m_dragStartY = m_offset.y();
+        }
+        dragMoved(t.y());
+    };
+    m_pan->ended = [this](QPointF, QPointF) { dragEnded(); };
+}
+
+ScrollView::~ScrollView() = default;
+
+double ScrollView::minOffsetY() const
+{
+    return -m_inset.top();
+}
+
+double ScrollView::maxOffsetY() const
+{
+    return std::max(minOffsetY(), m_contentSize.height() + m_inset.bottom() - height());
+}
+
+void ScrollView::setContentSize(QSizeF size)
+{
+    m_contentSize = size;
+    m_content->resize(width(), int(std::ceil(size.height())));
+    contentSizeChanged();
+    layoutRefreshViews();
+}
+
+void ScrollView::setContentInset(QMarginsF inset)
+{
+    m_inset = inset;
+    if (!m_dragging)
+        applyOffset(QPointF(m_offset.x(), std::clamp(m_offset.y(), minOffsetY(), maxOffsetY())));
+}
+
+void ScrollView::setContentOffset(QPointF offset, bool animated)
+{
+    if (m_spring)
+        m_spring->stop();
+    if (!animated || KitAnimation::duration(250) == 0) {
+        applyOffset(offset);
+        return;
+    }
+    auto *anim = new QVariantAnimation(this);
+    anim->setStartValue(m_offset);
+    anim->setEndValue(offset);
+    anim->setDuration(KitAnimation::duration(250));
+    anim->setEasingCurve(QEasingCurve::OutCubic);
+    connect(anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { applyOffset(v.toPointF()); });
+    m_spring = anim;
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ScrollView::applyOffset(QPointF offset)
+{
+    const bool changed = offset != m_offset;
+    m_offset = offset;
+    m_content->move(qRound(-offset.x()), qRound(-offset.y()));
+    layoutRefreshViews();
+    if (changed) {
+        Q_EMIT contentOffsetChanged(offset);
+        Q_EMIT didScroll();
+    }
+}
+
+void ScrollView::layoutRefreshViews()
+{
+    if (m_header)
+        m_header->setGeometry(0, qRound(-m_offset.y()) - RefreshControl::kHeight +
+                                     (m_header->isRefreshing() ? 0 : 0),
+                              width(), RefreshControl::kHeight);
+    if (m_footer) {
+        const double contentBottom = m_contentSize.height();
+        const bool hasRows = contentBottom > 0;
+        m_footer->setVisible(hasRows);
+        m_footer->setGeometry(0, qRound(contentBottom - m_offset.y()), width(), RefreshControl::kHeight);
+    }
+}
+
+void ScrollView::setRefreshHeader(RefreshHeader *header)
+{
+    m_header = header;
+    layoutRefreshViews();
+}
+
+void ScrollView::setRefreshFooter(RefreshFooter *footer)
+{
+    m_footer = footer;
+    layoutRefreshViews();
+}
+
+void ScrollView::dragMoved(double dy)
+{
+    double target = m_dragStartY - dy;
+    const double lo = minOffsetY(), hi = maxOffsetY();
+    if (target < lo)
+        target = lo - (lo - target) * 0.5;
+    else if (target > hi)
+        target = hi + (target - hi) * 0.5;
+    applyOffset(QPointF(m_offset.x(), target));
+    if (m_header && !m_header->isRefreshing()) {
+        const bool past = target < lo - RefreshControl::kHeight;
+        if (past && m_header->state() == RefreshControl::State::Idle)
+            m_header->setState(RefreshControl::State::Pulling);
+        else if (!past && m_header->state() == RefreshControl::State::Pulling)
+            m_header->setState(RefreshControl::State::Idle);
+    }
+}
+
+void ScrollView::dragEnded()
+{
+    m_dragging = false;
+    const double y = m_offset.y();
+    if (m_header && m_header->state() == RefreshControl::State::Pulling) {
+        m_header->beginRefreshing();
+    } else if (m_footer && m_footer->isVisible() && m_footer->state() == RefreshControl::State::Idle &&
+               y > maxOffsetY() + RefreshControl::kHeight * 0.5) {
+        m_footer->beginRefreshing();
+    }
+    Q_EMIT draggingEnded();
+    springBack();
+}
+
+void ScrollView::springBack()
+{
+    const double target = std::clamp(m_offset.y(), minOffsetY(), maxOffsetY());
+    if (target != m_offset.y())
+        setContentOffset(QPointF(m_offset.x(), target), true);
+}
+
+void ScrollView::simulateDrag(double dy)
+{
+    m_dragging = true;
+    m_dragStartY = m_offset.y();
+    dragMoved(dy);
+    dragEnded();
+}
+
+void ScrollView::resizeEvent(QResizeEvent *)
+{
+    m_content->resize(width(), m_content->height());
+    layoutRefreshViews();
+}
+
+void ScrollView::wheelEvent(QWheelEvent *e)
+{
+    if (!m_scrollEnabled) {
+        e->ignore();
+        return;
+    }
+    const double dy = -e->angleDelta().y() / 120.0 * 60.0;
+    const double target = std::clamp(m_offset.y() + dy, minOffsetY(), maxOffsetY());
+    if (target == m_offset.y()) {
+        e->ignore();
+        return;
+    }
+    applyOffset(QPointF(m_offset.x(), target));
+    e->accept();
+}

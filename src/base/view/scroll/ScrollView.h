@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QPointF>
+#include <QPointer>
+#include <QSizeF>
+#include <QWidget>
+
+#include "base/view/scroll/RefreshControl.h"
+
+class PanGesture;
+class QVariantAnimation;
+
+// A phone scroll view: the content moves under the finger (a drag anywhere, also over buttons), bounces past its
+// ends while dragged and springs back, and scrolls with the wheel. Offsets and insets work as on the phone: the
+// content's top sits at -contentOffset.y, and contentInset adds room around the content.
+class ScrollView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ScrollView(QWidget *parent = nullptr);
+    ~ScrollView() override;
+
+    QWidget *contentView() const { return m_content; }
+
+    QPointF contentOffset() const { return m_offset; }
+    void setContentOffset(QPointF offset, bool animated = false);
+    QSizeF contentSize() const { return m_contentSize; }
+    void setContentSize(QSizeF size);
+    QMarginsF contentInset() const { return m_inset; }
+    void setContentInset(QMarginsF inset);
+
+    double minOffsetY() const;
+    double maxOffsetY() const;
+    bool isScrollEnabled() const { return m_scrollEnabled; }
+    void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
+    bool showsVerticalScrollIndicator() const { return m_showsIndicator; }
+    void setShowsVerticalScrollIndicator(bool shows) { m_showsIndicator = shows; }
+    bool isDragging() const { return m_dragging; }
+    PanGesture *panGesture() const { return m_pan; }
+
+    RefreshHeader *refreshHeader() const { return m_header; }
+    RefreshFooter *refreshFooter() const { return m_footer; }
+    void setRefreshHeader(RefreshHeader *header);
+    void setRefreshFooter(RefreshFooter *footer);
+
+    // Moves the point a running drag is measured from (nested scrolling hands movement over).
+    void shiftDragOrigin(double dy) { m_dragStartY += dy; }
+    // Drags the content by dy points as a finger would (tests and nested scrolling), then releases it.
+    void simulateDrag(double dy);
+
+Q_SIGNALS:
+    void contentOffsetChanged(QPointF offset);
+    void didScroll();
+    void draggingEnded();
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+    void wheelEvent(QWheelEvent *) override;
+    virtual void contentSizeChanged() {}
+
+private:
+    void applyOffset(QPointF offset);
+    void dragMoved(double dy);
+    void dragEnded();
+    void springBack();
+    void layoutRefreshViews();
+
+    QWidget *m_content;
+    PanGesture *m_pan;
+    QPointF m_offset;
+    QSizeF m_contentSize;
+    QMarginsF m_inset;
+    bool m_scrollEnabled = true;
+    bool m_showsIndicator = true;
+    bool m_dragging = false;
+    double m_dragStartY = 0;
+    QPointer<RefreshHeader> m_header;
+    QPointer<RefreshFooter> m_footer;
+    QPointer<QVariantAnimation> m_spring;
+    friend class RefreshHeader;
+    friend class RefreshFooter;
+};

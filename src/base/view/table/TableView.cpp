@@ -1,0 +1,322 @@
+#include "base/view/table/TableView.h"
+
+#include "base/view/table/TableViewCell.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSet>
+
+// Draws the separator lines between rows, under the cells.
+class TableView::Separators : public QWidget
+{
+public:
+    explicit Separators(TableView *table)
+        : QWidget(table->contentView())
+        , m_table(table)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    std::vector<QLineF> lines;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_table->separatorStyle() == SeparatorStyle::None)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(m_table->separatorColor(), 1));
+        for (const QLineF &l : lines)
+            p.drawLine(l);
+    }
+
+private:
+    TableView *m_table;
+};
+
+TableView::TableView(Style style, QWidget *parent)
+    : ScrollView(parent)
+    , m_style(style)
+    , m_separators(new Separators(this))
+{
+    setBackgroundColor(style == Style::Grouped ? QColor(0xF2, 0xF2, 0xF7) : QColor(0xFF, 0xFF, 0xFF));
+    connect(this, &ScrollView::didScroll, this, [this] {
+        if (m_delegate)
+            m_delegate->scrollViewDidScroll(this);
+    });
+}
+
+TableView::~TableView() = default;
+
+void TableView::setBackgroundColor(const QColor &c)
+{
+    m_background = c;
+    setAutoFillBackground(c.isValid() && c.alpha() > 0);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void TableView::setTableHeaderView(QWidget *view)
+{
+    if (m_tableHeader && m_tableHeader != view)
+        m_tableHeader->hide();
+    m_tableHeader = view;
+    if (view) {
+        view->setParent(contentView());
+        view->show();
+    }
+    relayout();
+}
+
+void TableView::setTableFooterView(QWidget *view)
+{
+    if (m_tableFooter && m_tableFooter != view)
+        m_tableFooter->hide();
+    m_tableFooter = view;
+    if (view) {
+        view->setParent(contentView());
+        view->show();
+    }
+    relayout();
+}
+
+TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
+{
+    auto &pool = m_reusePool[identifier];
+    while (!pool.empty()) {
+        QPointer<QWidget> w = pool.back();
+        pool.pop_back();
+        if (auto *cell = qobject_cast<TableViewCell *>(w.data())) {
+            cell->prepareForReuse();
+            return cell;
+        }
+    }
+    auto factory = m_factories.value(identifier);
+    if (!factory)
+        return nullptr;
+    auto *cell = qobject_cast<TableViewCell *>(factory());
+    if (!cell)
+        return nullptr;
+    cell->setParent(contentView());
+    cell->setupIfNeeded();
+    return cell;
+}
+
+TableViewHeaderFooterView *TableView::dequeueReusableHeaderFooterView(const QString &identifier)
+{
+    auto &pool = m_reusePool[identifier];
+    while (!pool.empty()) {
+        QPointer<QWidget> w = pool.back();
+        pool.pop_back();
+        if (auto *v = qobject_cast<TableViewHeaderFooterView *>(w.data()))
+            return v;
+    }
+    auto factory = m_factories.value(identifier);
+    if (!factory)
+        return nullptr;
+    auto *view = qobject_cast<TableViewHeaderFooterView *>(factory());
+    if (!view)
+        return nullptr;
+    view->setParent(contentView());
+    view->setupIfNeeded();
+    return view;
+}
+
+int TableView::numberOfRows(int section) const
+{
+    return section >= 0 && section < int(m_sections.size()) ? int(m_sections[section].rows.size()) : 0;
+}
+
+TableViewCell *TableView::cellForRow(IndexPath ip) const
+{
+    if (ip.section < 0 || ip.section >= int(m_sections.size()))
+        return nullptr;
+    const auto &rows = m_sections[ip.section].rows;
+    return ip.row >= 0 && ip.row < int(rows.size()) ? rows[ip.row].cell.data() : nullptr;
+}
+
+QRectF TableView::rectForRow(IndexPath ip) const
+{
+    if (ip.section < 0 || ip.section >= int(m_sections.size()))
+        return {};
+    const auto &rows = m_sections[ip.section].rows;
+    return ip.row >= 0 && ip.row < int(rows.size()) ? rows[ip.row].frame : QRectF();
+}
+
+std::vector<TableViewCell *> TableView::visibleCells() const
+{
+    std::vector<TableViewCell *> out;
+    for (const auto &s : m_sections) {
+        for (const auto &r : s.rows) {
+            if (r.cell)
+                out.push_back(r.cell);
+        }
+    }
+    return out;
+}
+
+void TableView::reloadData()
+{
+    QSet<QWidget *> oldViews;
+    for (auto &s : m_sections) {
+        for (auto &r : s.rows) {
+            if (r.cell) {
+                r.cell->hide();
+                r.cell->setHighlighted(false);
+                if (!r.cell->reuseIdentifier().isEmpty())
+                    m_reusePool[r.cell->reuseIdentifier()].push_back(r.cell.data());
+                else
+                    oldViews.insert(r.cell);
+            }
+        }
+        for (QWidget *hf : {s.header.data(), s.footer.data()}) {
+            if (!hf)
+                continue;
+            hf->hide();
+            auto *reusable = qobject_cast<TableViewHeaderFooterView *>(hf);
+            if (reusable && !reusable->reuseIdentifier().isEmpty())
+                m_reusePool[reusable->reuseIdentifier()].push_back(hf);
+            else
+                oldViews.insert(hf);
+        }
+    }
+    m_sections.clear();
+    QSet<QWidget *> kept;
+    const int sections = m_dataSource ? m_dataSource->numberOfSections(this) : 0;
+    for (int s = 0; s < sections; ++s) {
+        Section sec;
+        if (m_delegate) {
+            sec.header = m_delegate->viewForHeader(this, s);
+            sec.footer = m_delegate->viewForFooter(this, s);
+        }
+        const int rows = m_dataSource->numberOfRows(this, s);
+        for (int r = 0; r < rows; ++r) {
+            TableViewCell *cell = m_dataSource->cellForRow(this, {s, r});
+            if (!cell)
+                cell = new TableViewCell();
+            cell->setupIfNeeded();
+            if (cell->parentWidget() != contentView())
+                cell->setParent(contentView());
+            if (!cell->property("_orvTableTap").toBool()) {
+                cell->setProperty("_orvTableTap", true);
+                cell->installEventFilter(this);
+            }
+            kept.insert(cell);
+            sec.rows.push_back({cell, {}});
+        }
+        for (QWidget *hf : {sec.header.data(), sec.footer.data()}) {
+            if (hf) {
+                kept.insert(hf);
+                if (hf->parentWidget() != contentView())
+                    hf->setParent(contentView());
+            }
+        }
+        m_sections.push_back(std::move(sec));
+    }
+    for (QWidget *w : oldViews) {
+        if (!kept.contains(w))
+            w->deleteLater();
+    }
+    // Pooled views that were taken again are no longer free.
+    for (auto &pool : m_reusePool) {
+        std::erase_if(pool, [&](const QPointer<QWidget> &w) { return !w || kept.contains(w.data()); });
+    }
+    relayout();
+}
+
+void TableView::relayout()
+{
+    const double w = width();
+    double y = 0;
+    if (m_tableHeader) {
+        m_tableHeader->setGeometry(0, 0, int(w), m_tableHeader->height());
+        y += m_tableHeader->height();
+    }
+    m_separators->lines.clear();
+    for (int s = 0; s < int(m_sections.size()); ++s) {
+        Section &sec = m_sections[s];
+        const double hh = m_delegate ? m_delegate->heightForHeader(this, s) : 0;
+        if (hh > 0 || sec.header)
+            y += (s == 0 ? 0 : 0) + m_sectionHeaderTopPadding * 0;
+        sec.headerFrame = QRectF(0, y, w, hh);
+        if (sec.header) {
+            sec.header->setGeometry(sec.headerFrame.toRect());
+            sec.header->setVisible(hh > 0);
+        }
+        y += hh;
+        for (int r = 0; r < int(sec.rows.size()); ++r) {
+            Row &row = sec.rows[r];
+            double h = m_delegate ? m_delegate->heightForRow(this, {s, r}) : -1;
+            if (h < 0)
+                h = m_rowHeight;
+            row.frame = QRectF(0, y, w, h);
+            if (row.cell) {
+                row.cell->setGeometry(row.frame.toRect());
+                row.cell->show();
+            }
+            y += h;
+            if (r + 1 < int(sec.rows.size())) {
+                const double ly = y - 0.5;
+                m_separators->lines.emplace_back(m_separatorInset.left(), ly, w - m_separatorInset.right(), ly);
+            }
+        }
+        const double fh = m_delegate ? m_delegate->heightForFooter(this, s) : 0;
+        sec.footerFrame = QRectF(0, y, w, fh);
+        if (sec.footer) {
+            sec.footer->setGeometry(sec.footerFrame.toRect());
+            sec.footer->setVisible(fh > 0);
+        }
+        y += fh;
+    }
+    if (m_tableFooter) {
+        m_tableFooter->setGeometry(0, int(y), int(w), m_tableFooter->height());
+        y += m_tableFooter->height();
+    }
+    setContentSize(QSizeF(w, y));
+    m_separators->setGeometry(0, 0, int(w), int(std::ceil(y)));
+    m_separators->lower();
+    m_separators->update();
+}
+
+void TableView::resizeEvent(QResizeEvent *e)
+{
+    ScrollView::resizeEvent(e);
+    relayout();
+}
+
+void TableView::selectRow(IndexPath ip)
+{
+    if (m_delegate && cellForRow(ip))
+        m_delegate->didSelectRow(this, ip);
+}
+
+bool TableView::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *cell = qobject_cast<TableViewCell *>(watched);
+    if (!cell)
+        return ScrollView::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_pressed = cell;
+        m_pressAt = static_cast<QMouseEvent *>(event)->globalPosition();
+        cell->setHighlighted(true);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        cell->setHighlighted(false);
+        const QPointF at = static_cast<QMouseEvent *>(event)->globalPosition();
+        const bool tap = m_pressed == cell && (at - m_pressAt).manhattanLength() < 10;
+        m_pressed = nullptr;
+        if (tap) {
+            for (int s = 0; s < int(m_sections.size()); ++s) {
+                for (int r = 0; r < int(m_sections[s].rows.size()); ++r) {
+                    if (m_sections[s].rows[r].cell == cell) {
+                        selectRow({s, r});
+                        return true;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+    return ScrollView::eventFilter(watched, event);
+}

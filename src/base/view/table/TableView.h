@@ -1,0 +1,135 @@
+#pragma once
+
+#include "base/view/scroll/ScrollView.h"
+#include "base/view/table/IndexPath.h"
+
+#include <QColor>
+#include <QHash>
+#include <QMarginsF>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class TableView;
+class TableViewCell;
+class TableViewHeaderFooterView;
+
+class TableViewDataSource
+{
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int numberOfSections(TableView *) { return 1; }
+    virtual int numberOfRows(TableView *table, int section) = 0;
+    virtual TableViewCell *cellForRow(TableView *table, IndexPath indexPath) = 0;
+};
+
+class TableViewDelegate
+{
+public:
+    virtual ~TableViewDelegate() = default;
+    // A negative height means the table's row height.
+    virtual double heightForRow(TableView *, IndexPath) { return -1; }
+    virtual double heightForHeader(TableView *, int) { return 0; }
+    virtual double heightForFooter(TableView *, int) { return 0; }
+    virtual QWidget *viewForHeader(TableView *, int) { return nullptr; }
+    virtual QWidget *viewForFooter(TableView *, int) { return nullptr; }
+    virtual void didSelectRow(TableView *, IndexPath) {}
+    virtual void scrollViewDidScroll(ScrollView *) {}
+};
+
+// A list of rows in sections, with section headers and footers, a table header and footer view, separators and
+// cell reuse by identifier. Rows are laid out in full on every reload.
+class TableView : public ScrollView
+{
+    Q_OBJECT
+public:
+    enum class Style { Plain, Grouped };
+    enum class SeparatorStyle { None, SingleLine };
+
+    explicit TableView(Style style = Style::Plain, QWidget *parent = nullptr);
+    ~TableView() override;
+
+    Style style() const { return m_style; }
+    void setDataSource(TableViewDataSource *ds) { m_dataSource = ds; }
+    void setDelegate(TableViewDelegate *d) { m_delegate = d; }
+    TableViewDataSource *dataSource() const { return m_dataSource; }
+    TableViewDelegate *delegate() const { return m_delegate; }
+
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double h) { m_rowHeight = h; }
+    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
+    void setSeparatorStyle(SeparatorStyle s) { m_separatorStyle = s; }
+    void setSeparatorColor(const QColor &c) { m_separatorColor = c; }
+    QColor separatorColor() const { return m_separatorColor; }
+    void setSeparatorInset(QMarginsF inset) { m_separatorInset = inset; }
+    QMarginsF separatorInset() const { return m_separatorInset; }
+    void setSectionHeaderTopPadding(double p) { m_sectionHeaderTopPadding = p; }
+    QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor &c);
+
+    QWidget *tableHeaderView() const { return m_tableHeader; }
+    void setTableHeaderView(QWidget *view);
+    QWidget *tableFooterView() const { return m_tableFooter; }
+    void setTableFooterView(QWidget *view);
+
+    // Cell classes by reuse identifier (by convention the class name).
+    template <typename T> void registerCell(const QString &identifier = QString::fromLatin1(T::staticMetaObject.className()))
+    {
+        m_factories[identifier] = [identifier] {
+            auto *c = new T();
+            c->setReuseIdentifier(identifier);
+            return static_cast<QWidget *>(c);
+        };
+    }
+    bool isRegistered(const QString &identifier) const { return m_factories.contains(identifier); }
+    // A free cell (or header/footer view) of that identifier, or a new one; nullptr when none is registered.
+    TableViewCell *dequeueReusableCell(const QString &identifier);
+    TableViewHeaderFooterView *dequeueReusableHeaderFooterView(const QString &identifier);
+
+    void reloadData();
+    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfRows(int section) const;
+    TableViewCell *cellForRow(IndexPath indexPath) const;
+    QRectF rectForRow(IndexPath indexPath) const;
+    std::vector<TableViewCell *> visibleCells() const;
+    // Taps the row as a finger would (the delegate hears it).
+    void selectRow(IndexPath indexPath);
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Row
+    {
+        QPointer<TableViewCell> cell;
+        QRectF frame;
+    };
+    struct Section
+    {
+        QPointer<QWidget> header, footer;
+        QRectF headerFrame, footerFrame;
+        std::vector<Row> rows;
+    };
+    class Separators;
+    void relayout();
+
+    Style m_style;
+    TableViewDataSource *m_dataSource = nullptr;
+    TableViewDelegate *m_delegate = nullptr;
+    double m_rowHeight = 44;
+    SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
+    QColor m_separatorColor = QColor(0xEB, 0xEC, 0xF3);
+    QMarginsF m_separatorInset = QMarginsF(15, 0, 0, 0);
+    double m_sectionHeaderTopPadding = 0;
+    QColor m_background;
+    QPointer<QWidget> m_tableHeader;
+    QPointer<QWidget> m_tableFooter;
+    QHash<QString, std::function<QWidget *()>> m_factories;
+    QHash<QString, std::vector<QPointer<QWidget>>> m_reusePool;
+    std::vector<Section> m_sections;
+    Separators *m_separators;
+    QPointer<QWidget> m_pressed;
+    QPointF m_pressAt;
+};

@@ -1,0 +1,139 @@
+#include "tool/segment/view/SegmentedTitleBar.h"
+
+#include "base/view/paging/PagingListContainerView.h"
+#include "extension/ui/Palette.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SegmentedTitleBar::SegmentedTitleBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SegmentedTitleBar::setListContainer(PagingListContainerView *container)
+{
+    m_container = container;
+    if (container) {
+        connect(container, &PagingListContainerView::pageChanged, this, [this](int index) {
+            if (index == m_selected)
+                return;
+            m_selected = index;
+            update();
+            if (delegate)
+                delegate->didSelectedItemAt(this, index);
+        });
+    }
+}
+
+QRectF SegmentedTitleBar::itemFrame(int index) const
+{
+    double x = itemSpacing;
+    for (int i = 0; i < dataSource.titles.size(); ++i) {
+        const QFont &f = (i == m_selected && dataSource.titleSelectedFont) ? *dataSource.titleSelectedFont
+                                                                           : dataSource.titleNormalFont;
+        const double w = QFontMetricsF(f).horizontalAdvance(dataSource.titles[i]);
+        if (i == index)
+            return QRectF(x, 0, w, height());
+        x += w + itemSpacing;
+    }
+    return {};
+}
+
+void SegmentedTitleBar::reloadData()
+{
+    const int count = int(dataSource.titles.size());
+    if (count == 0)
+        m_selected = 0;
+    else if (m_selected >= count)
+        m_selected = count - 1;
+    update();
+}
+
+void SegmentedTitleBar::syncSelectedIndex(int index)
+{
+    m_selected = index;
+    update();
+}
+
+void SegmentedTitleBar::selectItemAt(int index)
+{
+    if (index < 0 || index >= dataSource.titles.size())
+        return;
+    if (delegate && !delegate->canClickItemAt(this, index))
+        return;
+    const bool changed = index != m_selected;
+    m_selected = index;
+    update();
+    if (m_container)
+        m_container->setCurrentIndex(index, isContentScrollViewClickTransitionAnimationEnabled, false);
+    if (changed && delegate)
+        delegate->didSelectedItemAt(this, index);
+}
+
+void SegmentedTitleBar::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+
+void SegmentedTitleBar::mouseReleaseEvent(QMouseEvent *e)
+{
+    for (int i = 0; i < dataSource.titles.size(); ++i) {
+        const QRectF f = itemFrame(i).adjusted(-itemSpacing / 2, 0, itemSpacing / 2, 0);
+        if (f.contains(e->position())) {
+            selectItemAt(i);
+            return;
+        }
+    }
+}
+
+void SegmentedTitleBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), backgroundColor);
+    for (int i = 0; i < dataSource.titles.size(); ++i) {
+        const bool sel = i == m_selected;
+        const QRectF f = itemFrame(i);
+        p.setFont(sel && dataSource.titleSelectedFont ? *dataSource.titleSelectedFont : dataSource.titleNormalFont);
+        p.setPen(sel ? dataSource.titleSelectedColor : dataSource.titleNormalColor);
+        p.drawText(f, Qt::AlignCenter, dataSource.titles[i]);
+        if (sel) {
+            const QRectF line(f.center().x() - indicatorWidth / 2, height() - indicatorHeight, indicatorWidth,
+                              indicatorHeight);
+            p.setPen(Qt::NoPen);
+            p.setBrush(indicatorColor);
+            p.drawRoundedRect(line, indicatorCornerRadius, indicatorCornerRadius);
+        }
+    }
+}
+
+SegmentedTitleBar *makeSegmentedTitleBar(const QStringList &titles, SegmentedTitleBarDelegate *delegate,
+                                         PagingListContainerView *listContainer, const QColor &normalColor,
+                                         const QColor &selectedColor, const QFont &normalFont,
+                                         const QFont &selectedFont, const QColor &indicatorColor, QRectF frame,
+                                         double indicatorWidth, double indicatorHeight, double indicatorRadius,
+                                         QWidget *parent)
+{
+    auto *bar = new SegmentedTitleBar(parent);
+    bar->setGeometry(frame.toRect());
+    bar->backgroundColor = Palette::background();
+    bar->scrollEnabled = false;
+    bar->isContentScrollViewClickTransitionAnimationEnabled = false;
+    bar->dataSource.titles = titles;
+    bar->dataSource.titleNormalColor = normalColor;
+    bar->dataSource.titleSelectedColor = selectedColor;
+    bar->dataSource.titleNormalFont = normalFont;
+    bar->dataSource.titleSelectedFont = selectedFont;
+    bar->dataSource.titleZoomEnabled = false;
+    bar->dataSource.itemSpacingAverageEnabled = false;
+    bar->delegate = delegate;
+    bar->indicatorColor = indicatorColor;
+    bar->indicatorWidth = indicatorWidth;
+    bar->indicatorHeight = indicatorHeight;
+    bar->indicatorCornerRadius = indicatorRadius;
+    if (listContainer)
+        bar->setListContainer(listContainer);
+    return bar;
+}

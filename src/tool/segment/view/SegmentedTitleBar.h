@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class SegmentedTitleBar;
+class PagingListContainerView;
+
+// What a title bar shows: the titles with their colours and fonts, and how the items are spaced.
+struct SegmentedTitleDataSource
+{
+    QStringList titles;
+    QColor titleNormalColor;
+    QColor titleSelectedColor;
+    QFont titleNormalFont;
+    std::optional<QFont> titleSelectedFont;
+    bool titleZoomEnabled = false;
+    bool itemSpacingAverageEnabled = false;
+};
+
+class SegmentedTitleBarDelegate
+{
+public:
+    virtual ~SegmentedTitleBarDelegate() = default;
+    virtual bool canClickItemAt(SegmentedTitleBar *, int) { return true; }
+    // Every selection, by a tap on a title or by paging the linked list container.
+    virtual void didSelectedItemAt(SegmentedTitleBar *bar, int index) = 0;
+};
+
+// A row of titles from the left with a short line under the selected one. Linked to a list container, a tap
+// pages the container and paging selects the title.
+class SegmentedTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SegmentedTitleBar(QWidget *parent = nullptr);
+
+    SegmentedTitleDataSource dataSource;
+    SegmentedTitleBarDelegate *delegate = nullptr;
+    double itemSpacing = 20;
+    bool scrollEnabled = false;
+    bool isContentScrollViewClickTransitionAnimationEnabled = false;
+    QColor indicatorColor;
+    double indicatorWidth = 11;
+    double indicatorHeight = 4;
+    double indicatorCornerRadius = 2;
+    QColor backgroundColor = Qt::white;
+
+    void setListContainer(PagingListContainerView *container);
+    PagingListContainerView *listContainer() const { return m_container; }
+    int selectedIndex() const { return m_selected; }
+    int defaultSelectedIndex = 0;
+    void reloadData();
+    // Selects as a tap would (the delegate is told; a linked container pages).
+    void selectItemAt(int index);
+    // Selects without telling anyone (the container paged).
+    void syncSelectedIndex(int index);
+    QRectF itemFrame(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    QPointer<PagingListContainerView> m_container;
+    int m_selected = 0;
+};
+
+// The bar of a paging screen (see SegmentedTitleBar): titles, delegate, an optional list container, colours,
+// fonts, frame and the indicator's width, height and corner radius.
+SegmentedTitleBar *makeSegmentedTitleBar(const QStringList &titles, SegmentedTitleBarDelegate *delegate,
+                                         PagingListContainerView *listContainer, const QColor &normalColor,
+                                         const QColor &selectedColor, const QFont &normalFont,
+                                         const QFont &selectedFont, const QColor &indicatorColor, QRectF frame,
+                                         double indicatorWidth, double indicatorHeight, double indicatorRadius,
+                                         QWidget *parent = nullptr);

@@ -1,0 +1,162 @@
+#include "KitTestSupport.h"
+
+#include "base/KitScreen.h"
+#include "base/controller/BaseViewController.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/popup/BasePopupViewGroup.h"
+#include "base/view/KitButton.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+class PopupQueueTest : public ::testing::Test
+{
+protected:
+    PopupQueueTest()
+    {
+        BasePopupViewGroup::shared().reset();
+        root = new BaseViewController();
+        nav = phone.setRoot(new NavigationController(root));
+    }
+    ~PopupQueueTest() override { BasePopupViewGroup::shared().reset(); }
+
+    AlertActionPopupView *alert(const QString &title, std::vector<AlertActionModel> actions = {})
+    {
+        auto *p = new AlertActionPopupView(title, AttributedString(QStringLiteral("content")), std::move(actions));
+        p->setReleasesWhenHidden(false);
+        owned.emplace_back(p);
+        return p;
+    }
+    static bool shown(AlertActionPopupView *p) { return p->isPresented() && p->isVisible(); }
+
+    PhoneWindow phone;
+    BaseViewController *root = nullptr;
+    NavigationController *nav = nullptr;
+    std::vector<std::unique_ptr<AlertActionPopupView>> owned;
+};
+} // namespace
+
+TEST_F(PopupQueueTest, TwoQueuedPopupsShowOneAfterTheOther)
+{
+    auto *a = alert("A"), *b = alert("B");
+    a->showInQueue();
+    b->showInQueue();
+    WAIT_TRUE(shown(a));
+    EXPECT_FALSE(b->isPresented());
+    EXPECT_EQ(BasePopupViewGroup::shared().views(), (std::vector<BasePopupView *>{a, b}));
+    a->hide();
+    WAIT_TRUE(shown(b));
+    EXPECT_FALSE(a->isPresented());
+    EXPECT_EQ(BasePopupViewGroup::shared().views(), (std::vector<BasePopupView *>{b}));
+    b->hide();
+    WAIT_TRUE(BasePopupViewGroup::shared().views().empty());
+}
+
+TEST_F(PopupQueueTest, SamePopupQueuedTwiceShowsOnceAndLeavesWithBothEntries)
+{
+    auto *a = alert("A");
+    a->showInQueue();
+    a->showInQueue();
+    WAIT_TRUE(shown(a));
+    EXPECT_EQ(BasePopupViewGroup::shared().views().size(), 2u);
+    a->hide();
+    WAIT_TRUE(BasePopupViewGroup::shared().views().empty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a->isPresented());
+}
+
+TEST_F(PopupQueueTest, DirectPopupOverAQueuedOneLeavesTheQueueAsItWas)
+{
+    auto *queued = alert("queued"), *direct = alert("direct");
+    queued->showInQueue();
+    WAIT_TRUE(shown(queued));
+    direct->controller = queued->alertController();
+    ASSERT_TRUE(direct->show());
+    WAIT_TRUE(shown(direct));
+    direct->hide();
+    WAIT_TRUE(!direct->isPresented());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(queued));
+    EXPECT_EQ(BasePopupViewGroup::shared().views(), (std::vector<BasePopupView *>{queued}));
+}
+
+TEST_F(PopupQueueTest, APopupThatCannotBeShownDoesNotHoldUpTheOnesBehindIt)
+{
+    // The second popup asks for a screen that is not on screen, so its presentation is refused.
+    auto *first = alert("first"), *refused = alert("refused"), *third = alert("third");
+    BaseViewController offscreen;
+    first->showInQueue();
+    WAIT_TRUE(shown(first));
+    refused->controller = &offscreen;
+    refused->showInQueue();
+    third->showInQueue();
+    first->hide();
+    WAIT_TRUE(shown(third));
+    EXPECT_FALSE(refused->isPresented());
+    EXPECT_EQ(BasePopupViewGroup::shared().views(), (std::vector<BasePopupView *>{third}));
+}
+
+TEST_F(PopupQueueTest, WithoutAnyScreenAQueuedPopupIsDroppedAndTheNextStillShows)
+{
+    KeyWindow::setRootViewController(nullptr, nullptr);
+    auto *lost = alert("lost");
+    lost->showInQueue();
+    EXPECT_TRUE(BasePopupViewGroup::shared().views().empty());
+    phone.setRoot(new BaseViewController());
+    auto *next = alert("next");
+    next->showInQueue();
+    WAIT_TRUE(shown(next));
+}
+
+TEST_F(PopupQueueTest, ActionBlockRunsAfterThePopupHasGoneAndReplacesTheCallersBlock)
+{
+    QStringList log;
+    AlertActionPopupView *p = nullptr;
+    p = alert("ask", {{"OK", AlertActionType::sure, [&] { log << (p->isPresented() ? "ok-while-shown" : "ok"); }}});
+    p->setDismissBlock([&] { log << "caller"; });
+    p->showInQueue();
+    WAIT_TRUE(shown(p));
+    p->actionButtons()[0]->click();
+    EXPECT_TRUE(log.isEmpty());
+    WAIT_TRUE((log) == (QStringList{"ok"}));
+}
+
+TEST_F(PopupQueueTest, BackgroundTapRunsTheCallersBlockOnlyWhenAllowed)
+{
+    int runs = 0;
+    auto *p = alert("tap");
+    p->setDismissBlock([&] { ++runs; });
+    p->backgoundTapDismissEnable = false;
+    p->showInQueue();
+    WAIT_TRUE(shown(p));
+    p->alertController()->tapBackground();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(p));
+    p->hide();
+    WAIT_TRUE((runs) == (1));
+
+    auto *q = alert("tap2");
+    q->setDismissBlock([&] { runs += 10; });
+    q->showInQueue();
+    WAIT_TRUE(shown(q));
+    q->alertController()->tapBackground();
+    WAIT_TRUE((runs) == (11));
+    WAIT_TRUE(BasePopupViewGroup::shared().views().empty());
+}
+
+TEST(BasePopupView, WidthIsAShareOfTheScreenWidth)
+{
+    struct Case
+    {
+        double screen;
+        double expected;
+    } cases[] = {{375, 341.25}, {390, 354.9}, {400, 320}, {414, 331.2}};
+    for (const Case &c : cases) {
+        KitScreen::setSizeOverride(c.screen);
+        BasePopupView p;
+        EXPECT_NEAR(p.widthRatio() * c.screen, c.expected, 1e-9) << "screen " << c.screen;
+    }
+    KitScreen::setSizeOverride(std::nullopt);
+}
