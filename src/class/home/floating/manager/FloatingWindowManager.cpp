@@ -1,5 +1,6 @@
 #include "class/home/floating/manager/FloatingWindowManager.h"
 
+#include "class/quotation/model/QuotationSymbolModel.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -41,6 +42,7 @@ FloatingWindowManager::FloatingWindowManager(QObject *parent)
     , m_screen(375, 812)
     , m_defaultTop(QDLDeviceInfo::safeAreaTopAdapter(64) + windowSpacing)
 {
+    m_services.requestPrices = &FloatingWindowServices::requestPricesFromServer;
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::userInfoChanged,
                                                 [this](const Notification &) { handleLoginStatusChanged(); });
 }
@@ -75,6 +77,11 @@ Record FloatingWindowManager::model(const QString &symbolCode) const
             return record;
     }
     return nullptr;
+}
+
+void FloatingWindowManager::addFloatingWindow(const QuotationSymbolModel &symbol)
+{
+    addFloatingWindow(symbol.symbolCode, symbol.bid, symbol.yc);
 }
 
 void FloatingWindowManager::addFloatingWindow(const QString &symbolCode, const QString &bid, const QString &yc)

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+struct QuotationSymbolModel;
+
 // Owner of the floating quote windows' records: where a new window goes, which windows exist, the per-user store
 // and the rebuild when the user record changes. The views live in the UI layer, which follows the signals.
 class FloatingWindowManager : public QObject
@@ -45,6 +47,7 @@ public:
     bool hasFloatingWindow(const QString &symbolCode) const { return model(symbolCode) != nullptr; }
 
     // Opens a window for the symbol unless the limit is reached (toast) or the symbol has one (silently).
+    void addFloatingWindow(const QuotationSymbolModel &symbol);
     void addFloatingWindow(const QString &symbolCode, const QString &bid, const QString &yc);
     // Closes every window of the code; sends the close event and saves even when there was none.
     void removeFloatingWindow(const QString &symbolCode);
