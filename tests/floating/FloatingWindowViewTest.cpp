@@ -239,7 +239,9 @@ TEST_F(FloatingWindowViewTest, TransitionsPutBarsBackAndRestoreInteraction)
         EXPECT_EQ(w->alpha(), 0) << c.label;
         EXPECT_EQ(tabBar->parentWidget(), &container) << c.label;
         EXPECT_TRUE(to->testAttribute(Qt::WA_TransparentForMouseEvents)) << c.label;
+        EXPECT_EQ(tabBar->isHidden(), c.type == CommonTransitionType::shrink) << c.label;
         QTRY_VERIFY_WITH_TIMEOUT(finished, 2000);
+        EXPECT_FALSE(tabBar->isHidden()) << c.label;
         EXPECT_TRUE(transition.isTransitionCompletion()) << c.label;
         EXPECT_EQ(tabBar->parentWidget(), tabHolder) << c.label;
         EXPECT_EQ(tabBar->geometry(), QRect(0, 729, 375, 83)) << c.label;

@@ -109,7 +109,7 @@ void FloatingWindowTransition::lift(Lifted &lifted, QWidget *view)
     view->show();
 }
 
-void FloatingWindowTransition::putBack(Lifted &lifted)
+void FloatingWindowTransition::putBack(Lifted &lifted, bool show)
 {
     if (!lifted.had || !lifted.view || !lifted.superview)
         return;
@@ -117,7 +117,7 @@ void FloatingWindowTransition::putBack(Lifted &lifted)
     lifted.view->setGeometry(lifted.geometry);
     if (lifted.above && lifted.above->parentWidget() == lifted.superview)
         lifted.view->stackUnder(lifted.above);
-    lifted.view->show();
+    lifted.view->setVisible(show);
 }
 
 void FloatingWindowTransition::animateTransition(FloatingWindowTransitionContext context)
@@ -153,8 +153,22 @@ void FloatingWindowTransition::animateTransition(FloatingWindowTransitionContext
     if (below)
         below->raise();
     lift(m_tabBar, m_context.tabBar);
-    if (m_tabBar.view)
+    if (m_tabBar.view) {
         m_tabBar.view->raise();
+        m_tabBar.view->move(0, m_tabBar.view->y());
+        if (spread) {
+            // The tab bar slides out sideways unless the page takes the whole window.
+            auto *slide = new QPropertyAnimation(m_tabBar.view, "pos", this);
+            slide->setDuration(durationMs);
+            slide->setEasingCurve(QEasingCurve::OutQuad);
+            slide->setEndValue(QPoint(m_context.isHideToVCNavBar || !m_context.window ? 0 : m_context.window->width(),
+                                      m_tabBar.view->y()));
+            slide->start(QAbstractAnimation::DeleteWhenStopped);
+        } else {
+            // It reappears only once the window is back.
+            m_tabBar.view->hide();
+        }
+    }
     if ((spread ? m_context.isHideToVCNavBar : m_context.isHideFromVCNavBar) && m_context.navBar) {
         lift(m_navBar, m_context.navBar);
         if (m_navBar.view)
@@ -190,8 +204,9 @@ void FloatingWindowTransition::endHandling()
     if (m_completed)
         return;
     m_completed = true;
-    putBack(m_tabBar);
-    putBack(m_navBar);
+    const bool spread = m_type == CommonTransitionType::spread;
+    putBack(m_tabBar, spread);
+    putBack(m_navBar, true);
     QWidget *from = m_context.fromView;
     QWidget *to = m_context.toView;
     if (from)
@@ -199,7 +214,7 @@ void FloatingWindowTransition::endHandling()
     if (to)
         to->setAttribute(Qt::WA_TransparentForMouseEvents, !m_toOriginEnabled);
 
-    if (m_type == CommonTransitionType::spread) {
+    if (spread) {
         delete m_backgroundView.data();
         if (to) {
             to->raise();
@@ -224,6 +239,8 @@ void FloatingWindowTransition::endHandling()
             from->hide();
             from->clearMask();
         }
+        if (m_tabBar.view)
+            m_tabBar.view->show();
         if (m_context.completeTransition)
             m_context.completeTransition(true);
     });

@@ -60,7 +60,7 @@ private:
     };
 
     void lift(Lifted &lifted, QWidget *view);
-    void putBack(Lifted &lifted);
+    void putBack(Lifted &lifted, bool show);
     void endHandling();
     QRectF windowRect(QWidget *in) const;
 

@@ -1,6 +1,8 @@
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 
+#include "base/controller/KeyWindow.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
+#include "class/home/floating/view/FloatingWindowTransition.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 
 #include <QEvent>
@@ -9,7 +11,12 @@
 
 FloatingWindowViewHost &FloatingWindowViewHost::shared()
 {
-    static auto *host = new FloatingWindowViewHost(FloatingWindowManager::shared());
+    // Created when the Home tab has loaded: the key window of that moment holds the windows and the zone.
+    static auto *host = [] {
+        auto *created = new FloatingWindowViewHost(FloatingWindowManager::shared());
+        created->setWindow(KeyWindow::window());
+        return created;
+    }();
     return *host;
 }
 
@@ -74,6 +81,14 @@ QList<FloatingWindowView *> FloatingWindowViewHost::windowViews(const QString &s
 QRectF FloatingWindowViewHost::snapFrame(FloatingWindowView *view) const
 {
     return m_manager.snapFrame(*view->viewModel(), view->originFrame());
+}
+
+std::unique_ptr<FloatingWindowTransition> FloatingWindowViewHost::animationControllerForOperation(bool isPop) const
+{
+    if (!m_current)
+        return nullptr;
+    return std::make_unique<FloatingWindowTransition>(
+        isPop ? CommonTransitionType::shrink : CommonTransitionType::spread, m_current.data());
 }
 
 void FloatingWindowViewHost::restoreFloatingWindowsAlpha()

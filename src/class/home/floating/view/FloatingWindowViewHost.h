@@ -8,9 +8,11 @@
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FloatingWindowDeleteView;
+class FloatingWindowTransition;
 class FloatingWindowView;
 class QWidget;
 
@@ -39,6 +41,9 @@ public:
     void setCurrentFloatingWindowView(FloatingWindowView *view) { m_current = view; }
 
     QRectF snapFrame(FloatingWindowView *view) const;
+    // The navigation stack's question for a push or pop it is about to animate: the spread (push) or shrink
+    // (pop) transition of the current window, or none for the stack's own animation.
+    std::unique_ptr<FloatingWindowTransition> animationControllerForOperation(bool isPop) const;
     // Shows every window again except the one whose symbol's detail page is on top.
     void restoreFloatingWindowsAlpha();
     void setDeleteZoneShown(bool shown, bool animated = true);

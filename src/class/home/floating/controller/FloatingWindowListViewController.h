@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/controller/BasePagingChildViewController.h"
+
+class FloatingWindowManager;
+
+// One page of the floating-window picker: one row per symbol with a switch that is on while the symbol has a
+// floating window.
+class FloatingWindowListViewController : public BasePagingChildViewController
+{
+    Q_OBJECT
+public:
+    explicit FloatingWindowListViewController(FloatingWindowManager &manager, QWidget *parent = nullptr);
+
+    TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    FloatingWindowManager &m_manager;
+};
