@@ -5,6 +5,7 @@
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "platform/UserDefaults.h"
+#include "support/Screenshots.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
@@ -65,8 +66,10 @@ protected:
 
     BaseTextSwitchCell *row(FloatingWindowListViewController *page, int index)
     {
+        // The row as the page's table shows it, redrawn from the manager as when it scrolls back into view.
         page->loadViewIfNeeded();
-        return qobject_cast<BaseTextSwitchCell *>(page->cellForRow(page->orv_table(), {0, index}));
+        page->orv_table()->reloadData();
+        return qobject_cast<BaseTextSwitchCell *>(page->orv_table()->cellForRow(IndexPath{0, index}));
     }
 
     std::unique_ptr<FloatingWindowManager> floating;
@@ -125,6 +128,9 @@ TEST_F(FloatingWindowPickerTest, SwitchOpensAndClosesWindowsAndARefusedSixthStay
     sixth->model()->changedBlock(true);
     EXPECT_FALSE(sixth->model()->on);
     EXPECT_EQ(floating->floatingWindowModels().size(), 5);
+
+    picker->show();
+    Screenshots::save(picker.get(), QStringLiteral("floating_window_picker"));
 
     row(page, 2)->model()->changedBlock(false);
     EXPECT_FALSE(floating->hasFloatingWindow(QStringLiteral("S2")));

@@ -236,6 +236,15 @@ TEST_F(FloatingWindowViewTest, TransitionsPutBarsBackAndRestoreInteraction)
         context.completeTransition = [&](bool ok) { finished = ok; };
         FloatingWindowTransition transition(c.type, w);
         transition.animateTransition(context);
+        if (c.type == CommonTransitionType::spread && c.toAcceptedTouches) {
+            // Half-way: the page is a rounded shape between the disc and the screen over the darkening page.
+            from->setStyleSheet(QStringLiteral("background: white;"));
+            to->setStyleSheet(QStringLiteral("background: #4F61C0;"));
+            from->setAttribute(Qt::WA_StyledBackground);
+            to->setAttribute(Qt::WA_StyledBackground);
+            QTest::qWait(FloatingWindowTransition::durationMs / 2);
+            Screenshots::save(window.get(), QStringLiteral("floating_window_spread_halfway"));
+        }
         EXPECT_EQ(w->alpha(), 0) << c.label;
         EXPECT_EQ(tabBar->parentWidget(), &container) << c.label;
         EXPECT_TRUE(to->testAttribute(Qt::WA_TransparentForMouseEvents)) << c.label;

@@ -16,6 +16,14 @@ void FloatingWindowListViewController::viewDidLoad()
     BasePagingChildViewController::viewDidLoad();
     orv_table()->registerCell<BaseTextSwitchCell>();
     orv_table()->setRowHeight(44);
+    orv_table()->reloadData();
+}
+
+void FloatingWindowListViewController::showRows(const QVariantList &rows)
+{
+    setOrv_datas(rows);
+    if (isViewLoaded())
+        orv_table()->reloadData();
 }
 
 TableViewCell *FloatingWindowListViewController::cellForRow(TableView *table, IndexPath indexPath)

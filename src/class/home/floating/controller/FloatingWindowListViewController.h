@@ -12,6 +12,8 @@ class FloatingWindowListViewController : public BasePagingChildViewController
 public:
     explicit FloatingWindowListViewController(FloatingWindowManager &manager, QWidget *parent = nullptr);
 
+    // Sets the rows and shows them when the page is already on screen.
+    void showRows(const QVariantList &rows);
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
 
 protected:

@@ -61,7 +61,7 @@ void FloatingWindowViewController::reloadData()
     }
     hidePageLoad(this);
 
-    watchlist->setOrv_datas(rows(m_quotation.watchList));
+    watchlist->showRows(rows(m_quotation.watchList));
     QStringList allTitles{localized(QStringLiteral("Market_WatchList"))};
     std::vector<PagingViewListViewDelegate *> pages{watchlist};
 
@@ -72,7 +72,7 @@ void FloatingWindowViewController::reloadData()
     symbollist.clear();
     for (const QuotationCategoryModel &category : std::as_const(categories)) {
         auto *page = new FloatingWindowListViewController(m_floating, this);
-        page->setOrv_datas(rows(category.symbolList));
+        page->showRows(rows(category.symbolList));
         symbollist.append(page);
     }
     allTitles += categoriesName;

@@ -150,8 +150,10 @@ void FloatingWindowTransition::animateTransition(FloatingWindowTransitionContext
 
     // Bottom to top: the page below, the lifted bars, the dimming, the page that grows or shrinks.
     QWidget *below = spread ? from : to;
-    if (below)
+    if (below) {
+        below->show();
         below->raise();
+    }
     lift(m_tabBar, m_context.tabBar);
     if (m_tabBar.view) {
         m_tabBar.view->raise();
@@ -176,8 +178,10 @@ void FloatingWindowTransition::animateTransition(FloatingWindowTransitionContext
     }
     background->show();
     background->raise();
-    if (page)
+    if (page) {
+        page->show();
         page->raise();
+    }
 
     const QRectF bounds = page ? QRectF(page->rect()) : QRectF();
     applyMask(page, maskPath(m_type, disc, bounds, 0));
