@@ -2,6 +2,7 @@
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
+#include "ShellOperations.h"
 #include "StompBroker.h"
 
 #include <QCommandLineParser>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "orvantis-sandbox: cannot listen on port " << parser.value(portOption) << Qt::endl;
         return 1;
     }
+    new ShellOperations(server);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);

@@ -1,5 +1,4 @@
-#include "app/AppWindow.h"
-#include "app/CommonClass.h"
+#include "app/AppDelegate.h"
 
 #include <QApplication>
 
@@ -8,9 +7,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
-    CommonClass::logStart();
 
-    AppWindow window;
-    window.show();
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
     return QApplication::exec();
 }

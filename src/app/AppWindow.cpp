@@ -1,5 +1,7 @@
 #include "AppWindow.h"
 
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
 #include "platform/AppConfig.h"
 #include "platform/Bundle.h"
 
@@ -21,6 +23,31 @@ AppWindow::AppWindow(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+}
+
+void AppWindow::setRootViewController(ViewController *root)
+{
+    ViewController *previous = KeyWindow::window() == this ? KeyWindow::rootViewController() : nullptr;
+    KeyWindow::setRootViewController(root, this);
+    if (previous && previous != root)
+        previous->deleteLater();
+}
+
+ViewController *AppWindow::rootViewController() const
+{
+    return KeyWindow::window() == this ? KeyWindow::rootViewController() : nullptr;
+}
+
+void AppWindow::makeKeyAndVisible()
+{
+    if (KeyWindow::window() != this)
+        KeyWindow::setRootViewController(nullptr, this);
+    show();
+}
+
+AppWindow *AppWindow::keyWindow()
+{
+    return qobject_cast<AppWindow *>(KeyWindow::window());
 }
 
 QSize AppWindow::sizeHint() const

@@ -1,8 +1,198 @@
 #include "CommonClass.h"
 
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
+#include "base/navigation/NavigationController.h"
+#include "extension/ui/Fonts.h"
 #include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
+#include "router/RouteScreens.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <QTimer>
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+namespace {
+bool &tapToDismiss()
+{
+    static bool enabled = true;
+    return enabled;
+}
+constexpr int toastDurationMs = 2000;
+} // namespace
 
 void CommonClass::logStart()
 {
     Logger::logStart();
+}
+
+QWidget *CommonClass::topViewController()
+{
+    return KeyWindow::topViewController();
+}
+
+void CommonClass::showToast(const QString &text)
+{
+    showToast(topViewController(), text);
+}
+
+void CommonClass::showToast(QWidget *view, const QString &text)
+{
+    if (!view || text.isEmpty())
+        return;
+    auto *label = new QLabel(text, view);
+    label->setObjectName(QStringLiteral("toast"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(Fonts::system(14));
+    label->setStyleSheet(QStringLiteral("QLabel { background: rgba(0,0,0,178); color: white; border-radius: 8px;"
+                                        " padding: 10px 14px; }"));
+    label->setMaximumWidth(qMax(80, view->width() - 80));
+    label->adjustSize();
+    label->move((view->width() - label->width()) / 2, (view->height() - label->height()) / 2);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, !tapToDismiss());
+    label->show();
+    label->raise();
+    QTimer::singleShot(toastDurationMs, label, &QObject::deleteLater);
+}
+
+void CommonClass::setToastTapToDismiss(bool enabled)
+{
+    tapToDismiss() = enabled;
+}
+
+bool CommonClass::toastTapToDismiss()
+{
+    return tapToDismiss();
+}
+
+void CommonClass::postReachabilityChanged(bool reachable)
+{
+    NotificationCenter::shared().post(CommonNotificationType::reachabilityChanged,
+                                      {{QStringLiteral("reachable"), reachable}});
+}
+
+QMessageBox *CommonClass::showAlert(const QString &title, const QString &message,
+                                    const std::vector<CommonAlertActionModel> &actions, QWidget *presenting,
+                                    const std::function<void(QMessageBox *)> &configure)
+{
+    QWidget *host = presenting ? presenting : topViewController();
+    auto *alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, host);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CommonAlertActionModel &action : actions) {
+        const QMessageBox::ButtonRole role =
+            action.style == CommonAlertActionModel::Style::cancel
+                ? QMessageBox::RejectRole
+                : (action.style == CommonAlertActionModel::Style::destructive ? QMessageBox::DestructiveRole
+                                                                              : QMessageBox::AcceptRole);
+        QAbstractButton *button = alert->addButton(action.title, role);
+        if (action.handler)
+            QObject::connect(button, &QAbstractButton::clicked, alert,
+                             [handler = action.handler, button]() { handler(button); });
+    }
+    if (configure)
+        configure(alert);
+    if (host)
+        alert->open();
+    return alert;
+}
+
+std::optional<QImage> CommonClass::qrCodeImage(const QString &text, double devicePixelRatio)
+{
+    ZXing::BitMatrix matrix;
+    try {
+        matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(0).encode(text.toStdWString(), 0, 0);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    if (matrix.width() <= 0 || matrix.height() <= 0)
+        return std::nullopt;
+    QImage code(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < matrix.height(); ++y) {
+        for (int x = 0; x < matrix.width(); ++x)
+            code.setPixel(x, y, matrix.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+    return resizedQRImage(code, 200, devicePixelRatio);
+}
+
+QImage CommonClass::resizedQRImage(const QImage &code, double side, double devicePixelRatio)
+{
+    if (code.isNull() || code.width() <= 0 || code.height() <= 0 || side <= 0)
+        return {};
+    const double pixels = side * (devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+    const double scale = std::min(pixels / code.width(), pixels / code.height());
+    const int width = static_cast<int>(code.width() * scale);
+    const int height = static_cast<int>(code.height() * scale);
+    if (width <= 0 || height <= 0)
+        return {};
+    // Nearest-neighbour scaling keeps the modules sharp.
+    QImage out = code.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    out.setDevicePixelRatio(devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+    return out;
+}
+
+QImage CommonClass::cropImage(const QImage &image, const QRectF &rect)
+{
+    const double scale = image.devicePixelRatio();
+    const QRect pixels = QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    if (image.isNull() || pixels.isEmpty())
+        return {};
+    QImage out = image.copy(pixels);
+    out.setDevicePixelRatio(scale);
+    return out;
+}
+
+QWidget *CommonClass::snapshotView(QWidget *view)
+{
+    if (!view || view->size().isEmpty())
+        return nullptr;
+    const QPixmap picture = view->grab();
+    if (picture.isNull())
+        return nullptr;
+    auto *snapshot = new QLabel;
+    snapshot->setPixmap(picture);
+    snapshot->resize(view->size());
+    auto *shadow = new QGraphicsDropShadowEffect(snapshot);
+    shadow->setOffset(-5, 0);
+    shadow->setBlurRadius(5);
+    shadow->setColor(QColor(0, 0, 0, 102));
+    snapshot->setGraphicsEffect(shadow);
+    return snapshot;
+}
+
+void CommonClass::openExternalURL(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+void CommonClass::openWebPage(const QString &address)
+{
+    auto *front = qobject_cast<ViewController *>(topViewController());
+    NavigationController *nav = front ? front->navigationController() : nullptr;
+    if (!nav)
+        return;
+    QWidget *made =
+        RouteScreens::shared().create(QStringLiteral("WebViewController"),
+                                      {{QStringLiteral("url"), QUrl(address)}, {QStringLiteral("title"), QString()}});
+    auto *page = qobject_cast<ViewController *>(made);
+    if (!page) {
+        delete made;
+        return;
+    }
+    page->setHidesBottomBarWhenPushed(true);
+    nav->pushViewController(page, true);
 }

@@ -47,8 +47,10 @@ void PagingView::reloadData()
             continue;
         lists.push_back(list->listView());
         list->listViewDidScrollCallback([this](ScrollView *sv) { listDidScroll(sv); });
-        if (ScrollView *sv = list->listScrollView())
+        if (ScrollView *sv = list->listScrollView()) {
             sv->setShowsVerticalScrollIndicator(automaticallyDisplayListVerticalScrollIndicator);
+            sv->setRubberBandEnabled(false);
+        }
     }
     m_container->setLists(lists);
     if (defaultSelectedIndex > 0 && defaultSelectedIndex < m_container->count())

@@ -116,10 +116,11 @@ void ScrollView::dragMoved(double dy)
 {
     double target = m_dragStartY - dy;
     const double lo = minOffsetY(), hi = maxOffsetY();
+    const double resistance = m_rubberBand ? 0.5 : 1.0;
     if (target < lo)
-        target = lo - (lo - target) * 0.5;
+        target = lo - (lo - target) * resistance;
     else if (target > hi)
-        target = hi + (target - hi) * 0.5;
+        target = hi + (target - hi) * resistance;
     applyOffset(QPointF(m_offset.x(), target));
     if (m_header && !m_header->isRefreshing()) {
         const bool past = target < lo - RefreshControl::kHeight;

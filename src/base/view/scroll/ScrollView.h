@@ -37,6 +37,8 @@ public:
     bool showsVerticalScrollIndicator() const { return m_showsIndicator; }
     void setShowsVerticalScrollIndicator(bool shows) { m_showsIndicator = shows; }
     bool isDragging() const { return m_dragging; }
+    // Resistance past the ends while dragged; nested lists hand that movement over whole instead.
+    void setRubberBandEnabled(bool on) { m_rubberBand = on; }
     PanGesture *panGesture() const { return m_pan; }
 
     RefreshHeader *refreshHeader() const { return m_header; }
@@ -74,6 +76,7 @@ private:
     bool m_scrollEnabled = true;
     bool m_showsIndicator = true;
     bool m_dragging = false;
+    bool m_rubberBand = true;
     double m_dragStartY = 0;
     QPointer<RefreshHeader> m_header;
     QPointer<RefreshFooter> m_footer;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class SandboxServer;
+
+// The app shell's start-up operations with the behaviour fixtures alone cannot give: server texts answered for
+// the requested keys (in keyed form, or in list form for the invitation texts and "/front/common/text"), and the
+// user switches kept per run so that an update shows in the next list.
+class ShellOperations : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ShellOperations(SandboxServer &server);
+
+private:
+    QHash<QString, QString> m_switches;
+};

@@ -1,0 +1,330 @@
+#include "AppDelegate.h"
+
+#include "BaseTabBarController.h"
+#include "CommonClass.h"
+#include "base/controller/ViewController.h"
+#include "class/login/UserSession.h"
+#include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
+#include "network/socket/WebSockset.h"
+#include "platform/AppConfig.h"
+#include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
+#include "router/AppRouterHost.h"
+#include "router/RouteScreens.h"
+#include "router/Router.h"
+#include "tool/config/CommonSwitchManager.h"
+#include "tool/config/FrontConfigModel.h"
+#include "tool/config/RunInfo.h"
+#include "tool/config/ScreenBrightManager.h"
+#include "tool/sdk/LocalSdks.h"
+#include "tool/shell/Reachability.h"
+#include "tool/shell/ShellApi.h"
+#include "tool/shell/ShellServices.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+AppDelegate *&sharedDelegate()
+{
+    static AppDelegate *delegate = nullptr;
+    return delegate;
+}
+} // namespace
+
+AppDelegate::AppDelegate()
+    : AppDelegate(Services{}, nullptr)
+{}
+
+AppDelegate::AppDelegate(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+    , m_journal(m_services.journal ? m_services.journal : std::make_shared<QStringList>())
+    , m_push([](const QString &url) { Router::openURL(url); },
+             [this](const LocalNotification &notification) { deliverLocal(notification); })
+{
+    if (!m_services.appEvents || !m_services.attribution || !m_services.messaging || !m_services.chat ||
+        !m_services.tracking) {
+        m_localSdks = std::make_unique<LocalSdks>(m_journal);
+        if (!m_services.appEvents)
+            m_services.appEvents = m_localSdks.get();
+        if (!m_services.attribution)
+            m_services.attribution = m_localSdks.get();
+        if (!m_services.messaging)
+            m_services.messaging = m_localSdks.get();
+        if (!m_services.chat)
+            m_services.chat = m_localSdks.get();
+        if (!m_services.tracking)
+            m_services.tracking = m_localSdks.get();
+    }
+    sharedDelegate() = this;
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (sharedDelegate() == this)
+        sharedDelegate() = nullptr;
+}
+
+AppDelegate *AppDelegate::shared()
+{
+    return sharedDelegate();
+}
+
+void AppDelegate::step(const QString &name)
+{
+    m_journal->append(name);
+}
+
+void AppDelegate::installProviders()
+{
+    // What the request road and the shell's managers read of the session, the identifiers and the screens.
+    RequestContext &context = RequestContext::shared();
+    context.setTokenProvider([]() { return UserSession::shared().token(); });
+    context.setUserProvider([]() -> std::optional<RequestContext::User> {
+        const auto user = UserSession::shared().user();
+        if (!user)
+            return std::nullopt;
+        return RequestContext::User{user->id, user->name};
+    });
+    QPointer<AppDelegate> self(this);
+    context.setIdfaProvider([self]() { return self ? self->m_idfa : QString(); });
+    context.setIdfvProvider([self]() { return self ? self->m_idfv : QString(); });
+    context.setAppsFlyerIdProvider([self]() { return self ? self->m_appsFlyerUID : QString(); });
+    context.setToastSink([](const QString &text) { CommonClass::showToast(text); });
+    ShellServices::shared().showToast = [](const QString &text) { CommonClass::showToast(text); };
+    // The kit's login gate: the session decides, the sign-in feature's factory makes the screen.
+    ViewController::setLoginHooks(ViewController::LoginHooks{[]() { return UserSession::shared().isLoggedIn(); },
+                                                             []() -> ViewController * {
+                                                                 QWidget *screen = RouteScreens::shared().create(
+                                                                     QStringLiteral("LoginViewController"));
+                                                                 auto *login = qobject_cast<ViewController *>(screen);
+                                                                 if (!login)
+                                                                     delete screen;
+                                                                 return login;
+                                                             }});
+}
+
+bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
+{
+    installProviders();
+    m_services.appEvents->didFinishLaunching(options);
+
+    CommonClass::setToastTapToDismiss(false);
+    step(QStringLiteral("toast.tapToDismiss=false"));
+
+    Router::setHost(std::make_unique<AppRouterHost>());
+    Router::shared();
+    step(QStringLiteral("Router.shared"));
+    FrontConfigModel::list();
+    step(QStringLiteral("FrontConfigModel.list"));
+    if (ShellServices::shared().touchQuotationSettings)
+        ShellServices::shared().touchQuotationSettings();
+    step(QStringLiteral("QuotationSettingManager.shared"));
+    CommonSwitchManager::shared();
+    step(QStringLiteral("CommonSwitchManager.shared"));
+    if (ShellServices::shared().touchBonusInfo)
+        ShellServices::shared().touchBonusInfo();
+    step(QStringLiteral("BonusInfoManager.shared"));
+    RunInfo &runInfo = RunInfo::shared();
+    step(QStringLiteral("RunInfo.shared"));
+
+    runInfo.requestRegion();
+    step(QStringLiteral("RunInfo.requestRegion"));
+    runInfo.requestServiceList();
+    step(QStringLiteral("RunInfo.requestServiceList"));
+
+    if (!m_services.reachability)
+        m_services.reachability = Reachability::makeSystem();
+    if (m_services.reachability && m_services.reachability->start(&CommonClass::postReachabilityChanged))
+        step(QStringLiteral("reachability.start"));
+    else
+        step(QStringLiteral("reachability.unavailable"));
+
+    CommonClass::logStart();
+    step(QStringLiteral("CommonClass.logStart"));
+
+    // No on-screen keyboard here: the keyboard-avoidance step has nothing to configure.
+    step(QStringLiteral("keyboardAvoidance"));
+
+    UserSession::shared().refreshToken();
+    step(QStringLiteral("UserManager.refreshToken"));
+
+    QuotationSocket::shared().startMarketConnection(AppConfig::shared().webSocketBase());
+    step(QStringLiteral("QuotationSocket.marketConnection"));
+
+    if (ShellServices::shared().startAccountManager)
+        ShellServices::shared().startAccountManager();
+    step(QStringLiteral("AccountManager.start"));
+    QPointer<AppDelegate> self(this);
+    if (ShellServices::shared().addAccountListener) {
+        ShellServices::shared().addAccountListener([self]() {
+            if (self)
+                self->handleAccountsChanged();
+        });
+    }
+    step(QStringLiteral("AccountManager.addListener"));
+
+    m_services.chat->setLicenseId(
+        AppConfig::shared().value(QStringLiteral("sdk/chatLicenseId"), QStringLiteral("00000000")).toString());
+    m_services.chat->setChatDelegate(true);
+
+    setupAttribution();
+
+    m_services.messaging->configure();
+    m_services.messaging->setMessagingDelegate(true);
+    m_services.messaging->fetchToken([](const std::optional<QString> &token, const QString &error) {
+        LOG(LogLevel::Debug, QStringLiteral("messaging token"), token.has_value(), error);
+    });
+    m_services.messaging->setAutoInitEnabled(true);
+
+    m_services.messaging->setNotificationCenterDelegate(true);
+    m_services.messaging->requestNotificationAuthorization(7, [](bool) {});
+    m_services.messaging->registerForRemoteNotifications();
+
+    ShellApi::shared().send(ShellRequest{ShellOperation::startApp, {}}, [](const ShellReply &) {});
+    step(QStringLiteral("startApp"));
+
+    m_window = std::make_unique<AppWindow>();
+    m_window->setRootViewController(new BaseTabBarController());
+    if (m_services.showWindow)
+        m_window->makeKeyAndVisible();
+    step(QStringLiteral("window"));
+
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                applicationDidBecomeActive();
+        });
+    }
+    return true;
+}
+
+void AppDelegate::setupAttribution()
+{
+    AttributionSdk *sdk = m_services.attribution;
+    const AppConfig &config = AppConfig::shared();
+    sdk->setDeveloperKey(
+        config.value(QStringLiteral("sdk/attributionDevKey"), QStringLiteral("LocalAttributionDevKey")).toString());
+    sdk->setAppId(config.value(QStringLiteral("sdk/appStoreId"), QStringLiteral("0000000000")).toString());
+    sdk->setAttributionDelegate(true);
+    sdk->setDebug(true);
+    const auto user = UserSession::shared().user();
+    sdk->setCustomerUserID(user ? std::optional<QString>(user->id) : std::nullopt);
+    sdk->waitForTrackingAuthorization(60);
+    requestTrackingAuthorization();
+    m_appsFlyerUID = sdk->deviceId();
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    step(QStringLiteral("becomeActive"));
+    if (ScreenBrightManager::isAlwaysOn())
+        ScreenBrightManager::shared().setAlwaysOn(true);
+    m_services.attribution->waitForTrackingAuthorization(60);
+    requestTrackingAuthorization();
+    m_services.attribution->start();
+    // The realtime channels reconnect at once when the app comes back.
+    NotificationCenter::shared().post(WebSockset::didBecomeActiveNotification);
+}
+
+void AppDelegate::requestTrackingAuthorization()
+{
+    m_idfv = m_services.tracking->vendorIdentifier();
+    QPointer<AppDelegate> self(this);
+    m_services.tracking->requestTrackingAuthorization([self](int) {
+        // The platform may answer on another thread: the result is applied on the main thread, and only while
+        // the delegate (and the SDKs it was given) still exists.
+        if (self)
+            QTimer::singleShot(0, self.data(), [self]() { self->handleTrackingAuthorization(); });
+    });
+}
+
+void AppDelegate::handleTrackingAuthorization()
+{
+    m_idfa = m_services.tracking->advertisingIdentifier();
+    NotificationCenter::shared().post(CommonNotificationType::idfaChanged);
+    m_services.appEvents->setAdvertiserIDCollectionEnabled(true);
+}
+
+void AppDelegate::handleAccountsChanged()
+{
+    const auto user = UserSession::shared().user();
+    m_services.attribution->setCustomerUserID(user ? std::optional<QString>(user->id) : std::nullopt);
+    QuotationSocket::shared().setGroupId(ShellServices::shared().currentGroupId());
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(const QByteArray &deviceToken)
+{
+    m_services.messaging->setAPNSToken(deviceToken);
+}
+
+void AppDelegate::reportPushToken(const std::optional<QString> &token)
+{
+    PushHandler::reportPushToken(token);
+}
+
+int AppDelegate::didReceiveRemoteNotification(const QJsonObject &)
+{
+    return 0;
+}
+
+int AppDelegate::presentForegroundNotification(const QJsonObject &userInfo)
+{
+    return m_push.presentForegroundNotification(userInfo);
+}
+
+void AppDelegate::handleNotificationTap(const QJsonObject &userInfo, const std::function<void()> &completion)
+{
+    m_push.handleNotificationTap(userInfo, completion);
+}
+
+void AppDelegate::deliverLocal(const LocalNotification &notification)
+{
+    m_services.messaging->schedule(notification);
+    // Delivered at once, in the foreground: it comes back through the presentation entry.
+    if (!notification.userInfo)
+        return;
+    const QJsonObject userInfo = *notification.userInfo;
+    QPointer<AppDelegate> self(this);
+    QTimer::singleShot(0, this, [self, userInfo]() {
+        if (self)
+            self->presentForegroundNotification(userInfo);
+    });
+}
+
+bool AppDelegate::handleOpenURL(const QString &url, const QVariantMap &options)
+{
+    if (url.startsWith(QLatin1String("tallyvane://")))
+        Router::openURL(url, RouteOrigin::outside);
+    m_services.attribution->handleOpenURL(url, options);
+    const QVariant source = options.value(QStringLiteral("sourceApplication"));
+    const QVariant annotation = options.value(QStringLiteral("annotation"));
+    m_services.appEvents->openURL(
+        url, source.typeId() == QMetaType::QString ? std::optional<QString>(source.toString()) : std::nullopt,
+        annotation.isValid() ? std::optional<QVariant>(annotation) : std::nullopt);
+    return true;
+}
+
+bool AppDelegate::handleUserActivity(const QString &activityType, const QString &webPageURL)
+{
+    m_services.attribution->continueUserActivity(activityType, webPageURL);
+    if (activityType == browsingWebActivity && !webPageURL.isEmpty())
+        Router::openURL(webPageURL, RouteOrigin::outside);
+    return true;
+}
+
+void AppDelegate::handleChatMessage(const QString &text)
+{
+    LOG(LogLevel::Info, QStringLiteral("收到客服消息, 内容为:"));
+    // The message text may hold personal data: its size only.
+    LOG(LogLevel::Info, text.size());
+    UserSession::shared().refreshUnreadCounts();
+}
+
+void AppDelegate::handleChatURL(const QString &url)
+{
+    Router::openURL(url, RouteOrigin::outside);
+}

@@ -1,0 +1,226 @@
+#include "BaseTabBarController.h"
+
+#include "TabBarItemButton.h"
+#include "TabPlaceholderScreen.h"
+#include "base/navigation/NavigationController.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+#include "quandel/QDLDeviceInfo.h"
+#include "router/RouteScreens.h"
+
+#include <QButtonGroup>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+struct TabRow
+{
+    const char *titleKey;
+    const char *screen;
+    const char *image;
+    const char *selectedImage;
+};
+
+constexpr TabRow tabRows[] = {
+    {"Tab_Home", "HomeViewController", "icon_home", "icon_home_selected"},
+    {"Tab_Markets", "QuotationViewController", "icon_quotation", "icon_quotation_selected"},
+    {"Tab_Trade", "TradeViewController", "icon_trade", "icon_trade_selected"},
+    {"Tab_Community", "CommunityViewController", "icon_community", "icon_community_selected"},
+    {"Tab_Me", "UserViewController", "icon_user", "icon_user_selected"},
+};
+
+// The bar itself: white, its top corners rounded by 20 and its content clipped to them.
+class TabBarView : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 20, 20);
+        painter.fillPath(path, Qt::white);
+    }
+};
+
+// The card behind the bar that carries the shadow.
+class CardView : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 20, 20);
+        painter.fillPath(path, Qt::white);
+    }
+};
+
+} // namespace
+
+BaseTabBarController::BaseTabBarController(QWidget *parent)
+    : ViewController(parent)
+    , m_tabbarBackgroundView(new CardView(this))
+    , m_tabBar(new TabBarView(this))
+    , m_group(new QButtonGroup(this))
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Palette::background());
+    setPalette(pal);
+    auto *row = new QHBoxLayout(m_tabBar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    setupTabs();
+    setupTabBarBackground();
+    connect(m_group, &QButtonGroup::idClicked, this, &BaseTabBarController::setSelectedIndex);
+    setSelectedIndex(0);
+}
+
+void BaseTabBarController::setupTabs()
+{
+    for (const TabRow &tab : tabRows) {
+        const QString title = localized(QLatin1String(tab.titleKey));
+        const QString screenClass = QLatin1String(tab.screen);
+        ViewController *screen = nullptr;
+        if (RouteScreens::shared().hasFactory(screenClass)) {
+            QWidget *made = RouteScreens::shared().create(screenClass);
+            screen = qobject_cast<ViewController *>(made);
+            if (!screen)
+                delete made;
+        }
+        if (!screen) {
+            screen = new TabPlaceholderScreen(title);
+            screen->setProperty("orvScreenClass", screenClass);
+        }
+        addTab(screen, title, QLatin1String(tab.image), QLatin1String(tab.selectedImage));
+    }
+}
+
+void BaseTabBarController::addTab(ViewController *screen, const QString &title, const QString &image,
+                                  const QString &selectedImage)
+{
+    auto *item = new TabBarItemButton(title, image, selectedImage, m_tabBar);
+    m_tabBar->layout()->addWidget(item);
+    m_group->addButton(item, static_cast<int>(m_items.size()));
+    m_items.append(item);
+    auto *stack = new NavigationController(screen, this);
+    stack->hide();
+    m_stacks.append(stack);
+}
+
+void BaseTabBarController::setupTabBarBackground()
+{
+    auto *shadow = new QGraphicsDropShadowEffect(m_tabbarBackgroundView);
+    shadow->setColor(Palette::grayGreen());
+    shadow->setOffset(0, -2);
+    shadow->setBlurRadius(20);
+    m_tabbarBackgroundView->setGraphicsEffect(shadow);
+    m_tabbarBackgroundView->raise();
+    m_tabBar->raise();
+}
+
+void BaseTabBarController::layoutTabBar()
+{
+    const int bottom = static_cast<int>(QDLDeviceInfo::iPhoneXOffBottomPadding());
+    const int barHeight = tabBarHeight + bottom;
+    for (NavigationController *stack : m_stacks)
+        stack->setGeometry(rect());
+    m_tabBar->setGeometry(0, height() - barHeight, width(), barHeight);
+    m_tabbarBackgroundView->setGeometry(m_tabBar->geometry().adjusted(0, 0, 0, cardExtraHeight));
+    if (auto *row = qobject_cast<QHBoxLayout *>(m_tabBar->layout()))
+        row->setContentsMargins(0, 0, 0, bottom);
+}
+
+void BaseTabBarController::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutTabBar();
+}
+
+int BaseTabBarController::selectedIndex() const
+{
+    return m_selected;
+}
+
+void BaseTabBarController::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= m_stacks.size())
+        return;
+    m_items.at(index)->setChecked(true);
+    if (index == m_selected)
+        return;
+    NavigationController *from = m_stacks.value(m_selected);
+    NavigationController *to = m_stacks.at(index);
+    const bool onScreen = isVisible();
+    if (from) {
+        if (onScreen)
+            from->beginAppearance(false, false);
+        from->hide();
+        if (onScreen)
+            from->endAppearance();
+    }
+    m_selected = index;
+    to->setGeometry(rect());
+    if (onScreen)
+        to->beginAppearance(true, false);
+    to->show();
+    m_tabbarBackgroundView->raise();
+    m_tabBar->raise();
+    if (onScreen)
+        to->endAppearance();
+    Q_EMIT selectedIndexChanged(index);
+}
+
+NavigationController *BaseTabBarController::selectedViewController() const
+{
+    return m_stacks.value(m_selected);
+}
+
+ViewController *BaseTabBarController::topChildViewController() const
+{
+    return selectedViewController();
+}
+
+void BaseTabBarController::viewWillAppear(bool animated)
+{
+    if (auto *stack = selectedViewController())
+        stack->beginAppearance(true, animated);
+}
+
+void BaseTabBarController::viewDidAppear(bool)
+{
+    if (auto *stack = selectedViewController())
+        stack->endAppearance();
+}
+
+void BaseTabBarController::viewWillDisappear(bool animated)
+{
+    if (auto *stack = selectedViewController())
+        stack->beginAppearance(false, animated);
+}
+
+void BaseTabBarController::viewDidDisappear(bool)
+{
+    if (auto *stack = selectedViewController())
+        stack->endAppearance();
+}
+
+BaseTabBarController *BaseTabBarController::of(const QWidget *screen)
+{
+    for (QWidget *w = screen ? screen->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<BaseTabBarController *>(w))
+            return tabs;
+    }
+    return nullptr;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QIcon>
+
+// One item of the root tab bar: its image above its title, in the selected or normal look.
+class TabBarItemButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    TabBarItemButton(const QString &title, const QString &image, const QString &selectedImage,
+                     QWidget *parent = nullptr);
+
+    QString imageName() const { return m_imageName; }
+    QSize sizeHint() const override { return QSize(60, 49); }
+    bool hasImages() const { return !m_image.isNull() && !m_selectedImage.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_imageName;
+    QIcon m_image;
+    QIcon m_selectedImage;
+};

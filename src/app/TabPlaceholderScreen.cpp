@@ -1,0 +1,7 @@
+#include "TabPlaceholderScreen.h"
+
+TabPlaceholderScreen::TabPlaceholderScreen(const QString &title, QWidget *parent)
+    : BaseViewController(parent)
+{
+    navigationItem()->setTitle(title);
+}

@@ -1,0 +1,158 @@
+#include "AppRouterHost.h"
+
+#include "RouteScreens.h"
+#include "app/BaseTabBarController.h"
+#include "app/CommonClass.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/ActivityIndicatorView.h"
+#include "platform/Logging.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+NavigationController *navigationOf(QWidget *front)
+{
+    auto *vc = qobject_cast<ViewController *>(front);
+    return vc ? vc->navigationController() : nullptr;
+}
+
+const char *const busyIndicatorName = "routerBusyIndicator";
+
+} // namespace
+
+QWidget *AppRouterHost::topViewController()
+{
+    return CommonClass::topViewController();
+}
+
+bool AppRouterHost::push(QWidget *front, QWidget *screen)
+{
+    NavigationController *nav = navigationOf(front);
+    auto *controller = qobject_cast<ViewController *>(screen);
+    if (!nav || !controller) {
+        if (screen && !controller)
+            LOG(LogLevel::Warning, QStringLiteral("route screen is not a screen"), RouteScreens::className(screen));
+        delete screen;
+        return false;
+    }
+    nav->pushViewController(controller, true);
+    return true;
+}
+
+QList<QWidget *> AppRouterHost::navigationStack(QWidget *front)
+{
+    QList<QWidget *> out;
+    if (NavigationController *nav = navigationOf(front)) {
+        for (ViewController *vc : nav->viewControllers())
+            out.append(vc);
+    }
+    return out;
+}
+
+void AppRouterHost::popTo(QWidget *front, QWidget *target)
+{
+    auto *controller = qobject_cast<ViewController *>(target);
+    if (NavigationController *nav = navigationOf(front); nav && controller)
+        nav->popToViewController(controller, true);
+}
+
+void AppRouterHost::popToRoot(QWidget *front)
+{
+    if (NavigationController *nav = navigationOf(front))
+        nav->popToRootViewController(true);
+}
+
+bool AppRouterHost::selectTab(QWidget *front, int index)
+{
+    BaseTabBarController *tabs = BaseTabBarController::of(front);
+    if (!tabs)
+        return false;
+    tabs->setSelectedIndex(index);
+    return true;
+}
+
+void AppRouterHost::selectSegment(QWidget *screen, int index)
+{
+    // Paging screens take the segment index through this slot of theirs.
+    if (screen && screen->metaObject()->indexOfMethod("selectSegmentIndex(int)") >= 0)
+        QMetaObject::invokeMethod(screen, "selectSegmentIndex", Q_ARG(int, index));
+}
+
+void AppRouterHost::showToast(QWidget *front, const QString &text)
+{
+    CommonClass::showToast(front, text);
+}
+
+void AppRouterHost::showPopup(const RoutePopup &popup)
+{
+    std::vector<AlertActionModel> actions;
+    for (const RoutePopup::Action &action : popup.actions)
+        actions.push_back(AlertActionModel{
+            action.title, action.type == RoutePopup::ActionType::sure ? AlertActionType::sure : AlertActionType::cancel,
+            action.block});
+    auto *view = new AlertActionPopupView(
+        popup.title, AttributedString(popup.content, AlertActionPopupView::defaultContentAttributes()), actions);
+    view->type = popup.type;
+    view->controller = nullptr;
+    view->config = nullptr;
+    view->showInQueue();
+}
+
+void AppRouterHost::showPopupView(QWidget *popup, int type)
+{
+    auto *view = qobject_cast<BasePopupView *>(popup);
+    if (!view) {
+        LOG(LogLevel::Warning, QStringLiteral("route popup is not a popup"), RouteScreens::className(popup));
+        delete popup;
+        return;
+    }
+    view->type = type;
+    view->controller = nullptr;
+    view->config = nullptr;
+    view->showInQueue();
+}
+
+void AppRouterHost::openPage(OrvantelPage page)
+{
+    if (pagePresenter)
+        pagePresenter(page);
+    else
+        LOG(LogLevel::Warning, QStringLiteral("embedded page not available"), orvantelPageName(page));
+}
+
+void AppRouterHost::pushLoginIfNeeded(QWidget *front)
+{
+    if (auto *vc = qobject_cast<ViewController *>(front))
+        vc->pushLoginIfNeeded();
+}
+
+void AppRouterHost::setBusy(QWidget *front, bool busy)
+{
+    if (!front)
+        return;
+    front->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+    auto *indicator =
+        front->findChild<ActivityIndicatorView *>(QLatin1String(busyIndicatorName), Qt::FindDirectChildrenOnly);
+    if (busy) {
+        if (!indicator) {
+            indicator = new ActivityIndicatorView(front);
+            indicator->setObjectName(QLatin1String(busyIndicatorName));
+        }
+        indicator->resize(indicator->sizeHint());
+        indicator->move((front->width() - indicator->width()) / 2, (front->height() - indicator->height()) / 2);
+        indicator->show();
+        indicator->raise();
+        indicator->startAnimating();
+    } else if (indicator) {
+        indicator->stopAnimating();
+        indicator->deleteLater();
+    }
+}
+
+void AppRouterHost::openExternalURL(const QUrl &url)
+{
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// One app URL as the router reads it: the pattern part (everything before the first "?") and the query
+// parameters with their percent-escapes decoded.
+class RouteURL
+{
+public:
+    explicit RouteURL(const QString &text);
+
+    const QString &text() const { return m_text; }
+    const QString &pattern() const { return m_pattern; }
+    const QMap<QString, QString> &parameters() const { return m_parameters; }
+    std::optional<QString> parameter(const QString &name) const;
+
+    // Checked route values: a symbol code of letters, digits and ". _ - /" (at most 32), a record id of digits.
+    static bool isSymbolCode(const QString &value);
+    static bool isRecordId(const QString &value);
+    // The platform's text-to-integer reading: leading blanks, an optional sign, the leading digits; 0 without any.
+    static long long leadingInteger(const QString &value);
+    // A web address as one query component: every reserved character is escaped, so its own query stays inside.
+    static QString encodeComponent(const QString &value);
+
+private:
+    QString m_text;
+    QString m_pattern;
+    QMap<QString, QString> m_parameters;
+};

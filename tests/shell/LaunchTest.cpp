@@ -1,0 +1,250 @@
+#include "ApiOperations.h"
+#include "SandboxServer.h"
+#include "ShellFakes.h"
+#include "ShellOperations.h"
+#include "app/AppDelegate.h"
+#include "app/BaseTabBarController.h"
+#include "app/CommonClass.h"
+#include "app/TabBarItemButton.h"
+#include "base/controller/BaseViewController.h"
+#include "base/navigation/NavigationController.h"
+#include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/AppConfig.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/Screenshots.h"
+#include "tool/config/FrontConfigModel.h"
+#include "tool/config/IdleTimerFlag.h"
+#include "tool/config/RunInfo.h"
+#include "tool/config/ScreenBrightManager.h"
+#include "tool/sdk/LocalSdks.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The launch with recording SDKs, a fake network monitor and fake requests.
+struct Launch
+{
+    explicit Launch(bool loggedIn, bool showWindow = false)
+        : shell(loggedIn)
+    {
+        FrontConfigModel::resetList();
+        journal = std::make_shared<QStringList>();
+        sdks = std::make_unique<LocalSdks>(journal);
+        AppDelegate::Services services;
+        services.appEvents = sdks.get();
+        services.attribution = sdks.get();
+        services.messaging = sdks.get();
+        services.chat = sdks.get();
+        services.tracking = sdks.get();
+        auto monitor = std::make_unique<FakeReachability>();
+        reachability = monitor.get();
+        services.reachability = std::move(monitor);
+        services.journal = journal;
+        services.showWindow = showWindow;
+        delegate = std::make_unique<AppDelegate>(std::move(services));
+    }
+    ~Launch()
+    {
+        delegate.reset();
+        Router::setHost(nullptr);
+        RequestContext::shared().reset();
+        FrontConfigModel::resetList();
+    }
+
+    ShellFixture shell;
+    std::shared_ptr<QStringList> journal;
+    std::unique_ptr<LocalSdks> sdks;
+    FakeReachability *reachability = nullptr;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+TEST(Launch, StepsRunInTheirOrder)
+{
+    Launch launch(false);
+    QObject observer;
+    QList<QVariant> reachable;
+    NotificationCenter::addNotificationObserver(
+        &observer, CommonNotificationType::reachabilityChanged,
+        [&reachable](const Notification &n) { reachable.append(n.userInfo.value(QStringLiteral("reachable"))); });
+    ASSERT_TRUE(launch.delegate->didFinishLaunching());
+    const QStringList expected{
+        "appEvents.didFinishLaunching options=none",
+        "toast.tapToDismiss=false",
+        "Router.shared",
+        "FrontConfigModel.list",
+        "QuotationSettingManager.shared",
+        "CommonSwitchManager.shared",
+        "BonusInfoManager.shared",
+        "RunInfo.shared",
+        "RunInfo.requestRegion",
+        "RunInfo.requestServiceList",
+        "reachability.start",
+        "CommonClass.logStart",
+        "keyboardAvoidance",
+        "UserManager.refreshToken",
+        "QuotationSocket.marketConnection",
+        "AccountManager.start",
+        "AccountManager.addListener",
+        "chat.licenseId",
+        "chat.delegate=true",
+        "attribution.developerKey",
+        "attribution.appId 0000000000",
+        "attribution.delegate=true",
+        "attribution.debug=true",
+        "attribution.customerUserID=none",
+        "attribution.waitForTracking 60",
+        "tracking.requestAuthorization",
+        "messaging.configure",
+        "messaging.delegate=true",
+        "messaging.fetchToken",
+        "messaging.autoInit=true",
+        "notifications.delegate=true",
+        "notifications.requestAuthorization 7",
+        "notifications.registerRemote",
+        "startApp",
+        "window",
+    };
+    EXPECT_EQ(*launch.journal, expected);
+    // No step waited for a reply; logged out, the switches ask for nothing.
+    EXPECT_EQ(launch.shell.api->paths(),
+              (QStringList{"GET /front/common/config", "GET /front/common/config", "GET /user/region",
+                           "GET /front/common/support", "PUT /front/common/start"}));
+    EXPECT_EQ(reachable, QList<QVariant>{true});
+    launch.reachability->listener(false);
+    EXPECT_EQ(reachable, (QList<QVariant>{true, false}));
+    EXPECT_TRUE(Router::exists());
+    EXPECT_FALSE(CommonClass::toastTapToDismiss());
+    EXPECT_EQ(launch.delegate->appsFlyerUID(), launch.sdks->deviceId());
+    ASSERT_NE(QuotationSocket::shared().webSocket(), nullptr);
+    EXPECT_TRUE(QuotationSocket::shared().webSocket()->socketUrl().endsWith(QStringLiteral("/webSocket/market")));
+
+    // The tracking answer arrives later: identifiers are kept and announced.
+    int idfaNotes = 0;
+    NotificationCenter::addNotificationObserver(&observer, CommonNotificationType::idfaChanged,
+                                                [&idfaNotes](const Notification &) { ++idfaNotes; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(idfaNotes, 1);
+    EXPECT_EQ(launch.delegate->idfa(), QStringLiteral("00000000-0000-0000-0000-000000000000"));
+    EXPECT_FALSE(launch.delegate->idfv().isEmpty());
+    EXPECT_EQ(launch.journal->last(), QStringLiteral("appEvents.advertiserIDCollection=true"));
+}
+
+TEST(Launch, WithoutNetworkMonitorTheLaunchGoesOn)
+{
+    Launch launch(true);
+    launch.reachability->available = false;
+    ASSERT_TRUE(launch.delegate->didFinishLaunching());
+    EXPECT_TRUE(launch.journal->contains(QStringLiteral("reachability.unavailable")));
+    EXPECT_EQ(launch.journal->last(), QStringLiteral("window"));
+}
+
+TEST(Launch, BecomingActiveAppliesKeepScreenOnAndTracking)
+{
+    UserDefaults::standard().remove(ScreenBrightManager::settingKey);
+    IdleTimerFlag::shared().setIdleTimerDisabled(false);
+    Launch launch(false);
+    launch.delegate->applicationDidBecomeActive();
+    launch.delegate->applicationDidBecomeActive();
+    EXPECT_EQ(launch.journal->mid(0, 4), (QStringList{"becomeActive", "attribution.waitForTracking 60",
+                                                      "tracking.requestAuthorization", "attribution.start"}));
+    EXPECT_EQ(launch.journal->count(QStringLiteral("attribution.start")), 2);
+    EXPECT_EQ(UserDefaults::standard().stringValue(ScreenBrightManager::settingKey), QStringLiteral("ENABLE"));
+    EXPECT_TRUE(IdleTimerFlag::shared().idleTimerDisabled());
+
+    ScreenBrightManager::shared().setAlwaysOn(false);
+    launch.delegate->applicationDidBecomeActive();
+    EXPECT_FALSE(IdleTimerFlag::shared().idleTimerDisabled());
+    UserDefaults::standard().remove(ScreenBrightManager::settingKey);
+}
+
+TEST(Launch, AccountListNoticeSetsTheMarketGroup)
+{
+    Launch launch(true);
+    std::function<void()> notice;
+    ShellServices::shared().addAccountListener = [&notice](std::function<void()> n) { notice = std::move(n); };
+    QString groupId = QStringLiteral("G-7");
+    ShellServices::shared().firstAccountGroupId = [&groupId]() { return groupId; };
+    launch.shell.session->userValue = SessionUser{QStringLiteral("1001"), {}, {}, {}};
+    launch.delegate->didFinishLaunching();
+    ASSERT_TRUE(notice);
+    notice();
+    EXPECT_EQ(QuotationSocket::shared().currentGroupId(), QStringLiteral("G-7"));
+    EXPECT_EQ(launch.journal->last(), QStringLiteral("attribution.customerUserID=1001"));
+    groupId.clear();
+    notice();
+    EXPECT_EQ(QuotationSocket::shared().currentGroupId(), QString());
+}
+
+TEST(Launch, OutsideEntries)
+{
+    Launch launch(false);
+    // Without launch the fixture's host stays in place.
+    EXPECT_TRUE(launch.delegate->handleOpenURL(QStringLiteral("tallyvane://qmz/app/login")));
+    EXPECT_TRUE(launch.delegate->handleOpenURL(QStringLiteral("other://qmz/app/login")));
+    EXPECT_TRUE(launch.delegate->handleOpenURL(QStringLiteral("tallyvane://qmz/app/toast?toast=Hi")));
+    EXPECT_TRUE(launch.delegate->handleUserActivity(QStringLiteral("handoff"), QStringLiteral("https://a.test/")));
+    launch.delegate->handleChatURL(QStringLiteral("tallyvane://qmz/market/alarm/detail?jsonParam=%7B%7D&detailFlag=1"));
+    EXPECT_EQ(launch.shell.host->events, QStringList{QStringLiteral("push LoginViewController")});
+    EXPECT_EQ(launch.journal->filter(QStringLiteral("attribution.")).size(), 4);
+    EXPECT_EQ(launch.delegate->didReceiveRemoteNotification({}), 0);
+}
+
+// The app against the sandbox broker: the window with the tab bar, and routes acting on the real tabs.
+TEST(Launch, StartsAgainstTheSandboxAndShowsTheTabBar)
+{
+    SandboxServer server;
+    ApiOperations operations(server);
+    ShellOperations shellOperations(server);
+    ASSERT_NE(server.start(0), 0);
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
+    Launch launch(false, true);
+    ShellApi::setShared(nullptr);
+    RouteScreens::shared().setFactory(QStringLiteral("SettingViewController"), [](const QVariantMap &) {
+        auto *screen = new BaseViewController;
+        screen->navigationItem()->setTitle(QStringLiteral("Settings"));
+        return screen;
+    });
+    ASSERT_TRUE(launch.delegate->didFinishLaunching());
+    AppWindow *window = launch.delegate->window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitFor([]() { return RunInfo::shared().serviceList().size() == 2; }, 5000));
+
+    auto *tabs = qobject_cast<BaseTabBarController *>(window->rootViewController());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    QStringList titles;
+    for (TabBarItemButton *item : tabs->items()) {
+        titles.append(item->text());
+        EXPECT_TRUE(item->hasImages()) << item->imageName().toStdString();
+    }
+    EXPECT_EQ(titles, (QStringList{"Home", "Markets", "Trade", "Community", "Me"}));
+    ASSERT_EQ(tabs->viewControllers().size(), 5);
+    EXPECT_EQ(RouteScreens::className(tabs->viewControllers()[2]->viewControllers().front()),
+              QStringLiteral("TradeViewController"));
+    EXPECT_EQ(tabs->tabbarBackgroundView()->height(), tabs->tabBar()->height() + 20);
+    EXPECT_EQ(tabs->tabBar()->geometry().bottom(), window->height() - 1);
+    for (TabBarItemButton *item : tabs->items())
+        EXPECT_EQ(item->height(), BaseTabBarController::tabBarHeight);
+    Screenshots::save(window, QStringLiteral("shell-tab-bar"));
+
+    // A returned screen lands on the Home tab's stack; the tab route pops it and switches.
+    Router::openURL(QStringLiteral("tallyvane://qmz/app/setting"));
+    NavigationController *home = tabs->viewControllers()[0];
+    ASSERT_TRUE(
+        QTest::qWaitFor([home]() { return home->viewControllers().size() == 2 && !home->isInTransition(); }, 3000));
+    EXPECT_EQ(CommonClass::topViewController(), home->topViewController());
+    Router::openURL(QStringLiteral("forex://qmz/app/main?tab=trade"));
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([home]() { return home->viewControllers().size() == 1; }, 3000));
+    EXPECT_EQ(RouteScreens::className(CommonClass::topViewController()), QStringLiteral("TradeViewController"));
+    Screenshots::save(window, QStringLiteral("shell-tab-bar-trade"));
+    AppConfig::shared().loadFile(QString());
+}
+
+} // namespace
