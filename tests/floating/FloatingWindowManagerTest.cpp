@@ -1,8 +1,10 @@
 #include "class/home/floating/manager/FloatingWindowManager.h"
 
 #include "QtPrinters.h"
+#include "class/login/UserSession.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "tool/shell/ShellServices.h"
 
 #include <QSignalSpy>
 
@@ -405,6 +407,55 @@ TEST(FloatingWindowModelTest, FrameTextsReadAndWrite)
     EXPECT_EQ(model.width, QStringLiteral("55.0"));
     EXPECT_EQ(model.height, QStringLiteral("0.1"));
     EXPECT_EQ(model.frame(), QRectF(320, 223.125, 55, 0.1));
+}
+
+} // namespace
+
+namespace {
+
+class FakeSession : public UserSession
+{
+public:
+    QString token() const override { return m_token; }
+    std::optional<SessionUser> user() const override { return m_user; }
+    QString m_token;
+    std::optional<SessionUser> m_user;
+};
+
+// The app's hooks: the session picks the store and signs the events, the shell shows the limit message.
+TEST(FloatingWindowAppServicesTest, SessionAndShellBehindTheHooks)
+{
+    UserDefaults::standard().clear();
+    auto session = std::make_unique<FakeSession>();
+    FakeSession *fake = session.get();
+    UserSession::setShared(std::move(session));
+    QList<QVariantMap> events;
+    QStringList toasts;
+    ShellServices::shared().logAnalyticsEvent = [&](const QString &, const QVariantMap &values) {
+        events.append(values);
+    };
+    ShellServices::shared().showToast = [&](const QString &text) { toasts.append(text); };
+
+    FloatingWindowManager manager;
+    FloatingWindowServices services = FloatingWindowServices::appServices();
+    services.requestPrices = {};
+    manager.setServices(services);
+
+    manager.addFloatingWindow(QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_EQ(events.value(0), (QVariantMap{{QStringLiteral("key"), QStringLiteral("open")}})) << "no user, no id";
+    EXPECT_TRUE(UserDefaults::standard().contains(QStringLiteral("kFloatingWindowCacheKey_UNLOGIN")));
+
+    fake->m_token = QStringLiteral("t");
+    fake->m_user = SessionUser{QStringLiteral("88"), {}, {}, {}};
+    manager.handleLoginStatusChanged();
+    for (int i = 0; i < 6; ++i)
+        manager.addFloatingWindow(QStringLiteral("S%1").arg(i), QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_EQ(events.last().value(QStringLiteral("tally_vane_userId")), QStringLiteral("88"));
+    EXPECT_EQ(toasts, QStringList{QStringLiteral("The APP can support up to 5 floating windows.")});
+    EXPECT_EQ(UserDefaults::standard().array(QStringLiteral("kFloatingWindowCacheKey_88"))->size(), 5);
+
+    ShellServices::shared().reset();
+    UserSession::setShared(nullptr);
 }
 
 } // namespace

@@ -33,7 +33,11 @@ QList<Record> sortedByTop(QList<Record> column)
 
 FloatingWindowManager &FloatingWindowManager::shared()
 {
-    static auto *manager = new FloatingWindowManager;
+    static auto *manager = [] {
+        auto *created = new FloatingWindowManager;
+        created->setServices(FloatingWindowServices::appServices());
+        return created;
+    }();
     return *manager;
 }
 

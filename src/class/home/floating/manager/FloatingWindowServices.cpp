@@ -1,7 +1,29 @@
 #include "class/home/floating/manager/FloatingWindowServices.h"
 
+#include "class/login/UserSession.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
 #include "network/ORVNetworkProvider.h"
+#include "tool/shell/ShellServices.h"
+
+FloatingWindowServices FloatingWindowServices::appServices()
+{
+    FloatingWindowServices services;
+    services.token = [] { return UserSession::shared().token(); };
+    services.userId = []() -> std::optional<QString> {
+        if (const auto user = UserSession::shared().user())
+            return user->id;
+        return std::nullopt;
+    };
+    services.logAnalyticsEvent = [](const QString &name, const QVariantMap &values) {
+        QVariantMap withUser = values;
+        if (const auto user = UserSession::shared().user())
+            withUser.insert(QStringLiteral("tally_vane_userId"), user->id);
+        ShellServices::shared().analyticsEvent(name, withUser);
+    };
+    services.showToast = [](const QString &text) { ShellServices::shared().toast(text); };
+    services.requestPrices = &FloatingWindowServices::requestPricesFromServer;
+    return services;
+}
 
 void FloatingWindowServices::requestPricesFromServer(const QStringList &symbolCodes, PriceCompletion completion)
 {

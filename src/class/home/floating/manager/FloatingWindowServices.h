@@ -30,6 +30,9 @@ struct FloatingWindowServices
     std::function<void(const QString &text)> showToast;
     std::function<void(const QStringList &symbolCodes, PriceCompletion completion)> requestPrices;
 
+    // The app's hooks: the user session, the shell's attribution events (with the user's id added) and toast,
+    // and the server's prices.
+    static FloatingWindowServices appServices();
     // The price hook over the API client ("/market/symbol/price").
     static void requestPricesFromServer(const QStringList &symbolCodes, PriceCompletion completion);
 };
