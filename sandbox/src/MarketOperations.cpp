@@ -84,7 +84,24 @@ QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const
         {QStringLiteral("h"), text(std::max(mid, symbol.price) * 1.003)},
         {QStringLiteral("l"), text(std::min(mid, symbol.price) * 0.996)},
         {QStringLiteral("t"), double(QDateTime::currentMSecsSinceEpoch())},
+        {QStringLiteral("selectKlineCache"), minuteBars(symbol, mid)},
     };
+}
+
+QJsonArray MarketOperations::minuteBars(const Symbol &symbol, double mid)
+{
+    // Thirty closes of a fixed wave per symbol, ending at the current price.
+    QJsonArray bars;
+    const double seed = double(qHash(symbol.code) % 97);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 60000 * 60000;
+    for (int i = 0; i < 30; ++i) {
+        const double wave = std::sin((i + seed) / 3.0) + 0.5 * std::sin((i + seed) / 1.7);
+        const double close =
+            mid + (wave - std::sin((29 + seed) / 3.0) - 0.5 * std::sin((29 + seed) / 1.7)) * symbol.spread * 4;
+        bars.append(QJsonObject{{QStringLiteral("c"), QString::number(close, 'f', symbol.scale)},
+                                {QStringLiteral("t"), double(now - (29 - i) * 60000)}});
+    }
+    return bars;
 }
 
 QJsonArray MarketOperations::symbolsJson(const QStringList &codes) const

@@ -45,6 +45,7 @@ public:
 private:
     QString userOf(const SandboxRequest &request) const;
     QJsonObject symbolJson(const Symbol &symbol) const;
+    static QJsonArray minuteBars(const Symbol &symbol, double mid);
     QJsonArray symbolsJson(const QStringList &codes) const;
 
     SandboxReply categoryList(const SandboxRequest &request) const;

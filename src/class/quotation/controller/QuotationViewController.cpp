@@ -1,0 +1,231 @@
+#include "QuotationViewController.h"
+
+#include "QuotationTabBarVisibility.h"
+#include "base/controller/NavigationItem.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitImage.h"
+#include "class/quotation/controller/list/QuotationSymbolListViewController.h"
+#include "class/quotation/controller/list/QuotationWatchListViewController.h"
+#include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/manager/QuotationRoute.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/RequestContext.h"
+#include "network/socket/WebSockset.h"
+#include "platform/Localization.h"
+#include "platform/NotificationCenter.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+KitButton *imageButton(const QString &image, QWidget *parent)
+{
+    auto *b = new KitButton(parent);
+    b->setImage(KitImage::named(image));
+    b->setFixedSize(24, 44);
+    return b;
+}
+
+} // namespace
+
+QuotationViewController::QuotationViewController(QWidget *parent)
+    : BaseNormalPagingViewController(parent)
+{}
+
+QuotationViewController::~QuotationViewController()
+{
+    NotificationCenter::shared().removeObserver(this);
+}
+
+std::function<ViewController *()> &QuotationViewController::settingScreenFactory()
+{
+    static std::function<ViewController *()> factory;
+    return factory;
+}
+
+void QuotationViewController::viewDidLoad()
+{
+    BaseNormalPagingViewController::viewDidLoad();
+    watchlist = new QuotationWatchListViewController(this);
+    setupNavigationItems();
+    loadCategories();
+    NotificationCenter::addNotificationObserverNamed(this, WebSockset::didBecomeActiveNotification,
+                                                     [this](const Notification &) { reloadIfNeeded(); });
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::reachabilityChanged,
+                                                [this](const Notification &) { reloadIfNeeded(); });
+}
+
+void QuotationViewController::setupNavigationItems()
+{
+    navigationItem()->setTitle(localized(QStringLiteral("Tab_Markets")));
+    editB = imageButton(QStringLiteral("icon_quotation_edit"), this);
+    connect(editB, &KitButton::clicked, this, [this] { editAction(); });
+    searchB = imageButton(QStringLiteral("icon_quotation_search"), this);
+    connect(searchB, &KitButton::clicked, this, [] { QuotationRoute::open(QuotationRoute::add); });
+    settingB = imageButton(QStringLiteral("icon_quotation_setting"), this);
+    connect(settingB, &KitButton::clicked, this, [this] {
+        if (settingScreenFactory() && navigationController())
+            navigationController()->pushViewController(settingScreenFactory()(), true);
+    });
+    completeB = new KitButton(this);
+    completeB->setTitle(localized(QStringLiteral("Deal_Complete")));
+    completeB->setTitleColor(Palette::text());
+    completeB->setTitleFont(Fonts::system(14));
+    completeB->setFixedSize(completeB->sizeHint().width() + 8, 44);
+    connect(completeB, &KitButton::clicked, this, [this] {
+        editFlag = false;
+        applyEditFlag();
+    });
+    setRightItems({settingB, searchB, editB});
+}
+
+void QuotationViewController::setRightItems(const QList<KitButton *> &buttons)
+{
+    // One bar item holding the buttons, the first at the right edge.
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    for (KitButton *b : {editB, searchB, settingB, completeB})
+        b->hide();
+    for (auto it = buttons.crbegin(); it != buttons.crend(); ++it) {
+        row->addWidget(*it);
+        (*it)->show();
+    }
+    holder->adjustSize();
+    QWidget *old = navigationItem()->rightBarButtonItem();
+    navigationItem()->setRightBarButtonItem(holder);
+    if (old) {
+        for (KitButton *b : {editB, searchB, settingB, completeB}) {
+            if (b->parent() == old)
+                b->setParent(this);
+        }
+        old->deleteLater();
+    }
+}
+
+void QuotationViewController::loadCategories()
+{
+    categories = QuotationManager::shared().categorySymbolList;
+    m_loadFailed = false;
+    if (categories.isEmpty())
+        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    else
+        reloadPages(); // the cached catalogue, at once
+    QPointer<QuotationViewController> self(this);
+    QuotationManager::shared().requestCategorySymbolList([self](bool ok) {
+        if (!self)
+            return;
+        if (ok) {
+            self->categories = QuotationManager::shared().categorySymbolList;
+            self->reloadPages();
+            return;
+        }
+        self->m_loadFailed = true;
+        if (!self->m_hasPages) {
+            showPageLoad(self, PageLoadConfig::networkError([self] {
+                             if (self)
+                                 self->loadCategories();
+                         }),
+                         Palette::background());
+        }
+    });
+}
+
+void QuotationViewController::reloadIfNeeded()
+{
+    if (m_loadFailed || !m_hasPages)
+        loadCategories();
+}
+
+void QuotationViewController::reloadPages()
+{
+    if (categories.isEmpty() && QuotationManager::shared().watchList.isEmpty()) {
+        showPageLoad(this, PageLoadConfig::empty(), Palette::background());
+        return;
+    }
+    hidePageLoad(this);
+    categoriesName.clear();
+    const auto old = symbollist;
+    symbollist.clear();
+    for (const auto &category : std::as_const(categories)) {
+        categoriesName.append(category.categoryName);
+        auto *page = new QuotationSymbolListViewController(this);
+        page->categoryCode = category.categoryCode;
+        symbollist.append(page);
+    }
+    titles = QStringList{localized(QStringLiteral("Market_WatchList"))} + categoriesName;
+    controllers.clear();
+    controllers.push_back(watchlist);
+    for (auto *page : std::as_const(symbollist))
+        controllers.push_back(page);
+    reloadSegmentTitles();
+    pager()->reloadData();
+    for (auto *page : old)
+        page->deleteLater();
+    if (auto *bar = segmented()) {
+        bar->dataSource.titleSelectedColor = Palette::theme();
+        bar->indicatorColor = Palette::theme();
+        bar->indicatorWidth = 18;
+        bar->indicatorHeight = 3;
+        bar->indicatorCornerRadius = 1.5;
+        bar->reloadData();
+    }
+    m_hasPages = true;
+}
+
+void QuotationViewController::reloadPagesForEditMode()
+{
+    titles = QStringList{localized(QStringLiteral("Market_WatchList"))};
+    controllers.clear();
+    controllers.push_back(watchlist);
+    if (!editFlag) {
+        titles += categoriesName;
+        for (auto *page : std::as_const(symbollist))
+            controllers.push_back(page);
+    }
+    reloadSegmentTitles();
+    pager()->reloadData();
+}
+
+void QuotationViewController::editAction()
+{
+    if (RequestContext::shared().token().isEmpty()) {
+        pushLoginIfNeeded();
+        return;
+    }
+    editFlag = !editFlag;
+    applyEditFlag();
+}
+
+void QuotationViewController::applyEditFlag()
+{
+    watchlist->setEditFlag(editFlag);
+    reloadPagesForEditMode();
+    if (editFlag)
+        setRightItems({completeB});
+    else
+        setRightItems({settingB, searchB, editB});
+}
+
+void QuotationViewController::didSelectSegment(int index)
+{
+    handleInteractivePopDisabled(index != 0);
+    if (editFlag)
+        return;
+    if (index == 0)
+        setRightItems({settingB, searchB, editB});
+    else
+        setRightItems({settingB, searchB});
+}
+
+void QuotationViewController::rootViewDidAppear()
+{
+    QuotationTabBarVisibility::setHidden(this, editFlag);
+}
+
+void QuotationViewController::rootViewWillDisappear()
+{}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/controller/BaseNormalPagingViewController.h"
+#include "base/controller/RootViewControllerDelegate.h"
+#include "class/quotation/model/QuotationCategoryModel.h"
+
+#include <QPointer>
+
+class KitButton;
+class QuotationSymbolListViewController;
+class QuotationWatchListViewController;
+
+// The Markets tab: the watch list, then one page per category of the catalogue. Shows the cached catalogue at
+// once, a network-error state with retry when there is neither a catalogue nor a reply, and loads again when the
+// app becomes active or reachable after a failure.
+class QuotationViewController : public BaseNormalPagingViewController, public RootViewControllerDelegate
+{
+    Q_OBJECT
+public:
+    explicit QuotationViewController(QWidget *parent = nullptr);
+    ~QuotationViewController() override;
+
+    QList<QuotationCategoryModel> categories;
+    bool editFlag = false;
+    KitButton *editB = nullptr;
+    KitButton *searchB = nullptr;
+    KitButton *settingB = nullptr;
+    KitButton *completeB = nullptr;
+    QuotationWatchListViewController *watchlist = nullptr;
+    QStringList categoriesName;
+    QList<QuotationSymbolListViewController *> symbollist;
+
+    void didSelectSegment(int index) override;
+    void setupNavigationItems();
+    void loadCategories();
+    void reloadPages();
+    void reloadPagesForEditMode();
+    void editAction();
+    void applyEditFlag();
+    bool hasPages() const { return m_hasPages; }
+
+    // Creates the settings screen the settings button pushes (set by the settings screens' file).
+    static std::function<ViewController *()> &settingScreenFactory();
+
+    void rootViewDidAppear() override;
+    void rootViewWillDisappear() override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setRightItems(const QList<KitButton *> &buttons);
+    void reloadIfNeeded();
+
+    bool m_hasPages = false;
+    bool m_loadFailed = false;
+};

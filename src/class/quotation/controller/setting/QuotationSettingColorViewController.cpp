@@ -1,0 +1,91 @@
+#include "QuotationSettingColorViewController.h"
+
+#include "base/cell/BaseTextCell.h"
+#include "base/controller/NavigationItem.h"
+#include "base/view/KitButton.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "extension/ui/RiseFallColor.h"
+#include "platform/Localization.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+QuotationSettingColorViewController::QuotationSettingColorViewController(QWidget *parent)
+    : BaseTableViewController(parent)
+    , sourceIndex(RiseFallColor::storedIndex())
+    , currentIndex(sourceIndex)
+{}
+
+std::function<void()> &QuotationSettingColorViewController::rootRebuilder()
+{
+    static std::function<void()> rebuild;
+    return rebuild;
+}
+
+void QuotationSettingColorViewController::viewDidLoad()
+{
+    BaseTableViewController::viewDidLoad();
+    setupViews();
+    setOrv_datas({0, 1, 2, 3});
+    orv_table()->reloadData();
+}
+
+void QuotationSettingColorViewController::setupViews()
+{
+    navigationItem()->setTitle(localized(QStringLiteral("Setting_RiseFallColor")));
+    orv_table()->registerCell<BaseTextCell>();
+    orv_table()->setRowHeight(38);
+    saveButton = addBottomButton(localized(QStringLiteral("Btn_Save")), [this] { saveAction(); });
+    saveButton->setEnabled(false);
+}
+
+QString QuotationSettingColorViewController::rowHtml(int scheme)
+{
+    const RiseFallColor colors = RiseFallColor::scheme(scheme);
+    return localized(QStringLiteral("Setting_Rise")) +
+           QStringLiteral(" <span style=\"color:%1\">\u2191</span> ").arg(colors.increase.name()) +
+           localized(QStringLiteral("Setting_Fallen")) +
+           QStringLiteral(" <span style=\"color:%1\">\u2193</span> ").arg(colors.decrease.name());
+}
+
+TableViewCell *QuotationSettingColorViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(QStringLiteral("BaseTextCell")));
+    cell->titleLabel()->setTextFormat(Qt::RichText);
+    cell->titleLabel()->setText(rowHtml(indexPath.row));
+    // The selection mark of the chosen scheme.
+    const bool selected = indexPath.row == currentIndex;
+    cell->contentLabel()->setText(selected ? QStringLiteral("\u2713") : QString());
+    QPalette p = cell->contentLabel()->palette();
+    p.setColor(QPalette::WindowText, Palette::theme());
+    cell->contentLabel()->setPalette(p);
+    cell->contentLabel()->setFont(Fonts::system(16, QFont::DemiBold));
+    return cell;
+}
+
+void QuotationSettingColorViewController::didSelectRow(TableView *, IndexPath indexPath)
+{
+    currentIndex = indexPath.row;
+    orv_table()->reloadData();
+    saveButton->setEnabled(currentIndex != sourceIndex);
+}
+
+void QuotationSettingColorViewController::saveAction()
+{
+    RiseFallColor::storeIndex(int(currentIndex));
+    RiseFallColor::reload();
+    sourceIndex = currentIndex;
+    saveButton->setEnabled(false);
+    if (!rootRebuilder())
+        return;
+    // The window is rebuilt a moment later, once this tap has finished.
+    window()->setEnabled(false);
+    QPointer<QWidget> win(window());
+    QTimer::singleShot(1000, QCoreApplication::instance(), [win] {
+        rootRebuilder()();
+        if (win)
+            win->setEnabled(true);
+    });
+}

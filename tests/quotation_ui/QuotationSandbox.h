@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+#include "QuoteSimulator.h"
+#include "SandboxServer.h"
+#include "StompBroker.h"
+#include "base/KitTestSupport.h"
+#include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/manager/QuotationSettingManager.h"
+#include "network/ORVNetworkProvider.h"
+#include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
+#include "network/socket/WebSockset.h"
+#include "platform/AppConfig.h"
+#include "platform/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+// The in-process broker with live quotes, and the app's market channel and quotation manager pointed at it. The
+// manager is the process's shared one, so every test of this program shares one broker.
+class QuotationSandbox : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new SandboxServer;
+        ASSERT_NE(server->start(0), 0);
+        api = new ApiOperations(*server);
+        broker = new StompBroker(server);
+        broker->setHeartBeat(0, 0);
+        simulator = new QuoteSimulator(broker, 11);
+        market = new MarketOperations(*server, *api, simulator);
+        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server->baseUrl());
+        RequestContext::shared().setTokenProvider([] { return token; });
+        RequestContext::shared().setToastSink([](const QString &) {});
+        auto options = WebSockset::defaultOptions();
+        options.stomp.heartBeatSendMs = 0;
+        options.stomp.heartBeatReceiveMs = 0;
+        WebSockset::setDefaultOptions(options);
+        QuotationSocket::shared().startMarketConnection(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()));
+        simulator->start(15, 1000);
+        QuotationManager::shared();
+    }
+    static void TearDownTestSuite() { simulator->stop(); }
+
+    void login()
+    {
+        std::optional<QString> got;
+        ORVNetworkProvider::request<CommonResponse>(
+            ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail),
+                              QLatin1String(ApiOperations::DemoPassword)),
+            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
+                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
+            });
+        ASSERT_TRUE(waitFor([&] { return got.has_value(); }, 5000));
+        token = *got;
+    }
+
+    static inline SandboxServer *server = nullptr;
+    static inline ApiOperations *api = nullptr;
+    static inline StompBroker *broker = nullptr;
+    static inline QuoteSimulator *simulator = nullptr;
+    static inline MarketOperations *market = nullptr;
+    static inline QString token;
+};
