@@ -126,16 +126,16 @@ TEST_F(FloatingWindowViewTest, ThreeWindowsOverTheMarketsPage)
 
 TEST_F(FloatingWindowViewTest, QuoteForItsSymbolRedrawsAndOthersAreIgnored)
 {
-    manager->addFloatingWindow(QStringLiteral("EURUSD"), QStringLiteral("1.1"), QStringLiteral("1.1"));
-    FloatingWindowView *v = view(QStringLiteral("EURUSD"));
+    manager->addFloatingWindow(QStringLiteral("TESTFX"), QStringLiteral("1.1"), QStringLiteral("1.1"));
+    FloatingWindowView *v = view(QStringLiteral("TESTFX"));
     EXPECT_EQ(v->discColor(), Palette::subText()) << "grey until the first redraw";
-    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","b":"2"})"));
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"TESTGB","b":"2"})"));
     EXPECT_EQ(v->viewModel()->price, QStringLiteral("1.1"));
-    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"EURUSD","b":"1.0999"})"));
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"TESTFX","b":"1.0999"})"));
     EXPECT_EQ(v->viewModel()->price, QStringLiteral("1.0999"));
     EXPECT_EQ(manager->floatingWindowModels()[0]->price, QStringLiteral("1.0999")) << "record shared with view";
     EXPECT_EQ(v->discColor(), Palette::decrease());
-    EXPECT_EQ(v->contentText(), QStringLiteral("EURUSD\n1.0999"));
+    EXPECT_EQ(v->contentText(), QStringLiteral("TESTFX\n1.0999"));
 }
 
 TEST_F(FloatingWindowViewTest, DragKeepsInsideAndDropOnZoneCloses)
