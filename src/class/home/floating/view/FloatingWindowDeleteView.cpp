@@ -40,9 +40,8 @@ FloatingWindowDeleteView::FloatingWindowDeleteView(QWidget *parent)
     m_deleteButton->setFont(font);
     m_deleteButton->setStyleSheet(
         QStringLiteral("QToolButton { color: white; background: transparent; border: none; padding-top: 7px; }"));
-    // The zone only shows where a drop lands; it takes no touches itself.
+    // The button has no action: a touch on the shown zone goes no further.
     m_deleteButton->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void FloatingWindowDeleteView::setHighlighted(bool highlighted)
