@@ -1,0 +1,210 @@
+#include "class/home/floating/view/FloatingWindowView.h"
+
+#include "class/home/floating/view/FloatingWindowDeleteView.h"
+#include "class/home/floating/view/FloatingWindowViewHost.h"
+#include "extension/Decimal.h"
+#include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double dragThreshold = 4;
+
+} // namespace
+
+FloatingWindowView::FloatingWindowView(FloatingWindowManager::Record model, FloatingWindowViewHost &host,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , m_viewModel(std::move(model))
+    , m_host(host)
+{
+    const QRectF frame = m_viewModel->frame();
+    setGeometry(frame.toRect());
+    m_originFrame = frame;
+    m_symbolCode = m_viewModel->symbolCode;
+    m_listener = QuotationSocket::shared().addListener(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_contentText = m_viewModel->symbolCode + u'\n' + m_viewModel->price;
+    m_discColor = Palette::subText();
+}
+
+FloatingWindowView::~FloatingWindowView() = default;
+
+void FloatingWindowView::setFrame(const QRectF &frame)
+{
+    setGeometry(frame.toRect());
+    m_viewModel->setFrame(QRectF(geometry()));
+}
+
+void FloatingWindowView::setAlpha(double alpha)
+{
+    m_alpha = alpha;
+    update();
+}
+
+void FloatingWindowView::updateContent()
+{
+    m_contentText = m_viewModel->symbolCode + u'\n' + m_viewModel->price;
+    const Decimal price = Decimal::fromString(m_viewModel->price);
+    const Decimal yc = Decimal::fromString(m_viewModel->yc);
+    const auto order = price <=> yc;
+    if (order == std::partial_ordering::greater)
+        m_discColor = Palette::increase();
+    else if (order == std::partial_ordering::less)
+        m_discColor = Palette::decrease();
+    else
+        m_discColor = Palette::subText();
+    update();
+}
+
+void FloatingWindowView::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (model.s != m_symbolCode)
+        return;
+    m_viewModel->price = model.b;
+    updateContent();
+}
+
+void FloatingWindowView::openDetail()
+{
+    m_host.setCurrentFloatingWindowView(this);
+    if (m_host.openDetail)
+        m_host.openDetail(this);
+}
+
+void FloatingWindowView::setAllCornersRound(bool round)
+{
+    m_allRound = round;
+    update();
+}
+
+void FloatingWindowView::panBegan()
+{
+    m_host.setDeleteZoneShown(true);
+    setAllCornersRound(true);
+    raise();
+}
+
+void FloatingWindowView::panChanged(QPointF movement)
+{
+    QWidget *superview = parentWidget();
+    if (!superview)
+        return;
+    const QRectF frame(geometry());
+    const double x = std::clamp(frame.x() + movement.x(), 0.0, std::max(0.0, superview->width() - frame.width()));
+    const double y = std::clamp(frame.y() + movement.y(), 0.0, std::max(0.0, superview->height() - frame.height()));
+    setFrame(QRectF(x, y, frame.width(), frame.height()));
+    if (FloatingWindowDeleteView *zone = m_host.floatingWindowDeleteView())
+        zone->setHighlighted(geometry().intersects(zone->geometry()));
+}
+
+void FloatingWindowView::panEnded()
+{
+    if (!isEnabled())
+        return;
+    FloatingWindowDeleteView *zone = m_host.floatingWindowDeleteView();
+    const bool onZone = zone && geometry().intersects(zone->geometry());
+    if (zone)
+        zone->setHighlighted(onZone);
+    if (onZone) {
+        m_host.setDeleteZoneShown(false);
+        // Removing takes this view off the screen and saves.
+        m_host.manager().removeFloatingWindow(m_symbolCode);
+        return;
+    }
+    const QRectF target = m_host.snapFrame(this);
+    m_viewModel->setFrame(target);
+    m_originFrame = target;
+    m_host.manager().saveFloatingWindows();
+    auto *animation = new QPropertyAnimation(this, "geometry", this);
+    animation->setDuration(FloatingWindowViewHost::settleMs);
+    animation->setEndValue(target.toRect());
+    connect(animation, &QPropertyAnimation::finished, this, [this] { setAllCornersRound(false); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    m_host.setDeleteZoneShown(false);
+}
+
+void FloatingWindowView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPoint = m_lastPoint = event->globalPosition();
+}
+
+void FloatingWindowView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const QPointF point = event->globalPosition();
+    if (!m_dragging) {
+        if ((point - m_pressPoint).manhattanLength() < dragThreshold)
+            return;
+        m_dragging = true;
+        panBegan();
+    }
+    panChanged(point - m_lastPoint);
+    m_lastPoint = point;
+}
+
+void FloatingWindowView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    m_pressed = false;
+    if (m_dragging) {
+        m_dragging = false;
+        panEnded();
+    } else if (rect().contains(event->position().toPoint())) {
+        openDetail();
+    }
+}
+
+void FloatingWindowView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    update();
+}
+
+void FloatingWindowView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(m_alpha);
+    const QRectF bounds(rect());
+    const double radius = bounds.width() / 2;
+
+    // The badge: the corners facing into the screen are round, so a docked window is a half-capsule.
+    QPainterPath badge;
+    if (m_allRound) {
+        badge.addRoundedRect(bounds, radius, radius);
+    } else {
+        const bool leftEdge = m_viewModel->frame().x() == 0;
+        badge.addRoundedRect(bounds, radius, radius);
+        const QRectF square = leftEdge ? QRectF(bounds.left(), bounds.top(), radius, bounds.height())
+                                       : QRectF(bounds.center().x(), bounds.top(), radius, bounds.height());
+        QPainterPath squared;
+        squared.addRect(square);
+        badge = badge.united(squared);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(Palette::lightBackground());
+    p.drawPath(badge.simplified());
+
+    const QRectF disc = bounds.adjusted(5, 5, -5, -5);
+    p.setBrush(m_discColor);
+    p.drawEllipse(disc);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(disc, Qt::AlignCenter | Qt::TextWordWrap, m_contentText);
+}

@@ -1,0 +1,161 @@
+#include "class/home/floating/view/FloatingWindowViewHost.h"
+
+#include "base/controller/KeyWindow.h"
+#include "class/home/floating/view/FloatingWindowDeleteView.h"
+#include "class/home/floating/view/FloatingWindowTransition.h"
+#include "class/home/floating/view/FloatingWindowView.h"
+
+#include <QEvent>
+#include <QPropertyAnimation>
+#include <QWidget>
+
+FloatingWindowViewHost &FloatingWindowViewHost::shared()
+{
+    // Created when the Home tab has loaded: the key window of that moment holds the windows and the zone.
+    static auto *host = [] {
+        auto *created = new FloatingWindowViewHost(FloatingWindowManager::shared());
+        created->setWindow(KeyWindow::window());
+        return created;
+    }();
+    return *host;
+}
+
+FloatingWindowViewHost::FloatingWindowViewHost(FloatingWindowManager &manager, QObject *parent)
+    : QObject(parent)
+    , m_manager(manager)
+{
+    connect(&manager, &FloatingWindowManager::windowsReset, this, &FloatingWindowViewHost::clearViews);
+    connect(&manager, &FloatingWindowManager::windowAdded, this, &FloatingWindowViewHost::addView);
+    connect(&manager, &FloatingWindowManager::windowRemoved, this, &FloatingWindowViewHost::removeViews);
+    connect(&manager, &FloatingWindowManager::windowUpdated, this, [this](const FloatingWindowManager::Record &r) {
+        const auto views = windowViews(r->symbolCode);
+        if (!views.isEmpty()) {
+            views.first()->setViewModel(r);
+            views.first()->updateContent();
+        }
+    });
+    for (const auto &record : manager.floatingWindowModels())
+        addView(record);
+}
+
+FloatingWindowViewHost::~FloatingWindowViewHost()
+{
+    clearViews();
+    delete m_deleteView;
+}
+
+void FloatingWindowViewHost::setWindow(QWidget *window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (!window)
+        return;
+    window->installEventFilter(this);
+    // The zone goes in first, so every window lies above it.
+    if (!m_deleteView)
+        m_deleteView = new FloatingWindowDeleteView(window);
+    else
+        m_deleteView->setParent(window);
+    m_deleteView->show();
+    placeDeleteZone();
+    for (FloatingWindowView *view : std::as_const(m_views)) {
+        view->setParent(window);
+        view->show();
+        view->raise();
+    }
+    const QSizeF screen = window->size();
+    m_manager.setScreen(screen, m_manager.defaultRightFloatingWindowFrame().y());
+}
+
+QList<FloatingWindowView *> FloatingWindowViewHost::windowViews(const QString &symbolCode) const
+{
+    QList<FloatingWindowView *> out;
+    for (FloatingWindowView *view : m_views) {
+        if (view->symbolCode() == symbolCode)
+            out.append(view);
+    }
+    return out;
+}
+
+QRectF FloatingWindowViewHost::snapFrame(FloatingWindowView *view) const
+{
+    return m_manager.snapFrame(*view->viewModel(), view->originFrame());
+}
+
+std::unique_ptr<FloatingWindowTransition> FloatingWindowViewHost::animationControllerForOperation(bool isPop) const
+{
+    if (!m_current)
+        return nullptr;
+    return std::make_unique<FloatingWindowTransition>(
+        isPop ? CommonTransitionType::shrink : CommonTransitionType::spread, m_current.data());
+}
+
+void FloatingWindowViewHost::restoreFloatingWindowsAlpha()
+{
+    const std::optional<QString> top = topDetailSymbolCode ? topDetailSymbolCode() : std::nullopt;
+    for (FloatingWindowView *view : std::as_const(m_views)) {
+        if (top && *top == view->symbolCode())
+            continue;
+        view->setAlpha(1);
+    }
+}
+
+void FloatingWindowViewHost::setDeleteZoneShown(bool shown, bool animated)
+{
+    m_zoneShown = shown;
+    if (!m_deleteView || !m_window)
+        return;
+    const QPoint target((m_window->width() - FloatingWindowDeleteView::zoneWidth) / 2,
+                        m_window->height() - (shown ? FloatingWindowDeleteView::zoneHeight : 0));
+    if (!animated) {
+        m_deleteView->move(target);
+        return;
+    }
+    auto *animation = new QPropertyAnimation(m_deleteView, "pos", m_deleteView);
+    animation->setDuration(settleMs);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool FloatingWindowViewHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize) {
+        placeDeleteZone();
+        m_manager.setScreen(m_window->size(), m_manager.defaultRightFloatingWindowFrame().y());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FloatingWindowViewHost::placeDeleteZone()
+{
+    setDeleteZoneShown(m_zoneShown, false);
+}
+
+void FloatingWindowViewHost::addView(const FloatingWindowManager::Record &record)
+{
+    auto *view = new FloatingWindowView(record, *this, m_window);
+    if (m_window)
+        view->show();
+    view->raise();
+    m_views.append(view);
+}
+
+void FloatingWindowViewHost::removeViews(const QString &symbolCode)
+{
+    const auto views = windowViews(symbolCode);
+    for (FloatingWindowView *view : views) {
+        m_views.removeOne(view);
+        view->deleteLater();
+        view->hide();
+    }
+}
+
+void FloatingWindowViewHost::clearViews()
+{
+    for (FloatingWindowView *view : std::as_const(m_views)) {
+        view->hide();
+        view->deleteLater();
+    }
+    m_views.clear();
+}
