@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/navigation/NavigationTransitionContext.h"
+#include "base/view/CommonTransitionType.h"
+
 #include <QObject>
 #include <QPainterPath>
 #include <QPointer>
@@ -11,24 +14,7 @@
 class FloatingWindowView;
 class QVariantAnimation;
 
-enum class CommonTransitionType { spread, shrink };
-
-// What a navigation stack hands a custom push or pop animation: the container the two pages animate in, the
-// pages' views with their navigation-bar preferences, the bars to lift into the animation and the completion.
-struct FloatingWindowTransitionContext
-{
-    QPointer<QWidget> containerView;
-    QPointer<QWidget> fromView;
-    QPointer<QWidget> toView;
-    bool isHideFromVCNavBar = false;
-    bool isHideToVCNavBar = false;
-    // The tab bar of the page that hides the bottom bar, and the navigation bar; either may be missing.
-    QPointer<QWidget> tabBar;
-    QPointer<QWidget> navBar;
-    // The key window the floating windows live on (its bounds are the full screen).
-    QPointer<QWidget> window;
-    std::function<void(bool finished)> completeTransition;
-};
+using FloatingWindowTransitionContext = NavigationTransitionContext;
 
 // The page growing out of a floating window's disc on a push (spread) and shrinking back into it on a pop
 // (shrink), with the screen below darkening or brightening. Not interactive, never cancelled.

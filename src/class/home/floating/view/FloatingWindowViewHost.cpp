@@ -1,6 +1,7 @@
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 
 #include "base/controller/KeyWindow.h"
+#include "base/navigation/NavigationController.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
 #include "class/home/floating/view/FloatingWindowTransition.h"
 #include "class/home/floating/view/FloatingWindowView.h"
@@ -15,6 +16,23 @@ FloatingWindowViewHost &FloatingWindowViewHost::shared()
     static auto *host = [] {
         auto *created = new FloatingWindowViewHost(FloatingWindowManager::shared());
         created->setWindow(KeyWindow::window());
+        // Pushes and pops from a floating window spread out of it and shrink back into it.
+        NavigationController::setTransitionProvider(
+            [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
+                std::unique_ptr<FloatingWindowTransition> transition =
+                    FloatingWindowViewHost::shared().animationControllerForOperation(isPop);
+                if (!transition)
+                    return {};
+                return [raw = transition.release()](NavigationTransitionContext context) {
+                    auto done = std::move(context.completeTransition);
+                    context.completeTransition = [raw, done](bool finished) {
+                        if (done)
+                            done(finished);
+                        raw->deleteLater();
+                    };
+                    raw->animateTransition(std::move(context));
+                };
+            });
         return created;
     }();
     return *host;
