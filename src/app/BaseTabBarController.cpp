@@ -32,25 +32,8 @@ constexpr TabRow tabRows[] = {
     {"Tab_Me", "UserViewController", "icon_user", "icon_user_selected"},
 };
 
-// The bar itself: white, its top corners rounded by 20 and its content clipped to them.
-class TabBarView : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 20, 20);
-        painter.fillPath(path, Qt::white);
-    }
-};
-
-// The card behind the bar that carries the shadow.
-class CardView : public QWidget
+// A white card with corners rounded by 20: both the bar itself and the card behind it that carries the shadow.
+class RoundedWhiteView : public QWidget
 {
 public:
     using QWidget::QWidget;
@@ -70,8 +53,8 @@ protected:
 
 BaseTabBarController::BaseTabBarController(QWidget *parent)
     : ViewController(parent)
-    , m_tabbarBackgroundView(new CardView(this))
-    , m_tabBar(new TabBarView(this))
+    , m_tabbarBackgroundView(new RoundedWhiteView(this))
+    , m_tabBar(new RoundedWhiteView(this))
     , m_group(new QButtonGroup(this))
 {
     setAutoFillBackground(true);

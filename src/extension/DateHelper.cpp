@@ -9,6 +9,25 @@
 
 namespace DateHelper {
 
+namespace {
+
+// The cached formatter for a pattern format; HTTP dates are always GMT in the C locale, whatever was asked.
+std::optional<DateFormatter> patternFormatter(const DateFormatType &format, const TimeZoneType &zone,
+                                              const QLocale &locale, bool isLenient)
+{
+    std::optional<QTimeZone> resolved = zone.resolved();
+    QLocale effectiveLocale = locale;
+    if (format.kind() == DateFormatType::httpHeader) {
+        resolved = QTimeZone(0);
+        effectiveLocale = QLocale::c();
+    }
+    if (!resolved)
+        return std::nullopt;
+    return ConcurrentFormatterCache::shared().dateFormatter(format.formatText(), *resolved, effectiveLocale, isLenient);
+}
+
+} // namespace
+
 std::optional<QDateTime> fromText(const QString &text, const DateFormatType &format, const TimeZoneType &zone,
                                   const QLocale &locale, bool isLenient)
 {
@@ -34,17 +53,8 @@ std::optional<QDateTime> fromText(const QString &text, const DateFormatType &for
         input.chop(1);
         input += QLatin1String("GMT");
     }
-    std::optional<QTimeZone> resolved = zone.resolved();
-    QLocale effectiveLocale = locale;
-    if (format.kind() == DateFormatType::httpHeader) {
-        resolved = QTimeZone(0);
-        effectiveLocale = QLocale::c();
-    }
-    if (!resolved)
-        return std::nullopt;
-    return ConcurrentFormatterCache::shared()
-        .dateFormatter(format.formatText(), *resolved, effectiveLocale, isLenient)
-        .date(input);
+    const auto formatter = patternFormatter(format, zone, locale, isLenient);
+    return formatter ? formatter->date(input) : std::nullopt;
 }
 
 std::optional<QDateTime> detectFromText(const QString &text)
@@ -88,17 +98,8 @@ std::optional<QString> textForFormat(const QDateTime &date, const DateFormatType
             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
-    std::optional<QTimeZone> resolved = zone.resolved();
-    QLocale effectiveLocale = locale;
-    if (format.kind() == DateFormatType::httpHeader) {
-        resolved = QTimeZone(0);
-        effectiveLocale = QLocale::c();
-    }
-    if (!resolved)
-        return std::nullopt;
-    return ConcurrentFormatterCache::shared()
-        .dateFormatter(format.formatText(), *resolved, effectiveLocale, true)
-        .string(date);
+    const auto formatter = patternFormatter(format, zone, locale, true);
+    return formatter ? std::optional<QString>(formatter->string(date)) : std::nullopt;
 }
 
 QString textForStyles(const QDateTime &date, DateFormatter::Style dateStyle, DateFormatter::Style timeStyle,

@@ -311,20 +311,25 @@ void CocoaTextField::animateBackground(const QColor &to, int ms)
         setBackgroundColor(to);
 }
 
+void CocoaTextField::switchHint(bool visible, const QColor &hintColor, const QColor &background, int ms)
+{
+    m_isHintVisible = visible;
+    // Work out where the hint goes, then slide it there from where it stands now.
+    const double from = m_hintDy;
+    updateHint();
+    const double to = m_hintTargetDy;
+    m_hintDy = from;
+    animateHintShift(to, ms);
+    QPalette pal = m_hintLabel->palette();
+    pal.setColor(QPalette::WindowText, hintColor);
+    m_hintLabel->setPalette(pal);
+    animateBackground(background, ms);
+}
+
 void CocoaTextField::focusInEvent(QFocusEvent *event)
 {
-    if (!m_isHintVisible) {
-        m_isHintVisible = true;
-        const double from = m_hintDy;
-        updateHint();
-        const double to = m_hintTargetDy;
-        m_hintDy = from;
-        animateHintShift(to, 200);
-        QPalette pal = m_hintLabel->palette();
-        pal.setColor(QPalette::WindowText, m_activeHintColor);
-        m_hintLabel->setPalette(pal);
-        animateBackground(m_focusedBackgroundColor, 200);
-    }
+    if (!m_isHintVisible)
+        switchHint(true, m_activeHintColor, m_focusedBackgroundColor, 200);
     // The clear button shows while editing only.
     setClearButtonEnabled(true);
     QLineEdit::focusInEvent(event);
@@ -333,16 +338,7 @@ void CocoaTextField::focusInEvent(QFocusEvent *event)
 void CocoaTextField::focusOutEvent(QFocusEvent *event)
 {
     if (m_isHintVisible) {
-        m_isHintVisible = false;
-        const double from = m_hintDy;
-        updateHint();
-        const double to = m_hintTargetDy;
-        m_hintDy = from;
-        animateHintShift(to, 300);
-        QPalette pal = m_hintLabel->palette();
-        pal.setColor(QPalette::WindowText, m_inactiveHintColor);
-        m_hintLabel->setPalette(pal);
-        animateBackground(m_defaultBackgroundColor, 300);
+        switchHint(false, m_inactiveHintColor, m_defaultBackgroundColor, 300);
         m_currentBorderColor = m_borderColor;
     }
     setClearButtonEnabled(false);

@@ -89,6 +89,7 @@ private:
     void adoptParent();
     void animateBackground(const QColor &to, int ms);
     void animateHintShift(double to, int ms);
+    void switchHint(bool visible, const QColor &hintColor, const QColor &background, int ms);
     double hintLineHeight() const;
 
     QColor m_inactiveHintColor;

@@ -1,24 +1,11 @@
 #include "base/view/view/HorizonalTitleValueView.h"
 
+#include "base/view/label/AlignedLabel.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 
 #include <cmath>
-
-namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font, Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-} // namespace
 
 HorizonalTitleValueView::HorizonalTitleValueView(const QString &title, const QString &value, bool flexibleGap,
                                                  const QColor &titleColor, const QColor &valueColor,
@@ -32,8 +19,8 @@ HorizonalTitleValueView::HorizonalTitleValueView(const QString &title, const QSt
     , m_titleWidth(titleWidth)
     , m_valueWidth(valueWidth)
 {
-    m_leftLabel = makeLabel(this, title, titleColor, titleFont, titleAlignment);
-    m_rightLabel = makeLabel(this, value, valueColor, valueFont, valueAlignment);
+    m_leftLabel = AlignedLabel::make(this, title, titleColor, titleFont, titleAlignment);
+    m_rightLabel = AlignedLabel::make(this, value, valueColor, valueFont, valueAlignment);
     resize(sizeHint());
 }
 

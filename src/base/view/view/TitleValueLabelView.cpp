@@ -1,21 +1,12 @@
 #include "base/view/view/TitleValueLabelView.h"
 
+#include "base/view/label/AlignedLabel.h"
+
 #include <QLabel>
 
 #include <cmath>
 
 namespace {
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font, Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
 
 // The font's size in points (our fonts carry it as a pixel size: one point is one pixel).
 double fontSize(const QFont &font)
@@ -33,8 +24,8 @@ TitleValueLabelView::TitleValueLabelView(const QString &title, const QString &va
     , m_spacing(spacing)
     , m_inset(inset)
 {
-    m_topLabel = makeLabel(this, title, titleColor, titleFont, titleAlignment);
-    m_bottomLabel = makeLabel(this, value, valueColor, valueFont, valueAlignment);
+    m_topLabel = AlignedLabel::make(this, title, titleColor, titleFont, titleAlignment);
+    m_bottomLabel = AlignedLabel::make(this, value, valueColor, valueFont, valueAlignment);
     resize(sizeHint());
 }
 
