@@ -1,9 +1,6 @@
 #include "base/popup/AlertActionBackgroudImagePopupView.h"
 
-#include "base/KitScreen.h"
-#include "base/popup/AlertActionPopupView.h"
 #include "base/popup/AlertCardParts.h"
-#include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "base/view/OneLineLabel.h"
 
@@ -13,24 +10,11 @@ AlertActionBackgroudImagePopupView::AlertActionBackgroudImagePopupView(const QSt
                                                                        const AttributedString &content,
                                                                        const QPixmap &image,
                                                                        const std::vector<AlertActionModel> &a)
-    : backImage(image)
-    , title(t)
-    , contentAttr(content)
-    , actions(AlertActionTypeButtons::cancelFirst(a))
+    : AlertActionCardPopupView(t, content, AlertActionTypeButtons::cancelFirst(a))
+    , backImage(image)
 {
     applyWidthRatio();
     setupUI();
-}
-
-TextAttributes AlertActionBackgroudImagePopupView::defaultContentAttributes()
-{
-    return AlertActionPopupView::defaultContentAttributes();
-}
-
-double AlertActionBackgroudImagePopupView::widthRatio() const
-{
-    const double w = KitScreen::width();
-    return (w - 50) / w;
 }
 
 void AlertActionBackgroudImagePopupView::setupUI()
@@ -42,22 +26,7 @@ void AlertActionBackgroudImagePopupView::setupUI()
     m_titleL = AlertCardParts::makeOneLineTitle(m_container, title);
     m_contentL = AlertCardParts::makeContentLabel(m_container);
     contentAttr.applyTo(m_contentL);
-    for (const AlertActionModel &action : actions) {
-        KitButton *b = AlertActionTypeButtons::makeButton(action.type, action.title, m_container);
-        b->addTapAction([this, action](KitButton *) { performAction(action); });
-        m_actionButtons.push_back(b);
-    }
-    AlertActionTypeButtons::layoutButtons(m_container, m_contentL, m_actionButtons, KitScreen::width());
+    addActionButtons(m_contentL);
     AlertCardParts::placeCardTitleAndContent(this, m_container, m_titleL, m_contentL);
     AnchorLayout::make(m_backImageView).size(105.5, 92).top(topOf(m_container)).right(rightOf(m_container));
-}
-
-void AlertActionBackgroudImagePopupView::performAction(const AlertActionModel &action)
-{
-    auto block = action.block;
-    setDismissBlock([block] {
-        if (block)
-            block();
-    });
-    hide();
 }

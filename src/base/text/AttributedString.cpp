@@ -2,23 +2,25 @@
 
 #include <QLabel>
 
+namespace {
+// Every attribute named that is set in `over` replaces the one in `into`.
+template <typename... Members> void overlay(TextAttributes &into, const TextAttributes &over, Members... members)
+{
+    (
+        [&] {
+            if (over.*members)
+                into.*members = over.*members;
+        }(),
+        ...);
+}
+} // namespace
+
 TextAttributes TextAttributes::merged(const TextAttributes &o) const
 {
     TextAttributes r = *this;
-    if (o.foregroundColor)
-        r.foregroundColor = o.foregroundColor;
-    if (o.font)
-        r.font = o.font;
-    if (o.underline)
-        r.underline = o.underline;
-    if (o.alignment)
-        r.alignment = o.alignment;
-    if (o.lineSpacing)
-        r.lineSpacing = o.lineSpacing;
-    if (o.firstLineHeadIndent)
-        r.firstLineHeadIndent = o.firstLineHeadIndent;
-    if (o.breakAnyCharacter)
-        r.breakAnyCharacter = o.breakAnyCharacter;
+    overlay(r, o, &TextAttributes::foregroundColor, &TextAttributes::font, &TextAttributes::underline,
+            &TextAttributes::alignment, &TextAttributes::lineSpacing, &TextAttributes::firstLineHeadIndent,
+            &TextAttributes::breakAnyCharacter);
     return r;
 }
 
