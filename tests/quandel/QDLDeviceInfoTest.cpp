@@ -71,14 +71,16 @@ public Q_SLOTS:
 
 TEST(QDLProxy, ForwardsWhileTheTargetLivesAndDropsAfterwards)
 {
-    auto target = std::make_unique<Target>();
-    QDLProxy proxy(target.get());
-    EXPECT_TRUE(proxy.forward("ping", Q_ARG(int, 7)));
-    EXPECT_EQ(target->calls, 1);
-    EXPECT_EQ(target->last, 7);
-    EXPECT_FALSE(proxy.forward("unknownMethod")); // not answered: dropped
-    target.reset();
-    EXPECT_EQ(proxy.target(), nullptr);
+    QDLProxy proxy;
+    {
+        Target target;
+        proxy.setTarget(&target);
+        EXPECT_TRUE(proxy.forward("ping", Q_ARG(int, 7)));
+        EXPECT_EQ(target.calls, 1);
+        EXPECT_EQ(target.last, 7);
+        EXPECT_FALSE(proxy.forward("unknownMethod")); // not answered: dropped
+    }
+    EXPECT_TRUE(proxy.target() == nullptr);
     EXPECT_FALSE(proxy.forward("ping", Q_ARG(int, 8)));
 }
 
