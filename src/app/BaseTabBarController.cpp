@@ -3,6 +3,7 @@
 #include "TabBarItemButton.h"
 #include "TabPlaceholderScreen.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/KitView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "quandel/QDLDeviceInfo.h"
@@ -11,8 +12,6 @@
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -33,28 +32,21 @@ constexpr TabRow tabRows[] = {
 };
 
 // A white card with corners rounded by 20: both the bar itself and the card behind it that carries the shadow.
-class RoundedWhiteView : public QWidget
+// The tab bar and its card behind: white with rounded corners.
+KitView *makeRoundedWhiteView(QWidget *parent)
 {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 20, 20);
-        painter.fillPath(path, Qt::white);
-    }
-};
+    auto *view = new KitView(parent);
+    view->setBackgroundColor(Qt::white);
+    view->setCornerRadius(20);
+    return view;
+}
 
 } // namespace
 
 BaseTabBarController::BaseTabBarController(QWidget *parent)
     : ViewController(parent)
-    , m_tabbarBackgroundView(new RoundedWhiteView(this))
-    , m_tabBar(new RoundedWhiteView(this))
+    , m_tabbarBackgroundView(makeRoundedWhiteView(this))
+    , m_tabBar(makeRoundedWhiteView(this))
     , m_group(new QButtonGroup(this))
 {
     setAutoFillBackground(true);
