@@ -9,6 +9,7 @@
 #include "platform/Logging.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -67,6 +68,27 @@ void AlertController::presentOnRoot(bool animated, std::function<void()> complet
     }
 }
 
+bool AlertController::presentFrom(QWidget *presenter, bool animated)
+{
+    auto *from = qobject_cast<ViewController *>(presenter);
+    if (!from)
+        from = KeyWindow::topViewController();
+    if (from && from->present(this, animated))
+        return true;
+    deleteLater();
+    return false;
+}
+
+void AlertController::addTextField(const QString &text, const QString &placeholder)
+{
+    m_fieldTexts.emplace_back(text, placeholder);
+}
+
+QLineEdit *AlertController::textField(int index) const
+{
+    return m_card ? m_card->findChild<QLineEdit *>(QStringLiteral("alertTextField%1").arg(index)) : nullptr;
+}
+
 void AlertController::viewDidLoad()
 {
     m_card = new KitView(this);
@@ -80,6 +102,13 @@ void AlertController::viewDidLoad()
     messageL->setAlignment(Qt::AlignCenter);
     messageL->setObjectName(QStringLiteral("alertMessage"));
     messageL->setVisible(!m_message.isEmpty());
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        auto *field = new QLineEdit(m_fieldTexts[i].first, m_card);
+        field->setObjectName(QStringLiteral("alertTextField%1").arg(i));
+        field->setPlaceholderText(m_fieldTexts[i].second);
+        field->setFont(Fonts::system(13));
+        field->setFrame(true);
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         const auto &a = m_actions[i];
         auto *b = new KitButton(m_card);
@@ -94,6 +123,9 @@ void AlertController::viewDidLoad()
         line->setBackgroundColor(Palette::line());
     }
     layoutCard();
+    // A prompt takes typing at once.
+    if (QLineEdit *field = textField(0))
+        QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 
 void AlertController::layoutCard()
@@ -109,6 +141,12 @@ void AlertController::layoutCard()
         const int h = l->heightForWidth(w - 32);
         l->setGeometry(16, y, w - 32, h);
         y += h + 4;
+    }
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        if (QLineEdit *field = textField(int(i))) {
+            field->setGeometry(16, y + 4, w - 32, 28);
+            y += 36;
+        }
     }
     y += 12;
     for (std::size_t i = 0; i < m_actions.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class KitView;
+class QLineEdit;
 
 // The system alert: a title, a message and buttons, centred (alert) or rising from the bottom (action sheet).
 // A button closes the alert, then runs its handler.
@@ -33,6 +34,12 @@ public:
     // nothing can be presented.
     void show(bool animated = true, bool vibrate = false, std::function<void()> completion = {});
     void presentOnRoot(bool animated, std::function<void()> completion, bool vibrate);
+    // Presents the alert from presenter, or from the top screen when there is none. When nothing can show it, the
+    // alert is released on the next turn and false is returned.
+    bool presentFrom(QWidget *presenter, bool animated = true);
+    // A text field under the message, in the order added (a prompt reads it in its button's handler).
+    void addTextField(const QString &text, const QString &placeholder);
+    QLineEdit *textField(int index) const;
     // Taps the button of an action (tests and keyboard use).
     void tapAction(int index);
     static int vibrationCount();
@@ -53,5 +60,6 @@ private:
     QColor m_tint;
     QPointer<QWidget> m_sourceView;
     std::vector<CommonAlertActionModel> m_actions;
+    std::vector<std::pair<QString, QString>> m_fieldTexts; // text, placeholder
     KitView *m_card = nullptr;
 };
