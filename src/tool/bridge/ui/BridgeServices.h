@@ -53,7 +53,7 @@ struct BridgeServices
     std::function<QString(const QVariantMap &)> queryString;
     std::function<QVariantMap(const QString &)> encryptParams;
 
-    // Navigation.
+    // Navigation. openURL opens a link a page asked for, so the router treats it as coming from outside the app.
     std::function<void(const QString &)> openURL;
     // Pushes the login screen on from's navigation stack when nobody is logged in.
     std::function<void(QWidget *from)> pushLoginIfNeeded;
