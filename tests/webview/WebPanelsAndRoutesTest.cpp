@@ -2,9 +2,11 @@
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertController.h"
+#include "base/popup/ShareSheet.h"
 #include "base/view/ActivityIndicatorView.h"
 #include "base/view/KitAnimation.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageViewer.h"
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "tool/bridge/ui/AppBridgeServices.h"
@@ -12,11 +14,13 @@
 #include "tool/pagehost/ui/Orvantel.h"
 #include "tool/webview/WebViewController.h"
 
+#include "BridgeDemoPage.h"
 #include "SandboxServer.h"
 #include "shell/ShellFakes.h"
 #include "support/Screenshots.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +179,46 @@ TEST_F(WebPanels, BusyCoverIsTheKitIndicatorOverThePage)
     EXPECT_FALSE(screen->webview()->isAncestorOf(screen->childAt(centre)));
     js(QStringLiteral("post('showLoadingDialog', {isShow: 'yes'})"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return activityIndicator(screen) == nullptr; }, 5000));
+}
+
+TEST_F(WebPanels, SandboxDemoPageOpensTheImageViewerAndTheShareSheet)
+{
+    BridgeDemoPage demo(server);
+    auto *demoScreen = new WebViewController(QUrl(server.baseUrl() + QLatin1String(BridgeDemoPage::Path)));
+    demoScreen->loadViewIfNeeded();
+    QSignalSpy loaded(demoScreen->webview(), &QWebEngineView::loadFinished);
+    nav->pushViewController(demoScreen, false);
+    ASSERT_TRUE(loaded.wait(15000) || !loaded.isEmpty());
+    screen = demoScreen;
+
+    js(QStringLiteral("document.getElementById('images').click()"));
+    QPointer<ImageViewer> viewer;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (viewer = window.findChild<ImageViewer *>()) != nullptr; }, 5000));
+    EXPECT_EQ(viewer->count(), 3);
+    EXPECT_EQ(viewer->currentIndex(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer->image(1).isNull(); }, 5000));
+    EXPECT_EQ(viewer->image(1).size(), QSize(360, 240));
+    QTest::keyClick(viewer, Qt::Key_Right);
+    EXPECT_EQ(viewer->currentIndex(), 2);
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer; }, 3000));
+
+    js(QStringLiteral("document.getElementById('share').click()"));
+    ShareSheet *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sheet = window.findChild<ShareSheet *>();
+            return sheet && sheet->isVisible();
+        },
+        5000));
+    EXPECT_EQ(sheet->title(), QStringLiteral("Veltra Trading"));
+    EXPECT_EQ(sheet->image().size(), QSize(360, 240));
+    Screenshots::save(&window, QStringLiteral("webview_share_sheet"));
+    auto *copy = sheet->findChild<QWidget *>(QStringLiteral("shareCopyLink"));
+    ASSERT_NE(copy, nullptr);
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text().endsWith(BridgeDemoPage::Path); }, 3000));
 }
 
 TEST_F(WebPanels, PagesOpenLinksAsOutsideCallers)
