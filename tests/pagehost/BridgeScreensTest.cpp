@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-// The screens the page bridges open for images and sharing, as a user meets them: the image viewer paged with the
+// The kit screens the page bridges open for images and sharing, as a user meets them: the image viewer paged with the
 // mouse and the keys, and the share sheet's buttons.
 namespace {
 
