@@ -42,7 +42,8 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
     if (result.isTransportError) {
         // The transport's own words ("Connection refused") mean nothing to a user; the log keeps them.
         LOG(LogLevel::Warning, QStringLiteral("transport error"), target.path(), result.errorDescription);
-        showNetworkToast(localized(QStringLiteral("Load_Tip_NetError")));
+        if (!result.errorDescription.isEmpty())
+            showNetworkToast(localized(QStringLiteral("Load_Tip_NetError")));
         r.outcome = Outcome::TransportError;
         r.code = result.errorCode;
         r.msg = result.errorDescription;

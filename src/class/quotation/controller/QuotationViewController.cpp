@@ -64,7 +64,9 @@ void QuotationViewController::viewDidLoad()
 
 void QuotationViewController::socketConnectionChanged(bool connected, const QString &)
 {
-    if (connected)
+    const bool cameBack = connected && !m_socketUp;
+    m_socketUp = connected;
+    if (cameBack)
         reloadIfNeeded();
 }
 

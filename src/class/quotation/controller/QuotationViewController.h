@@ -62,5 +62,7 @@ private:
     bool m_hasPages = false;
     bool m_loadFailed = false;
     bool m_appearedOnce = false;
+    // The channel reports every frame; only its coming back counts.
+    bool m_socketUp = false;
     QuotationListenerHandle m_listener;
 };

@@ -109,7 +109,9 @@ void QuotationBaseListViewController::listLoadFinished(bool ok)
 void QuotationBaseListViewController::socketConnectionChanged(bool connected, const QString &)
 {
     // The market channel is back, so is the broker: a page that could not load tries again.
-    if (connected && m_loadFailed)
+    const bool cameBack = connected && !m_socketUp;
+    m_socketUp = connected;
+    if (cameBack && m_loadFailed)
         getListData();
 }
 

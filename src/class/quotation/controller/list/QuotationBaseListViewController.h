@@ -69,5 +69,7 @@ private:
     QList<QuotationSymbolModel> m_rows;
     QTimer m_reloadTimer;
     bool m_loadFailed = false;
+    // The channel reports every frame; only its coming back counts.
+    bool m_socketUp = false;
     QuotationListenerHandle m_listener;
 };
