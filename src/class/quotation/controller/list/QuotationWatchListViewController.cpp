@@ -196,8 +196,12 @@ void QuotationWatchListViewController::dragBegan(QPointF location)
     m_source = row;
     auto *snapshot = new QLabel(orv_table()->contentView());
     snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    snapshot->setPixmap(cell->grab());
-    snapshot->setGeometry(cell->geometry());
+    // The lifted row: its picture a little larger than the row, centred on it.
+    const QRect frame = cell->geometry();
+    const QSize lifted(qRound(frame.width() * 1.05), qRound(frame.height() * 1.05));
+    snapshot->setPixmap(cell->grab().scaled(lifted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    snapshot->setGeometry(
+        QRect(QPoint(0, 0), lifted).translated(frame.center() - QRect(QPoint(0, 0), lifted).center()));
     snapshot->move(snapshot->x(), int(location.y() - snapshot->height() / 2.0));
     snapshot->show();
     snapshot->raise();
