@@ -40,7 +40,10 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
 {
     ResponseRoute r;
     if (result.isTransportError) {
-        showNetworkToast(result.errorDescription);
+        // The transport's own words ("Connection refused") mean nothing to a user; the log keeps them.
+        LOG(LogLevel::Warning, QStringLiteral("transport error"), target.path(), result.errorDescription);
+        if (!result.errorDescription.isEmpty())
+            showNetworkToast(localized(QStringLiteral("Load_Tip_NetError")));
         r.outcome = Outcome::TransportError;
         r.code = result.errorCode;
         r.msg = result.errorDescription;

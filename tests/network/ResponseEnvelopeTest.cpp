@@ -60,9 +60,11 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         QString msg;
         int listSize; // for lists; -1 otherwise
         bool toast;
+        QString toastText = {}; // when it differs from msg
     } cases[] = {
-        {"transport error", TransportResult::failure(99, QStringLiteral("Connection refused")), Kind::None, 99,
-         QStringLiteral("Connection refused"), -1, true},
+        {"transport error: the user reads the localised text, not the socket's",
+         TransportResult::failure(99, QStringLiteral("Connection refused")), Kind::None, 99,
+         QStringLiteral("Connection refused"), -1, true, localized(QStringLiteral("Load_Tip_NetError"))},
         {"transport error without a text", TransportResult::failure(5, QString()), Kind::None, 5, QString(), -1, false},
         {"HTML error page", http(502, "<html>Bad gateway</html>"), Kind::Raw, 502, QString(), -1, false},
         {"empty object, HTTP 200: a success without data", http(200, "{}"), Kind::Envelope, 200, QString(), -1, false},
@@ -107,7 +109,7 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         EXPECT_EQ(out.msg, c.msg);
         EXPECT_EQ(out.toasts.size(), c.toast ? 1 : 0);
         if (c.toast && !out.toasts.isEmpty()) {
-            EXPECT_EQ(out.toasts.first(), c.msg);
+            EXPECT_EQ(out.toasts.first(), c.toastText.isEmpty() ? c.msg : c.toastText);
         }
         if (c.listSize >= 0) {
             EXPECT_EQ(out.data.list.size(), c.listSize);
