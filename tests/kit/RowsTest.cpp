@@ -1,6 +1,10 @@
+#include "base/cell/BaseTextSwitchCell.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
+#include "base/cell/setting/BaseTextContainerCell.h"
+#include "base/cell/setting/BaseTextContainerIndicatorCell.h"
 #include "base/cell/setting/BaseTextIndicatorCell.h"
 #include "base/cell/setting/BaseTextSelectionCell.h"
+#include "base/cell/setting/BaseTextSwitchContainerCell.h"
 #include "base/model/BaseSectionModel.h"
 #include "base/view/DashView.h"
 #include "base/view/ImageTextView.h"
@@ -175,4 +179,118 @@ TEST(TitleValueLabelView, HeightFollowsTheFonts)
     TitleValueLabelView view(QStringLiteral("Profit"), QStringLiteral("12.3"), Palette::subText(), Palette::text(),
                              Fonts::system(12), Fonts::system(16), 4, 0, Qt::AlignLeft, Qt::AlignLeft);
     EXPECT_EQ(view.height(), 40);
+}
+
+namespace {
+
+QColor textColor(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+template <typename Cell> std::unique_ptr<Cell> shownCell(int width = 375)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->setupIfNeeded();
+    cell->resize(width, 44);
+    cell->show();
+    QApplication::processEvents();
+    return cell;
+}
+
+} // namespace
+
+TEST(SettingsRows, TextRowsColoursFontsAndGap)
+{
+    struct Case
+    {
+        const char *label;
+        std::function<std::unique_ptr<BaseTextCell>()> make;
+        int titleLeft;
+        int contentEnd; // right edge of the content, from the row's left
+    };
+    const Case cases[] = {
+        {"plain", [] { return shownCell<BaseTextCell>(); }, 15, 375 - 15},
+        {"indicator", [] { return std::unique_ptr<BaseTextCell>(shownCell<BaseTextIndicatorCell>()); }, 15,
+         375 - 15 - 12 - 10},
+        {"container", [] { return std::unique_ptr<BaseTextCell>(shownCell<BaseTextContainerCell>()); }, 30, 375 - 30},
+        {"container indicator",
+         [] { return std::unique_ptr<BaseTextCell>(shownCell<BaseTextContainerIndicatorCell>()); }, 30,
+         375 - 30 - 12 - 10},
+        {"selection", [] { return std::unique_ptr<BaseTextCell>(shownCell<BaseTextSelectionCell>()); }, 15, 375 - 15},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        auto cell = c.make();
+        cell->titleLabel()->setText(QStringLiteral("Balance"));
+        cell->contentLabel()->setText(QStringLiteral("1,024.50"));
+        QApplication::processEvents();
+        EXPECT_EQ(textColor(cell->titleLabel()), Palette::subText());
+        EXPECT_EQ(textColor(cell->contentLabel()), Palette::text());
+        EXPECT_EQ(cell->titleLabel()->font(), Fonts::system(14));
+        EXPECT_EQ(cell->contentLabel()->font(), Fonts::din(14));
+        const QRect title = cell->titleLabel()->geometry(), content = cell->contentLabel()->geometry();
+        EXPECT_EQ(title.x(), c.titleLeft);
+        EXPECT_EQ(title.width(), cell->titleLabel()->sizeHint().width()) << "the title keeps its text's width";
+        EXPECT_EQ(content.x() - (title.right() + 1), 15) << "the content takes the rest, 15 after the title";
+        EXPECT_EQ(content.right() + 1, c.contentEnd);
+    }
+}
+
+TEST(SettingsRows, SwitchRowsUseTheSmallSwitchAndKeepLongTitlesClear)
+{
+    for (int inset : {15, 30}) {
+        SCOPED_TRACE(inset == 15 ? "plain" : "container");
+        std::unique_ptr<BaseTextSwitchCell> cell;
+        if (inset == 15)
+            cell = shownCell<BaseTextSwitchCell>();
+        else
+            cell = shownCell<BaseTextSwitchContainerCell>();
+        cell->setModel(BaseCellSwitchModel{
+            QStringLiteral("Show the spread and the update time of every symbol in the watch list rows"),
+            true,
+            QStringLiteral("BaseTextSwitchCell"),
+            {},
+            {}});
+        QApplication::processEvents();
+        const QRect sw = cell->switchView()->geometry();
+        EXPECT_EQ(sw.size(), QSize(23, 14));
+        EXPECT_EQ(sw.right() + 1, 375 - inset);
+        EXPECT_EQ(sw.y(), 15) << "vertically centred";
+        EXPECT_TRUE(cell->switchView()->isOn());
+        EXPECT_EQ(textColor(cell->titleLabel()), Palette::text());
+        const QRect title = cell->titleLabel()->geometry();
+        EXPECT_EQ(title.x(), inset);
+        EXPECT_EQ(sw.x() - (title.right() + 1), 15) << "a long title ends 15 before the switch";
+        EXPECT_TRUE(cell->titleLabel()->text().endsWith(QChar(0x2026)));
+    }
+}
+
+TEST(SettingsRows, SwitchCellCallsOnlyTheShownRowAndIgnoresAnEmptyModel)
+{
+    auto cell = shownCell<BaseTextSwitchCell>();
+    QStringList heard;
+    const BaseCellSwitchModel first{QStringLiteral("Quotes"),
+                                    false,
+                                    QStringLiteral("BaseTextSwitchCell"),
+                                    [&](bool on) { heard << QStringLiteral("first %1").arg(on); },
+                                    {}};
+    const BaseCellSwitchModel second{QStringLiteral("News"),
+                                     true,
+                                     QStringLiteral("BaseTextSwitchCell"),
+                                     [&](bool on) { heard << QStringLiteral("second %1").arg(on); },
+                                     {}};
+    cell->setModel(first);
+    cell->setModel(second);
+    QTest::mouseClick(cell->switchView()->button(), Qt::LeftButton);
+    EXPECT_EQ(heard, QStringList{"second 0"});
+    EXPECT_TRUE(cell->model()->on) << "the row is not written back";
+
+    cell->setModel(std::nullopt);
+    EXPECT_EQ(cell->titleLabel()->fullText(), "News");
+    EXPECT_FALSE(cell->switchView()->isOn());
+    ASSERT_TRUE(cell->model());
+    EXPECT_EQ(cell->model()->title, "News");
+    QTest::mouseClick(cell->switchView()->button(), Qt::LeftButton);
+    EXPECT_EQ(heard, (QStringList{"second 0", "second 1"})) << "the shown row's action stays";
 }

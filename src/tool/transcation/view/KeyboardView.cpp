@@ -46,6 +46,7 @@ KeyboardView::KeyboardView(KeyboardViewDelegate *delegate, QLineEdit *input)
     hide();
     if (input) {
         input->installEventFilter(this);
+        m_filtered = input;
         // Once reparented to the window the keyboard would outlive its field.
         connect(input, &QObject::destroyed, this, &QObject::deleteLater);
     }
@@ -205,8 +206,16 @@ void KeyboardView::showAtBottom()
 
 bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_input)
+    if (!m_filtered || watched != m_filtered)
         return BaseView::eventFilter(watched, event);
+    // A field on its way out still sends focus and hide events from its base destructors; it is no longer a line
+    // edit then, so stop filtering it.
+    if (!qobject_cast<QLineEdit *>(watched)) {
+        watched->removeEventFilter(this);
+        m_filtered = nullptr;
+        hide();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
         if (m_input->window() != m_input)
