@@ -39,7 +39,9 @@ public:
 };
 
 // A list of rows in sections, with section headers and footers, a table header and footer view, separators and
-// cell reuse by identifier. Rows are laid out in full on every reload.
+// cell reuse by identifier. Only the rows on screen (plus a margin) have cells: rows that scroll away give their
+// cells back to the reuse pool, rows that come on screen ask the data source, so a long list costs what a screen of
+// it costs.
 class TableView : public ScrollView
 {
     Q_OBJECT
@@ -89,11 +91,19 @@ public:
     TableViewHeaderFooterView *dequeueReusableHeaderFooterView(const QString &identifier);
 
     void reloadData();
+    // Asks the data source again for these rows only (those on screen); their heights are kept.
+    void reloadRows(const std::vector<IndexPath> &indexPaths);
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRows(int section) const;
+    // The cell of a row on screen, or nullptr.
     TableViewCell *cellForRow(IndexPath indexPath) const;
     QRectF rectForRow(IndexPath indexPath) const;
+    // The cells of the rows on screen (and in the margin), in row order.
     std::vector<TableViewCell *> visibleCells() const;
+    // Scrolls so that the row's top is at the top of the table (or as near as the content allows).
+    void scrollToRow(IndexPath indexPath, bool animated);
+    // Room kept filled above and below the visible rows, in points.
+    static constexpr double kPrefetchMargin = 200;
     // Taps the row as a finger would (the delegate hears it).
     void selectRow(IndexPath indexPath);
 
@@ -115,6 +125,10 @@ private:
     };
     class Separators;
     void relayout();
+    // Gives off-screen rows' cells back and fills the rows that came on screen.
+    void layoutVisibleRows();
+    void recycle(Row &row);
+    void place(Row &row, IndexPath indexPath);
 
     Style m_style;
     TableViewDataSource *m_dataSource = nullptr;
@@ -133,4 +147,6 @@ private:
     Separators *m_separators;
     QPointer<QWidget> m_pressed;
     QPointF m_pressAt;
+    // Cells without a reuse identifier that left the screen: dropped at the next reload unless handed back.
+    std::vector<QPointer<QWidget>> m_unreusable;
 };
