@@ -11,6 +11,7 @@
 #include "base/view/KitIcons.h"
 #include "base/view/picker/DatePickerViewController.h"
 #include "base/view/picker/PickerViewViewController.h"
+#include "base/view/picker/PickerWheel.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchTextView.h"
 #include "base/view/switch/SwitchView.h"
@@ -20,9 +21,7 @@
 #include "extension/ui/Palette.h"
 
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QLabel>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,6 +85,17 @@ TEST(SettingsRows, SubclassMarksAndSectionsOfBothKinds)
     EXPECT_EQ(cellTitle(section.datas[0]), "A");
 }
 
+namespace {
+
+// Taps the row `rows` below (or above, when negative) the band of a wheel, as a finger would.
+void tapRow(PickerWheel *wheel, int rows)
+{
+    const QPoint at(wheel->width() / 2, wheel->selectionBand().center().y() + rows * PickerWheel::kRowHeight);
+    QTest::mouseClick(wheel, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
 TEST(PickerViewViewController, InitialSelectionInsideTheValuesOnlyAndSilently)
 {
     QStringList months;
@@ -99,41 +109,77 @@ TEST(PickerViewViewController, InitialSelectionInsideTheValuesOnlyAndSilently)
         int column;
         int row;
     };
+    // A wheel always rests on a row: an ignored selection leaves the first one in the band.
     const Case cases[] = {
         {"second column, twelfth row", {1, 11}, 1, 11},
-        {"column out of range", {2, 0}, 0, -1},
-        {"row out of range", {0, 3}, 0, -1},
+        {"column out of range", {2, 0}, 0, 0},
+        {"row out of range", {0, 3}, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        int actions = 0;
+        QList<PickerViewViewController::Index> heard;
         PickerViewViewController picker(values, c.initial,
                                         [&](PickerViewViewController *, QWidget *,
                                             PickerViewViewController::Index index, const QList<QStringList> &all) {
-                                            ++actions;
+                                            heard << index;
                                             EXPECT_EQ(all, values);
-                                            EXPECT_EQ(index, PickerViewViewController::Index(0, 2));
                                         });
         picker.show();
         EXPECT_EQ(picker.selectedRow(c.column), c.row);
-        EXPECT_EQ(actions, 0);
-        picker.pick(0, 2);
-        EXPECT_EQ(actions, 1);
+        EXPECT_TRUE(heard.isEmpty());
+        tapRow(picker.column(0), 2);
+        EXPECT_EQ(heard, (QList<PickerViewViewController::Index>{{0, 2}}));
+        EXPECT_EQ(picker.selectedRow(0), 2);
     }
 }
 
-TEST(DatePickerViewController, ActionHearsTheFirstDateAtCreation)
+TEST(PickerWheel, DragsSettleOnARowAndTellOnlyChanges)
+{
+    PickerWheel wheel({"a", "b", "c", "d", "e", "f"});
+    wheel.resize(120, 216);
+    wheel.show();
+    QList<int> picked;
+    QObject::connect(&wheel, &PickerWheel::picked, [&](int row) { picked << row; });
+    const QPoint band = wheel.selectionBand().center();
+    // Up by two rows and a bit: rests on the nearest row.
+    QTest::mousePress(&wheel, Qt::LeftButton, {}, band);
+    QTest::mouseMove(&wheel, band - QPoint(0, 30));
+    QTest::mouseMove(&wheel, band - QPoint(0, 70));
+    QTest::mouseRelease(&wheel, Qt::LeftButton, {}, band - QPoint(0, 70));
+    // Far past the end: rests on the last row.
+    QTest::mousePress(&wheel, Qt::LeftButton, {}, band);
+    QTest::mouseMove(&wheel, band - QPoint(0, 30));
+    QTest::mouseMove(&wheel, band - QPoint(0, 600));
+    QTest::mouseRelease(&wheel, Qt::LeftButton, {}, band - QPoint(0, 600));
+    tapRow(&wheel, 0); // the row already in the band
+    wheel.selectRow(1);
+    EXPECT_EQ(picked, (QList<int>{2, 5})) << "a tap on the band's row and code tell nobody";
+    EXPECT_EQ(wheel.selectedRow(), 1);
+}
+
+TEST(DatePickerViewController, ActionHearsTheFirstDateAtCreationThenEachTurn)
 {
     QList<QDateTime> heard;
-    const QDateTime start(QDate(2000, 1, 1), QTime(0, 0));
+    const QDateTime start(QDate(2000, 3, 31), QTime(0, 0));
     DatePickerViewController picker(DatePickerViewController::Mode::date, start, std::nullopt, std::nullopt,
                                     [&](const QDateTime &date) { heard << date; });
     ASSERT_EQ(heard.size(), 1);
     EXPECT_EQ(heard[0], start);
-    picker.datePicker()->setDateTime(start.addDays(3));
-    EXPECT_EQ(heard.size(), 2);
+    picker.show();
+    tapRow(picker.datePicker()->wheel(DateWheelPicker::Part::month), -1);
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[1].date(), QDate(2000, 2, 29)) << "the last day of a shorter month";
+    EXPECT_EQ(picker.datePicker()->wheel(DateWheelPicker::Part::day)->rows().size(), 29);
+    picker.datePicker()->setDateTime(start);
+    EXPECT_EQ(heard.size(), 2) << "code tells nobody";
+    EXPECT_EQ(picker.datePicker()->wheel(DateWheelPicker::Part::hour), nullptr);
+
     DatePickerViewController now(DatePickerViewController::Mode::dateAndTime);
-    EXPECT_LE(std::abs(now.date().secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_LE(std::abs(now.date().secsTo(QDateTime::currentDateTime())), 60);
+    const QDateTime floor(QDate(2020, 1, 1), QTime(0, 0));
+    DatePickerViewController limited(DatePickerViewController::Mode::date, QDateTime(QDate(2019, 5, 5), QTime()),
+                                     floor);
+    EXPECT_EQ(limited.date(), floor) << "a date before the minimum shows the minimum";
 }
 
 TEST(DashView, DrawsOncePerSize)

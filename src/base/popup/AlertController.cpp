@@ -4,6 +4,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/picker/PickerViewViewController.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Logging.h"
@@ -43,6 +44,28 @@ void AlertController::addAction(const CommonAlertActionModel &action)
     m_actions.push_back(action);
 }
 
+void AlertController::setContentViewController(QWidget *content, int preferredContentHeight)
+{
+    if (m_content && m_content != content)
+        m_content->deleteLater();
+    m_content = content;
+    m_contentHeight = preferredContentHeight;
+    if (!content)
+        return;
+    content->setParent(m_card ? static_cast<QWidget *>(m_card) : this);
+    content->setVisible(m_card != nullptr);
+    layoutCard();
+}
+
+PickerViewViewController *AlertController::setPickerContent(
+    const QList<QStringList> &values, std::optional<std::pair<int, int>> initialSelection,
+    std::function<void(PickerViewViewController *, QWidget *, std::pair<int, int>, const QList<QStringList> &)> action)
+{
+    auto *picker = new PickerViewViewController(values, initialSelection, std::move(action));
+    setContentViewController(picker, PickerViewViewController::preferredContentHeight);
+    return picker;
+}
+
 void AlertController::show(bool animated, bool vibrate, std::function<void()> completion)
 {
     QPointer<AlertController> self(this);
@@ -80,6 +103,10 @@ void AlertController::viewDidLoad()
     messageL->setAlignment(Qt::AlignCenter);
     messageL->setObjectName(QStringLiteral("alertMessage"));
     messageL->setVisible(!m_message.isEmpty());
+    if (m_content) {
+        m_content->setParent(m_card);
+        m_content->show();
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         const auto &a = m_actions[i];
         auto *b = new KitButton(m_card);
@@ -110,7 +137,12 @@ void AlertController::layoutCard()
         l->setGeometry(16, y, w - 32, h);
         y += h + 4;
     }
-    y += 12;
+    if (m_content) {
+        m_content->setGeometry(0, y, w, m_contentHeight);
+        y += m_contentHeight;
+    } else {
+        y += 12;
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         if (auto *b = m_card->findChild<KitButton *>(QStringLiteral("alertAction%1").arg(i))) {
             b->setGeometry(0, y, w, 44);
