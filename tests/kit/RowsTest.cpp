@@ -15,6 +15,7 @@
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchTextView.h"
 #include "base/view/switch/SwitchView.h"
+#include "base/view/view/HorizonalTitleValueView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -339,4 +340,31 @@ TEST(SettingsRows, SwitchCellCallsOnlyTheShownRowAndIgnoresAnEmptyModel)
     EXPECT_EQ(cell->model()->title, "News");
     QTest::mouseClick(cell->switchView()->button(), Qt::LeftButton);
     EXPECT_EQ(heard, (QStringList{"second 0", "second 1"})) << "the shown row's action stays";
+}
+
+TEST(TitleValueViews, ANewTextLaysTheLineOutAgain)
+{
+    QWidget card;
+    card.resize(375, 100);
+    auto *pair = new HorizonalTitleValueView(QStringLiteral("Margin"), QStringLiteral("1.5"), true, Palette::subText(),
+                                             Palette::text(), Fonts::system(12), Fonts::din(14), 10, Qt::AlignLeft,
+                                             Qt::AlignRight, std::nullopt, std::nullopt, &card);
+    pair->setGeometry(15, 10, 345, 20);
+    auto *hidden = new HorizonalTitleValueView(QStringLiteral("Used"), QStringLiteral("0"), true, Palette::subText(),
+                                               Palette::text(), Fonts::system(12), Fonts::din(14), 10, Qt::AlignLeft,
+                                               Qt::AlignRight, std::nullopt, std::nullopt, &card);
+    hidden->setGeometry(15, 40, 345, 20);
+    hidden->hide();
+    card.show();
+    QApplication::processEvents();
+    pair->rightLabel()->setText(QStringLiteral("1,234,567.89 USD"));
+    hidden->rightLabel()->setText(QStringLiteral("98,765.43 USD"));
+    QApplication::processEvents();
+    hidden->show();
+    for (HorizonalTitleValueView *view : {pair, hidden}) {
+        SCOPED_TRACE(view == pair ? "shown" : "changed while hidden");
+        const QRect value = view->rightLabel()->geometry();
+        EXPECT_GE(value.width(), view->rightLabel()->sizeHint().width()) << "the longer value is not clipped";
+        EXPECT_EQ(value.right() + 1, 345);
+    }
 }

@@ -1,5 +1,6 @@
 #include "base/view/view/TitleValueLabelImageView.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
@@ -99,6 +100,28 @@ void TitleValueLabelImageView::placeLine(QLabel *label, QLabel *image, const Pic
 void TitleValueLabelImageView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutLabels();
+}
+
+void TitleValueLabelImageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutLabels(); // texts changed while hidden ask for no layout
+}
+
+bool TitleValueLabelImageView::event(QEvent *event)
+{
+    // A label whose text changed asks for a new layout: place the labels again and let our own parent know that
+    // our size changed.
+    if (event->type() == QEvent::LayoutRequest) {
+        layoutLabels();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
+void TitleValueLabelImageView::layoutLabels()
+{
     const int topH = lineHeight(m_topLabel);
     placeLine(m_topLabel, m_topImageView, m_top, 0, topH);
     placeLine(m_bottomLabel, m_bottomImageView, m_bottom, topH + int(m_spacing), lineHeight(m_bottomLabel));
