@@ -4,10 +4,12 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -42,6 +44,47 @@ const QColor systemGray(142, 142, 147);
 const QColor systemCyan(50, 173, 230);
 const QColor systemLightGray(170, 170, 170);
 const QColor systemRed(255, 59, 48);
+
+// Ends a field's editing when a press lands anywhere else in its window (the keyboard goes with the focus).
+class TouchOutsideResigner : public QObject
+{
+public:
+    explicit TouchOutsideResigner(QLineEdit *field)
+        : QObject(field)
+        , m_field(field)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !m_field->hasFocus())
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return false;
+        // A press not taken by the widget under the finger travels on to its parents: judge it once, where it
+        // landed.
+        const quint64 stamp = static_cast<QMouseEvent *>(event)->timestamp();
+        if (stamp == m_judged)
+            return false;
+        m_judged = stamp;
+        if (widget->window() != m_field->window() || widget == m_field || m_field->isAncestorOf(widget))
+            return false;
+        // The field's own input views (the number keyboard) are part of the editing.
+        for (QWidget *w = widget; w; w = w->parentWidget()) {
+            if (w->property(CocoaTextField::kInputViewProperty).toBool())
+                return false;
+        }
+        m_field->clearFocus();
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+    quint64 m_judged = 0;
+};
 
 } // namespace
 
@@ -114,6 +157,8 @@ CocoaTextField *CocoaTextField::makeStandardField(QWidget *parent)
     field->setDefaultBackgroundColor(Palette::background());
     field->setFocusedBackgroundColor(Palette::background());
     field->setErrorColor(Palette::red());
+    field->setBorderColor(Palette::border());
+    new TouchOutsideResigner(field);
     return field;
 }
 

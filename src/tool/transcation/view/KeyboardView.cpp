@@ -1,6 +1,7 @@
 #include "tool/transcation/view/KeyboardView.h"
 
 #include "base/view/KitIcons.h"
+#include "base/view/textfield/CocoaTextField.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -41,6 +42,7 @@ KeyboardView::KeyboardView(KeyboardViewDelegate *delegate, QLineEdit *input)
     const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(keysHeight);
     setGeometry(0, 0, int(Metrics::kScreenWidth()), int(bottom));
     setAttribute(Qt::WA_StyledBackground, false);
+    setProperty(CocoaTextField::kInputViewProperty, true);
     setupNumberKeys();
     setupFunctionKeys();
     hide();
