@@ -166,7 +166,7 @@ void AlertController::resizeEvent(QResizeEvent *)
 void AlertController::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), Palette::dimOverlay());
 }
 
 void AlertController::mouseReleaseEvent(QMouseEvent *e)

@@ -4,6 +4,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "extension/ui/Metrics.h"
+#include "extension/ui/Palette.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -119,7 +120,7 @@ KitButton *themeButton(const QString &title, const QFont &font, const QColor &no
     auto *b = new KitButton(parent);
     b->setTitle(title);
     b->setTitleFont(font);
-    b->setTitleColor(QColor(0xFF, 0xFF, 0xFF));
+    b->setTitleColor(Palette::whiteText());
     b->setBackgroundColor(normal, disabled);
     b->setCornerRadius(cornerRadius);
     if (action)
@@ -244,7 +245,7 @@ KitView *addShadowBackground(QWidget *view, const QColor &shadowColor, double ra
     if (!host)
         return nullptr;
     auto *card = new KitView(host);
-    card->setBackgroundColor(QColor(0xFF, 0xFF, 0xFF));
+    card->setBackgroundColor(Palette::background());
     card->setCornerRadius(radius);
     card->stackUnder(view);
     AnchorLayout::make(card).edges(view);

@@ -1,6 +1,7 @@
 #include "base/view/table/TableView.h"
 
 #include "base/view/table/TableViewCell.h"
+#include "extension/ui/Palette.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -42,7 +43,7 @@ TableView::TableView(Style style, QWidget *parent)
     , m_style(style)
     , m_separators(new Separators(this))
 {
-    setBackgroundColor(style == Style::Grouped ? QColor(0xF2, 0xF2, 0xF7) : QColor(0xFF, 0xFF, 0xFF));
+    setBackgroundColor(style == Style::Grouped ? Palette::groupedBackground() : Palette::background());
     connect(this, &ScrollView::didScroll, this, [this] {
         layoutVisibleRows();
         if (m_delegate)

@@ -2,6 +2,7 @@
 
 #include "base/view/scroll/ScrollView.h"
 #include "base/view/table/IndexPath.h"
+#include "extension/ui/Palette.h"
 
 #include <QColor>
 #include <QHash>
@@ -135,7 +136,7 @@ private:
     TableViewDelegate *m_delegate = nullptr;
     double m_rowHeight = 44;
     SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
-    QColor m_separatorColor = QColor(0xEB, 0xEC, 0xF3);
+    QColor m_separatorColor = Palette::separator();
     QMarginsF m_separatorInset = QMarginsF(15, 0, 0, 0);
     double m_sectionHeaderTopPadding = 0;
     QColor m_background;

@@ -40,11 +40,6 @@ protected:
     }
 };
 
-const QColor systemGray(142, 142, 147);
-const QColor systemCyan(50, 173, 230);
-const QColor systemLightGray(170, 170, 170);
-const QColor systemRed(255, 59, 48);
-
 // Ends a field's editing when a press lands anywhere else in its window (the keyboard goes with the focus).
 class TouchOutsideResigner : public QObject
 {
@@ -92,12 +87,12 @@ CocoaTextField::CocoaTextField(QWidget *parent)
     : QLineEdit(parent)
     , hintFont(Fonts::system(11))
     , hintLargeFont(Fonts::system(14))
-    , m_inactiveHintColor(systemGray)
-    , m_activeHintColor(systemCyan)
-    , m_defaultBackgroundColor(systemLightGray.red(), systemLightGray.green(), systemLightGray.blue(), 204)
-    , m_focusedBackgroundColor(systemLightGray)
-    , m_borderColor(systemLightGray)
-    , m_errorColor(systemRed)
+    , m_inactiveHintColor(Palette::systemGray())
+    , m_activeHintColor(Palette::systemCyan())
+    , m_defaultBackgroundColor(Palette::rgb(Palette::systemLightGray().rgb() & 0xFFFFFF, 0.8))
+    , m_focusedBackgroundColor(Palette::systemLightGray())
+    , m_borderColor(Palette::systemLightGray())
+    , m_errorColor(Palette::systemRed())
 {
     m_backgroundColor = m_defaultBackgroundColor;
     m_currentBorderColor = m_borderColor;
