@@ -1,3 +1,4 @@
+#include "base/KitScreen.h"
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/cell/setting/BaseTextContainerCell.h"
@@ -367,4 +368,18 @@ TEST(TitleValueViews, ANewTextLaysTheLineOutAgain)
         EXPECT_GE(value.width(), view->rightLabel()->sizeHint().width()) << "the longer value is not clipped";
         EXPECT_EQ(value.right() + 1, 345);
     }
+}
+
+TEST(KitScreen, AnOverrideReachesTheMetricsAndTheViews)
+{
+    KitScreen::setSizeOverride(320, 568);
+    EXPECT_EQ(Metrics::kScreenWidth(), 320);
+    EXPECT_EQ(Metrics::kScreenHeight(), 568);
+    EXPECT_NEAR(Metrics::kWidthScale(), 320 / 375.0, 1e-9);
+    EXPECT_EQ(KitScreen::width(), Metrics::kScreenWidth());
+    BaseSectionHeaderView header(QStringLiteral("Subscribe"), 26);
+    EXPECT_EQ(header.width(), 320) << "a header spans the overridden screen";
+    KitScreen::setSizeOverride(std::nullopt);
+    EXPECT_EQ(Metrics::kScreenWidth(), 375);
+    EXPECT_EQ(KitScreen::width(), 375);
 }

@@ -157,8 +157,10 @@ void addShadow(KitView *view, const QColor &color, double radius, QPointF offset
 
 void shake(QWidget *view, double d)
 {
-    if (!view)
+    // A shake already running keeps its home: a second one would take a moved place for home.
+    if (!view || view->property("orvShaking").toBool())
         return;
+    view->setProperty("orvShaking", true);
     const QPoint home = view->pos();
     auto *anim = new QVariantAnimation(view);
     anim->setObjectName(QStringLiteral("shake"));
@@ -174,8 +176,10 @@ void shake(QWidget *view, double d)
             guard->move(home + QPoint(qRound(v.toDouble()), 0));
     });
     QObject::connect(anim, &QVariantAnimation::finished, view, [guard, home] {
-        if (guard)
+        if (guard) {
             guard->move(home);
+            guard->setProperty("orvShaking", false);
+        }
     });
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -1,6 +1,6 @@
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 
-#include "base/view/ViewShake.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "extension/ui/Fonts.h"
@@ -121,5 +121,5 @@ void BaseHintOnBorderFieldCell::showError(const QString &message)
     static_cast<OutlineView *>(m_bottomView)->color = Palette::red();
     m_bottomView->update();
     m_field->showError(message);
-    ViewShake::shake(m_field, 5);
+    shake(m_field, 5);
 }

@@ -1,6 +1,6 @@
 #include "base/view/textfield/CocoaTextField.h"
 
-#include "base/view/ViewShake.h"
+#include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
@@ -275,7 +275,7 @@ void CocoaTextField::showError(const QString &message)
     m_errorLabel->setText(message);
     layoutErrorLabel();
     m_errorLabel->show();
-    ViewShake::shake(m_errorLabel, 10);
+    shake(m_errorLabel, 10);
     m_hintLabel->raise();
 }
 

@@ -1,5 +1,7 @@
 #include "base/view/view/TitleValueLabelImageView.h"
 
+#include "base/view/ViewExtensions.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -9,13 +11,10 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font)
+QLabel *oneLineLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    QLabel *label = makeLabel(text, font, color, parent);
+    label->setWordWrap(false);
     label->resize(label->sizeHint());
     return label;
 }
@@ -39,8 +38,8 @@ TitleValueLabelImageView::TitleValueLabelImageView(const QString &title, const Q
     , m_inset(inset)
     , m_centred(centred)
 {
-    m_topLabel = makeLabel(this, title, titleColor, titleFont);
-    m_bottomLabel = makeLabel(this, value, valueColor, valueFont);
+    m_topLabel = oneLineLabel(this, title, titleColor, titleFont);
+    m_bottomLabel = oneLineLabel(this, value, valueColor, valueFont);
     m_topImageView = makePicture(top);
     m_bottomImageView = makePicture(bottom);
     resize(sizeHint());
