@@ -1,5 +1,6 @@
 #include "base/KitScreen.h"
 #include "base/cell/BaseTextSwitchCell.h"
+#include "base/cell/TextFooterView.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/cell/setting/BaseTextContainerCell.h"
 #include "base/cell/setting/BaseTextContainerIndicatorCell.h"
@@ -382,4 +383,22 @@ TEST(KitScreen, AnOverrideReachesTheMetricsAndTheViews)
     KitScreen::setSizeOverride(std::nullopt);
     EXPECT_EQ(Metrics::kScreenWidth(), 375);
     EXPECT_EQ(KitScreen::width(), 375);
+}
+
+TEST(TextFooterView, ATapOnTheLineRunsTheBlockWhenSet)
+{
+    TextFooterView footer;
+    footer.resize(375, 44);
+    footer.text = QStringLiteral("+ Add trading symbol");
+    EXPECT_TRUE(footer.textL()->text().isEmpty()) << "the label read the text at set-up only";
+    footer.textL()->setText(footer.text);
+    footer.show();
+    QApplication::processEvents();
+    EXPECT_EQ(footer.textL()->x(), 15);
+    EXPECT_EQ(textColor(footer.textL()), Palette::subText());
+    QTest::mouseClick(footer.textL(), Qt::LeftButton); // no block yet: nothing happens
+    int taps = 0;
+    footer.block = [&] { ++taps; };
+    QTest::mouseClick(footer.textL(), Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
 }
