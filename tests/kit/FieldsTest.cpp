@@ -139,6 +139,12 @@ TEST(EdgeLabel, InsetsAddToTheFitAndTagsFollowTheScheme)
     const QSize plain = label.sizeHint();
     label.setEdge(QMarginsF(15, 8, 15, 8));
     EXPECT_EQ(label.sizeHint(), plain + QSize(30, 16));
+    // Half-point insets are kept, not rounded to 8 each side: "Sell" 7.5 + text + 7.5.
+    EdgeLabel tagLike;
+    tagLike.setText(QStringLiteral("Sell"));
+    const QSize text = tagLike.sizeHint();
+    tagLike.setEdge(QMarginsF(7.5, 0, 7.5, 0));
+    EXPECT_EQ(tagLike.sizeHint().width(), text.width() + 15);
 
     struct Case
     {
