@@ -30,6 +30,7 @@ public:
     QPainterPath shapePath() const;
     // Clips the children to the rounded shape (as a phone view clipping to its bounds does).
     void setClipsChildren(bool clips);
+    bool clipsChildren() const { return m_clips; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
