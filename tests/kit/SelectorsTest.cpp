@@ -1,9 +1,13 @@
 #include "base/view/form/FormView.h"
+#include "base/view/paging/PagingListContainerView.h"
 #include "base/view/selected/CommonSelectedCell.h"
 #include "base/view/selected/CommonSelectedView.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 #include "tool/segment/SegmentGeometry.h"
 #include "tool/segment/view/CommonSegmentView.h"
 #include "tool/segment/view/CommonSegmentViewForRank.h"
+#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -217,4 +221,26 @@ TEST(FormView, MeasuresRowsColumnsAndHeights)
     }
     EXPECT_EQ(FormView::cellHeight(QStringLiteral("x"), 172.5), 50);
     EXPECT_GT(FormView::cellHeight(longText, 172.5), 50);
+}
+
+TEST(SegmentedTitleBar, EveryTapReachesTheDelegateTheSelectedTitleIncluded)
+{
+    struct Recorder : SegmentedTitleBarDelegate
+    {
+        QList<int> heard;
+        void didSelectedItemAt(SegmentedTitleBar *, int index) override { heard << index; }
+    } recorder;
+    std::unique_ptr<SegmentedTitleBar> bar(
+        makeSegmentedTitleBar({QStringLiteral("Positions"), QStringLiteral("Pending"), QStringLiteral("History")},
+                              &recorder, nullptr, Palette::subText(), Palette::orange(), Fonts::system(13),
+                              Fonts::system(16, QFont::DemiBold), Palette::orange(), QRectF(0, 0, 375, 40), 11, 4, 2));
+    bar->show();
+    const auto tap = [&](int index) {
+        QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemFrame(index).center().toPoint());
+    };
+    tap(1);
+    tap(1);
+    tap(0);
+    EXPECT_EQ(recorder.heard, (QList<int>{1, 1, 0}));
+    EXPECT_EQ(bar->selectedIndex(), 0);
 }
