@@ -82,10 +82,12 @@ TEST(CommonSelectedView, TappedChipNearTheEdgeScrollsTowardsTheCentre)
     view.reloadData();
     view.show();
     view.tapItem(6);
-    const int offset = view.collection()->horizontalScrollBar()->value();
-    EXPECT_GT(offset, 0);
+    QScrollBar *bar = view.collection()->horizontalScrollBar();
     const int chipCentre = 15 + 6 * 75 + 32;
-    EXPECT_LE(std::abs(chipCentre - offset - view.collection()->viewport()->width() / 2), 1);
+    const int target = chipCentre - view.collection()->viewport()->width() / 2;
+    EXPECT_LT(bar->value(), target) << "the row glides, it does not jump";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == target; }, 2000));
+    EXPECT_LE(std::abs(chipCentre - bar->value() - view.collection()->viewport()->width() / 2), 1);
 }
 
 TEST(SegmentGeometry, WidthsOffsetsAndEmptyRows)
