@@ -78,9 +78,8 @@ BaseCollectionViewCell *CollectionView::cellForItem(IndexPath ip) const
     if (ip.section < 0 || ip.section >= int(m_sections.size()))
         return nullptr;
     const auto &items = m_sections[ip.section].items;
-    return ip.row >= 0 && ip.row < int(items.size())
-               ? qobject_cast<BaseCollectionViewCell *>(items[ip.row].view.data())
-               : nullptr;
+    return ip.row >= 0 && ip.row < int(items.size()) ? qobject_cast<BaseCollectionViewCell *>(items[ip.row].view.data())
+                                                     : nullptr;
 }
 
 QRectF CollectionView::frameForItem(IndexPath ip) const
@@ -162,7 +161,9 @@ void CollectionView::layoutVisible()
     const double viewport = height() > 0 ? height() : 812;
     const double top = contentOffset().y() - kPrefetchMargin;
     const double bottom = contentOffset().y() + viewport + kPrefetchMargin;
-    auto onScreen = [&](const Slot &s) { return s.frame.height() > 0 && s.frame.bottom() > top && s.frame.top() < bottom; };
+    auto onScreen = [&](const Slot &s) {
+        return s.frame.height() > 0 && s.frame.bottom() > top && s.frame.top() < bottom;
+    };
     struct Arrival
     {
         Slot *slot;
@@ -218,7 +219,8 @@ void CollectionView::relayout()
             hh = headerHeight;
         sec.header.frame = QRectF(0, y, w, hh);
         y += hh;
-        const QMarginsF inset = (m_delegate ? m_delegate->insetForSection(this, s) : std::nullopt).value_or(sectionInset);
+        const QMarginsF inset =
+            (m_delegate ? m_delegate->insetForSection(this, s) : std::nullopt).value_or(sectionInset);
         y += inset.top();
         const double left = inset.left(), right = w - inset.right();
         double x = left, lineHeight = 0;
