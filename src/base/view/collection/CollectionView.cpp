@@ -251,14 +251,6 @@ void CollectionView::relayout()
     layoutVisible();
 }
 
-void CollectionView::scrollToItem(IndexPath ip, bool animated)
-{
-    const QRectF frame = frameForItem(ip);
-    if (frame.isNull())
-        return;
-    setContentOffset(QPointF(contentOffset().x(), std::clamp(frame.top(), minOffsetY(), maxOffsetY())), animated);
-}
-
 void CollectionView::resizeEvent(QResizeEvent *e)
 {
     ScrollView::resizeEvent(e);

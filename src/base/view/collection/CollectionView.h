@@ -96,8 +96,6 @@ public:
     std::vector<BaseCollectionViewCell *> visibleCells() const;
     BaseCollectionReusabelView *supplementaryView(const QString &kind, int section) const;
     void selectItem(IndexPath indexPath);
-    // Scrolls the item's line to the top of the view (or as near as the content allows).
-    void scrollToItem(IndexPath indexPath, bool animated);
 
     static constexpr double kPrefetchMargin = 200;
 

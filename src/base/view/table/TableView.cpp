@@ -290,15 +290,6 @@ void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
     }
 }
 
-void TableView::scrollToRow(IndexPath ip, bool animated)
-{
-    const QRectF frame = rectForRow(ip);
-    if (frame.isNull())
-        return;
-    const double y = std::clamp(frame.top(), minOffsetY(), std::max(minOffsetY(), maxOffsetY()));
-    setContentOffset(QPointF(contentOffset().x(), y), animated);
-}
-
 void TableView::relayout()
 {
     const double w = width();

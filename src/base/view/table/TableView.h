@@ -101,8 +101,6 @@ public:
     QRectF rectForRow(IndexPath indexPath) const;
     // The cells of the rows on screen (and in the margin), in row order.
     std::vector<TableViewCell *> visibleCells() const;
-    // Scrolls so that the row's top is at the top of the table (or as near as the content allows).
-    void scrollToRow(IndexPath indexPath, bool animated);
     // Room kept filled above and below the visible rows, in points.
     static constexpr double kPrefetchMargin = 200;
     // Taps the row as a finger would (the delegate hears it).
