@@ -6,6 +6,7 @@
 #include "base/popup/AlertController.h"
 #include "base/view/Toast.h"
 #include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "router/RouteScreens.h"
@@ -140,7 +141,7 @@ QWidget *CommonClass::snapshotView(QWidget *view)
     auto *shadow = new QGraphicsDropShadowEffect(snapshot);
     shadow->setOffset(-5, 0);
     shadow->setBlurRadius(5);
-    shadow->setColor(QColor(0, 0, 0, 102));
+    shadow->setColor(Palette::dimOverlay());
     snapshot->setGraphicsEffect(shadow);
     return snapshot;
 }

@@ -4,6 +4,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/picker/PickerViewViewController.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Logging.h"
@@ -42,6 +43,28 @@ int AlertController::vibrationCount()
 void AlertController::addAction(const CommonAlertActionModel &action)
 {
     m_actions.push_back(action);
+}
+
+void AlertController::setContentViewController(QWidget *content, int preferredContentHeight)
+{
+    if (m_content && m_content != content)
+        m_content->deleteLater();
+    m_content = content;
+    m_contentHeight = preferredContentHeight;
+    if (!content)
+        return;
+    content->setParent(m_card ? static_cast<QWidget *>(m_card) : this);
+    content->setVisible(m_card != nullptr);
+    layoutCard();
+}
+
+PickerViewViewController *AlertController::setPickerContent(
+    const QList<QStringList> &values, std::optional<std::pair<int, int>> initialSelection,
+    std::function<void(PickerViewViewController *, QWidget *, std::pair<int, int>, const QList<QStringList> &)> action)
+{
+    auto *picker = new PickerViewViewController(values, initialSelection, std::move(action));
+    setContentViewController(picker, PickerViewViewController::preferredContentHeight);
+    return picker;
 }
 
 void AlertController::show(bool animated, bool vibrate, std::function<void()> completion)
@@ -109,6 +132,10 @@ void AlertController::viewDidLoad()
         field->setFont(Fonts::system(13));
         field->setFrame(true);
     }
+    if (m_content) {
+        m_content->setParent(m_card);
+        m_content->show();
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         const auto &a = m_actions[i];
         auto *b = new KitButton(m_card);
@@ -148,7 +175,12 @@ void AlertController::layoutCard()
             y += 36;
         }
     }
-    y += 12;
+    if (m_content) {
+        m_content->setGeometry(0, y, w, m_contentHeight);
+        y += m_contentHeight;
+    } else {
+        y += 12;
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         if (auto *b = m_card->findChild<KitButton *>(QStringLiteral("alertAction%1").arg(i))) {
             b->setGeometry(0, y, w, 44);
@@ -172,7 +204,7 @@ void AlertController::resizeEvent(QResizeEvent *)
 void AlertController::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), Palette::dimOverlay());
 }
 
 void AlertController::mouseReleaseEvent(QMouseEvent *e)

@@ -6,11 +6,17 @@
 #include <QColor>
 #include <QPointer>
 
+#include <QList>
+#include <QStringList>
+
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class KitView;
 class QLineEdit;
+class PickerViewViewController;
 
 // The system alert: a title, a message and buttons, centred (alert) or rising from the bottom (action sheet).
 // A button closes the alert, then runs its handler.
@@ -29,6 +35,16 @@ public:
     QString message() const { return m_message; }
     QWidget *sourceView() const { return m_sourceView; }
     QColor tintColor() const { return m_tint; }
+
+    // A view between the texts and the buttons (a picker), as high as given and as wide as the card; the alert
+    // owns it. An earlier content is dropped.
+    void setContentViewController(QWidget *content, int preferredContentHeight);
+    QWidget *contentViewController() const { return m_content; }
+    // Hosts a value picker as the content, 216 points high; the confirm action the owner adds closes the sheet.
+    PickerViewViewController *setPickerContent(
+        const QList<QStringList> &values, std::optional<std::pair<int, int>> initialSelection,
+        std::function<void(PickerViewViewController *, QWidget *, std::pair<int, int>, const QList<QStringList> &)>
+            action);
 
     // Presents the alert from the key window's root screen on the next turn; the vibration is asked for even when
     // nothing can be presented.
@@ -62,4 +78,6 @@ private:
     std::vector<CommonAlertActionModel> m_actions;
     std::vector<std::pair<QString, QString>> m_fieldTexts; // text, placeholder
     KitView *m_card = nullptr;
+    QPointer<QWidget> m_content;
+    int m_contentHeight = 0;
 };

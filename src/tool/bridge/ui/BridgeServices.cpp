@@ -5,6 +5,7 @@
 #include "base/popup/PhotoPicker.h"
 #include "base/popup/ShareSheet.h"
 #include "base/view/Toast.h"
+#include "extension/ui/Palette.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/image/ImageViewer.h"
 #include "platform/Localization.h"
@@ -40,7 +41,7 @@ void defaultActivity(QWidget *over, bool shown)
     if (!over)
         return;
     if (shown)
-        showActivityIndicator(over, QColor(Qt::transparent));
+        showActivityIndicator(over, Palette::clear());
     else
         hideActivityIndicator(over);
 }
