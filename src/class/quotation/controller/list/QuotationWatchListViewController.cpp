@@ -1,7 +1,7 @@
 #include "QuotationWatchListViewController.h"
 
-#include "base/gesture/PanGesture.h"
 #include "base/cell/TextFooterView.h"
+#include "base/gesture/PanGesture.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationTabBarVisibility.h"
