@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcDesktop, "orvantis.desktop")
+// What reached the app from outside. Like the app's log after start-up, only warnings by default;
+// QT_LOGGING_RULES="orvantis.desktop.info=true" shows the rest.
+Q_LOGGING_CATEGORY(lcDesktop, "orvantis.desktop", QtWarningMsg)
 
 namespace {
 const QList<InstanceMessage::Kind> requestKinds{InstanceMessage::Kind::url, InstanceMessage::Kind::push,
@@ -70,16 +72,23 @@ SingleInstance::HandOver SingleInstance::handOver(const InstanceMessage &message
                     QStringLiteral("the running app did not take the request: ") + socket.errorString()};
     }
     InstanceMessageReader reader({InstanceMessage::Kind::ack});
+    bool answered = false;
     while (reader.status() == InstanceMessageReader::Status::needMore) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime()))) {
             if (socket.state() == QLocalSocket::ConnectedState)
                 return {Result::failed, QStringLiteral("the running app did not answer")};
-            reader.feed(socket.readAll());
+            const QByteArray rest = socket.readAll();
+            answered = answered || !rest.isEmpty();
+            reader.feed(rest);
             reader.finish();
             break;
         }
-        reader.feed(socket.readAll());
+        const QByteArray bytes = socket.readAll();
+        answered = answered || !bytes.isEmpty();
+        reader.feed(bytes);
     }
+    if (reader.status() != InstanceMessageReader::Status::done && !answered)
+        return {Result::failed, QStringLiteral("the running app closed the connection without an answer")};
     if (reader.status() != InstanceMessageReader::Status::done)
         return {Result::failed, QStringLiteral("the running app's answer is unreadable: ") + reader.errorString()};
     if (!reader.message().error.isEmpty())

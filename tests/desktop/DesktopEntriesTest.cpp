@@ -3,6 +3,7 @@
 #include "support/Screenshots.h"
 #include "tool/notification/PushHandler.h"
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QTest>
 #include <QWidget>
@@ -57,6 +58,14 @@ struct Fixture
                                   [this]() { ++raised; }},
             nullptr, &window, webBase);
     }
+
+    // A launch's request, carried out.
+    QString take(const InstanceMessage &message)
+    {
+        const QString refusal = entries->handle(message);
+        QCoreApplication::processEvents();
+        return refusal;
+    }
 };
 
 const char *const depositPush =
@@ -85,7 +94,7 @@ TEST(DesktopEntries, LinksOfALaunchReachTheirEntry)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         Fixture f;
-        const QString refusal = f.entries->handle(InstanceMessage::openURL(QString::fromLatin1(c.url)));
+        const QString refusal = f.take(InstanceMessage::openURL(QString::fromLatin1(c.url)));
         EXPECT_EQ(!refusal.isEmpty(), c.refused) << refusal.toStdString();
         EXPECT_EQ(f.opened.size(), c.opened);
         EXPECT_EQ(f.universal.size(), c.universal);
@@ -101,7 +110,7 @@ TEST(DesktopEntries, APushIsShownInTheBannerAndAClickFollowsTheTapRoad)
     Fixture f;
     const auto views = [&f]() { return f.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(); };
     const qsizetype viewsBefore = views();
-    EXPECT_TRUE(f.entries->handle(InstanceMessage::push(payload(depositPush))).isEmpty());
+    EXPECT_TRUE(f.take(InstanceMessage::push(payload(depositPush))).isEmpty());
     // Shown, not opened: the link waits for the user.
     EXPECT_TRUE(f.routed.isEmpty());
     NotificationBannerView *banner = f.entries->banner();
@@ -125,7 +134,7 @@ TEST(DesktopEntries, APushIsShownInTheBannerAndAClickFollowsTheTapRoad)
 TEST(DesktopEntries, AMarketAlarmOpensAtOnceAndItsLocalCopyTapsToTheSymbol)
 {
     Fixture f;
-    f.entries->handle(InstanceMessage::push(payload(alarmPush)));
+    f.take(InstanceMessage::push(payload(alarmPush)));
     // The server push opens its link and is replaced by the local copy, which is the one shown.
     ASSERT_EQ(f.routed.size(), 1);
     NotificationBannerView *banner = f.entries->banner();
@@ -154,7 +163,7 @@ TEST(DesktopEntries, WhatIsNotShown)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         Fixture f;
-        EXPECT_TRUE(f.entries->handle(InstanceMessage::push(payload(c.json))).isEmpty());
+        EXPECT_TRUE(f.take(InstanceMessage::push(payload(c.json))).isEmpty());
         EXPECT_EQ(f.entries->banner(), nullptr);
         EXPECT_TRUE(f.routed.isEmpty());
     }
@@ -163,9 +172,9 @@ TEST(DesktopEntries, WhatIsNotShown)
 TEST(DesktopEntries, ANewerNotificationReplacesTheBannerOnScreen)
 {
     Fixture f;
-    f.entries->handle(InstanceMessage::push(payload(depositPush)));
+    f.take(InstanceMessage::push(payload(depositPush)));
     const QPointer<NotificationBannerView> first = f.entries->banner();
-    f.entries->handle(InstanceMessage::push(payload(R"({"aps": {"alert": "Second", "link": "tallyvane://qmz/x"}})")));
+    f.take(InstanceMessage::push(payload(R"({"aps": {"alert": "Second", "link": "tallyvane://qmz/x"}})")));
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(f.entries->banner(), nullptr);
     EXPECT_EQ(f.entries->banner()->body(), QStringLiteral("Second"));

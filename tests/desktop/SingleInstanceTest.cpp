@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 #include "support/QStringPrinter.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>

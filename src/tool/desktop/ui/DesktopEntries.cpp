@@ -62,23 +62,26 @@ void DesktopEntries::listen(SingleInstance &instance)
 
 QString DesktopEntries::handle(const InstanceMessage &message)
 {
+    // The launch waits for the answer, not for what the request opens (a web page may take seconds to come up):
+    // the request is checked now and carried out on the next turn of the event loop.
+    std::function<void()> action;
     switch (message.kind) {
     case InstanceMessage::Kind::url:
         switch (IncomingLink::classify(message.url, m_webBase)) {
         case IncomingLink::Kind::appScheme:
             qCInfo(lcDesktop).noquote() << "opening link" << logged(message.url);
-            if (m_hooks.raise)
-                m_hooks.raise();
-            if (m_hooks.openURL)
-                m_hooks.openURL(message.url);
-            return {};
+            action = [this, url = message.url]() {
+                if (m_hooks.openURL)
+                    m_hooks.openURL(url);
+            };
+            break;
         case IncomingLink::Kind::universalLink:
             qCInfo(lcDesktop).noquote() << "opening universal link" << logged(message.url);
-            if (m_hooks.raise)
-                m_hooks.raise();
-            if (m_hooks.openUniversalLink)
-                m_hooks.openUniversalLink(message.url);
-            return {};
+            action = [this, url = message.url]() {
+                if (m_hooks.openUniversalLink)
+                    m_hooks.openUniversalLink(url);
+            };
+            break;
         case IncomingLink::Kind::foreign:
             qCWarning(lcDesktop) << "refused a link that is not the app's";
             return QStringLiteral("only %1 links and links under %2 open in this app")
@@ -88,17 +91,22 @@ QString DesktopEntries::handle(const InstanceMessage &message)
     case InstanceMessage::Kind::push: {
         const auto link = PushHandler::link(message.payload);
         qCInfo(lcDesktop).noquote() << "push received, link" << (link ? logged(*link) : QStringLiteral("none"));
-        deliver(message.payload, alertOf(message.payload));
-        return {};
-    }
-    case InstanceMessage::Kind::activate:
-        if (m_hooks.raise)
-            m_hooks.raise();
-        return {};
-    case InstanceMessage::Kind::ack:
+        action = [this, payload = message.payload]() { deliver(payload, alertOf(payload)); };
         break;
     }
-    return QStringLiteral("not a request");
+    case InstanceMessage::Kind::activate:
+        action = []() {};
+        break;
+    case InstanceMessage::Kind::ack:
+        return QStringLiteral("not a request");
+    }
+    QTimer::singleShot(0, this,
+                       [this, action = std::move(action), raise = message.kind != InstanceMessage::Kind::push]() {
+                           if (raise && m_hooks.raise)
+                               m_hooks.raise();
+                           action();
+                       });
+    return {};
 }
 
 void DesktopEntries::deliver(const QJsonObject &userInfo, const DesktopNotifier::Notice &notice)

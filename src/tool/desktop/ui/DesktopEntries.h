@@ -46,7 +46,8 @@ public:
 
     // Takes the requests of later launches from instance from now on.
     void listen(SingleInstance &instance);
-    // A request of a launch: returns why it was refused, or an empty text.
+    // A request of a launch: returns why it was refused, or an empty text; a request taken is carried out on the
+    // next turn of the event loop.
     QString handle(const InstanceMessage &message);
 
     // A notification arriving while the app is in front; shown when the delegate's presentation says so.
