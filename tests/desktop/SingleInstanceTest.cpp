@@ -116,6 +116,8 @@ public:
         m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_env.insert(QStringLiteral("ORV_SECURE_STORE"), QStringLiteral("memory"));
+        // The universal link opens a web page; CI runs as root.
+        m_env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
         // No desktop notification service: notifications go to the app's banner.
         m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
         m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvantis.desktop.info=true"));
