@@ -16,10 +16,18 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         owner->installEventFilter(this);
+        // The painter lives in the parent, beside the view: it goes with the view, not with the parent.
+        connect(owner, &QObject::destroyed, this, [this]() {
+            m_owner = nullptr;
+            hide();
+            deleteLater();
+        });
         sync();
     }
     void sync()
     {
+        if (!m_owner)
+            return;
         const int pad = int(std::ceil(m_owner->m_shadowRadius + std::abs(m_owner->m_shadowOffset.x()) +
                                       std::abs(m_owner->m_shadowOffset.y()))) +
                         2;
@@ -48,6 +56,8 @@ protected:
     }
     void paintEvent(QPaintEvent *) override
     {
+        if (!m_owner)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QPainterPath base =
