@@ -26,6 +26,8 @@ public:
     // The standard look of the app's forms: system 14, text colour, radius 15, palette hint, background and
     // error colours.
     static CocoaTextField *makeStandardField(QWidget *parent = nullptr);
+    // A standard field with hidden entry and an eye at its right end that shows or hides the text.
+    static CocoaTextField *makePasswordField(QWidget *parent = nullptr);
 
     QColor inactiveHintColor() const { return m_inactiveHintColor; }
     void setInactiveHintColor(const QColor &color);
