@@ -1,24 +1,16 @@
-#include "app/AppDelegate.h"
-#include "tool/bridge/ui/AppBridgeServices.h"
-#ifdef ORV_HAVE_WEB
-#include "tool/webview/WebViewScreens.h"
-#endif
+#include "app/AppWiring.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // Qt WebEngine needs shared GL contexts, and they must be asked for before the application exists.
+    // Qt WebEngine (loaded with the first web page) needs shared GL contexts, asked for before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
 
-    AppDelegate delegate;
-    delegate.didFinishLaunching();
-    AppBridgeServices::install();
-#ifdef ORV_HAVE_WEB
-    WebViewScreens::install();
-#endif
+    AppWiring wiring;
+    wiring.launch();
     return QApplication::exec();
 }
