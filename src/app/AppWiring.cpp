@@ -7,6 +7,7 @@
 #include "base/navigation/NavigationController.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
+#include "class/home/floating/view/FloatingWindowDeleteView.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/login/UserSession.h"
@@ -63,6 +64,20 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
 
 AppWiring::~AppWiring()
 {
+    // The floating windows outlive this window (the host is process-wide): they leave it before it goes, and join
+    // the next one.
+    FloatingWindowViewHost &floating = FloatingWindowViewHost::shared();
+    if (floating.window() && floating.window() == window()) {
+        floating.setWindow(nullptr);
+        for (FloatingWindowView *view : floating.floatingWindowViews()) {
+            view->hide();
+            view->setParent(nullptr);
+        }
+        if (QWidget *zone = floating.floatingWindowDeleteView()) {
+            zone->hide();
+            zone->setParent(nullptr);
+        }
+    }
     ViewController::setLoginHooks({});
     QuotationScreens::install({});
     Router::setHooks({});
