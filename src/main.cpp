@@ -4,8 +4,7 @@
 
 int main(int argc, char *argv[])
 {
-    // Qt WebEngine (loaded with the first web page) needs shared GL contexts, asked for before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared GL context here: the web view library sets one up when the first web page loads it.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
