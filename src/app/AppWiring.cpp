@@ -8,6 +8,7 @@
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
+#include "class/home/floating/view/FloatingWindowTransition.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/login/UserSession.h"
@@ -79,6 +80,7 @@ AppWiring::~AppWiring()
         }
     }
     ViewController::setLoginHooks({});
+    NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
     Router::setHooks({});
     RequestContext::shared().reset();
@@ -176,10 +178,26 @@ void AppWiring::installServices()
 
 void AppWiring::installFloatingWindows()
 {
-    // The windows float over every screen of the app window from start-up on; creating the host also installs
-    // the spread and shrink transitions of the navigation stacks.
+    // The windows float over every screen of the app window from start-up on.
     FloatingWindowViewHost &host = FloatingWindowViewHost::shared();
     host.setWindow(window());
+    // Pushes and pops from a floating window spread out of it and shrink back into it.
+    NavigationController::setTransitionProvider(
+        [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
+            std::unique_ptr<FloatingWindowTransition> transition =
+                FloatingWindowViewHost::shared().animationControllerForOperation(isPop);
+            if (!transition)
+                return {};
+            return [raw = transition.release()](NavigationTransitionContext context) {
+                auto done = std::move(context.completeTransition);
+                context.completeTransition = [raw, done](bool finished) {
+                    if (done)
+                        done(finished);
+                    raw->deleteLater();
+                };
+                raw->animateTransition(std::move(context));
+            };
+        });
     FloatingWindowManager::shared().handleLoginStatusChanged();
 }
 
