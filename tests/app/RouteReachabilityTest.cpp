@@ -1,5 +1,6 @@
 #include "AppSandbox.h"
 #include "app/CommonClass.h"
+#include "app/WebViewLoader.h"
 #include "app/router/Router.h"
 #include "base/popup/BasePopupView.h"
 #include "platform/Localization.h"
@@ -7,8 +8,10 @@
 #include "support/Screenshots.h"
 #include "tool/router/RouteURL.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -146,12 +149,17 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
 {
     signIn();
     launch();
+    EXPECT_FALSE(WebViewLoader::isLoaded()) << "the launch loads no web engine";
+    const bool webBuilt = std::any_of(WebViewLoader::candidates().cbegin(), WebViewLoader::candidates().cend(),
+                                      [](const QString &path) { return QFileInfo::exists(path); });
     std::set<RouterType> covered;
     const QString web = RouteURL::encodeComponent(server->baseUrl() + QStringLiteral("/h5/help.html?a=1"));
     for (const Row &row : routeTable) {
         const QString name = RouterTypes::caseName(row.route);
         SCOPED_TRACE(name.toStdString());
         covered.insert(row.route);
+        if (row.route == RouterType::web && !webBuilt)
+            continue; // a build without Qt WebEngine has no web page to show
         reset();
         NavigationController *home = tabs->viewControllers().at(0);
         const QString what = QLatin1String(row.what);
@@ -160,7 +168,7 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
         Router::openType(row.route, query.isEmpty() ? std::nullopt : std::optional<QString>(query));
         // Entry checks ask the broker first; everything else acts at once.
         if (row.shows == Shows::notBuiltYet)
-            QTest::qWaitFor([&] { return loggedMissing(what); }, 3000);
+            (void)QTest::qWaitFor([&] { return loggedMissing(what); }, 3000); // checked below
         ASSERT_TRUE(settle());
 
         switch (row.shows) {
@@ -211,6 +219,7 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
         }
     }
     EXPECT_EQ(covered.size(), RouterTypes::allCases().size()) << "every route has one row";
+    EXPECT_EQ(WebViewLoader::isLoaded(), webBuilt) << "the first web page loaded the web view library";
 }
 
 } // namespace
