@@ -37,27 +37,39 @@ public:
     }
 };
 
+// The in-process broker: HTTP operations, the market channel with live quotes.
+struct SandboxBroker
+{
+    SandboxServer server;
+    ApiOperations api{server};
+    ShellOperations shell{server};
+    StompBroker broker{&server};
+    QuoteSimulator simulator{&broker, 7};
+    MarketOperations market{server, api, &simulator};
+};
+
 // The whole app as main() builds it (the composition root, offscreen), against the in-process sandbox broker.
 class AppSandbox : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        server = new SandboxServer;
+        sandbox = std::make_unique<SandboxBroker>();
+        server = &sandbox->server;
         ASSERT_NE(server->start(0), 0);
-        api = new ApiOperations(*server);
-        new ShellOperations(*server);
-        broker = new StompBroker(server);
-        broker->setHeartBeat(0, 0);
-        simulator = new QuoteSimulator(broker, 7);
-        market = new MarketOperations(*server, *api, simulator);
+        sandbox->broker.setHeartBeat(0, 0);
         auto options = WebSockset::defaultOptions();
         options.stomp.heartBeatSendMs = 0;
         options.stomp.heartBeatReceiveMs = 0;
         WebSockset::setDefaultOptions(options);
-        simulator->start(15, 1000);
+        sandbox->simulator.start(15, 1000);
     }
-    static void TearDownTestSuite() { simulator->stop(); }
+    static void TearDownTestSuite()
+    {
+        sandbox->simulator.stop();
+        sandbox.reset();
+        server = nullptr;
+    }
 
     void SetUp() override
     {
@@ -117,11 +129,8 @@ protected:
             3000);
     }
 
+    static inline std::unique_ptr<SandboxBroker> sandbox;
     static inline SandboxServer *server = nullptr;
-    static inline ApiOperations *api = nullptr;
-    static inline StompBroker *broker = nullptr;
-    static inline QuoteSimulator *simulator = nullptr;
-    static inline MarketOperations *market = nullptr;
 
     SandboxSession *session = nullptr;
     std::unique_ptr<AppWiring> wiring;
