@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QVariantMap>
-
 namespace {
 
 class CountingListener : public QuotationWebSocketDelegate
@@ -67,8 +65,9 @@ static void BM_StompParseQuoteFrames(benchmark::State &state)
 }
 BENCHMARK(BM_StompParseQuoteFrames);
 
-// Bytes to decoded quotes in N listeners: parse, header map and body text (as the connection hands them on),
-// JSON decode once, then every listener. items_per_second is messages per second.
+// Bytes to decoded quotes in N listeners of every symbol: parse, then the channel's topic handler with the body
+// bytes as the connection hands them on (no header map, no text conversion), one decode, every listener.
+// items_per_second is messages per second.
 static void BM_StompQuotesToListeners(benchmark::State &state)
 {
     const auto pieces = quoteStream(kFrames);
@@ -83,13 +82,8 @@ static void BM_StompQuotesToListeners(benchmark::State &state)
         frames.reserve(kFrames);
         for (const QByteArray &piece : pieces) {
             parser.feed(piece, frames);
-            for (const StompFrame &frame : frames) {
-                QVariantMap headers;
-                for (const auto &[name, value] : frame.headers)
-                    headers.insert(name, value);
-                benchmark::DoNotOptimize(headers.size());
-                channel.onQuotation(QString::fromUtf8(frame.body));
-            }
+            for (const StompFrame &frame : frames)
+                channel.onQuotationBody(frame.body);
             frames.clear();
         }
     }
@@ -98,5 +92,33 @@ static void BM_StompQuotesToListeners(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 BENCHMARK(BM_StompQuotesToListeners)->Arg(1)->Arg(100);
+
+// The same with 100 listeners spread over the four symbols: each tick reaches only the 25 of its symbol.
+static void BM_StompQuotesToSymbolListeners(benchmark::State &state)
+{
+    const auto pieces = quoteStream(kFrames);
+    const QString symbols[] = {QStringLiteral("EURUSD"), QStringLiteral("XAUUSD"), QStringLiteral("BTCUSD"),
+                               QStringLiteral("US30")};
+    QuotationSocket channel;
+    std::vector<CountingListener> listeners(size_t(state.range(0)));
+    std::vector<QuotationListenerHandle> handles;
+    for (size_t i = 0; i < listeners.size(); ++i)
+        handles.push_back(channel.addListener(&listeners[i], symbols[i % 4]));
+    for (auto _ : state) {
+        StompFrameParser parser;
+        std::vector<StompFrame> frames;
+        frames.reserve(kFrames);
+        for (const QByteArray &piece : pieces) {
+            parser.feed(piece, frames);
+            for (const StompFrame &frame : frames)
+                channel.onQuotationBody(frame.body);
+            frames.clear();
+        }
+    }
+    if (listeners.front().count != qint64(state.iterations()) * kFrames / 4)
+        state.SkipWithError("listener count mismatch");
+    state.SetItemsProcessed(state.iterations() * kFrames);
+}
+BENCHMARK(BM_StompQuotesToSymbolListeners)->Arg(100);
 
 BENCHMARK_MAIN();

@@ -1,12 +1,27 @@
-# Common compile settings for every target of ours.
+# Common compile and link settings for every target of ours.
+# - Inline functions are not exported: fewer dynamic symbols for the loader to look up at start-up.
+# - A library or program records only the libraries it really uses (--as-needed), so loading one does not drag in
+#   the web engine or the widgets when nothing of them is called.
+# - A shared library must resolve every symbol at link time (--no-undefined): a logic library that calls into
+#   QtGui/QtWidgets, or into a UI library, fails to link instead of working by accident in the program.
+# - A library's calls to its own functions are bound when it is linked (-Bsymbolic-functions), not looked up by the
+#   loader at start-up. Our programs are position independent, so a function's address is the same everywhere.
 function(orv_target_defaults target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
+        -fvisibility-inlines-hidden)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
+    target_link_options(${target} PRIVATE LINKER:--as-needed)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+        target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
+    endif()
 endfunction()
 
 # Sources of a tree split into the logic part (no widgets) and the screen part. A file is a screen file when
-# one of its folders is named like a UI folder.
+# one of its folders is named like a UI folder, unless it sits in a model folder: models are logic wherever they
+# are (base/model holds the kit's row models). tools/check-layers reads both patterns from here.
 set(ORV_UI_DIR_REGEX "/(app|base|controller|view|views|cell|cells|popup|popups|ui|webview|player)/")
+set(ORV_LOGIC_DIR_REGEX "/model/")
 
 function(orv_split_sources root out_logic out_ui)
     file(GLOB_RECURSE all CONFIGURE_DEPENDS "${root}/*.cpp" "${root}/*.h")
@@ -14,7 +29,7 @@ function(orv_split_sources root out_logic out_ui)
     set(ui "")
     foreach(f IN LISTS all)
         file(RELATIVE_PATH rel "${root}" "${f}")
-        if("/${rel}" MATCHES "${ORV_UI_DIR_REGEX}")
+        if("/${rel}" MATCHES "${ORV_UI_DIR_REGEX}" AND NOT "/${rel}" MATCHES "${ORV_LOGIC_DIR_REGEX}")
             list(APPEND ui "${f}")
         else()
             list(APPEND logic "${f}")

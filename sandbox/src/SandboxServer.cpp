@@ -1,6 +1,7 @@
 #include "SandboxServer.h"
 
 #include "KLineHistory.h"
+#include "UpgradeRouter.h"
 
 #include <QHttpServerResponder>
 #include <QJsonDocument>
@@ -39,14 +40,33 @@ QString methodName(QHttpServerRequest::Method method)
 
 SandboxServer::SandboxServer(QObject *parent)
     : QAbstractHttpServer(parent)
+    , m_webSockets(QStringLiteral("orvantis-sandbox"), QWebSocketServer::NonSecureMode)
 {
+    // STOMP 1.2 is the only version served, so its subprotocol is the only one selected.
+    m_webSockets.setSupportedSubprotocols({QStringLiteral("v12.stomp")});
+    QObject::connect(&m_webSockets, &QWebSocketServer::newConnection, this, &SandboxServer::newStompSocket);
     KLineHistory::install(*this);
 }
 
 quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
 {
-    m_port = listen(address, port);
+    // Our own listener splits upgrades from plain requests, so that the WebSocket handshake is ours.
+    auto *router = new UpgradeRouter([this](QTcpSocket *socket) { m_webSockets.handleConnection(socket); }, this);
+    if (!router->listen(address, port)) {
+        delete router;
+        return 0;
+    }
+    bind(router);
+    m_port = router->serverPort();
     return m_port;
+}
+
+std::unique_ptr<QWebSocket> SandboxServer::nextPendingStompSocket()
+{
+    std::unique_ptr<QWebSocket> socket(m_webSockets.nextPendingConnection());
+    if (socket)
+        socket->setParent(nullptr);
+    return socket;
 }
 
 QString SandboxServer::baseUrl() const
@@ -61,9 +81,6 @@ void SandboxServer::setHandler(const QString &method, const QString &path, Handl
 
 bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    // Accepted without a reply, an upgrade goes on to newWebSocketConnection (the STOMP broker).
-    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
-        return true;
     SandboxRequest req;
     req.method = methodName(request.method());
     req.path = request.url().path();

@@ -8,6 +8,7 @@
 #include <QHttpServerRequest>
 #include <QJsonValue>
 #include <QMap>
+#include <QWebSocketServer>
 
 #include <functional>
 
@@ -56,8 +57,14 @@ public:
     void setGate(Gate gate) { m_gate = std::move(gate); }
     const QStringList &requestLog() const { return m_log; }
 
+    // WebSocket connections whose handshake is done. The handshake selects the "v12.stomp" subprotocol when the
+    // client offers it.
+    bool hasPendingStompSockets() const { return m_webSockets.hasPendingConnections(); }
+    std::unique_ptr<QWebSocket> nextPendingStompSocket();
+
 Q_SIGNALS:
     void requestHandled(const QString &method, const QString &path, int code);
+    void newStompSocket();
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -72,4 +79,5 @@ private:
     Gate m_gate;
     QStringList m_log;
     quint16 m_port = 0;
+    QWebSocketServer m_webSockets;
 };

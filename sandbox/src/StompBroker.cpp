@@ -9,7 +9,7 @@ StompBroker::StompBroker(SandboxServer *server)
     : QObject(server)
     , m_server(server)
 {
-    QObject::connect(server, &QAbstractHttpServer::newWebSocketConnection, this, &StompBroker::acceptPending);
+    QObject::connect(server, &SandboxServer::newStompSocket, this, &StompBroker::acceptPending);
     const auto hook = [this](const QString &prefix) {
         return [this, prefix](const SandboxRequest &request) {
             const QJsonObject message = QJsonDocument::fromJson(request.body).object();
@@ -35,8 +35,8 @@ StompBroker::~StompBroker()
 
 void StompBroker::acceptPending()
 {
-    while (m_server->hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_server->nextPendingWebSocketConnection();
+    while (m_server->hasPendingStompSockets()) {
+        std::unique_ptr<QWebSocket> socket = m_server->nextPendingStompSocket();
         if (!socket)
             continue;
         const QString path = socket->requestUrl().path();
@@ -98,7 +98,8 @@ void StompBroker::handleFrame(Session *session, const StompFrame &frame)
     if (frame.command == QLatin1String("CONNECT") || frame.command == QLatin1String("STOMP")) {
         m_lastConnectHeaders = frame.headers;
         if (!frame.header(QStringLiteral("accept-version")).split(u',').contains(QStringLiteral("1.2"))) {
-            sendError(session, QStringLiteral("only STOMP 1.2 is served"));
+            sendError(session, QStringLiteral("only STOMP 1.2 is served"), receipt,
+                      {{QStringLiteral("version"), QStringLiteral("1.2")}});
             return;
         }
         const auto clientBeat =
@@ -125,24 +126,31 @@ void StompBroker::handleFrame(Session *session, const StompFrame &frame)
         return;
     }
     if (!session->connected) {
-        sendError(session, QStringLiteral("CONNECT first"));
+        sendError(session, QStringLiteral("CONNECT first"), receipt);
         return;
     }
     if (frame.command == QLatin1String("SUBSCRIBE")) {
         const QString destination = frame.header(QStringLiteral("destination"));
         const QString id = frame.header(QStringLiteral("id"));
+        const QString ack = frame.header(QStringLiteral("ack"), QStringLiteral("auto"));
         if (destination.isEmpty() || id.isEmpty()) {
-            sendError(session, QStringLiteral("SUBSCRIBE needs destination and id"));
+            sendError(session, QStringLiteral("SUBSCRIBE needs destination and id"), receipt);
             return;
         }
-        session->subscriptions.insert(id, Subscription{destination, patternFor(destination)});
+        if (ack != QLatin1String("auto") && ack != QLatin1String("client") &&
+            ack != QLatin1String("client-individual")) {
+            sendError(session, QStringLiteral("unknown ack mode ") + ack, receipt);
+            return;
+        }
+        session->subscriptions.insert(id, Subscription{destination, patternFor(destination), ack});
         m_subscribeCounts[destination] += 1;
         Q_EMIT subscribed(session->endpoint, destination);
     } else if (frame.command == QLatin1String("UNSUBSCRIBE")) {
         if (session->subscriptions.remove(frame.header(QStringLiteral("id"))))
             ++m_unsubscribeCount;
     } else if (frame.command == QLatin1String("SEND")) {
-        publish(session->endpoint, frame.header(QStringLiteral("destination")), frame.body);
+        publish(session->endpoint, frame.header(QStringLiteral("destination")), frame.body,
+                frame.header(QStringLiteral("content-type")));
     } else if (frame.command == QLatin1String("DISCONNECT")) {
         if (!receipt.isEmpty()) {
             StompFrame reply{QStringLiteral("RECEIPT"), {{QStringLiteral("receipt-id"), receipt}}, {}};
@@ -151,8 +159,14 @@ void StompBroker::handleFrame(Session *session, const StompFrame &frame)
         session->socket->close();
         closeSession(session);
         return;
-    } else if (frame.command != QLatin1String("ACK") && frame.command != QLatin1String("NACK")) {
-        sendError(session, QStringLiteral("unknown command ") + frame.command);
+    } else if (frame.command == QLatin1String("ACK") || frame.command == QLatin1String("NACK")) {
+        // Messages are not redelivered here; an acknowledgement only has to name the message.
+        if (!frame.hasHeader(QStringLiteral("id"))) {
+            sendError(session, frame.command + QStringLiteral(" needs id"), receipt);
+            return;
+        }
+    } else {
+        sendError(session, QStringLiteral("unknown command ") + frame.command, receipt);
         return;
     }
     if (!receipt.isEmpty())
@@ -166,9 +180,13 @@ void StompBroker::sendFrame(Session *session, const StompFrame &frame)
     session->socket->sendTextMessage(QString::fromUtf8(frame.serialize()));
 }
 
-void StompBroker::sendError(Session *session, const QString &message)
+void StompBroker::sendError(Session *session, const QString &message, const QString &receipt,
+                            const QList<std::pair<QString, QString>> &extra)
 {
     StompFrame error{QStringLiteral("ERROR"), {{QStringLiteral("message"), message}}, {}};
+    if (!receipt.isEmpty())
+        error.addHeader(QStringLiteral("receipt-id"), receipt);
+    error.headers.append(extra);
     sendFrame(session, error);
     session->socket->close(QWebSocketProtocol::CloseCodeProtocolError);
     closeSession(session);
@@ -202,6 +220,12 @@ void StompBroker::dropAllConnections()
 
 int StompBroker::publish(const QString &endpoint, const QString &destination, const QByteArray &body)
 {
+    return publish(endpoint, destination, body, QStringLiteral("application/json;charset=UTF-8"));
+}
+
+int StompBroker::publish(const QString &endpoint, const QString &destination, const QByteArray &body,
+                         const QString &contentType)
+{
     if (m_silent)
         return 0;
     int delivered = 0;
@@ -214,8 +238,12 @@ int StompBroker::publish(const QString &endpoint, const QString &destination, co
             StompFrame message{QStringLiteral("MESSAGE"), {}, body};
             message.addHeader(QStringLiteral("destination"), destination);
             message.addHeader(QStringLiteral("subscription"), it.key());
-            message.addHeader(QStringLiteral("message-id"), QString::number(++session->messageCounter));
-            message.addHeader(QStringLiteral("content-type"), QStringLiteral("application/json;charset=UTF-8"));
+            const QString messageId = QString::number(++session->messageCounter);
+            message.addHeader(QStringLiteral("message-id"), messageId);
+            if (it->ack != QLatin1String("auto"))
+                message.addHeader(QStringLiteral("ack"), messageId);
+            if (!contentType.isEmpty())
+                message.addHeader(QStringLiteral("content-type"), contentType);
             message.addHeader(QStringLiteral("content-length"), QString::number(body.size()));
             sendFrame(session.get(), message);
             ++delivered;

@@ -29,6 +29,9 @@ public:
 
     // Sends body to every subscription of that endpoint whose destination matches. Returns the deliveries.
     int publish(const QString &endpoint, const QString &destination, const QByteArray &body);
+    // The same with the body's own content type (none when empty), as a SEND carries it.
+    int publish(const QString &endpoint, const QString &destination, const QByteArray &body,
+                const QString &contentType);
 
     // Sends bytes as they are to every STOMP session of the endpoint (tests of broken frames).
     void publishRaw(const QString &endpoint, const QByteArray &bytes);
@@ -65,6 +68,7 @@ private:
     {
         QString destination;
         QRegularExpression pattern;
+        QString ack; // "auto", "client" or "client-individual"
     };
     struct Session
     {
@@ -81,7 +85,9 @@ private:
     void onBytes(Session *session, QByteArrayView bytes);
     void handleFrame(Session *session, const StompFrame &frame);
     void sendFrame(Session *session, const StompFrame &frame);
-    void sendError(Session *session, const QString &message);
+    // ERROR, then the connection closes. receipt: the receipt header of the frame at fault.
+    void sendError(Session *session, const QString &message, const QString &receipt = {},
+                   const QList<std::pair<QString, QString>> &extra = {});
     void closeSession(Session *session);
     Session *findSession(QWebSocket *socket);
     static QRegularExpression patternFor(const QString &destination);

@@ -115,13 +115,15 @@ struct DecimalAccess
     static Decimal make(bool negative, Wide mantissa, long long exponent, bool sticky = false)
     {
         Decimal d;
-        int digits = digitCount(mantissa);
-        if (digits > Decimal::maxDigits) {
-            const int drop = digits - Decimal::maxDigits;
-            mantissa = dropDigits(mantissa, drop, sticky, negative, Decimal::RoundingMode::Plain);
+        // One rounding for both limits (38 digits, smallest exponent): rounding in two steps would round twice.
+        const long long drop =
+            std::max<long long>(digitCount(mantissa) - Decimal::maxDigits, Decimal::minExponent - exponent);
+        if (drop > 0) {
+            mantissa = dropDigits(mantissa, int(std::min<long long>(drop, 78)), sticky, negative,
+                                  Decimal::RoundingMode::Plain);
             exponent += drop;
             if (digitCount(mantissa) > Decimal::maxDigits) {
-                mantissa /= 10u;
+                mantissa /= 10u; // a carry made 10^38: the dropped digit is a zero
                 ++exponent;
             }
         }
@@ -131,15 +133,6 @@ struct DecimalAccess
         while (m % 10u == 0) {
             m /= 10u;
             ++exponent;
-        }
-        while (exponent < Decimal::minExponent) {
-            const Decimal::Mantissa rest = m % 10u;
-            m /= 10u;
-            if (rest >= 5)
-                ++m;
-            ++exponent;
-            if (m == 0)
-                return d;
         }
         if (exponent > Decimal::maxExponent) {
             const int missing = int(std::min<long long>(exponent - Decimal::maxExponent, 40));

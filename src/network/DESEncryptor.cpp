@@ -2,10 +2,10 @@
 
 #include "platform/AppConfig.h"
 
+#include <QRandomGenerator>
+
 #include <openssl/evp.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -124,9 +124,15 @@ QByteArray DESEncryptor::decryptPostData(const QByteArray &data, const QString &
     const auto plain = runCipher(decoded, deriveStampKey(stampBytes, constant), false);
     if (!plain || plain->isEmpty())
         return result;
+    // The whole padding must hold: 1 to 8 bytes, all of the same value. A wrong key fails here rather than
+    // handing back garbage.
     const int pad = static_cast<unsigned char>(plain->back());
-    if (pad > plain->size())
+    if (pad < 1 || pad > 8 || pad > plain->size())
         return result;
+    for (qsizetype i = plain->size() - pad; i < plain->size(); ++i) {
+        if (static_cast<unsigned char>(plain->at(i)) != pad)
+            return result;
+    }
     result.append(plain->left(plain->size() - pad));
     return result;
 }
@@ -165,12 +171,12 @@ bool DESEncryptor::base64DecodeBytes(const QByteArray &input, QByteArray &output
 
 QString DESEncryptor::generateStamp()
 {
-    // The length is drawn before reseeding, so it continues whatever sequence the generator had.
-    const int length = std::rand() % 13 + 8;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // A thread-safe generator seeded by the system: stamps made in the same second differ, from any thread.
+    QRandomGenerator *random = QRandomGenerator::system();
+    const int length = int(random->bounded(8, 21));
     QString out;
     out.reserve(length);
     for (int i = 0; i < length; ++i)
-        out.append(QChar(u'a' + std::rand() % 26));
+        out.append(QChar(u'a' + int(random->bounded(26))));
     return out;
 }

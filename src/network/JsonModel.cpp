@@ -20,6 +20,16 @@ bool isAbsent(const QJsonValue &json)
     return json.isNull() || json.isUndefined();
 }
 
+// A JSON number that is a whole 64-bit value, read exactly (the parser keeps such numbers as integers; going
+// through a double would lose everything above 2^53).
+std::optional<qint64> wholeNumber(const QJsonValue &json)
+{
+    const qint64 whole = json.toInteger();
+    if (double(whole) != json.toDouble())
+        return std::nullopt;
+    return whole;
+}
+
 std::optional<double> parseNumber(const QString &text)
 {
     bool ok = false;
@@ -35,6 +45,10 @@ bool readWhole(const QJsonValue &json, qint64 &out)
         return true;
     double v = 0;
     if (json.isDouble()) {
+        if (const auto whole = wholeNumber(json)) {
+            out = *whole;
+            return true;
+        }
         v = json.toDouble();
     } else if (json.isBool()) {
         out = json.toBool() ? 1 : 0;
@@ -69,6 +83,8 @@ bool read(const QJsonValue &json, QString &out)
         return true;
     if (json.isString())
         out = json.toString();
+    else if (const auto whole = json.isDouble() ? wholeNumber(json) : std::nullopt)
+        out = QString::number(*whole);
     else if (json.isDouble())
         out = numberText(json.toDouble());
     else if (json.isBool())

@@ -265,6 +265,8 @@ public:
     static constexpr qint64 EncryptionFailedCode = -1001;
     static constexpr qint64 InvalidRequestCode = -1002;
     static constexpr qint64 DecodeFailedCode = -1003;
+    // A reply larger than the "network/maxReplyBytes" setting is not read.
+    static constexpr qint64 ReplyTooLargeCode = -1004;
 
     // Operations with associated values, in catalogue order. upload takes the picture already encoded as JPEG
     // at its compression (this library has no image codec); an empty picture fails the request locally.
@@ -539,6 +541,7 @@ void ORVNetwork::handleResponse(const TransportResult &result, const ORVNetwork 
     switch (route.outcome) {
     case Outcome::TransportError:
     case Outcome::SessionInvalid:
+    case Outcome::Undecodable:
         break;
     case Outcome::Raw:
         out.kind = Kind::Raw;

@@ -51,6 +51,13 @@ QNetworkAccessManager &ORVNetworkProvider::manager()
     return *nam;
 }
 
+qint64 ORVNetworkProvider::maxReplyBytes()
+{
+    const qint64 cap =
+        AppConfig::shared().value(QStringLiteral("network/maxReplyBytes"), DefaultMaxReplyBytes).toLongLong();
+    return cap > 0 ? cap : DefaultMaxReplyBytes;
+}
+
 ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Completion completion)
 {
     Handle handle;
@@ -115,15 +122,42 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
     }
     state->reply = reply;
 
+    // A reply larger than the cap is dropped as soon as its size is known (announced or received), before it is
+    // read whole and parsed on this thread.
+    const qint64 cap = maxReplyBytes();
+    const auto tooLarge = [reply, done, state, markFinished] {
+        if (state->finished)
+            return;
+        state->finished = true;
+        reply->abort();
+        reply->deleteLater();
+        completeLater(
+            done,
+            TransportResult::failure(ORVNetwork::ReplyTooLargeCode, localized(QStringLiteral("Network_DataError"))),
+            markFinished);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, tooLarge] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap)
+            tooLarge();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cap, tooLarge](qint64 received, qint64) {
+        if (received > cap)
+            tooLarge();
+    });
+
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done, state] {
         if (state->finished)
             return;
         state->finished = true;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        // Any HTTP status is a response; only a reply that never got one is a transport error.
-        const TransportResult result =
-            status.isValid() ? TransportResult::response(status.toInt(), reply->readAll())
-                             : TransportResult::failure(static_cast<qint64>(reply->error()), reply->errorString());
+        // Any HTTP status is a response; a reply that never got one, or whose connection broke before the body
+        // was whole, is a transport error.
+        const auto error = reply->error();
+        const bool broken = error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
+        const TransportResult result = status.isValid() && !broken
+                                           ? TransportResult::response(status.toInt(), reply->readAll())
+                                           : TransportResult::failure(static_cast<qint64>(error), reply->errorString());
         reply->deleteLater();
         (*done)(result);
     });

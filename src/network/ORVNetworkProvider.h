@@ -50,4 +50,7 @@ public:
 
     static QNetworkAccessManager &manager();
     static constexpr int DefaultTimeoutMs = 30000;
+    // Replies above this size (setting "network/maxReplyBytes") fail with ORVNetwork::ReplyTooLargeCode.
+    static constexpr qint64 DefaultMaxReplyBytes = 20 * 1024 * 1024;
+    static qint64 maxReplyBytes();
 };

@@ -40,7 +40,10 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
 {
     ResponseRoute r;
     if (result.isTransportError) {
-        showNetworkToast(result.errorDescription);
+        // The transport's own words ("Connection refused") mean nothing to a user; the log keeps them.
+        LOG(LogLevel::Warning, QStringLiteral("transport error"), target.path(), result.errorDescription);
+        if (!result.errorDescription.isEmpty())
+            showNetworkToast(localized(QStringLiteral("Load_Tip_NetError")));
         r.outcome = Outcome::TransportError;
         r.code = result.errorCode;
         r.msg = result.errorDescription;
@@ -54,15 +57,27 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
     r.outcome = Outcome::Raw;
     r.code = result.httpStatus;
     r.raw = result.body;
+    // A reply that is not an envelope is handed over raw only when its HTTP status already says it failed; under
+    // a success status it must not pass for a success.
+    const auto notEnvelope = [&]() -> ResponseRoute {
+        if (result.httpStatus >= 200 && result.httpStatus <= 299)
+            r.undecodable(target);
+        return r;
+    };
 
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(result.body, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return r;
+        return notEnvelope();
     const QJsonObject reply = doc.object();
+    // The code is a whole number or nothing: "200", 200.5 or an object do not make an envelope.
+    const QJsonValue codeValue = reply.value(QStringLiteral("code"));
+    if (!codeValue.isUndefined() && !codeValue.isNull() &&
+        (!codeValue.isDouble() || double(codeValue.toInteger()) != codeValue.toDouble()))
+        return notEnvelope();
     const auto envelope = JsonModel::fromJson<CommonResponse>(reply);
     if (!envelope)
-        return r;
+        return notEnvelope();
     r.raw.clear();
     r.envelope = *envelope;
     r.msg = envelope->msg;
@@ -70,7 +85,6 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
 
     // An object without a code is a success only when the HTTP status says so; an error page shaped like JSON
     // must not pass for one.
-    const QJsonValue codeValue = reply.value(QStringLiteral("code"));
     if ((codeValue.isUndefined() || codeValue.isNull()) && (result.httpStatus < 200 || result.httpStatus > 299))
         r.code = result.httpStatus;
 
@@ -94,8 +108,11 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
                 r.outcome = Outcome::MapObject;
                 r.object = object;
             }
-        } else {
+        } else if (data.isUndefined() || data.isNull()) {
             r.outcome = Outcome::Envelope;
+        } else {
+            // Text, a number, a Boolean or a list of non-objects where a model is due.
+            r.undecodable(target);
         }
         return r;
     }
@@ -104,6 +121,14 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
     showNetworkToast(r.msg);
     r.outcome = r.code == CommonResponse::SessionInvalidCode ? Outcome::SessionInvalid : Outcome::ServerError;
     return r;
+}
+
+void ResponseRoute::undecodable(const ORVNetwork &target)
+{
+    outcome = Outcome::Undecodable;
+    code = ORVNetwork::DecodeFailedCode;
+    raw.clear();
+    msg = reportDecodeFailure(target);
 }
 
 QString ResponseRoute::reportDecodeFailure(const ORVNetwork &target)

@@ -12,7 +12,9 @@ class ORVNetwork;
 // what reaches the caller. The typed half (ORVNetwork::handleResponse) only maps models.
 struct ResponseRoute
 {
-    enum class Outcome { TransportError, Raw, Envelope, MapObject, MapList, SessionInvalid, ServerError };
+    // Undecodable: a 2xx reply that is not an envelope, or a model reply whose data has no model's shape; it
+    // completes as DecodeFailedCode with the localised message.
+    enum class Outcome { TransportError, Raw, Undecodable, Envelope, MapObject, MapList, SessionInvalid, ServerError };
     Outcome outcome = Outcome::Raw;
     qint64 code = 0;
     QString msg;
@@ -22,6 +24,7 @@ struct ResponseRoute
     QByteArray raw;
 
     static ResponseRoute route(const TransportResult &result, const ORVNetwork &target, bool logResult, bool mapsModel);
+    void undecodable(const ORVNetwork &target);
     // A code-200 reply whose data does not map: logged and shown like a server error; returns the message.
     static QString reportDecodeFailure(const ORVNetwork &target);
 };

@@ -118,3 +118,28 @@ TEST(DecimalTest, ComparesByValue)
     EXPECT_FALSE(Decimal::nan() == Decimal::nan());
     EXPECT_EQ(Decimal::nan() <=> dec("1"), std::partial_ordering::unordered);
 }
+
+// Below the smallest exponent a value is rounded once, to the nearest multiple of 1e-128, and normalised, so that
+// equal values compare equal and order consistently.
+TEST(DecimalTest, RoundsOnceBelowTheSmallestExponent)
+{
+    struct Row
+    {
+        const char *in;
+        const char *expected; // exponent form of the rounded value
+    };
+    const Row rows[] = {
+        {"1.49e-128", "1e-128"},   {"1.5e-128", "2e-128"},       {"9.5e-128", "1e-127"},  {"0.4e-128", "0"},
+        {"-1.49e-128", "-1e-128"}, {"1.4999999e-128", "1e-128"}, {"12.5e-129", "1e-128"}, {"99.5e-129", "1e-127"},
+    };
+    for (const Row &row : rows) {
+        const Decimal value = dec(row.in);
+        const Decimal expected = dec(row.expected);
+        EXPECT_EQ(value.toString(), expected.toString()) << row.in;
+        EXPECT_EQ(value, expected) << row.in;
+        EXPECT_EQ(value <=> expected, std::partial_ordering::equivalent) << row.in;
+    }
+    // Arithmetic that lands below the limit rounds the same way as reading.
+    EXPECT_EQ(dec("1e-128") * dec("1.49"), dec("1e-128"));
+    EXPECT_EQ(dec("9.5e-128") + dec("0"), dec("1e-127"));
+}

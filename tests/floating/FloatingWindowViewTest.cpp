@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -288,6 +289,85 @@ TEST(FloatingWindowTransitionPathTest, MaskRunsBetweenDiscAndBounds)
         EXPECT_NEAR(box.width(), c.box.width(), 0.01) << c.label;
         EXPECT_NEAR(box.height(), c.box.height(), 0.01) << c.label;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Taps and looks of a window as the mouse and the eye meet them over a white page.
+class FloatingWindowLooksTest : public FloatingWindowViewTest
+{
+protected:
+    void click(QPoint at)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(FloatingWindowLooksTest, AWindowAtAlphaZeroLetsTapsThroughToTheScreen)
+{
+    auto *under = new QPushButton(page);
+    under->setGeometry(300, 120, 75, 75);
+    under->show();
+    int underClicks = 0;
+    QObject::connect(under, &QPushButton::clicked, [&] { ++underClicks; });
+    int opened = 0;
+    host->openDetail = [&](FloatingWindowView *) { ++opened; };
+    manager->addFloatingWindow(QStringLiteral("EURUSD"), QStringLiteral("1.08412"), QStringLiteral("1.08"));
+    FloatingWindowView *v = view(QStringLiteral("EURUSD"));
+    ASSERT_TRUE(v->geometry().intersects(under->geometry()));
+    const QPoint centre = v->geometry().center();
+
+    click(centre);
+    EXPECT_EQ(opened, 1) << "a shown window takes the tap";
+    EXPECT_EQ(underClicks, 0);
+
+    v->setAlpha(0);
+    click(centre);
+    EXPECT_EQ(opened, 1) << "a hidden window does not";
+    EXPECT_EQ(underClicks, 1) << "the screen under it gets the tap";
+
+    v->setAlpha(1);
+    click(centre);
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(FloatingWindowLooksTest, TextFitsTheDiscAndTheBadgeShowsOnWhite)
+{
+    struct Case
+    {
+        const char *label;
+        QString code;
+        QString price;
+    };
+    const Case cases[] = {
+        {"forex", QStringLiteral("EURUSD"), QStringLiteral("1.08412")},
+        {"crypto, long price", QStringLiteral("BTCUSD"), QStringLiteral("67226.48")},
+        {"index", QStringLiteral("US30"), QStringLiteral("39157.9")},
+    };
+    for (const Case &c : cases) {
+        manager->addFloatingWindow(c.code, c.price, c.price);
+        FloatingWindowView *v = view(c.code);
+        ASSERT_NE(v, nullptr) << c.label;
+        const QFont font = v->contentFont();
+        EXPECT_GE(font.pixelSize(), 7) << c.label;
+        const QFontMetricsF metrics(font);
+        const double radius = 45 / 2.0;
+        const double reach = metrics.lineSpacing(); // two lines: their outer edges a line from the centre
+        const double chord = 2 * std::sqrt(radius * radius - reach * reach);
+        for (const QString &line : {c.code, c.price})
+            EXPECT_LE(metrics.horizontalAdvance(line), chord) << c.label << " " << line.toStdString();
+    }
+
+    // Docked on the right over white: the badge's rounded left edge is drawn, not white on white.
+    FloatingWindowView *v = view(QStringLiteral("EURUSD"));
+    const QImage shot = window->grab().toImage();
+    const QPoint edge = v->geometry().topLeft() + QPoint(0, v->height() / 2);
+    // The light fill alone (#F8FAFF) is next to invisible on white; its outline is clearly darker.
+    EXPECT_LT(qGray(shot.pixel(edge)), qGray(Palette::lightBackground().rgb()) - 15) << "the badge's outline shows";
+    Screenshots::save(window.get(), QStringLiteral("floating_windows_outline"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,44 @@ TEST_F(DESEncryptorTest, FailuresGiveNothing)
     EXPECT_TRUE(DESEncryptor::decryptPostData(cipher, stamp).isEmpty());
 }
 
+// Only a whole, well-formed padding (1 to 8 bytes, all of its own value) makes a plain text: a wrong key or a cut
+// cipher text must not come back as garbage.
+TEST_F(DESEncryptorTest, PaddingIsCheckedWhole)
+{
+    const QString stamp = QStringLiteral("1797453000123");
+    // ECB: the first 8 cipher bytes of an 8-byte input decrypt to that input, read as the last block.
+    const auto firstBlock = [&](const QByteArray &plain) {
+        const QByteArray cipher = QByteArray::fromBase64(*DESEncryptor::encyptPostData(plain, stamp));
+        return cipher.left(8).toBase64();
+    };
+    struct Case
+    {
+        const char *label;
+        QByteArray lastBlock;
+        QByteArray expected;
+    } cases[] = {
+        {"two bytes of value 2", QByteArray("abcdef\x02\x02", 8), "abcdef"},
+        {"value 2 over unequal bytes", QByteArray("abcdefg\x02", 8), ""},
+        {"value 3 over two equal bytes", QByteArray("abcde\x01\x03\x03", 8), ""},
+        {"value 0", QByteArray("abcdefg\x00", 8), ""},
+        {"eight bytes of value 8", QByteArray(8, '\x08'), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DESEncryptor::decryptPostData(firstBlock(c.lastBlock), stamp), c.expected) << c.label;
+
+    // Wrong keys: a check of the last byte alone lets about one in ten through. (Some nearby stamps derive the
+    // same key and rightly give the plain text back.)
+    const QByteArray plain = "accountId=1001&password=secret";
+    const QByteArray cipher = *DESEncryptor::encyptPostData(plain, stamp);
+    int garbage = 0;
+    for (int i = 0; i < 400; ++i) {
+        const QByteArray out = DESEncryptor::decryptPostData(cipher, QString::number(1797453000124LL + i));
+        if (!out.isEmpty() && out != plain)
+            ++garbage;
+    }
+    EXPECT_LE(garbage, 4);
+}
+
 TEST_F(DESEncryptorTest, ConfiguredKeyReplacesTheBuiltInOne)
 {
     const QString stamp = QStringLiteral("1797453000123");
@@ -135,6 +174,16 @@ TEST_F(DESEncryptorTest, GeneratedStampsAreShortLowerCaseWords)
         const QString stamp = DESEncryptor::generateStamp();
         EXPECT_TRUE(word.match(stamp).hasMatch()) << stamp.toStdString();
     }
+    // Stamps made within one second are independent draws: no shared sequence, no repeats.
+    QSet<QString> stamps;
+    QSet<QString> prefixes;
+    for (int i = 0; i < 100; ++i) {
+        const QString stamp = DESEncryptor::generateStamp();
+        stamps.insert(stamp);
+        prefixes.insert(stamp.left(8));
+    }
+    EXPECT_EQ(stamps.size(), 100);
+    EXPECT_GT(prefixes.size(), 95);
 }
 
 } // namespace

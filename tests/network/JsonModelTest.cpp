@@ -3,6 +3,8 @@
 
 #include <QJsonDocument>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,13 @@ TEST(JsonModelTest, LenientConversionsAndDefaults)
         {"empty number texts keep defaults", R"({"time":"","digits":""})", QString(), 0, 0, 5, false},
         {"real into a whole number", R"({"time":12.9})", QString(), 12, 0, 5, false},
         {"Boolean words", R"({"tradable":"TRUE"})", QString(), 0, 0, 5, true},
+        // Whole numbers are read exactly, not through a double (2^53 + 1 would become 2^53).
+        {"whole numbers above 2^53", R"({"symbolCode":9007199254740993,"time":9007199254740993})",
+         QStringLiteral("9007199254740993"), 9007199254740993LL, 0, 5, false},
+        {"64-bit extremes", R"({"symbolCode":-9223372036854775808,"time":9223372036854775807})",
+         QStringLiteral("-9223372036854775808"), std::numeric_limits<qint64>::max(), 0, 5, false},
+        {"a large id with a fraction part stays a real", R"({"symbolCode":1.5,"time":-9007199254740995})",
+         QStringLiteral("1.5"), -9007199254740995LL, 0, 5, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -60,14 +60,13 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         QString msg;
         int listSize; // for lists; -1 otherwise
         bool toast;
+        QString toastText = {}; // when it differs from msg
     } cases[] = {
-        {"transport error", TransportResult::failure(99, QStringLiteral("Connection refused")), Kind::None, 99,
-         QStringLiteral("Connection refused"), -1, true},
+        {"transport error: the user reads the localised text, not the socket's",
+         TransportResult::failure(99, QStringLiteral("Connection refused")), Kind::None, 99,
+         QStringLiteral("Connection refused"), -1, true, localized(QStringLiteral("Load_Tip_NetError"))},
         {"transport error without a text", TransportResult::failure(5, QString()), Kind::None, 5, QString(), -1, false},
         {"HTML error page", http(502, "<html>Bad gateway</html>"), Kind::Raw, 502, QString(), -1, false},
-        {"top-level array", http(200, "[{\"accountId\":\"1\"}]"), Kind::Raw, 200, QString(), -1, false},
-        {"empty body", http(204, ""), Kind::Raw, 204, QString(), -1, false},
-        {"envelope that does not map", http(200, "{\"code\":\"abc\"}"), Kind::Raw, 200, QString(), -1, false},
         {"empty object, HTTP 200: a success without data", http(200, "{}"), Kind::Envelope, 200, QString(), -1, false},
         {"list of objects", http(200, R"({"code":200,"msg":"ok","data":[{"accountId":"1"},{"accountId":"2"}]})"),
          Kind::List, 200, QStringLiteral("ok"), 2, false},
@@ -80,8 +79,6 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         {"one object", http(200, R"({"code":200,"data":{"accountId":"7","underReview":"1"}})"), Kind::Model, 200,
          QString(), -1, false},
         {"empty object", http(200, R"({"code":200,"data":{}})"), Kind::Model, 200, QString(), -1, false},
-        {"text data", http(200, R"({"code":200,"data":"done"})"), Kind::Envelope, 200, QString(), -1, false},
-        {"array of numbers", http(200, R"({"code":200,"data":[1,2]})"), Kind::Envelope, 200, QString(), -1, false},
         {"envelope 200 under HTTP 500 is a success", http(500, R"({"code":200,"data":{"accountId":"7"}})"), Kind::Model,
          200, QString(), -1, false},
         {"session invalid", http(200, R"({"code":402,"msg":"Login expired","data":{"x":1}})"), Kind::None, 402,
@@ -98,6 +95,10 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
          ORVNetwork::DecodeFailedCode, localized(QStringLiteral("Network_DataError")), -1, true},
         {"list element that cannot be decoded", http(200, R"({"code":200,"data":[{"underReview":"maybe"}]})"),
          Kind::None, ORVNetwork::DecodeFailedCode, localized(QStringLiteral("Network_DataError")), -1, true},
+        {"no envelope under HTTP 404 is handed over raw", http(404, "{\"code\":\"abc\"}"), Kind::Raw, 404, QString(),
+         -1, false},
+        {"data null: the envelope", http(200, R"({"code":200,"msg":"ok","data":null})"), Kind::Envelope, 200,
+         QStringLiteral("ok"), -1, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -108,11 +109,47 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         EXPECT_EQ(out.msg, c.msg);
         EXPECT_EQ(out.toasts.size(), c.toast ? 1 : 0);
         if (c.toast && !out.toasts.isEmpty()) {
-            EXPECT_EQ(out.toasts.first(), c.msg);
+            EXPECT_EQ(out.toasts.first(), c.toastText.isEmpty() ? c.msg : c.toastText);
         }
         if (c.listSize >= 0) {
             EXPECT_EQ(out.data.list.size(), c.listSize);
         }
+    }
+}
+
+// A success status over a body that is not an envelope, or over data that no model can be built from, is an error
+// the caller can tell apart: once, DecodeFailedCode, the localised message as a toast.
+TEST_F(ResponseEnvelopeTest, GarbledSuccessRepliesAreErrors)
+{
+    struct Case
+    {
+        const char *label;
+        TransportResult result;
+    } cases[] = {
+        {"truncated JSON", http(200, R"({"code":200,"data":{"accountId":"7")")},
+        {"top-level array", http(200, "[{\"accountId\":\"1\"}]")},
+        {"code as text", http(200, R"({"code":"200","data":{"accountId":"7"}})")},
+        {"code as an object", http(200, R"({"code":{"value":200}})")},
+        {"code with a fraction", http(200, R"({"code":200.5,"data":{"accountId":"7"}})")},
+        {"code as a Boolean", http(200, R"({"code":true})")},
+        {"empty body", http(200, "")},
+        {"empty body, HTTP 204", http(204, "")},
+        {"invalid UTF-8", TransportResult::response(200, QByteArray("{\"code\":200,\"msg\":\"\xff\xfe\"}"))},
+        {"model due, data is text", http(200, R"({"code":200,"data":"done"})")},
+        {"model due, data is a number", http(200, R"({"code":200,"data":7})")},
+        {"model due, data is a Boolean", http(200, R"({"code":200,"data":true})")},
+        {"model due, list of numbers", http(200, R"({"code":200,"data":[1,2]})")},
+        {"model due, list of objects and a number", http(200, R"({"code":200,"data":[{"accountId":"1"},2]})")},
+    };
+    const QString message = localized(QStringLiteral("Network_DataError"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const Outcome out = complete(c.result);
+        EXPECT_EQ(out.calls, 1);
+        EXPECT_EQ(out.data.kind, Kind::None);
+        EXPECT_EQ(out.code, ORVNetwork::DecodeFailedCode);
+        EXPECT_EQ(out.msg, message);
+        EXPECT_EQ(out.toasts, QStringList{message});
     }
 }
 

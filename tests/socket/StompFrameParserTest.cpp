@@ -92,6 +92,22 @@ TEST(StompFrameParserTest, ParsesTheTable)
         {"oversize content-length announced", {QByteArray("MESSAGE\ncontent-length:1000\n\n")}, {}, 0, true, 64},
         {"frame exactly at the limit passes", {raw("MESSAGE\n\n1234\0")}, {{"MESSAGE", {}, "1234"}}, 0, false, 14},
         {"frame one byte over the limit", {raw("MESSAGE\n\n12345\0")}, {}, 0, true, 14},
+        // Only the protocol's commands: anything else cannot be written back as it was read.
+        {"CR inside the command", {raw("MESS\rAGE\n\n\0")}, {}, 0, true},
+        {"CR before the command's CRLF", {raw("MESSAGE\r\r\n\n\0")}, {}, 0, true},
+        {"unknown command", {raw("HELLO\n\n\0")}, {}, 0, true},
+        {"command in lower case", {raw("message\n\n\0")}, {}, 0, true},
+        {"command with a trailing blank", {raw("MESSAGE \n\n\0")}, {}, 0, true},
+        {"Latin-1 bytes in the command", {raw("MESS\xc3\x89\n\n\0")}, {}, 0, true},
+        {"every client command",
+         {raw("STOMP\n\n\0BEGIN\n\n\0COMMIT\n\n\0ABORT\n\n\0ACK\n\n\0NACK\n\n\0DISCONNECT\n\n\0")},
+         {{"STOMP", {}, ""},
+          {"BEGIN", {}, ""},
+          {"COMMIT", {}, ""},
+          {"ABORT", {}, ""},
+          {"ACK", {}, ""},
+          {"NACK", {}, ""},
+          {"DISCONNECT", {}, ""}}},
     };
     for (const ParserCase &c : cases) {
         SCOPED_TRACE(c.label);

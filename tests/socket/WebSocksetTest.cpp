@@ -96,6 +96,46 @@ TEST_F(WebSocksetTest, FailedAttemptsBackOffUntilTheServerIsBackThenTheScheduleR
     EXPECT_TRUE(statuses.last().first);
 }
 
+// A server that restarts and is back at once: each reconnection that got its subscription's first message starts
+// the schedule again, so the wait does not grow across restarts; failed attempts still back off.
+TEST_F(WebSocksetTest, AWorkingReconnectionResetsTheBackoff)
+{
+    WebSockset::Options options = fastOptions();
+    options.backoff = {200, 3200, 2.0, 0.0, 60000};
+    const QString topic = QStringLiteral("/topic/exchange_rate/*");
+    Received received;
+    WebSockset socket(
+        marketUrl(), {},
+        [&](WebSockset *ws, const QVariantMap &, const QString &, const QString &error) {
+            if (error.isEmpty())
+                ws->subscribe(topic, received.handler());
+        },
+        options);
+    std::vector<int> delays;
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(waitFor([&] { return broker->subscriptions(StompBroker::MarketEndpoint).size() == 1; }));
+        const qsizetype before = received.bodies.size();
+        broker->publish(StompBroker::MarketEndpoint, "/topic/exchange_rate/EURUSD", "1");
+        ASSERT_TRUE(waitFor([&] { return received.bodies.size() > before; }));
+        restartServer();
+        ASSERT_TRUE(waitFor([&] { return socket.reconnectPending(); }));
+        delays.push_back(socket.pendingReconnectDelayMs());
+    }
+    EXPECT_EQ(delays, (std::vector<int>{200, 200, 200, 200}));
+
+    // Connected but silent (no message) does not count as working: the next drop waits longer.
+    ASSERT_TRUE(waitFor([&] { return socket.isConnected(); }, 5000));
+    restartServer();
+    ASSERT_TRUE(waitFor([&] { return socket.reconnectPending(); }));
+    EXPECT_EQ(socket.pendingReconnectDelayMs(), 400);
+
+    // Failed attempts grow the wait.
+    ASSERT_TRUE(waitFor([&] { return broker->subscriptions(StompBroker::MarketEndpoint).size() == 1; }, 5000));
+    stopServer();
+    ASSERT_TRUE(waitFor([&] { return socket.reConnectTime() >= 2 && socket.reconnectPending(); }, 5000));
+    EXPECT_EQ(socket.pendingReconnectDelayMs(), 1600);
+}
+
 TEST_F(WebSocksetTest, AnAttemptThatNeverFinishesTimesOutAndIsRetried)
 {
     // Accepts TCP and never answers the WebSocket upgrade.

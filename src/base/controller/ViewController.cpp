@@ -3,6 +3,8 @@
 #include "base/gesture/PanGesture.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
+#include "base/view/Toast.h"
+#include "platform/Localization.h"
 
 #include <QPropertyAnimation>
 
@@ -216,11 +218,12 @@ bool ViewController::pushLoginIfNeeded()
     const auto &hooks = loginHooks();
     if (hooks.isLoggedIn && hooks.isLoggedIn())
         return true;
-    if (!hooks.makeLoginScreen)
+    ViewController *login = hooks.makeLoginScreen ? hooks.makeLoginScreen() : nullptr;
+    if (!login) {
+        // No sign-in screen in this build: say so rather than ignore the tap.
+        Toast::show(localized(QStringLiteral("Login_Unavailable")), window());
         return false;
-    ViewController *login = hooks.makeLoginScreen();
-    if (!login)
-        return false;
+    }
     if (auto *slot = login->signInReturnTarget()) {
         *slot = this;
         // A sign-in screen hands on the screen it was opened for.

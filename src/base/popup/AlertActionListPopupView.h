@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/model/ListPopupModel.h"
 #include "base/popup/AlertActionModel.h"
 #include "base/popup/BasePopupView.h"
-#include "base/popup/ListPopupModel.h"
 #include "base/view/table/TableView.h"
 
 #include <vector>

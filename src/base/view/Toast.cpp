@@ -16,6 +16,12 @@ QWidget *show(const QString &text, QWidget *host, int durationMs, Position posit
         host = KeyWindow::window();
     if (!host || text.isEmpty())
         return nullptr;
+    // One toast at a time: a newer message replaces the one still showing over the same window, whichever view shows
+    // it.
+    for (QWidget *old : host->window()->findChildren<QWidget *>(QStringLiteral("toast"))) {
+        old->hide();
+        old->deleteLater();
+    }
     auto *toast = new KitView(host);
     toast->setObjectName(QStringLiteral("toast"));
     toast->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,21 +1,30 @@
 #include "LatestQuotationModel.h"
 
-#include "SocketJson.h"
-
 std::optional<LatestQuotationModel> LatestQuotationModel::fromJson(QByteArrayView body)
 {
-    const auto object = SocketJson::object(body);
-    if (!object)
+    Fields fields;
+    if (!scan(body, fields))
         return std::nullopt;
-    return fromObject(*object);
+    LatestQuotationModel model;
+    FlatJson::assignText(model.s, fields.s);
+    model.t = FlatJson::number(fields.t);
+    FlatJson::assignText(model.a, fields.a);
+    FlatJson::assignText(model.b, fields.b);
+    return model;
 }
 
-LatestQuotationModel LatestQuotationModel::fromObject(const QJsonObject &object)
+bool LatestQuotationModel::scan(QByteArrayView body, Fields &fields)
 {
-    LatestQuotationModel model;
-    model.s = SocketJson::text(object, QStringLiteral("s"));
-    model.t = SocketJson::number(object, QStringLiteral("t"));
-    model.a = SocketJson::text(object, QStringLiteral("a"));
-    model.b = SocketJson::text(object, QStringLiteral("b"));
-    return model;
+    return FlatJson::readObject(body, [&](const FlatJson::Value &key, const FlatJson::Value &value) {
+        if (key.raw.size() != 1 && !key.escaped)
+            return;
+        if (FlatJson::keyIs(key, QLatin1String("s")))
+            fields.s = value;
+        else if (FlatJson::keyIs(key, QLatin1String("t")))
+            fields.t = value;
+        else if (FlatJson::keyIs(key, QLatin1String("a")))
+            fields.a = value;
+        else if (FlatJson::keyIs(key, QLatin1String("b")))
+            fields.b = value;
+    });
 }

@@ -1,20 +1,23 @@
 #include "LatestRateModel.h"
 
-#include "SocketJson.h"
+#include "FlatJson.h"
 
 std::optional<LatestRateModel> LatestRateModel::fromJson(QByteArrayView body)
 {
-    const auto object = SocketJson::object(body);
-    if (!object)
+    FlatJson::Value c, a, b;
+    const bool ok = FlatJson::readObject(body, [&](const FlatJson::Value &key, const FlatJson::Value &value) {
+        if (FlatJson::keyIs(key, QLatin1String("c")))
+            c = value;
+        else if (FlatJson::keyIs(key, QLatin1String("a")))
+            a = value;
+        else if (FlatJson::keyIs(key, QLatin1String("b")))
+            b = value;
+    });
+    if (!ok)
         return std::nullopt;
-    return fromObject(*object);
-}
-
-LatestRateModel LatestRateModel::fromObject(const QJsonObject &object)
-{
     LatestRateModel model;
-    model.c = SocketJson::text(object, QStringLiteral("c"));
-    model.a = SocketJson::text(object, QStringLiteral("a"));
-    model.b = SocketJson::text(object, QStringLiteral("b"));
+    FlatJson::assignText(model.c, c);
+    FlatJson::assignText(model.a, a);
+    FlatJson::assignText(model.b, b);
     return model;
 }

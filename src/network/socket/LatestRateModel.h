@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -10,9 +9,8 @@
 struct LatestRateModel
 {
     QString c;
-    QString a; // ask rate, decimal text
-    QString b; // bid rate, decimal text
+    QString a; // ask rate, decimal text exactly as sent
+    QString b; // bid rate, decimal text exactly as sent
 
     static std::optional<LatestRateModel> fromJson(QByteArrayView body);
-    static LatestRateModel fromObject(const QJsonObject &object);
 };

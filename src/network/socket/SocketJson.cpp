@@ -20,9 +20,9 @@ QString text(const QJsonObject &object, const QString &key, const QString &fallb
         return value.toString();
     if (value.isDouble()) {
         const double d = value.toDouble();
-        // Whole numbers without a fraction; others in their shortest exact form.
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
+        // Whole numbers exactly (ids above 2^53 too), without a fraction; others in their shortest form.
+        if (const qint64 whole = value.toInteger(); double(whole) == d)
+            return QString::number(whole);
         return QString::number(d, 'g', 15);
     }
     if (value.isBool())

@@ -117,10 +117,10 @@ void StompClient::handleFrame(const StompFrame &frame)
         startHeartBeats(frame);
         finishAttempt(frame, {});
     } else if (frame.command == QLatin1String("MESSAGE")) {
-        const auto handler = m_subscriptions.constFind(frame.header(QStringLiteral("subscription")));
-        if (handler != m_subscriptions.constEnd() && *handler) {
-            const MessageHandler copy = *handler; // the handler may unsubscribe itself
-            copy(frame);
+        const auto found = m_subscriptions.constFind(frame.header(QStringLiteral("subscription")));
+        if (found != m_subscriptions.constEnd() && *found && **found) {
+            const std::shared_ptr<const MessageHandler> handler = *found; // it may unsubscribe itself
+            (*handler)(frame);
         }
     } else if (frame.command == QLatin1String("RECEIPT")) {
         Q_EMIT receiptReceived(frame.header(QStringLiteral("receipt-id")));
@@ -149,7 +149,7 @@ QString StompClient::subscribe(const QString &destination, MessageHandler handle
     frame.addHeader(QStringLiteral("id"), id);
     if (!receipt.isEmpty())
         frame.addHeader(QStringLiteral("receipt"), receipt);
-    m_subscriptions.insert(id, std::move(handler));
+    m_subscriptions.insert(id, std::make_shared<const MessageHandler>(std::move(handler)));
     sendFrame(frame);
     return id;
 }

@@ -13,6 +13,7 @@
 #include <QWebSocket>
 
 #include <functional>
+#include <memory>
 
 // STOMP 1.2 over one QWebSocket. One object serves one connection attempt and the connection it makes.
 class StompClient : public QObject
@@ -75,7 +76,8 @@ private:
     QTimer m_sendTimer;
     QTimer m_checkTimer;
     QElapsedTimer m_lastReceived;
-    QHash<QString, MessageHandler> m_subscriptions;
+    // Shared so that a message holds its handler without copying it (the handler may unsubscribe itself).
+    QHash<QString, std::shared_ptr<const MessageHandler>> m_subscriptions;
     int m_nextSubscription = 0;
     bool m_attemptOpen = false;
     bool m_connected = false;

@@ -1,5 +1,8 @@
 #include "StompFrameParser.h"
 
+#include <cstring>
+#include <optional>
+
 StompFrameParser::StompFrameParser(qsizetype maxFrameSize)
     : m_maxFrameSize(maxFrameSize)
 {}
@@ -70,9 +73,13 @@ bool StompFrameParser::parseAvailable(std::vector<StompFrame> &frames)
             // The header block ends at an empty line: LF followed by LF or CR LF.
             qsizetype end = -1;
             qsizetype i = m_scan;
-            for (; i < size; ++i) {
-                if (data[i] != '\n')
-                    continue;
+            while (i < size) {
+                const void *lf = memchr(data + i, '\n', size_t(size - i));
+                if (!lf) {
+                    i = size;
+                    break;
+                }
+                i = static_cast<const char *>(lf) - data;
                 if (i + 1 < size && data[i + 1] == '\n') {
                     end = i + 2;
                     break;
@@ -83,6 +90,7 @@ bool StompFrameParser::parseAvailable(std::vector<StompFrame> &frames)
                 }
                 if (i + 2 >= size)
                     break; // cannot decide yet
+                ++i;
             }
             if (end < 0) {
                 m_scan = std::max(m_frameStart, i);
@@ -126,54 +134,144 @@ bool StompFrameParser::parseAvailable(std::vector<StompFrame> &frames)
     }
 }
 
+namespace {
+
+struct Known
+{
+    const char *text;
+    qsizetype size;
+    QString string;
+};
+
+// Compares raw bytes against a table of names; the shared QString of the match, or null.
+template <size_t N> const QString *lookUp(const Known (&table)[N], const char *data, qsizetype size)
+{
+    for (const Known &known : table) {
+        if (known.size == size && std::memcmp(known.text, data, size_t(size)) == 0)
+            return &known.string;
+    }
+    return nullptr;
+}
+
+#define ORV_KNOWN(text)                                                                                                \
+    Known                                                                                                              \
+    {                                                                                                                  \
+        text, qsizetype(sizeof(text) - 1), QStringLiteral(text)                                                        \
+    }
+
+// The protocol's commands, shared so that a parsed frame does not allocate its command.
+const QString *knownCommand(const char *data, qsizetype size)
+{
+    static const Known commands[] = {
+        ORV_KNOWN("MESSAGE"),    ORV_KNOWN("CONNECTED"), ORV_KNOWN("RECEIPT"),     ORV_KNOWN("ERROR"),
+        ORV_KNOWN("SEND"),       ORV_KNOWN("SUBSCRIBE"), ORV_KNOWN("UNSUBSCRIBE"), ORV_KNOWN("BEGIN"),
+        ORV_KNOWN("COMMIT"),     ORV_KNOWN("ABORT"),     ORV_KNOWN("ACK"),         ORV_KNOWN("NACK"),
+        ORV_KNOWN("DISCONNECT"), ORV_KNOWN("CONNECT"),   ORV_KNOWN("STOMP"),
+    };
+    return lookUp(commands, data, size);
+}
+
+// Header names every MESSAGE carries, shared for the same reason. The first is content-length.
+const Known (&knownNames())[7]
+{
+    static const Known names[] = {
+        ORV_KNOWN("content-length"), ORV_KNOWN("destination"), ORV_KNOWN("subscription"), ORV_KNOWN("message-id"),
+        ORV_KNOWN("content-type"),   ORV_KNOWN("ack"),         ORV_KNOWN("receipt-id"),
+    };
+    return names;
+}
+
+#undef ORV_KNOWN
+
+// A content-length value: plain decimal digits only.
+qsizetype plainLength(const char *data, qsizetype size)
+{
+    if (size == 0 || size > 18)
+        return -1;
+    qsizetype value = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] < '0' || data[i] > '9')
+            return -1;
+        value = value * 10 + (data[i] - '0');
+    }
+    return value;
+}
+
+} // namespace
+
 bool StompFrameParser::parseHeaderBlock(qsizetype end)
 {
-    QByteArrayView block(m_buffer.constData() + m_frameStart, end - m_frameStart);
-    qsizetype lineStart = 0;
+    const char *p = m_buffer.constData() + m_frameStart;
+    const char *blockEnd = m_buffer.constData() + end;
     bool first = true;
     bool escapes = true;
-    while (lineStart < block.size()) {
-        qsizetype nl = block.indexOf('\n', lineStart);
-        QByteArrayView line = block.sliced(lineStart, nl - lineStart);
-        lineStart = nl + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
+    bool lengthSeen = false;
+    m_contentLength = -1;
+    m_frame.headers.reserve(6);
+    while (p < blockEnd) {
+        // The block ends with an empty line, so every line has its LF.
+        const char *lf = static_cast<const char *>(memchr(p, '\n', size_t(blockEnd - p)));
+        const char *line = p;
+        const char *lineEnd = lf > p && lf[-1] == '\r' ? lf - 1 : lf;
+        p = lf + 1;
+        if (lineEnd == line)
             break;
         if (first) {
-            m_frame.command = QString::fromLatin1(line);
+            const QString *command = knownCommand(line, lineEnd - line);
+            if (!command)
+                return fail(QStringLiteral("unknown command"));
+            m_frame.command = *command;
             escapes = StompFrame::usesHeaderEscapes(m_frame.command);
             first = false;
             continue;
         }
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            return fail(QStringLiteral("malformed header line"));
-        QByteArrayView rawName = line.first(colon);
-        QByteArrayView rawValue = line.sliced(colon + 1);
-        if (!escapes) {
-            m_frame.headers.append({QString::fromUtf8(rawName), QString::fromUtf8(rawValue)});
-            continue;
+        // One pass finds the colon and any escape.
+        const char *colon = nullptr;
+        bool backslash = false;
+        for (const char *c = line; c < lineEnd; ++c) {
+            if (*c == ':') {
+                if (!colon)
+                    colon = c;
+            } else if (*c == '\\') {
+                backslash = true;
+            }
         }
-        auto name = StompFrame::unescapeHeader(rawName);
-        auto value = StompFrame::unescapeHeader(rawValue);
-        if (!name || !value)
-            return fail(QStringLiteral("undefined escape in header"));
-        m_frame.headers.append({std::move(*name), std::move(*value)});
+        if (!colon || colon == line)
+            return fail(QStringLiteral("malformed header line"));
+        const QByteArrayView rawName(line, colon - line);
+        const QByteArrayView rawValue(colon + 1, lineEnd - colon - 1);
+        QString name;
+        QString value;
+        bool isLength = false;
+        if (escapes && backslash) {
+            auto decodedName = StompFrame::unescapeHeader(rawName);
+            auto decodedValue = StompFrame::unescapeHeader(rawValue);
+            if (!decodedName || !decodedValue)
+                return fail(QStringLiteral("undefined escape in header"));
+            name = std::move(*decodedName);
+            value = std::move(*decodedValue);
+            isLength = name == QLatin1String("content-length");
+        } else {
+            const QString *known = lookUp(knownNames(), rawName.data(), rawName.size());
+            name = known ? *known : QString::fromUtf8(rawName);
+            value = QString::fromUtf8(rawValue);
+            isLength = known == &knownNames()[0].string;
+        }
+        // The first content-length counts; a value that is not a plain decimal breaks the stream.
+        if (isLength && !lengthSeen) {
+            lengthSeen = true;
+            const QByteArray decoded = escapes && backslash ? value.toUtf8() : QByteArray();
+            const qsizetype length = escapes && backslash ? plainLength(decoded.constData(), decoded.size())
+                                                          : plainLength(rawValue.data(), rawValue.size());
+            if (length < 0)
+                return fail(QStringLiteral("bad content-length"));
+            if (length > m_maxFrameSize)
+                return fail(QStringLiteral("frame larger than %1 bytes").arg(m_maxFrameSize));
+            m_contentLength = length;
+        }
+        m_frame.headers.append({std::move(name), std::move(value)});
     }
     if (m_frame.command.isEmpty())
         return fail(QStringLiteral("frame without a command"));
-    // The first content-length counts; a value that is not a plain decimal breaks the stream.
-    m_contentLength = -1;
-    if (m_frame.hasHeader(QStringLiteral("content-length"))) {
-        bool ok = false;
-        const QString text = m_frame.header(QStringLiteral("content-length"));
-        const qlonglong length = text.toLongLong(&ok);
-        if (!ok || length < 0 || text.startsWith(u'+') || text.startsWith(u' '))
-            return fail(QStringLiteral("bad content-length"));
-        if (length > m_maxFrameSize)
-            return fail(QStringLiteral("frame larger than %1 bytes").arg(m_maxFrameSize));
-        m_contentLength = qsizetype(length);
-    }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StompFrame.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -11,12 +13,15 @@
 struct SubscribeTask
 {
     using MessageHandler = std::function<void(const QVariantMap &headers, const QString &body)>;
+    // The frame as it arrived: no header map, no text conversion (the quote road).
+    using FrameHandler = std::function<void(const StompFrame &message)>;
 
     struct Subscriber
     {
         QString identifier;
         MessageHandler handler;
-        bool active = true; // false once unsubscribed; a delivery pass running over a copy skips it
+        FrameHandler frameHandler; // used instead of handler when set
+        bool active = true;        // false once unsubscribed; a delivery pass running over a copy skips it
     };
 
     QString topic;

@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 WebSockset::Options &sharedDefaults()
@@ -130,6 +131,7 @@ void WebSockset::onConnectFinished(const StompFrame &frame, const QString &error
     const bool connected = error.isEmpty() && isConnected();
     if (connected) {
         m_reConnectTime = 0;
+        m_awaitingFirstMessage = true;
         m_backoff.connectionEstablished();
     } else {
         LOG(LogLevel::Warning, "WebSocket connect failed", m_socketUrl, error);
@@ -153,12 +155,16 @@ void WebSockset::websocketDidDisconnect(const QString &error)
 {
     LOG(LogLevel::Warning, "WebSocket disconnected", m_socketUrl, error);
     unsubscribeAll();
+    m_awaitingFirstMessage = false;
     m_backoff.connectionLost();
     QPointer<WebSockset> self(this);
     if (m_onStatusChangedBlock)
         m_onStatusChangedBlock(false, error);
-    if (self && m_reachable && !isConnected())
+    if (!self)
+        return;
+    if (m_reachable && !isConnected())
         scheduleReconnect();
+    Q_EMIT connectionLost(error);
 }
 
 void WebSockset::scheduleReconnect()
@@ -197,6 +203,20 @@ QString WebSockset::subscribe(const QString &topic, MessageHandler handler)
     }
     auto subscriber = std::make_shared<SubscribeTask::Subscriber>();
     subscriber->handler = std::move(handler);
+    return addSubscriber(topic, std::move(subscriber));
+}
+
+QString WebSockset::subscribeFrames(const QString &topic, FrameHandler handler)
+{
+    if (!isConnected())
+        return subscribe(topic, MessageHandler());
+    auto subscriber = std::make_shared<SubscribeTask::Subscriber>();
+    subscriber->frameHandler = std::move(handler);
+    return addSubscriber(topic, std::move(subscriber));
+}
+
+QString WebSockset::addSubscriber(const QString &topic, std::shared_ptr<SubscribeTask::Subscriber> subscriber)
+{
     auto existing = std::find_if(m_subTaskArray.begin(), m_subTaskArray.end(),
                                  [&](const SubscribeTask &task) { return task.topic == topic; });
     if (existing != m_subTaskArray.end()) {
@@ -231,16 +251,36 @@ void WebSockset::dispatch(const QString &wireId, const StompFrame &message)
                              [&](const SubscribeTask &t) { return t.stompSubTask == wireId; });
     if (task == m_subTaskArray.end())
         return;
+    if (m_awaitingFirstMessage) {
+        m_awaitingFirstMessage = false;
+        m_backoff.reset();
+    }
+    // The header map and the body text are made only for handlers that take them, once per message.
+    std::optional<std::pair<QVariantMap, QString>> converted;
+    const auto deliver = [&](const SubscribeTask::Subscriber &subscriber) {
+        if (!subscriber.active)
+            return;
+        if (subscriber.frameHandler) {
+            subscriber.frameHandler(message);
+        } else if (subscriber.handler) {
+            if (!converted)
+                converted.emplace(headerMap(message), QString::fromUtf8(message.body));
+            subscriber.handler(converted->first, converted->second);
+        }
+    };
+    if (task->subscribers.size() == 1) {
+        // The common case: one subscriber, kept alive by this reference should its handler unsubscribe.
+        const std::shared_ptr<SubscribeTask::Subscriber> only = task->subscribers.front();
+        deliver(*only);
+        return;
+    }
     // Over a copy: a handler may subscribe, unsubscribe or destroy this object.
     const auto subscribers = task->subscribers;
-    const QVariantMap headers = headerMap(message);
-    const QString body = QString::fromUtf8(message.body);
     QPointer<WebSockset> self(this);
     for (const auto &subscriber : subscribers) {
         if (!self)
             return;
-        if (subscriber->active && subscriber->handler)
-            subscriber->handler(headers, body);
+        deliver(*subscriber);
     }
 }
 

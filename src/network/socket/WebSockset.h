@@ -27,6 +27,7 @@ public:
     using ConnectBlock =
         std::function<void(WebSockset *socket, const QVariantMap &headers, const QString &body, const QString &error)>;
     using MessageHandler = SubscribeTask::MessageHandler;
+    using FrameHandler = SubscribeTask::FrameHandler;
 
     struct Options
     {
@@ -53,6 +54,8 @@ public:
     // The identifier of this subscriber, or empty when not connected. A second subscriber of a topic shares the
     // wire subscription and gets an identifier of its own.
     QString subscribe(const QString &topic, MessageHandler handler);
+    // The same with a handler that takes the frame itself.
+    QString subscribeFrames(const QString &topic, FrameHandler handler);
     void unsubscribe(const QString &identifier);
     void unsubscribeAll();
 
@@ -77,10 +80,13 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void connectionResult(bool connected, const QString &error);
+    // An established connection dropped (a reconnection is scheduled by itself).
+    void connectionLost(const QString &error);
 
 private:
     void onConnectFinished(const StompFrame &frame, const QString &error);
     void onConnectTimeout();
+    QString addSubscriber(const QString &topic, std::shared_ptr<SubscribeTask::Subscriber> subscriber);
     void dispatch(const QString &wireId, const StompFrame &message);
     void scheduleReconnect();
     void releaseClient(bool sendDisconnect);
@@ -95,6 +101,8 @@ private:
     ConnectBlock m_connectBlock;
     bool m_reachable = true;
     bool m_isConnecting = false;
+    // Connected, and no message yet: the first one shows the attempt really works and resets the backoff.
+    bool m_awaitingFirstMessage = false;
 
     Options m_options;
     ReconnectBackoff m_backoff;

@@ -5,11 +5,11 @@
 #include "platform/Bundle.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
+#include "tool/bridge/BridgeDialogModel.h"
 #include "tool/bridge/CompactJson.h"
 #include "tool/bridge/WebOriginPolicy.h"
 #include "tool/bridge/ui/BridgeImageLoader.h"
 #include "tool/bridge/ui/BridgeServices.h"
-#include "tool/webview/BridgeDialogModel.h"
 #include "tool/webview/WebViewController.h"
 
 #include <QIcon>

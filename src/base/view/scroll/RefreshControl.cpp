@@ -35,6 +35,22 @@ void RefreshControl::setState(State s)
     Q_EMIT stateChanged(s);
 }
 
+void RefreshControl::resizeEvent(QResizeEvent *)
+{
+    layoutContent();
+}
+
+void RefreshControl::layoutContent()
+{
+    m_label->adjustSize();
+    // Laid out again on every resize: the control is created before its list has its final width.
+    const bool spinning = m_state == State::Refreshing;
+    const int total = m_label->width() + (spinning ? 28 : 0);
+    const int x = std::max(0, (width() - total) / 2);
+    m_indicator->move(x, (kHeight - 20) / 2);
+    m_label->move(x + (spinning ? 28 : 0), (kHeight - m_label->height()) / 2);
+}
+
 void RefreshControl::beginRefreshing()
 {
     if (m_state == State::Refreshing)
@@ -64,7 +80,6 @@ RefreshHeader::RefreshHeader(ScrollView *scrollView, std::function<void()> a)
 
 void RefreshHeader::applyState()
 {
-    const int w = width() > 0 ? width() : 375;
     if (m_state == State::Refreshing) {
         m_label->setText(localized(QStringLiteral("Refresh_Header_Refreshing")));
         m_indicator->startAnimating();
@@ -73,11 +88,7 @@ void RefreshHeader::applyState()
         m_label->setText(localized(m_state == State::Pulling ? QStringLiteral("Refresh_Header_Release")
                                                              : QStringLiteral("Refresh_Header_Pull")));
     }
-    m_label->adjustSize();
-    const int total = m_label->width() + (m_indicator->isVisible() ? 28 : 0);
-    const int x = (w - total) / 2;
-    m_indicator->move(x, (kHeight - 20) / 2);
-    m_label->move(x + (m_indicator->isVisible() ? 28 : 0), (kHeight - m_label->height()) / 2);
+    layoutContent();
 }
 
 void RefreshHeader::insetForRefreshing(bool on)
@@ -85,8 +96,16 @@ void RefreshHeader::insetForRefreshing(bool on)
     QMarginsF inset = m_scroll->contentInset();
     inset.setTop(inset.top() + (on ? kHeight : -kHeight));
     m_scroll->setContentInset(inset);
-    if (on && !m_scroll->isDragging())
+    if (m_scroll->isDragging())
+        return;
+    if (on) {
         m_scroll->setContentOffset(QPointF(0, m_scroll->minOffsetY()), true);
+        return;
+    }
+    // A reply that comes before the reveal animation ends must not leave the band shown: stop it and go back to
+    // the resting offset.
+    const double y = std::clamp(m_scroll->contentOffset().y(), m_scroll->minOffsetY(), m_scroll->maxOffsetY());
+    m_scroll->setContentOffset(QPointF(m_scroll->contentOffset().x(), y), true);
 }
 
 RefreshFooter::RefreshFooter(ScrollView *scrollView, std::function<void()> a)
@@ -111,7 +130,6 @@ void RefreshFooter::resetNoMoreData()
 
 void RefreshFooter::applyState()
 {
-    const int w = width() > 0 ? width() : 375;
     if (m_state == State::Refreshing) {
         m_indicator->startAnimating();
         m_label->setText(localized(QStringLiteral("Refresh_Footer_Loading")));
@@ -119,11 +137,7 @@ void RefreshFooter::applyState()
         m_indicator->stopAnimating();
         m_label->setText(m_state == State::Pulling ? localized(QStringLiteral("Refresh_Footer_Release")) : QString());
     }
-    m_label->adjustSize();
-    const int total = m_label->width() + (m_indicator->isVisible() ? 28 : 0);
-    const int x = (w - total) / 2;
-    m_indicator->move(x, (kHeight - 20) / 2);
-    m_label->move(x + (m_indicator->isVisible() ? 28 : 0), (kHeight - m_label->height()) / 2);
+    layoutContent();
 }
 
 void RefreshFooter::insetForRefreshing(bool on)

@@ -32,6 +32,9 @@ protected:
     void setState(State s);
     virtual void applyState() = 0;
     virtual void insetForRefreshing(bool on) = 0;
+    void resizeEvent(QResizeEvent *event) override;
+    // Centres the indicator and the label across the control's width.
+    void layoutContent();
 
     ScrollView *m_scroll;
     State m_state = State::Idle;

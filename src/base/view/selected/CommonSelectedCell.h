@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/view/selected/CommonSelectedModel.h"
+#include "base/model/CommonSelectedModel.h"
 
 #include "base/cell/BaseCollectionViewCell.h"
 

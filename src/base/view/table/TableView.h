@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/model/IndexPath.h"
 #include "base/view/scroll/ScrollView.h"
-#include "base/view/table/IndexPath.h"
 
 #include <QColor>
 #include <QHash>

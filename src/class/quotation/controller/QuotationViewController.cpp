@@ -5,6 +5,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "class/quotation/controller/QuotationPageState.h"
 #include "class/quotation/controller/list/QuotationSymbolListViewController.h"
 #include "class/quotation/controller/list/QuotationWatchListViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
@@ -12,6 +13,7 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
@@ -37,6 +39,7 @@ QuotationViewController::QuotationViewController(QWidget *parent)
 
 QuotationViewController::~QuotationViewController()
 {
+    m_listener.reset();
     NotificationCenter::shared().removeObserver(this);
 }
 
@@ -56,6 +59,15 @@ void QuotationViewController::viewDidLoad()
                                                      [this](const Notification &) { reloadIfNeeded(); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::reachabilityChanged,
                                                 [this](const Notification &) { reloadIfNeeded(); });
+    m_listener = QuotationSocket::shared().addListener(this);
+}
+
+void QuotationViewController::socketConnectionChanged(bool connected, const QString &)
+{
+    const bool cameBack = connected && !m_socketUp;
+    m_socketUp = connected;
+    if (cameBack)
+        reloadIfNeeded();
 }
 
 void QuotationViewController::setupNavigationItems()
@@ -126,7 +138,7 @@ void QuotationViewController::loadCategories()
         }
         self->m_loadFailed = true;
         if (!self->m_hasPages) {
-            showPageLoad(self, PageLoadConfig::networkError([self] {
+            showPageLoad(self, QuotationPageState::networkErrorWithRetry([self] {
                              if (self)
                                  self->loadCategories();
                          }),
@@ -225,6 +237,18 @@ void QuotationViewController::didSelectSegment(int index)
 void QuotationViewController::rootViewDidAppear()
 {
     QuotationTabBarVisibility::setHidden(this, editFlag);
+    // Back on the tab: the lists load again (a failed catalogue too); the first appearance is the initial load.
+    if (!m_appearedOnce) {
+        m_appearedOnce = true;
+        return;
+    }
+    reloadIfNeeded();
+    if (watchlist && watchlist->isViewLoaded())
+        watchlist->getListData();
+    for (auto *page : std::as_const(symbollist)) {
+        if (page->isViewLoaded() && page->hasLoadFailed())
+            page->getListData();
+    }
 }
 
 void QuotationViewController::rootViewWillDisappear()

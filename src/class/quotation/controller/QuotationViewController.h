@@ -3,6 +3,8 @@
 #include "base/controller/BaseNormalPagingViewController.h"
 #include "base/controller/RootViewControllerDelegate.h"
 #include "class/quotation/model/QuotationCategoryModel.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
 
 #include <QPointer>
 
@@ -12,8 +14,11 @@ class QuotationWatchListViewController;
 
 // The Markets tab: the watch list, then one page per category of the catalogue. Shows the cached catalogue at
 // once, a network-error state with retry when there is neither a catalogue nor a reply, and loads again when the
-// app becomes active or reachable after a failure.
-class QuotationViewController : public BaseNormalPagingViewController, public RootViewControllerDelegate
+// app becomes active or reachable, or the broker's channel comes back, after a failure. Each appearance after
+// the first reloads the shown lists.
+class QuotationViewController : public BaseNormalPagingViewController,
+                                public RootViewControllerDelegate,
+                                public QuotationWebSocketDelegate
 {
     Q_OBJECT
 public:
@@ -44,6 +49,8 @@ public:
 
     void rootViewDidAppear() override;
     void rootViewWillDisappear() override;
+    // The market channel is back, so is the broker: a failed catalogue loads again.
+    void socketConnectionChanged(bool connected, const QString &error) override;
 
 protected:
     void viewDidLoad() override;
@@ -54,4 +61,8 @@ private:
 
     bool m_hasPages = false;
     bool m_loadFailed = false;
+    bool m_appearedOnce = false;
+    // The channel reports every frame; only its coming back counts.
+    bool m_socketUp = false;
+    QuotationListenerHandle m_listener;
 };

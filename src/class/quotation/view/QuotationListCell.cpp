@@ -1,6 +1,7 @@
 #include "QuotationListCell.h"
 
 #include "QuotationLineModel.h"
+#include "QuotationPriceLabel.h"
 #include "QuotationPriceStyle.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitImage.h"
@@ -50,6 +51,8 @@ void fitWidth(QLabel *l, double width, double size)
     l->setFont(font);
 }
 
+constexpr double kMinPriceScale = 0.85;
+
 // The same for an attributed price: every run scaled by one factor.
 AttributedText fitted(const AttributedText &text, double width)
 {
@@ -58,7 +61,8 @@ AttributedText fitted(const AttributedText &text, double width)
         advance += QFontMetricsF(span.font).horizontalAdvance(span.text);
     if (advance <= width - 6 || advance <= 0)
         return text;
-    const double factor = (width - 6) / advance;
+    // Shrink a little at most; a price that still does not fit gets a wider cell (fitPriceColumns).
+    const double factor = std::max(kMinPriceScale, (width - 6) / advance);
     AttributedText out;
     for (auto span : text.spans()) {
         span.font.setPixelSize(std::max(
@@ -93,10 +97,11 @@ void QuotationListCell::setupUI()
     nameLabel = label(content, Fonts::system(16));
     setTextColor(nameLabel, Palette::text());
     descLabel = label(content, dinRegular(11));
-    askLabel = label(content, Fonts::din(16), Qt::AlignCenter);
-    bidLabel = label(content, Fonts::din(16), Qt::AlignCenter);
-    for (QLabel *price : {askLabel, bidLabel})
-        price->setTextFormat(Qt::RichText);
+    for (QuotationPriceLabel **price : {&askLabel, &bidLabel}) {
+        *price = new QuotationPriceLabel(content);
+        (*price)->setFont(Fonts::din(16));
+        (*price)->setAlignment(Qt::AlignCenter);
+    }
     spreadLabel = label(content, dinRegular(11), Qt::AlignCenter);
 
     closeView = new QWidget(content);
@@ -135,9 +140,13 @@ void QuotationListCell::setupLayout()
         .top({nameLabel, A::Bottom}, 4)
         .height(15)
         .rightAtMost({lineView, A::Left}, -4);
-    AnchorLayout::make(askLabel).right({c, A::Right}, -25 * s).top({c, A::Top}, 18).size(58 * s, 30);
+    m_priceWidth = 58 * s;
+    AnchorLayout::make(askLabel).right({c, A::Right}, -25 * s).top({c, A::Top}, 18).size(m_priceWidth, 30);
     AnchorLayout::make(spreadLabel).right({askLabel, A::Left}, -5 * s).centerY({askLabel, A::CenterY}).size(25 * s, 15);
-    AnchorLayout::make(bidLabel).right({spreadLabel, A::Left}, -5 * s).centerY({askLabel, A::CenterY}).size(58 * s, 30);
+    AnchorLayout::make(bidLabel)
+        .right({spreadLabel, A::Left}, -5 * s)
+        .centerY({askLabel, A::CenterY})
+        .size(m_priceWidth, 30);
     AnchorLayout::make(minPriceLabel).right({askLabel, A::Right}).top({askLabel, A::Bottom}, 4).size(58 * s, 15);
     AnchorLayout::make(maxPriceLabel).right({bidLabel, A::Right}).centerY({minPriceLabel, A::CenterY}).size(58 * s, 15);
     AnchorLayout::make(lineView).right({bidLabel, A::Left}, -15 * s).centerY({c, A::CenterY}).size(62 * s, 35 * s);
@@ -156,16 +165,30 @@ void QuotationListCell::applyVisibility()
     descLabel->setHidden(!settings.showDesc && !settings.showUpdateTime);
 }
 
-void QuotationListCell::showPrice(QLabel *label, const AttributedText &text, AttributedText &shown)
+void QuotationListCell::showPrice(QuotationPriceLabel *label, const AttributedText &text, AttributedText &shown)
 {
     shown = text;
-    if (text.plainText().isEmpty()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(QStringLiteral("--"));
-    } else {
-        label->setTextFormat(Qt::RichText);
-        label->setText(fitted(text, 58 * Metrics::kWidthScale()).toHtml());
-    }
+    label->setPrice(fitted(text, 58 * Metrics::kWidthScale()));
+    fitPriceColumns();
+}
+
+void QuotationListCell::fitPriceColumns()
+{
+    const double s = Metrics::kWidthScale();
+    const double width = std::ceil(std::max({58 * s, askLabel->neededWidth(), bidLabel->neededWidth()}));
+    if (width == m_priceWidth)
+        return;
+    m_priceWidth = width;
+    // A long price (a crypto quote) widens its cells leftwards instead of shrinking below a legible size.
+    AnchorLayout::remake(askLabel)
+        .right({contentView(), A::Right}, -25 * s)
+        .top({contentView(), A::Top}, 18)
+        .size(width, 30);
+    AnchorLayout::remake(bidLabel)
+        .right({spreadLabel, A::Left}, -5 * s)
+        .centerY({askLabel, A::CenterY})
+        .size(width, 30);
+    AnchorLayout::of(contentView())->apply();
 }
 
 void QuotationListCell::setCellBackground(QLabel *label, const QColor &color, QColor &stored)

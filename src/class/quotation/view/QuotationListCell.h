@@ -3,6 +3,7 @@
 #include "base/cell/BaseTableViewCell.h"
 #include "class/quotation/model/CommonSide.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
+#include "class/quotation/view/QuotationPriceLabel.h"
 #include "extension/ui/AttributedText.h"
 
 #include <QLabel>
@@ -38,8 +39,8 @@ public:
     QLabel *nameLabel = nullptr;
     QLabel *descLabel = nullptr;
     QLabel *riseFallLabel = nullptr;
-    QLabel *askLabel = nullptr;
-    QLabel *bidLabel = nullptr;
+    QuotationPriceLabel *askLabel = nullptr;
+    QuotationPriceLabel *bidLabel = nullptr;
     QLabel *spreadLabel = nullptr;
     QLabel *minPriceLabel = nullptr;
     QLabel *maxPriceLabel = nullptr;
@@ -58,11 +59,14 @@ protected:
 
 private:
     void applyVisibility();
-    void showPrice(QLabel *label, const AttributedText &text, AttributedText &shown);
+    void showPrice(QuotationPriceLabel *label, const AttributedText &text, AttributedText &shown);
+    // Both price cells take the width the wider price needs, never less than the column's.
+    void fitPriceColumns();
     void setCellBackground(QLabel *label, const QColor &color, QColor &stored);
     void applyPriceCells();
 
     AttributedText m_askShown;
+    double m_priceWidth = 0;
     AttributedText m_bidShown;
     QColor m_askBackground;
     QColor m_bidBackground;

@@ -1,7 +1,7 @@
 #include "LumenPageListViewController.h"
 
 #include "base/cell/BaseTableViewCell.h"
-#include "tool/pagehost/ui/LumenPageModel.h"
+#include "tool/pagehost/LumenPageModel.h"
 #include "tool/pagehost/ui/Orvantel.h"
 
 #include <QLabel>

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 SegmentedTitleBar::SegmentedTitleBar(QWidget *parent)
     : QWidget(parent)
 {
@@ -31,9 +33,11 @@ QRectF SegmentedTitleBar::itemFrame(int index) const
 {
     double x = itemSpacing;
     for (int i = 0; i < dataSource.titles.size(); ++i) {
-        const QFont &f = (i == m_selected && dataSource.titleSelectedFont) ? *dataSource.titleSelectedFont
-                                                                           : dataSource.titleNormalFont;
-        const double w = QFontMetricsF(f).horizontalAdvance(dataSource.titles[i]);
+        // Every item is as wide as its title in the wider of the two fonts, so titles keep their places when
+        // the selection moves.
+        double w = QFontMetricsF(dataSource.titleNormalFont).horizontalAdvance(dataSource.titles[i]);
+        if (dataSource.titleSelectedFont)
+            w = std::max(w, QFontMetricsF(*dataSource.titleSelectedFont).horizontalAdvance(dataSource.titles[i]));
         if (i == index)
             return QRectF(x, 0, w, height());
         x += w + itemSpacing;

@@ -6,12 +6,14 @@
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -46,7 +48,31 @@ void FloatingWindowView::setFrame(const QRectF &frame)
 void FloatingWindowView::setAlpha(double alpha)
 {
     m_alpha = alpha;
+    // An invisible window must not catch taps meant for the screen under it.
+    setAttribute(Qt::WA_TransparentForMouseEvents, alpha <= 0);
     update();
+}
+
+QFont FloatingWindowView::contentFont() const
+{
+    // The system font of 10, made smaller until both lines fit across the disc where they are drawn.
+    const QRectF disc = QRectF(rect()).adjusted(5, 5, -5, -5);
+    const QStringList lines = m_contentText.split(u'\n');
+    QFont font = this->font();
+    for (int size = 10; size >= 6; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        const double radius = disc.width() / 2;
+        // The lines' outer edges sit this far from the centre; the chord there is the room they have.
+        const double reach = metrics.lineSpacing() * lines.size() / 2;
+        const double chord = 2 * std::sqrt(std::max(0.0, radius * radius - reach * reach)) - 2;
+        double widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= chord)
+            break;
+    }
+    return font;
 }
 
 void FloatingWindowView::updateContent()
@@ -179,7 +205,8 @@ void FloatingWindowView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(m_alpha);
-    const QRectF bounds(rect());
+    // Half a pixel in, so the hairline lies whole inside the view.
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = bounds.width() / 2;
 
     // The badge: the corners facing into the screen are round, so a docked window is a half-capsule.
@@ -195,16 +222,16 @@ void FloatingWindowView::paintEvent(QPaintEvent *)
         squared.addRect(square);
         badge = badge.united(squared);
     }
-    p.setPen(Qt::NoPen);
+    // A hairline in the border colour keeps the light badge visible on white screens.
+    p.setPen(QPen(Palette::border(), 1));
     p.setBrush(Palette::lightBackground());
     p.drawPath(badge.simplified());
+    p.setPen(Qt::NoPen);
 
-    const QRectF disc = bounds.adjusted(5, 5, -5, -5);
+    const QRectF disc = QRectF(rect()).adjusted(5, 5, -5, -5);
     p.setBrush(m_discColor);
     p.drawEllipse(disc);
-    QFont font = p.font();
-    font.setPixelSize(10);
-    p.setFont(font);
+    p.setFont(contentFont());
     p.setPen(Qt::white);
-    p.drawText(disc, Qt::AlignCenter | Qt::TextWordWrap, m_contentText);
+    p.drawText(disc, Qt::AlignCenter, m_contentText);
 }

@@ -31,6 +31,8 @@ public:
     // The disc: two lines of text (code, price) on the rise, fall or neutral colour.
     QString contentText() const { return m_contentText; }
     QColor discColor() const { return m_discColor; }
+    // The disc's font: the system font of 10, smaller when the text would not fit inside the disc.
+    QFont contentFont() const;
     // Opacity of the whole window; 0 while its page stands in for it.
     double alpha() const { return m_alpha; }
     void setAlpha(double alpha);

@@ -7,6 +7,10 @@ void QuotationAddWatchListViewController::viewDidLoad()
 {
     BasePagingChildViewController::viewDidLoad();
     setupTable();
+    // The rows were handed over before the table existed.
+    orv_table()->reloadData();
+    if (!categoryCode.isEmpty())
+        updateEmptyView();
 }
 
 void QuotationAddWatchListViewController::setupTable()
@@ -18,6 +22,7 @@ void QuotationAddWatchListViewController::setupTable()
     table->setSeparatorStyle(TableView::SeparatorStyle::SingleLine);
     table->setSeparatorColor(Palette::line());
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
+    setEmptySuperView(table);
 }
 
 void QuotationAddWatchListViewController::setSymbols(const QList<QuotationSymbolModel> &list)
@@ -27,6 +32,8 @@ void QuotationAddWatchListViewController::setSymbols(const QList<QuotationSymbol
     for (const auto &s : list)
         codes.append(s.symbolCode);
     setOrv_datas(codes);
+    if (isViewLoaded())
+        orv_table()->reloadData();
 }
 
 TableViewCell *QuotationAddWatchListViewController::cellForRow(TableView *table, IndexPath indexPath)

@@ -1,6 +1,7 @@
 #include "QuotationBaseListViewController.h"
 
 #include "base/view/scroll/RefreshControl.h"
+#include "class/quotation/controller/QuotationPageState.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "class/quotation/model/QuotationListMerge.h"
 #include "class/quotation/view/QuotationListCell.h"
@@ -9,6 +10,7 @@
 #include "network/socket/QuotationSocket.h"
 #include "platform/NotificationCenter.h"
 #include "quandel/QDLDeviceInfo.h"
+#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 
@@ -38,6 +40,11 @@ void QuotationBaseListViewController::setupObservers()
     m_listener = QuotationSocket::shared().addListener(this);
     NotificationCenter::addNotificationObserverNamed(this, QStringLiteral("applicationWillEnterForegroundNotification"),
                                                      [this](const Notification &) { syncLatestPrice(); });
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::reachabilityChanged,
+                                                [this](const Notification &) {
+                                                    if (m_loadFailed)
+                                                        getListData();
+                                                });
     m_reloadTimer.start();
 }
 
@@ -79,6 +86,33 @@ void QuotationBaseListViewController::getListData()
     if (!task) {
         m_reloadTimer.start();
     }
+}
+
+void QuotationBaseListViewController::listLoadFinished(bool ok)
+{
+    endRefreshing(orv_table());
+    m_loadFailed = !ok;
+    if (ok || !m_rows.isEmpty()) {
+        hidePageLoad(this);
+        return;
+    }
+    QPointer<QuotationBaseListViewController> self(this);
+    showPageLoad(this, QuotationPageState::networkErrorWithRetry([self] {
+                     if (!self)
+                         return;
+                     showPageLoad(self, PageLoadConfig::loading(), Palette::background());
+                     self->getListData();
+                 }),
+                 Palette::background());
+}
+
+void QuotationBaseListViewController::socketConnectionChanged(bool connected, const QString &)
+{
+    // The market channel is back, so is the broker: a page that could not load tries again.
+    const bool cameBack = connected && !m_socketUp;
+    m_socketUp = connected;
+    if (cameBack && m_loadFailed)
+        getListData();
 }
 
 void QuotationBaseListViewController::syncLatestPrice()

@@ -35,12 +35,15 @@ public:
 
     virtual void getListData();
     void syncLatestPrice();
+    // The last list load failed (the page shows the network error when it has no rows).
+    bool hasLoadFailed() const { return m_loadFailed; }
     bool isReloadArmed() const { return m_reloadTimer.isActive(); }
     // The row's cell when it is on screen, else nullptr.
     QuotationListCell *visibleQuoteCell(int row) const;
 
     // Quote listener
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void socketConnectionChanged(bool connected, const QString &error) override;
     // Paging child
     void pagingChildDidSelect() override;
 
@@ -57,10 +60,16 @@ protected:
     virtual void setupTableView();
     // The list request the subclass keeps; the reload timer only asks whether one is held.
     std::optional<ORVNetworkProvider::Handle> task;
+    // Ends a list load: a failure with no rows to show covers the page with the network error and its retry; the
+    // page loads again by itself when the network or the broker comes back.
+    void listLoadFinished(bool ok);
 
 private:
     bool m_editFlag = false;
     QList<QuotationSymbolModel> m_rows;
     QTimer m_reloadTimer;
+    bool m_loadFailed = false;
+    // The channel reports every frame; only its coming back counts.
+    bool m_socketUp = false;
     QuotationListenerHandle m_listener;
 };

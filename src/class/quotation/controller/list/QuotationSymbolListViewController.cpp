@@ -14,8 +14,9 @@ void QuotationSymbolListViewController::getListData()
         [self](const ResponseData<QuotationSymbolModel> &data, qint64, const QString &) {
             if (!self)
                 return;
-            endRefreshing(self->orv_table());
-            if (data.kind != ResponseData<QuotationSymbolModel>::Kind::List)
+            const bool ok = data.kind == ResponseData<QuotationSymbolModel>::Kind::List;
+            self->listLoadFinished(ok);
+            if (!ok)
                 return;
             self->setRows(QuotationListMerge::mergeReload(self->rows(), data.list));
             self->orv_table()->reloadData();

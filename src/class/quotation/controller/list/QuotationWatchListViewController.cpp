@@ -1,5 +1,6 @@
 #include "QuotationWatchListViewController.h"
 
+#include "base/gesture/PanGesture.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationTabBarVisibility.h"
 #include "class/quotation/manager/QuotationManager.h"
@@ -12,6 +13,7 @@
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
@@ -55,10 +57,10 @@ void QuotationWatchListViewController::getListData()
     task = QuotationManager::shared().requestWatchList([self](bool ok) {
         if (!self)
             return;
-        endRefreshing(self->orv_table());
+        self->task.reset();
         if (ok)
             self->getWatchListFromCache();
-        self->task.reset();
+        self->listLoadFinished(ok);
     });
 }
 
@@ -193,13 +195,20 @@ void QuotationWatchListViewController::dragBegan(QPointF location)
         return;
     m_source = row;
     auto *snapshot = new QLabel(orv_table()->contentView());
-    snapshot->setPixmap(cell->grab());
-    snapshot->setGeometry(cell->geometry());
+    snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The lifted row: its picture a little larger than the row, centred on it.
+    const QRect frame = cell->geometry();
+    const QSize lifted(qRound(frame.width() * 1.05), qRound(frame.height() * 1.05));
+    snapshot->setPixmap(cell->grab().scaled(lifted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    snapshot->setGeometry(
+        QRect(QPoint(0, 0), lifted).translated(frame.center() - QRect(QPoint(0, 0), lifted).center()));
     snapshot->move(snapshot->x(), int(location.y() - snapshot->height() / 2.0));
     snapshot->show();
     snapshot->raise();
     m_snapshot = snapshot;
     cell->hide();
+    // From here the pointer moves the row, not the list.
+    setPansEnabled(false);
 }
 
 void QuotationWatchListViewController::dragChanged(QPointF location)
@@ -230,41 +239,82 @@ void QuotationWatchListViewController::dragEnded()
         m_snapshot->deleteLater();
     m_snapshot = nullptr;
     m_source = -1;
+    setPansEnabled(true);
+    // The drop's release went to the drag, not to the row that was pressed.
+    for (TableViewCell *shown : orv_table()->visibleCells())
+        shown->setHighlighted(false);
     // The new order is saved at each drop, the rows marked for removal included.
     QuotationManager::shared().watchList = rows();
     QuotationManager::shared().updateWatchList();
 }
 
+void QuotationWatchListViewController::setPansEnabled(bool on)
+{
+    if (on) {
+        for (const auto &pan : std::as_const(m_heldPans)) {
+            if (pan)
+                pan->setEnabled(true);
+        }
+        m_heldPans.clear();
+        return;
+    }
+    for (QWidget *w = orv_table(); w; w = w->parentWidget()) {
+        for (PanGesture *pan : w->findChildren<PanGesture *>(Qt::FindDirectChildrenOnly)) {
+            if (pan->isEnabled()) {
+                pan->setEnabled(false);
+                m_heldPans.append(pan);
+            }
+        }
+    }
+}
+
+void QuotationWatchListViewController::trackPress(bool on)
+{
+    // The pressed row may be hidden or reused while it is dragged, so the press is followed through the
+    // application rather than through the row that took it.
+    if (on == m_trackingPress)
+        return;
+    m_trackingPress = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
 bool QuotationWatchListViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *row = qobject_cast<QuotationListEditCell *>(watched);
-    if (row && editFlag()) {
-        const auto at = [&] {
-            const QPointF local = static_cast<QMouseEvent *>(event)->position();
-            return QPointF(row->mapTo(orv_table()->contentView(), local.toPoint()));
-        };
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_pressAt = at();
-            m_longPress.start();
-            break;
-        case QEvent::MouseMove:
+    const auto type = event->type();
+    if (m_trackingPress && watched->isWidgetType() &&
+        (type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const QPointF at = orv_table()->contentView()->mapFromGlobal(me->globalPosition());
+        if (type == QEvent::MouseMove) {
             if (m_snapshot) {
-                dragChanged(at());
+                dragChanged(at);
                 return true;
             }
-            m_longPress.stop();
-            break;
-        case QEvent::MouseButtonRelease:
-            m_longPress.stop();
-            if (m_snapshot || m_source >= 0) {
-                dragEnded();
-                return true;
+            const QPointF moved = me->globalPosition() - m_pressGlobal;
+            if (std::abs(moved.x()) > kPressSlop || std::abs(moved.y()) > kPressSlop) {
+                m_longPress.stop();
+                trackPress(false);
             }
-            break;
-        default:
-            break;
+            return false;
         }
+        m_longPress.stop();
+        trackPress(false);
+        if (m_snapshot || m_source >= 0) {
+            dragEnded();
+            return true;
+        }
+        return false;
+    }
+    auto *row = qobject_cast<QuotationListEditCell *>(watched);
+    if (row && editFlag() && type == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        m_pressAt = QPointF(row->mapTo(orv_table()->contentView(), me->position().toPoint()));
+        m_pressGlobal = me->globalPosition();
+        m_longPress.start();
+        trackPress(true);
     }
     return QuotationBaseListViewController::eventFilter(watched, event);
 }

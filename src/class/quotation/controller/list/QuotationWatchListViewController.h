@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+class PanGesture;
+
 // The watch list: quote rows with an add line below, and an edit mode (set by the Markets tab) with keep/remove
 // toggles and drag reordering; removed symbols leave the list when edit mode ends.
 class QuotationWatchListViewController : public QuotationBaseListViewController
@@ -26,6 +28,8 @@ public:
     void dragBegan(QPointF location);
     void dragChanged(QPointF location);
     void dragEnded();
+    // A press may move this far (points) before the long press time and still start a drag.
+    static constexpr double kPressSlop = 10;
     bool isDragging() const { return m_snapshot != nullptr; }
     // The edit rows' toggle handler for the row shown at that position.
     void setWatchFlag(int row, bool on);
@@ -49,6 +53,13 @@ private:
 
     QPointer<QLabel> m_snapshot;
     int m_source = -1;
+    void trackPress(bool on);
+    void setPansEnabled(bool on);
+
     QTimer m_longPress;
     QPointF m_pressAt;
+    QPointF m_pressGlobal;
+    bool m_trackingPress = false;
+    // The list's pans (and those of the screens around it), held still while a row is dragged.
+    QList<QPointer<PanGesture>> m_heldPans;
 };

@@ -54,6 +54,9 @@ TableViewCell *QuotationSettingColorViewController::cellForRow(TableView *table,
 {
     auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(QStringLiteral("BaseTextCell")));
     cell->titleLabel()->setTextFormat(Qt::RichText);
+    // Rich text makes a label take the mouse for its links; the row has none, so a tap on the text selects it.
+    cell->titleLabel()->setTextInteractionFlags(Qt::NoTextInteraction);
+    cell->titleLabel()->setAttribute(Qt::WA_TransparentForMouseEvents);
     cell->titleLabel()->setText(rowHtml(indexPath.row));
     // The selection mark of the chosen scheme.
     const bool selected = indexPath.row == currentIndex;

@@ -2,6 +2,7 @@
 
 #include "base/cell/BaseTextCell.h"
 #include "base/cell/BaseTextSwitchCell.h"
+#include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/controller/NavigationItem.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
@@ -104,11 +105,7 @@ QWidget *QuotationSettingViewController::viewForHeader(TableView *, int section)
         return nullptr;
     if (m_sectionHeader)
         return m_sectionHeader;
-    auto *header = new QLabel(QStringLiteral("   ") + localized(QStringLiteral("Setting_Title")));
+    auto *header = new BaseSectionHeaderView(localized(QStringLiteral("Setting_Title")), 26);
     m_sectionHeader = header;
-    header->setFont(Fonts::system(13));
-    QPalette p = header->palette();
-    p.setColor(QPalette::WindowText, Palette::subText());
-    header->setPalette(p);
     return header;
 }

@@ -1,0 +1,67 @@
+// Preloaded into a Qt program (LD_PRELOAD) by bench_startup: writes one line to the descriptor named by
+// ORV_FIRST_PAINT_FD once the first paint of a widget has been handled, so the program under test needs no code of
+// its own for the measurement and the bare window and the app are timed the same way. With ORV_FIRST_PAINT_QUIT=1
+// the program ends right there, for instruction counts of start-up alone (perf stat, callgrind).
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QObject>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+class FirstPaintFilter : public QObject
+{
+public:
+    FirstPaintFilter(int fd, bool quit, QObject *parent)
+        : QObject(parent)
+        , fd(fd)
+        , quit(quit)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            seen = true;
+            // Queued: the rest of the window paints and the backing store is flushed before the mark.
+            QMetaObject::invokeMethod(
+                this, [this] { mark(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void mark()
+    {
+        if (fd >= 0) {
+            const char line[] = "first-paint\n";
+            [[maybe_unused]] const ssize_t written = ::write(fd, line, sizeof line - 1);
+        }
+        if (quit)
+            std::_Exit(0);
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    int fd = -1;
+    bool quit = false;
+    bool seen = false;
+};
+
+void installProbe()
+{
+    // Child processes (the web engine's) must not load the probe again.
+    ::unsetenv("LD_PRELOAD");
+    bool ok = false;
+    const int fd = qEnvironmentVariableIntValue("ORV_FIRST_PAINT_FD", &ok);
+    const bool quit = qEnvironmentVariableIntValue("ORV_FIRST_PAINT_QUIT") == 1;
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new FirstPaintFilter(ok ? fd : -1, quit, app));
+}
+
+} // namespace
+
+// A preloaded library has no other way into a program it does not own than the application's start-up hook.
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

@@ -1,0 +1,280 @@
+// Starts the real program and a bare Qt Widgets window under the same conditions and compares the time to the
+// first painted window and the peak memory. Each run gets a private HOME with the settings pointing at a closed
+// port (or at a sandbox broker started here with --sandbox), the offscreen platform (xcb when DISPLAY is set), and
+// the first-paint probe preloaded. Peak memory is the child's maximum resident set, read when it is stopped
+// --settle-ms after its first paint.
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+struct Options
+{
+    int runs = 5;
+    int settleMs = 3000;
+    int timeoutMs = 30000;
+    bool sandbox = false;
+    std::string app = ORV_APP_PATH;
+    std::string bare = ORV_BARE_PATH;
+    std::string probe = ORV_PROBE_PATH;
+    std::string sandboxPath = ORV_SANDBOX_PATH;
+};
+
+struct Sample
+{
+    double paintMs = 0;
+    double peakMiB = 0;
+};
+
+// A loopback port nobody listens on: bound once, then released.
+int closedPort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr *>(&addr), &len) != 0) {
+        std::perror("bench_startup: port");
+        std::exit(2);
+    }
+    ::close(s);
+    return ntohs(addr.sin_port);
+}
+
+// The inherited environment without anything that would point the child at the user's own settings or platform.
+std::vector<std::string> baseEnvironment()
+{
+    static const char *dropped[] = {"HOME=", "XDG_", "QT_QPA_PLATFORM=", "LD_PRELOAD=", "ORV_"};
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (std::none_of(std::begin(dropped), std::end(dropped), [&](const char *p) { return entry.rfind(p, 0) == 0; }))
+            env.push_back(entry);
+    }
+    return env;
+}
+
+std::vector<char *> pointers(std::vector<std::string> &texts)
+{
+    std::vector<char *> out;
+    for (auto &t : texts)
+        out.push_back(t.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Stops the child's process group and reaps the child; returns its peak resident set in MiB.
+double stop(pid_t pid)
+{
+    ::kill(-pid, SIGTERM);
+    rusage usage{};
+    int status = 0;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (::wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (Clock::now() > deadline) {
+            ::kill(-pid, SIGKILL);
+            ::wait4(pid, &status, 0, &usage);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(-pid, SIGKILL); // helpers the program left behind
+    return usage.ru_maxrss / 1024.0;
+}
+
+std::optional<Sample> runOnce(const Options &options, const std::string &program, int port)
+{
+    char pattern[] = "/tmp/orv-startup-XXXXXX";
+    if (!::mkdtemp(pattern)) {
+        std::perror("bench_startup: mkdtemp");
+        return std::nullopt;
+    }
+    const fs::path home = pattern;
+    const fs::path config = home / ".config";
+    fs::create_directories(config / "Orvantis" / "orvantis");
+    fs::create_directories(home / "runtime");
+    fs::permissions(home / "runtime", fs::perms::owner_all);
+    {
+        const std::string base = "127.0.0.1:" + std::to_string(port);
+        std::ofstream ini(config / "Orvantis" / "orvantis" / "orvantis.ini");
+        ini << "[endpoints]\napi=http://" << base << "\nweb=http://" << base << "/h5\nwebsocket=ws://" << base << "\n";
+    }
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        std::perror("bench_startup: pipe");
+        return std::nullopt;
+    }
+    const int childFd = ::fcntl(fds[1], F_DUPFD, 10); // without close-on-exec: the probe writes to it
+    std::vector<std::string> env = baseEnvironment();
+    env.push_back("HOME=" + home.string());
+    env.push_back("XDG_CONFIG_HOME=" + config.string());
+    env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+    env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
+    env.push_back("XDG_RUNTIME_DIR=" + (home / "runtime").string());
+    env.push_back(std::string("QT_QPA_PLATFORM=") + (std::getenv("DISPLAY") ? "xcb" : "offscreen"));
+    env.push_back("ORV_SECURE_STORE=memory");
+    env.push_back("QTWEBENGINE_DISABLE_SANDBOX=1");
+    env.push_back("LD_PRELOAD=" + options.probe);
+    env.push_back("ORV_FIRST_PAINT_FD=" + std::to_string(childFd));
+    std::vector<std::string> args = {program};
+    auto envp = pointers(env);
+    auto argv = pointers(args);
+    const std::string log = (home / "output.log").string();
+
+    const auto start = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::execve(program.c_str(), argv.data(), envp.data());
+        std::_Exit(127);
+    }
+    ::setpgid(pid, pid);
+    ::close(childFd);
+    ::close(fds[1]);
+
+    std::optional<Sample> sample;
+    pollfd readable{fds[0], POLLIN, 0};
+    char buffer[64];
+    if (::poll(&readable, 1, options.timeoutMs) > 0 && ::read(fds[0], buffer, sizeof buffer) > 0) {
+        sample = Sample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0};
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
+    } else {
+        std::fprintf(stderr, "bench_startup: %s painted nothing within %d ms (its output: %s)\n", program.c_str(),
+                     options.timeoutMs, log.c_str());
+    }
+    ::close(fds[0]);
+    const double peak = stop(pid);
+    if (sample) {
+        sample->peakMiB = peak;
+        fs::remove_all(home);
+    }
+    return sample;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void usage()
+{
+    std::printf("bench_startup [--runs N] [--settle-ms MS] [--timeout-ms MS] [--sandbox] [--app PATH] [--bare PATH]\n"
+                "Times the first painted window and the peak memory of the app and of a bare Qt window, N runs\n"
+                "each (alternating), and prints the medians and their ratios. --sandbox starts the sandbox broker\n"
+                "for the app; without it the settings point at a closed port.\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                usage();
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--runs")
+            options.runs = std::max(1, std::stoi(next()));
+        else if (arg == "--settle-ms")
+            options.settleMs = std::stoi(next());
+        else if (arg == "--timeout-ms")
+            options.timeoutMs = std::stoi(next());
+        else if (arg == "--sandbox")
+            options.sandbox = true;
+        else if (arg == "--app")
+            options.app = next();
+        else if (arg == "--bare")
+            options.bare = next();
+        else {
+            usage();
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+
+    const int port = closedPort();
+    pid_t sandbox = -1;
+    if (options.sandbox) {
+        const std::string portText = std::to_string(port);
+        sandbox = ::fork();
+        if (sandbox == 0) {
+            ::setpgid(0, 0);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::execl(options.sandboxPath.c_str(), options.sandboxPath.c_str(), "--port", portText.c_str(), nullptr);
+            std::_Exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+    std::vector<Sample> app, bare;
+    for (int run = 0; run < options.runs; ++run) {
+        for (auto [program, samples] : {std::pair{&options.bare, &bare}, std::pair{&options.app, &app}}) {
+            if (auto s = runOnce(options, *program, port)) {
+                std::printf("run %d %-6s first paint %7.1f ms  peak RSS %6.1f MiB\n", run + 1,
+                            samples == &app ? "app" : "bare", s->paintMs, s->peakMiB);
+                std::fflush(stdout);
+                samples->push_back(*s);
+            }
+        }
+    }
+    if (sandbox > 0) {
+        ::kill(-sandbox, SIGTERM);
+        ::waitpid(sandbox, nullptr, 0);
+    }
+    if (app.empty() || bare.empty())
+        return 1;
+
+    auto medianOf = [](const std::vector<Sample> &samples, double Sample::*field) {
+        std::vector<double> values;
+        for (const auto &s : samples)
+            values.push_back(s.*field);
+        return median(values);
+    };
+    const double appPaint = medianOf(app, &Sample::paintMs), barePaint = medianOf(bare, &Sample::paintMs);
+    const double appPeak = medianOf(app, &Sample::peakMiB), barePeak = medianOf(bare, &Sample::peakMiB);
+    std::printf("\nmedian of %zu/%zu runs (%s, settings at %s)\n", app.size(), bare.size(),
+                std::getenv("DISPLAY") ? "xcb" : "offscreen", options.sandbox ? "a sandbox" : "a closed port");
+    std::printf("first painted window: app %.1f ms, bare %.1f ms, ratio %.2f (goal <= 2)\n", appPaint, barePaint,
+                appPaint / barePaint);
+    std::printf("peak RSS:             app %.1f MiB, bare %.1f MiB, ratio %.2f (goal <= 2)\n", appPeak, barePeak,
+                appPeak / barePeak);
+    return 0;
+}
