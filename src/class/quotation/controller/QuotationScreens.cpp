@@ -5,7 +5,6 @@
 #include "add/QuotationAddWatchViewController.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "setting/QuotationSettingColorViewController.h"
-#include "setting/QuotationSettingViewController.h"
 
 namespace QuotationScreens {
 
@@ -22,7 +21,6 @@ QList<QPair<QString, Factory>> routeScreens()
 
 void install(Hooks hooks)
 {
-    QuotationViewController::settingScreenFactory() = [] { return new QuotationSettingViewController; };
     QuotationSettingColorViewController::rootRebuilder() = std::move(hooks.rebuildRoot);
     QuotationRoute::setOpener(std::move(hooks.openURL));
     QuotationTabBarVisibility::setHandler(std::move(hooks.setTabBarHidden));
