@@ -1,4 +1,5 @@
 #include "ApiOperations.h"
+#include "BridgeDemoPage.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     new ShellOperations(server);
+    BridgeDemoPage demoPage(server);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);

@@ -74,6 +74,16 @@ SandboxReply ApiOperations::upload(const SandboxRequest &request)
         return SandboxReply::error(400, QStringLiteral("Bad request: one part named file is required"));
     if (request.params.value(QStringLiteral("uploadType")).isEmpty())
         return SandboxReply::error(400, QStringLiteral("Bad request: uploadType is required"));
-    const QString url = m_server.baseUrl() + QStringLiteral("/files/upload-%1.png").arg(++m_uploads);
-    return SandboxReply::envelope(QJsonArray{url});
+    // The stored file is served back at its address, typed by its bytes (the app sends JPEG).
+    const QByteArray bytes = call->fileBytes;
+    const QByteArray type =
+        bytes.startsWith("\xFF\xD8\xFF") ? QByteArrayLiteral("image/jpeg") : QByteArrayLiteral("image/png");
+    const QString path = QStringLiteral("/files/upload-%1.png").arg(++m_uploads);
+    m_server.setHandler(QStringLiteral("GET"), path, [bytes, type](const SandboxRequest &) {
+        SandboxReply file;
+        file.raw = bytes;
+        file.contentType = type;
+        return file;
+    });
+    return SandboxReply::envelope(QJsonArray{QString(m_server.baseUrl() + path)});
 }

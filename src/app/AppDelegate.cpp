@@ -287,11 +287,12 @@ void AppDelegate::deliverLocal(const LocalNotification &notification)
     // Delivered at once, in the foreground: it comes back through the presentation entry.
     if (!notification.userInfo)
         return;
-    const QJsonObject userInfo = *notification.userInfo;
     QPointer<AppDelegate> self(this);
-    QTimer::singleShot(0, this, [self, userInfo]() {
-        if (self)
-            self->presentForegroundNotification(userInfo);
+    QTimer::singleShot(0, this, [self, notification]() {
+        if (self && self->m_localDelivery)
+            self->m_localDelivery(notification);
+        else if (self)
+            self->presentForegroundNotification(*notification.userInfo);
     });
 }
 

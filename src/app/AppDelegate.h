@@ -60,6 +60,12 @@ public:
     bool handleUserActivity(const QString &activityType, const QString &webPageURL);
     void handleChatMessage(const QString &text);
     void handleChatURL(const QString &url);
+    // Where the app's own local notifications go once delivered (the desktop's entries show them); unset, they
+    // only pass the foreground presentation.
+    void setLocalNotificationDelivery(std::function<void(const LocalNotification &)> deliver)
+    {
+        m_localDelivery = std::move(deliver);
+    }
 
     AppWindow *window() const { return m_window.get(); }
     QString idfa() const { return m_idfa; }
@@ -82,6 +88,7 @@ private:
     std::shared_ptr<QStringList> m_journal;
     std::unique_ptr<AppWindow> m_window;
     PushHandler m_push;
+    std::function<void(const LocalNotification &)> m_localDelivery;
     QString m_idfa;
     QString m_idfv;
     QString m_appsFlyerUID;

@@ -3,18 +3,17 @@
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/AlertController.h"
 #include "base/view/Toast.h"
 #include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "router/RouteScreens.h"
 
-#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QUrl>
 
 #include <QTimer>
@@ -69,28 +68,16 @@ void CommonClass::postReachabilityChanged(bool reachable)
                                       {{QStringLiteral("reachable"), reachable}});
 }
 
-QMessageBox *CommonClass::showAlert(const QString &title, const QString &message,
-                                    const std::vector<CommonAlertActionModel> &actions, QWidget *presenting,
-                                    const std::function<void(QMessageBox *)> &configure)
+AlertController *CommonClass::showAlert(const QString &title, const QString &message,
+                                        const std::vector<CommonAlertActionModel> &actions, QWidget *presenting,
+                                        const std::function<void(AlertController *)> &configure)
 {
-    QWidget *host = presenting ? presenting : topViewController();
-    auto *alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::NoButton, host);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    for (const CommonAlertActionModel &action : actions) {
-        const QMessageBox::ButtonRole role =
-            action.style == CommonAlertActionModel::Style::cancel
-                ? QMessageBox::RejectRole
-                : (action.style == CommonAlertActionModel::Style::destructive ? QMessageBox::DestructiveRole
-                                                                              : QMessageBox::AcceptRole);
-        QAbstractButton *button = alert->addButton(action.title, role);
-        if (action.handler)
-            QObject::connect(button, &QAbstractButton::clicked, alert,
-                             [handler = action.handler, button]() { handler(button); });
-    }
+    AlertController *alert = AlertController::make(AlertController::Style::Alert, nullptr, title, message);
+    for (const CommonAlertActionModel &action : actions)
+        alert->addAction(action);
     if (configure)
         configure(alert);
-    if (host)
-        alert->open();
+    alert->presentFrom(presenting ? presenting : topViewController());
     return alert;
 }
 
@@ -154,7 +141,7 @@ QWidget *CommonClass::snapshotView(QWidget *view)
     auto *shadow = new QGraphicsDropShadowEffect(snapshot);
     shadow->setOffset(-5, 0);
     shadow->setBlurRadius(5);
-    shadow->setColor(QColor(0, 0, 0, 102));
+    shadow->setColor(Palette::dimOverlay());
     snapshot->setGraphicsEffect(shadow);
     return snapshot;
 }

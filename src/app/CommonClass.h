@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/popup/CommonAlertActionModel.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -8,19 +10,9 @@
 #include <optional>
 #include <vector>
 
-class QMessageBox;
-class QAbstractButton;
+class AlertController;
 class QWidget;
 class ViewController;
-
-// One button of a system alert.
-struct CommonAlertActionModel
-{
-    enum class Style { plain, cancel, destructive };
-    QString title;
-    Style style = Style::plain;
-    std::function<void(QAbstractButton *)> handler;
-};
 
 // Shared helpers of the app shell.
 class CommonClass
@@ -39,11 +31,11 @@ public:
     static void setToastTapToDismiss(bool enabled);
     static bool toastTapToDismiss();
 
-    // A system alert with the buttons in order, shown from the presenting screen or the front-most one; returned
-    // also when there was nothing to show it from (then it is not shown).
-    static QMessageBox *showAlert(const QString &title, const QString &message,
-                                  const std::vector<CommonAlertActionModel> &actions, QWidget *presenting = nullptr,
-                                  const std::function<void(QMessageBox *)> &configure = {});
+    // The kit's alert with the buttons in order, shown from the presenting screen or the front-most one; returned
+    // also when there was nothing to show it from (then it is not shown and is released on the next turn).
+    static AlertController *showAlert(const QString &title, const QString &message,
+                                      const std::vector<CommonAlertActionModel> &actions, QWidget *presenting = nullptr,
+                                      const std::function<void(AlertController *)> &configure = {});
 
     // A QR code of text, 200 points on its side at the screen's pixel ratio, with sharp modules.
     static std::optional<QImage> qrCodeImage(const QString &text, double devicePixelRatio = 1.0);

@@ -2,33 +2,19 @@
 
 #include "extension/ui/Metrics.h"
 
-namespace {
-std::optional<double> &widthOverride()
-{
-    static std::optional<double> w;
-    return w;
-}
-std::optional<double> &heightOverride()
-{
-    static std::optional<double> h;
-    return h;
-}
-} // namespace
-
 namespace KitScreen {
 double width()
 {
-    return widthOverride().value_or(Metrics::kScreenWidth());
+    return Metrics::kScreenWidth();
 }
 
 double height()
 {
-    return heightOverride().value_or(Metrics::kScreenHeight());
+    return Metrics::kScreenHeight();
 }
 
 void setSizeOverride(std::optional<double> width, std::optional<double> height)
 {
-    widthOverride() = width;
-    heightOverride() = height;
+    Metrics::setScreenSizeOverride(width, height);
 }
 } // namespace KitScreen

@@ -221,3 +221,20 @@ TEST(HighlightAttributed, MarkedPartsLoseTheirBracesAndTheMarkedPlaceIsHighlight
     EXPECT_EQ(noHighlight.string(), "a b");
     EXPECT_FALSE(noHighlight.attributesAt(2).underline.has_value());
 }
+
+TEST(AlertActionPopupView, AContentWithoutSpacesBreaksAnywhereInsideTheClippedCard)
+{
+    const QString address =
+        QStringLiteral("Deposit address 0x3f5CE5FBFe3E9af3971dD833D26bA9b5C936f0bE0x3f5CE5FBFe3E9af3971dD8");
+    AlertActionPopupView popup(QStringLiteral("Notice"),
+                               AttributedString(address, AlertActionPopupView::defaultContentAttributes()),
+                               {{"OK", AlertActionType::sure, {}}});
+    layOut(&popup);
+    QLabel *content = popup.contentL();
+    const int oneLine = QFontMetrics(content->font()).height();
+    EXPECT_GE(content->heightForWidth(content->width()), 2 * oneLine) << "the long word wraps";
+    EXPECT_LE(content->minimumSizeHint().width(), content->width()) << "and never needs more than the card";
+    auto *card = qobject_cast<KitView *>(popup.container());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->clipsChildren());
+}

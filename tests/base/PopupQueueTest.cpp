@@ -3,6 +3,7 @@
 #include "base/KitScreen.h"
 #include "base/controller/BaseViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupExtraView.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/BasePopupViewGroup.h"
 #include "base/view/KitButton.h"
@@ -159,4 +160,34 @@ TEST(BasePopupView, WidthIsAShareOfTheScreenWidth)
         EXPECT_NEAR(p.widthRatio() * c.screen, c.expected, 1e-9) << "screen " << c.screen;
     }
     KitScreen::setSizeOverride(std::nullopt);
+}
+
+TEST_F(PopupQueueTest, ExtraViewPopupRunsItsActionAfterDismissalAndKeepsTheExtraViewInTheCard)
+{
+    QStringList log;
+    auto *rows = new QWidget();
+    rows->resize(200, 60);
+    QPointer<QWidget> extra(rows);
+    std::unique_ptr<AlertActionPopupExtraView> popup;
+    popup = std::make_unique<AlertActionPopupExtraView>(
+        QStringLiteral("Please confirm the withdrawal account and amount"), AttributedString(QStringLiteral("100 USD")),
+        rows,
+        std::vector<AlertActionModel>{{"Cancel", AlertActionType::cancel, [&] { log << "cancel"; }},
+                                      {"Confirm", AlertActionType::sure, [&] {
+                                           log << (popup && popup->isPresented() ? "confirm-while-shown" : "confirm");
+                                       }}});
+    popup->setReleasesWhenHidden(false);
+    popup->setDismissBlock([&] { log << "caller"; });
+    popup->showInQueue();
+    WAIT_TRUE(popup->isPresented() && popup->isVisible());
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->size(), QSize(200, 60)) << "laid out at the size the caller gave";
+    EXPECT_TRUE(popup->isAncestorOf(extra));
+    ASSERT_EQ(popup->actionButtons().size(), 2u);
+    KitButton *confirm = popup->actionButtons()[1];
+    EXPECT_GT(confirm->mapTo(popup.get(), QPoint()).y(), extra->mapTo(popup.get(), QPoint()).y() + 59)
+        << "the buttons sit under the extra view";
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_TRUE(log.isEmpty()) << "nothing runs while the popup is still shown";
+    WAIT_TRUE(log == QStringList{"confirm"});
 }

@@ -9,12 +9,16 @@
 #include "base/popup/AlertController.h"
 #include "base/popup/PhotoPicker.h"
 #include "base/view/ActivityIndicatorView.h"
+#include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/picker/PickerViewViewController.h"
+#include "base/view/picker/PickerWheel.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTest>
 
 TEST(AlertController, ShowsOnTheRootAndRunsTheHandlerAfterClosing)
 {
@@ -135,4 +139,47 @@ TEST(BaseCells, ShadowCardTakesItsStyleAndCellsDoNotHighlight)
     EXPECT_EQ(cell.shadowContent()->cornerRadius(), 8);
     EXPECT_EQ(cell.shadowContent()->shadowRadius(), 4);
     EXPECT_EQ(cell.selectionStyle(), TableViewCell::SelectionStyle::None);
+}
+
+TEST(AlertController, PickerSheetConfirmsWhatTheWheelsShowAndCancelsOnATapOutside)
+{
+    PhoneWindow phone;
+    auto *root = phone.setRoot(new BaseNavigationViewController(new BaseViewController()));
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    const QList<QStringList> values{{"2023", "2024", "2025", "2026"}, months};
+
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "cancel");
+        std::pair<int, int> picked{-1, -1};
+        QStringList confirmed;
+        auto *sheet = AlertController::make(AlertController::Style::ActionSheet, nullptr, "Please select the date", {});
+        PickerViewViewController *picker =
+            sheet->setPickerContent(values, std::make_pair(1, 5),
+                                    [&](PickerViewViewController *, QWidget *, std::pair<int, int> index,
+                                        const QList<QStringList> &) { picked = index; });
+        sheet->addAction({"Confirm", CommonAlertActionModel::Style::Default, [&](const CommonAlertActionModel &) {
+                              confirmed << values[0][picker->selectedRow(0)] + "-" + values[1][picker->selectedRow(1)];
+                          }});
+        sheet->show(false);
+        WAIT_TRUE(root->presentedViewController() == sheet);
+        EXPECT_EQ(picker->height(), 216);
+        EXPECT_EQ(picker->selectedRow(1), 5);
+        PickerWheel *years = picker->column(0);
+        QTest::mouseClick(years, Qt::LeftButton, {},
+                          QPoint(years->width() / 2, years->selectionBand().center().y() + 2 * 32));
+        EXPECT_EQ(picked, std::make_pair(0, 2));
+        if (confirm)
+            Screenshots::save(phone.window.get(), "kit_gallery_picker_sheet");
+        auto *button = sheet->findChild<KitButton *>(QStringLiteral("alertAction0"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_GT(button->y(), picker->geometry().bottom()) << "the confirm button sits under the wheels";
+        if (confirm)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(20, 40));
+        WAIT_TRUE(root->presentedViewController() == nullptr);
+        EXPECT_EQ(confirmed, confirm ? QStringList{"2025-06"} : QStringList{});
+    }
 }

@@ -54,6 +54,8 @@ TEST(PaletteTest, MembersHaveTheirValues)
         {"line", Palette::line(), "#EBECF3"},
         {"amber", Palette::amber(), "#FF9500"},
         {"disabledTheme", Palette::disabledTheme(), "#DCDFED"},
+        {"border", Palette::border(), "#DEDDE5"},
+        {"separator", Palette::separator(), "#EBECF3"},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(hex(row.color), QString::fromLatin1(row.hex)) << row.name;
@@ -68,6 +70,10 @@ TEST(PaletteTest, TranslucentMembersKeepTheirComponents)
     EXPECT_NEAR(Palette::lightBlue().alphaF(), 0.5, 1e-4);
     EXPECT_EQ(hex(Palette::lightBlue()), hex(Palette::blue()));
     EXPECT_EQ(Palette::rgb(0x123456), QColor(0x12, 0x34, 0x56));
+    // The kit's covers keep the 8-bit alphas they were drawn with.
+    EXPECT_EQ(Palette::dimOverlay(), QColor(0, 0, 0, 102));
+    EXPECT_EQ(Palette::toastBackground(), QColor(0x2A, 0x31, 0x4D, 230));
+    EXPECT_EQ(Palette::pressedOverlay(), QColor(0, 0, 0, 18));
 }
 
 TEST_F(RiseFallColorTest, SchemesColourRiseAndFall)

@@ -139,6 +139,12 @@ TEST(EdgeLabel, InsetsAddToTheFitAndTagsFollowTheScheme)
     const QSize plain = label.sizeHint();
     label.setEdge(QMarginsF(15, 8, 15, 8));
     EXPECT_EQ(label.sizeHint(), plain + QSize(30, 16));
+    // Half-point insets are kept, not rounded to 8 each side: "Sell" 7.5 + text + 7.5.
+    EdgeLabel tagLike;
+    tagLike.setText(QStringLiteral("Sell"));
+    const QSize text = tagLike.sizeHint();
+    tagLike.setEdge(QMarginsF(7.5, 0, 7.5, 0));
+    EXPECT_EQ(tagLike.sizeHint().width(), text.width() + 15);
 
     struct Case
     {
@@ -168,4 +174,50 @@ TEST(EdgeLabel, InsetsAddToTheFitAndTagsFollowTheScheme)
     }
     RiseFallColor::storeIndex(0);
     RiseFallColor::reload();
+}
+
+TEST_F(CocoaTextFieldFixture, StandardFieldBorderAndATapOutsideEndsEditing)
+{
+    EXPECT_EQ(field->borderColor(), Palette::border());
+    auto *plain = new QWidget(&window); // a plain part of the screen, takes no focus
+    plain->setGeometry(0, 250, 375, 50);
+    plain->show();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(100, 28));
+    ASSERT_TRUE(field->hasFocus());
+    QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(field->hasFocus()) << "a tap outside ends editing";
+
+    auto *keyboardLike = new QWidget(&window);
+    keyboardLike->setProperty(CocoaTextField::kInputViewProperty, true);
+    keyboardLike->setGeometry(0, 120, 375, 60);
+    auto *key = new QWidget(keyboardLike);
+    key->setGeometry(10, 10, 40, 40);
+    keyboardLike->show();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(100, 28));
+    QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(field->hasFocus()) << "a tap on the field's keyboard keeps it editing";
+}
+
+TEST(BaseHintOnBorderFieldCell, TheErrorLineFitsInsideItsRow)
+{
+    QWidget form;
+    form.resize(375, 400);
+    const int rowHeight = BaseHintOnBorderFieldCell::heightWithErrorLine();
+    auto *first = new BaseHintOnBorderFieldCell(&form);
+    first->setupIfNeeded();
+    first->setGeometry(0, 0, 375, rowHeight);
+    auto *next = new BaseHintOnBorderFieldCell(&form);
+    next->setupIfNeeded();
+    next->setGeometry(0, rowHeight, 375, rowHeight);
+    form.show();
+    first->showError(QStringLiteral("Invalid e-mail address"));
+    QTest::qWait(50);
+    QLabel *error = first->field()->errorLabel();
+    const QRect inRow(error->mapTo(first, QPoint(0, 0)), error->size());
+    EXPECT_TRUE(first->rect().contains(inRow)) << "not cut by the row";
+    EXPECT_GE(first->mapTo(&form, inRow.bottomLeft()).y(), first->field()->geometry().bottom());
+    EXPECT_LT(first->mapTo(&form, inRow.bottomLeft()).y(), next->geometry().top() + next->field()->y())
+        << "clear of the next field";
+    EXPECT_EQ(error->text(), "Invalid e-mail address");
+    EXPECT_GE(error->width(), error->sizeHint().width()) << "the whole message on one line";
 }

@@ -77,7 +77,7 @@ TEST(Gallery, FieldsAndRows)
         field->setGeometry(15, y, 345, 50);
         field->setPlaceholder(hint);
         field->setText(text);
-        y += 58;
+        y += hint == QStringLiteral("Phone") ? 76 : 58; // room for the error line under it
         return field;
     };
     standard(QStringLiteral("E-mail"), QString());
@@ -99,9 +99,9 @@ TEST(Gallery, FieldsAndRows)
         BaseFieldCellModel{QStringLiteral("250"), QStringLiteral("Amount"), QStringLiteral("USD"), {}});
     y += 78;
     auto *cellError = new BaseHintOnBorderFieldCell(&fields);
-    cellError->setGeometry(0, y, 375, 78);
+    cellError->setGeometry(0, y, 375, BaseHintOnBorderFieldCell::heightWithErrorLine());
     cellError->setModel(BaseFieldCellModel{QStringLiteral("abc@"), QStringLiteral("E-mail"), std::nullopt, {}});
-    y += 84;
+    y += BaseHintOnBorderFieldCell::heightWithErrorLine() + 4;
     caption(&fields, QStringLiteral("Tip money field / amount stepper (empty, value, disabled)"), y);
     y += 16;
     auto *tip = new BaseTipTextField(&fields);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -165,4 +166,28 @@ TEST(BaseTipTextField, PasteAndPhysicalKeysAreJudgedAndEndCallsTheBlock)
     tip.keyboard()->keyAction(K::board);
     ASSERT_FALSE(ended.isEmpty());
     EXPECT_EQ(ended.last(), QString());
+}
+
+TEST(KeyboardView, FieldDestroyedWhileFocusedTakesItsKeyboardAlong)
+{
+    QWidget window;
+    window.resize(375, 812);
+    QPointer<KeyboardView> keyboard;
+    {
+        auto field = std::make_unique<QLineEdit>(&window);
+        keyboard = KeyboardView::makeForInput(nullptr, field.get());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(keyboard->parentWidget(), &window) << "focus puts the keyboard on the window";
+        ASSERT_TRUE(keyboard->isVisible());
+        // The field's base destructors send focus and hide events to the filter after the line edit is gone.
+    }
+    ASSERT_TRUE(keyboard);
+    EXPECT_FALSE(keyboard->isVisible());
+    EXPECT_EQ(keyboard->inputResponder(), nullptr);
+    QTest::keyClick(&window, Qt::Key_5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(keyboard) << "the keyboard went with its field";
 }

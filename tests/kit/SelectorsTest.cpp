@@ -1,9 +1,16 @@
+#include "base/view/KitButton.h"
+#include "base/view/KitIcons.h"
+#include "base/view/KitView.h"
 #include "base/view/form/FormView.h"
+#include "base/view/paging/PagingListContainerView.h"
 #include "base/view/selected/CommonSelectedCell.h"
 #include "base/view/selected/CommonSelectedView.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 #include "tool/segment/SegmentGeometry.h"
 #include "tool/segment/view/CommonSegmentView.h"
 #include "tool/segment/view/CommonSegmentViewForRank.h"
+#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -75,10 +82,12 @@ TEST(CommonSelectedView, TappedChipNearTheEdgeScrollsTowardsTheCentre)
     view.reloadData();
     view.show();
     view.tapItem(6);
-    const int offset = view.collection()->horizontalScrollBar()->value();
-    EXPECT_GT(offset, 0);
+    QScrollBar *bar = view.collection()->horizontalScrollBar();
     const int chipCentre = 15 + 6 * 75 + 32;
-    EXPECT_LE(std::abs(chipCentre - offset - view.collection()->viewport()->width() / 2), 1);
+    const int target = chipCentre - view.collection()->viewport()->width() / 2;
+    EXPECT_LT(bar->value(), target) << "the row glides, it does not jump";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == target; }, 2000));
+    EXPECT_LE(std::abs(chipCentre - bar->value() - view.collection()->viewport()->width() / 2), 1);
 }
 
 TEST(SegmentGeometry, WidthsOffsetsAndEmptyRows)
@@ -217,4 +226,96 @@ TEST(FormView, MeasuresRowsColumnsAndHeights)
     }
     EXPECT_EQ(FormView::cellHeight(QStringLiteral("x"), 172.5), 50);
     EXPECT_GT(FormView::cellHeight(longText, 172.5), 50);
+}
+
+TEST(SegmentedTitleBar, EveryTapReachesTheDelegateTheSelectedTitleIncluded)
+{
+    struct Recorder : SegmentedTitleBarDelegate
+    {
+        QList<int> heard;
+        void didSelectedItemAt(SegmentedTitleBar *, int index) override { heard << index; }
+    } recorder;
+    std::unique_ptr<SegmentedTitleBar> bar(
+        makeSegmentedTitleBar({QStringLiteral("Positions"), QStringLiteral("Pending"), QStringLiteral("History")},
+                              &recorder, nullptr, Palette::subText(), Palette::orange(), Fonts::system(13),
+                              Fonts::system(16, QFont::DemiBold), Palette::orange(), QRectF(0, 0, 375, 40), 11, 4, 2));
+    bar->show();
+    const auto tap = [&](int index) {
+        QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemFrame(index).center().toPoint());
+    };
+    tap(1);
+    tap(1);
+    tap(0);
+    EXPECT_EQ(recorder.heard, (QList<int>{1, 1, 0}));
+    EXPECT_EQ(bar->selectedIndex(), 0);
+}
+
+TEST(KitButton, TitleStandsOnTheAskedSideOfTheImageAndThePairStaysCentred)
+{
+    struct Case
+    {
+        const char *label;
+        KitButton::Position position;
+    };
+    const Case cases[] = {{"top", KitButton::Position::top},
+                          {"bottom", KitButton::Position::bottom},
+                          {"left", KitButton::Position::left},
+                          {"right", KitButton::Position::right}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        KitButton button;
+        button.setTitle(QStringLiteral("Share"));
+        button.setTitleFont(Fonts::system(12));
+        button.setImage(KitIcons::pixmap(QStringLiteral("icon_selected"), QSize(20, 20)));
+        button.adjustAt(c.position, 6);
+        button.resize(120, 80);
+        const QRectF title = button.titleRect(), image = button.imageRect();
+        switch (c.position) {
+        case KitButton::Position::top:
+            EXPECT_NEAR(image.top() - title.bottom(), 6, 0.01);
+            break;
+        case KitButton::Position::bottom:
+            EXPECT_NEAR(title.top() - image.bottom(), 6, 0.01);
+            break;
+        case KitButton::Position::left:
+            EXPECT_NEAR(image.left() - title.right(), 6, 0.01);
+            break;
+        case KitButton::Position::right:
+            EXPECT_NEAR(title.left() - image.right(), 6, 0.01);
+            break;
+        }
+        const QRectF pair = title.united(image);
+        EXPECT_NEAR(pair.center().x(), 60, 0.51);
+        EXPECT_NEAR(pair.center().y(), 40, 0.51);
+        const QSize hint = button.sizeHint();
+        EXPECT_GE(hint.width() + 0.5, pair.width());
+        EXPECT_GE(hint.height() + 0.5, pair.height());
+    }
+}
+
+TEST(KitView, GradientRunsAlongItsDirection)
+{
+    struct Case
+    {
+        const char *label;
+        GradientDirection direction;
+        QPoint start, end;
+    };
+    const Case cases[] = {
+        {"top to bottom", GradientDirection::topToBottom, {50, 1}, {50, 98}},
+        {"left to right", GradientDirection::leftToRight, {1, 50}, {98, 50}},
+        {"bottom-left to top-right", GradientDirection::bottomLeftToTopRight, {1, 98}, {98, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        KitView view;
+        view.resize(100, 100);
+        view.setGradient({Palette::theme(), Palette::background()}, {0, 1}, c.direction);
+        const QImage shot = view.grab().toImage();
+        const qreal dpr = shot.devicePixelRatio();
+        const QColor start = shot.pixelColor(c.start * dpr), end = shot.pixelColor(c.end * dpr);
+        EXPECT_LT(std::abs(start.blue() - Palette::theme().blue()) + std::abs(start.red() - Palette::theme().red()),
+                  16);
+        EXPECT_GT(end.red(), 240) << "white at the end";
+    }
 }

@@ -3,13 +3,13 @@
 #include "app/CommonClass.h"
 #include "base/controller/BaseViewController.h"
 #include "base/controller/KeyWindow.h"
+#include "base/popup/AlertController.h"
 #include "platform/UserDefaults.h"
 #include "tool/config/IdleTimerFlag.h"
 #include "tool/config/ScreenBrightManager.h"
 
-#include <QAbstractButton>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <ZXing/ReadBarcode.h>
@@ -115,19 +115,33 @@ TEST(CommonHelpers, AlertAndTopScreen)
     ASSERT_TRUE(qobject_cast<ViewController *>(top)->present(modal, false));
     EXPECT_EQ(CommonClass::topViewController(), top);
 
+    // The front-most screen already presents one: the alert cannot show and is let go.
+    QPointer<AlertController> refused = CommonClass::showAlert(QStringLiteral("Busy"), QString(), {});
+    EXPECT_FALSE(refused && refused->isVisible());
+    modal->dismiss(false);
+    QTRY_VERIFY(!qobject_cast<ViewController *>(top)->presentedViewController());
+
+    // The kit's alert, over the front-most screen; a tap on its button closes it and runs the handler once.
     int tapped = 0;
-    QMessageBox *alert = CommonClass::showAlert(
-        QStringLiteral("Tips"), QStringLiteral("Message"),
-        {{QStringLiteral("OK"), CommonAlertActionModel::Style::plain, [&tapped](QAbstractButton *) { ++tapped; }}});
-    ASSERT_NE(alert, nullptr);
+    QPointer<AlertController> alert =
+        CommonClass::showAlert(QStringLiteral("Tips"), QStringLiteral("Message"),
+                               {{QStringLiteral("OK"), CommonAlertActionModel::Style::Default,
+                                 [&tapped](const CommonAlertActionModel &) { ++tapped; }}});
+    ASSERT_TRUE(alert);
     EXPECT_TRUE(alert->isVisible());
-    ASSERT_EQ(alert->buttons().size(), 1);
-    alert->buttons().first()->click();
-    EXPECT_EQ(tapped, 1);
-    QMessageBox *bare = CommonClass::showAlert(QStringLiteral("No buttons"), QString(), {});
-    // Shown even without actions (Qt's box then offers its own OK to close it).
+    EXPECT_EQ(alert->presentingViewController(), top);
+    auto *ok = alert->findChild<QWidget *>(QStringLiteral("alertAction0"));
+    ASSERT_NE(ok, nullptr);
+    QTRY_VERIFY(ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    QTRY_COMPARE(tapped, 1);
+    QTRY_VERIFY(!alert);
+
+    // Shown even without actions.
+    QPointer<AlertController> bare = CommonClass::showAlert(QStringLiteral("No buttons"), QString(), {});
+    ASSERT_TRUE(bare);
     EXPECT_TRUE(bare->isVisible());
-    bare->close();
+    bare->dismiss(false);
     KeyWindow::setRootViewController(nullptr, nullptr);
 }
 

@@ -1,30 +1,46 @@
 #include "base/cell/BaseTextSwitchCell.h"
 
 #include "base/layout/AnchorLayout.h"
-#include "base/view/KitSwitch.h"
-#include "base/view/ViewExtensions.h"
+#include "base/view/OneLineLabel.h"
+#include "base/view/switch/SwitchView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
-#include <QLabel>
-
 void BaseTextSwitchCell::setupUI()
 {
-    m_titleLabel = makeLabel(QString(), Fonts::system(14), Palette::text(), contentView());
-    m_titleLabel->setWordWrap(false);
-    m_switch = new KitSwitch(contentView());
-    connect(m_switch, &QAbstractButton::clicked, this, [this](bool on) {
-        if (m_block)
-            m_block(on);
-    });
-    AnchorLayout::make(m_titleLabel).left(leftOf(contentView()), 15).centerY(centerYOf(contentView()));
-    AnchorLayout::make(m_switch).right(rightOf(contentView()), -15).centerY(centerYOf(contentView())).size(44, 26);
+    m_titleLabel = new OneLineLabel(contentView());
+    m_titleLabel->setFont(Fonts::system(14));
+    QPalette pal = m_titleLabel->palette();
+    pal.setColor(QPalette::WindowText, Palette::text());
+    m_titleLabel->setPalette(pal);
+    m_switchView = new SwitchView(contentView());
+    m_switchView->valueChangedBlock = m_block;
+    anchorRow(15);
+}
+
+void BaseTextSwitchCell::anchorRow(double inset)
+{
+    QWidget *content = contentView();
+    AnchorLayout::remake(m_switchView)
+        .right(rightOf(content), -inset)
+        .centerY(centerYOf(content))
+        .size(m_switchView->size());
+    // A long title ends 15 points before the switch, cut with an ellipsis.
+    AnchorLayout::remake(m_titleLabel)
+        .left(leftOf(content), inset)
+        .centerY(centerYOf(content))
+        .rightAtMost(leftOf(m_switchView), -15);
 }
 
 void BaseTextSwitchCell::setModel(const std::optional<BaseCellSwitchModel> &model)
 {
+    // No row: the cell keeps showing what it showed.
+    if (!model)
+        return;
+    setupIfNeeded();
     m_model = model;
-    m_titleLabel->setText(model ? model->title : QString());
-    m_switch->setChecked(model && model->on);
-    m_block = model ? model->changedBlock : nullptr;
+    m_titleLabel->setFullText(model->title);
+    m_switchView->setOn(model->on);
+    m_block = model->changedBlock;
+    m_switchView->valueChangedBlock = m_block;
 }

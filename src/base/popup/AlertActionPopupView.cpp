@@ -3,7 +3,6 @@
 #include "base/popup/AlertCardParts.h"
 #include "base/view/KitView.h"
 #include "base/view/OneLineLabel.h"
-#include "extension/ui/Palette.h"
 
 #include <QLabel>
 
@@ -22,9 +21,7 @@ OneLineLabel *AlertActionPopupView::titleL() const
 
 void AlertActionPopupView::setupUI()
 {
-    m_container = new KitView(this);
-    m_container->setBackgroundColor(Palette::background());
-    m_container->setCornerRadius(15);
+    m_container = AlertCardParts::makeCard(this);
     m_titleL = AlertCardParts::makeOneLineTitle(m_container, title);
     m_contentL = AlertCardParts::makeContentLabel(m_container);
     contentAttr.applyTo(m_contentL);

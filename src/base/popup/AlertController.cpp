@@ -4,11 +4,13 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/picker/PickerViewViewController.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Logging.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -43,6 +45,28 @@ void AlertController::addAction(const CommonAlertActionModel &action)
     m_actions.push_back(action);
 }
 
+void AlertController::setContentViewController(QWidget *content, int preferredContentHeight)
+{
+    if (m_content && m_content != content)
+        m_content->deleteLater();
+    m_content = content;
+    m_contentHeight = preferredContentHeight;
+    if (!content)
+        return;
+    content->setParent(m_card ? static_cast<QWidget *>(m_card) : this);
+    content->setVisible(m_card != nullptr);
+    layoutCard();
+}
+
+PickerViewViewController *AlertController::setPickerContent(
+    const QList<QStringList> &values, std::optional<std::pair<int, int>> initialSelection,
+    std::function<void(PickerViewViewController *, QWidget *, std::pair<int, int>, const QList<QStringList> &)> action)
+{
+    auto *picker = new PickerViewViewController(values, initialSelection, std::move(action));
+    setContentViewController(picker, PickerViewViewController::preferredContentHeight);
+    return picker;
+}
+
 void AlertController::show(bool animated, bool vibrate, std::function<void()> completion)
 {
     QPointer<AlertController> self(this);
@@ -67,6 +91,27 @@ void AlertController::presentOnRoot(bool animated, std::function<void()> complet
     }
 }
 
+bool AlertController::presentFrom(QWidget *presenter, bool animated)
+{
+    auto *from = qobject_cast<ViewController *>(presenter);
+    if (!from)
+        from = KeyWindow::topViewController();
+    if (from && from->present(this, animated))
+        return true;
+    deleteLater();
+    return false;
+}
+
+void AlertController::addTextField(const QString &text, const QString &placeholder)
+{
+    m_fieldTexts.emplace_back(text, placeholder);
+}
+
+QLineEdit *AlertController::textField(int index) const
+{
+    return m_card ? m_card->findChild<QLineEdit *>(QStringLiteral("alertTextField%1").arg(index)) : nullptr;
+}
+
 void AlertController::viewDidLoad()
 {
     m_card = new KitView(this);
@@ -80,6 +125,17 @@ void AlertController::viewDidLoad()
     messageL->setAlignment(Qt::AlignCenter);
     messageL->setObjectName(QStringLiteral("alertMessage"));
     messageL->setVisible(!m_message.isEmpty());
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        auto *field = new QLineEdit(m_fieldTexts[i].first, m_card);
+        field->setObjectName(QStringLiteral("alertTextField%1").arg(i));
+        field->setPlaceholderText(m_fieldTexts[i].second);
+        field->setFont(Fonts::system(13));
+        field->setFrame(true);
+    }
+    if (m_content) {
+        m_content->setParent(m_card);
+        m_content->show();
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         const auto &a = m_actions[i];
         auto *b = new KitButton(m_card);
@@ -94,6 +150,9 @@ void AlertController::viewDidLoad()
         line->setBackgroundColor(Palette::line());
     }
     layoutCard();
+    // A prompt takes typing at once.
+    if (QLineEdit *field = textField(0))
+        QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 
 void AlertController::layoutCard()
@@ -110,7 +169,18 @@ void AlertController::layoutCard()
         l->setGeometry(16, y, w - 32, h);
         y += h + 4;
     }
-    y += 12;
+    for (std::size_t i = 0; i < m_fieldTexts.size(); ++i) {
+        if (QLineEdit *field = textField(int(i))) {
+            field->setGeometry(16, y + 4, w - 32, 28);
+            y += 36;
+        }
+    }
+    if (m_content) {
+        m_content->setGeometry(0, y, w, m_contentHeight);
+        y += m_contentHeight;
+    } else {
+        y += 12;
+    }
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         if (auto *b = m_card->findChild<KitButton *>(QStringLiteral("alertAction%1").arg(i))) {
             b->setGeometry(0, y, w, 44);
@@ -134,7 +204,7 @@ void AlertController::resizeEvent(QResizeEvent *)
 void AlertController::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 102));
+    p.fillRect(rect(), Palette::dimOverlay());
 }
 
 void AlertController::mouseReleaseEvent(QMouseEvent *e)

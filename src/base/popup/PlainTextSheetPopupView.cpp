@@ -7,6 +7,7 @@
 #include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "extension/ui/TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -21,8 +22,7 @@ PlainTextSheetPopupView::PlainTextSheetPopupView(QWidget *parent)
 
 double PlainTextSheetPopupView::measureTextHeight(const QString &text, double width)
 {
-    const QFontMetricsF fm(Fonts::pingFang(14));
-    return std::ceil(fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height());
+    return std::ceil(TextMeasure::textSize(text, 14, QSizeF(width, 1e6)).height());
 }
 
 void PlainTextSheetPopupView::setupUI()

@@ -2,6 +2,7 @@
 
 #include "base/popup/BasePopupView.h"
 #include "base/view/KitAnimation.h"
+#include "extension/ui/Palette.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -115,7 +116,9 @@ void PopupPresenter::resizeEvent(QResizeEvent *)
 void PopupPresenter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, int(102 * m_dim)));
+    QColor dim = Palette::dimOverlay();
+    dim.setAlphaF(dim.alphaF() * float(m_dim));
+    p.fillRect(rect(), dim);
 }
 
 void PopupPresenter::mousePressEvent(QMouseEvent *e)

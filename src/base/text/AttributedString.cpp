@@ -93,11 +93,27 @@ QString AttributedString::toHtml() const
     std::sort(cuts.begin(), cuts.end());
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     QString body;
+    const bool breakAnywhere = attributesAt(0).breakAnyCharacter.value_or(false);
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const int a = cuts[i], b = cuts[i + 1];
         if (b <= a)
             continue;
-        QString piece = m_text.mid(a, b - a).toHtmlEscaped();
+        QString text = m_text.mid(a, b - a);
+        if (breakAnywhere) {
+            // A zero-width space after every character lets the label break a long word (or a long number or
+            // address) anywhere instead of running it past the edge.
+            QString spaced;
+            spaced.reserve(text.size() * 2);
+            for (int k = 0; k < text.size(); ++k) {
+                spaced += text[k];
+                if (text[k].isHighSurrogate() && k + 1 < text.size())
+                    spaced += text[++k];
+                if (text[k] != QLatin1Char('\n'))
+                    spaced += QChar(0x200B);
+            }
+            text = spaced;
+        }
+        QString piece = text.toHtmlEscaped();
         piece.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
         const QString style = css(attributesAt(a));
         body += style.isEmpty() ? piece : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "extension/ui/Palette.h"
+
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +31,6 @@ protected:
 private:
     QTimer m_timer;
     int m_step = 0;
-    QColor m_color = QColor(0x8E, 0x8E, 0x93);
+    QColor m_color = Palette::systemGray();
     bool m_hidesWhenStopped = true;
 };

@@ -1,5 +1,7 @@
 #include "base/view/KitButton.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -73,11 +75,84 @@ QSize KitButton::sizeHint() const
     const QSize img = m_image.isNull() ? QSize() : m_image.deviceIndependentSize().toSize();
     int w = text().isEmpty() ? 0 : fm.horizontalAdvance(text());
     int h = text().isEmpty() ? 0 : fm.height();
-    if (!img.isEmpty()) {
-        w += img.width() + (text().isEmpty() ? 0 : int(m_spacing));
+    const int gap = text().isEmpty() ? 0 : int(std::ceil(m_spacing));
+    const bool vertical = m_position == Position::top || m_position == Position::bottom;
+    if (!img.isEmpty() && vertical) {
+        w = std::max(w, img.width());
+        h += img.height() + gap;
+    } else if (!img.isEmpty()) {
+        w += img.width() + gap;
         h = std::max(h, img.height());
     }
     return QSize(w + m_insets.left() + m_insets.right(), h + m_insets.top() + m_insets.bottom());
+}
+
+void KitButton::adjustAt(Position position, double spacing)
+{
+    m_position = position;
+    m_spacing = spacing;
+    updateGeometry();
+    update();
+}
+
+namespace {
+struct Placement
+{
+    QRectF title, image;
+};
+
+// The title and image of a button centred together in the content area, the title on the given side.
+Placement place(const QRectF &area, QSizeF title, QSizeF image, double spacing, KitButton::Position position)
+{
+    const double gap = (title.isEmpty() || image.isEmpty()) ? 0 : spacing;
+    const QPointF c = area.center();
+    Placement out;
+    if (position == KitButton::Position::top || position == KitButton::Position::bottom) {
+        const double total = title.height() + gap + image.height();
+        const double top = c.y() - total / 2;
+        const bool titleFirst = position == KitButton::Position::top;
+        const double titleTop = titleFirst ? top : top + image.height() + gap;
+        const double imageTop = titleFirst ? top + title.height() + gap : top;
+        out.title = QRectF(c.x() - title.width() / 2, titleTop, title.width(), title.height());
+        out.image = QRectF(QPointF(c.x() - image.width() / 2, imageTop), image);
+    } else {
+        const double total = title.width() + gap + image.width();
+        const double left = c.x() - total / 2;
+        const bool titleFirst = position == KitButton::Position::left;
+        const double titleLeft = titleFirst ? left : left + image.width() + gap;
+        const double imageLeft = titleFirst ? left + title.width() + gap : left;
+        out.title = QRectF(titleLeft, c.y() - title.height() / 2, title.width(), title.height());
+        out.image = QRectF(QPointF(imageLeft, c.y() - image.height() / 2), image);
+    }
+    return out;
+}
+} // namespace
+
+QRectF KitButton::titleRect() const
+{
+    const QPixmap img = currentImage();
+    const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
+    const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
+    const QFontMetricsF fm(font());
+    const bool horizontal = m_position == Position::left || m_position == Position::right;
+    const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
+    const QSizeF title = text().isEmpty()
+                             ? QSizeF()
+                             : QSizeF(std::clamp(fm.horizontalAdvance(text()), 0.0, std::max(0.0, room)), fm.height());
+    return place(area, title, imgSize, m_spacing, m_position).title;
+}
+
+QRectF KitButton::imageRect() const
+{
+    const QPixmap img = currentImage();
+    const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
+    const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
+    const QFontMetricsF fm(font());
+    const QSizeF title = text().isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(text()), fm.height());
+    const bool horizontal = m_position == Position::left || m_position == Position::right;
+    const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
+    const QSizeF shown(std::clamp(title.width(), 0.0, std::max(0.0, room)), title.height());
+    return place(area, shown, imgSize, m_spacing, m_position).image;
 }
 
 void KitButton::paintEvent(QPaintEvent *)
@@ -99,32 +174,14 @@ void KitButton::paintEvent(QPaintEvent *)
         p.drawPath(path);
     }
     const QPixmap img = currentImage();
-    const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
-    const QFontMetricsF fm(font());
-    const QString title =
-        fm.elidedText(text(), Qt::ElideRight, width() - m_insets.left() - m_insets.right() - imgSize.width());
-    const double tw = title.isEmpty() ? 0 : fm.horizontalAdvance(title);
-    const double gap = (!title.isEmpty() && !img.isNull()) ? m_spacing : 0;
-    const double total = tw + gap + imgSize.width();
-    double x = (width() - total) / 2;
-    const double cy = height() / 2.0;
-    auto drawImage = [&](double at) {
-        if (!img.isNull())
-            p.drawPixmap(QPointF(at, cy - imgSize.height() / 2), img);
-    };
-    auto drawTitle = [&](double at) {
-        if (title.isEmpty())
-            return;
-        QColor c = (m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor;
-        p.setPen(c);
+    if (!img.isNull())
+        p.drawPixmap(imageRect().topLeft(), img);
+    const QRectF title = titleRect();
+    if (!title.isEmpty()) {
+        const QFontMetricsF fm(font());
+        const QString shown = fm.elidedText(text(), Qt::ElideRight, title.width() + 1);
+        p.setPen((m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor);
         p.setFont(font());
-        p.drawText(QRectF(at, 0, tw + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, title);
-    };
-    if (m_titleFirst) {
-        drawTitle(x);
-        drawImage(x + tw + gap);
-    } else {
-        drawImage(x);
-        drawTitle(x + imgSize.width() + gap);
+        p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, shown);
     }
 }

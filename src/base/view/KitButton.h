@@ -14,6 +14,9 @@ class KitButton : public QAbstractButton
 {
     Q_OBJECT
 public:
+    // Where the title stands relative to the image.
+    enum class Position { top = 0, bottom = 1, left = 2, right = 3 };
+
     explicit KitButton(QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
@@ -59,13 +62,17 @@ public:
         updateGeometry();
     }
     void setUnderlined(bool u);
-    // Lays the title left of the image with this spacing, as the arrow buttons do.
+    // Places the title above, below, left or right of the image, `spacing` points apart; the pair stays centred.
+    void adjustAt(Position position, double spacing);
+    Position titlePosition() const { return m_position; }
+    // The title left of the image (the arrow buttons), or right of it.
     void setTitleBeforeImage(bool before, double spacing)
     {
-        m_titleFirst = before;
-        m_spacing = spacing;
-        update();
+        adjustAt(before ? Position::left : Position::right, spacing);
     }
+    // Where the title and the image are drawn in the button (tests and hit areas read them).
+    QRectF titleRect() const;
+    QRectF imageRect() const;
     void setSelected(bool s)
     {
         m_selected = s;
@@ -94,7 +101,7 @@ private:
     QPixmap m_selectedImage;
     QMargins m_insets;
     bool m_selected = false;
-    bool m_titleFirst = false;
+    Position m_position = Position::right;
     double m_spacing = 0;
     std::function<void(KitButton *)> m_action;
 };

@@ -1,8 +1,8 @@
 #include "base/view/KitIcons.h"
 
+#include "base/view/KitImage.h"
 #include "extension/ui/Palette.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,16 +10,6 @@
 namespace KitIcons {
 
 namespace {
-
-QString resourcePath(const QString &name)
-{
-    for (const char *suffix : {".svg", ".png"}) {
-        const QString path = QStringLiteral(":/images/") + name + QLatin1String(suffix);
-        if (QFile::exists(path))
-            return path;
-    }
-    return {};
-}
 
 void drawStandIn(QPainter &p, const QString &name, const QRectF &r)
 {
@@ -98,9 +88,9 @@ const QStringList &standIns()
 
 QPixmap pixmap(const QString &name, QSize size)
 {
-    const QString path = resourcePath(name);
-    if (!path.isEmpty())
-        return QIcon(path).pixmap(size);
+    // Artwork comes through the one image lookup of the kit.
+    if (KitImage::exists(name))
+        return KitImage::icon(name).pixmap(size);
     QPixmap pm(size * 2);
     pm.setDevicePixelRatio(2);
     pm.fill(Qt::transparent);
@@ -111,7 +101,7 @@ QPixmap pixmap(const QString &name, QSize size)
 
 bool isKnown(const QString &name)
 {
-    return !resourcePath(name).isEmpty() || standIns().contains(name);
+    return KitImage::exists(name) || standIns().contains(name);
 }
 
 } // namespace KitIcons

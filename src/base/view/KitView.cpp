@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,10 +16,18 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         owner->installEventFilter(this);
+        // The painter lives in the parent, beside the view: it goes with the view, not with the parent.
+        connect(owner, &QObject::destroyed, this, [this]() {
+            m_owner = nullptr;
+            hide();
+            deleteLater();
+        });
         sync();
     }
     void sync()
     {
+        if (!m_owner)
+            return;
         const int pad = int(std::ceil(m_owner->m_shadowRadius + std::abs(m_owner->m_shadowOffset.x()) +
                                       std::abs(m_owner->m_shadowOffset.y()))) +
                         2;
@@ -47,6 +56,8 @@ protected:
     }
     void paintEvent(QPaintEvent *) override
     {
+        if (!m_owner)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QPainterPath base =
@@ -133,13 +144,34 @@ QPainterPath KitView::shapePath() const
     return path;
 }
 
+void KitView::setGradient(const QList<QColor> &colors, const QList<double> &locations, GradientDirection direction)
+{
+    m_gradientColors = colors;
+    m_gradientLocations = locations;
+    m_gradientDirection = direction;
+    update();
+}
+
 void KitView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = shapePath();
-    if (m_background.alpha() > 0)
+    if (!m_gradientColors.isEmpty()) {
+        const QRectF r = rect();
+        const QPointF a = gradientStart(m_gradientDirection), b = gradientEnd(m_gradientDirection);
+        QLinearGradient g(r.left() + a.x() * r.width(), r.top() + a.y() * r.height(), r.left() + b.x() * r.width(),
+                          r.top() + b.y() * r.height());
+        for (int i = 0; i < m_gradientColors.size(); ++i) {
+            const double at = i < m_gradientLocations.size()
+                                  ? m_gradientLocations[i]
+                                  : (m_gradientColors.size() > 1 ? double(i) / (m_gradientColors.size() - 1) : 0);
+            g.setColorAt(std::clamp(at, 0.0, 1.0), m_gradientColors[i]);
+        }
+        p.fillPath(path, g);
+    } else if (m_background.alpha() > 0) {
         p.fillPath(path, m_background);
+    }
     if (m_borderWidth > 0) {
         p.setPen(QPen(m_borderColor, m_borderWidth));
         p.setBrush(Qt::NoBrush);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/view/GradientDirection.h"
+
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 // A plain view that draws what a phone view's layer would: a fill, rounded corners (all or some), a border and a
@@ -15,6 +18,9 @@ public:
 
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor &c);
+    // A gradient fill under everything else (in place of the plain fill): colours at locations 0..1 along the
+    // direction. No colours: the plain fill again.
+    void setGradient(const QList<QColor> &colors, const QList<double> &locations, GradientDirection direction);
     double cornerRadius() const { return m_radius; }
     void setCornerRadius(double r, int corners = AllCorners);
     int roundedCorners() const { return m_corners; }
@@ -30,6 +36,7 @@ public:
     QPainterPath shapePath() const;
     // Clips the children to the rounded shape (as a phone view clipping to its bounds does).
     void setClipsChildren(bool clips);
+    bool clipsChildren() const { return m_clips; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -38,6 +45,9 @@ protected:
     void childEvent(QChildEvent *e) override;
 
 private:
+    QList<QColor> m_gradientColors;
+    QList<double> m_gradientLocations;
+    GradientDirection m_gradientDirection = GradientDirection::topToBottom;
     QColor m_background = Qt::transparent;
     double m_radius = 0;
     int m_corners = AllCorners;

@@ -4,6 +4,7 @@
 #include "base/view/KitAnimation.h"
 #include "base/view/KitView.h"
 #include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,7 +26,7 @@ QWidget *show(const QString &text, QWidget *host, int durationMs, Position posit
     auto *toast = new KitView(host);
     toast->setObjectName(QStringLiteral("toast"));
     toast->setAttribute(Qt::WA_TransparentForMouseEvents);
-    toast->setBackgroundColor(QColor(0x2A, 0x31, 0x4D, 230));
+    toast->setBackgroundColor(Palette::toastBackground());
     toast->setCornerRadius(8);
     auto *label = new QLabel(text, toast);
     label->setFont(Fonts::system(14));

@@ -4,6 +4,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "extension/ui/Metrics.h"
+#include "extension/ui/Palette.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -119,7 +120,7 @@ KitButton *themeButton(const QString &title, const QFont &font, const QColor &no
     auto *b = new KitButton(parent);
     b->setTitle(title);
     b->setTitleFont(font);
-    b->setTitleColor(QColor(0xFF, 0xFF, 0xFF));
+    b->setTitleColor(Palette::whiteText());
     b->setBackgroundColor(normal, disabled);
     b->setCornerRadius(cornerRadius);
     if (action)
@@ -156,8 +157,10 @@ void addShadow(KitView *view, const QColor &color, double radius, QPointF offset
 
 void shake(QWidget *view, double d)
 {
-    if (!view)
+    // A shake already running keeps its home: a second one would take a moved place for home.
+    if (!view || view->property("orvShaking").toBool())
         return;
+    view->setProperty("orvShaking", true);
     const QPoint home = view->pos();
     auto *anim = new QVariantAnimation(view);
     anim->setObjectName(QStringLiteral("shake"));
@@ -173,8 +176,10 @@ void shake(QWidget *view, double d)
             guard->move(home + QPoint(qRound(v.toDouble()), 0));
     });
     QObject::connect(anim, &QVariantAnimation::finished, view, [guard, home] {
-        if (guard)
+        if (guard) {
             guard->move(home);
+            guard->setProperty("orvShaking", false);
+        }
     });
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -244,7 +249,7 @@ KitView *addShadowBackground(QWidget *view, const QColor &shadowColor, double ra
     if (!host)
         return nullptr;
     auto *card = new KitView(host);
-    card->setBackgroundColor(QColor(0xFF, 0xFF, 0xFF));
+    card->setBackgroundColor(Palette::background());
     card->setCornerRadius(radius);
     card->stackUnder(view);
     AnchorLayout::make(card).edges(view);

@@ -18,7 +18,25 @@ double configured(const char *key, double fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+std::optional<double> &widthOverride()
+{
+    static std::optional<double> w;
+    return w;
+}
+
+std::optional<double> &heightOverride()
+{
+    static std::optional<double> h;
+    return h;
+}
+
 } // namespace
+
+void setScreenSizeOverride(std::optional<double> width, std::optional<double> height)
+{
+    widthOverride() = width;
+    heightOverride() = height;
+}
 
 double widthScaleFor(double screenWidth)
 {
@@ -38,25 +56,23 @@ double onePixelFor(double screenScale)
 double kScreenWidth()
 {
     static const double width = configured("device/width", designWidth);
-    return width;
+    return widthOverride().value_or(width);
 }
 
 double kScreenHeight()
 {
     static const double height = configured("device/height", 812.0);
-    return height;
+    return heightOverride().value_or(height);
 }
 
 double kWidthScale()
 {
-    static const double scale = widthScaleFor(kScreenWidth());
-    return scale;
+    return widthScaleFor(kScreenWidth());
 }
 
 double kWidthScaleMax1()
 {
-    static const double scale = widthScaleMax1For(kScreenWidth());
-    return scale;
+    return widthScaleMax1For(kScreenWidth());
 }
 
 double kOnePixel()

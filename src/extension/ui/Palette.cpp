@@ -51,6 +51,19 @@ ORV_PALETTE_COLOR(blue, rgb(0x4479FC))
 ORV_PALETTE_COLOR(lightGreen, rgb(0xE6F7F4))
 ORV_PALETTE_COLOR(lightRed, rgb(0xFFE7EB))
 ORV_PALETTE_COLOR(lightBlue, rgb(0x4479FC, 0.5))
+ORV_PALETTE_COLOR(separator, line())
+
+ORV_PALETTE_COLOR(dimOverlay, rgb(0x000000, 0.4))
+ORV_PALETTE_COLOR(toastBackground, rgb(0x2A314D, 230.0 / 255))
+ORV_PALETTE_COLOR(pressedOverlay, rgb(0x000000, 18.0 / 255))
+ORV_PALETTE_COLOR(groupedBackground, rgb(0xF2F2F7))
+ORV_PALETTE_COLOR(systemGray, rgb(0x8E8E93))
+ORV_PALETTE_COLOR(systemLightGray, rgb(0xAAAAAA))
+ORV_PALETTE_COLOR(systemCyan, rgb(0x32ADE6))
+ORV_PALETTE_COLOR(systemRed, rgb(0xFF3B30))
+ORV_PALETTE_COLOR(deleteZone, rgb(0x000000, 127.0 / 255))
+ORV_PALETTE_COLOR(deleteZoneActive, rgb(0xFF1911, 127.0 / 255))
+ORV_PALETTE_COLOR(clear, rgb(0x000000, 0.0))
 
 #undef ORV_PALETTE_COLOR
 

@@ -41,6 +41,24 @@ const QColor &blue();
 const QColor &lightGreen();
 const QColor &lightRed();
 const QColor &lightBlue();
+// The table separator (the line colour under its own name).
+const QColor &separator();
+
+// Surfaces of the kit: the dim cover behind popups and sheets, the toast's card, a pressed row, the grouped table's
+// background, and the platform's default control colours that the text field starts from.
+const QColor &dimOverlay();
+const QColor &toastBackground();
+const QColor &pressedOverlay();
+const QColor &groupedBackground();
+const QColor &systemGray();
+const QColor &systemLightGray();
+const QColor &systemCyan();
+const QColor &systemRed();
+// The floating window's delete target, at rest and with a window over it.
+const QColor &deleteZone();
+const QColor &deleteZoneActive();
+// Fully transparent: a cover that only takes input.
+const QColor &clear();
 
 // The current scheme's colours for a rising and a falling figure, read at each call.
 QColor increase();

@@ -1,12 +1,13 @@
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 
-#include "base/view/ViewShake.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -32,6 +33,7 @@ protected:
 };
 
 constexpr int fieldHeight = 56;
+constexpr int kFieldTop = 11;
 
 } // namespace
 
@@ -48,7 +50,7 @@ void BaseHintOnBorderFieldCell::setupUI()
     m_field->setActiveHintColor(Palette::theme());
     m_field->setBorderColor(Qt::transparent);
     m_field->setParent(contentView());
-    m_field->setGeometry(15, 11, int(Metrics::kScreenWidth()) - 30, fieldHeight);
+    m_field->setGeometry(15, kFieldTop, int(Metrics::kScreenWidth()) - 30, fieldHeight);
     outline->radius = m_field->cornerRadius();
     connect(m_field, &QLineEdit::textEdited, this, &BaseHintOnBorderFieldCell::textChanged);
     QResizeEvent laidOut(size(), size());
@@ -60,12 +62,22 @@ QColor BaseHintOnBorderFieldCell::outlineColor() const
     return static_cast<OutlineView *>(m_bottomView)->color;
 }
 
+int BaseHintOnBorderFieldCell::heightWithErrorLine()
+{
+    // The field, then the error line padding / 4 under it (see CocoaTextField::layoutErrorLabel), then a margin.
+    const double errorLine = QFontMetricsF(Fonts::system(12)).height();
+    return kFieldTop + fieldHeight + int(std::ceil(CocoaTextField::kDefaultPadding / 4 + errorLine)) + 6;
+}
+
 void BaseHintOnBorderFieldCell::resizeEvent(QResizeEvent *event)
 {
     BaseTableViewCell::resizeEvent(event);
     if (!m_field)
         return;
-    m_field->setGeometry(15, (height() - fieldHeight) / 2, width() - 30, fieldHeight);
+    // Centred in a row of the usual 78 points; a taller row keeps the field at the top and the room below for the
+    // error line.
+    const int top = std::min(kFieldTop, (height() - fieldHeight) / 2);
+    m_field->setGeometry(15, top, width() - 30, fieldHeight);
     m_bottomView->setGeometry(m_field->geometry().adjusted(-1, -1, 1, 1));
     if (m_rightLabel)
         m_rightLabel->move(m_field->width() - m_rightLabel->width(), (fieldHeight - m_rightLabel->height()) / 2);
@@ -109,5 +121,5 @@ void BaseHintOnBorderFieldCell::showError(const QString &message)
     static_cast<OutlineView *>(m_bottomView)->color = Palette::red();
     m_bottomView->update();
     m_field->showError(message);
-    ViewShake::shake(m_field, 5);
+    shake(m_field, 5);
 }

@@ -19,6 +19,8 @@ public:
     const std::optional<BaseFieldCellModel> &model() const { return m_model; }
     void setModel(const std::optional<BaseFieldCellModel> &model);
     void showError(const QString &message);
+    // A row height that leaves room for the error line under the field (a 78-point row cuts it).
+    static int heightWithErrorLine();
 
     CocoaTextField *field() const { return m_field; }
     QWidget *bottomView() const { return m_bottomView; }

@@ -1,5 +1,6 @@
 #include "base/cell/setting/BaseSectionHeaderView.h"
 
+#include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -11,11 +12,8 @@ BaseSectionHeaderView::BaseSectionHeaderView(const QString &title, double height
     : QWidget(parent)
 {
     setGeometry(0, 0, int(Metrics::kScreenWidth()), int(height));
-    m_titleLabel = new QLabel(title, this);
-    m_titleLabel->setFont(Fonts::system(12));
-    QPalette pal = m_titleLabel->palette();
-    pal.setColor(QPalette::WindowText, Palette::text());
-    m_titleLabel->setPalette(pal);
+    m_titleLabel = makeLabel(title, Fonts::system(12), Palette::text(), this);
+    m_titleLabel->setWordWrap(false);
     m_titleLabel->resize(m_titleLabel->sizeHint());
     m_titleLabel->move(15, (this->height() - m_titleLabel->height()) / 2);
 }

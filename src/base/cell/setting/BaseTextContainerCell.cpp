@@ -13,9 +13,7 @@ void BaseTextContainerCell::setupUI()
 {
     BaseTextCell::setupUI();
     QWidget *content = contentView();
-    m_container = ContainerBand::install(content, titleLabel());
-    AnchorLayout::remake(contentLabel())
-        .right(rightOf(content), -30)
-        .centerY(centerYOf(content))
-        .leftAtLeast(rightOf(titleLabel()), 15);
+    m_container = ContainerBand::install(content);
+    AnchorLayout::remake(titleLabel()).left(leftOf(content), 30).centerY(centerYOf(content));
+    anchorContent(rightOf(content), -30);
 }

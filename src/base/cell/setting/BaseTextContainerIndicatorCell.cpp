@@ -16,8 +16,5 @@ void BaseTextContainerIndicatorCell::setupUI()
     m_arrow = new QLabel(content);
     m_arrow->setPixmap(KitIcons::pixmap(QStringLiteral("icon_arrow_light"), QSize(12, 12)));
     AnchorLayout::make(m_arrow).right(rightOf(content), -30).centerY(centerYOf(content)).size(12, 12);
-    AnchorLayout::remake(contentLabel())
-        .right(leftOf(m_arrow), -10)
-        .centerY(centerYOf(content))
-        .leftAtLeast(rightOf(titleLabel()), 15);
+    anchorContent(leftOf(m_arrow), -10);
 }

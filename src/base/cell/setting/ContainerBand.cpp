@@ -19,7 +19,7 @@ void fill(QWidget *view, const QColor &color)
 
 namespace ContainerBand {
 
-QWidget *install(QWidget *content, QWidget *title)
+QWidget *install(QWidget *content)
 {
     fill(content, Palette::lightBackground());
     auto *band = new QWidget(content);
@@ -30,7 +30,6 @@ QWidget *install(QWidget *content, QWidget *title)
         .right(rightOf(content), -15)
         .top(topOf(content))
         .bottom(bottomOf(content));
-    AnchorLayout::remake(title).left(leftOf(content), 30).centerY(centerYOf(content));
     return band;
 }
 

@@ -1,5 +1,7 @@
 #include "base/view/form/FormView.h"
 
+#include "extension/ui/TextMeasure.h"
+
 #include "base/view/form/FormCell.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -21,8 +23,8 @@ FormView::FormView(QWidget *parent)
 
 double FormView::cellHeight(const QString &text, double itemWidth)
 {
-    const QRectF bounds(0, 0, std::max(1.0, itemWidth - 30), std::numeric_limits<int>::max() / 4);
-    const double measured = QFontMetricsF(Fonts::pingFang(12)).boundingRect(bounds, Qt::TextWordWrap, text).height();
+    const QSizeF bounds(std::max(1.0, itemWidth - 30), std::numeric_limits<int>::max() / 4);
+    const double measured = TextMeasure::textSize(text, 12, bounds).height();
     return std::max(50.0, measured + 1 + 16);
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 EdgeLabel::EdgeLabel(QWidget *parent)
     : QLabel(parent)
 {}
@@ -14,7 +16,9 @@ EdgeLabel::EdgeLabel(QWidget *parent)
 void EdgeLabel::setEdge(const QMarginsF &edge)
 {
     m_edge = edge;
-    setContentsMargins(edge.toMargins());
+    // Half-point insets (7.5) stay exact: plain text is drawn by us inside them, rich text through the label's
+    // whole-point margins.
+    setContentsMargins(usesOwnDrawing() ? QMargins() : edge.toMargins());
     updateGeometry();
     update();
 }
@@ -48,16 +52,39 @@ void EdgeLabel::sizeToFit()
     resize(sizeHint());
 }
 
+bool EdgeLabel::usesOwnDrawing() const
+{
+    return pixmap().isNull() && textFormat() != Qt::RichText &&
+           (textFormat() == Qt::PlainText || !Qt::mightBeRichText(text()));
+}
+
+QSize EdgeLabel::sizeHint() const
+{
+    if (!usesOwnDrawing())
+        return QLabel::sizeHint();
+    const QSize text = QLabel::sizeHint(); // no margins: the text alone
+    return QSize(int(std::ceil(text.width() + m_edge.left() + m_edge.right())),
+                 int(std::ceil(text.height() + m_edge.top() + m_edge.bottom())));
+}
+
 void EdgeLabel::paintEvent(QPaintEvent *event)
 {
+    QPainter p(this);
     if (m_background.alpha() > 0) {
-        QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
         p.fillPath(path, m_background);
     }
-    QLabel::paintEvent(event);
+    if (!usesOwnDrawing()) {
+        p.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    p.drawText(QRectF(rect()).marginsRemoved(m_edge), flags, text());
 }
 
 namespace {

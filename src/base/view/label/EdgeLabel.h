@@ -30,10 +30,14 @@ public:
     static EdgeLabel *directionLabel(CommonTranscationType type, const std::optional<QString> &text = std::nullopt,
                                      QWidget *parent = nullptr);
 
+public:
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool usesOwnDrawing() const;
     QMarginsF m_edge;
     QColor m_background = Qt::transparent;
     double m_cornerRadius = 0;

@@ -1,11 +1,5 @@
 #include "base/view/picker/DatePickerViewController.h"
 
-#include "extension/ui/Fonts.h"
-
-#include <QCalendar>
-#include <QDateTimeEdit>
-#include <QVBoxLayout>
-
 DatePickerViewController::DatePickerViewController(Mode mode, std::optional<QDateTime> date,
                                                    std::optional<QDateTime> minimumDate,
                                                    std::optional<QDateTime> maximumDate,
@@ -13,34 +7,10 @@ DatePickerViewController::DatePickerViewController(Mode mode, std::optional<QDat
     : QWidget(parent)
     , m_action(std::move(action))
 {
-    setFixedHeight(preferredContentHeight);
-    m_datePicker = new QDateTimeEdit(this);
-    // Gregorian whatever the user's calendar.
-    m_datePicker->setCalendar(QCalendar(QCalendar::System::Gregorian));
-    m_datePicker->setFont(Fonts::system(18));
-    m_datePicker->setAlignment(Qt::AlignCenter);
-    switch (mode) {
-    case Mode::time:
-        m_datePicker->setDisplayFormat(QStringLiteral("HH:mm"));
-        break;
-    case Mode::date:
-        m_datePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        break;
-    case Mode::dateAndTime:
-        m_datePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-        break;
-    case Mode::countDownTimer:
-        m_datePicker->setDisplayFormat(QStringLiteral("H:mm"));
-        break;
-    }
-    if (minimumDate)
-        m_datePicker->setMinimumDateTime(*minimumDate);
-    if (maximumDate)
-        m_datePicker->setMaximumDateTime(*maximumDate);
-    m_datePicker->setDateTime(date.value_or(QDateTime::currentDateTime()));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_datePicker);
-    connect(m_datePicker, &QDateTimeEdit::dateTimeChanged, this, &DatePickerViewController::actionForDatePicker);
+    resize(375, preferredContentHeight);
+    m_datePicker =
+        new DateWheelPicker(mode, date.value_or(QDateTime::currentDateTime()), minimumDate, maximumDate, this);
+    connect(m_datePicker, &DateWheelPicker::dateTimeChanged, this, &DatePickerViewController::actionForDatePicker);
     if (m_action)
         m_action(m_datePicker->dateTime());
 }
@@ -54,4 +24,9 @@ void DatePickerViewController::actionForDatePicker()
 {
     if (m_action)
         m_action(m_datePicker->dateTime());
+}
+
+void DatePickerViewController::resizeEvent(QResizeEvent *)
+{
+    m_datePicker->setGeometry(rect());
 }

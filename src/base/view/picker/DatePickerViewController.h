@@ -1,19 +1,20 @@
 #pragma once
 
+#include "base/view/picker/DateWheelPicker.h"
+
 #include <QDateTime>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QDateTimeEdit;
-
-// Date (and time) wheels for a confirm sheet; every change reaches the action, the first at creation.
+// Date (and time) wheels for a confirm sheet; every change the user makes reaches the action, and the action hears
+// the first date at creation.
 class DatePickerViewController : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Mode { time, date, dateAndTime, countDownTimer };
+    using Mode = DateWheelPicker::Mode;
 
     DatePickerViewController(Mode mode, std::optional<QDateTime> date = std::nullopt,
                              std::optional<QDateTime> minimumDate = std::nullopt,
@@ -22,11 +23,14 @@ public:
 
     static constexpr int preferredContentHeight = 217;
 
-    QDateTimeEdit *datePicker() const { return m_datePicker; }
+    DateWheelPicker *datePicker() const { return m_datePicker; }
     QDateTime date() const;
     void actionForDatePicker();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     std::function<void(const QDateTime &)> m_action;
-    QDateTimeEdit *m_datePicker = nullptr;
+    DateWheelPicker *m_datePicker = nullptr;
 };

@@ -1,11 +1,6 @@
 #include "base/view/picker/PickerViewViewController.h"
 
-#include "extension/ui/Fonts.h"
-#include "extension/ui/Palette.h"
-
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include "base/view/picker/PickerWheel.h"
 
 PickerViewViewController::PickerViewViewController(const QList<QStringList> &values,
                                                    std::optional<Index> initialSelection, Action action,
@@ -15,40 +10,36 @@ PickerViewViewController::PickerViewViewController(const QList<QStringList> &val
     , m_initialSelection(initialSelection)
     , m_action(std::move(action))
 {
-    setFixedHeight(preferredContentHeight);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    resize(375, preferredContentHeight);
     for (int c = 0; c < m_values.size(); ++c) {
-        auto *list = new QListWidget(this);
-        list->setFrameShape(QFrame::NoFrame);
-        list->setFont(Fonts::system(16));
-        list->addItems(m_values[c]);
-        for (int r = 0; r < list->count(); ++r)
-            list->item(r)->setTextAlignment(Qt::AlignCenter);
-        connect(list, &QListWidget::currentRowChanged, this, [this, c](int row) {
-            if (row >= 0 && m_action)
+        auto *wheel = new PickerWheel(m_values[c], this);
+        connect(wheel, &PickerWheel::picked, this, [this, c](int row) {
+            if (m_action)
                 m_action(this, pickerView(), {c, row}, m_values);
         });
-        layout->addWidget(list);
-        m_columns << list;
+        m_columns << wheel;
     }
 }
 
-QListWidget *PickerViewViewController::column(int index) const
+PickerWheel *PickerViewViewController::column(int index) const
 {
     return index >= 0 && index < m_columns.size() ? m_columns[index] : nullptr;
 }
 
 int PickerViewViewController::selectedRow(int column) const
 {
-    const QListWidget *list = this->column(column);
-    return list ? list->currentRow() : -1;
+    const PickerWheel *wheel = this->column(column);
+    return wheel ? wheel->selectedRow() : -1;
 }
 
-void PickerViewViewController::pick(int column, int row)
+void PickerViewViewController::resizeEvent(QResizeEvent *)
 {
-    if (QListWidget *list = this->column(column); list && row >= 0 && row < list->count())
-        list->setCurrentRow(row);
+    // The wheels share the width evenly.
+    const int n = int(m_columns.size());
+    for (int c = 0; c < n; ++c) {
+        const int left = width() * c / n, right = width() * (c + 1) / n;
+        m_columns[c]->setGeometry(left, 0, right - left, height());
+    }
 }
 
 void PickerViewViewController::showEvent(QShowEvent *event)
@@ -61,7 +52,5 @@ void PickerViewViewController::showEvent(QShowEvent *event)
     const auto [c, r] = *m_initialSelection;
     if (c < 0 || c >= m_values.size() || r < 0 || r >= m_values[c].size())
         return;
-    QSignalBlocker block(m_columns[c]);
-    m_columns[c]->setCurrentRow(r);
-    m_columns[c]->scrollToItem(m_columns[c]->item(r), QAbstractItemView::PositionAtCenter);
+    m_columns[c]->selectRow(r, true);
 }

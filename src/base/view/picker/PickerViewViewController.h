@@ -8,9 +8,10 @@
 #include <optional>
 #include <utility>
 
-class QListWidget;
+class PickerWheel;
 
-// Columns of texts to pick from, for a confirm sheet. Reports each pick as (column, row).
+// Columns of texts on wheels, the content of a confirm sheet (AlertController::setPickerContent). Reports each
+// pick as (column, row).
 class PickerViewViewController : public QWidget
 {
     Q_OBJECT
@@ -25,18 +26,17 @@ public:
 
     const QList<QStringList> &values() const { return m_values; }
     QWidget *pickerView() const { return const_cast<PickerViewViewController *>(this); }
-    QListWidget *column(int index) const;
-    // The row shown in a column, -1 for none.
+    PickerWheel *column(int index) const;
+    // The row at rest in a column's band, -1 for an empty or missing column.
     int selectedRow(int column) const;
-    // What the user does: settle a column on a row.
-    void pick(int column, int row);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QList<QStringList> m_values;
     std::optional<Index> m_initialSelection;
     Action m_action;
-    QList<QListWidget *> m_columns;
+    QList<PickerWheel *> m_columns;
 };

@@ -26,7 +26,7 @@ void CommonSelectedCell::setModel(const CommonSelectedModel &model)
     m_model = model;
     m_label->setText(model.title);
     const QColor background = model.selected ? Palette::theme() : Palette::lightBackground();
-    const QColor text = model.selected ? QColor(Qt::white) : Palette::subText();
+    const QColor text = model.selected ? Palette::whiteText() : Palette::subText();
     m_label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 13px; }")
                                .arg(background.name(), text.name()));
 }

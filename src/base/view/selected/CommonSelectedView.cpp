@@ -1,8 +1,11 @@
 #include "base/view/selected/CommonSelectedView.h"
 
+#include "base/view/KitAnimation.h"
+
 #include "base/view/selected/CommonSelectedCell.h"
 #include "extension/ui/Palette.h"
 
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -66,5 +69,19 @@ void CommonSelectedView::tapItem(int index)
         selectedBlock(tapped);
     const int centre = inset + index * (itemWidth + spacing) + itemWidth / 2;
     QScrollBar *bar = m_collection->horizontalScrollBar();
-    bar->setValue(std::clamp(centre - m_collection->viewport()->width() / 2, 0, bar->maximum()));
+    const int target = std::clamp(centre - m_collection->viewport()->width() / 2, 0, bar->maximum());
+    // The tapped chip glides towards the centre.
+    if (m_scroll)
+        m_scroll->stop();
+    const int duration = KitAnimation::duration(250);
+    if (duration == 0 || !isVisible() || bar->value() == target) {
+        bar->setValue(target);
+        return;
+    }
+    auto *anim = new QPropertyAnimation(bar, "value", this);
+    anim->setDuration(duration);
+    anim->setEasingCurve(QEasingCurve::OutCubic);
+    anim->setEndValue(target);
+    m_scroll = anim;
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -3,10 +3,12 @@
 #include "base/model/CommonSelectedModel.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class QPropertyAnimation;
 class QScrollArea;
 class CommonSelectedCell;
 
@@ -27,6 +29,7 @@ public:
     QList<CommonSelectedCell *> cells() const { return m_cells; }
 
 private:
+    QPointer<QPropertyAnimation> m_scroll;
     QScrollArea *m_collection = nullptr;
     QWidget *m_content = nullptr;
     QList<CommonSelectedCell *> m_cells;

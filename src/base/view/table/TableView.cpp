@@ -1,8 +1,10 @@
 #include "base/view/table/TableView.h"
 
 #include "base/view/table/TableViewCell.h"
+#include "extension/ui/Palette.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
 
@@ -19,14 +21,17 @@ public:
     std::vector<QLineF> lines;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         if (m_table->separatorStyle() == SeparatorStyle::None)
             return;
         QPainter p(this);
         p.setPen(QPen(m_table->separatorColor(), 1));
-        for (const QLineF &l : lines)
-            p.drawLine(l);
+        const QRectF dirty = QRectF(event->rect()).adjusted(0, -1, 0, 1);
+        for (const QLineF &l : lines) {
+            if (l.y1() >= dirty.top() && l.y1() <= dirty.bottom())
+                p.drawLine(l);
+        }
     }
 
 private:
@@ -38,8 +43,9 @@ TableView::TableView(Style style, QWidget *parent)
     , m_style(style)
     , m_separators(new Separators(this))
 {
-    setBackgroundColor(style == Style::Grouped ? QColor(0xF2, 0xF2, 0xF7) : QColor(0xFF, 0xFF, 0xFF));
+    setBackgroundColor(style == Style::Grouped ? Palette::groupedBackground() : Palette::background());
     connect(this, &ScrollView::didScroll, this, [this] {
+        layoutVisibleRows();
         if (m_delegate)
             m_delegate->scrollViewDidScroll(this);
     });
@@ -155,20 +161,71 @@ std::vector<TableViewCell *> TableView::visibleCells() const
     return out;
 }
 
+void TableView::recycle(Row &row)
+{
+    TableViewCell *cell = row.cell.data();
+    row.cell = nullptr;
+    if (!cell)
+        return;
+    cell->hide();
+    cell->setHighlighted(false);
+    if (!cell->reuseIdentifier().isEmpty())
+        m_reusePool[cell->reuseIdentifier()].push_back(cell);
+    else
+        m_unreusable.push_back(cell);
+}
+
+void TableView::place(Row &row, IndexPath ip)
+{
+    TableViewCell *cell = m_dataSource ? m_dataSource->cellForRow(this, ip) : nullptr;
+    if (!cell)
+        cell = new TableViewCell(QString(), contentView());
+    cell->setupIfNeeded();
+    if (cell->parentWidget() != contentView())
+        cell->setParent(contentView());
+    if (!cell->property("_orvTableTap").toBool()) {
+        cell->setProperty("_orvTableTap", true);
+        cell->installEventFilter(this);
+    }
+    // A cell handed out again is no longer free.
+    auto &pool = m_reusePool[cell->reuseIdentifier()];
+    std::erase_if(pool, [cell](const QPointer<QWidget> &w) { return !w || w.data() == cell; });
+    std::erase_if(m_unreusable, [cell](const QPointer<QWidget> &w) { return !w || w.data() == cell; });
+    row.cell = cell;
+    cell->setGeometry(row.frame.toRect());
+    cell->show();
+}
+
+void TableView::layoutVisibleRows()
+{
+    const double viewport = height() > 0 ? height() : 812;
+    const double top = contentOffset().y() - kPrefetchMargin;
+    const double bottom = contentOffset().y() + viewport + kPrefetchMargin;
+    // Give back first, so that the rows coming on screen can take the cells of those that left.
+    std::vector<IndexPath> arriving;
+    for (int s = 0; s < int(m_sections.size()); ++s) {
+        auto &rows = m_sections[s].rows;
+        for (int r = 0; r < int(rows.size()); ++r) {
+            Row &row = rows[r];
+            const bool onScreen = row.frame.bottom() > top && row.frame.top() < bottom;
+            if (!onScreen)
+                recycle(row);
+            else if (!row.cell)
+                arriving.push_back({s, r});
+            else if (row.cell->geometry() != row.frame.toRect())
+                row.cell->setGeometry(row.frame.toRect());
+        }
+    }
+    for (IndexPath ip : arriving)
+        place(m_sections[ip.section].rows[ip.row], ip);
+}
+
 void TableView::reloadData()
 {
     QSet<QWidget *> oldViews;
     for (auto &s : m_sections) {
-        for (auto &r : s.rows) {
-            if (r.cell) {
-                r.cell->hide();
-                r.cell->setHighlighted(false);
-                if (!r.cell->reuseIdentifier().isEmpty())
-                    m_reusePool[r.cell->reuseIdentifier()].push_back(r.cell.data());
-                else
-                    oldViews.insert(r.cell);
-            }
-        }
+        for (auto &r : s.rows)
+            recycle(r);
         for (QWidget *hf : {s.header.data(), s.footer.data()}) {
             if (!hf)
                 continue;
@@ -180,6 +237,11 @@ void TableView::reloadData()
                 oldViews.insert(hf);
         }
     }
+    for (const QPointer<QWidget> &w : m_unreusable) {
+        if (w)
+            oldViews.insert(w.data());
+    }
+    m_unreusable.clear();
     m_sections.clear();
     QSet<QWidget *> kept;
     const int sections = m_dataSource ? m_dataSource->numberOfSections(this) : 0;
@@ -189,21 +251,7 @@ void TableView::reloadData()
             sec.header = m_delegate->viewForHeader(this, s);
             sec.footer = m_delegate->viewForFooter(this, s);
         }
-        const int rows = m_dataSource->numberOfRows(this, s);
-        for (int r = 0; r < rows; ++r) {
-            TableViewCell *cell = m_dataSource->cellForRow(this, {s, r});
-            if (!cell)
-                cell = new TableViewCell();
-            cell->setupIfNeeded();
-            if (cell->parentWidget() != contentView())
-                cell->setParent(contentView());
-            if (!cell->property("_orvTableTap").toBool()) {
-                cell->setProperty("_orvTableTap", true);
-                cell->installEventFilter(this);
-            }
-            kept.insert(cell);
-            sec.rows.push_back({cell, {}});
-        }
+        sec.rows.resize(std::size_t(std::max(0, m_dataSource->numberOfRows(this, s))));
         for (QWidget *hf : {sec.header.data(), sec.footer.data()}) {
             if (hf) {
                 kept.insert(hf);
@@ -213,15 +261,33 @@ void TableView::reloadData()
         }
         m_sections.push_back(std::move(sec));
     }
-    for (QWidget *w : oldViews) {
-        if (!kept.contains(w))
-            w->deleteLater();
-    }
-    // Pooled views that were taken again are no longer free.
     for (auto &pool : m_reusePool) {
         std::erase_if(pool, [&](const QPointer<QWidget> &w) { return !w || kept.contains(w.data()); });
     }
     relayout();
+    for (const auto &s : m_sections) {
+        for (const auto &r : s.rows) {
+            if (r.cell)
+                kept.insert(r.cell);
+        }
+    }
+    for (QWidget *w : oldViews) {
+        if (!kept.contains(w))
+            w->deleteLater();
+    }
+}
+
+void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
+{
+    for (IndexPath ip : indexPaths) {
+        if (ip.section < 0 || ip.section >= int(m_sections.size()))
+            continue;
+        auto &rows = m_sections[ip.section].rows;
+        if (ip.row < 0 || ip.row >= int(rows.size()) || !rows[ip.row].cell)
+            continue;
+        recycle(rows[ip.row]);
+        place(rows[ip.row], ip);
+    }
 }
 
 void TableView::relayout()
@@ -236,8 +302,6 @@ void TableView::relayout()
     for (int s = 0; s < int(m_sections.size()); ++s) {
         Section &sec = m_sections[s];
         const double hh = m_delegate ? m_delegate->heightForHeader(this, s) : 0;
-        if (hh > 0 || sec.header)
-            y += (s == 0 ? 0 : 0) + m_sectionHeaderTopPadding * 0;
         sec.headerFrame = QRectF(0, y, w, hh);
         if (sec.header) {
             sec.header->setGeometry(sec.headerFrame.toRect());
@@ -250,10 +314,6 @@ void TableView::relayout()
             if (h < 0)
                 h = m_rowHeight;
             row.frame = QRectF(0, y, w, h);
-            if (row.cell) {
-                row.cell->setGeometry(row.frame.toRect());
-                row.cell->show();
-            }
             y += h;
             if (r + 1 < int(sec.rows.size())) {
                 const double ly = y - 0.5;
@@ -276,6 +336,10 @@ void TableView::relayout()
     m_separators->setGeometry(0, 0, int(w), int(std::ceil(y)));
     m_separators->lower();
     m_separators->update();
+    // A shorter list must not leave the screen past its end (and empty).
+    if (!isDragging() && contentOffset().y() > maxOffsetY())
+        setContentOffset(QPointF(contentOffset().x(), maxOffsetY()));
+    layoutVisibleRows();
 }
 
 void TableView::resizeEvent(QResizeEvent *e)

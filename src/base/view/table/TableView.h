@@ -2,6 +2,7 @@
 
 #include "base/model/IndexPath.h"
 #include "base/view/scroll/ScrollView.h"
+#include "extension/ui/Palette.h"
 
 #include <QColor>
 #include <QHash>
@@ -39,7 +40,9 @@ public:
 };
 
 // A list of rows in sections, with section headers and footers, a table header and footer view, separators and
-// cell reuse by identifier. Rows are laid out in full on every reload.
+// cell reuse by identifier. Only the rows on screen (plus a margin) have cells: rows that scroll away give their
+// cells back to the reuse pool, rows that come on screen ask the data source, so a long list costs what a screen of
+// it costs.
 class TableView : public ScrollView
 {
     Q_OBJECT
@@ -89,11 +92,17 @@ public:
     TableViewHeaderFooterView *dequeueReusableHeaderFooterView(const QString &identifier);
 
     void reloadData();
+    // Asks the data source again for these rows only (those on screen); their heights are kept.
+    void reloadRows(const std::vector<IndexPath> &indexPaths);
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRows(int section) const;
+    // The cell of a row on screen, or nullptr.
     TableViewCell *cellForRow(IndexPath indexPath) const;
     QRectF rectForRow(IndexPath indexPath) const;
+    // The cells of the rows on screen (and in the margin), in row order.
     std::vector<TableViewCell *> visibleCells() const;
+    // Room kept filled above and below the visible rows, in points.
+    static constexpr double kPrefetchMargin = 200;
     // Taps the row as a finger would (the delegate hears it).
     void selectRow(IndexPath indexPath);
 
@@ -115,13 +124,17 @@ private:
     };
     class Separators;
     void relayout();
+    // Gives off-screen rows' cells back and fills the rows that came on screen.
+    void layoutVisibleRows();
+    void recycle(Row &row);
+    void place(Row &row, IndexPath indexPath);
 
     Style m_style;
     TableViewDataSource *m_dataSource = nullptr;
     TableViewDelegate *m_delegate = nullptr;
     double m_rowHeight = 44;
     SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
-    QColor m_separatorColor = QColor(0xEB, 0xEC, 0xF3);
+    QColor m_separatorColor = Palette::separator();
     QMarginsF m_separatorInset = QMarginsF(15, 0, 0, 0);
     double m_sectionHeaderTopPadding = 0;
     QColor m_background;
@@ -133,4 +146,6 @@ private:
     Separators *m_separators;
     QPointer<QWidget> m_pressed;
     QPointF m_pressAt;
+    // Cells without a reuse identifier that left the screen: dropped at the next reload unless handed back.
+    std::vector<QPointer<QWidget>> m_unreusable;
 };

@@ -1,4 +1,5 @@
 #include "base/view/table/TableViewCell.h"
+#include "extension/ui/Palette.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -64,7 +65,7 @@ void TableViewCell::paintEvent(QPaintEvent *)
 {
     if (m_highlighted && m_selectionStyle != SelectionStyle::None) {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, 18));
+        p.fillRect(rect(), Palette::pressedOverlay());
     }
 }
 

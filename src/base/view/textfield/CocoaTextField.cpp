@@ -1,13 +1,15 @@
 #include "base/view/textfield/CocoaTextField.h"
 
-#include "base/view/ViewShake.h"
+#include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -38,10 +40,46 @@ protected:
     }
 };
 
-const QColor systemGray(142, 142, 147);
-const QColor systemCyan(50, 173, 230);
-const QColor systemLightGray(170, 170, 170);
-const QColor systemRed(255, 59, 48);
+// Ends a field's editing when a press lands anywhere else in its window (the keyboard goes with the focus).
+class TouchOutsideResigner : public QObject
+{
+public:
+    explicit TouchOutsideResigner(QLineEdit *field)
+        : QObject(field)
+        , m_field(field)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || !m_field->hasFocus())
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return false;
+        // A press not taken by the widget under the finger travels on to its parents: judge it once, where it
+        // landed.
+        const quint64 stamp = static_cast<QMouseEvent *>(event)->timestamp();
+        if (stamp == m_judged)
+            return false;
+        m_judged = stamp;
+        if (widget->window() != m_field->window() || widget == m_field || m_field->isAncestorOf(widget))
+            return false;
+        // The field's own input views (the number keyboard) are part of the editing.
+        for (QWidget *w = widget; w; w = w->parentWidget()) {
+            if (w->property(CocoaTextField::kInputViewProperty).toBool())
+                return false;
+        }
+        m_field->clearFocus();
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+    quint64 m_judged = 0;
+};
 
 } // namespace
 
@@ -49,12 +87,12 @@ CocoaTextField::CocoaTextField(QWidget *parent)
     : QLineEdit(parent)
     , hintFont(Fonts::system(11))
     , hintLargeFont(Fonts::system(14))
-    , m_inactiveHintColor(systemGray)
-    , m_activeHintColor(systemCyan)
-    , m_defaultBackgroundColor(systemLightGray.red(), systemLightGray.green(), systemLightGray.blue(), 204)
-    , m_focusedBackgroundColor(systemLightGray)
-    , m_borderColor(systemLightGray)
-    , m_errorColor(systemRed)
+    , m_inactiveHintColor(Palette::systemGray())
+    , m_activeHintColor(Palette::systemCyan())
+    , m_defaultBackgroundColor(Palette::rgb(Palette::systemLightGray().rgb() & 0xFFFFFF, 0.8))
+    , m_focusedBackgroundColor(Palette::systemLightGray())
+    , m_borderColor(Palette::systemLightGray())
+    , m_errorColor(Palette::systemRed())
 {
     m_backgroundColor = m_defaultBackgroundColor;
     m_currentBorderColor = m_borderColor;
@@ -114,6 +152,8 @@ CocoaTextField *CocoaTextField::makeStandardField(QWidget *parent)
     field->setDefaultBackgroundColor(Palette::background());
     field->setFocusedBackgroundColor(Palette::background());
     field->setErrorColor(Palette::red());
+    field->setBorderColor(Palette::border());
+    new TouchOutsideResigner(field);
     return field;
 }
 
@@ -235,7 +275,7 @@ void CocoaTextField::showError(const QString &message)
     m_errorLabel->setText(message);
     layoutErrorLabel();
     m_errorLabel->show();
-    ViewShake::shake(m_errorLabel, 10);
+    shake(m_errorLabel, 10);
     m_hintLabel->raise();
 }
 

@@ -18,6 +18,8 @@ class CocoaTextField : public QLineEdit
 {
     Q_OBJECT
 public:
+    // Set to true on a view that belongs to a field's editing (a keyboard): presses on it keep the field editing.
+    static constexpr const char *kInputViewProperty = "orvInputView";
     explicit CocoaTextField(QWidget *parent = nullptr);
     ~CocoaTextField() override;
 
@@ -65,7 +67,8 @@ public:
     double hintShift() const { return m_hintTargetDy; }
     bool initialBoundsWereCalculated() const { return m_initialBoundsWereCalculated; }
 
-    double padding = 15;
+    static constexpr double kDefaultPadding = 15;
+    double padding = kDefaultPadding;
     QFont hintFont;
     QFont hintLargeFont;
     bool hintOnBorder = false;

@@ -2,6 +2,7 @@
 
 #include "base/view/label/AlignedLabel.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 
@@ -36,6 +37,28 @@ QSize HorizonalTitleValueView::sizeHint() const
 void HorizonalTitleValueView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutLabels();
+}
+
+void HorizonalTitleValueView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutLabels(); // texts changed while hidden ask for no layout
+}
+
+bool HorizonalTitleValueView::event(QEvent *event)
+{
+    // A label whose text changed asks for a new layout: place the labels again and let our own parent know that
+    // our size changed.
+    if (event->type() == QEvent::LayoutRequest) {
+        layoutLabels();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
+void HorizonalTitleValueView::layoutLabels()
+{
     const int titleH = int(std::ceil(QFontMetricsF(m_leftLabel->font()).height()));
     const int valueH = int(std::ceil(QFontMetricsF(m_rightLabel->font()).height()));
     // The title keeps its own width (it hugs harder); the value ends on the right edge.

@@ -23,8 +23,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void layoutLabels();
     QLabel *m_leftLabel = nullptr;
     QLabel *m_rightLabel = nullptr;
     bool m_flexibleGap = true;

@@ -1,5 +1,8 @@
 #include "base/view/view/TitleValueLabelImageView.h"
 
+#include "base/view/ViewExtensions.h"
+
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,13 +11,10 @@
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font)
+QLabel *oneLineLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
+    QLabel *label = makeLabel(text, font, color, parent);
+    label->setWordWrap(false);
     label->resize(label->sizeHint());
     return label;
 }
@@ -38,8 +38,8 @@ TitleValueLabelImageView::TitleValueLabelImageView(const QString &title, const Q
     , m_inset(inset)
     , m_centred(centred)
 {
-    m_topLabel = makeLabel(this, title, titleColor, titleFont);
-    m_bottomLabel = makeLabel(this, value, valueColor, valueFont);
+    m_topLabel = oneLineLabel(this, title, titleColor, titleFont);
+    m_bottomLabel = oneLineLabel(this, value, valueColor, valueFont);
     m_topImageView = makePicture(top);
     m_bottomImageView = makePicture(bottom);
     resize(sizeHint());
@@ -99,6 +99,28 @@ void TitleValueLabelImageView::placeLine(QLabel *label, QLabel *image, const Pic
 void TitleValueLabelImageView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutLabels();
+}
+
+void TitleValueLabelImageView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutLabels(); // texts changed while hidden ask for no layout
+}
+
+bool TitleValueLabelImageView::event(QEvent *event)
+{
+    // A label whose text changed asks for a new layout: place the labels again and let our own parent know that
+    // our size changed.
+    if (event->type() == QEvent::LayoutRequest) {
+        layoutLabels();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
+void TitleValueLabelImageView::layoutLabels()
+{
     const int topH = lineHeight(m_topLabel);
     placeLine(m_topLabel, m_topImageView, m_top, 0, topH);
     placeLine(m_bottomLabel, m_bottomImageView, m_bottom, topH + int(m_spacing), lineHeight(m_bottomLabel));

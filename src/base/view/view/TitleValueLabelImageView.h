@@ -34,9 +34,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void layoutLabels();
     QLabel *makePicture(const Picture &picture);
     void placeLine(QLabel *label, QLabel *image, const Picture &picture, int y, int height);
 

@@ -2,6 +2,7 @@
 
 #include "base/view/label/AlignedLabel.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <cmath>
@@ -48,6 +49,28 @@ QSize TitleValueLabelView::sizeHint() const
 void TitleValueLabelView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutLabels();
+}
+
+void TitleValueLabelView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutLabels(); // texts changed while hidden ask for no layout
+}
+
+bool TitleValueLabelView::event(QEvent *event)
+{
+    // A label whose text changed asks for a new layout: place the labels again and let our own parent know that
+    // our size changed.
+    if (event->type() == QEvent::LayoutRequest) {
+        layoutLabels();
+        updateGeometry();
+    }
+    return QWidget::event(event);
+}
+
+void TitleValueLabelView::layoutLabels()
+{
     const QRectF top(m_inset, 0, width() - 2 * m_inset, titleHeight());
     m_topLabel->setGeometry(top.toRect());
     m_bottomLabel->setGeometry(

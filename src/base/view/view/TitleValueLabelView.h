@@ -19,8 +19,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void layoutLabels();
     double titleHeight() const;
     double valueHeight() const;
 

@@ -29,7 +29,8 @@ void install()
     s.generalParameters = [] { return GeneralParameters::map().toVariantMap(); };
     s.queryString = [](const QVariantMap &map) { return ORVNetwork::queryString(map); };
     s.encryptParams = [](const QString &text) { return ORVNetwork::encryptParams(text); };
-    s.openURL = [](const QString &url) { Router::openURL(url); };
+    // Pages are outside callers: the router keeps its own-code-only routes (toast, warning) from them.
+    s.openURL = [](const QString &url) { Router::openURL(url, RouteOrigin::outside); };
     s.pushLoginIfNeeded = [](QWidget *from) { Router::host().pushLoginIfNeeded(from); };
     s.pushScreen = [](QWidget *screen) { return Router::host().push(Router::host().topViewController(), screen); };
     s.removeFromNavigationStack = [](QWidget *screen) {

@@ -1,22 +1,29 @@
 #include "BridgeServices.h"
 
+#include "base/controller/ViewController.h"
+#include "base/popup/AlertController.h"
+#include "base/popup/PhotoPicker.h"
+#include "base/popup/ShareSheet.h"
+#include "base/view/Toast.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageViewer.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
 #include "platform/Logging.h"
+#include "tool/bridge/ui/BridgeImageLoader.h"
+#include "tool/bridge/ui/BridgeImageUpload.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLabel>
-#include <QMessageBox>
+#include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrlQuery>
-#include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -24,88 +31,132 @@ constexpr int ToastMilliseconds = 2000;
 
 void defaultToast(QWidget *over, const QString &text)
 {
-    if (!over || text.isEmpty())
-        return;
-    auto *label = new QLabel(text, over);
-    label->setObjectName(QStringLiteral("bridgeToast"));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("background: rgba(0,0,0,180); color: white; border-radius: 6px; padding: 8px;"));
-    label->setMaximumWidth(qMax(80, over->width() - 60));
-    label->adjustSize();
-    label->move((over->width() - label->width()) / 2, (over->height() - label->height()) / 2);
-    label->show();
-    label->raise();
-    QTimer::singleShot(ToastMilliseconds, label, &QObject::deleteLater);
+    if (over && !text.isEmpty())
+        Toast::show(text, over, ToastMilliseconds, Toast::Position::center);
 }
 
-// Covers the view so that it takes no input while the indicator shows.
+// The busy cover: the view takes no input and shows the activity indicator in its centre.
 void defaultActivity(QWidget *over, bool shown)
 {
     if (!over)
         return;
-    auto *overlay = over->findChild<QWidget *>(QStringLiteral("bridgeActivityOverlay"), Qt::FindDirectChildrenOnly);
-    if (!shown) {
-        delete overlay;
-        return;
+    if (shown)
+        showActivityIndicator(over, Palette::clear());
+    else
+        hideActivityIndicator(over);
+}
+
+CommonAlertActionModel::Style styleOf(const BridgeAlertAction &action)
+{
+    return action.cancelStyle ? CommonAlertActionModel::Style::Cancel : CommonAlertActionModel::Style::Default;
+}
+
+// Runs exactly one of an alert's handlers: the tapped one's, or, when the alert goes without a tap (nothing could
+// show it), its cancel-style one (else its only one), so that a page waiting on a panel always gets its answer.
+class AlertOutcome
+{
+public:
+    explicit AlertOutcome(std::function<void()> fallback)
+        : m_fallback(std::move(fallback))
+    {}
+    std::function<void()> run(std::function<void()> handler)
+    {
+        return [this, handler = std::move(handler)] {
+            m_answered = true;
+            if (handler)
+                handler();
+        };
     }
-    if (overlay)
-        return;
-    overlay = new QWidget(over);
-    overlay->setObjectName(QStringLiteral("bridgeActivityOverlay"));
-    overlay->setGeometry(over->rect());
-    auto *layout = new QVBoxLayout(overlay);
-    auto *spinner = new QProgressBar(overlay);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(60, 6);
-    layout->addWidget(spinner, 0, Qt::AlignCenter);
-    overlay->show();
-    overlay->raise();
+    void alertGone()
+    {
+        if (!m_answered && m_fallback)
+            m_fallback();
+        m_answered = true;
+    }
+
+private:
+    std::function<void()> m_fallback;
+    bool m_answered = false;
+};
+
+AlertController *makeAlert(const QString &title, const QString &message, std::vector<BridgeAlertAction> actions,
+                           std::function<void(AlertController *)> configure = {})
+{
+    AlertController *alert = AlertController::make(AlertController::Style::Alert, nullptr, title, message);
+    std::function<void()> fallback;
+    for (const BridgeAlertAction &action : actions) {
+        if (action.cancelStyle || !fallback)
+            fallback = action.handler ? action.handler : std::function<void()>([] {});
+    }
+    auto outcome = std::make_shared<AlertOutcome>(fallback);
+    for (BridgeAlertAction &action : actions) {
+        auto run = outcome->run(std::move(action.handler));
+        alert->addAction({action.title, styleOf(action), [run, outcome](const CommonAlertActionModel &) { run(); }});
+    }
+    if (configure)
+        configure(alert);
+    QObject::connect(alert, &QObject::destroyed, [outcome] { outcome->alertGone(); });
+    return alert;
 }
 
 void defaultAlert(QWidget *from, const QString &title, const QString &message, std::vector<BridgeAlertAction> actions)
 {
-    auto *box = new QMessageBox(from ? from->window() : nullptr);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(title);
-    box->setText(title);
-    box->setInformativeText(message);
-    // Closing the box without a button counts as its cancel-style button (or its only one), so a waiting caller
-    // always completes.
-    auto handlers = std::make_shared<QHash<QAbstractButton *, std::function<void()>>>();
-    QAbstractButton *fallback = nullptr;
-    for (BridgeAlertAction &action : actions) {
-        QPushButton *button =
-            box->addButton(action.title, action.cancelStyle ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
-        handlers->insert(button, std::move(action.handler));
-        if (action.cancelStyle || !fallback)
-            fallback = button;
-    }
-    QObject::connect(box, &QMessageBox::finished, box, [box, handlers, fallback] {
-        QAbstractButton *clicked = box->clickedButton() ? box->clickedButton() : fallback;
-        const std::function<void()> handler = handlers->value(clicked);
-        if (handler)
-            handler();
-    });
-    box->open();
+    makeAlert(title, message, std::move(actions))->presentFrom(from);
 }
 
 void defaultTextInput(QWidget *from, const QString &text, const QString &placeholder,
                       std::function<void(const QString &)> done)
 {
-    auto *dialog = new QInputDialog(from ? from->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setLabelText(placeholder);
-    dialog->setTextValue(text);
-    dialog->setOkButtonText(QStringLiteral("OK"));
-    // The panel has only a confirm button: closing it any other way still completes with the field's text.
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done = std::move(done)] {
+    // One field and one confirm button; an alert that could not show answers with the text it was given.
+    auto field = std::make_shared<QPointer<AlertController>>();
+    auto answer = [field, text, done] {
+        QLineEdit *edit = *field ? (*field)->textField(0) : nullptr;
         if (done)
-            done(dialog->textValue());
-    });
-    dialog->open();
+            done(edit ? edit->text() : text);
+    };
+    std::vector<BridgeAlertAction> actions;
+    actions.push_back({localized(QStringLiteral("Btn_Confirm")), false, answer});
+    AlertController *alert = makeAlert(QString(), QString(), std::move(actions),
+                                       [&](AlertController *a) { a->addTextField(text, placeholder); });
+    *field = alert;
+    alert->presentFrom(from);
+}
+
+void defaultShareSheet(QWidget *from, const QVariantList &items)
+{
+    QString title;
+    QUrl link;
+    QImage image;
+    for (const QVariant &item : items) {
+        if (item.typeId() == QMetaType::QString && title.isEmpty())
+            title = item.toString();
+        else if (item.typeId() == QMetaType::QUrl && link.isEmpty())
+            link = item.toUrl();
+        else if (item.typeId() == QMetaType::QImage && image.isNull())
+            image = item.value<QImage>();
+    }
+    auto *sheet = new ShareSheet(title, link, image);
+    sheet->controller = qobject_cast<ViewController *>(from);
+    sheet->saveImage = [](const QImage &picked) {
+        BridgeServices::shared().writeToPhotoAlbum(picked, [](const QString &error) {
+            BridgeServices &services = BridgeServices::shared();
+            services.showToast(services.topViewController(),
+                               error.isEmpty() ? localized(QStringLiteral("Msg_Successful")) : error);
+        });
+    };
+    sheet->showInQueue();
+}
+
+void defaultImagePreview(const QStringList &addresses, int startIndex)
+{
+    auto *viewer = new ImageViewer(
+        int(addresses.size()),
+        [addresses](int index, std::function<void(const QImage &)> done) {
+            const QUrl url(addresses.value(index), QUrl::StrictMode);
+            BridgeImageLoader::fetch(url, [done](std::optional<QImage> image) { done(image.value_or(QImage())); });
+        },
+        startIndex);
+    viewer->showFrom(BridgeServices::shared().topViewController());
 }
 
 void defaultWriteToPhotoAlbum(const QImage &image, std::function<void(const QString &)> done)
@@ -126,22 +177,22 @@ void defaultWriteToPhotoAlbum(const QImage &image, std::function<void(const QStr
 
 void defaultPickPhoto(QWidget *from, std::function<void(std::optional<QImage>)> done)
 {
-    auto *dialog = new QFileDialog(from ? from->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
     auto finish = std::make_shared<std::function<void(std::optional<QImage>)>>(std::move(done));
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, finish](int result) {
-        std::optional<QImage> picked;
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
-            QImage image(dialog->selectedFiles().constFirst());
-            if (!image.isNull())
-                picked = image;
-        }
+    QFileDialog *dialog = PhotoPicker::showPhotoPicker(
+        qobject_cast<ViewController *>(from), 1, [finish](const std::vector<QImage> &images) {
+            if (*finish)
+                std::exchange(*finish, nullptr)(images.empty() ? std::nullopt : std::optional<QImage>(images.front()));
+        });
+    if (!dialog) {
         if (*finish)
-            (*finish)(picked);
+            std::exchange(*finish, nullptr)(std::nullopt);
+        return;
+    }
+    // A picker closed without a choice answers nothing chosen.
+    QObject::connect(dialog, &QDialog::rejected, dialog, [finish] {
+        if (*finish)
+            std::exchange(*finish, nullptr)(std::nullopt);
     });
-    dialog->open();
 }
 
 QString defaultQueryString(const QVariantMap &map)
@@ -192,17 +243,12 @@ BridgeServices::BridgeServices()
     showActivity = defaultActivity;
     showAlert = defaultAlert;
     showTextInput = defaultTextInput;
-    presentShareSheet = [](QWidget *, const QVariantList &items) {
-        LOG(LogLevel::Info, "share sheet with", items.size(), "items");
-    };
-    showImagePreview = [](const QStringList &addresses, int) {
-        LOG(LogLevel::Info, "image preview of", addresses.size(), "images");
-    };
+    presentShareSheet = defaultShareSheet;
+    showImagePreview = defaultImagePreview;
     writeToPhotoAlbum = defaultWriteToPhotoAlbum;
     pickPhoto = defaultPickPhoto;
-    uploadImage = [](const QImage &, const QString &, std::function<void(std::optional<QString>)> done) {
-        if (done)
-            done(std::nullopt);
+    uploadImage = [](const QImage &image, const QString &uploadType, std::function<void(std::optional<QString>)> done) {
+        BridgeImageUpload::upload(image, uploadType, BridgeServices::shared().topViewController(), std::move(done));
     };
 }
 

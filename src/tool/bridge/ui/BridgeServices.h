@@ -53,7 +53,7 @@ struct BridgeServices
     std::function<QString(const QVariantMap &)> queryString;
     std::function<QVariantMap(const QString &)> encryptParams;
 
-    // Navigation.
+    // Navigation. openURL opens a link a page asked for, so the router treats it as coming from outside the app.
     std::function<void(const QString &)> openURL;
     // Pushes the login screen on from's navigation stack when nobody is logged in.
     std::function<void(QWidget *from)> pushLoginIfNeeded;
@@ -72,22 +72,28 @@ struct BridgeServices
     std::function<void(QWidget *over, const QString &text)> showToast;
     // true: over stops taking input and shows the activity indicator; false: back to normal.
     std::function<void(QWidget *over, bool shown)> showActivity;
+    // The kit's alert from the given screen (the front-most one when none). Exactly one handler runs: the tapped
+    // button's, or, when nothing could show the alert, the cancel-style one's (else the only one's), so that a
+    // page waiting on a panel always gets an answer.
     std::function<void(QWidget *from, const QString &title, const QString &message,
                        std::vector<BridgeAlertAction> actions)>
         showAlert;
-    // An alert with one text field and one confirm button; done gets the field's text.
+    // An alert with one text field and one confirm button; done gets the field's text (the given text when the
+    // alert could not show).
     std::function<void(QWidget *from, const QString &text, const QString &placeholder,
                        std::function<void(const QString &)> done)>
         showTextInput;
 
-    // Sharing, images and photos. Share items are QString, QUrl or QImage values.
+    // Sharing, images and photos. Share items are QString, QUrl or QImage values; the share sheet offers what fits
+    // them ("copy link", "save image"). The image preview pages through the images at the addresses.
     std::function<void(QWidget *from, const QVariantList &items)> presentShareSheet;
     std::function<void(const QStringList &addresses, int startIndex)> showImagePreview;
     // Writes an image to the photo album; done(error) with an empty error on success.
     std::function<void(const QImage &, std::function<void(const QString &error)> done)> writeToPhotoAlbum;
-    // Lets the user pick one photo; nothing when cancelled.
+    // Lets the user pick one photo with the kit's picker; nothing when cancelled.
     std::function<void(QWidget *from, std::function<void(std::optional<QImage>)> done)> pickPhoto;
-    // Uploads an image as the given kind; the stored file's address, or nothing on failure.
+    // Uploads an image as the given kind (JPEG at quality 0.7, the API's upload, the front screen busy meanwhile);
+    // the stored file's address, or nothing on failure.
     std::function<void(const QImage &, const QString &uploadType, std::function<void(std::optional<QString>)> done)>
         uploadImage;
 

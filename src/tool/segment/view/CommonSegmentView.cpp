@@ -1,5 +1,6 @@
 #include "tool/segment/view/CommonSegmentView.h"
 
+#include "base/view/KitAnimation.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
@@ -107,7 +108,19 @@ void CommonSegmentView::updateSelection()
         m_scrollOffset = m_geometry->scrollOffset(selectIndex);
         // The row never shows space beyond its content.
         const double limit = std::max(0.0, m_geometry->contentWidth - width());
-        m_scrollView->move(-int(std::min(m_scrollOffset, limit)), 0);
+        const QPoint target(-int(std::min(m_scrollOffset, limit)), 0);
+        // The row scrolls to the selected button with the slide.
+        if (m_scroll)
+            m_scroll->stop();
+        if (isVisible() && KitAnimation::duration(250) > 0 && m_scrollView->pos() != target) {
+            auto *anim = new QPropertyAnimation(m_scrollView, "pos", this);
+            anim->setDuration(KitAnimation::duration(250));
+            anim->setEndValue(target);
+            m_scroll = anim;
+            anim->start(QAbstractAnimation::DeleteWhenStopped);
+        } else {
+            m_scrollView->move(target);
+        }
     }
     m_slide->stop();
     m_slide->setStartValue(m_slider->pos());

@@ -44,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPointer<QPropertyAnimation> m_scroll;
     void tapped(QPushButton *button);
     void finishSelection();
 

@@ -67,12 +67,13 @@ void SegmentedTitleBar::selectItemAt(int index)
         return;
     if (delegate && !delegate->canClickItemAt(this, index))
         return;
-    const bool changed = index != m_selected;
     m_selected = index;
     update();
     if (m_container)
         m_container->setCurrentIndex(index, isContentScrollViewClickTransitionAnimationEnabled, false);
-    if (changed && delegate)
+    // A tap on the title already selected is still a selection for the delegate (the paging screens refresh on
+    // it); only paging to the page already shown is not.
+    if (delegate)
         delegate->didSelectedItemAt(this, index);
 }
 

@@ -28,7 +28,8 @@ class SegmentedTitleBarDelegate
 public:
     virtual ~SegmentedTitleBarDelegate() = default;
     virtual bool canClickItemAt(SegmentedTitleBar *, int) { return true; }
-    // Every selection, by a tap on a title or by paging the linked list container.
+    // Every selection: each tap on a title (the selected one included) and each page change of the linked list
+    // container.
     virtual void didSelectedItemAt(SegmentedTitleBar *bar, int index) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "tool/transcation/view/KeyboardView.h"
 
 #include "base/view/KitIcons.h"
+#include "base/view/textfield/CocoaTextField.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -41,11 +42,13 @@ KeyboardView::KeyboardView(KeyboardViewDelegate *delegate, QLineEdit *input)
     const double bottom = QDLDeviceInfo::safeAreaBottomAdapter(keysHeight);
     setGeometry(0, 0, int(Metrics::kScreenWidth()), int(bottom));
     setAttribute(Qt::WA_StyledBackground, false);
+    setProperty(CocoaTextField::kInputViewProperty, true);
     setupNumberKeys();
     setupFunctionKeys();
     hide();
     if (input) {
         input->installEventFilter(this);
+        m_filtered = input;
         // Once reparented to the window the keyboard would outlive its field.
         connect(input, &QObject::destroyed, this, &QObject::deleteLater);
     }
@@ -205,8 +208,16 @@ void KeyboardView::showAtBottom()
 
 bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_input)
+    if (!m_filtered || watched != m_filtered)
         return BaseView::eventFilter(watched, event);
+    // A field on its way out still sends focus and hide events from its base destructors; it is no longer a line
+    // edit then, so stop filtering it.
+    if (!qobject_cast<QLineEdit *>(watched)) {
+        watched->removeEventFilter(this);
+        m_filtered = nullptr;
+        hide();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
         if (m_input->window() != m_input)

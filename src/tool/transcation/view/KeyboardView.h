@@ -54,6 +54,8 @@ private:
 
     KeyboardViewDelegate *m_delegate = nullptr;
     QPointer<QLineEdit> m_input;
+    // The filtered field by identity only: while it is being destroyed it is no longer a QLineEdit.
+    QObject *m_filtered = nullptr;
     QWidget *m_numbers = nullptr;
     QWidget *m_functions = nullptr;
     bool m_allowsPaste = true;

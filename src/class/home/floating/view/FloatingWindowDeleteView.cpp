@@ -1,5 +1,6 @@
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
 
+#include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
 #include <QPainter>
@@ -52,7 +53,7 @@ void FloatingWindowDeleteView::setHighlighted(bool highlighted)
 
 QColor FloatingWindowDeleteView::circleColor() const
 {
-    return m_highlighted ? QColor(255, 25, 17, 127) : QColor(0, 0, 0, 127);
+    return m_highlighted ? Palette::deleteZoneActive() : Palette::deleteZone();
 }
 
 void FloatingWindowDeleteView::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "class/home/floating/view/FloatingWindowTransition.h"
 
 #include "class/home/floating/view/FloatingWindowView.h"
+#include "extension/ui/Palette.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -25,7 +26,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0, 0, 0, int(alpha * 255)));
+        QColor dim = Palette::dimOverlay();
+        dim.setAlphaF(float(alpha));
+        p.fillRect(rect(), dim);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "QuotationWatchListViewController.h"
 
+#include "base/cell/TextFooterView.h"
 #include "base/gesture/PanGesture.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationTabBarVisibility.h"
 #include "class/quotation/manager/QuotationManager.h"
@@ -8,7 +10,6 @@
 #include "class/quotation/model/QuotationListMerge.h"
 #include "class/quotation/view/QuotationListEditCell.h"
 #include "class/quotation/view/QuotationListHeaderView.h"
-#include "class/quotation/view/QuotationWatchListFooterView.h"
 #include "network/RequestContext.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
@@ -36,7 +37,7 @@ void QuotationWatchListViewController::setupObservers()
 void QuotationWatchListViewController::setupTableView()
 {
     QuotationBaseListViewController::setupTableView();
-    orv_table()->registerCell<QuotationWatchListFooterView>();
+    orv_table()->registerCell<TextFooterView>();
     orv_table()->registerCell<QuotationListEditCell>();
 }
 
@@ -164,11 +165,21 @@ QWidget *QuotationWatchListViewController::viewForFooter(TableView *table, int)
 {
     if (editFlag())
         return nullptr;
-    auto *footer = static_cast<QuotationWatchListFooterView *>(
-        table->dequeueReusableHeaderFooterView(QStringLiteral("QuotationWatchListFooterView")));
-    const QMarginsF inset = table->separatorInset();
-    footer->setLineInsets(inset.left(), inset.right(), table->separatorColor());
-    footer->setText(QStringLiteral("+ ") + localized(QStringLiteral("Market_AddSymbol")));
+    auto *footer =
+        static_cast<TextFooterView *>(table->dequeueReusableHeaderFooterView(QStringLiteral("TextFooterView")));
+    // A hairline on top continues the separators under the last row.
+    if (!footer->contentView()->findChild<QWidget *>(QStringLiteral("topLine"))) {
+        auto *line = new QWidget(footer->contentView());
+        line->setObjectName(QStringLiteral("topLine"));
+        line->setAutoFillBackground(true);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::Window, table->separatorColor());
+        line->setPalette(pal);
+        makeTopHairline(line, table->separatorInset());
+    }
+    footer->text = QStringLiteral("+ ") + localized(QStringLiteral("Market_AddSymbol"));
+    footer->textL()->setText(footer->text);
+    footer->textL()->adjustSize();
     footer->block = [] { QuotationRoute::open(QuotationRoute::add); };
     return footer;
 }

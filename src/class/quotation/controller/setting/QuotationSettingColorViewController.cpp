@@ -1,6 +1,6 @@
 #include "QuotationSettingColorViewController.h"
 
-#include "base/cell/BaseTextCell.h"
+#include "base/cell/setting/BaseTextSelectionCell.h"
 #include "base/controller/NavigationItem.h"
 #include "base/view/KitButton.h"
 #include "extension/ui/Fonts.h"
@@ -35,7 +35,7 @@ void QuotationSettingColorViewController::viewDidLoad()
 void QuotationSettingColorViewController::setupViews()
 {
     navigationItem()->setTitle(localized(QStringLiteral("Setting_RiseFallColor")));
-    orv_table()->registerCell<BaseTextCell>();
+    orv_table()->registerCell<BaseTextSelectionCell>();
     orv_table()->setRowHeight(38);
     saveButton = addBottomButton(localized(QStringLiteral("Btn_Save")), [this] { saveAction(); });
     saveButton->setEnabled(false);
@@ -52,19 +52,14 @@ QString QuotationSettingColorViewController::rowHtml(int scheme)
 
 TableViewCell *QuotationSettingColorViewController::cellForRow(TableView *table, IndexPath indexPath)
 {
-    auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(QStringLiteral("BaseTextCell")));
+    auto *cell =
+        static_cast<BaseTextSelectionCell *>(table->dequeueReusableCell(QStringLiteral("BaseTextSelectionCell")));
     cell->titleLabel()->setTextFormat(Qt::RichText);
     // Rich text makes a label take the mouse for its links; the row has none, so a tap on the text selects it.
     cell->titleLabel()->setTextInteractionFlags(Qt::NoTextInteraction);
     cell->titleLabel()->setAttribute(Qt::WA_TransparentForMouseEvents);
     cell->titleLabel()->setText(rowHtml(indexPath.row));
-    // The selection mark of the chosen scheme.
-    const bool selected = indexPath.row == currentIndex;
-    cell->contentLabel()->setText(selected ? QStringLiteral("\u2713") : QString());
-    QPalette p = cell->contentLabel()->palette();
-    p.setColor(QPalette::WindowText, Palette::theme());
-    cell->contentLabel()->setPalette(p);
-    cell->contentLabel()->setFont(Fonts::system(16, QFont::DemiBold));
+    cell->setSelectFlag(indexPath.row == currentIndex);
     return cell;
 }
 
