@@ -232,7 +232,7 @@ protected:
     std::unique_ptr<FloatingWindowViewHost> host;
 };
 
-TEST_F(StaleFloatingWindowTest, GreyDiscAndHintUntilItsSymbolTicks)
+TEST_F(StaleFloatingWindowTest, GreyDiscUntilItsOwnTickHintUntilTheChannelsFirst)
 {
     drop();
     manager->addFloatingWindow(QStringLiteral("STEUR"), QStringLiteral("1.1001"), QStringLiteral("1.1"));
@@ -248,21 +248,29 @@ TEST_F(StaleFloatingWindowTest, GreyDiscAndHintUntilItsSymbolTicks)
     }
     Screenshots::save(window.get(), QStringLiteral("stale_floating_windows"));
 
-    tick("STEUR", "1.0999", "1.1002");
-    EXPECT_FALSE(euro->isStale());
-    EXPECT_FALSE(euro->isReconnectingHintShown());
-    EXPECT_EQ(euro->discColor(), Palette::decrease());
-    EXPECT_EQ(euro->contentText(), "STEUR\n1.0999");
-    EXPECT_TRUE(gold->isStale()) << "its own tick is still to come";
-    EXPECT_TRUE(gold->isReconnectingHintShown());
-
     // A window whose page stands in for it hides the hint with the badge.
     gold->setAlpha(0);
     EXPECT_FALSE(gold->isReconnectingHintShown());
     gold->setAlpha(1);
     EXPECT_TRUE(gold->isReconnectingHintShown());
+
+    // The channel's first tick is the euro's: the connection is back, so no hint; gold stays grey until its own.
+    tick("STEUR", "1.0999", "1.1002");
+    EXPECT_FALSE(euro->isStale());
+    EXPECT_EQ(euro->discColor(), Palette::decrease());
+    EXPECT_EQ(euro->contentText(), "STEUR\n1.0999");
+    EXPECT_TRUE(gold->isStale());
+    EXPECT_EQ(gold->discColor(), Palette::background());
+    for (FloatingWindowView *v : {euro, gold})
+        EXPECT_FALSE(v->isReconnectingHintShown()) << v->symbolCode().toStdString();
+
     drop();
+    EXPECT_TRUE(euro->isStale());
     EXPECT_TRUE(euro->isReconnectingHintShown());
+    tick("STGLD", "1985.0", "1985.4");
+    EXPECT_FALSE(gold->isStale());
+    EXPECT_EQ(gold->discColor(), Palette::decrease());
+    EXPECT_FALSE(euro->isReconnectingHintShown());
 }
 
 } // namespace

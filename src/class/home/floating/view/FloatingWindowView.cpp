@@ -70,17 +70,16 @@ bool FloatingWindowView::isReconnectingHintShown() const
 void FloatingWindowView::applyStale()
 {
     // The hint is a child widget, so it does not fade with the badge: hide it while the badge is invisible.
-    m_hint->setReconnecting(m_stale && m_alpha > 0);
+    // The hint tells of the connection, so it goes with the channel's first tick; the grey disc waits for this
+    // symbol's own (a closed market's may be hours away).
+    m_hint->setReconnecting(m_stale && QuotationSocket::shared().isStale() && m_alpha > 0);
     m_hint->move(width() - m_hint->width(), 0);
     update();
 }
 
 void FloatingWindowView::quotationStaleChanged(const QString &, bool)
 {
-    const bool stale = QuotationSocket::shared().isStale(m_symbolCode);
-    if (stale == m_stale)
-        return;
-    m_stale = stale;
+    m_stale = QuotationSocket::shared().isStale(m_symbolCode);
     applyStale();
 }
 

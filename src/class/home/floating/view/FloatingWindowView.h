@@ -16,7 +16,8 @@ class QColor;
 // One floating quote window: a 55 x 55 badge on the key window with the symbol's code and bid in a disc coloured
 // by rise or fall against the previous close. It follows live quotes, can be dragged, docks at the nearer side
 // and opens the symbol's page on a tap. While its price is stale (the market channel dropped and no tick of the
-// symbol came since) the disc is grey and a small "reconnecting" hint sits on the badge's corner.
+// symbol came since) the disc is grey, with a small "reconnecting" hint on the badge's corner until the channel's
+// first tick.
 class FloatingWindowView : public QWidget, public QuotationWebSocketDelegate
 {
     Q_OBJECT
