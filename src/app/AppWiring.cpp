@@ -12,6 +12,9 @@
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/login/UserSession.h"
+#include "class/login/controller/LoginScreens.h"
+#include "class/login/controller/SignInServices.h"
+#include "class/login/manager/UserManager.h"
 #include "class/quotation/controller/QuotationScreens.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "network/GeneralParameters.h"
@@ -86,6 +89,7 @@ AppWiring::~AppWiring()
         }
     }
     ViewController::setLoginHooks({});
+    SignInServices::shared() = {};
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
     Router::setHooks({});
@@ -99,6 +103,8 @@ void AppWiring::installScreens()
 {
     RouteScreens &screens = RouteScreens::shared();
     for (const auto &[name, factory] : QuotationScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : LoginScreens::routeScreens())
         screens.setFactory(name, factory);
     screens.setFactory(QStringLiteral("FloatingWindowViewController"),
                        [](const QVariantMap &) { return new FloatingWindowViewController; });
@@ -144,6 +150,22 @@ void AppWiring::installServices()
                                                                  return login;
                                                              }});
 
+    // What the sign-in screens tell attribution and open after a sign-in.
+    AttributionSdk *attribution = m_hooks.analytics;
+    SignInServices &signIn = SignInServices::shared();
+    signIn.setCustomerUserId = [attribution](const std::optional<QString> &userId) {
+        if (attribution)
+            attribution->setCustomerUserID(userId);
+    };
+    signIn.logEvent = [attribution](const QString &event, const QVariantMap &values) {
+        if (attribution)
+            attribution->logEvent(event, values);
+    };
+    signIn.openWebPage = [](const QString &url) {
+        Router::openURL(QStringLiteral("tallyvane://qmz/app/browser?url=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(url)));
+    };
+
     installWebBridge();
 
     AttributionSdk *analytics = m_hooks.analytics;
@@ -163,6 +185,9 @@ void AppWiring::installWebBridge()
         const auto user = UserSession::shared().user();
         if (!user)
             return std::nullopt;
+        // The whole user as the session holds it, when the session is the user manager.
+        if (&UserSession::shared() == &UserManager::shared() && UserManager::shared().userModel())
+            return CompactJson::write(UserManager::shared().userModel()->toJson().toVariantMap());
         return CompactJson::write(QVariantMap{{QStringLiteral("id"), user->id},
                                               {QStringLiteral("name"), user->name},
                                               {QStringLiteral("email"), user->email},

@@ -2,6 +2,7 @@
 
 #include "SignInServices.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/KitButton.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/textfield/CocoaTextField.h"
@@ -23,8 +24,8 @@ void BaseLoginOrRegisterViewController::viewDidLoad()
     navigationItem()->setLeftBarButtonItem(SignInKit::makeBackButton([this] { backAction(); }));
 }
 
-std::optional<std::pair<QString, QString>> BaseLoginOrRegisterViewController::tokenOf(
-    const ResponseData<CommonResponse> &data, qint64 code)
+std::optional<std::pair<QString, QString>>
+BaseLoginOrRegisterViewController::tokenOf(const ResponseData<CommonResponse> &data, qint64 code)
 {
     if (code != CommonResponse::SuccessCode || data.kind != ResponseData<CommonResponse>::Kind::Envelope ||
         !data.envelope.data.isObject())

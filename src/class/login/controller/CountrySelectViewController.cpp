@@ -2,6 +2,7 @@
 
 #include "base/cell/BaseTextCell.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/table/TableViewCell.h"
@@ -138,7 +139,7 @@ int CountrySelectViewController::numberOfRows(TableView *table, int section)
 
 const RegionModel *CountrySelectViewController::regionAt(TableView *table, IndexPath indexPath) const
 {
-    const QList<RegionModel> &list = table == m_resultTable                               ? m_resultDatas
+    const QList<RegionModel> &list = table == m_resultTable                                  ? m_resultDatas
                                      : indexPath.section == 0 && !m_historyRegions.isEmpty() ? m_historyRegions
                                                                                              : m_regions;
     return indexPath.row >= 0 && indexPath.row < list.size() ? &list[indexPath.row] : nullptr;
@@ -163,8 +164,9 @@ QWidget *CountrySelectViewController::viewForHeader(TableView *table, int sectio
 {
     if (table == m_resultTable || m_historyRegions.isEmpty())
         return nullptr;
-    QLabel *label = makeLabel(localized(section == 0 ? QStringLiteral("Region_Commoniy") : QStringLiteral("Region_Other")),
-                              Fonts::system(12), Palette::subText());
+    QLabel *label =
+        makeLabel(localized(section == 0 ? QStringLiteral("Region_Commoniy") : QStringLiteral("Region_Other")),
+                  Fonts::system(12), Palette::subText());
     label->setContentsMargins(15, 0, 15, 0);
     return label;
 }

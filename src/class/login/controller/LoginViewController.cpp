@@ -32,25 +32,30 @@ LoginViewController::~LoginViewController()
 void LoginViewController::setupUI()
 {
     BaseLoginOrRegisterViewController::setupUI();
-    navigationItem()->setRightBarButtonItem(SignInKit::makeTextButton(localized(QStringLiteral("Login_With_Email")), [this] {
-        pushOrPopTo(new LoginWithEmailViewController, true);
-    }));
+    navigationItem()->setRightBarButtonItem(
+        SignInKit::makeTextButton(localized(QStringLiteral("Login_With_Email")),
+                                  [this] { pushOrPopTo(new LoginWithEmailViewController, true); }));
     QWidget *h = header();
-    auto *title = new LoginTitleView(localized(QStringLiteral("Login")), localized(QStringLiteral("Login_Msg_Success")), h);
+    auto *title =
+        new LoginTitleView(localized(QStringLiteral("Login")), localized(QStringLiteral("Login_Msg_Success")), h);
     m_phoneView = new LoginPhoneCountryView(h);
     m_passwordT = CocoaTextField::makePasswordField(h);
     m_passwordT->setObjectName(QStringLiteral("passwordT"));
     m_passwordT->setPlaceholder(localized(QStringLiteral("Input_Pwd_Title")));
     m_passwordT->setFont(Fonts::din(14));
-    m_forgetB = SignInKit::makeTextButton(localized(QStringLiteral("Login_Btn_ForgetPwd")), [this] {
-        if (NavigationController *nav = navigationController())
-            nav->pushViewController(new ResetPwdViewController, true);
-    }, h);
+    m_forgetB = SignInKit::makeTextButton(
+        localized(QStringLiteral("Login_Btn_ForgetPwd")),
+        [this] {
+            if (NavigationController *nav = navigationController())
+                nav->pushViewController(new ResetPwdViewController, true);
+        },
+        h);
     m_forgetB->setObjectName(QStringLiteral("forgetB"));
-    m_registerB = SignInKit::makeLightButton(localized(QStringLiteral("Register")),
-                                             [this] { pushOrPopTo(new RegisterViewController, true); }, h);
+    m_registerB = SignInKit::makeLightButton(
+        localized(QStringLiteral("Register")), [this] { pushOrPopTo(new RegisterViewController, true); }, h);
     m_registerB->setObjectName(QStringLiteral("registerB"));
-    m_loginB = SignInKit::makeNextButton(localized(QStringLiteral("Login")), [this] { loginAction(); }, h);
+    m_loginB = SignInKit::makeNextButton(
+        localized(QStringLiteral("Login")), [this] { loginAction(); }, h);
     m_loginB->setObjectName(QStringLiteral("loginB"));
     LoginFormLayout::lay(h, title, m_phoneView, m_passwordT, m_forgetB, m_registerB, m_loginB);
 

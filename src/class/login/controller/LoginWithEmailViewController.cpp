@@ -33,7 +33,8 @@ void LoginWithEmailViewController::setupUI()
     navigationItem()->setRightBarButtonItem(SignInKit::makeTextButton(
         localized(QStringLiteral("Login_With_Mobile")), [this] { pushOrPopTo(new LoginViewController, true); }));
     QWidget *h = header();
-    auto *title = new LoginTitleView(localized(QStringLiteral("Login")), localized(QStringLiteral("Login_Msg_Success")), h);
+    auto *title =
+        new LoginTitleView(localized(QStringLiteral("Login")), localized(QStringLiteral("Login_Msg_Success")), h);
     m_emailT = CocoaTextField::makeStandardField(h);
     m_emailT->setObjectName(QStringLiteral("emailT"));
     m_emailT->setPlaceholder(localized(QStringLiteral("Email")));
@@ -41,15 +42,19 @@ void LoginWithEmailViewController::setupUI()
     m_passwordT->setObjectName(QStringLiteral("passwordT"));
     m_passwordT->setPlaceholder(localized(QStringLiteral("Input_Pwd_Title")));
     m_passwordT->setFont(Fonts::din(14));
-    m_forgetB = SignInKit::makeTextButton(localized(QStringLiteral("Login_Btn_ForgetPwd")), [this] {
-        if (NavigationController *nav = navigationController())
-            nav->pushViewController(new ResetPwdViewController, true);
-    }, h);
+    m_forgetB = SignInKit::makeTextButton(
+        localized(QStringLiteral("Login_Btn_ForgetPwd")),
+        [this] {
+            if (NavigationController *nav = navigationController())
+                nav->pushViewController(new ResetPwdViewController, true);
+        },
+        h);
     m_forgetB->setObjectName(QStringLiteral("forgetB"));
-    m_registerB = SignInKit::makeLightButton(localized(QStringLiteral("Register")),
-                                             [this] { pushOrPopTo(new RegisterViewController, true); }, h);
+    m_registerB = SignInKit::makeLightButton(
+        localized(QStringLiteral("Register")), [this] { pushOrPopTo(new RegisterViewController, true); }, h);
     m_registerB->setObjectName(QStringLiteral("registerB"));
-    m_loginB = SignInKit::makeNextButton(localized(QStringLiteral("Login")), [this] { loginAction(); }, h);
+    m_loginB = SignInKit::makeNextButton(
+        localized(QStringLiteral("Login")), [this] { loginAction(); }, h);
     m_loginB->setObjectName(QStringLiteral("loginB"));
     LoginFormLayout::lay(h, title, m_emailT, m_passwordT, m_forgetB, m_registerB, m_loginB);
 

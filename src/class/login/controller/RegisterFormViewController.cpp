@@ -22,6 +22,7 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
+#include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -73,15 +74,17 @@ void RegisterFormViewController::setupUI()
     BaseLoginOrRegisterViewController::setupUI();
     navigationItem()->setLeftBarButtonItem(SignInKit::makeBackButton([this] { leaveAction(); }));
     if (m_byEmail) {
-        navigationItem()->setRightBarButtonItem(SignInKit::makeTextButton(
-            localized(QStringLiteral("Register_With_Mobile")), [this] { pushOrPopTo(new RegisterViewController, true); }));
+        navigationItem()->setRightBarButtonItem(
+            SignInKit::makeTextButton(localized(QStringLiteral("Register_With_Mobile")),
+                                      [this] { pushOrPopTo(new RegisterViewController, true); }));
     } else {
         navigationItem()->setRightBarButtonItem(
             SignInKit::makeTextButton(localized(QStringLiteral("Register_With_Email")),
                                       [this] { pushOrPopTo(new RegisterWithEmailViewController, true); }));
     }
     QWidget *h = header();
-    m_titleView = new LoginTitleView(localized(QStringLiteral("Register")), localized(QStringLiteral("Login_Msg_Success")), h);
+    m_titleView =
+        new LoginTitleView(localized(QStringLiteral("Register")), localized(QStringLiteral("Login_Msg_Success")), h);
     QWidget *identity = nullptr;
     if (m_byEmail) {
         m_emailT = CocoaTextField::makeStandardField(h);
@@ -106,32 +109,39 @@ void RegisterFormViewController::setupUI()
     panel->setObjectName(QStringLiteral("bottomView"));
     panel->setBackgroundColor(Palette::background());
     m_bottomView = panel;
-    m_loginB = SignInKit::makeLightButton(localized(QStringLiteral("Login")),
-                                          [this] { pushOrPopTo(new LoginViewController, true); }, panel);
+    m_loginB = SignInKit::makeLightButton(
+        localized(QStringLiteral("Login")), [this] { pushOrPopTo(new LoginViewController, true); }, panel);
     m_loginB->setObjectName(QStringLiteral("loginB"));
-    m_nextB = SignInKit::makeNextButton(localized(QStringLiteral("Btn_Next")), [this] { nextAction(); }, panel);
+    m_nextB = SignInKit::makeNextButton(
+        localized(QStringLiteral("Btn_Next")), [this] { nextAction(); }, panel);
     m_nextB->setObjectName(QStringLiteral("nextB"));
-    const SignInServices &services = SignInServices::shared();
     m_privacy = makeLabel(QString(), Fonts::system(12), Palette::subText(), panel);
     m_privacy->setObjectName(QStringLiteral("privacy"));
     m_privacy->setTextFormat(Qt::RichText);
     m_privacy->setWordWrap(true);
     m_privacy->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_privacy->setText(agreementHtml(services.webBase ? services.webBase() : QString()));
+    m_privacy->setText(agreementHtml(AppConfig::shared().webBase()));
     m_privacy->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(m_privacy, &QLabel::linkActivated, this, [this](const QString &url) { openLink(url); });
 
     AnchorLayout::make(m_titleView).left(leftOf(h)).right(rightOf(h)).top(topOf(h));
     AnchorLayout::make(identity).left(leftOf(h), 15).right(rightOf(h), -15).top(bottomOf(m_titleView), 42).height(53);
-    AnchorLayout::make(m_passwordT).left(leftOf(identity)).right(rightOf(identity)).top(bottomOf(identity), 15).height(53);
+    AnchorLayout::make(m_passwordT)
+        .left(leftOf(identity))
+        .right(rightOf(identity))
+        .top(bottomOf(identity), 15)
+        .height(53);
     AnchorLayout::make(m_repeatPasswordT)
         .left(leftOf(identity))
         .right(rightOf(identity))
         .top(bottomOf(m_passwordT), 15)
         .height(53);
     AnchorLayout::make(m_inviteView).left(leftOf(h)).right(rightOf(h)).top(bottomOf(m_repeatPasswordT), 15).height(74);
-    AnchorLayout::make(panel).left(leftOf(h)).right(rightOf(h)).top(topOf(m_inviteView), collapsedPanelOffset).bottom(
-        bottomOf(h));
+    AnchorLayout::make(panel)
+        .left(leftOf(h))
+        .right(rightOf(h))
+        .top(topOf(m_inviteView), collapsedPanelOffset)
+        .bottom(bottomOf(h));
     AnchorLayout::make(m_loginB).left(leftOf(panel), 15).top(topOf(panel), 30).size(108, 43);
     AnchorLayout::make(m_nextB).left(rightOf(m_loginB), 10).right(rightOf(panel), -15).top(topOf(m_loginB)).height(43);
     AnchorLayout::make(m_privacy)
@@ -161,8 +171,7 @@ void RegisterFormViewController::setupUI()
 void RegisterFormViewController::updateNextEnabled()
 {
     const QString identity = m_emailT ? m_emailT->text() : m_phoneView->phoneT()->text();
-    m_nextB->setEnabled(!identity.isEmpty() && !m_passwordT->text().isEmpty() &&
-                        !m_repeatPasswordT->text().isEmpty());
+    m_nextB->setEnabled(!identity.isEmpty() && !m_passwordT->text().isEmpty() && !m_repeatPasswordT->text().isEmpty());
 }
 
 void RegisterFormViewController::nextAction()
@@ -196,8 +205,9 @@ void RegisterFormViewController::nextAction()
         return;
     }
     auto *code = new VerifyCodeViewController;
-    code->model = VerifyCodeViewController::Model{
-        dest, m_byEmail ? CommonVerifyCodeType::email : CommonVerifyCodeType::phone, localized(QStringLiteral("Register"))};
+    code->model =
+        VerifyCodeViewController::Model{dest, m_byEmail ? CommonVerifyCodeType::email : CommonVerifyCodeType::phone,
+                                        localized(QStringLiteral("Register"))};
     QPointer<RegisterFormViewController> self(this);
     code->nextBlock = [self, dest, password](const QString &typed, VerifyCodeViewController *screen) {
         if (self)

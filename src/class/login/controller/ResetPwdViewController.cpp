@@ -28,7 +28,8 @@ void ResetPwdViewController::setupUI()
     QWidget *h = orv_tableHeader();
     LoginTitleView *title = ResetFormKit::addHeading(h, QStringLiteral("Pwd_Forget_Subtitle"));
     m_phoneView = new LoginPhoneCountryView(h);
-    m_nextB = SignInKit::makeNextButton(localized(QStringLiteral("Btn_Next")), [this] { nextAction(); }, h);
+    m_nextB = SignInKit::makeNextButton(
+        localized(QStringLiteral("Btn_Next")), [this] { nextAction(); }, h);
     m_nextB->setObjectName(QStringLiteral("nextB"));
     AnchorLayout::make(m_phoneView).left(leftOf(h), 15).right(rightOf(h), -15).top(bottomOf(title), 42).height(53);
     ResetFormKit::layNext(h, m_phoneView, m_nextB, 80);
@@ -44,7 +45,8 @@ void ResetPwdViewController::nextAction()
     // One number for the whole road: the code goes where the reset is asked for.
     const QString dest = m_phoneView->fullPhone();
     auto *code = new VerifyCodeViewController;
-    code->model = VerifyCodeViewController::Model{dest, CommonVerifyCodeType::phone, localized(QStringLiteral("Btn_Next"))};
+    code->model =
+        VerifyCodeViewController::Model{dest, CommonVerifyCodeType::phone, localized(QStringLiteral("Btn_Next"))};
     code->nextBlock = [dest](const QString &typed, VerifyCodeViewController *screen) {
         auto *next = new SetNewPwdViewController;
         next->model = SetNewPwdViewController::Model{dest, CommonVerifyCodeType::phone, typed};

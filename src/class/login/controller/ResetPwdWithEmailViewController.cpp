@@ -28,7 +28,8 @@ void ResetPwdWithEmailViewController::setupUI()
     m_emailT = CocoaTextField::makeStandardField(h);
     m_emailT->setObjectName(QStringLiteral("emailT"));
     m_emailT->setPlaceholder(localized(QStringLiteral("Email")));
-    m_nextB = SignInKit::makeNextButton(localized(QStringLiteral("Btn_Next")), [this] { nextAction(); }, h);
+    m_nextB = SignInKit::makeNextButton(
+        localized(QStringLiteral("Btn_Next")), [this] { nextAction(); }, h);
     m_nextB->setObjectName(QStringLiteral("nextB"));
     AnchorLayout::make(m_emailT).left(leftOf(h), 15).right(rightOf(h), -15).top(bottomOf(title), 42).height(53);
     ResetFormKit::layNext(h, m_emailT, m_nextB, 80);
@@ -44,7 +45,8 @@ void ResetPwdWithEmailViewController::nextAction()
     // Trimmed once: the code and the reset go to the same address.
     const QString dest = m_emailT->text().trimmed();
     auto *code = new VerifyCodeViewController;
-    code->model = VerifyCodeViewController::Model{dest, CommonVerifyCodeType::email, localized(QStringLiteral("Btn_Next"))};
+    code->model =
+        VerifyCodeViewController::Model{dest, CommonVerifyCodeType::email, localized(QStringLiteral("Btn_Next"))};
     code->nextBlock = [dest](const QString &typed, VerifyCodeViewController *screen) {
         auto *next = new SetNewPwdViewController;
         next->model = SetNewPwdViewController::Model{dest, CommonVerifyCodeType::email, typed};

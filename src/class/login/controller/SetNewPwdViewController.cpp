@@ -40,7 +40,8 @@ void SetNewPwdViewController::setupUI()
     m_repeatT->setObjectName(QStringLiteral("repeatT"));
     m_repeatT->setPlaceholder(localized(QStringLiteral("Pwd_Edit_Confirm_InputTitle")));
     m_repeatT->setFont(Fonts::din(14));
-    m_nextB = SignInKit::makeNextButton(localized(QStringLiteral("Btn_Next")), [this] { confirmAction(); }, h);
+    m_nextB = SignInKit::makeNextButton(
+        localized(QStringLiteral("Btn_Next")), [this] { confirmAction(); }, h);
     m_nextB->setObjectName(QStringLiteral("nextB"));
     AnchorLayout::make(m_passwordT).left(leftOf(h), 15).right(rightOf(h), -15).top(bottomOf(title), 42).height(53);
     AnchorLayout::make(m_repeatT).left(leftOf(h), 15).right(rightOf(h), -15).top(bottomOf(m_passwordT), 15).height(53);
@@ -70,7 +71,8 @@ void SetNewPwdViewController::confirmAction()
     SignInKit::setBusy(this, true);
     QPointer<SetNewPwdViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
-        ORVNetwork::resetPwd(byPhone ? model->dest : QString(), byPhone ? QString() : model->dest, password, model->code),
+        ORVNetwork::resetPwd(byPhone ? model->dest : QString(), byPhone ? QString() : model->dest, password,
+                             model->code),
         [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
             if (!self)
                 return;

@@ -15,9 +15,6 @@ struct SignInServices
     std::function<void()> requestIndexVouchers;
     // Pushes the in-app web page for the address.
     std::function<void(const QString &url)> openWebPage;
-    // The base of the broker's web pages and of its agreement site.
-    std::function<QString()> webBase;
-    std::function<QString()> agreementSite;
 
     static SignInServices &shared();
     // Attribution event with the user id, when a user is loaded.

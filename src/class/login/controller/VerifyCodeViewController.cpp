@@ -41,16 +41,22 @@ void VerifyCodeViewController::setupUI()
     QWidget *h = orv_tableHeader();
     m_titleView = new LoginTitleView(localized(QStringLiteral("Pwd_Forget_Btn_RequestCode")), std::nullopt, h);
     m_codeInputView = new CodeInputView(h);
-    m_codeB = SignInKit::makeTextButton(localized(QStringLiteral("Register_Code_Btn_Resend")), [this] {
-        m_codeB->setEnabled(false);
-        sendCode();
-    }, h);
+    m_codeB = SignInKit::makeTextButton(
+        localized(QStringLiteral("Register_Code_Btn_Resend")),
+        [this] {
+            m_codeB->setEnabled(false);
+            sendCode();
+        },
+        h);
     m_codeB->setObjectName(QStringLiteral("codeB"));
     m_codeB->setEnabled(false);
-    m_nextB = SignInKit::makeNextButton(model ? model->buttonText : QString(), [this] {
-        if (nextBlock)
-            nextBlock(m_codeInputView->text(), this);
-    }, h);
+    m_nextB = SignInKit::makeNextButton(
+        model ? model->buttonText : QString(),
+        [this] {
+            if (nextBlock)
+                nextBlock(m_codeInputView->text(), this);
+        },
+        h);
     m_nextB->setObjectName(QStringLiteral("nextB"));
     m_nextB->setEnabled(false);
     connect(m_codeInputView, &CodeInputView::textChanged, this,

@@ -38,8 +38,12 @@ LoginPhoneCountryView::LoginPhoneCountryView(QWidget *parent)
     m_phoneT->setInputMethodHints(Qt::ImhDialableCharactersOnly);
 
     AnchorLayout::make(m_countryL).left(leftOf(this)).top(topOf(this)).bottom(bottomOf(this)).width(81);
-    AnchorLayout::make(m_phoneT).left(rightOf(m_countryL), 10).right(rightOf(this)).top(topOf(this)).height(53).bottom(
-        bottomOf(this));
+    AnchorLayout::make(m_phoneT)
+        .left(rightOf(m_countryL), 10)
+        .right(rightOf(this))
+        .top(topOf(this))
+        .height(53)
+        .bottom(bottomOf(this));
 
     // The last login number, kept in the server's form: code, "-", number.
     const QStringList parts =

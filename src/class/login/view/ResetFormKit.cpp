@@ -13,16 +13,16 @@ namespace ResetFormKit {
 void setUpBar(ViewController *screen)
 {
     screen->navigationItem()->setLeftBarButtonItem(SignInKit::makeBackButton([screen] { screen->backAction(); }));
-    screen->navigationItem()->setRightBarButtonItem(SignInKit::makeTextButton(
-        localized(QStringLiteral("Email_Account")),
-        [screen] { screen->pushOrPopTo(new ResetPwdWithEmailViewController, true); }));
+    screen->navigationItem()->setRightBarButtonItem(
+        SignInKit::makeTextButton(localized(QStringLiteral("Email_Account")),
+                                  [screen] { screen->pushOrPopTo(new ResetPwdWithEmailViewController, true); }));
 }
 
 LoginTitleView *addHeading(QWidget *header, const QString &titleKey, const QString &subTitleKey)
 {
-    auto *title = new LoginTitleView(localized(titleKey),
-                                     subTitleKey.isEmpty() ? std::nullopt : std::optional<QString>(localized(subTitleKey)),
-                                     header);
+    auto *title = new LoginTitleView(
+        localized(titleKey), subTitleKey.isEmpty() ? std::nullopt : std::optional<QString>(localized(subTitleKey)),
+        header);
     AnchorLayout::make(title).left(leftOf(header)).right(rightOf(header)).top(topOf(header));
     return title;
 }

@@ -15,4 +15,4 @@ void setUpBar(ViewController *screen);
 LoginTitleView *addHeading(QWidget *header, const QString &titleKey, const QString &subTitleKey = {});
 // Next 80 points under the field, 40 above the header's bottom.
 void layNext(QWidget *header, QWidget *field, KitButton *next, double gap);
-}
+} // namespace ResetFormKit
