@@ -24,6 +24,7 @@
 #include "platform/Bundle.h"
 #include "platform/InstanceMessage.h"
 #include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "router/AppRouterHost.h"
 #include "router/RouteScreens.h"
@@ -149,6 +150,15 @@ void AppWiring::installServices()
                                                                      delete screen;
                                                                  return login;
                                                              }});
+
+    // A route that asked for the login goes on once the login screens have left.
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
+                                                [](const Notification &) {
+                                                    if (!UserSession::shared().isLoggedIn())
+                                                        return;
+                                                    if (std::function<void()> resume = Router::takeRouteAwaitingLogin())
+                                                        AppWiring::whenNavigationSettles(std::move(resume));
+                                                });
 
     // What the sign-in screens tell attribution and open after a sign-in.
     AttributionSdk *attribution = m_hooks.analytics;
@@ -283,4 +293,18 @@ void AppWiring::rebuildRootWithColourScreen()
         nav->pushViewController(colors, false);
     else
         delete colors;
+}
+
+void AppWiring::whenNavigationSettles(std::function<void()> then, int attempts)
+{
+    QTimer::singleShot(50, [then = std::move(then), attempts]() mutable {
+        auto *front = qobject_cast<ViewController *>(CommonClass::topViewController());
+        NavigationController *nav = front ? front->navigationController() : nullptr;
+        const bool leaving = RouteScreens::isLoginOrRegister(front) || (nav && nav->isInTransition());
+        if (leaving && attempts > 0) {
+            whenNavigationSettles(std::move(then), attempts - 1);
+            return;
+        }
+        then();
+    });
 }
