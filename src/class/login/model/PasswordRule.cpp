@@ -7,6 +7,7 @@ const QString passwordRulePattern = QStringLiteral("^[0-9A-Za-z~!/@#$%^&*()\\-_=
 
 bool matchesPasswordRule(const QString &password)
 {
-    static const QRegularExpression rule(passwordRulePattern);
+    // The whole text: "$" alone would also accept a final line break.
+    static const QRegularExpression rule(QStringLiteral("\\A(?:") + passwordRulePattern + QStringLiteral(")\\z"));
     return rule.match(password).hasMatch();
 }
