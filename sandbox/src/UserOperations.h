@@ -39,6 +39,8 @@ public:
     };
     std::optional<User> findByMobile(const QString &mobile) const;
     std::optional<User> findByEmail(const QString &email) const;
+    // The next registration succeeds without a token in its reply (also GET "/sandbox/user/register-without-token").
+    void registerNextWithoutToken() { m_nextRegisterWithoutToken = true; }
     // The last code sent to dest over type ("PHONE" or "EMAIL").
     std::optional<QString> lastCode(const QString &dest, const QString &type) const;
 

@@ -20,8 +20,9 @@ BaseLoginOrRegisterViewController::BaseLoginOrRegisterViewController(QWidget *pa
 
 void BaseLoginOrRegisterViewController::viewDidLoad()
 {
-    BaseTableViewController::viewDidLoad();
+    // Before the form is built: a screen's own setupUI may put another back item in its place.
     navigationItem()->setLeftBarButtonItem(SignInKit::makeBackButton([this] { backAction(); }));
+    BaseTableViewController::viewDidLoad();
 }
 
 std::optional<std::pair<QString, QString>>
