@@ -150,6 +150,12 @@ TableViewCell *CountrySelectViewController::cellForRow(TableView *table, IndexPa
     auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(cellId));
     cell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     const RegionModel *region = regionAt(table, indexPath);
+    for (auto [label, colour] :
+         {std::pair{cell->titleLabel(), Palette::text()}, {cell->contentLabel(), Palette::subText()}}) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        label->setPalette(pal);
+    }
     cell->titleLabel()->setText(region ? region->desc : QString());
     cell->contentLabel()->setText(region ? QStringLiteral("+") + region->phoneCode : QString());
     return cell;
