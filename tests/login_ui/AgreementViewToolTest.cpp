@@ -10,6 +10,7 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
