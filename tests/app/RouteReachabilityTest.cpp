@@ -241,6 +241,20 @@ TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
     if (UserManager::shared().isLoggedIn())
         UserManager::shared().logout();
     launch();
+    // The sign-in routes themselves open their screens for a logged-out user, returning to the screen in front.
+    for (const auto &[route, screen] : {std::pair{RouterType::login, "LoginViewController"},
+                                        std::pair{RouterType::register_, "RegisterViewController"}}) {
+        SCOPED_TRACE(screen);
+        reset();
+        NavigationController *home = tabs->viewControllers().at(0);
+        Router::openType(route);
+        ASSERT_TRUE(settle());
+        auto *front = qobject_cast<BaseLoginOrRegisterViewController *>(CommonClass::topViewController());
+        ASSERT_NE(front, nullptr);
+        EXPECT_STREQ(front->metaObject()->className(), screen);
+        EXPECT_EQ(front->fromVc.data(), home->viewControllers().front());
+        Screenshots::save(wiring->window(), QStringLiteral("app-route-logged-out-") + RouterTypes::caseName(route));
+    }
     int gated = 0;
     for (const Row &row : routeTable) {
         if (RouterTypes::gate(row.route) != RouteGate::login)
