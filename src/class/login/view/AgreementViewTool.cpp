@@ -21,7 +21,6 @@ AgreementViewTool::AgreementViewTool()
     m_table->registerCell<BaseTextCell>();
     m_table->setDataSource(this);
     m_table->setDelegate(this);
-    m_table->reloadData();
 }
 
 AgreementViewTool::~AgreementViewTool()
@@ -81,6 +80,7 @@ void AgreementViewTool::showOpenAccountAgreement()
     // The popup keeps the tool alive while it is shown.
     setParent(popup);
     m_popup = popup;
+    m_table->reloadData();
     popup->type = 0;
     popup->controller = nullptr;
     popup->config = nullptr;
