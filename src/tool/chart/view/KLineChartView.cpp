@@ -114,6 +114,14 @@ void KLineChartView::requestKLineData(CommonKLineType type, double cursor)
     m_data->requestKLineData(type, cursor);
 }
 
+void KLineChartView::setModel(const std::optional<OhlcReference> &model)
+{
+    m_model = model;
+    m_topSegment->setModel(model);
+    m_klineView->setPriceScale(model ? std::optional<int>(model->priceScale) : std::nullopt);
+    m_klineView->reDraw();
+}
+
 void KLineChartView::latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid)
 {
     m_data->mergeQuote(symbol, timeMs, bid);
@@ -154,7 +162,9 @@ void KLineChartView::updateNewestBar(bool appended)
         return;
     }
     const double previousWidth = m_klineView->barGeometry().kLineWidth;
-    applyBarGeometry();
+    // A tick keeps the user's zoom: only the time line, whose bars share the width, spreads again.
+    if (m_data->shownType() == CommonKLineType::t)
+        applyBarGeometry();
     if (appended)
         root.appendBar(m_data->row(n - 1), m_klineView->barGeometry());
     else

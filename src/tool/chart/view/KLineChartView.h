@@ -2,6 +2,7 @@
 
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/KLineChartViewConfig.h"
+#include "tool/chart/YYKlineOhlcText.h"
 
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
@@ -39,6 +40,9 @@ public:
     const std::optional<QString> &symbolCode() const { return m_data->symbolCode(); }
 
     void requestKLineData(CommonKLineType type, double cursor = 0);
+    // The shown symbol's day close and price scale: the crosshair strip's change and the decimals of the legends.
+    void setModel(const std::optional<OhlcReference> &model);
+    const std::optional<OhlcReference> &model() const { return m_model; }
     // Chooses the main or the lower indicator by its title; any other title only redraws.
     void selectIndicator(const QString &title);
     // A live quote of the market channel (symbol, time in ms, bid).
@@ -74,5 +78,6 @@ private:
     KLineLoadingCover *m_loadingCover = nullptr;
     const YYPainterProtocol *m_mainPainter = nullptr;
     double m_screenWidth = 0;
+    std::optional<OhlcReference> m_model;
     QuotationListenerHandle m_listener;
 };

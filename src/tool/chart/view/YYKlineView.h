@@ -37,6 +37,12 @@ public:
     YYKlineBarGeometry &barGeometry() { return m_bars; }
     const YYKlineBarGeometry &barGeometry() const { return m_bars; }
 
+    // The shown symbol's decimals: legends of the main area and the value axis use them; none keeps the raw form.
+    void setPriceScale(std::optional<int> scale) { m_priceScale = scale; }
+    std::optional<int> priceScale() const { return m_priceScale; }
+    // Zooms as a pinch of the given scale would, around x in the scrolling strip (Ctrl+wheel, the + and - keys).
+    void zoomBy(double scale, double centerX);
+
     void reDrawWithTopAdditionHeight(double top, double main, double center, double indicator);
     // Brings the scroll position up to date (following the newest bar unless the user looks at older ones) and
     // draws. Safe from any thread: it moves itself to the view's thread.
@@ -76,6 +82,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -105,7 +112,10 @@ private:
     YYLegendText m_bottomLegend;
 
     bool m_scrollEnabled = true;
+    std::optional<int> m_priceScale;
     bool m_crosshairVisible = false;
+    qsizetype m_crosshairIndex = -1;
+    double m_nativeZoom = 0;
     double m_crosshairX = -10;
     double m_rememberedPressX = 0;
     YYKlineViewGeometry::PinchState m_pinch;
