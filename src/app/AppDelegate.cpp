@@ -2,16 +2,14 @@
 
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
-#include "base/controller/ViewController.h"
 #include "class/login/UserSession.h"
-#include "network/RequestContext.h"
+#include "class/quotation/manager/QuotationSettingManager.h"
 #include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "router/AppRouterHost.h"
-#include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/config/FrontConfigModel.h"
@@ -20,7 +18,6 @@
 #include "tool/sdk/LocalSdks.h"
 #include "tool/shell/Reachability.h"
 #include "tool/shell/ShellApi.h"
-#include "tool/shell/ShellServices.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -78,56 +75,34 @@ void AppDelegate::step(const QString &name)
     m_journal->append(name);
 }
 
-void AppDelegate::installProviders()
+void AppDelegate::missingHook(const QString &name)
 {
-    // What the request road and the shell's managers read of the session, the identifiers and the screens.
-    RequestContext &context = RequestContext::shared();
-    context.setTokenProvider([]() { return UserSession::shared().token(); });
-    context.setUserProvider([]() -> std::optional<RequestContext::User> {
-        const auto user = UserSession::shared().user();
-        if (!user)
-            return std::nullopt;
-        return RequestContext::User{user->id, user->name};
-    });
-    QPointer<AppDelegate> self(this);
-    context.setIdfaProvider([self]() { return self ? self->m_idfa : QString(); });
-    context.setIdfvProvider([self]() { return self ? self->m_idfv : QString(); });
-    context.setAppsFlyerIdProvider([self]() { return self ? self->m_appsFlyerUID : QString(); });
-    context.setToastSink([](const QString &text) { CommonClass::showToast(text); });
-    ShellServices::shared().showToast = [](const QString &text) { CommonClass::showToast(text); };
-    // The kit's login gate: the session decides, the sign-in feature's factory makes the screen.
-    ViewController::setLoginHooks(ViewController::LoginHooks{[]() { return UserSession::shared().isLoggedIn(); },
-                                                             []() -> ViewController * {
-                                                                 QWidget *screen = RouteScreens::shared().create(
-                                                                     QStringLiteral("LoginViewController"));
-                                                                 auto *login = qobject_cast<ViewController *>(screen);
-                                                                 if (!login)
-                                                                     delete screen;
-                                                                 return login;
-                                                             }});
+    // Nobody owns this step yet: it did not run, so the journal does not list it.
+    LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
 }
 
 bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
 {
-    installProviders();
     m_services.appEvents->didFinishLaunching(options);
 
     CommonClass::setToastTapToDismiss(false);
     step(QStringLiteral("toast.tapToDismiss=false"));
 
-    Router::setHost(std::make_unique<AppRouterHost>());
+    Router::setHost(m_services.routerHost ? std::move(m_services.routerHost) : std::make_unique<AppRouterHost>());
     Router::shared();
     step(QStringLiteral("Router.shared"));
     FrontConfigModel::list();
     step(QStringLiteral("FrontConfigModel.list"));
-    if (ShellServices::shared().touchQuotationSettings)
-        ShellServices::shared().touchQuotationSettings();
+    QuotationSettingManager::shared();
     step(QStringLiteral("QuotationSettingManager.shared"));
     CommonSwitchManager::shared();
     step(QStringLiteral("CommonSwitchManager.shared"));
-    if (ShellServices::shared().touchBonusInfo)
-        ShellServices::shared().touchBonusInfo();
-    step(QStringLiteral("BonusInfoManager.shared"));
+    if (m_services.bonusInfo) {
+        m_services.bonusInfo->touch();
+        step(QStringLiteral("BonusInfoManager.shared"));
+    } else {
+        missingHook(QStringLiteral("BonusInfoManager"));
+    }
     RunInfo &runInfo = RunInfo::shared();
     step(QStringLiteral("RunInfo.shared"));
 
@@ -155,17 +130,18 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
     QuotationSocket::shared().startMarketConnection(AppConfig::shared().webSocketBase());
     step(QStringLiteral("QuotationSocket.marketConnection"));
 
-    if (ShellServices::shared().startAccountManager)
-        ShellServices::shared().startAccountManager();
-    step(QStringLiteral("AccountManager.start"));
-    QPointer<AppDelegate> self(this);
-    if (ShellServices::shared().addAccountListener) {
-        ShellServices::shared().addAccountListener([self]() {
+    if (m_services.accounts) {
+        m_services.accounts->start();
+        step(QStringLiteral("AccountManager.start"));
+        QPointer<AppDelegate> self(this);
+        m_services.accounts->addListener([self]() {
             if (self)
                 self->handleAccountsChanged();
         });
+        step(QStringLiteral("AccountManager.addListener"));
+    } else {
+        missingHook(QStringLiteral("AccountManager"));
     }
-    step(QStringLiteral("AccountManager.addListener"));
 
     m_services.chat->setLicenseId(
         AppConfig::shared().value(QStringLiteral("sdk/chatLicenseId"), QStringLiteral("00000000")).toString());
@@ -188,18 +164,36 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
     step(QStringLiteral("startApp"));
 
     m_window = std::make_unique<AppWindow>();
-    m_window->setRootViewController(new BaseTabBarController());
+    m_window->setRootViewController(m_services.makeRoot ? m_services.makeRoot() : new BaseTabBarController());
     if (m_services.showWindow)
         m_window->makeKeyAndVisible();
     step(QStringLiteral("window"));
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                applicationDidBecomeActive();
-        });
+        connect(app, &QGuiApplication::applicationStateChanged, this, &AppDelegate::applicationStateChanged);
     }
     return true;
+}
+
+void AppDelegate::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive) {
+        m_wasInactive = m_hasBeenActive;
+        return;
+    }
+    m_hasBeenActive = true;
+    // Coming back after a deactivation is entering the foreground again; the first activation is not.
+    if (m_wasInactive) {
+        m_wasInactive = false;
+        applicationWillEnterForeground();
+    }
+    applicationDidBecomeActive();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    step(QStringLiteral("willEnterForeground"));
+    NotificationCenter::shared().post(QStringLiteral("applicationWillEnterForegroundNotification"));
 }
 
 void AppDelegate::setupAttribution()
@@ -253,7 +247,7 @@ void AppDelegate::handleAccountsChanged()
 {
     const auto user = UserSession::shared().user();
     m_services.attribution->setCustomerUserID(user ? std::optional<QString>(user->id) : std::nullopt);
-    QuotationSocket::shared().setGroupId(ShellServices::shared().currentGroupId());
+    QuotationSocket::shared().setGroupId(m_services.accounts ? m_services.accounts->firstAccountGroupId() : QString());
 }
 
 void AppDelegate::didRegisterForRemoteNotifications(const QByteArray &deviceToken)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AppWindow.h"
+#include "ShellHooks.h"
+#include "router/RouterHost.h"
 #include "tool/notification/PushHandler.h"
 #include "tool/shell/Reachability.h"
 
@@ -13,10 +15,12 @@
 #include <optional>
 
 class AppEventsSdk;
+class ViewController;
 class AttributionSdk;
 class CustomerChatSdk;
 class LocalSdks;
 class PushMessagingService;
+class RouterHost;
 class TrackingAuthorization;
 
 // The application delegate: brings the app up in its fixed order, applies the become-active steps and takes
@@ -34,6 +38,13 @@ public:
         CustomerChatSdk *chat = nullptr;
         TrackingAuthorization *tracking = nullptr;
         std::unique_ptr<Reachability> reachability;
+        // Accounts and bonus information: empty until their owners exist (logged at launch as missing).
+        AccountsHook *accounts = nullptr;
+        BonusInfoHook *bonusInfo = nullptr;
+        // The screen world of the routes; the window's host when empty.
+        std::unique_ptr<RouterHost> routerHost;
+        // The root screen of the window, made when the window is; the tab bar when empty.
+        std::function<ViewController *()> makeRoot;
         std::shared_ptr<QStringList> journal;
         // Off in tests that only watch the order.
         bool showWindow = true;
@@ -48,6 +59,11 @@ public:
 
     bool didFinishLaunching(const std::optional<QVariantMap> &options = std::nullopt);
     void applicationDidBecomeActive();
+    // The platform's activation changes: each activation runs the become-active steps, and one that follows a
+    // deactivation first announces the return to the foreground.
+    void applicationStateChanged(Qt::ApplicationState state);
+    // The window came back after the app had gone to the background (deactivated).
+    void applicationWillEnterForeground();
     void handleAccountsChanged();
 
     // Pushes and links.
@@ -77,7 +93,7 @@ public:
 
 private:
     void step(const QString &name);
-    void installProviders();
+    void missingHook(const QString &name);
     void setupAttribution();
     void requestTrackingAuthorization();
     void handleTrackingAuthorization();
@@ -92,4 +108,6 @@ private:
     QString m_idfa;
     QString m_idfv;
     QString m_appsFlyerUID;
+    bool m_hasBeenActive = false;
+    bool m_wasInactive = false;
 };

@@ -2,7 +2,7 @@
 
 #include "TabBarItemButton.h"
 #include "TabPlaceholderScreen.h"
-#include "base/navigation/NavigationController.h"
+#include "base/navigation/BaseNavigationViewController.h"
 #include "base/view/KitView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
@@ -41,13 +41,29 @@ KitView *makeRoundedWhiteView(QWidget *parent)
     return view;
 }
 
+ViewController *routeScreen(const QString &screenClass)
+{
+    if (!RouteScreens::shared().hasFactory(screenClass))
+        return nullptr;
+    QWidget *made = RouteScreens::shared().create(screenClass);
+    auto *screen = qobject_cast<ViewController *>(made);
+    if (!screen)
+        delete made;
+    return screen;
+}
+
 } // namespace
 
 BaseTabBarController::BaseTabBarController(QWidget *parent)
+    : BaseTabBarController(&routeScreen, parent)
+{}
+
+BaseTabBarController::BaseTabBarController(ScreenFactory factory, QWidget *parent)
     : ViewController(parent)
     , m_tabbarBackgroundView(makeRoundedWhiteView(this))
     , m_tabBar(makeRoundedWhiteView(this))
     , m_group(new QButtonGroup(this))
+    , m_factory(std::move(factory))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -64,34 +80,66 @@ BaseTabBarController::BaseTabBarController(QWidget *parent)
 
 void BaseTabBarController::setupTabs()
 {
-    for (const TabRow &tab : tabRows) {
-        const QString title = localized(QLatin1String(tab.titleKey));
-        const QString screenClass = QLatin1String(tab.screen);
-        ViewController *screen = nullptr;
-        if (RouteScreens::shared().hasFactory(screenClass)) {
-            QWidget *made = RouteScreens::shared().create(screenClass);
-            screen = qobject_cast<ViewController *>(made);
-            if (!screen)
-                delete made;
-        }
-        if (!screen) {
-            screen = new TabPlaceholderScreen(title);
-            screen->setProperty("orvScreenClass", screenClass);
-        }
-        addTab(screen, title, QLatin1String(tab.image), QLatin1String(tab.selectedImage));
-    }
+    for (const TabRow &tab : tabRows)
+        addTab(localized(QLatin1String(tab.titleKey)), QLatin1String(tab.image), QLatin1String(tab.selectedImage));
 }
 
-void BaseTabBarController::addTab(ViewController *screen, const QString &title, const QString &image,
-                                  const QString &selectedImage)
+void BaseTabBarController::addTab(const QString &title, const QString &image, const QString &selectedImage)
 {
     auto *item = new TabBarItemButton(title, image, selectedImage, m_tabBar);
     m_tabBar->layout()->addWidget(item);
     m_group->addButton(item, static_cast<int>(m_items.size()));
     m_items.append(item);
-    auto *stack = new NavigationController(screen, this);
+    auto *stack = new BaseNavigationViewController(nullptr, this);
     stack->hide();
+    connect(stack, &NavigationController::topViewControllerChanged, this, [this, stack] {
+        if (stack == selectedViewController())
+            updateTabBarVisibility();
+    });
     m_stacks.append(stack);
+}
+
+void BaseTabBarController::buildTabIfNeeded(int index)
+{
+    NavigationController *stack = m_stacks.value(index);
+    if (!stack || !stack->viewControllers().empty())
+        return;
+    const TabRow &tab = tabRows[index];
+    const QString screenClass = QLatin1String(tab.screen);
+    ViewController *screen = m_factory ? m_factory(screenClass) : nullptr;
+    if (!screen) {
+        screen = new TabPlaceholderScreen(localized(QLatin1String(tab.titleKey)));
+        screen->setProperty("orvScreenClass", screenClass);
+    }
+    stack->pushViewController(screen, false);
+}
+
+ViewController *BaseTabBarController::tabScreen(int index) const
+{
+    NavigationController *stack = m_stacks.value(index);
+    if (!stack || stack->viewControllers().empty())
+        return nullptr;
+    return stack->viewControllers().front();
+}
+
+void BaseTabBarController::setTabBarHidden(bool hidden)
+{
+    m_hiddenRequest = hidden;
+    updateTabBarVisibility();
+}
+
+bool BaseTabBarController::isTabBarShown() const
+{
+    return !m_tabBar->isHidden();
+}
+
+void BaseTabBarController::updateTabBarVisibility()
+{
+    NavigationController *stack = selectedViewController();
+    ViewController *top = stack ? stack->topViewController() : nullptr;
+    const bool hidden = m_hiddenRequest || (top && top->hidesBottomBarWhenPushed());
+    m_tabBar->setHidden(hidden);
+    m_tabbarBackgroundView->setHidden(hidden);
 }
 
 void BaseTabBarController::setupTabBarBackground()
@@ -146,12 +194,14 @@ void BaseTabBarController::setSelectedIndex(int index)
             from->endAppearance();
     }
     m_selected = index;
+    buildTabIfNeeded(index);
     to->setGeometry(rect());
     if (onScreen)
         to->beginAppearance(true, false);
     to->show();
     m_tabbarBackgroundView->raise();
     m_tabBar->raise();
+    updateTabBarVisibility();
     if (onScreen)
         to->endAppearance();
     Q_EMIT selectedIndexChanged(index);

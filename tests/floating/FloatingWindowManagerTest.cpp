@@ -4,7 +4,6 @@
 #include "class/login/UserSession.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
-#include "tool/shell/ShellServices.h"
 
 #include <QSignalSpy>
 
@@ -431,13 +430,10 @@ TEST(FloatingWindowAppServicesTest, SessionAndShellBehindTheHooks)
     UserSession::setShared(std::move(session));
     QList<QVariantMap> events;
     QStringList toasts;
-    ShellServices::shared().logAnalyticsEvent = [&](const QString &, const QVariantMap &values) {
-        events.append(values);
-    };
-    ShellServices::shared().showToast = [&](const QString &text) { toasts.append(text); };
-
     FloatingWindowManager manager;
-    FloatingWindowServices services = FloatingWindowServices::appServices();
+    FloatingWindowServices services =
+        FloatingWindowServices::appServices([&](const QString &, const QVariantMap &values) { events.append(values); },
+                                            [&](const QString &text) { toasts.append(text); });
     services.requestPrices = {};
     manager.setServices(services);
 
@@ -454,7 +450,6 @@ TEST(FloatingWindowAppServicesTest, SessionAndShellBehindTheHooks)
     EXPECT_EQ(toasts, QStringList{QStringLiteral("The APP can support up to 5 floating windows.")});
     EXPECT_EQ(UserDefaults::standard().array(QStringLiteral("kFloatingWindowCacheKey_88"))->size(), 5);
 
-    ShellServices::shared().reset();
     UserSession::setShared(nullptr);
 }
 

@@ -209,7 +209,7 @@ TEST_F(MarketsMouseTest, AddToWatchCategoryPagesShowTheirSymbolsOrTheEmptyPlaceh
     ASSERT_EQ(screen->pages.size(), saved.size() + 1);
 
     auto *forex = screen->pages.first();
-    WAIT_TRUE(forex->isViewLoaded() && forex->orv_table()->visibleCells().size() == saved.first().symbolList.size());
+    WAIT_TRUE(forex->isViewLoaded() && forex->orv_table()->visibleCells().size() == std::size_t(saved.first().symbolList.size()));
     auto *cell = qobject_cast<QuotationAddWatchListCell *>(forex->orv_table()->cellForRow({0, 0}));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->nameLabel->text().contains(saved.first().symbolList.first().symbolCode));

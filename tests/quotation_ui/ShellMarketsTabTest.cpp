@@ -1,4 +1,5 @@
 #include "QuotationSandbox.h"
+#include "app/AppWiring.h"
 #include "app/BaseTabBarController.h"
 #include "base/navigation/NavigationController.h"
 #include "class/quotation/controller/QuotationViewController.h"
@@ -16,6 +17,7 @@ protected:
 TEST_F(ShellMarketsTabTest, TheTabBarHostsTheMarketsTabAndEditModeHidesTheBar)
 {
     login();
+    AppWiring::installScreens();
     auto *tabs = phone.setRoot(new BaseTabBarController);
     tabs->setSelectedIndex(1);
     ASSERT_NE(tabs->selectedViewController(), nullptr);

@@ -136,11 +136,6 @@ TEST(EntryCheck, DepositFlow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         ShellFixture shell(true);
-        QStringList analytics;
-        ShellServices::shared().logAnalyticsEvent = [&analytics](const QString &name, const QVariantMap &values) {
-            EXPECT_TRUE(values.isEmpty());
-            analytics.append(name);
-        };
         shell.session->userValue = c.who;
         Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
         if (c.reply) {
@@ -150,6 +145,12 @@ TEST(EntryCheck, DepositFlow)
             EXPECT_TRUE(shell.api->sent.empty());
         }
         EXPECT_EQ(shell.host->events, c.events);
+        QStringList analytics;
+        // The attribution events, which carry no values here.
+        for (const QString &line : shell.sdkJournal->filter(QStringLiteral("attribution.event "))) {
+            EXPECT_TRUE(line.endsWith(QLatin1String(" keys="))) << line.toStdString();
+            analytics.append(line.section(u' ', 1, 1));
+        }
         EXPECT_EQ(analytics, c.analytics);
     }
     ShellFixture loggedOut(false);
@@ -203,8 +204,8 @@ TEST(EntryCheck, WithdrawalFlow)
         shell.session->userValue = user("a@b.c", "1");
         const auto kyc = c.kyc;
         const auto finished = c.finished;
-        ShellServices::shared().kycStatus = [kyc]() { return kyc; };
-        ShellServices::shared().finishFirstDeposit = [finished]() { return finished; };
+        shell.accounts.kyc = kyc;
+        shell.bonusInfo.finished = finished;
         Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
         if (c.reply) {
             ASSERT_EQ(shell.api->paths(), QStringList{QStringLiteral("GET /pay/withdraw/common/channel")});
@@ -220,7 +221,7 @@ TEST(EntryCheck, DepositNowRunsTheWholeDepositEntry)
 {
     ShellFixture shell(true);
     shell.session->userValue = user("", "1");
-    ShellServices::shared().kycStatus = []() { return std::optional<QString>(QStringLiteral("APPROVED")); };
+    shell.accounts.kyc = QStringLiteral("APPROVED");
     Router::shared().withdrawal();
     ASSERT_EQ(shell.host->popups.size(), 1u);
     shell.host->popups[0].actions.at(1).block();
@@ -232,8 +233,8 @@ TEST(EntryCheck, WithdrawalScreenGoesToTheScreenThatAsked)
 {
     ShellFixture shell(true);
     shell.session->userValue = user("a@b.c", "1");
-    ShellServices::shared().kycStatus = []() { return std::optional<QString>(QStringLiteral("APPROVED")); };
-    ShellServices::shared().finishFirstDeposit = []() { return std::optional<bool>(true); };
+    shell.accounts.kyc = QStringLiteral("APPROVED");
+    shell.bonusInfo.finished = true;
     Router::shared().withdrawal();
     // The asking screen goes away before the reply: nothing is pushed anywhere.
     shell.host->stack.clear();

@@ -3,6 +3,7 @@
 #include "ShellFakes.h"
 #include "ShellOperations.h"
 #include "app/AppDelegate.h"
+#include "app/AppWiring.h"
 #include "app/BaseTabBarController.h"
 #include "app/CommonClass.h"
 #include "app/TabBarItemButton.h"
@@ -26,10 +27,11 @@
 
 namespace {
 
-// The launch with recording SDKs, a fake network monitor and fake requests.
+// The launch through the composition root, with recording SDKs, a fake network monitor and fake requests. The
+// accounts and bonus hooks are the fixture's fakes unless a test leaves them out.
 struct Launch
 {
-    explicit Launch(bool loggedIn, bool showWindow = false)
+    explicit Launch(bool loggedIn, bool showWindow = false, bool withHooks = true)
         : shell(loggedIn)
     {
         FrontConfigModel::resetList();
@@ -46,11 +48,16 @@ struct Launch
         services.reachability = std::move(monitor);
         services.journal = journal;
         services.showWindow = showWindow;
-        delegate = std::make_unique<AppDelegate>(std::move(services));
+        if (withHooks) {
+            services.accounts = &shell.accounts;
+            services.bonusInfo = &shell.bonusInfo;
+        }
+        wiring = std::make_unique<AppWiring>(std::move(services));
+        delegate = &wiring->delegate();
     }
     ~Launch()
     {
-        delegate.reset();
+        wiring.reset();
         Router::setHost(nullptr);
         RequestContext::shared().reset();
         FrontConfigModel::resetList();
@@ -60,7 +67,8 @@ struct Launch
     std::shared_ptr<QStringList> journal;
     std::unique_ptr<LocalSdks> sdks;
     FakeReachability *reachability = nullptr;
-    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<AppWiring> wiring;
+    AppDelegate *delegate = nullptr;
 };
 
 TEST(Launch, StepsRunInTheirOrder)
@@ -134,6 +142,19 @@ TEST(Launch, StepsRunInTheirOrder)
     EXPECT_EQ(launch.journal->last(), QStringLiteral("appEvents.advertiserIDCollection=true"));
 }
 
+// Steps whose owner does not exist yet did not run: the launch logs them as missing and does not journal them.
+TEST(Launch, MissingHooksAreNotJournaledAsDone)
+{
+    Launch launch(false, false, false);
+    ASSERT_TRUE(launch.delegate->didFinishLaunching());
+    for (const char *step : {"BonusInfoManager.shared", "AccountManager.start", "AccountManager.addListener"})
+        EXPECT_FALSE(launch.journal->contains(QLatin1String(step))) << step;
+    EXPECT_TRUE(launch.journal->contains(QStringLiteral("QuotationSettingManager.shared")));
+    EXPECT_EQ(launch.journal->indexOf(QStringLiteral("RunInfo.shared")),
+              launch.journal->indexOf(QStringLiteral("CommonSwitchManager.shared")) + 1);
+    EXPECT_EQ(launch.journal->last(), QStringLiteral("window"));
+}
+
 TEST(Launch, WithoutNetworkMonitorTheLaunchGoesOn)
 {
     Launch launch(true);
@@ -162,20 +183,51 @@ TEST(Launch, BecomingActiveAppliesKeepScreenOnAndTracking)
     UserDefaults::standard().remove(ScreenBrightManager::settingKey);
 }
 
+// Screens wait for these two notices to reload: the return to the foreground is announced only after the app had
+// been deactivated, and always before the become-active notice.
+TEST(Launch, ReactivationPostsForegroundThenBecomeActive)
+{
+    Launch launch(false);
+    QObject observer;
+    QStringList posted;
+    for (const QString &name : {QStringLiteral("applicationWillEnterForegroundNotification"),
+                                QStringLiteral("applicationDidBecomeActiveNotification")})
+        NotificationCenter::addNotificationObserverNamed(
+            &observer, name, [&posted, name](const Notification &) { posted.append(name.left(15)); });
+    struct Step
+    {
+        const char *label;
+        Qt::ApplicationState state;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"first activation", Qt::ApplicationActive, {"applicationDidB"}},
+        {"deactivated", Qt::ApplicationInactive, {}},
+        {"hidden", Qt::ApplicationHidden, {}},
+        {"back again", Qt::ApplicationActive, {"applicationWill", "applicationDidB"}},
+        {"active twice", Qt::ApplicationActive, {"applicationDidB"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        posted.clear();
+        launch.delegate->applicationStateChanged(step.state);
+        EXPECT_EQ(posted, step.expected);
+    }
+}
+
 TEST(Launch, AccountListNoticeSetsTheMarketGroup)
 {
     Launch launch(true);
-    std::function<void()> notice;
-    ShellServices::shared().addAccountListener = [&notice](std::function<void()> n) { notice = std::move(n); };
-    QString groupId = QStringLiteral("G-7");
-    ShellServices::shared().firstAccountGroupId = [&groupId]() { return groupId; };
+    launch.shell.accounts.groupId = QStringLiteral("G-7");
     launch.shell.session->userValue = SessionUser{QStringLiteral("1001"), {}, {}, {}};
     launch.delegate->didFinishLaunching();
-    ASSERT_TRUE(notice);
+    EXPECT_EQ(launch.shell.accounts.starts, 1);
+    ASSERT_EQ(launch.shell.accounts.listeners.size(), 1u);
+    const auto notice = launch.shell.accounts.listeners.front();
     notice();
     EXPECT_EQ(QuotationSocket::shared().currentGroupId(), QStringLiteral("G-7"));
     EXPECT_EQ(launch.journal->last(), QStringLiteral("attribution.customerUserID=1001"));
-    groupId.clear();
+    launch.shell.accounts.groupId.clear();
     notice();
     EXPECT_EQ(QuotationSocket::shared().currentGroupId(), QString());
 }
@@ -209,7 +261,7 @@ TEST(Launch, StartsAgainstTheSandboxAndShowsTheTabBar)
         screen->navigationItem()->setTitle(QStringLiteral("Settings"));
         return screen;
     });
-    ASSERT_TRUE(launch.delegate->didFinishLaunching());
+    ASSERT_TRUE(launch.wiring->launch());
     AppWindow *window = launch.delegate->window();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -225,8 +277,10 @@ TEST(Launch, StartsAgainstTheSandboxAndShowsTheTabBar)
     }
     EXPECT_EQ(titles, (QStringList{"Home", "Markets", "Trade", "Community", "Me"}));
     ASSERT_EQ(tabs->viewControllers().size(), 5);
-    EXPECT_EQ(RouteScreens::className(tabs->viewControllers()[2]->viewControllers().front()),
-              QStringLiteral("TradeViewController"));
+    // Only the tab on screen is built at launch.
+    EXPECT_NE(tabs->tabScreen(0), nullptr);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(tabs->tabScreen(i), nullptr) << i;
     EXPECT_EQ(tabs->tabbarBackgroundView()->height(), tabs->tabBar()->height() + 20);
     EXPECT_EQ(tabs->tabBar()->geometry().bottom(), window->height() - 1);
     for (TabBarItemButton *item : tabs->items())
@@ -243,6 +297,7 @@ TEST(Launch, StartsAgainstTheSandboxAndShowsTheTabBar)
     EXPECT_EQ(tabs->selectedIndex(), 2);
     ASSERT_TRUE(QTest::qWaitFor([home]() { return home->viewControllers().size() == 1; }, 3000));
     EXPECT_EQ(RouteScreens::className(CommonClass::topViewController()), QStringLiteral("TradeViewController"));
+    EXPECT_EQ(RouteScreens::className(tabs->tabScreen(2)), QStringLiteral("TradeViewController"));
     Screenshots::save(window, QStringLiteral("shell-tab-bar-trade"));
     AppConfig::shared().loadFile(QString());
 }

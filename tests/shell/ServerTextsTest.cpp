@@ -1,4 +1,5 @@
 #include "ShellFakes.h"
+#include "network/RequestContext.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "tool/config/CommonSwitchManager.h"
@@ -251,7 +252,7 @@ TEST(UserSwitches, UpdateAppliesOnlyOnSuccessAndAddsNoToast)
     ShellFixture shell(true);
     CommonSwitchManager manager;
     QStringList toasts;
-    ShellServices::shared().showToast = [&toasts](const QString &t) { toasts.append(t); };
+    RequestContext::shared().setToastSink([&toasts](const QString &t) { toasts.append(t); });
     int completions = 0;
     manager.updateSwitch(CommonSwitchType::pushWarning, true, [&completions]() { ++completions; });
     const auto &sent = shell.api->sent.back()->request;
@@ -269,6 +270,7 @@ TEST(UserSwitches, UpdateAppliesOnlyOnSuccessAndAddsNoToast)
     EXPECT_TRUE(manager.models()[3].on);
     EXPECT_EQ(completions, 2);
     EXPECT_TRUE(toasts.isEmpty()); // the request road has shown the message already
+    RequestContext::shared().reset();
 }
 
 // The process-wide managers listen for login changes: switches reload, the region is asked for again.

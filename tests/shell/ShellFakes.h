@@ -4,9 +4,9 @@
 #include "app/router/Router.h"
 #include "app/router/RouterHost.h"
 #include "class/login/UserSession.h"
+#include "tool/sdk/LocalSdks.h"
 #include "tool/shell/Reachability.h"
 #include "tool/shell/ShellApi.h"
-#include "tool/shell/ShellServices.h"
 
 #include <QJsonDocument>
 #include <QStringList>
@@ -171,7 +171,10 @@ public:
         events.append(QStringLiteral("popupView %1 %2").arg(RouteScreens::className(popup)).arg(type));
         delete popup;
     }
-    void openPage(OrvantelPage page) override { events.append(QStringLiteral("page ") + OrvantelPages::caseName(page)); }
+    void openPage(OrvantelPage page) override
+    {
+        events.append(QStringLiteral("page ") + OrvantelPages::caseName(page));
+    }
     void pushLoginIfNeeded(QWidget *) override { events.append(QStringLiteral("login")); }
     void setBusy(QWidget *, bool busy) override
     {
@@ -196,6 +199,29 @@ public:
     }
 };
 
+// The account manager as the shell sees it: a settable group and KYC status, the listeners it was given.
+class FakeAccounts : public AccountsHook
+{
+public:
+    QString groupId;
+    std::optional<QString> kyc;
+    int starts = 0;
+    std::vector<std::function<void()>> listeners;
+    void start() override { ++starts; }
+    void addListener(std::function<void()> notice) override { listeners.push_back(std::move(notice)); }
+    QString firstAccountGroupId() const override { return groupId; }
+    std::optional<QString> kycStatus() const override { return kyc; }
+};
+
+class FakeBonusInfo : public BonusInfoHook
+{
+public:
+    std::optional<bool> finished;
+    int touches = 0;
+    void touch() override { ++touches; }
+    std::optional<bool> finishFirstDeposit() const override { return finished; }
+};
+
 // Installs the fakes for one test and puts the shared state back afterwards.
 class ShellFixture
 {
@@ -203,6 +229,10 @@ public:
     FakeSession *session = nullptr;
     FakeShellApi *api = nullptr;
     FakeRouterHost *host = nullptr;
+    FakeAccounts accounts;
+    FakeBonusInfo bonusInfo;
+    std::shared_ptr<QStringList> sdkJournal = std::make_shared<QStringList>();
+    LocalSdks sdks{sdkJournal};
 
     explicit ShellFixture(bool loggedIn = true)
     {
@@ -218,7 +248,7 @@ public:
         host = h.get();
         Router::setHost(std::move(h));
         Router::shared();
-        ShellServices::shared().reset();
+        Router::setHooks(ShellHooks{&accounts, &bonusInfo, &sdks});
         registerFakeScreens();
     }
     ~ShellFixture()
@@ -226,7 +256,7 @@ public:
         Router::setHost(nullptr);
         ShellApi::setShared(nullptr);
         UserSession::setShared(nullptr);
-        ShellServices::shared().reset();
+        Router::setHooks({});
         RouteScreens::shared().clear();
     }
 

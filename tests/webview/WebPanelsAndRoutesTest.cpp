@@ -1,3 +1,4 @@
+#include "app/AppWiring.h"
 #include "base/controller/BaseViewController.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
@@ -9,7 +10,6 @@
 #include "base/view/image/ImageViewer.h"
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
-#include "tool/bridge/ui/AppBridgeServices.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/ui/Orvantel.h"
 #include "tool/webview/WebViewController.h"
@@ -224,7 +224,7 @@ TEST_F(WebPanels, SandboxDemoPageOpensTheImageViewerAndTheShareSheet)
 TEST_F(WebPanels, PagesOpenLinksAsOutsideCallers)
 {
     ShellFixture shell(true);
-    AppBridgeServices::install();
+    AppWiring::installWebBridge();
     const QString base = QStringLiteral("tallyvane://qmz");
     const QString alarm = base + QStringLiteral("/market/alarm/detail?jsonParam=%7B%22symbolCode%22%3A%22XAUUSD%22%7D"
                                                 "&detailFlag=0");

@@ -7,7 +7,8 @@
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "tool/router/EntryCheck.h"
-#include "tool/shell/ShellServices.h"
+#include "tool/sdk/AttributionSdk.h"
+#include "tool/shell/ShellApi.h"
 
 #include <QPointer>
 
@@ -17,6 +18,12 @@ bool &routerCreated()
 {
     static bool created = false;
     return created;
+}
+
+ShellHooks &hookStorage()
+{
+    static ShellHooks hooks;
+    return hooks;
 }
 
 std::unique_ptr<RouterHost> &hostStorage()
@@ -89,6 +96,16 @@ RouterHost &Router::host()
 void Router::setHost(std::unique_ptr<RouterHost> host)
 {
     hostStorage() = std::move(host);
+}
+
+const ShellHooks &Router::hooks()
+{
+    return hookStorage();
+}
+
+void Router::setHooks(ShellHooks hooks)
+{
+    hookStorage() = hooks;
 }
 
 void Router::registerType(RouterType type)
@@ -175,8 +192,8 @@ void Router::recharge()
         if (decision.activityPage) {
             page = RouteScreens::shared().create(QStringLiteral("FirstDepositViewController"),
                                                  {{QStringLiteral("info"), decision.model.toVariantMap()}});
-            if (decision.firstDepositEvent)
-                ShellServices::shared().analyticsEvent(QStringLiteral("first_deposit"));
+            if (decision.firstDepositEvent && hooks().analytics)
+                hooks().analytics->logEvent(QStringLiteral("first_deposit"), {});
         } else {
             page = RouteScreens::shared().create(QStringLiteral("DepositViewController"));
         }
@@ -207,7 +224,8 @@ bool Router::checkBinding()
 
 bool Router::checkIdentity()
 {
-    switch (EntryCheck::identity(ShellServices::shared().currentKycStatus(), UserSession::shared().user())) {
+    switch (EntryCheck::identity(hooks().accounts ? hooks().accounts->kycStatus() : std::nullopt,
+                                 UserSession::shared().user())) {
     case EntryCheck::Identity::approved:
         return true;
     case EntryCheck::Identity::reviewPopup: {
@@ -241,7 +259,7 @@ void Router::withdrawal()
 {
     if (!checkIdentity())
         return;
-    if (EntryCheck::withdrawal(ShellServices::shared().currentFinishFirstDeposit()) ==
+    if (EntryCheck::withdrawal(hooks().bonusInfo ? hooks().bonusInfo->finishFirstDeposit() : std::nullopt) ==
         EntryCheck::Withdrawal::openChannels) {
         openWithdrawal();
         return;

@@ -2,6 +2,7 @@
 
 #include "RouteContext.h"
 #include "URLRouter.h"
+#include "app/ShellHooks.h"
 #include "tool/router/RouterType.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // The screen world the routes act on; the app delegate installs the window's host.
     static RouterHost &host();
     static void setHost(std::unique_ptr<RouterHost> host);
+    // What the entry checks read of accounts and bonus information, and where their analytics go.
+    static const ShellHooks &hooks();
+    static void setHooks(ShellHooks hooks);
 
     // Deposit and withdrawal entries with their checks.
     void recharge();

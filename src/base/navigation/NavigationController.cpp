@@ -127,11 +127,13 @@ void NavigationController::updateNavigationBar()
     if (!top) {
         m_bar->setItem(nullptr, nullptr);
         layoutContent();
+        Q_EMIT topViewControllerChanged();
         return;
     }
     QWidget *back = viewControllers().size() > 1 ? makeBackButton(top) : nullptr;
     m_bar->setItem(top->navigationItem(), back);
     layoutContent();
+    Q_EMIT topViewControllerChanged();
 }
 
 void NavigationController::runFinish()

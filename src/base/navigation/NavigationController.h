@@ -51,6 +51,10 @@ public:
     // The back button shown on pushed screens without a left item of their own; nullptr for none.
     virtual QWidget *makeBackButton(ViewController *controller);
 
+Q_SIGNALS:
+    // The screen on top may have changed (a push, a pop or a new stack begins, or a back swipe ended).
+    void topViewControllerChanged();
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -22,6 +22,9 @@ const QColor &disabledTheme();
 const QColor &whiteText();
 const QColor &text();
 const QColor &subText();
+// Prices that are no longer live (the quote channel dropped and no fresh tick came since): lighter than subText,
+// so a stale price never reads like an unchanged live one.
+const QColor &staleText();
 const QColor &orange();
 const QColor &lightOrange();
 const QColor &amber();

@@ -8,6 +8,7 @@
 #include "class/quotation/controller/QuotationPageState.h"
 #include "class/quotation/controller/list/QuotationSymbolListViewController.h"
 #include "class/quotation/controller/list/QuotationWatchListViewController.h"
+#include "class/quotation/controller/setting/QuotationSettingViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "extension/ui/Fonts.h"
@@ -43,12 +44,6 @@ QuotationViewController::~QuotationViewController()
     NotificationCenter::shared().removeObserver(this);
 }
 
-std::function<ViewController *()> &QuotationViewController::settingScreenFactory()
-{
-    static std::function<ViewController *()> factory;
-    return factory;
-}
-
 void QuotationViewController::viewDidLoad()
 {
     BaseNormalPagingViewController::viewDidLoad();
@@ -79,8 +74,8 @@ void QuotationViewController::setupNavigationItems()
     connect(searchB, &KitButton::clicked, this, [] { QuotationRoute::open(QuotationRoute::add); });
     settingB = imageButton(QStringLiteral("icon_quotation_setting"), this);
     connect(settingB, &KitButton::clicked, this, [this] {
-        if (settingScreenFactory() && navigationController())
-            navigationController()->pushViewController(settingScreenFactory()(), true);
+        if (navigationController())
+            navigationController()->pushViewController(new QuotationSettingViewController, true);
     });
     completeB = new KitButton(this);
     completeB->setTitle(localized(QStringLiteral("Deal_Complete")));

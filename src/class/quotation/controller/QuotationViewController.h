@@ -44,9 +44,6 @@ public:
     void applyEditFlag();
     bool hasPages() const { return m_hasPages; }
 
-    // Creates the settings screen the settings button pushes (set by the settings screens' file).
-    static std::function<ViewController *()> &settingScreenFactory();
-
     void rootViewDidAppear() override;
     void rootViewWillDisappear() override;
     // The market channel is back, so is the broker: a failed catalogue loads again.

@@ -10,6 +10,7 @@
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "extension/ui/PriceText.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 
@@ -86,6 +87,11 @@ QuotationListCell::QuotationListCell(const QString &reuseIdentifier, QWidget *pa
     : BaseTableViewCell(reuseIdentifier, parent)
 {
     setupIfNeeded();
+}
+
+QuotationListCell::~QuotationListCell()
+{
+    m_listener.reset();
 }
 
 void QuotationListCell::setupUI()
@@ -200,11 +206,41 @@ void QuotationListCell::setCellBackground(QLabel *label, const QColor &color, QC
                                                                    : QStringLiteral("#FFFFFF")));
 }
 
+void QuotationListCell::followSymbol()
+{
+    const QString code = model ? model->symbolCode : QString();
+    if (code != m_followedSymbol || (!m_listener.isActive() && !code.isEmpty())) {
+        m_listener.reset();
+        m_followedSymbol = code;
+        if (!code.isEmpty())
+            m_listener = QuotationSocket::shared().addListener(this, code);
+    }
+    m_stale = model && model->tradeOpen && QuotationSocket::shared().isStale(model->symbolCode);
+}
+
+void QuotationListCell::quotationStaleChanged(const QString &, bool)
+{
+    if (!model)
+        return;
+    const bool wasStale = m_stale;
+    followSymbol();
+    if (m_stale != wasStale)
+        applyPriceCells();
+}
+
 void QuotationListCell::applyPriceCells()
 {
     const auto &settings = QuotationSettingManager::shared();
     const auto shownAsk = QuotationPriceStyle::attributed(model->askAttr);
     const auto shownBid = QuotationPriceStyle::attributed(model->bidAttr);
+    if (m_stale) {
+        // No direction colour for a price that may have moved since: grey text on the plain cell.
+        showPrice(askLabel, QuotationPriceStyle::recoloured(shownAsk, Palette::staleText()), m_askShown);
+        showPrice(bidLabel, QuotationPriceStyle::recoloured(shownBid, Palette::staleText()), m_bidShown);
+        setCellBackground(askLabel, Palette::background(), m_askBackground);
+        setCellBackground(bidLabel, Palette::background(), m_bidBackground);
+        return;
+    }
     const QColor white(Qt::white);
     showPrice(askLabel, settings.showColor ? QuotationPriceStyle::recoloured(shownAsk, white) : shownAsk, m_askShown);
     showPrice(bidLabel, settings.showColor ? QuotationPriceStyle::recoloured(shownBid, white) : shownBid, m_bidShown);
@@ -219,6 +255,7 @@ void QuotationListCell::applyPriceCells()
 
 void QuotationListCell::configure()
 {
+    followSymbol();
     if (!model)
         return;
     const auto &settings = QuotationSettingManager::shared();

@@ -5,6 +5,8 @@
 #include "class/quotation/model/QuotationSymbolModel.h"
 #include "class/quotation/view/QuotationPriceLabel.h"
 #include "extension/ui/AttributedText.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
 
 #include <QLabel>
 
@@ -15,13 +17,15 @@ class QuotationLineView;
 
 // The quote row of every quote list: code with the closed marker and a description or time line, the mini line
 // with the change, then bid, spread and ask with the day's high and low under them. Follows the display
-// switches by itself.
-class QuotationListCell : public BaseTableViewCell
+// switches by itself. While its symbol's price is stale (the market channel dropped and no tick of the symbol came
+// since) both prices are grey; a closed market's row keeps its colours, since no tick is due there.
+class QuotationListCell : public BaseTableViewCell, public QuotationWebSocketDelegate
 {
     Q_OBJECT
 public:
     explicit QuotationListCell(const QString &reuseIdentifier = QStringLiteral("QuotationListCell"),
                                QWidget *parent = nullptr);
+    ~QuotationListCell() override;
 
     std::optional<QuotationSymbolModel> model;
     std::function<void(CommonSide)> sideBlock;
@@ -52,6 +56,10 @@ public:
     const AttributedText &bidShown() const { return m_bidShown; }
     QColor askBackground() const { return m_askBackground; }
     QColor bidBackground() const { return m_bidBackground; }
+    bool isStale() const { return m_stale; }
+
+    // The channel's word on the row's symbol (the cell listens to its own symbol only).
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 protected:
     void setupUI() override;
@@ -64,10 +72,15 @@ private:
     void fitPriceColumns();
     void setCellBackground(QLabel *label, const QColor &color, QColor &stored);
     void applyPriceCells();
+    // Listens to the model's symbol and takes its stale state from the channel.
+    void followSymbol();
 
     AttributedText m_askShown;
     double m_priceWidth = 0;
     AttributedText m_bidShown;
     QColor m_askBackground;
     QColor m_bidBackground;
+    bool m_stale = false;
+    QString m_followedSymbol;
+    QuotationListenerHandle m_listener;
 };

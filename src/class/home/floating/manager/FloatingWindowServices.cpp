@@ -3,9 +3,8 @@
 #include "class/login/UserSession.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
 #include "network/ORVNetworkProvider.h"
-#include "tool/shell/ShellServices.h"
 
-FloatingWindowServices FloatingWindowServices::appServices()
+FloatingWindowServices FloatingWindowServices::appServices(AnalyticsSink analytics, ToastSink toast)
 {
     FloatingWindowServices services;
     services.token = [] { return UserSession::shared().token(); };
@@ -14,13 +13,21 @@ FloatingWindowServices FloatingWindowServices::appServices()
             return user->id;
         return std::nullopt;
     };
-    services.logAnalyticsEvent = [](const QString &name, const QVariantMap &values) {
-        QVariantMap withUser = values;
-        if (const auto user = UserSession::shared().user())
-            withUser.insert(QStringLiteral("tally_vane_userId"), user->id);
-        ShellServices::shared().analyticsEvent(name, withUser);
-    };
-    services.showToast = [](const QString &text) { ShellServices::shared().toast(text); };
+    if (analytics) {
+        services.logAnalyticsEvent = [analytics = std::move(analytics)](const QString &name,
+                                                                        const QVariantMap &values) {
+            QVariantMap withUser = values;
+            if (const auto user = UserSession::shared().user())
+                withUser.insert(QStringLiteral("tally_vane_userId"), user->id);
+            analytics(name, withUser);
+        };
+    }
+    if (toast) {
+        services.showToast = [toast = std::move(toast)](const QString &text) {
+            if (!text.isEmpty())
+                toast(text);
+        };
+    }
     services.requestPrices = &FloatingWindowServices::requestPricesFromServer;
     return services;
 }

@@ -30,9 +30,12 @@ struct FloatingWindowServices
     std::function<void(const QString &text)> showToast;
     std::function<void(const QStringList &symbolCodes, PriceCompletion completion)> requestPrices;
 
-    // The app's hooks: the user session, the shell's attribution events (with the user's id added) and toast,
-    // and the server's prices.
-    static FloatingWindowServices appServices();
+    using AnalyticsSink = std::function<void(const QString &name, const QVariantMap &values)>;
+    using ToastSink = std::function<void(const QString &text)>;
+
+    // The app's hooks: the user session, the given attribution events (with the user's id added) and toast, and
+    // the server's prices. The composition root hands in the two sinks.
+    static FloatingWindowServices appServices(AnalyticsSink analytics = {}, ToastSink toast = {});
     // The price hook over the API client ("/market/symbol/price").
     static void requestPricesFromServer(const QStringList &symbolCodes, PriceCompletion completion);
 };

@@ -1,5 +1,6 @@
 #include "class/home/floating/view/FloatingWindowView.h"
 
+#include "base/view/ReconnectingHintView.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "extension/Decimal.h"
@@ -31,10 +32,13 @@ FloatingWindowView::FloatingWindowView(FloatingWindowManager::Record model, Floa
     setGeometry(frame.toRect());
     m_originFrame = frame;
     m_symbolCode = m_viewModel->symbolCode;
-    m_listener = QuotationSocket::shared().addListener(this);
+    m_listener = QuotationSocket::shared().addListener(this, m_symbolCode);
     setAttribute(Qt::WA_TranslucentBackground);
     m_contentText = m_viewModel->symbolCode + u'\n' + m_viewModel->price;
     m_discColor = Palette::subText();
+    m_hint = new ReconnectingHintView(ReconnectingHintView::Style::Compact, this);
+    m_stale = QuotationSocket::shared().isStale(m_symbolCode);
+    applyStale();
 }
 
 FloatingWindowView::~FloatingWindowView() = default;
@@ -50,7 +54,33 @@ void FloatingWindowView::setAlpha(double alpha)
     m_alpha = alpha;
     // An invisible window must not catch taps meant for the screen under it.
     setAttribute(Qt::WA_TransparentForMouseEvents, alpha <= 0);
+    applyStale();
+}
+
+QColor FloatingWindowView::discColor() const
+{
+    return m_stale ? Palette::background() : m_discColor;
+}
+
+bool FloatingWindowView::isReconnectingHintShown() const
+{
+    return m_hint->isReconnecting();
+}
+
+void FloatingWindowView::applyStale()
+{
+    // The hint is a child widget, so it does not fade with the badge: hide it while the badge is invisible.
+    // The hint tells of the connection, so it goes with the channel's first tick; the grey disc waits for this
+    // symbol's own (a closed market's may be hours away).
+    m_hint->setReconnecting(m_stale && QuotationSocket::shared().isStale() && m_alpha > 0);
+    m_hint->move(width() - m_hint->width(), 0);
     update();
+}
+
+void FloatingWindowView::quotationStaleChanged(const QString &, bool)
+{
+    m_stale = QuotationSocket::shared().isStale(m_symbolCode);
+    applyStale();
 }
 
 QFont FloatingWindowView::contentFont() const
@@ -197,6 +227,7 @@ void FloatingWindowView::mouseReleaseEvent(QMouseEvent *event)
 void FloatingWindowView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_hint->move(width() - m_hint->width(), 0);
     update();
 }
 
@@ -229,9 +260,12 @@ void FloatingWindowView::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
 
     const QRectF disc = QRectF(rect()).adjusted(5, 5, -5, -5);
-    p.setBrush(m_discColor);
-    p.drawEllipse(disc);
+    // A stale price gets no direction colour (it may have moved since): grey text on a plain disc with a grey ring.
+    if (m_stale)
+        p.setPen(QPen(Palette::staleText(), 1));
+    p.setBrush(discColor());
+    p.drawEllipse(m_stale ? disc.adjusted(0.5, 0.5, -0.5, -0.5) : disc);
     p.setFont(contentFont());
-    p.setPen(Qt::white);
+    p.setPen(m_stale ? Palette::subText() : Palette::whiteText());
     p.drawText(disc, Qt::AlignCenter, m_contentText);
 }

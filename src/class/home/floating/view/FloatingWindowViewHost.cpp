@@ -12,29 +12,8 @@
 
 FloatingWindowViewHost &FloatingWindowViewHost::shared()
 {
-    // Created when the Home tab has loaded: the key window of that moment holds the windows and the zone.
-    static auto *host = [] {
-        auto *created = new FloatingWindowViewHost(FloatingWindowManager::shared());
-        created->setWindow(KeyWindow::window());
-        // Pushes and pops from a floating window spread out of it and shrink back into it.
-        NavigationController::setTransitionProvider(
-            [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
-                std::unique_ptr<FloatingWindowTransition> transition =
-                    FloatingWindowViewHost::shared().animationControllerForOperation(isPop);
-                if (!transition)
-                    return {};
-                return [raw = transition.release()](NavigationTransitionContext context) {
-                    auto done = std::move(context.completeTransition);
-                    context.completeTransition = [raw, done](bool finished) {
-                        if (done)
-                            done(finished);
-                        raw->deleteLater();
-                    };
-                    raw->animateTransition(std::move(context));
-                };
-            });
-        return created;
-    }();
+    // The app's composition root creates it at start-up, gives it the window and installs its transitions.
+    static auto *host = new FloatingWindowViewHost(FloatingWindowManager::shared());
     return *host;
 }
 

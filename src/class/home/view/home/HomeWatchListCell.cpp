@@ -40,7 +40,6 @@ HomeWatchListCell::~HomeWatchListCell()
 void HomeWatchListCell::setupUI()
 {
     using A = AnchorLayout::Attr;
-    m_listener = QuotationSocket::shared().addListener(this);
     symbolLabel = new QLabel(this);
     symbolLabel->setFont(Fonts::system(16, QFont::Medium));
     setColor(symbolLabel, Palette::text());
@@ -83,7 +82,28 @@ void HomeWatchListCell::paintEvent(QPaintEvent *)
 void HomeWatchListCell::setModel(const std::optional<QuotationSymbolModel> &model)
 {
     m_model = model;
+    followSymbol();
     refresh();
+}
+
+void HomeWatchListCell::followSymbol()
+{
+    const QString code = m_model ? m_model->symbolCode : QString();
+    if (code != m_followedSymbol || (!m_listener.isActive() && !code.isEmpty())) {
+        m_listener.reset();
+        m_followedSymbol = code;
+        if (!code.isEmpty())
+            m_listener = QuotationSocket::shared().addListener(this, code);
+    }
+    m_stale = m_model && m_model->tradeOpen && QuotationSocket::shared().isStale(code);
+}
+
+void HomeWatchListCell::quotationStaleChanged(const QString &, bool)
+{
+    const bool wasStale = m_stale;
+    followSymbol();
+    if (m_stale != wasStale)
+        refresh();
 }
 
 QString HomeWatchListCell::changeText(const QuotationSymbolModel &model)
@@ -120,7 +140,7 @@ void HomeWatchListCell::refresh()
     offsetPercentLabel->setText(percentText(*m_model));
     offsetPercentLabel->adjustSize();
     lineView->setModel(quotationLineSymbol(*m_model));
-    const QColor color = directionColor(*m_model);
+    const QColor color = m_stale ? Palette::staleText() : directionColor(*m_model);
     for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
         setColor(l, color);
 }

@@ -12,7 +12,8 @@
 class QuotationLineView;
 
 // One card of the Home watch-list strip: code, bid, change and change percent coloured by direction against the
-// previous close, and the mini line. The card follows the live quotes of its own symbol.
+// previous close, and the mini line. The card follows the live quotes of its own symbol; while that symbol's price
+// is stale (the market channel dropped and no tick of it came since) its figures are grey.
 class HomeWatchListCell : public BaseCollectionViewCell, public QuotationWebSocketDelegate
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void setModel(const std::optional<QuotationSymbolModel> &model);
 
     void didReceiveLatestQuotation(const LatestQuotationModel &quote) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
+    bool isStale() const { return m_stale; }
 
     // The change against the previous close, with "+" in front unless it is negative.
     static QString changeText(const QuotationSymbolModel &model);
@@ -42,7 +45,11 @@ protected:
 
 private:
     void refresh();
+    // Listens to the model's symbol only and takes its stale state from the channel.
+    void followSymbol();
 
     std::optional<QuotationSymbolModel> m_model;
     QuotationListenerHandle m_listener;
+    QString m_followedSymbol;
+    bool m_stale = false;
 };

@@ -6,6 +6,7 @@
 #include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
 #include "class/quotation/manager/QuotationRoute.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -49,6 +50,10 @@ HomeWatchListView::HomeWatchListView(QWidget *parent)
         .right({this, A::Right}, -15)
         .centerY({titleLabel, A::CenterY})
         .size(moreButton->sizeHint());
+
+    auto *hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill, this);
+    m_hint = hint;
+    AnchorLayout::make(hint).left({titleLabel, A::Right}, 8).centerY({titleLabel, A::CenterY}).size(hint->sizeHint());
 
     collection = new QScrollArea(this);
     collection->setFrameShape(QFrame::NoFrame);

@@ -8,6 +8,7 @@
 
 class KitButton;
 class HomeWatchListCell;
+class ReconnectingHintView;
 
 // The Home tab's watch-list strip: a title, "More" to the Markets tab and one card per symbol in a horizontal
 // row. The Home tab sets datas and reloads; the strip never asks the quotation manager.
@@ -21,6 +22,8 @@ public:
     QLabel *titleLabel = nullptr;
     KitButton *moreButton = nullptr;
     QScrollArea *collection = nullptr;
+    // Beside the title while the market channel is down.
+    ReconnectingHintView *reconnectingHint() const { return m_hint; }
 
     // Rebuilds the cards from datas (the collection's reload).
     void reloadData();
@@ -29,5 +32,6 @@ public:
 
 private:
     QWidget *m_row = nullptr;
+    ReconnectingHintView *m_hint = nullptr;
     QList<HomeWatchListCell *> m_cells;
 };

@@ -1,11 +1,13 @@
 #include "QuotationBaseListViewController.h"
 
+#include "base/layout/AnchorLayout.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationPageState.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "class/quotation/model/QuotationListMerge.h"
 #include "class/quotation/view/QuotationListCell.h"
 #include "class/quotation/view/QuotationListHeaderView.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/NotificationCenter.h"
@@ -62,6 +64,10 @@ void QuotationBaseListViewController::setupTableView()
     QMarginsF inset = table->contentInset();
     inset.setBottom(QDLDeviceInfo::safeAreaBottomAdapter(49));
     table->setContentInset(inset);
+    // One hint for the list while the channel is down, over the column header: the rows say which prices are stale.
+    using A = AnchorLayout::Attr;
+    auto *hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Band, table);
+    AnchorLayout::make(hint).left({table, A::Left}).right({table, A::Right}).top({table, A::Top}).height(30);
     setEmptySuperView(table);
     QPointer<QuotationBaseListViewController> self(this);
     addHeaderRefresh(table, [self] {

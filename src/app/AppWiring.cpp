@@ -1,0 +1,261 @@
+#include "AppWiring.h"
+
+#include "BaseTabBarController.h"
+#include "CommonClass.h"
+#include "WebViewLoader.h"
+#include "base/controller/KeyWindow.h"
+#include "base/navigation/NavigationController.h"
+#include "class/home/floating/controller/FloatingWindowViewController.h"
+#include "class/home/floating/manager/FloatingWindowManager.h"
+#include "class/home/floating/view/FloatingWindowDeleteView.h"
+#include "class/home/floating/view/FloatingWindowTransition.h"
+#include "class/home/floating/view/FloatingWindowView.h"
+#include "class/home/floating/view/FloatingWindowViewHost.h"
+#include "class/login/UserSession.h"
+#include "class/quotation/controller/QuotationScreens.h"
+#include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
+#include "network/GeneralParameters.h"
+#include "network/ORVNetwork.h"
+#include "network/RequestContext.h"
+#include "platform/AppConfig.h"
+#include "platform/Bundle.h"
+#include "platform/InstanceMessage.h"
+#include "platform/Logging.h"
+#include "platform/SingleInstance.h"
+#include "router/AppRouterHost.h"
+#include "router/RouteScreens.h"
+#include "router/Router.h"
+#include "tool/bridge/CompactJson.h"
+#include "tool/bridge/ui/BridgeServices.h"
+#include "tool/desktop/ui/DesktopEntries.h"
+#include "tool/pagehost/ui/PageHostEntry.h"
+#include "tool/sdk/LocalSdks.h"
+
+#include <QPointer>
+#include <QTimer>
+
+AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
+    : QObject(parent)
+{
+    if (!services.journal)
+        services.journal = std::make_shared<QStringList>();
+    if (!services.appEvents || !services.attribution || !services.messaging || !services.chat || !services.tracking) {
+        m_localSdks = std::make_unique<LocalSdks>(services.journal);
+        if (!services.appEvents)
+            services.appEvents = m_localSdks.get();
+        if (!services.attribution)
+            services.attribution = m_localSdks.get();
+        if (!services.messaging)
+            services.messaging = m_localSdks.get();
+        if (!services.chat)
+            services.chat = m_localSdks.get();
+        if (!services.tracking)
+            services.tracking = m_localSdks.get();
+    }
+    // Accounts and bonus information have no owner yet: the launch reports them missing.
+    m_hooks.accounts = services.accounts;
+    m_hooks.bonusInfo = services.bonusInfo;
+    m_hooks.analytics = services.attribution;
+    if (!services.routerHost) {
+        auto host = std::make_unique<AppRouterHost>();
+        host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
+        services.routerHost = std::move(host);
+    }
+    if (!services.makeRoot)
+        services.makeRoot = [] { return new BaseTabBarController; };
+    m_delegate = std::make_unique<AppDelegate>(std::move(services));
+
+    installScreens();
+    installServices();
+}
+
+AppWiring::~AppWiring()
+{
+    // The floating windows outlive this window (the host is process-wide): they leave it before it goes, and join
+    // the next one.
+    FloatingWindowViewHost &floating = FloatingWindowViewHost::shared();
+    if (floating.window() && floating.window() == window()) {
+        floating.setWindow(nullptr);
+        for (FloatingWindowView *view : floating.floatingWindowViews()) {
+            view->hide();
+            view->setParent(nullptr);
+        }
+        if (QWidget *zone = floating.floatingWindowDeleteView()) {
+            zone->hide();
+            zone->setParent(nullptr);
+        }
+    }
+    ViewController::setLoginHooks({});
+    NavigationController::setTransitionProvider({});
+    QuotationScreens::install({});
+    Router::setHooks({});
+    RequestContext::shared().reset();
+    RouteScreens::shared().clear();
+    m_desktop.reset();
+    m_delegate.reset();
+}
+
+void AppWiring::installScreens()
+{
+    RouteScreens &screens = RouteScreens::shared();
+    for (const auto &[name, factory] : QuotationScreens::routeScreens())
+        screens.setFactory(name, factory);
+    screens.setFactory(QStringLiteral("FloatingWindowViewController"),
+                       [](const QVariantMap &) { return new FloatingWindowViewController; });
+    screens.setFactory(QStringLiteral("WebViewController"), &WebViewLoader::makePage);
+
+    QuotationScreens::install(QuotationScreens::Hooks{
+        [](const QString &url) { Router::openURL(url); },
+        [](QWidget *screen, bool hidden) {
+            if (BaseTabBarController *tabs = BaseTabBarController::of(screen))
+                tabs->setTabBarHidden(hidden);
+        },
+        &AppWiring::rebuildRootWithColourScreen,
+    });
+}
+
+void AppWiring::installServices()
+{
+    Router::setHooks(m_hooks);
+
+    // What the request road and the shell's managers read of the session, the identifiers and the screens.
+    RequestContext &context = RequestContext::shared();
+    context.setTokenProvider([]() { return UserSession::shared().token(); });
+    context.setUserProvider([]() -> std::optional<RequestContext::User> {
+        const auto user = UserSession::shared().user();
+        if (!user)
+            return std::nullopt;
+        return RequestContext::User{user->id, user->name};
+    });
+    QPointer<AppDelegate> delegate(m_delegate.get());
+    context.setIdfaProvider([delegate]() { return delegate ? delegate->idfa() : QString(); });
+    context.setIdfvProvider([delegate]() { return delegate ? delegate->idfv() : QString(); });
+    context.setAppsFlyerIdProvider([delegate]() { return delegate ? delegate->appsFlyerUID() : QString(); });
+    context.setToastSink([](const QString &text) { CommonClass::showToast(text); });
+
+    // The kit's login gate: the session decides, the sign-in feature's factory makes the screen.
+    ViewController::setLoginHooks(ViewController::LoginHooks{[]() { return UserSession::shared().isLoggedIn(); },
+                                                             []() -> ViewController * {
+                                                                 QWidget *screen = RouteScreens::shared().create(
+                                                                     QStringLiteral("LoginViewController"));
+                                                                 auto *login = qobject_cast<ViewController *>(screen);
+                                                                 if (!login)
+                                                                     delete screen;
+                                                                 return login;
+                                                             }});
+
+    installWebBridge();
+
+    AttributionSdk *analytics = m_hooks.analytics;
+    FloatingWindowManager::shared().setServices(FloatingWindowServices::appServices(
+        [analytics](const QString &name, const QVariantMap &values) {
+            if (analytics)
+                analytics->logEvent(name, values);
+        },
+        [](const QString &text) { CommonClass::showToast(text); }));
+}
+
+void AppWiring::installWebBridge()
+{
+    BridgeServices &s = BridgeServices::shared();
+    s.token = [] { return UserSession::shared().token(); };
+    s.userJson = []() -> std::optional<QString> {
+        const auto user = UserSession::shared().user();
+        if (!user)
+            return std::nullopt;
+        return CompactJson::write(QVariantMap{{QStringLiteral("id"), user->id},
+                                              {QStringLiteral("name"), user->name},
+                                              {QStringLiteral("email"), user->email},
+                                              {QStringLiteral("mobile"), user->mobile}});
+    };
+    s.generalParameters = [] { return GeneralParameters::map().toVariantMap(); };
+    s.queryString = [](const QVariantMap &map) { return ORVNetwork::queryString(map); };
+    s.encryptParams = [](const QString &text) { return ORVNetwork::encryptParams(text); };
+    // Pages are outside callers: the router keeps its own-code-only routes (toast, warning) from them.
+    s.openURL = [](const QString &url) { Router::openURL(url, RouteOrigin::outside); };
+    s.pushLoginIfNeeded = [](QWidget *from) { Router::host().pushLoginIfNeeded(from); };
+    s.pushScreen = [](QWidget *screen) { return Router::host().push(Router::host().topViewController(), screen); };
+    s.removeFromNavigationStack = [](QWidget *screen) {
+        // Only this screen leaves, without animation; screens above it stay on top. The stack releases it.
+        auto *controller = qobject_cast<ViewController *>(screen);
+        if (controller && controller->navigationController())
+            controller->removeFromNavigationStack();
+        else if (screen)
+            screen->deleteLater();
+    };
+    s.topViewController = [] { return CommonClass::topViewController(); };
+    s.openExternalURL = [](const QUrl &url) { Router::host().openExternalURL(url); };
+    s.showToast = [](QWidget *over, const QString &text) { CommonClass::showToast(over, text); };
+}
+
+void AppWiring::installFloatingWindows()
+{
+    // The windows float over every screen of the app window from start-up on.
+    FloatingWindowViewHost &host = FloatingWindowViewHost::shared();
+    host.setWindow(window());
+    // Pushes and pops from a floating window spread out of it and shrink back into it.
+    NavigationController::setTransitionProvider(
+        [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
+            std::unique_ptr<FloatingWindowTransition> transition =
+                FloatingWindowViewHost::shared().animationControllerForOperation(isPop);
+            if (!transition)
+                return {};
+            return [raw = transition.release()](NavigationTransitionContext context) {
+                auto done = std::move(context.completeTransition);
+                context.completeTransition = [raw, done](bool finished) {
+                    if (done)
+                        done(finished);
+                    raw->deleteLater();
+                };
+                raw->animateTransition(std::move(context));
+            };
+        });
+    FloatingWindowManager::shared().handleLoginStatusChanged();
+}
+
+bool AppWiring::launch(const std::optional<QVariantMap> &options)
+{
+    const bool launched = m_delegate->didFinishLaunching(options);
+    installFloatingWindows();
+    return launched;
+}
+
+void AppWiring::installDesktopEntries(SingleInstance &instance, const std::optional<InstanceMessage> &launchMessage)
+{
+    AppDelegate *delegate = m_delegate.get();
+    DesktopEntries::Hooks hooks{
+        [delegate](const QString &url) { delegate->handleOpenURL(url); },
+        [delegate](const QString &url) { delegate->handleUserActivity(AppDelegate::browsingWebActivity, url); },
+        [delegate](const QJsonObject &userInfo) { return delegate->presentForegroundNotification(userInfo); },
+        [delegate](const QJsonObject &userInfo) { delegate->handleNotificationTap(userInfo, {}); },
+        [delegate]() {
+            if (QWidget *window = delegate->window()) {
+                window->raise();
+                window->activateWindow();
+            }
+        }};
+    m_desktop = std::make_unique<DesktopEntries>(
+        std::move(hooks), DesktopNotifier::makeFreedesktop(Bundle::displayName().value_or(QStringLiteral("orvantis"))),
+        window(), AppConfig::shared().webBase());
+    DesktopEntries *desktop = m_desktop.get();
+    delegate->setLocalNotificationDelivery([desktop](const LocalNotification &n) { desktop->deliverLocal(n); });
+    desktop->listen(instance);
+    if (launchMessage)
+        QTimer::singleShot(0, desktop, [desktop, message = *launchMessage]() { desktop->handle(message); });
+}
+
+void AppWiring::rebuildRootWithColourScreen()
+{
+    QWidget *window = KeyWindow::window();
+    if (!window)
+        return;
+    auto *tabs = new BaseTabBarController;
+    tabs->setSelectedIndex(int(tabs->viewControllers().size()) - 1);
+    KeyWindow::setRootViewController(tabs, window);
+    auto *colors = new QuotationSettingColorViewController;
+    colors->setHidesBottomBarWhenPushed(true);
+    if (NavigationController *nav = tabs->selectedViewController())
+        nav->pushViewController(colors, false);
+    else
+        delete colors;
+}

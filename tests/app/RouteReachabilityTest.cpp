@@ -1,0 +1,225 @@
+#include "AppSandbox.h"
+#include "app/CommonClass.h"
+#include "app/WebViewLoader.h"
+#include "app/router/Router.h"
+#include "base/popup/BasePopupView.h"
+#include "platform/Localization.h"
+#include "platform/Logging.h"
+#include "support/Screenshots.h"
+#include "tool/router/RouteURL.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// What opening a route shows in the running app.
+enum class Shows {
+    screen,      // this screen is pushed on the front tab (and the tab bar hides for it)
+    popup,       // this popup is shown
+    tab,         // this tab is selected, with this screen in front
+    toast,       // this text shows as a toast
+    pageMissing, // an embedded page: the page module is not built yet, the user is told so
+    notBuiltYet, // the screen is not built yet: the route logs that, nothing is pushed
+    nothing,     // the route shows nothing by design (or for a signed-in user)
+};
+
+struct Row
+{
+    RouterType route;
+    const char *query; // "$WEB" stands for an allowed page of the sandbox
+    Shows shows;
+    const char *what; // a class name, a tab index with its screen ("1 QuotationViewController") or a text
+};
+
+// Every route of the table, opened by a signed-in user from the Home tab. Update a row when its screen lands.
+const Row routeTable[] = {
+    {RouterType::tab, "tab=quotation", Shows::tab, "1 QuotationViewController"},
+    {RouterType::web, "url=$WEB", Shows::screen, "WebViewController"},
+    {RouterType::login, "", Shows::nothing, ""},
+    {RouterType::register_, "", Shows::nothing, ""},
+    {RouterType::setting, "", Shows::notBuiltYet, "SettingViewController"},
+    {RouterType::feedback, "", Shows::pageMissing, ""},
+    {RouterType::language, "", Shows::notBuiltYet, "LanguageSettingViewController"},
+    {RouterType::aboutus, "", Shows::notBuiltYet, "AboutUsViewController"},
+    {RouterType::service, "", Shows::notBuiltYet, "ServiceListViewController"},
+    {RouterType::color, "", Shows::screen, "QuotationSettingColorViewController"},
+    {RouterType::userinfo, "", Shows::notBuiltYet, "UserInfoViewController"},
+    {RouterType::setpwd, "", Shows::notBuiltYet, "EditPwdViewController"},
+    {RouterType::mt5, "", Shows::notBuiltYet, "MetaTrader5ViewController"},
+    {RouterType::mt5pwd, "", Shows::notBuiltYet, "EditPwdViewController"},
+    {RouterType::msgcenter, "", Shows::pageMissing, ""},
+    {RouterType::msglist, "", Shows::pageMissing, ""},
+    {RouterType::msgnotice, "", Shows::pageMissing, ""},
+    {RouterType::msgdetail, "", Shows::pageMissing, ""},
+    {RouterType::quodetail, "symbolCode=EURUSD", Shows::notBuiltYet, "QuotationDetailViewController"},
+    {RouterType::quoadd, "", Shows::screen, "QuotationAddWatchViewController"},
+    {RouterType::recharge, "", Shows::notBuiltYet, "FirstDepositViewController"},
+    {RouterType::advert, "", Shows::notBuiltYet, "FirstDepositViewController"},
+    {RouterType::withdrawal, "", Shows::notBuiltYet, "OpenLiveUserInfoFillViewController"},
+    {RouterType::card, "", Shows::nothing, ""},
+    {RouterType::history, "", Shows::notBuiltYet, "CapitalRecordViewController"},
+    {RouterType::reaudit, "", Shows::nothing, ""},
+    {RouterType::wiaudit, "", Shows::nothing, ""},
+    {RouterType::open, "", Shows::nothing, ""},
+    {RouterType::follow, "followOrderId=12", Shows::notBuiltYet, "FollowDetailViewController"},
+    {RouterType::living, "recordId=34", Shows::notBuiltYet, "LiveViewController"},
+    {RouterType::livingList, "", Shows::notBuiltYet, "LiveListViewController"},
+    {RouterType::warning, "jsonParam=%7B%22symbolCode%22%3A%22EURUSD%22%7D&detailFlag=0", Shows::popup,
+     "AlertActionPopupView"},
+    {RouterType::warningPage, "", Shows::notBuiltYet, "WarningAlertViewController"},
+    {RouterType::signin, "", Shows::notBuiltYet, "SignInViewController"},
+    {RouterType::voutrade, "", Shows::notBuiltYet, "VoucherSheetView"},
+    {RouterType::toast, "toast=Saved", Shows::toast, "Saved"},
+    {RouterType::rank, "", Shows::pageMissing, ""},
+    {RouterType::floating, "", Shows::screen, "FloatingWindowViewController"},
+    {RouterType::statistics, "", Shows::pageMissing, ""},
+    {RouterType::task, "", Shows::notBuiltYet, "TaskViewController"},
+    {RouterType::pointsMall, "", Shows::notBuiltYet, "IntegralMallViewController"},
+    {RouterType::redpackage, "", Shows::pageMissing, ""},
+    {RouterType::msgBonus, "", Shows::pageMissing, ""},
+    {RouterType::invite, "", Shows::pageMissing, ""},
+    {RouterType::geniusInfo, "geniusId=7", Shows::notBuiltYet, "GeniusInfoViewController"},
+    {RouterType::myGeniusOrder, "", Shows::notBuiltYet, "GeniusMyOrderViewController"},
+};
+
+QStringList &logLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+class RouteReachabilityTest : public AppSandbox
+{
+protected:
+    void SetUp() override
+    {
+        AppSandbox::SetUp();
+        Logger::setSink([](LogLevel, const QString &line) { logLines().append(line); });
+    }
+    void TearDown() override
+    {
+        Logger::setSink(nullptr);
+        AppSandbox::TearDown();
+    }
+
+    QList<BasePopupView *> shownPopups() const
+    {
+        QList<BasePopupView *> out;
+        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+            if (popup->isVisible())
+                out.append(popup);
+        }
+        return out;
+    }
+    QStringList shownToasts() const
+    {
+        QStringList out;
+        for (QWidget *toast : wiring->window()->findChildren<QWidget *>(QStringLiteral("toast"))) {
+            if (toast->isVisible() && toast->findChild<QLabel *>())
+                out.append(toast->findChild<QLabel *>()->text());
+        }
+        return out;
+    }
+    // Back to the Home tab's root with nothing over it.
+    void reset()
+    {
+        for (BasePopupView *popup : shownPopups())
+            popup->hide();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shownPopups().isEmpty(); }, 3000));
+        for (QWidget *toast : wiring->window()->findChildren<QWidget *>(QStringLiteral("toast")))
+            delete toast;
+        for (NavigationController *stack : tabs->viewControllers())
+            stack->popToRootViewController(false);
+        tabs->setSelectedIndex(0);
+        ASSERT_TRUE(settle());
+        QTest::qWait(20);
+        logLines().clear();
+    }
+    bool loggedMissing(const QString &screen) const
+    {
+        return !logLines().filter(QStringLiteral("\"route screen not available\", \"") + screen + u'"').isEmpty();
+    }
+};
+
+TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
+{
+    signIn();
+    launch();
+    EXPECT_FALSE(WebViewLoader::isLoaded()) << "the launch loads no web engine";
+    const bool webBuilt = std::any_of(WebViewLoader::candidates().cbegin(), WebViewLoader::candidates().cend(),
+                                      [](const QString &path) { return QFileInfo::exists(path); });
+    std::set<RouterType> covered;
+    const QString web = RouteURL::encodeComponent(server->baseUrl() + QStringLiteral("/h5/help.html?a=1"));
+    for (const Row &row : routeTable) {
+        const QString name = RouterTypes::caseName(row.route);
+        SCOPED_TRACE(name.toStdString());
+        covered.insert(row.route);
+        if (row.route == RouterType::web && !webBuilt)
+            continue; // a build without Qt WebEngine has no web page to show
+        reset();
+        NavigationController *home = tabs->viewControllers().at(0);
+        const QString what = QLatin1String(row.what);
+        QString query = QLatin1String(row.query);
+        query.replace(QStringLiteral("$WEB"), web);
+        Router::openType(row.route, query.isEmpty() ? std::nullopt : std::optional<QString>(query));
+        // Entry checks ask the broker first; everything else acts at once.
+        if (row.shows == Shows::notBuiltYet)
+            (void)QTest::qWaitFor([&] { return loggedMissing(what); }, 3000); // checked below
+        ASSERT_TRUE(settle());
+
+        switch (row.shows) {
+        case Shows::screen: {
+            ASSERT_EQ(home->viewControllers().size(), 2u);
+            QWidget *front = CommonClass::topViewController();
+            ASSERT_NE(front, nullptr);
+            EXPECT_STREQ(front->metaObject()->className(), row.what);
+            EXPECT_FALSE(tabs->isTabBarShown()) << "a pushed screen hides the tab bar";
+            Screenshots::save(wiring->window(), QStringLiteral("app-route-") + name);
+            break;
+        }
+        case Shows::popup: {
+            const auto popups = shownPopups();
+            ASSERT_EQ(popups.size(), 1);
+            EXPECT_STREQ(popups.first()->metaObject()->className(), row.what);
+            EXPECT_EQ(home->viewControllers().size(), 1u);
+            break;
+        }
+        case Shows::tab: {
+            EXPECT_EQ(tabs->selectedIndex(), what.section(u' ', 0, 0).toInt());
+            QWidget *front = CommonClass::topViewController();
+            ASSERT_NE(front, nullptr);
+            EXPECT_EQ(QString::fromLatin1(front->metaObject()->className()), what.section(u' ', 1));
+            EXPECT_TRUE(tabs->isTabBarShown());
+            break;
+        }
+        case Shows::toast:
+            EXPECT_EQ(shownToasts(), QStringList{what});
+            EXPECT_EQ(home->viewControllers().size(), 1u);
+            break;
+        case Shows::pageMissing:
+            EXPECT_EQ(shownToasts(), QStringList{localized(QStringLiteral("Msg_PageUnavailable"))});
+            EXPECT_EQ(home->viewControllers().size(), 1u);
+            break;
+        case Shows::notBuiltYet:
+            EXPECT_TRUE(loggedMissing(what)) << logLines().join(u'\n').toStdString();
+            EXPECT_EQ(home->viewControllers().size(), 1u);
+            EXPECT_TRUE(shownPopups().isEmpty());
+            break;
+        case Shows::nothing:
+            EXPECT_EQ(home->viewControllers().size(), 1u);
+            EXPECT_EQ(tabs->selectedIndex(), 0);
+            EXPECT_TRUE(shownPopups().isEmpty());
+            EXPECT_TRUE(shownToasts().isEmpty());
+            EXPECT_TRUE(logLines().filter(QStringLiteral("route screen not available")).isEmpty());
+            break;
+        }
+    }
+    EXPECT_EQ(covered.size(), RouterTypes::allCases().size()) << "every route has one row";
+    EXPECT_EQ(WebViewLoader::isLoaded(), webBuilt) << "the first web page loaded the web view library";
+}
+
+} // namespace
