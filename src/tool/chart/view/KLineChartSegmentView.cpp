@@ -1,8 +1,8 @@
 #include "KLineChartSegmentView.h"
 
-#include "KLineSegmentButtons.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "tool/segment/view/CommonSegmentView.h"
 
 namespace {
 QFont labelFont()
@@ -67,7 +67,8 @@ KLineChartSegmentView::KLineChartSegmentView(const QStringList &values, double w
 
 void KLineChartSegmentView::setupUI()
 {
-    m_segmentView = new KLineSegmentButtons(m_values, 15, 9, 10, 8.5, 10, this);
+    m_segmentView =
+        new CommonSegmentView(QRect(15, 15, width() - 30, height() - 30), m_values, 15, 9, 10, 8.5, 10, this);
     m_segmentView->selectValueChangedBlock = m_selectValueChangedBlock;
     m_textLabel = new QLabel(this);
     m_textLabel->setContentsMargins(10, 10, 10, 10);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class KLineSegmentButtons;
+class CommonSegmentView;
 
 // The 85-point indicator strip of a symbol chart: one rounded button per indicator title and, while a finger
 // holds the chart, a text of the bar under it covering the buttons.
@@ -31,7 +31,7 @@ public:
     void updateTextWith(const YYKlineModel &bar);
 
     const QStringList &values() const { return m_values; }
-    KLineSegmentButtons *segmentView() const { return m_segmentView; }
+    CommonSegmentView *segmentView() const { return m_segmentView; }
     QLabel *textLabel() const { return m_textLabel; }
 
 protected:
@@ -42,7 +42,7 @@ private:
 
     std::function<void(const QString &)> m_selectValueChangedBlock;
     std::optional<OhlcReference> m_model;
-    KLineSegmentButtons *m_segmentView = nullptr;
+    CommonSegmentView *m_segmentView = nullptr;
     QLabel *m_textLabel = nullptr;
     QStringList m_values;
 };

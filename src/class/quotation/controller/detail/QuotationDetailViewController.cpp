@@ -126,6 +126,15 @@ void QuotationDetailViewController::setupChildren()
         QStringList{localized(QStringLiteral("Deal_Setting_Line")), localized(QStringLiteral("Home_Market_Analysize")),
                     localized(QStringLiteral("Home_Genius_Follow"))};
     reloadSegmentTitles();
+    if (SegmentedTitleBar *bar = segmented()) {
+        bar->dataSource.titleSelectedColor = Palette::theme();
+        bar->indicatorColor = Palette::theme();
+        bar->indicatorWidth = 11;
+        bar->indicatorHeight = 4;
+        bar->indicatorCornerRadius = 2;
+        bar->scrollEnabled = true;
+        bar->reloadData();
+    }
     m_chart = new QuotationDetailChartViewController(this);
     m_chart->symbolCode = symbolCode;
     m_chart->openLandscape = [](const QString &code) {

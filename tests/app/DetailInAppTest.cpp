@@ -1,0 +1,161 @@
+#include "AppSandbox.h"
+#include "app/CommonClass.h"
+#include "app/TabBarItemButton.h"
+#include "app/router/Router.h"
+#include "base/view/KitButton.h"
+#include "class/quotation/controller/detail/QuotationDetailChartViewController.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "class/quotation/view/QuotationListCell.h"
+#include "class/quotation/view/detail/QuotationDetailForecastView.h"
+#include "class/quotation/view/detail/QuotationDetailTopDataView.h"
+#include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
+#include "class/quotation/view/detail/QuotationSelectView.h"
+#include "support/Screenshots.h"
+#include "tool/chart/KLineChartModel.h"
+#include "tool/chart/view/KLineChartView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The symbol detail page in the running app, driven with the mouse from the Markets tab.
+class DetailInAppTest : public AppSandbox
+{
+protected:
+    void TearDown() override
+    {
+        QuotationDetailScreens::install({});
+        AppSandbox::TearDown();
+    }
+
+    void tap(QWidget *w, QPoint at)
+    {
+        QWidget *target = w->childAt(at) ? w->childAt(at) : w;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w, at));
+        QCoreApplication::processEvents();
+    }
+    void tap(QWidget *w) { tap(w, w->rect().center()); }
+
+    QuotationListCell *visibleCell(const QString &code) const
+    {
+        for (QuotationListCell *cell : wiring->window()->findChildren<QuotationListCell *>()) {
+            if (cell->isVisible() && cell->model && cell->model->symbolCode == code)
+                return cell;
+        }
+        return nullptr;
+    }
+    QuotationDetailViewController *frontDetail() const
+    {
+        return qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController());
+    }
+    QStringList shownToasts() const
+    {
+        QStringList out;
+        for (QWidget *toast : wiring->window()->findChildren<QWidget *>(QStringLiteral("toast"))) {
+            if (toast->isVisible() && toast->findChild<QLabel *>())
+                out.append(toast->findChild<QLabel *>()->text());
+        }
+        return out;
+    }
+    // The Markets tab, then a tap on a quote row.
+    QuotationDetailViewController *openFromMarkets(const QString &code)
+    {
+        tap(tabs->items().at(1));
+        if (!settle())
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return visibleCell(code) != nullptr; }, 5000))
+            return nullptr;
+        QuotationListCell *cell = visibleCell(code);
+        tap(cell, cell->nameLabel->geometry().center());
+        if (!QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000) || !settle())
+            return nullptr;
+        return frontDetail();
+    }
+};
+
+TEST_F(DetailInAppTest, OpenFromMarketsSeeLiveDataSwitchSymbolAndTrade)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->symbolCode, QStringLiteral("EURUSD"));
+    EXPECT_EQ(page->navigationItem()->title(), QStringLiteral("EURUSD"));
+
+    // The data arrives: header, trade bar, forecast and chart.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() && page->operationView(); }, 5000));
+    EXPECT_TRUE(page->switcherButton()->isEnabled());
+    QuotationDetailTopDataView *top = page->topDataView();
+    EXPECT_FALSE(top->priceText().isEmpty());
+    EXPECT_NE(top->priceText(), QStringLiteral("0"));
+    EXPECT_FALSE(top->rowValue(2).isEmpty()) << "the day's high";
+    QuotationDetailTranscationOperationView *bar = page->operationView();
+    EXPECT_FALSE(bar->isVoucherMode()) << "the demo user holds no voucher for EURUSD";
+    EXPECT_TRUE(bar->pendingButton()->isVisible());
+    EXPECT_TRUE(bar->sellButton()->title().endsWith(QStringLiteral("\nSell")));
+    EXPECT_FALSE(bar->spreadText().isEmpty());
+    EXPECT_TRUE(page->chart()->forecastView()->bullishText().endsWith(QStringLiteral("% chose Buy")));
+    KLineChartView *chart = page->chart()->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
+    ASSERT_TRUE(chart->model().has_value());
+    EXPECT_EQ(chart->model()->priceScale, 5);
+
+    // Live: the header's price and the bar's sell title follow the ticks.
+    const QString firstPrice = top->priceText();
+    const QString firstSell = bar->sellButton()->title();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top->priceText() != firstPrice; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->sellButton()->title() != firstSell; }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("detail-portrait"));
+
+    // Order entry is not built: the bar says so.
+    tap(bar->sellButton());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shownToasts().contains(QStringLiteral("Order entry is not available yet")); }, 2000));
+    // With the hook installed, the tap hands it the symbol and the side.
+    std::optional<std::pair<QString, bool>> asked;
+    QuotationDetailScreens::install({[&](const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher) {
+                                         asked = std::make_pair(symbol.symbolCode, type.isBuy());
+                                         EXPECT_FALSE(voucher);
+                                     },
+                                     {}});
+    tap(bar->buyButton());
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->first, QStringLiteral("EURUSD"));
+    EXPECT_TRUE(asked->second);
+
+    // Switch symbol: the arrow, a search, a tap on the result.
+    tap(page->switcherButton());
+    QuotationSelectView *switcher = page->selectView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return switcher->isVisible() && switcher->panel()->x() == 0; }, 2000));
+    Screenshots::save(wiring->window(), QStringLiteral("detail-switcher"));
+    tap(switcher->searchField());
+    QTest::keyClicks(switcher->searchField(), QStringLiteral("GBP"));
+    ASSERT_TRUE(switcher->resultTable()->isVisible());
+    ASSERT_EQ(switcher->resultTable()->count(), 1);
+    QListWidget *results = switcher->resultTable();
+    tap(results->viewport(), results->visualItemRect(results->item(0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() && frontDetail()->symbolCode == u"GBPUSD"; }, 3000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(tabs->viewControllers().at(1)->viewControllers().size(), 2u) << "the new page replaced the old one";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail()->topDataView() != nullptr; }, 5000));
+    EXPECT_FALSE(frontDetail()->topDataView()->priceText().isEmpty());
+}
+
+TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)
+{
+    launch();
+    Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=XAUUSD"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    ASSERT_TRUE(settle());
+    QuotationDetailViewController *page = frontDetail();
+    EXPECT_EQ(page->symbolCode, QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView() != nullptr; }, 5000));
+    EXPECT_FALSE(page->operationView()->isVoucherMode()) << "a logged-out user gets no voucher list";
+    EXPECT_FALSE(page->viewModel()->fluctuationFlag);
+}
+
+} // namespace
