@@ -4,17 +4,23 @@
 #include "app/router/Router.h"
 #include "base/view/KitButton.h"
 #include "class/quotation/controller/detail/QuotationDetailChartViewController.h"
+#include "class/quotation/controller/detail/QuotationDetailHorizontalViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/quotation/view/QuotationListCell.h"
 #include "class/quotation/view/detail/QuotationDetailForecastView.h"
+#include "class/quotation/view/detail/QuotationDetailHorizontalIndicatorView.h"
+#include "class/quotation/view/detail/QuotationDetailHorizontalTopDataView.h"
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
 #include "class/quotation/view/detail/QuotationSelectView.h"
 #include "support/Screenshots.h"
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/view/KLineChartView.h"
+#include "tool/chart/view/YYBOLLPainter.h"
+#include "tool/chart/view/YYKlineView.h"
+#include "tool/chart/view/YYMACDPainter.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +149,47 @@ TEST_F(DetailInAppTest, OpenFromMarketsSeeLiveDataSwitchSymbolAndTrade)
     EXPECT_EQ(tabs->viewControllers().at(1)->viewControllers().size(), 2u) << "the new page replaced the old one";
     ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail()->topDataView() != nullptr; }, 5000));
     EXPECT_FALSE(frontDetail()->topDataView()->priceText().isEmpty());
+}
+
+TEST_F(DetailInAppTest, TheFullScreenButtonTurnsToTheLandscapePage)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("BTCUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() != nullptr; }, 5000));
+    const QSize portrait = wiring->window()->size();
+    tap(page->chart()->fullscreenButton());
+    QuotationDetailHorizontalViewController *landscape = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            landscape = qobject_cast<QuotationDetailHorizontalViewController *>(page->presentedViewController());
+            return landscape && landscape->isVisible();
+        },
+        3000));
+    EXPECT_EQ(wiring->window()->size(), QSize(portrait.height(), portrait.width())) << "the window turns";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !landscape->dataView()->priceText().isEmpty(); }, 5000));
+    EXPECT_TRUE(landscape->dataView()->topText(1).contains(QStringLiteral("High")));
+    KLineChartView *chart = landscape->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
+    EXPECT_LE(chart->geometry().right(), landscape->width()) << "the chart stays on screen";
+
+    // The picker starts on MA and MACD; BOLL changes only the main area.
+    QuotationDetailHorizontalIndicatorView *picker = landscape->indicatorView();
+    EXPECT_EQ(picker->mainIndicatorSelectIndex(), 0);
+    EXPECT_EQ(picker->otherIndicatorSelectIndex(), 0);
+    QListWidget *table = picker->table();
+    tap(table->viewport(), table->visualItemRect(table->item(2)).center());
+    EXPECT_EQ(picker->mainIndicatorSelectIndex(), 2);
+    EXPECT_EQ(picker->otherIndicatorSelectIndex(), 0);
+    EXPECT_EQ(chart->klineView()->indicator1Painter(), &YYBOLLPainter::shared());
+    EXPECT_EQ(chart->klineView()->indicator2Painter(), &YYMACDPainter::shared());
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), QStringLiteral("detail-landscape"));
+
+    tap(landscape->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
+    EXPECT_EQ(wiring->window()->size(), portrait) << "closing turns back to portrait";
 }
 
 TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)

@@ -1,5 +1,6 @@
 #include "QuotationDetailScreens.h"
 
+#include "QuotationDetailHorizontalViewController.h"
 #include "QuotationDetailViewController.h"
 
 namespace QuotationDetailScreens {
@@ -41,9 +42,11 @@ ViewController *makeDetail(const QString &symbolCode)
     return page;
 }
 
-ViewController *makeLandscape(const QString &)
+ViewController *makeLandscape(const QString &symbolCode)
 {
-    return nullptr;
+    auto *page = new QuotationDetailHorizontalViewController;
+    page->symbolCode = symbolCode;
+    return page;
 }
 
 } // namespace QuotationDetailScreens
