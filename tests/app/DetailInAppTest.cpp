@@ -2,11 +2,15 @@
 #include "app/CommonClass.h"
 #include "app/TabBarItemButton.h"
 #include "app/router/Router.h"
+#include "base/cell/BaseTextCell.h"
+#include "base/popup/ShareSheet.h"
+#include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
 #include "class/quotation/controller/detail/QuotationDetailChartViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailHorizontalViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/quotation/controller/detail/QuotationInfoViewController.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/quotation/view/QuotationListCell.h"
 #include "class/quotation/view/detail/QuotationDetailForecastView.h"
@@ -190,6 +194,71 @@ TEST_F(DetailInAppTest, TheFullScreenButtonTurnsToTheLandscapePage)
     tap(landscape->closeButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
     EXPECT_EQ(wiring->window()->size(), portrait) << "closing turns back to portrait";
+}
+
+TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->moreButton()->isEnabled(); }, 5000));
+    const auto openSheet = [&]() -> TextSheetPopupView * {
+        tap(page->moreButton());
+        TextSheetPopupView *sheet = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (auto *s : wiring->window()->findChildren<TextSheetPopupView *>())
+                    if (s->isVisible())
+                        sheet = s;
+                return sheet != nullptr;
+            },
+            2000);
+        return sheet;
+    };
+    const auto row = [](TextSheetPopupView *sheet, const QString &title) -> BaseTextCell * {
+        for (BaseTextCell *cell : sheet->findChildren<BaseTextCell *>())
+            if (cell->isVisible() && cell->titleLabel()->text() == title)
+                return cell;
+        return nullptr;
+    };
+    TextSheetPopupView *sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->actions.size(), 5u);
+    EXPECT_NE(row(sheet, QStringLiteral("Floating Window")), nullptr);
+    Screenshots::save(wiring->window(), QStringLiteral("detail-more"));
+
+    // The summary: the symbol's rows from the broker, values one under another.
+    tap(row(sheet, QStringLiteral("Symbol summary")));
+    QuotationInfoViewController *info = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            info = qobject_cast<QuotationInfoViewController *>(CommonClass::topViewController());
+            return info && info->rows().size() == 5;
+        },
+        5000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(info->rows().at(4).value.size(), 3);
+    EXPECT_EQ(info->rows().at(3).footer, QStringLiteral("Units per lot"));
+    Screenshots::save(wiring->window(), QStringLiteral("detail-summary"));
+    info->navigationController()->popViewController(false);
+    ASSERT_TRUE(settle());
+
+    // Share: an image of the header and the chart in the share sheet.
+    sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    tap(row(sheet, QStringLiteral("Share")));
+    ShareSheet *share = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *s : wiring->window()->findChildren<ShareSheet *>())
+                if (s->isVisible())
+                    share = s;
+            return share != nullptr;
+        },
+        3000));
+    EXPECT_EQ(share->image().width(), 375);
+    EXPECT_GT(share->image().height(), page->topDataView()->height() + 200);
 }
 
 TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)

@@ -32,6 +32,8 @@ QStringList missingHooks()
         missing.append(QStringLiteral("QuotationDetailScreens.openOrder"));
     if (!installed().marketClosed)
         missing.append(QStringLiteral("QuotationDetailScreens.marketClosed"));
+    if (!installed().subscribeAnalysis)
+        missing.append(QStringLiteral("QuotationDetailScreens.subscribeAnalysis"));
     return missing;
 }
 

@@ -19,6 +19,8 @@ struct Hooks
     std::function<void(const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher)> openOrder;
     // The market-closed alert with the next opening time (nothing when it is 0).
     std::function<void(double nextOpenTime)> marketClosed;
+    // The market-analysis feature's subscription of a symbol.
+    std::function<void(const QString &symbolCode, bool on)> subscribeAnalysis;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

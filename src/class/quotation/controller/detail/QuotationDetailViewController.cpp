@@ -103,6 +103,10 @@ void QuotationDetailViewController::setupNavigation()
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
+    m_moreB = imageButton(QStringLiteral("icon_more"), holder);
+    // The sheet's actions (floating window, share) need the loaded data.
+    m_moreB->setEnabled(false);
+    connect(m_moreB, &KitButton::clicked, this, [this] { showMoreSheet(); });
     m_starB = imageButton(QStringLiteral("icon_star_normal"), holder);
     m_starB->setSelectedImage(KitImage::named(QStringLiteral("icon_star_selected")));
     const QList<QuotationSymbolModel> &watchList = QuotationManager::shared().watchList;
@@ -116,6 +120,7 @@ void QuotationDetailViewController::setupNavigation()
             QuotationManager::shared().removeWatchSymbol(symbolCode);
     });
     row->addWidget(m_starB);
+    row->addWidget(m_moreB);
     holder->adjustSize();
     navigationItem()->setRightBarButtonItem(holder);
 }
@@ -162,6 +167,7 @@ void QuotationDetailViewController::dataArrived()
     setupHeader();
     m_operationView->configure(m_viewModel->unitModel(), m_viewModel->voucherSymbols);
     m_expandB->setEnabled(true);
+    m_moreB->setEnabled(true);
 }
 
 void QuotationDetailViewController::setupBottom()

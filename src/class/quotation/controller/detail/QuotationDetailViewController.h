@@ -33,6 +33,13 @@ public:
     KitButton *starButton() const { return m_starB; }
 
     void showSwitcher();
+    // The more-actions sheet and its actions.
+    void showMoreSheet();
+    void toggleFloatingWindow(bool close);
+    void updateFluctuationSwitch(bool on);
+    void showFluctuationOffTip();
+    void shareSymbol();
+    KitButton *moreButton() const { return m_moreB; }
 
 protected:
     void viewDidLoad() override;
@@ -58,5 +65,6 @@ private:
     QuotationSelectView *m_selectView = nullptr;
     KitButton *m_expandB = nullptr;
     KitButton *m_starB = nullptr;
+    KitButton *m_moreB = nullptr;
     bool m_built = false;
 };
