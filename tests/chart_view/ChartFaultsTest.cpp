@@ -101,6 +101,30 @@ TEST_F(ChartFaultsTest, LegendsUseTheSymbolsPriceScale)
     EXPECT_TRUE(legend.contains(QRegularExpression(QStringLiteral("MA10\\S*1\\.\\d\\d ")))) << legend.toStdString();
 }
 
+TEST_F(ChartFaultsTest, ATickInsideTheRangeRepaintsTheNewestBarTheLegendsAndTheAxis)
+{
+    YYKlineView *engine = chart->klineView();
+    const QRect all = engine->rect();
+    // Inside the newest bar's range: only its column, the legend lines and the value axis.
+    const KLineDataModel newest = rising(200, 1700000100000, 300000).last();
+    const double mid = (newest.h.toDouble() + newest.l.toDouble()) / 2;
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 1000, QString::number(mid, 'f', 5));
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 2000, QString::number(mid + 0.00001, 'f', 5));
+    const QRegion dirty = engine->dirtyRegionForTick();
+    EXPECT_NE(dirty, QRegion(all));
+    const double axisLeft = engine->scrollViewWidth();
+    EXPECT_TRUE(dirty.contains(QRect(int(axisLeft) + 2, 10, 10, 10))) << "the axis labels";
+    const auto slice = engine->visibleSlice();
+    const double newestX = double(slice.start + slice.count - 1) * engine->barGeometry().slot() -
+                           engine->scrollOffset() + engine->barGeometry().kLineWidth / 2;
+    EXPECT_TRUE(dirty.contains(QPoint(int(newestX), int(engine->mainViewHeight() / 2)))) << "the newest bar";
+    EXPECT_FALSE(dirty.contains(QPoint(20, int(engine->mainViewHeight() / 2)))) << "old bars stay";
+
+    // A tick above everything shown changes the range: the whole view.
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 3000, QStringLiteral("1.50000"));
+    EXPECT_EQ(engine->dirtyRegionForTick(), QRegion(all));
+}
+
 TEST(ChartAxisTextTest, UnitsByLanguageAndPriceScale)
 {
     using namespace YYKlineViewGeometry;

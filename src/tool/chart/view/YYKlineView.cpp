@@ -135,6 +135,9 @@ void YYKlineView::drawVisibleSlice()
     const Slice slice = YYKlineViewGeometry::visibleSlice(m_offset, m_rootModel.size(), m_bars, scrollViewWidth());
     if (slice.count <= 0)
         return; // the previous drawing stays
+    const Slice previous = m_slice;
+    const YYMinMaxModel previousMain = m_mainRange;
+    const YYMinMaxModel previousLower = m_lowerRange;
     m_slice = slice;
     const std::span<const YYKlineModel> bars(m_rootModel.models.data() + slice.start, size_t(slice.count));
     m_mainRange = YYMinMaxModel{1e13, 0};
@@ -148,7 +151,27 @@ void YYKlineView::drawVisibleSlice()
         updateLabelText(m_rootModel.models[size_t(m_crosshairIndex)]);
     else
         updateLabelText(bars.back());
-    update();
+
+    const bool sameFrame = !m_crosshairVisible && previous.start == slice.start && previous.count == slice.count &&
+                           m_drawnOffset == m_offset && previousMain.max == m_mainRange.max &&
+                           previousMain.min == m_mainRange.min && previousLower.max == m_lowerRange.max &&
+                           previousLower.min == m_lowerRange.min;
+    m_drawnOffset = m_offset;
+    if (!sameFrame) {
+        m_lastDirty = QRegion(rect());
+        update();
+        return;
+    }
+    // A tick inside the same frame: the newest bars (the last one and the line into it), the legends and the axis.
+    const double scrollWidth = scrollViewWidth();
+    const double slot = m_bars.slot();
+    const double newestX = double(slice.start + slice.count - 1) * slot - m_offset;
+    QRegion dirty(QRectF(newestX - slot - 2, 0, 3 * slot + 4, height()).toAlignedRect());
+    dirty += QRectF(0, m_top, scrollWidth, kLegendHeight).toAlignedRect();
+    dirty += QRectF(0, m_top + m_main + m_center, scrollWidth, kLegendHeight).toAlignedRect();
+    dirty += QRectF(scrollWidth, 0, kRightAxisWidth, height()).toAlignedRect();
+    m_lastDirty = dirty & rect();
+    update(m_lastDirty);
 }
 
 void YYKlineView::updateLabelText(const YYKlineModel &bar)
@@ -159,7 +182,6 @@ void YYKlineView::updateLabelText(const YYKlineModel &bar)
     if (m_priceScale)
         m_topLegend = YYKlineViewGeometry::legendAtScale(m_topLegend, *m_priceScale);
     m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(bar) : YYLegendText{};
-    update();
 }
 
 void YYKlineView::paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend) const

@@ -5,6 +5,7 @@
 #include "tool/chart/YYKlineViewGeometry.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,6 +71,9 @@ public:
     // The crosshair's x in scroll content coordinates.
     double crosshairContentX() const { return m_crosshairX; }
     bool isScrollEnabled() const { return m_scrollEnabled; }
+    // What the last drawing pass asked to repaint: after a live tick that left the slice, the scroll position and
+    // the ranges alone, only the newest bars' column, the legends and the value axis; else the whole view.
+    QRegion dirtyRegionForTick() const { return m_lastDirty; }
 
     // Gestures, as the recognizers deliver them (positions in the scrolling strip's coordinates).
     void longPress(Qt::GestureState state, QPointF position);
@@ -104,8 +108,10 @@ private:
     double m_center = 0;
     double m_indicator = 0;
     double m_offset = 0;
+    double m_drawnOffset = -1;
 
     YYKlineViewGeometry::Slice m_slice;
+    QRegion m_lastDirty;
     YYMinMaxModel m_mainRange;
     YYMinMaxModel m_lowerRange;
     YYLegendText m_topLegend;
