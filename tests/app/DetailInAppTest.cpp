@@ -16,6 +16,7 @@
 #include "class/quotation/view/detail/QuotationDetailForecastView.h"
 #include "class/quotation/view/detail/QuotationDetailHorizontalIndicatorView.h"
 #include "class/quotation/view/detail/QuotationDetailHorizontalTopDataView.h"
+#include "class/quotation/view/detail/QuotationDetailLiveView.h"
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
 #include "class/quotation/view/detail/QuotationSelectView.h"
@@ -109,6 +110,10 @@ TEST_F(DetailInAppTest, OpenFromMarketsSeeLiveDataSwitchSymbolAndTrade)
     EXPECT_TRUE(bar->sellButton()->title().endsWith(QStringLiteral("\nSell")));
     EXPECT_FALSE(bar->spreadText().isEmpty());
     EXPECT_TRUE(page->chart()->forecastView()->bullishText().endsWith(QStringLiteral("% chose Buy")));
+    ASSERT_NE(page->liveView(), nullptr) << "a broadcast is on air";
+    EXPECT_EQ(page->liveView()->descText(), QStringLiteral("Gold and the dollar this week"));
+    EXPECT_EQ(QuotationDetailLiveView::liveURL(page->liveView()->model()->id),
+              QStringLiteral("tallyvane://qmz/app/living?recordId=1024"));
     KLineChartView *chart = page->chart()->chartView();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
     ASSERT_TRUE(chart->model().has_value());

@@ -11,8 +11,10 @@
 #include "base/view/KitImage.h"
 #include "base/view/Toast.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/manager/QuotationRoute.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/quotation/view/detail/QuotationDetailForecastView.h"
+#include "class/quotation/view/detail/QuotationDetailLiveView.h"
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
 #include "class/quotation/view/detail/QuotationSelectView.h"
@@ -230,7 +232,16 @@ void QuotationDetailViewController::setupHeader()
     auto *container = new QWidget;
     m_topDataView->setParent(container);
     m_topDataView->move(0, 0);
-    container->resize(int(Metrics::kScreenWidth()), m_topDataView->height());
+    int bottom = m_topDataView->height();
+    // Only the first broadcast on air gets a card.
+    if (!m_viewModel->living.isEmpty()) {
+        m_liveView = new QuotationDetailLiveView(container);
+        m_liveView->openURL = [](const QString &url) { QuotationRoute::open(url); };
+        m_liveView->setModel(m_viewModel->living.first());
+        m_liveView->move(0, bottom);
+        bottom += m_liveView->height();
+    }
+    container->resize(int(Metrics::kScreenWidth()), bottom);
     delete header;
     header = container;
     pager()->reloadData();

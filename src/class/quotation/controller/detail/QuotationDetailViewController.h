@@ -6,6 +6,7 @@
 
 class KitButton;
 class QuotationDetailChartViewController;
+class QuotationDetailLiveView;
 class QuotationDetailTopDataView;
 class QuotationDetailTranscationOperationView;
 class QuotationDetailViewModel;
@@ -27,6 +28,7 @@ public:
     QuotationDetailViewModel *viewModel() const { return m_viewModel; }
     QuotationDetailChartViewController *chart() const { return m_chart; }
     QuotationDetailTopDataView *topDataView() const { return m_topDataView; }
+    QuotationDetailLiveView *liveView() const { return m_liveView; }
     QuotationDetailTranscationOperationView *operationView() const { return m_operationView; }
     QuotationSelectView *selectView() const { return m_selectView; }
     KitButton *switcherButton() const { return m_expandB; }
@@ -61,6 +63,7 @@ private:
     BasePagingChildViewController *m_follow = nullptr;
     QuotationDetailViewModel *m_viewModel = nullptr;
     QuotationDetailTopDataView *m_topDataView = nullptr;
+    QuotationDetailLiveView *m_liveView = nullptr;
     QuotationDetailTranscationOperationView *m_operationView = nullptr;
     QuotationSelectView *m_selectView = nullptr;
     KitButton *m_expandB = nullptr;
