@@ -26,6 +26,7 @@
 #include "tool/chart/view/YYBOLLPainter.h"
 #include "tool/chart/view/YYKlineView.h"
 #include "tool/chart/view/YYMACDPainter.h"
+#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,40 @@ TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
         3000));
     EXPECT_EQ(share->image().width(), 375);
     EXPECT_GT(share->image().height(), page->topDataView()->height() + 200);
+}
+
+TEST_F(DetailInAppTest, AFailedLoadKeepsTheErrorWithARetry)
+{
+    launch();
+    // The broker knows no such symbol: the detail request fails.
+    Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=ZZZ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    QuotationDetailViewController *page = frontDetail();
+    PageLoadView *state = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            state = PageLoadView::pageLoadView(page);
+            return state && state->actionButton() && state->actionButton()->isVisible();
+        },
+        5000));
+    QTest::qWait(100);
+    state = PageLoadView::pageLoadView(page);
+    ASSERT_NE(state, nullptr) << "the error stays";
+    EXPECT_EQ(page->operationView(), nullptr);
+    EXPECT_FALSE(page->moreButton()->isEnabled());
+    EXPECT_FALSE(page->switcherButton()->isEnabled());
+    EXPECT_EQ(state->geometry(), page->rect()) << "the error state covers the page";
+    EXPECT_EQ(state->contentView()->width(), page->width());
+    Screenshots::save(wiring->window(), QStringLiteral("detail-error"));
+    tap(state->actionButton());
+    EXPECT_TRUE(PageLoadView::pageLoadView(page) && PageLoadView::pageLoadView(page)->isIndicatorAnimating())
+        << "the retry loads again";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            PageLoadView *again = PageLoadView::pageLoadView(page);
+            return again && again->actionButton() && again->actionButton()->isVisible();
+        },
+        5000));
 }
 
 TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)

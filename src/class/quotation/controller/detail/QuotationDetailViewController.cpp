@@ -70,14 +70,16 @@ void QuotationDetailViewController::viewDidLoad()
         case QuotationDetailViewModel::PageState::loading:
             showPageLoad(self, PageLoadConfig::loading(), Palette::background());
             break;
-        case QuotationDetailViewModel::PageState::failed:
-            // The error stays until a retry loads the page.
-            showPageLoad(self, PageLoadConfig::networkError([self] {
-                             if (self)
-                                 self->m_viewModel->requestData();
-                         }),
-                         Palette::background());
+        case QuotationDetailViewModel::PageState::failed: {
+            // The error stays, with a retry that loads the page again.
+            PageLoadConfig error = PageLoadConfig::networkError([self] {
+                if (self)
+                    self->m_viewModel->requestData();
+            });
+            error.buttonTitle = localized(QStringLiteral("Btn_Retry"));
+            showPageLoad(self, error, Palette::background());
             break;
+        }
         case QuotationDetailViewModel::PageState::none:
             hidePageLoad(self);
             break;

@@ -42,11 +42,12 @@ void QuotationInfoViewController::handleInfo(bool ok, const QList<QuotationSymbo
     hidePageLoad(this);
     if (!ok) {
         const QPointer<QuotationInfoViewController> self(this);
-        showPageLoad(this, PageLoadConfig::networkError([self] {
-                         if (self)
-                             self->requestData();
-                     }),
-                     Palette::background());
+        PageLoadConfig error = PageLoadConfig::networkError([self] {
+            if (self)
+                self->requestData();
+        });
+        error.buttonTitle = localized(QStringLiteral("Btn_Retry"));
+        showPageLoad(this, error, Palette::background());
         return;
     }
     if (!hasData)
