@@ -11,6 +11,7 @@
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 
@@ -108,6 +109,11 @@ void QuotationDetailTranscationOperationView::refreshPrices()
         return;
     const QuotationSymbolModel &symbol = *m_model->symbol;
     m_spreadL->setText(symbol.spread());
+    // A long spread shrinks to fit its gap.
+    QFont font = Fonts::din(12);
+    for (int px = 12; px > 7 && QFontMetricsF(font).horizontalAdvance(m_spreadL->text()) > m_spreadL->width(); --px)
+        font.setPixelSize(px - 1);
+    m_spreadL->setFont(font);
     m_sellB->setTitle(symbol.bid + u'\n' + localized(QStringLiteral("Deal_Sell")));
     m_buyB->setTitle(symbol.ask + u'\n' + localized(QStringLiteral("Deal_Buy")));
 }
