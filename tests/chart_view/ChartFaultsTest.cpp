@@ -1,4 +1,5 @@
 #include "HistorySources.h"
+#include "extension/ui/Fonts.h"
 #include "platform/Localization.h"
 #include "tool/chart/YYKlineViewGeometry.h"
 #include "tool/chart/view/KLineChartSegmentView.h"
@@ -7,6 +8,7 @@
 #include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
+#include <QTextLayout>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,42 @@ TEST(ChartAxisTextTest, LegendFiguresAtAScale)
     EXPECT_EQ(scaled.at(0).text, QStringLiteral(" MA10\uFF1A42081.18 "));
     EXPECT_EQ(scaled.at(1).text, QStringLiteral(" MA30\uFF1A-0.50 "));
     EXPECT_EQ(scaled.at(2).text, QStringLiteral("no figure"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChartCrosshairTextTest, TwoLinesThenAnEllipsis)
+{
+    YYKlineOhlcText text;
+    text.text = QStringLiteral("Open 67183.25  Close 67211.05  High 67452.25  Low 66954.65  (+0.15%)");
+    text.runs = {{5, 8, YYKlineOhlcText::Role::Text}, {61, 8, YYKlineOhlcText::Role::Increase}};
+    text.changeStart = 61;
+    const QFont font = Fonts::system(12);
+    const QFontMetricsF metrics(font);
+    const double wide = metrics.horizontalAdvance(text.text) + 10;
+    EXPECT_EQ(KLineChartSegmentView::fittedText(text, font, wide).text, text.text) << "one line fits whole";
+
+    const double narrow = metrics.horizontalAdvance(QStringLiteral("Open 67183.25  Close")) + 2;
+    const YYKlineOhlcText cut = KLineChartSegmentView::fittedText(text, font, narrow);
+    EXPECT_TRUE(cut.text.endsWith(u'\u2026'));
+    EXPECT_LT(cut.text.size(), text.text.size());
+    QTextLayout layout(cut.text, font);
+    layout.beginLayout();
+    int lines = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(narrow);
+        ++lines;
+    }
+    layout.endLayout();
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(cut.changeStart, -1) << "a cut-off change run goes";
+    for (const auto &run : cut.runs)
+        EXPECT_LE(run.start + run.length, cut.text.size());
 }
 
 } // namespace

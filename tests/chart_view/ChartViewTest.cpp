@@ -220,7 +220,9 @@ TEST_F(ChartPictureTest, CandlesWithMaAndMacd)
     EXPECT_EQ(chart.klineView()->rootModel().size(), 300);
     EXPECT_EQ(chart.klineView()->indicator2Painter(), &YYMACDPainter::shared());
     Screenshots::save(&chart, QStringLiteral("chart_candles_ma_macd"));
-    // The crosshair with the bar text over the main strip.
+    // The crosshair with the bar text over the main strip (laid out as on screen).
+    chart.show();
+    QCoreApplication::processEvents();
     chart.klineView()->longPress(Qt::GestureStarted, QPointF(200, 200));
     EXPECT_TRUE(chart.topSegment()->textLabel()->isVisibleTo(&chart));
     EXPECT_TRUE(chart.topSegment()->textLabel()->text().contains(QStringLiteral("(")));

@@ -29,6 +29,8 @@ public:
 
     void showTextLabel(bool show);
     void updateTextWith(const YYKlineModel &bar);
+    // The crosshair text in at most two lines of the given width, ending with an ellipsis when cut.
+    static YYKlineOhlcText fittedText(YYKlineOhlcText text, const QFont &font, double width);
 
     const QStringList &values() const { return m_values; }
     CommonSegmentView *segmentView() const { return m_segmentView; }
@@ -39,9 +41,11 @@ protected:
 
 private:
     void setupUI();
+    void showText();
 
     std::function<void(const QString &)> m_selectValueChangedBlock;
     std::optional<OhlcReference> m_model;
+    YYKlineOhlcText m_text;
     CommonSegmentView *m_segmentView = nullptr;
     QLabel *m_textLabel = nullptr;
     QStringList m_values;
