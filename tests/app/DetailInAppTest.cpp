@@ -6,6 +6,9 @@
 #include "base/popup/ShareSheet.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
+#include "class/home/floating/manager/FloatingWindowManager.h"
+#include "class/home/floating/view/FloatingWindowView.h"
+#include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/quotation/controller/detail/QuotationDetailChartViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailHorizontalViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
@@ -299,6 +302,30 @@ TEST_F(DetailInAppTest, AFailedLoadKeepsTheErrorWithARetry)
             return again && again->actionButton() && again->actionButton()->isVisible();
         },
         5000));
+}
+
+TEST_F(DetailInAppTest, AFloatingWindowTapOpensItsSymbolsPage)
+{
+    signIn();
+    launch();
+    FloatingWindowManager &manager = FloatingWindowManager::shared();
+    for (const auto &record : manager.floatingWindowModels())
+        manager.removeFloatingWindow(record->symbolCode);
+    manager.addFloatingWindow(QStringLiteral("XAUUSD"), QStringLiteral("2345.10"), QStringLiteral("2340.00"));
+    FloatingWindowView *view = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto views = FloatingWindowViewHost::shared().windowViews(QStringLiteral("XAUUSD"));
+            view = views.isEmpty() ? nullptr : views.first();
+            return view && view->isVisible();
+        },
+        3000));
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(frontDetail()->symbolCode, QStringLiteral("XAUUSD"));
+    EXPECT_EQ(FloatingWindowViewHost::shared().topDetailSymbolCode(), std::optional<QString>(QStringLiteral("XAUUSD")));
+    manager.removeFloatingWindow(QStringLiteral("XAUUSD"));
 }
 
 TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)
