@@ -1,4 +1,6 @@
+#include "tool/chart/KLineHistorySource.h"
 #include "tool/chart/YYKlineRootModel.h"
+#include "tool/chart/view/KLineChartView.h"
 #include "tool/chart/view/YYCandlePainter.h"
 #include "tool/chart/view/YYKlineView.h"
 #include "tool/chart/view/YYMACDPainter.h"
@@ -154,7 +156,10 @@ static void BM_TickRepaint50k(benchmark::State &state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["bars"] = double(view.visibleSlice().count);
-    state.counters["dirtyArea"] = double(view.dirtyRegionForTick().boundingRect().width());
+    double dirty = 0;
+    for (const QRect &r : view.dirtyRegionForTick())
+        dirty += double(r.width()) * r.height();
+    state.counters["repaintedShare"] = dirty / (double(view.width()) * view.height());
 }
 BENCHMARK(BM_TickRepaint50k)->Unit(benchmark::kMillisecond);
 
@@ -185,6 +190,53 @@ static void BM_TickFullRepaint50k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TickFullRepaint50k)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Hands the chart a prepared history at once.
+class ReadyHistory : public KLineHistorySource
+{
+public:
+    explicit ReadyHistory(QList<KLineDataModel> bars)
+        : m_bars(std::move(bars))
+    {}
+    class Done : public Task
+    {
+    public:
+        void cancel() override {}
+    };
+    std::unique_ptr<Task> requestKLine(const QString &, CommonKLineType type, double, Completion completion) override
+    {
+        if (type != CommonKLineType::t)
+            completion(m_bars);
+        return std::make_unique<Done>();
+    }
+
+private:
+    QList<KLineDataModel> m_bars;
+};
+
+} // namespace
+
+// The detail chart's start-up as the app runs it: the decoded 50,000-bar reply handed to the chart, the series
+// built (all indicators) and the first frame painted at device pixel ratio 3.
+static void BM_ChartStartup50k(benchmark::State &state)
+{
+    QList<KLineDataModel> bars;
+    for (const QStringList &row : randomRows(50000))
+        bars.append(KLineDataModel{row[1], row[2], row[3], row[0], row[5].toDouble() * 1000});
+    auto source = std::make_shared<ReadyHistory>(bars);
+    QImage image(QSize(375, 560) * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    for (auto _ : state) {
+        KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
+        chart.setSymbolCode(QStringLiteral("EURUSD"));
+        chart.requestKLineData(CommonKLineType::m15, 0);
+        chart.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartStartup50k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -164,7 +164,7 @@ void KLineChartView::applyBarGeometry()
 void KLineChartView::reloadChart()
 {
     applyBarGeometry();
-    m_klineView->setRootModel(YYKlineRootModel::objectWithArray(m_data->rows(), m_klineView->barGeometry()));
+    m_klineView->setRootModel(m_data->series(m_klineView->barGeometry()));
     applyPaintersAndRedraw();
 }
 
