@@ -1,5 +1,6 @@
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
+#include "DetailOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
+    DetailOperations detail(server, operations, market);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

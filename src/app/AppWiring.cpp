@@ -16,6 +16,8 @@
 #include "class/login/controller/SignInServices.h"
 #include "class/login/manager/UserManager.h"
 #include "class/quotation/controller/QuotationScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
@@ -93,6 +95,9 @@ AppWiring::~AppWiring()
     SignInServices::shared() = {};
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
+    QuotationDetailScreens::install({});
+    floating.openDetail = nullptr;
+    floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
     RequestContext::shared().reset();
     RouteScreens::shared().clear();
@@ -110,6 +115,12 @@ void AppWiring::installScreens()
     screens.setFactory(QStringLiteral("FloatingWindowViewController"),
                        [](const QVariantMap &) { return new FloatingWindowViewController; });
     screens.setFactory(QStringLiteral("WebViewController"), &WebViewLoader::makePage);
+    screens.setFactory(QStringLiteral("QuotationDetailViewController"), [](const QVariantMap &fields) {
+        return QuotationDetailScreens::makeDetail(fields.value(QStringLiteral("symbolCode")).toString());
+    });
+    // Order entry fills the trade bar's order popup and the market-closed alert when it lands; until then the
+    // launch reports them missing and the bar says so.
+    QuotationDetailScreens::install({});
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -228,6 +239,19 @@ void AppWiring::installFloatingWindows()
     // The windows float over every screen of the app window from start-up on.
     FloatingWindowViewHost &host = FloatingWindowViewHost::shared();
     host.setWindow(window());
+    // A window's tap spreads its symbol's detail page out of it; the windows hide the one of the page on top.
+    host.openDetail = [](FloatingWindowView *view) {
+        if (!view)
+            return;
+        FloatingWindowViewHost::shared().setCurrentFloatingWindowView(view);
+        // The host releases a page it cannot push.
+        Router::host().push(Router::host().topViewController(), QuotationDetailScreens::makeDetail(view->symbolCode()));
+    };
+    host.topDetailSymbolCode = []() -> std::optional<QString> {
+        if (auto *detail = qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
+            return detail->symbolCode;
+        return std::nullopt;
+    };
     // Pushes and pops from a floating window spread out of it and shrink back into it.
     NavigationController::setTransitionProvider(
         [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
@@ -251,6 +275,8 @@ void AppWiring::installFloatingWindows()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
+    for (const QString &name : QuotationDetailScreens::missingHooks())
+        LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     installFloatingWindows();
     return launched;
 }

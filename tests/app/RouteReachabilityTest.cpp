@@ -60,7 +60,7 @@ const Row routeTable[] = {
     {RouterType::msglist, "", Shows::pageMissing, ""},
     {RouterType::msgnotice, "", Shows::pageMissing, ""},
     {RouterType::msgdetail, "", Shows::pageMissing, ""},
-    {RouterType::quodetail, "symbolCode=EURUSD", Shows::notBuiltYet, "QuotationDetailViewController"},
+    {RouterType::quodetail, "symbolCode=EURUSD", Shows::screen, "QuotationDetailViewController"},
     {RouterType::quoadd, "", Shows::screen, "QuotationAddWatchViewController"},
     {RouterType::recharge, "", Shows::notBuiltYet, "FirstDepositViewController"},
     {RouterType::advert, "", Shows::notBuiltYet, "FirstDepositViewController"},
