@@ -133,8 +133,9 @@ TEST_F(UserManagerTest, StateMachineAndNotificationOrder)
         EXPECT_EQ(m.token(), row.token);
         EXPECT_EQ(store->load(UserSession::tokenKey).value_or(QByteArray()), row.token.toUtf8());
         EXPECT_EQ(m.isLoggedIn(), !row.token.isEmpty());
-        if (row.token.isEmpty())
+        if (row.token.isEmpty()) {
             EXPECT_FALSE(m.userModel().has_value());
+        }
     }
 }
 
