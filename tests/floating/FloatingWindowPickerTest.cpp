@@ -4,6 +4,7 @@
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/Screenshots.h"
 #include "tool/loading/view/PageLoadView.h"
@@ -102,6 +103,38 @@ TEST_F(FloatingWindowPickerTest, LoadsCategoriesOrShowsTheEmptyState)
     PageLoadView *state = PageLoadView::pageLoadView(picker.get());
     ASSERT_NE(state, nullptr);
     EXPECT_TRUE(state->textLabel()->text().contains(QStringLiteral("There is no data")));
+}
+
+TEST_F(FloatingWindowPickerTest, AWatchListThatLandsLaterFillsItsPage)
+{
+    // Opened right after a login: the watch list arrives after the screen has been built, or after it has shown
+    // the empty state.
+    struct Case
+    {
+        const char *label;
+        QList<QuotationCategoryModel> categories;
+    };
+    const Case cases[] = {
+        {"pages already built", {category(QStringLiteral("Forex"), {QStringLiteral("EURUSD")})}},
+        {"empty state shown", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        quotation->watchList.clear();
+        quotation->categorySymbolList = c.categories;
+        auto picker = makePicker();
+        if (c.categories.isEmpty()) {
+            ASSERT_FALSE(categoryAnswers.empty());
+            for (auto &answer : std::exchange(categoryAnswers, {}))
+                answer(QList<QuotationCategoryModel>{});
+            ASSERT_NE(PageLoadView::pageLoadView(picker.get()), nullptr);
+        }
+        quotation->watchList = {symbol(QStringLiteral("XAUUSD")), symbol(QStringLiteral("US30"))};
+        NotificationCenter::shared().post(CommonNotificationType::watchListChanged);
+        ASSERT_EQ(picker->watchlist->orv_datas().size(), 2);
+        EXPECT_EQ(row(picker->watchlist, 1)->model()->title, QStringLiteral("US30"));
+        EXPECT_EQ(PageLoadView::pageLoadView(picker.get()), nullptr) << "the empty state goes";
+    }
 }
 
 TEST_F(FloatingWindowPickerTest, SwitchOpensAndClosesWindowsAndARefusedSixthStaysOff)

@@ -5,6 +5,7 @@
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
+#include "platform/NotificationCenter.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
@@ -38,6 +39,9 @@ void FloatingWindowViewController::viewDidLoad()
     BaseNormalPagingViewController::viewDidLoad();
     navigationItem()->setTitle(localized(QStringLiteral("Float_Window")));
     showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    // Opened right after a login, the watch list is still on its way: its page follows the list when it lands.
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::watchListChanged,
+                                                [this](const Notification &) { watchListChanged(); });
     categories = m_quotation.categorySymbolList;
     if (!categories.isEmpty()) {
         reloadData();
@@ -53,8 +57,17 @@ void FloatingWindowViewController::viewDidLoad()
     });
 }
 
+void FloatingWindowViewController::watchListChanged()
+{
+    if (!controllers.empty())
+        watchlist->showRows(rows(m_quotation.watchList));
+    else if (m_categoriesAnswered)
+        reloadData();
+}
+
 void FloatingWindowViewController::reloadData()
 {
+    m_categoriesAnswered = true;
     if (categories.isEmpty() && m_quotation.watchList.isEmpty()) {
         showPageLoad(this, PageLoadConfig::empty(), Palette::background());
         return;

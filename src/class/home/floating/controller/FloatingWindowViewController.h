@@ -30,6 +30,10 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void watchListChanged();
+
     FloatingWindowManager &m_floating;
     QuotationManager &m_quotation;
+    // The categories have been answered (reloadData ran): a later watch list may build the pages.
+    bool m_categoriesAnswered = false;
 };
