@@ -1,5 +1,7 @@
 #include "AppWiring.h"
 
+#include "AccountsWiring.h"
+
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
 #include "WebViewLoader.h"
@@ -52,7 +54,11 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         if (!services.tracking)
             services.tracking = m_localSdks.get();
     }
-    // Accounts and bonus information have no owner yet: the launch reports them missing.
+    // The bonus information has no owner yet: the launch reports it missing.
+    if (!services.accounts) {
+        m_accounts = std::make_unique<AccountsWiring>();
+        services.accounts = m_accounts.get();
+    }
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
     m_hooks.analytics = services.attribution;
@@ -93,6 +99,7 @@ AppWiring::~AppWiring()
     RouteScreens::shared().clear();
     m_desktop.reset();
     m_delegate.reset();
+    m_accounts.reset();
 }
 
 void AppWiring::installScreens()
