@@ -5,6 +5,7 @@
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
+#include "TradeOperations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
+    TradeOperations trade(server, operations, quotes);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();
