@@ -1,6 +1,7 @@
 #include "AppWiring.h"
 
 #include "AccountsWiring.h"
+#include "class/account/manager/AccountAnalytics.h"
 
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
@@ -92,6 +93,7 @@ AppWiring::~AppWiring()
         }
     }
     ViewController::setLoginHooks({});
+    AccountAnalytics::install({});
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
     Router::setHooks({});
@@ -154,6 +156,14 @@ void AppWiring::installServices()
     installWebBridge();
 
     AttributionSdk *analytics = m_hooks.analytics;
+    AccountAnalytics::install({[analytics](const QString &name, const QVariantMap &values) {
+                                   if (analytics)
+                                       analytics->logEvent(name, values);
+                               },
+                               []() -> std::optional<QString> {
+                                   const auto user = UserSession::shared().user();
+                                   return user ? std::optional<QString>(user->id) : std::nullopt;
+                               }});
     FloatingWindowManager::shared().setServices(FloatingWindowServices::appServices(
         [analytics](const QString &name, const QVariantMap &values) {
             if (analytics)
