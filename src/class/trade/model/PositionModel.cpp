@@ -41,31 +41,32 @@ void PositionModel::updatePrice(const QString &ask, const QString &bid)
 
 void PositionModel::updatePriceChange()
 {
-    const Decimal change = value(currentPrice) - value(openPrice);
+    const Decimal open = value(openPrice);
+    const Decimal change = value(currentPrice) - open;
     u_priceChange = change.toString();
     u_priceCompareResult = change.isNaN() || change.isZero() ? 0 : (change.isNegative() ? -1 : 1);
-    const Decimal open = value(openPrice);
     Decimal rate;
     if (!open.isZero() && !open.isNaN())
         rate = (change / open).rounded(4, Decimal::RoundingMode::Plain);
-    bool ok = false;
-    double percent = rate.toString().toDouble(&ok) * 100;
-    if (!ok)
-        percent = 0;
+    // The rounded rate has at most 4 decimals, so its reading as a real number is exact enough for 2 places.
+    const double percent = rate.isNaN() ? 0.0 : rate.toDouble() * 100;
     u_priceChangeRate = QString::number(percent, 'f', 2) + QLatin1Char('%');
-    updateProfit();
+    updateProfit(change);
 }
 
 void PositionModel::updateProfit()
 {
+    updateProfit(value(u_priceChange));
+}
+
+void PositionModel::updateProfit(const Decimal &change)
+{
     if (u_priceChange.isEmpty() || direction.isEmpty() || profitAskExchangeRate.isEmpty())
         return;
-    Decimal signedChange = value(u_priceChange);
-    if (!isBuy())
-        signedChange = signedChange * Decimal(-1);
-    bool ok = false;
-    const double reading = signedChange.toString().toDouble(&ok);
-    const QString &rate = ok && reading < 0 ? profitAskExchangeRate : profitBidExchangeRate;
+    const Decimal signedChange = isBuy() ? change : change * Decimal(-1);
+    // A loss converts with the ask rate; a gain, no change or an unreadable change with the bid rate.
+    const bool losing = !signedChange.isNaN() && !signedChange.isZero() && signedChange.isNegative();
+    const QString &rate = losing ? profitAskExchangeRate : profitBidExchangeRate;
     const Decimal gross = signedChange * value(volume) * value(contractSize) * value(rate);
     const Decimal withoutStorage = gross.rounded(2, Decimal::RoundingMode::Plain) - value(commission);
     u_profitWithOutStorage = withoutStorage.toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extension/Decimal.h"
 #include "network/JsonModel.h"
 
 #include <QString>
@@ -65,6 +66,10 @@ struct PositionModel
     void updateProfit();
     bool isStopLevelReached() const;
 
+private:
+    void updateProfit(const Decimal &change);
+
+public:
     static auto jsonFields()
     {
         using P = PositionModel;
