@@ -153,6 +153,12 @@ AccountOrderUi AccountsWiring::orderUi()
                                                deal.publish});
         showAlert(localized(QStringLiteral("Msg_Successful")), deal.submitModel.symbolCode, std::move(actions));
     };
+    ui.showVoucherDealSuccess = [](const AccountOrderUi::VoucherDealSuccess &deal) {
+        showAlert(localized(QStringLiteral("Msg_Successful")),
+                  deal.submitModel.symbolCode + u' ' + deal.submitModel.u_openPrice,
+                  {AlertActionModel{localized(QStringLiteral("Deal_Success_Alert_ViewRecord")), AlertActionType::cancel,
+                                    deal.viewRecord}});
+    };
     ui.setWindowBusy = [](bool busy) {
         QWidget *window = CommonClass::topViewController() ? CommonClass::topViewController()->window() : nullptr;
         if (!window)

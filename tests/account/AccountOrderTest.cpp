@@ -24,6 +24,10 @@ protected:
             seen.append(d.offersPublish ? "success+publish" : "success");
             deal = d;
         };
+        ui.showVoucherDealSuccess = [this](const AccountOrderUi::VoucherDealSuccess &d) {
+            seen.append("voucherSuccess:" + d.submitModel.u_openPrice);
+            voucherDeal = d;
+        };
         ui.setWindowBusy = [](bool) {};
         ui.showWindowToast = [this](const QString &t) { seen.append("toast:" + t); };
         manager.setOrderUi(ui);
@@ -57,6 +61,7 @@ protected:
     QObject screen;
     QStringList seen;
     std::optional<AccountOrderUi::DealSuccess> deal;
+    std::optional<AccountOrderUi::VoucherDealSuccess> voucherDeal;
 };
 
 TEST_F(AccountOrderTest, ChecksBeforeSending)
@@ -171,6 +176,46 @@ TEST_F(AccountOrderTest, Code803ShowsTheAlertAndNoSuccess)
     submit(TranscationSubmitModel{}, "1");
     server.answerAll();
     EXPECT_EQ(seen, (QStringList{"busy", "idle", "insufficient"}));
+}
+
+TEST_F(AccountOrderTest, VoucherOrders)
+{
+    // No capital at all: a voucher order needs no margin.
+    loadWith(std::nullopt);
+    VouchersInfoModel voucher;
+    voucher.voucherId = 31;
+    auto model = std::make_shared<TranscationSubmitModel>();
+
+    server.orderData = QJsonObject{{"openPrice", "1.0851"}};
+    manager.openVoucherOrder(model, voucher, nullptr, [this](const CommonResponse &, qint64 code, const QString &) {
+        seen.append(QStringLiteral("completion:%1").arg(code));
+    });
+    EXPECT_EQ(server.sent, QStringList{"openVoucherOrder:31"});
+    server.answerAll();
+    EXPECT_EQ(model->u_openPrice, "1.0851");
+    EXPECT_EQ(seen, (QStringList{"busy", "idle", "voucherSuccess:1.0851"}));
+    ASSERT_TRUE(voucherDeal.has_value());
+    voucherDeal->viewRecord();
+    EXPECT_EQ(seen.last(), "completion:200");
+    server.sent.clear();
+    QTest::qWait(40);
+    EXPECT_EQ(server.sent, (QStringList{"positions", "capital:81"}));
+
+    // A refusal: the busy state ends and nothing else happens, not even a refresh.
+    seen.clear();
+    server.sent.clear();
+    server.orderCode = 500;
+    manager.openVoucherOrder(model, voucher, nullptr, {});
+    server.answerAll();
+    EXPECT_EQ(seen, (QStringList{"busy", "idle"}));
+    server.sent.clear();
+    QTest::qWait(40);
+    EXPECT_TRUE(server.sent.isEmpty());
+
+    session.loggedIn = false;
+    seen.clear();
+    manager.openVoucherOrder(model, voucher, nullptr, {});
+    EXPECT_EQ(seen, QStringList{"login"});
 }
 
 } // namespace

@@ -57,6 +57,14 @@ struct FakeServer
         a.addPendingOrder = [this](const TranscationSubmitModel &, AccountApi::OrderDone done) {
             queue("addPendingOrder", [this, done] { done(CommonResponse{}, orderCode, QStringLiteral("msg")); });
         };
+        a.openVoucherOrder = [this](const TranscationSubmitModel &, const VouchersInfoModel &v,
+                                    AccountApi::OrderDone done) {
+            queue(QStringLiteral("openVoucherOrder:%1").arg(v.voucherId), [this, done] {
+                CommonResponse envelope;
+                envelope.data = orderData;
+                done(envelope, orderCode, QStringLiteral("msg"));
+            });
+        };
         a.publishOrder = [this](const QString &orderId, AccountApi::OrderDone done) {
             queue("publish:" + orderId, [done] { done(CommonResponse{}, 200, {}); });
         };

@@ -53,6 +53,9 @@ AccountApi AccountApi::network()
     api.addPendingOrder = [](const TranscationSubmitModel &model, OrderDone done) {
         order(ORVNetwork::addPendingOrder(model), std::move(done));
     };
+    api.openVoucherOrder = [](const TranscationSubmitModel &model, const VouchersInfoModel &voucher, OrderDone done) {
+        order(ORVNetwork::openVoucherOrder(model, voucher), std::move(done));
+    };
     api.publishOrder = [](const QString &orderId, OrderDone done) {
         order(ORVNetwork::geniusPushOrder(orderId), std::move(done));
     };

@@ -4,6 +4,7 @@
 #include "class/account/model/CapitalModel.h"
 #include "class/account/model/KycInfoModel.h"
 #include "class/account/model/OpenAccountInfoModel.h"
+#include "class/common/voucher/model/VouchersInfoModel.h"
 #include "class/trade/model/PositionModel.h"
 #include "network/CommonResponse.h"
 #include "tool/transcation/model/TranscationSubmitModel.h"
@@ -29,6 +30,7 @@ struct AccountApi
     std::function<void(Done<KycInfoModel>)> kycInfo;
     std::function<void(const TranscationSubmitModel &, const QString &copyId, OrderDone)> openOrder;
     std::function<void(const TranscationSubmitModel &, OrderDone)> addPendingOrder;
+    std::function<void(const TranscationSubmitModel &, const VouchersInfoModel &, OrderDone)> openVoucherOrder;
     std::function<void(const QString &orderId, OrderDone)> publishOrder;
 
     static AccountApi network();

@@ -425,6 +425,51 @@ void AccountManager::submitOrder(const TranscationSubmitModel &submitModel, cons
         m_api.openOrder(submitModel, copyId.value_or(QString()), std::move(answered));
 }
 
+void AccountManager::openVoucherOrder(std::shared_ptr<TranscationSubmitModel> submitModel,
+                                      const VouchersInfoModel &voucher, QObject *controller, OrderCompletion completion,
+                                      std::function<void()> afterViewRecord)
+{
+    controller = resolve(controller);
+    if (!m_session.isLoggedIn()) {
+        if (controller && m_ui.pushLogin)
+            m_ui.pushLogin(controller);
+        return;
+    }
+    if (!submitModel || !m_api.openVoucherOrder)
+        return;
+    if (controller && m_ui.setBusy)
+        m_ui.setBusy(controller, true);
+    QPointer<QObject> screen(controller);
+    m_api.openVoucherOrder(
+        *submitModel, voucher,
+        [this, submitModel, voucher, screen, controller, completion, afterViewRecord,
+         alive = std::weak_ptr<bool>(m_alive)](const CommonResponse &envelope, qint64 code, const QString &msg) {
+            if (alive.expired())
+                return;
+            QObject *still = screen ? controller : nullptr;
+            if (still && m_ui.setBusy)
+                m_ui.setBusy(still, false);
+            if (code != 200)
+                return;
+            const QJsonValue openPrice = envelope.data.toObject().value(QStringLiteral("openPrice"));
+            if (openPrice.isString())
+                submitModel->u_openPrice = openPrice.toString();
+            AccountOrderUi::VoucherDealSuccess deal;
+            deal.submitModel = *submitModel;
+            deal.voucher = voucher;
+            deal.controller = still;
+            deal.viewRecord = [completion, afterViewRecord, envelope, msg] {
+                if (completion)
+                    completion(envelope, 200, msg);
+                if (afterViewRecord)
+                    afterViewRecord();
+            };
+            if (m_ui.showVoucherDealSuccess)
+                m_ui.showVoucherDealSuccess(deal);
+            refresh();
+        });
+}
+
 void AccountManager::orderAnswered(const TranscationSubmitModel &model, bool pending, bool isCopy, bool autoFollow,
                                    QObject *controller, OrderCompletion completion,
                                    std::function<void()> afterViewRecord, const CommonResponse &envelope, qint64 code,

@@ -73,6 +73,11 @@ public:
                      const std::optional<QString> &copyId, QObject *controller, OrderCompletion completion,
                      std::function<void()> afterViewRecord = {});
 
+    // An order paid with a voucher: no margin check. The opening price of the answer is written into the model,
+    // which the calling popup shares.
+    void openVoucherOrder(std::shared_ptr<TranscationSubmitModel> submitModel, const VouchersInfoModel &voucher,
+                          QObject *controller, OrderCompletion completion, std::function<void()> afterViewRecord = {});
+
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
     void didReceiveLatestRate(const LatestRateModel &model) override;
 

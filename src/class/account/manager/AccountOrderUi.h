@@ -1,5 +1,6 @@
 #pragma once
 
+#include "class/common/voucher/model/VouchersInfoModel.h"
 #include "tool/transcation/model/TranscationSubmitModel.h"
 
 #include <QString>
@@ -25,6 +26,15 @@ struct AccountOrderUi
         std::function<void()> publish;
     };
 
+    // What the voucher deal-success popup shows.
+    struct VoucherDealSuccess
+    {
+        TranscationSubmitModel submitModel;
+        VouchersInfoModel voucher;
+        QObject *controller = nullptr;
+        std::function<void()> viewRecord;
+    };
+
     std::function<QObject *()> topViewController;
     std::function<void(QObject *controller)> pushLogin;
     std::function<void(QObject *controller, bool busy)> setBusy;
@@ -33,6 +43,7 @@ struct AccountOrderUi
     // A plain notice over the controller (no account to trade with).
     std::function<void(QObject *controller, const QString &text)> showNotice;
     std::function<void(const DealSuccess &)> showDealSuccess;
+    std::function<void(const VoucherDealSuccess &)> showVoucherDealSuccess;
     // Key-window activity indicator and toast, for publishing.
     std::function<void(bool busy)> setWindowBusy;
     std::function<void(const QString &text)> showWindowToast;
