@@ -52,11 +52,10 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
         });
     };
     get("/trade/account/list", [](const SandboxRequest &, Book &b) {
-        // No group: the simulator publishes on the ungrouped topics.
         return SandboxReply::envelope(QJsonArray{QJsonObject{{QStringLiteral("accountId"), b.accountId},
                                                              {QStringLiteral("accountType"), QStringLiteral("DEMO")},
                                                              {QStringLiteral("mtId"), b.accountId},
-                                                             {QStringLiteral("groupId"), QString()},
+                                                             {QStringLiteral("groupId"), b.groupId},
                                                              {QStringLiteral("underReview"), false},
                                                              {QStringLiteral("leverage"), int(Leverage)}}});
     });

@@ -47,6 +47,8 @@ public:
     struct Book
     {
         QString accountId;
+        // Empty: the simulator's ungrouped topics.
+        QString groupId;
         double balance = StartBalance;
         QList<Position> positions;
         QList<Pending> pendings;

@@ -3,6 +3,7 @@
 #include "app/AppSandbox.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "tool/bridge/ui/BridgeServices.h"
@@ -113,6 +114,19 @@ TEST_F(AccountsInAppTest, OrderPopupsAsTheUserTapsThem)
     EXPECT_EQ(calls, (QStringList{"200", "after"}));
     // The refresh after the order brings the new position.
     ASSERT_TRUE(QTest::qWaitFor([this] { return manager().positionArray().size() == 1; }, 5000));
+}
+
+TEST_F(AccountsInAppTest, MarketTopicsFollowTheAccountGroup)
+{
+    auto subscribed = [](const QString &topic) {
+        return sandbox->broker.subscriptions(StompBroker::MarketEndpoint).contains(topic);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subscribed(QuotationSocket::latestQuotationTopic(QString())); }, 5000));
+    trade->book(MarketOperations::demoUser()).groupId = QStringLiteral("g7");
+    manager().loadAccountList();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return subscribed(QuotationSocket::latestQuotationTopic("g7")); }, 5000));
+    EXPECT_TRUE(subscribed(QuotationSocket::exchangeRateTopic("g7")));
+    trade->book(MarketOperations::demoUser()).groupId.clear();
 }
 
 } // namespace
