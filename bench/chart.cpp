@@ -1,6 +1,10 @@
+#include "tool/chart/KLineHistorySource.h"
 #include "tool/chart/YYKlineRootModel.h"
+#include "tool/chart/view/KLineChartView.h"
 #include "tool/chart/view/YYCandlePainter.h"
 #include "tool/chart/view/YYKlineView.h"
+#include "tool/chart/view/YYMACDPainter.h"
+#include "tool/chart/view/YYMAPainter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,7 +15,7 @@
 
 namespace {
 
-QList<QStringList> randomRows(int n)
+QList<QStringList> randomRows(int n, double pull = 0)
 {
     std::mt19937 engine(11);
     std::normal_distribution<double> step(0, 0.0005);
@@ -21,7 +25,7 @@ QList<QStringList> randomRows(int n)
     double price = 1.08;
     for (int i = 0; i < n; ++i) {
         const double open = price;
-        price += step(engine);
+        price += step(engine) - pull * (price - 1.08);
         const double high = std::max(open, price) + spread(engine);
         const double low = std::min(open, price) - spread(engine);
         rows.append({QString::number(open, 'f', 5), QString::number(price, 'f', 5), QString::number(high, 'f', 5),
@@ -100,6 +104,139 @@ static void BM_PaintWindow1000Of50k(benchmark::State &state)
     state.counters["bars"] = double(view.visibleSlice().count);
 }
 BENCHMARK(BM_PaintWindow1000Of50k)->Unit(benchmark::kMillisecond);
+
+// Start-up of the detail chart: a 50,000-bar history answer built into a series (all indicators) and the first
+// frame painted at device pixel ratio 3 (candles, MA in the main area, MACD below, both axes and legends).
+static void BM_BuildAndFirstPaint50k(benchmark::State &state)
+{
+    const QList<QStringList> rows = randomRows(50000);
+    QImage image(QSize(375, 460) * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    for (auto _ : state) {
+        YYKlineView view(0, 300, 40, 120);
+        view.resize(375, 460);
+        view.setLinePainter(&YYCandlePainter::shared());
+        view.setIndicator1Painter(&YYMAPainter::shared());
+        view.setIndicator2Painter(&YYMACDPainter::shared());
+        view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
+        view.reDraw();
+        view.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BuildAndFirstPaint50k)->Unit(benchmark::kMillisecond);
+
+// A live tick on a shown 50,000-bar chart: the newest bar replaced, then the repaint it asks for, at device pixel
+// ratio 3.
+static void BM_TickRepaint50k(benchmark::State &state)
+{
+    // A price that swings around a level, so that most ticks stay inside the shown range.
+    QList<QStringList> rows = randomRows(50000, 0.05);
+    YYKlineView view(0, 300, 40, 120);
+    view.resize(375, 460);
+    view.setLinePainter(&YYCandlePainter::shared());
+    view.setIndicator1Painter(&YYMAPainter::shared());
+    view.setIndicator2Painter(&YYMACDPainter::shared());
+    view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
+    view.reDraw();
+    QImage image(QSize(375, 460) * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    view.render(&image);
+    QStringList row = rows.last();
+    // Ticks that stay inside the newest bar's range, as most do.
+    const double low = row[3].toDouble();
+    const double high = row[2].toDouble();
+    int tick = 0;
+    for (auto _ : state) {
+        row[1] = QString::number(low + (high - low) * double(tick++ % 10) / 10, 'f', 5);
+        view.rootModel().replaceLastBar(row, view.barGeometry());
+        view.reDraw();
+        const QRegion dirty = view.dirtyRegionForTick();
+        view.render(&image, dirty.boundingRect().topLeft(), dirty);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["bars"] = double(view.visibleSlice().count);
+    double dirty = 0;
+    for (const QRect &r : view.dirtyRegionForTick())
+        dirty += double(r.width()) * r.height();
+    state.counters["repaintedShare"] = dirty / (double(view.width()) * view.height());
+}
+BENCHMARK(BM_TickRepaint50k)->Unit(benchmark::kMillisecond);
+
+// The same tick repainting the whole view, as every tick did before.
+static void BM_TickFullRepaint50k(benchmark::State &state)
+{
+    QList<QStringList> rows = randomRows(50000, 0.05);
+    YYKlineView view(0, 300, 40, 120);
+    view.resize(375, 460);
+    view.setLinePainter(&YYCandlePainter::shared());
+    view.setIndicator1Painter(&YYMAPainter::shared());
+    view.setIndicator2Painter(&YYMACDPainter::shared());
+    view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
+    view.reDraw();
+    QImage image(QSize(375, 460) * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    QStringList row = rows.last();
+    // Ticks that stay inside the newest bar's range, as most do.
+    const double low = row[3].toDouble();
+    const double high = row[2].toDouble();
+    int tick = 0;
+    for (auto _ : state) {
+        row[1] = QString::number(low + (high - low) * double(tick++ % 10) / 10, 'f', 5);
+        view.rootModel().replaceLastBar(row, view.barGeometry());
+        view.reDraw();
+        view.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_TickFullRepaint50k)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Hands the chart a prepared history at once.
+class ReadyHistory : public KLineHistorySource
+{
+public:
+    explicit ReadyHistory(QList<KLineDataModel> bars)
+        : m_bars(std::move(bars))
+    {}
+    class Done : public Task
+    {
+    public:
+        void cancel() override {}
+    };
+    std::unique_ptr<Task> requestKLine(const QString &, CommonKLineType type, double, Completion completion) override
+    {
+        if (type != CommonKLineType::t)
+            completion(m_bars);
+        return std::make_unique<Done>();
+    }
+
+private:
+    QList<KLineDataModel> m_bars;
+};
+
+} // namespace
+
+// The detail chart's start-up as the app runs it: the decoded 50,000-bar reply handed to the chart, the series
+// built (all indicators) and the first frame painted at device pixel ratio 3.
+static void BM_ChartStartup50k(benchmark::State &state)
+{
+    QList<KLineDataModel> bars;
+    for (const QStringList &row : randomRows(50000))
+        bars.append(KLineDataModel{row[1], row[2], row[3], row[0], row[5].toDouble() * 1000});
+    auto source = std::make_shared<ReadyHistory>(bars);
+    QImage image(QSize(375, 560) * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    for (auto _ : state) {
+        KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
+        chart.setSymbolCode(QStringLiteral("EURUSD"));
+        chart.requestKLineData(CommonKLineType::m15, 0);
+        chart.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartStartup50k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,6 @@
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
+#include "DetailOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
+    DetailOperations detail(server, operations, market);
     TradeOperations trade(server, operations, quotes);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;

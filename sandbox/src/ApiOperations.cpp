@@ -15,10 +15,24 @@ ApiOperations::ApiOperations(SandboxServer &server)
     : m_server(server)
 {
     m_server.setGate([this](SandboxRequest &request) { return m_wire.gate(request); });
-    m_server.setHandler(QStringLiteral("PUT"), QStringLiteral("/user/auth/login"),
-                        [this](const SandboxRequest &r) { return login(r); });
-    for (const QString &path : {QStringLiteral("/user/info"), QStringLiteral("/trade/account/list"),
-                                QStringLiteral("/trade/query/holdPositionRealtime/list")}) {
+    m_users = std::make_unique<UserOperations>(
+        server, UserOperations::Sessions{[this](const QString &userId) {
+                                             const QByteArray token = QUuid::createUuid().toByteArray(QUuid::Id128);
+                                             m_tokens.insert(token, userId);
+                                             return QString::fromLatin1(token);
+                                         },
+                                         [this](const SandboxRequest &r) -> std::optional<QString> {
+                                             const QByteArray auth = r.headers.value(QStringLiteral("authorization"));
+                                             const auto it = m_tokens.constFind(auth.mid(7));
+                                             if (!auth.startsWith("Bearer ") || it == m_tokens.constEnd())
+                                                 return std::nullopt;
+                                             return *it;
+                                         },
+                                         [this](const SandboxRequest &r) {
+                                             m_tokens.remove(r.headers.value(QStringLiteral("authorization")).mid(7));
+                                         }});
+    for (const QString &path :
+         {QStringLiteral("/trade/account/list"), QStringLiteral("/trade/query/holdPositionRealtime/list")}) {
         m_server.setHandler(QStringLiteral("GET"), path,
                             [this, path](const SandboxRequest &r) { return withSession(r, path); });
     }
@@ -32,18 +46,6 @@ bool ApiOperations::hasSession(const SandboxRequest &request) const
 {
     const QByteArray auth = request.headers.value(QStringLiteral("authorization"));
     return auth.startsWith("Bearer ") && m_tokens.contains(auth.mid(7));
-}
-
-SandboxReply ApiOperations::login(const SandboxRequest &request)
-{
-    const QString account =
-        request.params.value(QStringLiteral("email"), request.params.value(QStringLiteral("mobile")));
-    const bool known = account == QLatin1String(DemoEmail) || account == QLatin1String(DemoMobile);
-    if (!known || request.params.value(QStringLiteral("password")) != QLatin1String(DemoPassword))
-        return SandboxReply::error(1001, QStringLiteral("Incorrect account or password"));
-    const QByteArray token = QUuid::createUuid().toByteArray(QUuid::Id128);
-    m_tokens.insert(token);
-    return SandboxReply::envelope(QJsonObject{{QStringLiteral("token"), QString::fromLatin1(token)}});
 }
 
 SandboxReply ApiOperations::withSession(const SandboxRequest &request, const QString &fixturePath)

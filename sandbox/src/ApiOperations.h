@@ -3,11 +3,14 @@
 #include "ApiWire.h"
 #include "FixtureStore.h"
 #include "SandboxServer.h"
+#include "UserOperations.h"
 
-#include <QSet>
+#include <QHash>
 
-// The broker's operations that need more than a fixture: log-in with a session token, the user's own data
-// behind that token, and the picture upload. Installs the wire gate on the server.
+#include <memory>
+
+// The broker's operations that need more than a fixture: the sessions (the users live in UserOperations), data
+// behind a session token, and the picture upload. Installs the wire gate on the server.
 class ApiOperations
 {
 public:
@@ -15,16 +18,17 @@ public:
 
     ApiWire &wire() { return m_wire; }
 
+    UserOperations &users() { return *m_users; }
+
     // The demo login of the sandbox.
     static constexpr const char *DemoEmail = "demo@veltra.test";
-    static constexpr const char *DemoMobile = "4915112345678";
+    static constexpr const char *DemoMobile = "49-15112345678";
     static constexpr const char *DemoPassword = "Demo&Pass1";
 
     // Whether the request carries a token this broker handed out.
     bool hasSession(const SandboxRequest &request) const;
 
 private:
-    SandboxReply login(const SandboxRequest &request);
     SandboxReply withSession(const SandboxRequest &request, const QString &fixturePath);
     SandboxReply capital(const SandboxRequest &request);
     SandboxReply upload(const SandboxRequest &request);
@@ -32,6 +36,7 @@ private:
     SandboxServer &m_server;
     ApiWire m_wire;
     FixtureStore m_fixtures;
-    QSet<QByteArray> m_tokens;
+    QHash<QByteArray, QString> m_tokens; // token -> user id
+    std::unique_ptr<UserOperations> m_users;
     int m_uploads = 0;
 };

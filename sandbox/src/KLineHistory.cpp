@@ -1,5 +1,7 @@
 #include "KLineHistory.h"
 
+#include "MarketOperations.h"
+
 #include "SandboxServer.h"
 
 #include <QDateTime>
@@ -30,32 +32,38 @@ qint64 barLength(const QString &type)
     return lengths.value(type, -1);
 }
 
-double basePrice(const QString &symbol)
-{
-    static const QHash<QString, double> prices = {
-        {QStringLiteral("EURUSD"), 1.085}, {QStringLiteral("GBPUSD"), 1.265}, {QStringLiteral("USDJPY"), 149.5},
-        {QStringLiteral("XAUUSD"), 2030},  {QStringLiteral("BTCUSD"), 43000}, {QStringLiteral("US30"), 37500},
-    };
-    return prices.value(symbol, 100);
-}
-
 int decimals(double price)
 {
     return price < 10 ? 5 : price < 1000 ? 3 : 2;
 }
 
+double waveAt(double seconds)
+{
+    const double hours = seconds / 3600.0;
+    return 0.004 * std::sin(hours / 5.0) + 0.012 * std::sin(hours / 97.0) + 0.03 * std::sin(hours / 2011.0);
+}
+
+// The level the waves swing around, chosen so that the history ends at the symbol's quoted price: the chart's
+// newest bar then meets the live ticks.
+double basePrice(const QString &symbol, qint64 nowMs)
+{
+    double reference = 100;
+    for (const auto &s : MarketOperations::symbols()) {
+        if (s.code == symbol)
+            reference = s.price;
+    }
+    return reference / (1 + waveAt(double(nowMs) / 1000));
+}
+
 // A smooth deterministic "price" at a moment, with a little hashed noise.
 double priceAt(double base, double seconds, quint32 seed)
 {
-    const double hours = seconds / 3600.0;
     quint32 h = quint32(qint64(seconds)) * 2654435761u ^ seed;
     h ^= h >> 15;
     h *= 2246822519u;
     h ^= h >> 13;
     const double noise = (double(h % 10000) / 10000.0 - 0.5) * 0.0003;
-    const double wave =
-        0.004 * std::sin(hours / 5.0) + 0.012 * std::sin(hours / 97.0) + 0.03 * std::sin(hours / 2011.0);
-    return base * (1 + wave + noise);
+    return base * (1 + waveAt(seconds) + noise);
 }
 
 QJsonObject bar(double base, qint64 start, qint64 end, quint32 seed)
@@ -95,7 +103,7 @@ QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bo
     QJsonArray out;
     if (length < 0)
         return out;
-    const double base = basePrice(symbolCode);
+    const double base = basePrice(symbolCode, nowMs);
     const quint32 seed = quint32(qHash(symbolCode));
     if (length == 0) {
         const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, QTimeZone::utc()).date();

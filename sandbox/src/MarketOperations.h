@@ -36,6 +36,8 @@ public:
     static const QList<Category> &categories();
     static const QList<Symbol> &symbols();
     static QStringList defaultWatchList();
+    // One symbol as the price and list replies carry it, at the simulator's current price.
+    QJsonObject symbolJson(const Symbol &symbol) const;
 
     QStringList watchList(const QString &user) const { return m_watchLists.value(user, defaultWatchList()); }
     void setWatchList(const QString &user, const QStringList &codes) { m_watchLists.insert(user, codes); }
@@ -45,7 +47,6 @@ public:
 
 private:
     QString userOf(const SandboxRequest &request) const;
-    QJsonObject symbolJson(const Symbol &symbol) const;
     static QJsonArray minuteBars(const Symbol &symbol, double mid);
     QJsonArray symbolsJson(const QStringList &codes) const;
 

@@ -15,7 +15,12 @@
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/login/UserSession.h"
+#include "class/login/controller/LoginScreens.h"
+#include "class/login/controller/SignInServices.h"
+#include "class/login/manager/UserManager.h"
 #include "class/quotation/controller/QuotationScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
@@ -24,6 +29,7 @@
 #include "platform/Bundle.h"
 #include "platform/InstanceMessage.h"
 #include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "router/AppRouterHost.h"
 #include "router/RouteScreens.h"
@@ -94,8 +100,12 @@ AppWiring::~AppWiring()
     }
     ViewController::setLoginHooks({});
     AccountAnalytics::install({});
+    SignInServices::shared() = {};
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
+    QuotationDetailScreens::install({});
+    floating.openDetail = nullptr;
+    floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
     RequestContext::shared().reset();
     RouteScreens::shared().clear();
@@ -109,9 +119,17 @@ void AppWiring::installScreens()
     RouteScreens &screens = RouteScreens::shared();
     for (const auto &[name, factory] : QuotationScreens::routeScreens())
         screens.setFactory(name, factory);
+    for (const auto &[name, factory] : LoginScreens::routeScreens())
+        screens.setFactory(name, factory);
     screens.setFactory(QStringLiteral("FloatingWindowViewController"),
                        [](const QVariantMap &) { return new FloatingWindowViewController; });
     screens.setFactory(QStringLiteral("WebViewController"), &WebViewLoader::makePage);
+    screens.setFactory(QStringLiteral("QuotationDetailViewController"), [](const QVariantMap &fields) {
+        return QuotationDetailScreens::makeDetail(fields.value(QStringLiteral("symbolCode")).toString());
+    });
+    // Order entry fills the trade bar's order popup and the market-closed alert when it lands; until then the
+    // launch reports them missing and the bar says so.
+    QuotationDetailScreens::install({});
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -153,6 +171,31 @@ void AppWiring::installServices()
                                                                  return login;
                                                              }});
 
+    // A route that asked for the login goes on once the login screens have left.
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
+                                                [](const Notification &) {
+                                                    if (!UserSession::shared().isLoggedIn())
+                                                        return;
+                                                    if (std::function<void()> resume = Router::takeRouteAwaitingLogin())
+                                                        AppWiring::whenNavigationSettles(std::move(resume));
+                                                });
+
+    // What the sign-in screens tell attribution and open after a sign-in.
+    AttributionSdk *attribution = m_hooks.analytics;
+    SignInServices &signIn = SignInServices::shared();
+    signIn.setCustomerUserId = [attribution](const std::optional<QString> &userId) {
+        if (attribution)
+            attribution->setCustomerUserID(userId);
+    };
+    signIn.logEvent = [attribution](const QString &event, const QVariantMap &values) {
+        if (attribution)
+            attribution->logEvent(event, values);
+    };
+    signIn.openWebPage = [](const QString &url) {
+        Router::openURL(QStringLiteral("tallyvane://qmz/app/browser?url=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(url)));
+    };
+
     installWebBridge();
 
     AttributionSdk *analytics = m_hooks.analytics;
@@ -180,6 +223,9 @@ void AppWiring::installWebBridge()
         const auto user = UserSession::shared().user();
         if (!user)
             return std::nullopt;
+        // The whole user as the session holds it, when the session is the user manager.
+        if (&UserSession::shared() == &UserManager::shared() && UserManager::shared().userModel())
+            return CompactJson::write(UserManager::shared().userModel()->toJson().toVariantMap());
         return CompactJson::write(QVariantMap{{QStringLiteral("id"), user->id},
                                               {QStringLiteral("name"), user->name},
                                               {QStringLiteral("email"), user->email},
@@ -210,6 +256,19 @@ void AppWiring::installFloatingWindows()
     // The windows float over every screen of the app window from start-up on.
     FloatingWindowViewHost &host = FloatingWindowViewHost::shared();
     host.setWindow(window());
+    // A window's tap spreads its symbol's detail page out of it; the windows hide the one of the page on top.
+    host.openDetail = [](FloatingWindowView *view) {
+        if (!view)
+            return;
+        FloatingWindowViewHost::shared().setCurrentFloatingWindowView(view);
+        // The host releases a page it cannot push.
+        Router::host().push(Router::host().topViewController(), QuotationDetailScreens::makeDetail(view->symbolCode()));
+    };
+    host.topDetailSymbolCode = []() -> std::optional<QString> {
+        if (auto *detail = qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
+            return detail->symbolCode;
+        return std::nullopt;
+    };
     // Pushes and pops from a floating window spread out of it and shrink back into it.
     NavigationController::setTransitionProvider(
         [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
@@ -233,6 +292,8 @@ void AppWiring::installFloatingWindows()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
+    for (const QString &name : QuotationDetailScreens::missingHooks())
+        LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     installFloatingWindows();
     return launched;
 }
@@ -275,4 +336,18 @@ void AppWiring::rebuildRootWithColourScreen()
         nav->pushViewController(colors, false);
     else
         delete colors;
+}
+
+void AppWiring::whenNavigationSettles(std::function<void()> then, int attempts)
+{
+    QTimer::singleShot(50, [then = std::move(then), attempts]() mutable {
+        auto *front = qobject_cast<ViewController *>(CommonClass::topViewController());
+        NavigationController *nav = front ? front->navigationController() : nullptr;
+        const bool leaving = RouteScreens::isLoginOrRegister(front) || (nav && nav->isInTransition());
+        if (leaving && attempts > 0) {
+            whenNavigationSettles(std::move(then), attempts - 1);
+            return;
+        }
+        then();
+    });
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,8 @@ public:
 
 private:
     void installServices();
+    // Runs then once the sign-in screens have left and the front stack stands still (or after two seconds).
+    static void whenNavigationSettles(std::function<void()> then, int attempts = 40);
     void installFloatingWindows();
 
     std::unique_ptr<LocalSdks> m_localSdks;

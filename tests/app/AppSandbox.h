@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiOperations.h"
+#include "DetailOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -46,6 +47,7 @@ struct SandboxBroker
     StompBroker broker{&server};
     QuoteSimulator simulator{&broker, 7};
     MarketOperations market{server, api, &simulator};
+    DetailOperations detail{server, api, market};
 };
 
 // The whole app as main() builds it (the composition root, offscreen), against the in-process sandbox broker.

@@ -3,6 +3,11 @@
 #include "app/WebViewLoader.h"
 #include "app/router/Router.h"
 #include "base/popup/BasePopupView.h"
+#include "base/view/KitButton.h"
+#include "base/view/textfield/CocoaTextField.h"
+#include "class/login/controller/LoginViewController.h"
+#include "class/login/controller/LoginWithEmailViewController.h"
+#include "class/login/manager/UserManager.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "support/Screenshots.h"
@@ -55,7 +60,7 @@ const Row routeTable[] = {
     {RouterType::msglist, "", Shows::pageMissing, ""},
     {RouterType::msgnotice, "", Shows::pageMissing, ""},
     {RouterType::msgdetail, "", Shows::pageMissing, ""},
-    {RouterType::quodetail, "symbolCode=EURUSD", Shows::notBuiltYet, "QuotationDetailViewController"},
+    {RouterType::quodetail, "symbolCode=EURUSD", Shows::screen, "QuotationDetailViewController"},
     {RouterType::quoadd, "", Shows::screen, "QuotationAddWatchViewController"},
     {RouterType::recharge, "", Shows::notBuiltYet, "FirstDepositViewController"},
     {RouterType::advert, "", Shows::notBuiltYet, "FirstDepositViewController"},
@@ -139,38 +144,10 @@ protected:
         QTest::qWait(20);
         logLines().clear();
     }
-    bool loggedMissing(const QString &screen) const
+    // What the row says its route shows, on the Home tab's stack.
+    void expectShows(const Row &row, NavigationController *home, const QString &name)
     {
-        return !logLines().filter(QStringLiteral("\"route screen not available\", \"") + screen + u'"').isEmpty();
-    }
-};
-
-TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
-{
-    signIn();
-    launch();
-    EXPECT_FALSE(WebViewLoader::isLoaded()) << "the launch loads no web engine";
-    const bool webBuilt = std::any_of(WebViewLoader::candidates().cbegin(), WebViewLoader::candidates().cend(),
-                                      [](const QString &path) { return QFileInfo::exists(path); });
-    std::set<RouterType> covered;
-    const QString web = RouteURL::encodeComponent(server->baseUrl() + QStringLiteral("/h5/help.html?a=1"));
-    for (const Row &row : routeTable) {
-        const QString name = RouterTypes::caseName(row.route);
-        SCOPED_TRACE(name.toStdString());
-        covered.insert(row.route);
-        if (row.route == RouterType::web && !webBuilt)
-            continue; // a build without Qt WebEngine has no web page to show
-        reset();
-        NavigationController *home = tabs->viewControllers().at(0);
         const QString what = QLatin1String(row.what);
-        QString query = QLatin1String(row.query);
-        query.replace(QStringLiteral("$WEB"), web);
-        Router::openType(row.route, query.isEmpty() ? std::nullopt : std::optional<QString>(query));
-        // Entry checks ask the broker first; everything else acts at once.
-        if (row.shows == Shows::notBuiltYet)
-            (void)QTest::qWaitFor([&] { return loggedMissing(what); }, 3000); // checked below
-        ASSERT_TRUE(settle());
-
         switch (row.shows) {
         case Shows::screen: {
             ASSERT_EQ(home->viewControllers().size(), 2u);
@@ -218,8 +195,124 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
             break;
         }
     }
+    bool loggedMissing(const QString &screen) const
+    {
+        return !logLines().filter(QStringLiteral("\"route screen not available\", \"") + screen + u'"').isEmpty();
+    }
+};
+
+TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
+{
+    signIn();
+    launch();
+    EXPECT_FALSE(WebViewLoader::isLoaded()) << "the launch loads no web engine";
+    const bool webBuilt = std::any_of(WebViewLoader::candidates().cbegin(), WebViewLoader::candidates().cend(),
+                                      [](const QString &path) { return QFileInfo::exists(path); });
+    std::set<RouterType> covered;
+    const QString web = RouteURL::encodeComponent(server->baseUrl() + QStringLiteral("/h5/help.html?a=1"));
+    for (const Row &row : routeTable) {
+        const QString name = RouterTypes::caseName(row.route);
+        SCOPED_TRACE(name.toStdString());
+        covered.insert(row.route);
+        if (row.route == RouterType::web && !webBuilt)
+            continue; // a build without Qt WebEngine has no web page to show
+        reset();
+        NavigationController *home = tabs->viewControllers().at(0);
+        const QString what = QLatin1String(row.what);
+        QString query = QLatin1String(row.query);
+        query.replace(QStringLiteral("$WEB"), web);
+        Router::openType(row.route, query.isEmpty() ? std::nullopt : std::optional<QString>(query));
+        // Entry checks ask the broker first; everything else acts at once.
+        if (row.shows == Shows::notBuiltYet)
+            (void)QTest::qWaitFor([&] { return loggedMissing(what); }, 3000); // checked below
+        ASSERT_TRUE(settle());
+
+        expectShows(row, home, name);
+    }
     EXPECT_EQ(covered.size(), RouterTypes::allCases().size()) << "every route has one row";
     EXPECT_EQ(WebViewLoader::isLoaded(), webBuilt) << "the first web page loaded the web view library";
+}
+
+// Logged out, every route that needs a user shows the login screen; a login there (by e-mail, typed and clicked)
+// goes on to the route's own target, as the signed-in table says.
+TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
+{
+    UserSession::setShared(nullptr); // the real session
+    if (UserManager::shared().isLoggedIn())
+        UserManager::shared().logout();
+    launch();
+    // The sign-in routes themselves open their screens for a logged-out user, returning to the screen in front.
+    for (const auto &[route, screen] : {std::pair{RouterType::login, "LoginViewController"},
+                                        std::pair{RouterType::register_, "RegisterViewController"}}) {
+        SCOPED_TRACE(screen);
+        reset();
+        NavigationController *home = tabs->viewControllers().at(0);
+        Router::openType(route);
+        ASSERT_TRUE(settle());
+        auto *front = qobject_cast<BaseLoginOrRegisterViewController *>(CommonClass::topViewController());
+        ASSERT_NE(front, nullptr);
+        EXPECT_STREQ(front->metaObject()->className(), screen);
+        EXPECT_EQ(front->fromVc.data(), home->viewControllers().front());
+        Screenshots::save(wiring->window(), QStringLiteral("app-route-logged-out-") + RouterTypes::caseName(route));
+    }
+    int gated = 0;
+    for (const Row &row : routeTable) {
+        if (RouterTypes::gate(row.route) != RouteGate::login)
+            continue;
+        ++gated;
+        const QString name = RouterTypes::caseName(row.route);
+        SCOPED_TRACE(name.toStdString());
+        reset();
+        NavigationController *home = tabs->viewControllers().at(0);
+        QString query = QLatin1String(row.query);
+        Router::openType(row.route, query.isEmpty() ? std::nullopt : std::optional<QString>(query));
+        ASSERT_TRUE(settle());
+        auto *login = qobject_cast<LoginViewController *>(CommonClass::topViewController());
+        ASSERT_NE(login, nullptr) << "logged out: the login screen";
+        EXPECT_EQ(home->viewControllers().size(), 2u);
+        EXPECT_EQ(login->fromVc.data(), home->viewControllers().front());
+
+        // Over to e-mail login by its bar item, then type and click.
+        auto *toEmail = qobject_cast<KitButton *>(login->navigationItem()->rightBarButtonItem());
+        ASSERT_NE(toEmail, nullptr);
+        QTest::mouseClick(toEmail, Qt::LeftButton);
+        ASSERT_TRUE(settle());
+        auto *email = qobject_cast<LoginWithEmailViewController *>(CommonClass::topViewController());
+        ASSERT_NE(email, nullptr);
+        QTest::keyClicks(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
+        QTest::keyClicks(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
+        logLines().clear();
+        QTest::mouseClick(email->loginB(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return UserManager::shared().isLoggedIn(); }, 5000));
+        // The gate leaves, then the route goes on.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !qobject_cast<BaseLoginOrRegisterViewController *>(CommonClass::topViewController()) &&
+                       !Router::hasRouteAwaitingLogin();
+            },
+            5000));
+        // Checked below; here only waited for.
+        (void)QTest::qWaitFor(
+            [&] {
+                switch (row.shows) {
+                case Shows::screen:
+                    return home->viewControllers().size() == 2u &&
+                           QLatin1String(CommonClass::topViewController()->metaObject()->className()) ==
+                               QLatin1String(row.what);
+                case Shows::pageMissing:
+                    return !shownToasts().isEmpty();
+                case Shows::notBuiltYet:
+                    return loggedMissing(QLatin1String(row.what));
+                default:
+                    return true;
+                }
+            },
+            4000);
+        ASSERT_TRUE(settle());
+        expectShows(row, home, QStringLiteral("after-login-") + name);
+        UserManager::shared().logout();
+    }
+    EXPECT_GT(gated, 20);
 }
 
 } // namespace

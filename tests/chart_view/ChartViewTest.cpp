@@ -2,14 +2,16 @@
 #include "support/Screenshots.h"
 #include "tool/chart/view/KLineChartSegmentView.h"
 #include "tool/chart/view/KLineChartView.h"
-#include "tool/chart/view/KLinePeriodBar.h"
-#include "tool/chart/view/KLineSegmentButtons.h"
+#include "tool/segment/view/CommonSegmentView.h"
+#include "tool/segment/view/SegmentedTitleBar.h"
+
 #include "tool/chart/view/YYBOLLPainter.h"
 #include "tool/chart/view/YYCandlePainter.h"
 #include "tool/chart/view/YYKlineView.h"
 #include "tool/chart/view/YYMACDPainter.h"
 #include "tool/chart/view/YYRSIPainter.h"
 #include "tool/chart/view/YYTimelinePainter.h"
+#include <QPushButton>
 
 #include "KLineHistory.h"
 #include "SandboxServer.h"
@@ -74,7 +76,7 @@ TEST_F(ChartViewTest, OpensOnTheTimeLineAndSwitchesToCandles)
     EXPECT_EQ(engine->indicatorViewHeight(), 0);
     EXPECT_EQ(engine->mainViewHeight(), chart->height() - 40);
 
-    chart->segmentedView()->tap(2); // M5
+    chart->segmentedView()->selectItemAt(2); // M5
     EXPECT_EQ(chart->currentIndex(), 2);
     ASSERT_EQ(source->requests.size(), 2u);
     EXPECT_EQ(source->requests[1].type, CommonKLineType::m5);
@@ -93,8 +95,8 @@ TEST_F(ChartViewTest, OpensOnTheTimeLineAndSwitchesToCandles)
 TEST_F(ChartViewTest, StaleAnswerNeverReachesTheScreen)
 {
     auto chart = make(KLineChartViewConfig::detailConfig(kScreen));
-    chart->segmentedView()->tap(2); // M5
-    chart->segmentedView()->tap(7); // 1D before M5 answers
+    chart->segmentedView()->selectItemAt(2); // M5
+    chart->segmentedView()->selectItemAt(7); // 1D before M5 answers
     source->requests[0].completion(bars(50, 1700000100000, 300000));
     EXPECT_TRUE(chart->isLoadingShown()); // the spinner belongs to the 1D request
     EXPECT_EQ(chart->klineView()->rootModel().size(), 0);
@@ -107,16 +109,16 @@ TEST_F(ChartViewTest, StaleAnswerNeverReachesTheScreen)
 TEST_F(ChartViewTest, IndicatorSelectionSurvivesPeriodChanges)
 {
     auto chart = make(KLineChartViewConfig::detailConfig(kScreen));
-    chart->segmentedView()->tap(1);
+    chart->segmentedView()->selectItemAt(1);
     source->requests.back().completion(bars(80, 1700000040000, 60000));
-    chart->topSegment()->segmentView()->tap(2);    // BOLL
-    chart->centerSegment()->segmentView()->tap(2); // RSI
+    chart->topSegment()->segmentView()->buttons().at(2)->click();    // BOLL
+    chart->centerSegment()->segmentView()->buttons().at(2)->click(); // RSI
     EXPECT_EQ(chart->klineView()->indicator1Painter(), &YYBOLLPainter::shared());
     EXPECT_EQ(chart->klineView()->indicator2Painter(), &YYRSIPainter::shared());
     chart->selectIndicator(QStringLiteral("boll")); // not a title: only redraws
     EXPECT_EQ(chart->klineView()->indicator1Painter(), &YYBOLLPainter::shared());
 
-    chart->segmentedView()->tap(3);
+    chart->segmentedView()->selectItemAt(3);
     source->requests.back().completion(bars(80, 1700000100000, 900000));
     EXPECT_EQ(chart->klineView()->indicator1Painter(), &YYBOLLPainter::shared());
     EXPECT_EQ(chart->klineView()->indicator2Painter(), &YYRSIPainter::shared());
@@ -125,7 +127,7 @@ TEST_F(ChartViewTest, IndicatorSelectionSurvivesPeriodChanges)
 TEST_F(ChartViewTest, LiveQuotesUpdateTheNewestBarLikeAFullBuild)
 {
     auto chart = make(KLineChartViewConfig::detailConfig(kScreen));
-    chart->segmentedView()->tap(2); // M5
+    chart->segmentedView()->selectItemAt(2); // M5
     const double lastT = 1700000100000 + 300000.0 * 149;
     source->requests.back().completion(bars(150, 1700000100000, 300000));
     struct Tick
@@ -165,7 +167,7 @@ TEST_F(ChartViewTest, LiveQuotesUpdateTheNewestBarLikeAFullBuild)
 TEST_F(ChartViewTest, PositionChartFitsItsTimeAxis)
 {
     auto chart = make(KLineChartViewConfig::positionConfig(kScreen));
-    chart->segmentedView()->tap(1);
+    chart->segmentedView()->selectItemAt(1);
     source->requests.back().completion(bars(100, 1700000040000, 60000));
     YYKlineView *engine = chart->klineView();
     EXPECT_EQ(engine->height(), 210);
@@ -200,7 +202,7 @@ protected:
         if (periodRow == chart.currentIndex() && periodRow == 0)
             chart.requestKLineData(chart.lineTypes().at(0).type);
         else
-            chart.segmentedView()->tap(periodRow);
+            chart.segmentedView()->selectItemAt(periodRow);
         QSignalSpy reset(chart.chartModel(), &KLineChartModel::datasReset);
         ASSERT_TRUE(reset.wait(5000));
     }
@@ -218,7 +220,9 @@ TEST_F(ChartPictureTest, CandlesWithMaAndMacd)
     EXPECT_EQ(chart.klineView()->rootModel().size(), 300);
     EXPECT_EQ(chart.klineView()->indicator2Painter(), &YYMACDPainter::shared());
     Screenshots::save(&chart, QStringLiteral("chart_candles_ma_macd"));
-    // The crosshair with the bar text over the main strip.
+    // The crosshair with the bar text over the main strip (laid out as on screen).
+    chart.show();
+    QCoreApplication::processEvents();
     chart.klineView()->longPress(Qt::GestureStarted, QPointF(200, 200));
     EXPECT_TRUE(chart.topSegment()->textLabel()->isVisibleTo(&chart));
     EXPECT_TRUE(chart.topSegment()->textLabel()->text().contains(QStringLiteral("(")));
@@ -246,7 +250,10 @@ TEST_F(ChartPictureTest, LandscapeConfiguration)
     chart.selectIndicator(QStringLiteral("EMA"));
     chart.selectIndicator(QStringLiteral("KDJ"));
     EXPECT_EQ(chart.size(), config.frame.size().toSize());
-    EXPECT_EQ(chart.segmentedView()->itemWidth(), (config.frame.width() - 40) / 10);
+    // The period titles keep 40 points free on the right for the setting button.
+    EXPECT_EQ(chart.segmentedView()->width(), config.frame.width() - 40);
+    const auto &titles = chart.segmentedView()->dataSource.titles;
+    EXPECT_LE(chart.segmentedView()->itemFrame(int(titles.size()) - 1).right(), config.frame.width() - 40);
     Screenshots::save(&chart, QStringLiteral("chart_landscape"));
 }
 
@@ -259,7 +266,7 @@ TEST_F(ChartPictureTest, FailedRequestKeepsTheBarsAndEndsTheSpinner)
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"),
                       [](const SandboxRequest &) { return SandboxReply::error(500, QStringLiteral("Busy")); });
     QSignalSpy loading(chart.chartModel(), &KLineChartModel::loadingChanged);
-    chart.segmentedView()->tap(3);
+    chart.segmentedView()->selectItemAt(3);
     ASSERT_TRUE(loading.wait(5000));
     EXPECT_FALSE(chart.isLoadingShown());
     EXPECT_EQ(chart.klineView()->rootModel().size(), bars);
@@ -272,7 +279,7 @@ TEST_F(ChartViewTest, MarketChannelQuotesReachTheChartUntilItGoes)
     {
         auto chart = make(KLineChartViewConfig::detailConfig(kScreen));
         EXPECT_EQ(QuotationSocket::shared().listenerCount(), before + 1);
-        chart->segmentedView()->tap(1); // M1
+        chart->segmentedView()->selectItemAt(1); // M1
         source->requests.back().completion(bars(10, 1700000040000, 60000));
         const double lastT = 1700000040000 + 60000.0 * 9;
         QuotationSocket::shared().onQuotation(

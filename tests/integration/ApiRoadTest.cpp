@@ -107,9 +107,9 @@ TEST_F(ApiRoadTest, ServerErrorsAndSessionExpiry)
 {
     const auto wrong = run<CommonResponse>(
         ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail), QStringLiteral("Demo&Pass")));
-    EXPECT_EQ(wrong.code, 1001);
+    EXPECT_EQ(wrong.code, UserOperations::WrongPasswordCode);
     EXPECT_EQ(wrong.data.kind, ResponseData<CommonResponse>::Kind::Data);
-    EXPECT_EQ(toasts, QStringList{QStringLiteral("Incorrect account or password")});
+    EXPECT_EQ(toasts, QStringList{QStringLiteral("Incorrect password")});
 
     toasts.clear();
     const auto expired = run<AccountModel>(ORVNetwork::mtAccountList());

@@ -136,9 +136,12 @@ QRectF KitButton::titleRect() const
     const QFontMetricsF fm(font());
     const bool horizontal = m_position == Position::left || m_position == Position::right;
     const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
-    const QSizeF title = text().isEmpty()
-                             ? QSizeF()
-                             : QSizeF(std::clamp(fm.horizontalAdvance(text()), 0.0, std::max(0.0, room)), fm.height());
+    const QStringList lines = text().split(u'\n');
+    double widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const QSizeF title =
+        text().isEmpty() ? QSizeF() : QSizeF(std::clamp(widest, 0.0, std::max(0.0, room)), fm.height() * lines.size());
     return place(area, title, imgSize, m_spacing, m_position).title;
 }
 
@@ -179,7 +182,11 @@ void KitButton::paintEvent(QPaintEvent *)
     const QRectF title = titleRect();
     if (!title.isEmpty()) {
         const QFontMetricsF fm(font());
-        const QString shown = fm.elidedText(text(), Qt::ElideRight, title.width() + 1);
+        // Each line of a multi-line title is elided on its own.
+        QStringList lines = text().split(u'\n');
+        for (QString &line : lines)
+            line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
+        const QString shown = lines.join(u'\n');
         p.setPen((m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor);
         p.setFont(font());
         p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, shown);

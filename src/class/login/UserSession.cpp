@@ -1,9 +1,9 @@
 #include "UserSession.h"
 
-#include "StoredUserSession.h"
+#include "manager/UserManager.h"
 
 namespace {
-std::unique_ptr<UserSession> &instance()
+std::unique_ptr<UserSession> &replacement()
 {
     static std::unique_ptr<UserSession> session;
     return session;
@@ -12,13 +12,12 @@ std::unique_ptr<UserSession> &instance()
 
 UserSession &UserSession::shared()
 {
-    auto &session = instance();
-    if (!session)
-        session = std::make_unique<StoredUserSession>();
-    return *session;
+    if (auto &session = replacement())
+        return *session;
+    return UserManager::shared();
 }
 
 void UserSession::setShared(std::unique_ptr<UserSession> session)
 {
-    instance() = std::move(session);
+    replacement() = std::move(session);
 }

@@ -14,9 +14,8 @@ struct SessionUser
     QString mobile;
 };
 
-// What the shell needs of the user manager until sign-in is built: the login token (empty = logged out) and the
-// loaded user. The stored form keeps the token in the secure store under "kUserTokenKey"; a copy left in the
-// user-defaults file is moved over and deleted there.
+// What the shell reads of the session: the login token (empty = logged out) and the loaded user. UserManager is
+// the session; shell tests may put a fake in its place.
 class UserSession
 {
 public:
@@ -32,7 +31,7 @@ public:
     bool isLoggedIn() const { return !token().isEmpty(); }
 
     static UserSession &shared();
-    // Sign-in plugs its user manager in here; tests plug a fake. nullptr restores the stored session.
+    // The user manager unless a fake was put in its place; nullptr puts the user manager back.
     static void setShared(std::unique_ptr<UserSession> session);
 
     static inline const QString tokenKey = QStringLiteral("kUserTokenKey");

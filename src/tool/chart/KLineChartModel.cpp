@@ -111,6 +111,24 @@ QStringList KLineChartModel::row(qsizetype i) const
         bar.o, bar.c, bar.h, bar.l, QStringLiteral("0"), secondsText(bar.t), CommonKLineTypes::dateFormat(m_shownType)};
 }
 
+YYKlineRootModel KLineChartModel::series(const YYKlineBarGeometry &geometry) const
+{
+    YYKlineRootModel root;
+    root.models.resize(size_t(m_datas.size()));
+    const QString format = CommonKLineTypes::dateFormat(m_shownType);
+    const QString volume = QStringLiteral("0");
+    for (qsizetype i = 0; i < m_datas.size(); ++i) {
+        const KLineDataModel &bar = m_datas.at(i);
+        YYKlineModel &model = root.models[size_t(i)];
+        model.index = i;
+        model.setTexts(bar.o, bar.c, bar.h, bar.l, volume, secondsText(bar.t));
+        model.dateFormat = format;
+    }
+    root.calculateAllIndicators();
+    root.calculateNeedDrawTimeModel(geometry);
+    return root;
+}
+
 QList<QStringList> KLineChartModel::rows() const
 {
     QList<QStringList> out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "YYKlineRootModel.h"
+
 #include "KLineDataModel.h"
 #include "KLineHistorySource.h"
 #include "KLineTypeModel.h"
@@ -44,6 +46,8 @@ public:
 
     // Rows for the engine: open, close, high, low, "0", seconds, date format.
     QList<QStringList> rows() const;
+    // The engine's series built straight from the bars (the same bars rows() would give, without the text rows).
+    YYKlineRootModel series(const YYKlineBarGeometry &geometry) const;
     QStringList row(qsizetype i) const;
     // Seconds as the shortest decimal text of the double, with ".0" when whole (1700000000000 ms -> 1700000000.0).
     static QString secondsText(double ms);

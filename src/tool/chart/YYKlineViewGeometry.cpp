@@ -1,5 +1,7 @@
 #include "YYKlineViewGeometry.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -73,13 +75,40 @@ QList<double> axisValues(const YYMinMaxModel &range, double h)
     return values;
 }
 
-QString axisText(double value)
+YYLegendText legendAtScale(const YYLegendText &legend, int priceScale)
 {
-    if (value >= 100000000)
-        return QString::asprintf("%.2f", value / 100000000) + QStringLiteral("\u4EBF");
-    if (value >= 10000)
-        return QString::asprintf("%.2f", value / 10000) + QStringLiteral("\u4E07");
-    if (value >= 10)
+    static const QRegularExpression figure(QStringLiteral("(-?\\d+(?:\\.\\d+)?)(\\s*)$"));
+    YYLegendText out = legend;
+    for (YYLegendPiece &piece : out) {
+        const QRegularExpressionMatch match = figure.match(piece.text);
+        if (!match.hasMatch())
+            continue;
+        const double value = match.captured(1).toDouble();
+        piece.text = piece.text.left(match.capturedStart(1)) +
+                     QString::number(value, 'f', std::clamp(priceScale, 0, 10)) + match.captured(2);
+    }
+    return out;
+}
+
+QString axisText(double value, AxisUnits units, std::optional<int> priceScale)
+{
+    const double magnitude = std::abs(value);
+    if (units == AxisUnits::chinese) {
+        if (magnitude >= 100000000)
+            return QString::asprintf("%.2f", value / 100000000) + QStringLiteral("\u4EBF");
+        if (magnitude >= 10000)
+            return QString::asprintf("%.2f", value / 10000) + QStringLiteral("\u4E07");
+    } else {
+        if (magnitude >= 1e9)
+            return QString::asprintf("%.2f", value / 1e9) + u'B';
+        if (magnitude >= 1e6)
+            return QString::asprintf("%.2f", value / 1e6) + u'M';
+        if (magnitude >= 10000)
+            return QString::asprintf("%.2f", value / 1e3) + u'K';
+    }
+    if (priceScale)
+        return QString::number(value, 'f', std::clamp(*priceScale, 0, 10));
+    if (magnitude >= 10)
         return QString::asprintf("%.2f", value);
     return QString::asprintf("%f", value);
 }

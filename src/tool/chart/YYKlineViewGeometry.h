@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "tool/chart/YYLegendPiece.h"
+
 #include <optional>
 
 // The chart view's arithmetic, kept apart from painting so it can be checked without a screen.
@@ -42,7 +44,13 @@ double yForValue(double value, const YYMinMaxModel &range, double h);
 // Value axis: labels for an area h high (count + 1 labels, none under 40 points).
 int axisLabelCount(double h);
 QList<double> axisValues(const YYMinMaxModel &range, double h);
-QString axisText(double value);
+// Large values take units: the Chinese ten thousand and hundred million when chineseUnits, else K, M and B.
+// Smaller values are written with priceScale decimals when it is given.
+// A legend whose figures are written with the given decimals (the symbol's price scale).
+YYLegendText legendAtScale(const YYLegendText &legend, int priceScale);
+
+enum class AxisUnits { chinese, latin };
+QString axisText(double value, AxisUnits units = AxisUnits::chinese, std::optional<int> priceScale = std::nullopt);
 
 // One pinch of the chart: what a scale change does to the bar width and where the bar under the fingers goes.
 struct PinchState

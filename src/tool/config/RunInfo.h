@@ -1,6 +1,6 @@
 #pragma once
 
-#include "class/login/RegionModel.h"
+#include "class/login/model/RegionModel.h"
 
 #include <QJsonArray>
 #include <QObject>

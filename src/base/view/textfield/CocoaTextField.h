@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QLabel>
+class CodeButton;
 class QVariantAnimation;
 class QGraphicsOpacityEffect;
 
@@ -26,6 +27,11 @@ public:
     // The standard look of the app's forms: system 14, text colour, radius 15, palette hint, background and
     // error colours.
     static CocoaTextField *makeStandardField(QWidget *parent = nullptr);
+    // A standard field with hidden entry and an eye at its right end that shows or hides the text.
+    static CocoaTextField *makePasswordField(QWidget *parent = nullptr);
+    // A send-code button at the right end, kept by the field (once per field).
+    CodeButton *addCodeButton();
+    CodeButton *codeButton() const;
 
     QColor inactiveHintColor() const { return m_inactiveHintColor; }
     void setInactiveHintColor(const QColor &color);

@@ -1,8 +1,11 @@
 #include "KLineChartSegmentView.h"
 
-#include "KLineSegmentButtons.h"
 #include "extension/ui/Fonts.h"
+
 #include "extension/ui/Palette.h"
+#include "tool/segment/view/CommonSegmentView.h"
+#include <QFontMetricsF>
+#include <QTextLayout>
 
 namespace {
 QFont labelFont()
@@ -67,7 +70,8 @@ KLineChartSegmentView::KLineChartSegmentView(const QStringList &values, double w
 
 void KLineChartSegmentView::setupUI()
 {
-    m_segmentView = new KLineSegmentButtons(m_values, 15, 9, 10, 8.5, 10, this);
+    m_segmentView =
+        new CommonSegmentView(QRect(15, 15, width() - 30, height() - 30), m_values, 15, 9, 10, 8.5, 10, this);
     m_segmentView->selectValueChangedBlock = m_selectValueChangedBlock;
     m_textLabel = new QLabel(this);
     m_textLabel->setContentsMargins(10, 10, 10, 10);
@@ -90,6 +94,8 @@ void KLineChartSegmentView::resizeEvent(QResizeEvent *event)
     const QRect frame(15, 15, width() - 30, height() - 30);
     m_segmentView->setGeometry(frame);
     m_textLabel->setGeometry(frame);
+    if (!m_text.text.isEmpty())
+        showText();
 }
 
 void KLineChartSegmentView::setSelectValueChangedBlock(std::function<void(const QString &)> block)
@@ -104,7 +110,52 @@ void KLineChartSegmentView::showTextLabel(bool show)
     m_textLabel->setVisible(show);
 }
 
+YYKlineOhlcText KLineChartSegmentView::fittedText(YYKlineOhlcText text, const QFont &font, double width)
+{
+    // At most two lines: the text is cut where the second line ends and closed with an ellipsis.
+    QTextLayout layout(text.text, font);
+    layout.beginLayout();
+    qsizetype end = text.text.size();
+    for (int line = 0;; ++line) {
+        QTextLine l = layout.createLine();
+        if (!l.isValid())
+            break;
+        l.setLineWidth(width);
+        if (line == 1 && l.textStart() + l.textLength() < text.text.size()) {
+            const QFontMetricsF metrics(font);
+            end = l.textStart() + l.textLength();
+            while (end > l.textStart() &&
+                   metrics.horizontalAdvance(text.text.mid(l.textStart(), end - l.textStart()) + u'\u2026') > width)
+                --end;
+            break;
+        }
+    }
+    layout.endLayout();
+    if (end >= text.text.size())
+        return text;
+    text.text = text.text.left(end) + u'\u2026';
+    QList<YYKlineOhlcText::Run> runs;
+    for (YYKlineOhlcText::Run run : std::as_const(text.runs)) {
+        if (run.start >= end)
+            continue;
+        run.length = std::min(run.length, end - run.start);
+        runs.append(run);
+    }
+    text.runs = runs;
+    if (text.changeStart >= end)
+        text.changeStart = -1;
+    return text;
+}
+
 void KLineChartSegmentView::updateTextWith(const YYKlineModel &bar)
 {
-    m_textLabel->setText(html(YYKlineOhlcText::ohlcText(bar, m_model)));
+    m_text = YYKlineOhlcText::ohlcText(bar, m_model);
+    showText();
+}
+
+void KLineChartSegmentView::showText()
+{
+    // The label spans the strip less 15 on each side, and keeps its margins inside.
+    const double room = width() - 30 - m_textLabel->contentsMargins().left() - m_textLabel->contentsMargins().right();
+    m_textLabel->setText(html(room > 0 ? fittedText(m_text, Fonts::din(12), room) : m_text));
 }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class KLineSegmentButtons;
+class CommonSegmentView;
 
 // The 85-point indicator strip of a symbol chart: one rounded button per indicator title and, while a finger
 // holds the chart, a text of the bar under it covering the buttons.
@@ -29,9 +29,11 @@ public:
 
     void showTextLabel(bool show);
     void updateTextWith(const YYKlineModel &bar);
+    // The crosshair text in at most two lines of the given width, ending with an ellipsis when cut.
+    static YYKlineOhlcText fittedText(YYKlineOhlcText text, const QFont &font, double width);
 
     const QStringList &values() const { return m_values; }
-    KLineSegmentButtons *segmentView() const { return m_segmentView; }
+    CommonSegmentView *segmentView() const { return m_segmentView; }
     QLabel *textLabel() const { return m_textLabel; }
 
 protected:
@@ -39,10 +41,12 @@ protected:
 
 private:
     void setupUI();
+    void showText();
 
     std::function<void(const QString &)> m_selectValueChangedBlock;
     std::optional<OhlcReference> m_model;
-    KLineSegmentButtons *m_segmentView = nullptr;
+    YYKlineOhlcText m_text;
+    CommonSegmentView *m_segmentView = nullptr;
     QLabel *m_textLabel = nullptr;
     QStringList m_values;
 };

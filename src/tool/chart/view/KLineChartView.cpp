@@ -2,18 +2,18 @@
 
 #include "KLineChartSegmentView.h"
 #include "KLineIndicatorPainter.h"
-#include "KLineLoadingCover.h"
-#include "KLinePeriodBar.h"
 #include "YYCandlePainter.h"
 #include "YYKlineView.h"
 #include "YYMAPainter.h"
 #include "YYTimelinePainter.h"
+#include "base/view/ActivityIndicatorView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
 #include "tool/chart/KLineNetworkSource.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 
 KLineChartView::KLineChartView(const KLineChartViewConfig &config, QWidget *parent)
@@ -33,9 +33,12 @@ KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_p
     m_centerSegment = new KLineChartSegmentView(CommonKLineIndicators::otherIndicatorTitles(), Metrics::kScreenWidth());
     setupUI();
     connect(m_data, &KLineChartModel::loadingChanged, this, [this](bool loading) {
-        m_loadingCover->setVisible(loading);
-        if (loading)
-            m_loadingCover->raise();
+        if (loading) {
+            m_loadingIndicator->raise();
+            m_loadingIndicator->startAnimating();
+        } else {
+            m_loadingIndicator->stopAnimating();
+        }
     });
     connect(m_data, &KLineChartModel::datasReset, this, &KLineChartView::reloadChart);
     connect(m_data, &KLineChartModel::lastBarChanged, this, &KLineChartView::updateNewestBar);
@@ -61,14 +64,11 @@ void KLineChartView::setupUI()
     QStringList titles;
     for (const KLineTypeModel &type : m_data->lineTypes())
         titles.append(type.title);
-    KLinePeriodBar::Style style;
-    style.normalColor = Palette::subText();
-    style.selectedColor = Palette::theme();
-    style.normalFont = Fonts::system(13);
-    style.selectedFont = Fonts::system(13, QFont::DemiBold);
-    style.indicatorColor = Palette::theme();
-    m_segmentedView = new KLinePeriodBar(titles, style, this);
-    connect(m_segmentedView, &KLinePeriodBar::didSelect, this, [this](int index) { m_data->selectPeriod(index); });
+    m_segmentedView =
+        makeSegmentedTitleBar(titles, this, nullptr, Palette::subText(), Palette::theme(), Fonts::system(13),
+                              Fonts::system(13, QFont::DemiBold), Palette::theme(),
+                              QRectF(0, 0, width(), KLineChartViewConfig::kPeriodBarHeight), 16, 4.5, 2.25, this);
+    m_segmentedView->backgroundColor = Palette::background();
 
     m_klineView = new YYKlineView(m_config.topAdditionHeight, m_config.mainViewHeight, m_config.centerAdditionHeight,
                                   m_config.indicatorViewHeight, this);
@@ -87,8 +87,10 @@ void KLineChartView::setupUI()
     m_topSegment->setSelectValueChangedBlock(select);
     m_centerSegment->setSelectValueChangedBlock(select);
 
-    m_loadingCover = new KLineLoadingCover(this);
-    m_loadingCover->hide();
+    m_loadingIndicator = new ActivityIndicatorView(this);
+    m_loadingIndicator->setColor(Palette::subText());
+    m_loadingIndicator->setHidesWhenStopped(true);
+    m_loadingIndicator->hide();
     resizeEvent(nullptr);
     requestKLineData(m_data->lineTypes().first().type, 0);
 }
@@ -98,20 +100,42 @@ void KLineChartView::resizeEvent(QResizeEvent *event)
     if (event)
         QWidget::resizeEvent(event);
     const int bar = int(KLineChartViewConfig::kPeriodBarHeight);
-    m_segmentedView->setGeometry(0, 0, width(), bar);
-    m_segmentedView->setItemWidth((width() - m_config.segmentContentInsetRight) / m_data->lineTypes().size());
+    // The titles share the bar's width evenly, less the room a host keeps on the right.
+    const int barWidth = int(width() - m_config.segmentContentInsetRight);
+    m_segmentedView->setGeometry(0, 0, barWidth, bar);
+    double titles = 0;
+    const int count = int(m_segmentedView->dataSource.titles.size());
+    for (const QString &title : m_segmentedView->dataSource.titles)
+        titles += QFontMetricsF(*m_segmentedView->dataSource.titleSelectedFont).horizontalAdvance(title);
+    m_segmentedView->itemSpacing = count > 0 ? std::max(0.0, (barWidth - titles) / (count + 1)) : 0;
+    m_segmentedView->update();
     m_klineView->setGeometry(0, bar, width(), height() - bar);
-    m_loadingCover->setGeometry(m_klineView->geometry());
+    const QSize spinner = m_loadingIndicator->sizeHint();
+    m_loadingIndicator->setGeometry(
+        QRect(m_klineView->geometry().center() - QPoint(spinner.width(), spinner.height()) / 2, spinner));
 }
 
 bool KLineChartView::isLoadingShown() const
 {
-    return !m_loadingCover->isHidden();
+    return m_loadingIndicator->isAnimating();
+}
+
+void KLineChartView::didSelectedItemAt(SegmentedTitleBar *, int index)
+{
+    m_data->selectPeriod(index);
 }
 
 void KLineChartView::requestKLineData(CommonKLineType type, double cursor)
 {
     m_data->requestKLineData(type, cursor);
+}
+
+void KLineChartView::setModel(const std::optional<OhlcReference> &model)
+{
+    m_model = model;
+    m_topSegment->setModel(model);
+    m_klineView->setPriceScale(model ? std::optional<int>(model->priceScale) : std::nullopt);
+    m_klineView->reDraw();
 }
 
 void KLineChartView::latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid)
@@ -140,7 +164,7 @@ void KLineChartView::applyBarGeometry()
 void KLineChartView::reloadChart()
 {
     applyBarGeometry();
-    m_klineView->setRootModel(YYKlineRootModel::objectWithArray(m_data->rows(), m_klineView->barGeometry()));
+    m_klineView->setRootModel(m_data->series(m_klineView->barGeometry()));
     applyPaintersAndRedraw();
 }
 
@@ -154,7 +178,9 @@ void KLineChartView::updateNewestBar(bool appended)
         return;
     }
     const double previousWidth = m_klineView->barGeometry().kLineWidth;
-    applyBarGeometry();
+    // A tick keeps the user's zoom: only the time line, whose bars share the width, spreads again.
+    if (m_data->shownType() == CommonKLineType::t)
+        applyBarGeometry();
     if (appended)
         root.appendBar(m_data->row(n - 1), m_klineView->barGeometry());
     else

@@ -10,7 +10,9 @@
 
 #include <QFontMetricsF>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
 #include <QThread>
@@ -40,6 +42,7 @@ YYKlineView::YYKlineView(double topAdditionHeight, double mainViewHeight, double
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     grabGesture(Qt::PinchGesture);
+    setFocusPolicy(Qt::ClickFocus);
     m_longPressTimer.setSingleShot(true);
     m_longPressTimer.setInterval(kLongPressMs);
     connect(&m_longPressTimer, &QTimer::timeout, this, [this] {
@@ -132,6 +135,9 @@ void YYKlineView::drawVisibleSlice()
     const Slice slice = YYKlineViewGeometry::visibleSlice(m_offset, m_rootModel.size(), m_bars, scrollViewWidth());
     if (slice.count <= 0)
         return; // the previous drawing stays
+    const Slice previous = m_slice;
+    const YYMinMaxModel previousMain = m_mainRange;
+    const YYMinMaxModel previousLower = m_lowerRange;
     m_slice = slice;
     const std::span<const YYKlineModel> bars(m_rootModel.models.data() + slice.start, size_t(slice.count));
     m_mainRange = YYMinMaxModel{1e13, 0};
@@ -140,8 +146,32 @@ void YYKlineView::drawVisibleSlice()
     if (m_indicator1Painter)
         m_mainRange.combine(m_indicator1Painter->getMinMaxValue(bars));
     m_lowerRange = m_indicator2Painter ? m_indicator2Painter->getMinMaxValue(bars) : YYMinMaxModel{};
-    updateLabelText(bars.back());
-    update();
+    // While the crosshair is shown the strip keeps its bar; otherwise it follows the newest visible one.
+    if (m_crosshairVisible && m_crosshairIndex >= 0 && m_crosshairIndex < m_rootModel.size())
+        updateLabelText(m_rootModel.models[size_t(m_crosshairIndex)]);
+    else
+        updateLabelText(bars.back());
+
+    const bool sameFrame = !m_crosshairVisible && previous.start == slice.start && previous.count == slice.count &&
+                           m_drawnOffset == m_offset && previousMain.max == m_mainRange.max &&
+                           previousMain.min == m_mainRange.min && previousLower.max == m_lowerRange.max &&
+                           previousLower.min == m_lowerRange.min;
+    m_drawnOffset = m_offset;
+    if (!sameFrame) {
+        m_lastDirty = QRegion(rect());
+        update();
+        return;
+    }
+    // A tick inside the same frame: the newest bars (the last one and the line into it), the legends and the axis.
+    const double scrollWidth = scrollViewWidth();
+    const double slot = m_bars.slot();
+    const double newestX = double(slice.start + slice.count - 1) * slot - m_offset;
+    QRegion dirty(QRectF(newestX - slot - 2, 0, 3 * slot + 4, height()).toAlignedRect());
+    dirty += QRectF(0, m_top, scrollWidth, kLegendHeight).toAlignedRect();
+    dirty += QRectF(0, m_top + m_main + m_center, scrollWidth, kLegendHeight).toAlignedRect();
+    dirty += QRectF(scrollWidth, 0, kRightAxisWidth, height()).toAlignedRect();
+    m_lastDirty = dirty & rect();
+    update(m_lastDirty);
 }
 
 void YYKlineView::updateLabelText(const YYKlineModel &bar)
@@ -149,8 +179,9 @@ void YYKlineView::updateLabelText(const YYKlineModel &bar)
     if (auto *segment = qobject_cast<KLineChartSegmentView *>(m_topAdditionView.data()))
         segment->updateTextWith(bar);
     m_topLegend = m_indicator1Painter ? m_indicator1Painter->getText(bar) : YYLegendText{};
+    if (m_priceScale)
+        m_topLegend = YYKlineViewGeometry::legendAtScale(m_topLegend, *m_priceScale);
     m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(bar) : YYLegendText{};
-    update();
 }
 
 void YYKlineView::paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend) const
@@ -202,7 +233,7 @@ void YYKlineView::paintEvent(QPaintEvent *)
         painter.restore();
 
         YYVerticalTextPainter::drawToLayer(painter, QRectF(scrollWidth, main.top(), kRightAxisWidth, main.height()),
-                                           m_mainRange);
+                                           m_mainRange, m_priceScale);
         if (m_indicator > 0) {
             YYVerticalTextPainter::drawToLayer(painter,
                                                QRectF(scrollWidth, m_top + m_main + m_center + kLegendHeight,
@@ -229,6 +260,7 @@ void YYKlineView::longPress(Qt::GestureState state, QPointF position)
         m_scrollEnabled = false;
         m_rememberedPressX = x;
         const qsizetype i = barIndexAt(x, n, m_bars);
+        m_crosshairIndex = i;
         updateLabelText(m_rootModel.models[size_t(i)]);
         m_crosshairX = barCenterX(i, m_bars);
         m_crosshairVisible = true;
@@ -237,6 +269,7 @@ void YYKlineView::longPress(Qt::GestureState state, QPointF position)
         if (segment)
             segment->showTextLabel(false);
         m_crosshairVisible = false;
+        m_crosshairIndex = -1;
         m_rememberedPressX = 0;
         m_scrollEnabled = true;
         if (n > 0)
@@ -302,8 +335,35 @@ void YYKlineView::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
 }
 
+void YYKlineView::zoomBy(double scale, double centerX)
+{
+    pinch(Qt::GestureStarted, 1.0, centerX);
+    pinch(Qt::GestureUpdated, scale, centerX);
+    pinch(Qt::GestureFinished, scale, centerX);
+}
+
+void YYKlineView::keyPressEvent(QKeyEvent *event)
+{
+    const double centre = scrollViewWidth() / 2;
+    if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal)
+        zoomBy(1.1, centre);
+    else if (event->key() == Qt::Key_Minus)
+        zoomBy(0.9, centre);
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
+}
+
 void YYKlineView::wheelEvent(QWheelEvent *event)
 {
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl+wheel (and a touchpad pinch, which arrives as one) zooms around the pointer.
+        const int steps = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->pixelDelta().y();
+        if (steps != 0)
+            zoomBy(steps > 0 ? 1.1 : 0.9, event->position().x());
+        event->accept();
+        return;
+    }
     if (!m_scrollEnabled)
         return;
     const QPoint pixels = event->pixelDelta();
@@ -316,6 +376,18 @@ void YYKlineView::wheelEvent(QWheelEvent *event)
 
 bool YYKlineView::event(QEvent *event)
 {
+    if (event->type() == QEvent::NativeGesture) {
+        // A touchpad pinch: small steps, gathered until they make a zoom step.
+        auto *native = static_cast<QNativeGestureEvent *>(event);
+        if (native->gestureType() == Qt::ZoomNativeGesture) {
+            m_nativeZoom += native->value();
+            if (std::abs(m_nativeZoom) > 0.05) {
+                zoomBy(1.0 + m_nativeZoom, native->position().x());
+                m_nativeZoom = 0;
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::Gesture) {
         auto *gestureEvent = static_cast<QGestureEvent *>(event);
         if (auto *gesture = static_cast<QPinchGesture *>(gestureEvent->gesture(Qt::PinchGesture))) {

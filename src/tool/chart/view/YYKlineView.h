@@ -5,6 +5,7 @@
 #include "tool/chart/YYKlineViewGeometry.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +38,12 @@ public:
     YYKlineBarGeometry &barGeometry() { return m_bars; }
     const YYKlineBarGeometry &barGeometry() const { return m_bars; }
 
+    // The shown symbol's decimals: legends of the main area and the value axis use them; none keeps the raw form.
+    void setPriceScale(std::optional<int> scale) { m_priceScale = scale; }
+    std::optional<int> priceScale() const { return m_priceScale; }
+    // Zooms as a pinch of the given scale would, around x in the scrolling strip (Ctrl+wheel, the + and - keys).
+    void zoomBy(double scale, double centerX);
+
     void reDrawWithTopAdditionHeight(double top, double main, double center, double indicator);
     // Brings the scroll position up to date (following the newest bar unless the user looks at older ones) and
     // draws. Safe from any thread: it moves itself to the view's thread.
@@ -64,6 +71,9 @@ public:
     // The crosshair's x in scroll content coordinates.
     double crosshairContentX() const { return m_crosshairX; }
     bool isScrollEnabled() const { return m_scrollEnabled; }
+    // What the last drawing pass asked to repaint: after a live tick that left the slice, the scroll position and
+    // the ranges alone, only the newest bars' column, the legends and the value axis; else the whole view.
+    QRegion dirtyRegionForTick() const { return m_lastDirty; }
 
     // Gestures, as the recognizers deliver them (positions in the scrolling strip's coordinates).
     void longPress(Qt::GestureState state, QPointF position);
@@ -76,6 +86,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -97,15 +108,20 @@ private:
     double m_center = 0;
     double m_indicator = 0;
     double m_offset = 0;
+    double m_drawnOffset = -1;
 
     YYKlineViewGeometry::Slice m_slice;
+    QRegion m_lastDirty;
     YYMinMaxModel m_mainRange;
     YYMinMaxModel m_lowerRange;
     YYLegendText m_topLegend;
     YYLegendText m_bottomLegend;
 
     bool m_scrollEnabled = true;
+    std::optional<int> m_priceScale;
     bool m_crosshairVisible = false;
+    qsizetype m_crosshairIndex = -1;
+    double m_nativeZoom = 0;
     double m_crosshairX = -10;
     double m_rememberedPressX = 0;
     YYKlineViewGeometry::PinchState m_pinch;

@@ -4,11 +4,15 @@
 
 #include <QRectF>
 
+#include <optional>
+
 class QPainter;
 
-// The value axis: count + 1 labels from the range's max at the top to its min at the bottom.
+// The value axis: count + 1 labels from the range's max at the top to its min at the bottom. A label that is wider
+// than the axis is set smaller until it fits.
 class YYVerticalTextPainter
 {
 public:
-    static void drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax);
+    static void drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax,
+                            std::optional<int> priceScale = std::nullopt);
 };

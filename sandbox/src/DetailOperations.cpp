@@ -1,0 +1,168 @@
+#include "DetailOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+const MarketOperations::Symbol *findSymbol(const QString &code)
+{
+    for (const auto &symbol : MarketOperations::symbols()) {
+        if (symbol.code == code)
+            return &symbol;
+    }
+    return nullptr;
+}
+
+SandboxReply loginExpired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+
+} // namespace
+
+DetailOperations::DetailOperations(SandboxServer &server, const ApiOperations &api, const MarketOperations &market)
+    : m_api(api)
+    , m_market(market)
+{
+    const auto get = [&](const char *path, SandboxReply (DetailOperations::*op)(const SandboxRequest &) const) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path),
+                          [this, op](const SandboxRequest &r) { return (this->*op)(r); });
+    };
+    get("/market/symbol/newDetail", &DetailOperations::newDetail);
+    get("/common/switch/getSymbolSwitch", &DetailOperations::symbolSwitch);
+    get("/market/voucherSymbolList", &DetailOperations::voucherSymbolList);
+    get("/voucher/trade/order/pre", &DetailOperations::voucherOrderPre);
+    get("/live/livingList", &DetailOperations::livingList);
+    get("/symbol/symbol/info", &DetailOperations::symbolInfo);
+    server.setHandler(QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSymbolSwitch"),
+                      [this](const SandboxRequest &r) { return updateSymbolSwitch(r); });
+}
+
+SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
+{
+    const QString code = request.params.value(QStringLiteral("symbolCode"));
+    const MarketOperations::Symbol *symbol = findSymbol(code);
+    if (!symbol)
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+    const QJsonObject price = m_market.symbolJson(*symbol);
+    const auto text = [&](double value) { return QString::number(value, 'f', symbol->scale); };
+    // A day that opened near the reference and closed yesterday a little under it; the buy share varies by symbol.
+    const int buy = 35 + int(qHash(symbol->code) % 40);
+    const QJsonObject detail{
+        {QStringLiteral("o"), text(symbol->price * 0.999)},
+        {QStringLiteral("c"), price.value(QStringLiteral("yc")).toString()},
+        {QStringLiteral("h"), price.value(QStringLiteral("h")).toString()},
+        {QStringLiteral("l"), price.value(QStringLiteral("l")).toString()},
+        {QStringLiteral("buy"), QString::number(buy)},
+        {QStringLiteral("sell"), QString::number(100 - buy)},
+    };
+    const QJsonObject info{
+        {QStringLiteral("symbolCode"), symbol->code},
+        {QStringLiteral("priceScale"), symbol->scale},
+        {QStringLiteral("tickSize"), symbol->tickSize},
+        {QStringLiteral("tradeOpen"), true},
+        {QStringLiteral("nextOpenTime"), 0},
+        {QStringLiteral("contractSize"), QStringLiteral("100000")},
+        {QStringLiteral("minVolume"), QStringLiteral("0.01")},
+        {QStringLiteral("maxVolume"), QStringLiteral("50")},
+        {QStringLiteral("volumeInterval"), QStringLiteral("0.01")},
+        {QStringLiteral("leverage"), 100},
+        {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
+        {QStringLiteral("marginCurrency"), symbol->code.left(3)},
+    };
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("symbolPriceList"), QJsonArray{price}},
+                                              {QStringLiteral("symbolTradeDetailsDTO"), detail},
+                                              {QStringLiteral("symbolTradeInfoDTO"), info}});
+}
+
+SandboxReply DetailOperations::symbolSwitch(const SandboxRequest &request) const
+{
+    if (!m_api.hasSession(request))
+        return loginExpired();
+    const QString code = request.params.value(QStringLiteral("symbolCode"));
+    QJsonArray list;
+    for (const QString &type : request.params.value(QStringLiteral("types")).split(u',', Qt::SkipEmptyParts)) {
+        const bool on = m_enabled.contains(code + u'/' + type);
+        list.append(QJsonObject{{QStringLiteral("type"), type},
+                                {QStringLiteral("status"), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")}});
+    }
+    return SandboxReply::envelope(list);
+}
+
+SandboxReply DetailOperations::updateSymbolSwitch(const SandboxRequest &request)
+{
+    if (!m_api.hasSession(request))
+        return loginExpired();
+    const QString code = request.params.value(QStringLiteral("symbolCode"));
+    const QString type = request.params.value(QStringLiteral("type"));
+    const QString status = request.params.value(QStringLiteral("status"));
+    if (!findSymbol(code) || type.isEmpty() || (status != u"ENABLE" && status != u"DISABLE"))
+        return SandboxReply::error(400, QStringLiteral("symbolCode, type and status are required"));
+    if (status == u"ENABLE")
+        m_enabled.insert(code + u'/' + type);
+    else
+        m_enabled.remove(code + u'/' + type);
+    return SandboxReply::envelope(QJsonValue());
+}
+
+SandboxReply DetailOperations::voucherSymbolList(const SandboxRequest &request) const
+{
+    if (!m_api.hasSession(request))
+        return SandboxReply::envelope(QJsonArray());
+    QJsonArray list;
+    for (const QString &code : voucherSymbols()) {
+        if (const MarketOperations::Symbol *symbol = findSymbol(code))
+            list.append(m_market.symbolJson(*symbol));
+    }
+    return SandboxReply::envelope(QJsonArray{QJsonObject{{QStringLiteral("categoryName"), QStringLiteral("Metals")},
+                                                         {QStringLiteral("voucherSymbolList"), list}}});
+}
+
+SandboxReply DetailOperations::voucherOrderPre(const SandboxRequest &request) const
+{
+    if (!m_api.hasSession(request))
+        return loginExpired();
+    const QString code = request.params.value(QStringLiteral("symbolCode"));
+    if (!voucherSymbols().contains(code))
+        return SandboxReply::error(400, QStringLiteral("No voucher for ") + code);
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("symbolCode"), code},
+                                              {QStringLiteral("maxProfit"), QStringLiteral("50")},
+                                              {QStringLiteral("slPoint"), 300},
+                                              {QStringLiteral("tpPoint"), 300},
+                                              {QStringLiteral("volume"), QStringLiteral("0.01")},
+                                              {QStringLiteral("voucherId"), QStringLiteral("V-1001")}});
+}
+
+SandboxReply DetailOperations::livingList(const SandboxRequest &) const
+{
+    return SandboxReply::envelope(
+        QJsonArray{QJsonObject{{QStringLiteral("id"), 1024},
+                               {QStringLiteral("title"), QStringLiteral("Gold and the dollar this week")},
+                               {QStringLiteral("coverImage"), QString()}}});
+}
+
+SandboxReply DetailOperations::symbolInfo(const SandboxRequest &request) const
+{
+    const QString code = request.params.value(QStringLiteral("symbolCode"));
+    const MarketOperations::Symbol *symbol = findSymbol(code);
+    if (!symbol)
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+    const auto row = [](const QString &key, const QStringList &value, const QString &footer = QString()) {
+        return QJsonObject{{QStringLiteral("key"), key},
+                           {QStringLiteral("value"), QJsonArray::fromStringList(value)},
+                           {QStringLiteral("footer"), footer},
+                           {QStringLiteral("help"), QString()}};
+    };
+    return SandboxReply::envelope(QJsonArray{
+        row(QStringLiteral("Symbol"), {symbol->code, symbol->desc}),
+        row(QStringLiteral("Digits"), {QString::number(symbol->scale)}),
+        row(QStringLiteral("Tick size"), {symbol->tickSize}),
+        row(QStringLiteral("Contract size"), {QStringLiteral("100000")}, QStringLiteral("Units per lot")),
+        row(QStringLiteral("Trading hours"), {QStringLiteral("Mon 00:05-23:55"), QStringLiteral("Tue-Thu 00:00-23:55"),
+                                              QStringLiteral("Fri 00:00-23:50")}),
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QHash>
+#include <QSet>
+
+class ApiOperations;
+class MarketOperations;
+
+// The symbol detail page's operations: the detail bundle, the per-symbol notification switches, the voucher lists,
+// the live broadcasts on air and the symbol information rows. Switch states are kept per user and symbol.
+class DetailOperations
+{
+public:
+    DetailOperations(SandboxServer &server, const ApiOperations &api, const MarketOperations &market);
+
+    // Symbols the demo user holds vouchers for (the voucher symbol list answers them in one category).
+    static QStringList voucherSymbols() { return {QStringLiteral("XAUUSD")}; }
+
+private:
+    SandboxReply newDetail(const SandboxRequest &request) const;
+    SandboxReply symbolSwitch(const SandboxRequest &request) const;
+    SandboxReply updateSymbolSwitch(const SandboxRequest &request);
+    SandboxReply voucherSymbolList(const SandboxRequest &request) const;
+    SandboxReply voucherOrderPre(const SandboxRequest &request) const;
+    SandboxReply livingList(const SandboxRequest &request) const;
+    SandboxReply symbolInfo(const SandboxRequest &request) const;
+
+    const ApiOperations &m_api;
+    const MarketOperations &m_market;
+    // "symbolCode/TYPE" of the switches that are on.
+    QSet<QString> m_enabled;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMap>
+
+#include <functional>
+#include <optional>
+
+// The broker's users: registration and password reset with verification codes, login by mobile or e-mail,
+// token refresh and each user's own information. A code it sends goes to its log (nothing is really sent) and
+// to tests through GET "/sandbox/vcode?dest=...&type=...".
+class UserOperations
+{
+public:
+    // Sessions are kept by the caller (tokens it hands out to a user id).
+    struct Sessions
+    {
+        std::function<QString(const QString &userId)> open;
+        std::function<std::optional<QString>(const SandboxRequest &)> userOf;
+        std::function<void(const SandboxRequest &)> close;
+    };
+
+    UserOperations(SandboxServer &server, Sessions sessions);
+
+    // Credentials rejected by login: a wrong password, an account that does not exist.
+    static constexpr int WrongPasswordCode = 603;
+    static constexpr int UnknownAccountCode = 604;
+
+    struct User
+    {
+        QString id;
+        QString mobile; // calling code, "-", number
+        QString email;
+        QString password;
+        QString nickname;
+    };
+    std::optional<User> findByMobile(const QString &mobile) const;
+    std::optional<User> findByEmail(const QString &email) const;
+    // The next registration succeeds without a token in its reply (also GET "/sandbox/user/register-without-token").
+    void registerNextWithoutToken() { m_nextRegisterWithoutToken = true; }
+    // The last code sent to dest over type ("PHONE" or "EMAIL").
+    std::optional<QString> lastCode(const QString &dest, const QString &type) const;
+
+private:
+    SandboxReply login(const SandboxRequest &request);
+    SandboxReply sendCode(const SandboxRequest &request);
+    SandboxReply registerUser(const SandboxRequest &request);
+    SandboxReply resetPassword(const SandboxRequest &request);
+    SandboxReply refreshToken(const SandboxRequest &request);
+    SandboxReply userInfo(const SandboxRequest &request);
+    SandboxReply forUser(const SandboxRequest &request, const std::function<QJsonValue(const User &)> &answer);
+    // The code check of register and reset; an error reply when it fails.
+    std::optional<SandboxReply> checkCode(const QString &dest, const QString &type, const QString &code);
+    User *userById(const QString &id);
+
+    SandboxServer &m_server;
+    Sessions m_sessions;
+    QList<User> m_users;
+    QMap<QString, QString> m_codes; // "TYPE:dest" -> code
+    int m_nextId = 200001;
+    bool m_nextRegisterWithoutToken = false;
+};

@@ -1,0 +1,120 @@
+#include "CodeButton.h"
+
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/textfield/CocoaTextField.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
+#include "platform/Localization.h"
+
+#include <QEvent>
+#include <QPointer>
+
+CodeButton::CodeButton(QWidget *parent)
+    : KitButton(parent)
+{
+    setObjectName(QStringLiteral("codeButton"));
+    setTitleFont(Fonts::system(15));
+    setCursor(Qt::PointingHandCursor);
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    addTapAction([this](KitButton *) { sendCode(); });
+    applyTitle();
+}
+
+void CodeButton::changeEvent(QEvent *event)
+{
+    KitButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        applyTitle();
+}
+
+void CodeButton::applyTitle()
+{
+    setTitle(isEnabled() ? localized(QStringLiteral("Btn_Send")) : QString::number(m_count) + QLatin1Char('s'));
+    setTitleColor(isEnabled() ? Palette::theme() : Palette::disabledTheme());
+}
+
+void CodeButton::sendCode()
+{
+    if (!model)
+        return;
+    QPointer<QWidget> top = KeyWindow::topViewController();
+    if (top)
+        showActivityIndicator(top, Palette::clear());
+    QPointer<CodeButton> self(this);
+    ORVNetworkProvider::request<CommonResponse>(
+        ORVNetwork::sendCode(model->dest, model->type),
+        [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
+            if (QWidget *front = KeyWindow::topViewController())
+                hideActivityIndicator(front);
+            if (!self || code != CommonResponse::SuccessCode)
+                return; // the request layer showed why; the button stays ready
+            self->setEnabled(false);
+            self->m_timer.start();
+            self->tick();
+        });
+}
+
+void CodeButton::tick()
+{
+    --m_count;
+    if (m_count <= 0) {
+        m_timer.stop();
+        m_count = 60;
+        setEnabled(true);
+        return;
+    }
+    applyTitle();
+}
+
+namespace {
+// Keeps the button at the field's right end, its fitted height and its fitted width plus 30.
+class CodeButtonPlacer : public QObject
+{
+public:
+    CodeButtonPlacer(CocoaTextField *field, CodeButton *button)
+        : QObject(button)
+        , m_field(field)
+        , m_button(button)
+        , m_size(button->sizeHint() + QSize(30, 0))
+    {
+        field->setRightInset(m_size.width());
+        field->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_field && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        m_button->setGeometry(m_field->width() - m_size.width(), (m_field->height() - m_size.height()) / 2,
+                              m_size.width(), m_size.height());
+    }
+
+    CocoaTextField *m_field;
+    CodeButton *m_button;
+    QSize m_size;
+};
+} // namespace
+
+CodeButton *CocoaTextField::addCodeButton()
+{
+    auto *button = new CodeButton(this);
+    new CodeButtonPlacer(this, button);
+    return button;
+}
+
+CodeButton *CocoaTextField::codeButton() const
+{
+    return findChild<CodeButton *>(QStringLiteral("codeButton"), Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/view/KitButton.h"
+#include "network/model/CommonTypes.h"
+
+#include <QTimer>
+
+#include <optional>
+
+// The send-code button at the right end of a code field: a tap asks for a code to the owner's destination; a
+// successful send disables it for a 60-second countdown ("59s" ... "0s").
+class CodeButton : public KitButton
+{
+    Q_OBJECT
+public:
+    struct Model
+    {
+        QString dest;
+        CommonVerifyCodeType type = CommonVerifyCodeType::phone;
+    };
+
+    explicit CodeButton(QWidget *parent = nullptr);
+
+    std::optional<Model> model;
+    int count() const { return m_count; }
+    bool isCounting() const { return m_timer.isActive(); }
+
+    void sendCode();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void tick();
+    void applyTitle();
+
+    QTimer m_timer;
+    int m_count = 60;
+};

@@ -1,0 +1,63 @@
+#include "SignInKit.h"
+
+#include "base/view/KitButton.h"
+#include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+
+namespace SignInKit {
+
+KitButton *makeNextButton(const QString &title, std::function<void()> action, QWidget *parent)
+{
+    KitButton *b = imageBackgroundButton(
+        title, Fonts::system(16), KitImage::named(QStringLiteral("icon_next_line_white")), Palette::theme(),
+        Palette::disabledTheme(), [action = std::move(action)](KitButton *) { action(); }, 21.5, parent);
+    b->adjustAt(KitButton::Position::left, 8);
+    return b;
+}
+
+KitButton *makeLightButton(const QString &title, std::function<void()> action, QWidget *parent)
+{
+    return themeButton(
+        title, Fonts::system(16), Palette::lightTheme(), Palette::disabledTheme(),
+        [action = std::move(action)](KitButton *) { action(); }, 21.5, parent);
+}
+
+KitButton *makeTextButton(const QString &title, std::function<void()> action, QWidget *parent)
+{
+    auto *b = new KitButton(parent);
+    b->setTitle(title);
+    b->setTitleColor(Palette::theme());
+    b->setTitleFont(Fonts::system(12));
+    b->setCursor(Qt::PointingHandCursor);
+    b->addTapAction([action = std::move(action)](KitButton *) { action(); });
+    b->resize(b->sizeHint());
+    return b;
+}
+
+KitButton *makeBackButton(std::function<void()> action, QWidget *parent)
+{
+    auto *b = new KitButton(parent);
+    b->setObjectName(QStringLiteral("backButton"));
+    b->setImage(KitImage::named(QStringLiteral("icon_back_line")));
+    b->setCursor(Qt::PointingHandCursor);
+    b->addTapAction([action = std::move(action)](KitButton *) { action(); });
+    b->resize(b->sizeHint());
+    return b;
+}
+
+void setBusy(QWidget *view, bool busy)
+{
+    if (busy)
+        showActivityIndicator(view, Palette::clear());
+    else
+        hideActivityIndicator(view);
+}
+
+bool isBusy(QWidget *view)
+{
+    return activityIndicator(view) != nullptr;
+}
+
+} // namespace SignInKit

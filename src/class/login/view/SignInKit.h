@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class KitButton;
+class QWidget;
+
+// The buttons and the busy state every sign-in screen shares.
+namespace SignInKit {
+
+// The filled "next" button: title, the white arrow 8 points right of it, theme fill, radius 21.5.
+KitButton *makeNextButton(const QString &title, std::function<void()> action, QWidget *parent = nullptr);
+// The light filled button (register, login) of the gate screens.
+KitButton *makeLightButton(const QString &title, std::function<void()> action, QWidget *parent = nullptr);
+// A plain text button in the theme colour, system 12 (bar items and links).
+KitButton *makeTextButton(const QString &title, std::function<void()> action, QWidget *parent = nullptr);
+// The "icon_back_line" bar item.
+KitButton *makeBackButton(std::function<void()> action, QWidget *parent = nullptr);
+// While a request is in flight the view takes no touches and shows the indicator in its centre.
+void setBusy(QWidget *view, bool busy);
+bool isBusy(QWidget *view);
+
+} // namespace SignInKit

@@ -1,0 +1,54 @@
+#include "QuotationDetailScreens.h"
+
+#include "QuotationDetailHorizontalViewController.h"
+#include "QuotationDetailViewController.h"
+
+namespace QuotationDetailScreens {
+
+namespace {
+
+Hooks &installed()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+void install(Hooks hooks)
+{
+    installed() = std::move(hooks);
+}
+
+const Hooks &hooks()
+{
+    return installed();
+}
+
+QStringList missingHooks()
+{
+    QStringList missing;
+    if (!installed().openOrder)
+        missing.append(QStringLiteral("QuotationDetailScreens.openOrder"));
+    if (!installed().marketClosed)
+        missing.append(QStringLiteral("QuotationDetailScreens.marketClosed"));
+    if (!installed().subscribeAnalysis)
+        missing.append(QStringLiteral("QuotationDetailScreens.subscribeAnalysis"));
+    return missing;
+}
+
+ViewController *makeDetail(const QString &symbolCode)
+{
+    auto *page = new QuotationDetailViewController;
+    page->symbolCode = symbolCode;
+    return page;
+}
+
+ViewController *makeLandscape(const QString &symbolCode)
+{
+    auto *page = new QuotationDetailHorizontalViewController;
+    page->symbolCode = symbolCode;
+    return page;
+}
+
+} // namespace QuotationDetailScreens

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "class/quotation/model/QuotationSymbolModel.h"
+#include "network/model/CommonTypes.h"
+
+#include <QString>
+
+#include <functional>
+
+class ViewController;
+
+// What the symbol detail screens need from the rest of the app, filled by the composition root. A hook left empty
+// is reported by missingHooks(); the screens then say so where a user meets it.
+namespace QuotationDetailScreens {
+
+struct Hooks
+{
+    // The order popup of order entry for a symbol and a trade type (voucher: the voucher order popup).
+    std::function<void(const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher)> openOrder;
+    // The market-closed alert with the next opening time (nothing when it is 0).
+    std::function<void(double nextOpenTime)> marketClosed;
+    // The market-analysis feature's subscription of a symbol.
+    std::function<void(const QString &symbolCode, bool on)> subscribeAnalysis;
+};
+void install(Hooks hooks);
+const Hooks &hooks();
+// Names of the hooks nobody installed.
+QStringList missingHooks();
+
+// The portrait detail page for a symbol code, and the landscape chart page.
+ViewController *makeDetail(const QString &symbolCode);
+ViewController *makeLandscape(const QString &symbolCode);
+
+} // namespace QuotationDetailScreens

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "class/quotation/model/QuotationSymbolDetailUnitModel.h"
+#include "class/quotation/model/detail/VoucherSymbolModel.h"
+#include "network/model/CommonTypes.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class KitButton;
+class QLabel;
+
+// The trade bar at the bottom of the symbol detail page: pending, sell at the live bid, buy at the live ask, and the
+// spread between them. In voucher mode (the user holds vouchers for the symbol) the pending button goes away.
+class QuotationDetailTranscationOperationView : public QWidget, public QuotationWebSocketDelegate
+{
+    Q_OBJECT
+public:
+    // What a tap opens: the order popup (cash, or voucher with the bar's copy of the symbol) or, on a closed market,
+    // the market-closed alert.
+    struct Actions
+    {
+        std::function<void(const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher)> openOrder;
+        std::function<void(double nextOpenTime)> marketClosed;
+    };
+
+    explicit QuotationDetailTranscationOperationView(Actions actions, QWidget *parent = nullptr);
+
+    void configure(const std::optional<QuotationSymbolDetailUnitModel> &model,
+                   const QList<VoucherSymbolModel> &voucherSymbols);
+    bool isVoucherMode() const { return !m_voucherSymbols.isEmpty(); }
+
+    KitButton *pendingButton() const { return m_pendingB; }
+    KitButton *sellButton() const { return m_sellB; }
+    KitButton *buyButton() const { return m_buyB; }
+    QString spreadText() const;
+
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setupUI();
+    void setModel(const std::optional<QuotationSymbolDetailUnitModel> &model);
+    void setVoucherSymbols(const QList<VoucherSymbolModel> &list);
+    void layoutSell();
+    void refreshPrices();
+    void openTrade(CommonTranscationType type);
+
+    Actions m_actions;
+    std::optional<QuotationSymbolDetailUnitModel> m_model;
+    QList<VoucherSymbolModel> m_voucherSymbols;
+    KitButton *m_pendingB = nullptr;
+    KitButton *m_sellB = nullptr;
+    KitButton *m_buyB = nullptr;
+    QLabel *m_spreadL = nullptr;
+    QuotationListenerHandle m_listener;
+};

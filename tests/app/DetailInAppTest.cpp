@@ -1,0 +1,344 @@
+#include "AppSandbox.h"
+#include "app/CommonClass.h"
+#include "app/TabBarItemButton.h"
+#include "app/router/Router.h"
+#include "base/cell/BaseTextCell.h"
+#include "base/popup/ShareSheet.h"
+#include "base/popup/TextSheetPopupView.h"
+#include "base/view/KitButton.h"
+#include "class/home/floating/manager/FloatingWindowManager.h"
+#include "class/home/floating/view/FloatingWindowView.h"
+#include "class/home/floating/view/FloatingWindowViewHost.h"
+#include "class/quotation/controller/detail/QuotationDetailChartViewController.h"
+#include "class/quotation/controller/detail/QuotationDetailHorizontalViewController.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/quotation/controller/detail/QuotationInfoViewController.h"
+#include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "class/quotation/view/QuotationListCell.h"
+#include "class/quotation/view/detail/QuotationDetailForecastView.h"
+#include "class/quotation/view/detail/QuotationDetailHorizontalIndicatorView.h"
+#include "class/quotation/view/detail/QuotationDetailHorizontalTopDataView.h"
+#include "class/quotation/view/detail/QuotationDetailLiveView.h"
+#include "class/quotation/view/detail/QuotationDetailTopDataView.h"
+#include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
+#include "class/quotation/view/detail/QuotationSelectView.h"
+#include "support/Screenshots.h"
+#include "tool/chart/KLineChartModel.h"
+#include "tool/chart/view/KLineChartView.h"
+#include "tool/chart/view/YYBOLLPainter.h"
+#include "tool/chart/view/YYKlineView.h"
+#include "tool/chart/view/YYMACDPainter.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The symbol detail page in the running app, driven with the mouse from the Markets tab.
+class DetailInAppTest : public AppSandbox
+{
+protected:
+    void TearDown() override
+    {
+        QuotationDetailScreens::install({});
+        AppSandbox::TearDown();
+    }
+
+    void tap(QWidget *w, QPoint at)
+    {
+        QWidget *target = w->childAt(at) ? w->childAt(at) : w;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w, at));
+        QCoreApplication::processEvents();
+    }
+    void tap(QWidget *w) { tap(w, w->rect().center()); }
+
+    QuotationListCell *visibleCell(const QString &code) const
+    {
+        for (QuotationListCell *cell : wiring->window()->findChildren<QuotationListCell *>()) {
+            if (cell->isVisible() && cell->model && cell->model->symbolCode == code)
+                return cell;
+        }
+        return nullptr;
+    }
+    QuotationDetailViewController *frontDetail() const
+    {
+        return qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController());
+    }
+    QStringList shownToasts() const
+    {
+        QStringList out;
+        for (QWidget *toast : wiring->window()->findChildren<QWidget *>(QStringLiteral("toast"))) {
+            if (toast->isVisible() && toast->findChild<QLabel *>())
+                out.append(toast->findChild<QLabel *>()->text());
+        }
+        return out;
+    }
+    // The Markets tab, then a tap on a quote row.
+    QuotationDetailViewController *openFromMarkets(const QString &code)
+    {
+        tap(tabs->items().at(1));
+        if (!settle())
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return visibleCell(code) != nullptr; }, 5000))
+            return nullptr;
+        QuotationListCell *cell = visibleCell(code);
+        tap(cell, cell->nameLabel->geometry().center());
+        if (!QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000) || !settle())
+            return nullptr;
+        return frontDetail();
+    }
+};
+
+TEST_F(DetailInAppTest, OpenFromMarketsSeeLiveDataSwitchSymbolAndTrade)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->symbolCode, QStringLiteral("EURUSD"));
+    EXPECT_EQ(page->navigationItem()->title(), QStringLiteral("EURUSD"));
+
+    // The data arrives: header, trade bar, forecast and chart.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() && page->operationView(); }, 5000));
+    EXPECT_TRUE(page->switcherButton()->isEnabled());
+    QuotationDetailTopDataView *top = page->topDataView();
+    EXPECT_FALSE(top->priceText().isEmpty());
+    EXPECT_NE(top->priceText(), QStringLiteral("0"));
+    EXPECT_FALSE(top->rowValue(2).isEmpty()) << "the day's high";
+    QuotationDetailTranscationOperationView *bar = page->operationView();
+    EXPECT_FALSE(bar->isVoucherMode()) << "the demo user holds no voucher for EURUSD";
+    EXPECT_TRUE(bar->pendingButton()->isVisible());
+    EXPECT_TRUE(bar->sellButton()->title().endsWith(QStringLiteral("\nSell")));
+    EXPECT_FALSE(bar->spreadText().isEmpty());
+    EXPECT_TRUE(page->chart()->forecastView()->bullishText().endsWith(QStringLiteral("% chose Buy")));
+    ASSERT_NE(page->liveView(), nullptr) << "a broadcast is on air";
+    EXPECT_EQ(page->liveView()->descText(), QStringLiteral("Gold and the dollar this week"));
+    EXPECT_EQ(QuotationDetailLiveView::liveURL(page->liveView()->model()->id),
+              QStringLiteral("tallyvane://qmz/app/living?recordId=1024"));
+    KLineChartView *chart = page->chart()->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
+    ASSERT_TRUE(chart->model().has_value());
+    EXPECT_EQ(chart->model()->priceScale, 5);
+
+    // Live: the header's price and the bar's sell title follow the ticks.
+    const QString firstPrice = top->priceText();
+    const QString firstSell = bar->sellButton()->title();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top->priceText() != firstPrice; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->sellButton()->title() != firstSell; }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("detail-portrait"));
+
+    // Order entry is not built: the bar says so.
+    tap(bar->sellButton());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shownToasts().contains(QStringLiteral("Order entry is not available yet")); }, 2000));
+    // With the hook installed, the tap hands it the symbol and the side.
+    std::optional<std::pair<QString, bool>> asked;
+    QuotationDetailScreens::install({[&](const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher) {
+                                         asked = std::make_pair(symbol.symbolCode, type.isBuy());
+                                         EXPECT_FALSE(voucher);
+                                     },
+                                     {}});
+    tap(bar->buyButton());
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->first, QStringLiteral("EURUSD"));
+    EXPECT_TRUE(asked->second);
+
+    // Switch symbol: the arrow, a search, a tap on the result.
+    tap(page->switcherButton());
+    QuotationSelectView *switcher = page->selectView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return switcher->isVisible() && switcher->panel()->x() == 0; }, 2000));
+    Screenshots::save(wiring->window(), QStringLiteral("detail-switcher"));
+    tap(switcher->searchField());
+    QTest::keyClicks(switcher->searchField(), QStringLiteral("GBP"));
+    ASSERT_TRUE(switcher->resultTable()->isVisible());
+    ASSERT_EQ(switcher->resultTable()->count(), 1);
+    QListWidget *results = switcher->resultTable();
+    tap(results->viewport(), results->visualItemRect(results->item(0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() && frontDetail()->symbolCode == u"GBPUSD"; }, 3000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(tabs->viewControllers().at(1)->viewControllers().size(), 2u) << "the new page replaced the old one";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail()->topDataView() != nullptr; }, 5000));
+    EXPECT_FALSE(frontDetail()->topDataView()->priceText().isEmpty());
+}
+
+TEST_F(DetailInAppTest, TheFullScreenButtonTurnsToTheLandscapePage)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("BTCUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() != nullptr; }, 5000));
+    const QSize portrait = wiring->window()->size();
+    tap(page->chart()->fullscreenButton());
+    QuotationDetailHorizontalViewController *landscape = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            landscape = qobject_cast<QuotationDetailHorizontalViewController *>(page->presentedViewController());
+            return landscape && landscape->isVisible();
+        },
+        3000));
+    EXPECT_EQ(wiring->window()->size(), QSize(portrait.height(), portrait.width())) << "the window turns";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !landscape->dataView()->priceText().isEmpty(); }, 5000));
+    EXPECT_TRUE(landscape->dataView()->topText(1).contains(QStringLiteral("High")));
+    KLineChartView *chart = landscape->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
+    EXPECT_LE(chart->geometry().right(), landscape->width()) << "the chart stays on screen";
+
+    // The picker starts on MA and MACD; BOLL changes only the main area.
+    QuotationDetailHorizontalIndicatorView *picker = landscape->indicatorView();
+    EXPECT_EQ(picker->mainIndicatorSelectIndex(), 0);
+    EXPECT_EQ(picker->otherIndicatorSelectIndex(), 0);
+    QListWidget *table = picker->table();
+    tap(table->viewport(), table->visualItemRect(table->item(2)).center());
+    EXPECT_EQ(picker->mainIndicatorSelectIndex(), 2);
+    EXPECT_EQ(picker->otherIndicatorSelectIndex(), 0);
+    EXPECT_EQ(chart->klineView()->indicator1Painter(), &YYBOLLPainter::shared());
+    EXPECT_EQ(chart->klineView()->indicator2Painter(), &YYMACDPainter::shared());
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), QStringLiteral("detail-landscape"));
+
+    tap(landscape->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
+    EXPECT_EQ(wiring->window()->size(), portrait) << "closing turns back to portrait";
+}
+
+TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->moreButton()->isEnabled(); }, 5000));
+    const auto openSheet = [&]() -> TextSheetPopupView * {
+        tap(page->moreButton());
+        TextSheetPopupView *sheet = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (auto *s : wiring->window()->findChildren<TextSheetPopupView *>())
+                    if (s->isVisible())
+                        sheet = s;
+                return sheet != nullptr;
+            },
+            2000);
+        return sheet;
+    };
+    const auto row = [](TextSheetPopupView *sheet, const QString &title) -> BaseTextCell * {
+        for (BaseTextCell *cell : sheet->findChildren<BaseTextCell *>())
+            if (cell->isVisible() && cell->titleLabel()->text() == title)
+                return cell;
+        return nullptr;
+    };
+    TextSheetPopupView *sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->actions.size(), 5u);
+    EXPECT_NE(row(sheet, QStringLiteral("Floating Window")), nullptr);
+    Screenshots::save(wiring->window(), QStringLiteral("detail-more"));
+
+    // The summary: the symbol's rows from the broker, values one under another.
+    tap(row(sheet, QStringLiteral("Symbol summary")));
+    QuotationInfoViewController *info = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            info = qobject_cast<QuotationInfoViewController *>(CommonClass::topViewController());
+            return info && info->rows().size() == 5;
+        },
+        5000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(info->rows().at(4).value.size(), 3);
+    EXPECT_EQ(info->rows().at(3).footer, QStringLiteral("Units per lot"));
+    Screenshots::save(wiring->window(), QStringLiteral("detail-summary"));
+    info->navigationController()->popViewController(false);
+    ASSERT_TRUE(settle());
+
+    // Share: an image of the header and the chart in the share sheet.
+    sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    tap(row(sheet, QStringLiteral("Share")));
+    ShareSheet *share = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *s : wiring->window()->findChildren<ShareSheet *>())
+                if (s->isVisible())
+                    share = s;
+            return share != nullptr;
+        },
+        3000));
+    EXPECT_EQ(share->image().width(), 375);
+    EXPECT_GT(share->image().height(), page->topDataView()->height() + 200);
+}
+
+TEST_F(DetailInAppTest, AFailedLoadKeepsTheErrorWithARetry)
+{
+    launch();
+    // The broker knows no such symbol: the detail request fails.
+    Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=ZZZ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    QuotationDetailViewController *page = frontDetail();
+    PageLoadView *state = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            state = PageLoadView::pageLoadView(page);
+            return state && state->actionButton() && state->actionButton()->isVisible();
+        },
+        5000));
+    QTest::qWait(100);
+    state = PageLoadView::pageLoadView(page);
+    ASSERT_NE(state, nullptr) << "the error stays";
+    EXPECT_EQ(page->operationView(), nullptr);
+    EXPECT_FALSE(page->moreButton()->isEnabled());
+    EXPECT_FALSE(page->switcherButton()->isEnabled());
+    EXPECT_EQ(state->geometry(), page->rect()) << "the error state covers the page";
+    EXPECT_EQ(state->contentView()->width(), page->width());
+    Screenshots::save(wiring->window(), QStringLiteral("detail-error"));
+    tap(state->actionButton());
+    EXPECT_TRUE(PageLoadView::pageLoadView(page) && PageLoadView::pageLoadView(page)->isIndicatorAnimating())
+        << "the retry loads again";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            PageLoadView *again = PageLoadView::pageLoadView(page);
+            return again && again->actionButton() && again->actionButton()->isVisible();
+        },
+        5000));
+}
+
+TEST_F(DetailInAppTest, AFloatingWindowTapOpensItsSymbolsPage)
+{
+    signIn();
+    launch();
+    FloatingWindowManager &manager = FloatingWindowManager::shared();
+    for (const auto &record : manager.floatingWindowModels())
+        manager.removeFloatingWindow(record->symbolCode);
+    manager.addFloatingWindow(QStringLiteral("XAUUSD"), QStringLiteral("2345.10"), QStringLiteral("2340.00"));
+    FloatingWindowView *view = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto views = FloatingWindowViewHost::shared().windowViews(QStringLiteral("XAUUSD"));
+            view = views.isEmpty() ? nullptr : views.first();
+            return view && view->isVisible();
+        },
+        3000));
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(frontDetail()->symbolCode, QStringLiteral("XAUUSD"));
+    EXPECT_EQ(FloatingWindowViewHost::shared().topDetailSymbolCode(), std::optional<QString>(QStringLiteral("XAUUSD")));
+    manager.removeFloatingWindow(QStringLiteral("XAUUSD"));
+}
+
+TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)
+{
+    launch();
+    Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=XAUUSD"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    ASSERT_TRUE(settle());
+    QuotationDetailViewController *page = frontDetail();
+    EXPECT_EQ(page->symbolCode, QStringLiteral("XAUUSD"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView() != nullptr; }, 5000));
+    EXPECT_FALSE(page->operationView()->isVoucherMode()) << "a logged-out user gets no voucher list";
+    EXPECT_FALSE(page->viewModel()->fluctuationFlag);
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include "HistorySources.h"
+#include "extension/ui/Fonts.h"
+#include "platform/Localization.h"
+#include "tool/chart/YYKlineViewGeometry.h"
+#include "tool/chart/view/KLineChartSegmentView.h"
+#include "tool/chart/view/KLineChartView.h"
+#include "tool/chart/view/YYKlineView.h"
+#include "tool/segment/view/SegmentedTitleBar.h"
+
+#include <QLabel>
+#include <QTextLayout>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<KLineDataModel> rising(int n, double firstT, double step, double base = 1.08)
+{
+    QList<KLineDataModel> out;
+    for (int i = 0; i < n; ++i) {
+        const QString o = QString::number(base + 0.0001 * i, 'f', 5);
+        const QString c = QString::number(base + 0.0001 * i + 0.00005, 'f', 5);
+        out.append(KLineDataModel{c, QString::number(c.toDouble() + 0.0002, 'f', 5),
+                                  QString::number(o.toDouble() - 0.0002, 'f', 5), o, firstT + step * i});
+    }
+    return out;
+}
+
+// The faults a user met with the chart on the detail page: zoom lost on every tick, the crosshair strip jumping to
+// the newest bar, axis labels with the wrong units or cut off, legends at float precision.
+class ChartFaultsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        chart = std::make_unique<KLineChartView>(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
+        chart->setSymbolCode(QStringLiteral("EURUSD"));
+        chart->show();
+        chart->segmentedView()->selectItemAt(2); // M5: candles
+        source->requests.back().completion(rising(200, 1700000100000, 300000));
+        lastT = 1700000100000 + 300000.0 * 199;
+    }
+    void TearDown() override { Localization::shared().setLanguage(QStringLiteral("en")); }
+
+    std::shared_ptr<FakeHistorySource> source = std::make_shared<FakeHistorySource>();
+    std::unique_ptr<KLineChartView> chart;
+    double lastT = 0;
+};
+
+TEST_F(ChartFaultsTest, TicksKeepTheUsersZoom)
+{
+    YYKlineView *engine = chart->klineView();
+    const double start = engine->barGeometry().kLineWidth;
+    // Ctrl+wheel up, then the + key: wider bars.
+    const QPoint middle(int(engine->scrollViewWidth() / 2), 200);
+    QWheelEvent wheel(middle, engine->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(engine, &wheel);
+    const double afterWheel = engine->barGeometry().kLineWidth;
+    EXPECT_GT(afterWheel, start);
+    QTest::keyClick(engine, Qt::Key_Plus);
+    const double zoomed = engine->barGeometry().kLineWidth;
+    EXPECT_GT(zoomed, afterWheel);
+    QTest::keyClick(engine, Qt::Key_Minus);
+    EXPECT_LT(engine->barGeometry().kLineWidth, zoomed);
+    QTest::keyClick(engine, Qt::Key_Plus);
+    const double kept = engine->barGeometry().kLineWidth;
+
+    // A tick into the newest bar and one that opens a new bar leave the width alone.
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 1000, QStringLiteral("1.10010"));
+    EXPECT_DOUBLE_EQ(engine->barGeometry().kLineWidth, kept);
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 300000, QStringLiteral("1.10020"));
+    EXPECT_DOUBLE_EQ(engine->barGeometry().kLineWidth, kept);
+    EXPECT_EQ(engine->rootModel().size(), 201);
+}
+
+TEST_F(ChartFaultsTest, TheCrosshairStripKeepsItsBarWhileTicksArrive)
+{
+    YYKlineView *engine = chart->klineView();
+    auto *segment = chart->topSegment();
+    const double x = engine->scrollViewWidth() / 3;
+    engine->longPress(Qt::GestureStarted, QPointF(x, 200));
+    ASSERT_TRUE(engine->isCrosshairVisible());
+    const QString underCrosshair = segment->textLabel()->text();
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 1000, QStringLiteral("1.12345"));
+    EXPECT_EQ(segment->textLabel()->text(), underCrosshair) << "the strip stays on the bar under the crosshair";
+    EXPECT_FALSE(segment->textLabel()->text().contains(QStringLiteral("1.12345")));
+
+    engine->longPress(Qt::GestureFinished, QPointF(x, 200));
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 2000, QStringLiteral("1.12346"));
+    EXPECT_TRUE(segment->textLabel()->text().contains(QStringLiteral("1.12346"))) << "without it, the newest bar";
+}
+
+TEST_F(ChartFaultsTest, LegendsUseTheSymbolsPriceScale)
+{
+    YYKlineView *engine = chart->klineView();
+    chart->setModel(OhlcReference{QStringLiteral("1.08"), 2});
+    const QString legend = plainText(engine->topLegend());
+    ASSERT_TRUE(legend.contains(QStringLiteral("MA10")));
+    static const QRegularExpression longFigure(QStringLiteral("\\d+\\.\\d{3,}"));
+    EXPECT_FALSE(legend.contains(longFigure)) << legend.toStdString();
+    EXPECT_TRUE(legend.contains(QRegularExpression(QStringLiteral("MA10\\S*1\\.\\d\\d ")))) << legend.toStdString();
+}
+
+TEST_F(ChartFaultsTest, ATickInsideTheRangeRepaintsTheNewestBarTheLegendsAndTheAxis)
+{
+    YYKlineView *engine = chart->klineView();
+    const QRect all = engine->rect();
+    // Inside the newest bar's range: only its column, the legend lines and the value axis.
+    const KLineDataModel newest = rising(200, 1700000100000, 300000).last();
+    const double mid = (newest.h.toDouble() + newest.l.toDouble()) / 2;
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 1000, QString::number(mid, 'f', 5));
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 2000, QString::number(mid + 0.00001, 'f', 5));
+    const QRegion dirty = engine->dirtyRegionForTick();
+    EXPECT_NE(dirty, QRegion(all));
+    const double axisLeft = engine->scrollViewWidth();
+    EXPECT_TRUE(dirty.contains(QRect(int(axisLeft) + 2, 10, 10, 10))) << "the axis labels";
+    const auto slice = engine->visibleSlice();
+    const double newestX = double(slice.start + slice.count - 1) * engine->barGeometry().slot() -
+                           engine->scrollOffset() + engine->barGeometry().kLineWidth / 2;
+    EXPECT_TRUE(dirty.contains(QPoint(int(newestX), int(engine->mainViewHeight() / 2)))) << "the newest bar";
+    EXPECT_FALSE(dirty.contains(QPoint(20, int(engine->mainViewHeight() / 2)))) << "old bars stay";
+
+    // A tick above everything shown changes the range: the whole view.
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 3000, QStringLiteral("1.50000"));
+    EXPECT_EQ(engine->dirtyRegionForTick(), QRegion(all));
+}
+
+TEST(ChartAxisTextTest, UnitsByLanguageAndPriceScale)
+{
+    using namespace YYKlineViewGeometry;
+    struct Case
+    {
+        const char *label;
+        double value;
+        AxisUnits units;
+        std::optional<int> scale;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"hundred million, Chinese", 123456789, AxisUnits::chinese, std::nullopt, "1.23\u4EBF"},
+        {"ten thousand, Chinese", 56789, AxisUnits::chinese, std::nullopt, "5.68\u4E07"},
+        {"billion", 1234567890, AxisUnits::latin, std::nullopt, "1.23B"},
+        {"hundred million", 123456789, AxisUnits::latin, std::nullopt, "123.46M"},
+        {"thousands", 56789, AxisUnits::latin, std::nullopt, "56.79K"},
+        {"a price under the units at its scale", 2345.126, AxisUnits::latin, 2, "2345.13"},
+        {"a five-place price", 1.085431, AxisUnits::latin, 5, "1.08543"},
+        {"without a scale", 1.08543, AxisUnits::latin, std::nullopt, "1.085430"},
+        {"negative thousands", -25000, AxisUnits::latin, std::nullopt, "-25.00K"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(axisText(c.value, c.units, c.scale), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(ChartAxisTextTest, LegendFiguresAtAScale)
+{
+    const YYLegendText legend{{QStringLiteral(" MA10\uFF1A42081.179688 "), YYLegendColor::Line1},
+                              {QStringLiteral(" MA30\uFF1A-0.500000 "), YYLegendColor::Line2},
+                              {QStringLiteral("no figure"), YYLegendColor::Gray}};
+    const YYLegendText scaled = YYKlineViewGeometry::legendAtScale(legend, 2);
+    EXPECT_EQ(scaled.at(0).text, QStringLiteral(" MA10\uFF1A42081.18 "));
+    EXPECT_EQ(scaled.at(1).text, QStringLiteral(" MA30\uFF1A-0.50 "));
+    EXPECT_EQ(scaled.at(2).text, QStringLiteral("no figure"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChartCrosshairTextTest, TwoLinesThenAnEllipsis)
+{
+    YYKlineOhlcText text;
+    text.text = QStringLiteral("Open 67183.25  Close 67211.05  High 67452.25  Low 66954.65  (+0.15%)");
+    text.runs = {{5, 8, YYKlineOhlcText::Role::Text}, {61, 8, YYKlineOhlcText::Role::Increase}};
+    text.changeStart = 61;
+    const QFont font = Fonts::system(12);
+    const QFontMetricsF metrics(font);
+    const double wide = metrics.horizontalAdvance(text.text) + 10;
+    EXPECT_EQ(KLineChartSegmentView::fittedText(text, font, wide).text, text.text) << "one line fits whole";
+
+    const double narrow = metrics.horizontalAdvance(QStringLiteral("Open 67183.25  Close")) + 2;
+    const YYKlineOhlcText cut = KLineChartSegmentView::fittedText(text, font, narrow);
+    EXPECT_TRUE(cut.text.endsWith(u'\u2026'));
+    EXPECT_LT(cut.text.size(), text.text.size());
+    QTextLayout layout(cut.text, font);
+    layout.beginLayout();
+    int lines = 0;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(narrow);
+        ++lines;
+    }
+    layout.endLayout();
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(cut.changeStart, -1) << "a cut-off change run goes";
+    for (const auto &run : cut.runs)
+        EXPECT_LE(run.start + run.length, cut.text.size());
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "base/view/textfield/CodeButton.h"
+#include "ApiOperations.h"
+#include "SandboxServer.h"
+#include "base/KitTestSupport.h"
+#include "base/controller/BaseViewController.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/textfield/CocoaTextField.h"
+#include "network/RequestContext.h"
+#include "platform/AppConfig.h"
+#include "platform/Localization.h"
+#include "support/QStringPrinter.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two code fields on one screen, against the in-process broker.
+TEST(CodeButton, SuccessCountsDownFailureStaysReadyAndFieldsAreIndependent)
+{
+    SandboxServer server;
+    ASSERT_NE(server.start(0), 0);
+    ApiOperations api(server);
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
+    QStringList toasts;
+    RequestContext::shared().setToastSink([&](const QString &text) { toasts << text; });
+    PhoneWindow phone;
+    auto *screen = new BaseViewController;
+    phone.setRoot(new NavigationController(screen));
+    CocoaTextField *good = CocoaTextField::makeStandardField(screen);
+    CocoaTextField *bad = CocoaTextField::makeStandardField(screen);
+    good->setGeometry(15, 120, 345, 53);
+    bad->setGeometry(15, 200, 345, 53);
+    good->show();
+    bad->show();
+    CodeButton *goodB = good->addCodeButton();
+    CodeButton *badB = bad->addCodeButton();
+    EXPECT_EQ(good->codeButton(), goodB);
+    EXPECT_EQ(goodB->title(), localized(QStringLiteral("Btn_Send")));
+    EXPECT_EQ(goodB->geometry().right(), good->width() - 1) << "at the field's right end";
+
+    QTest::mouseClick(goodB, Qt::LeftButton); // no model yet: nothing
+    EXPECT_FALSE(api.wire().last(QStringLiteral("/user/vcode/send")));
+
+    goodB->model = CodeButton::Model{QStringLiteral("demo@veltra.test"), CommonVerifyCodeType::email};
+    badB->model = CodeButton::Model{QStringLiteral("nobody"), CommonVerifyCodeType::email};
+    QTest::mouseClick(goodB, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !goodB->isEnabled(); }, 3000));
+    EXPECT_EQ(goodB->title(), QStringLiteral("59s"));
+    EXPECT_TRUE(goodB->isCounting());
+
+    QTest::mouseClick(badB, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return toasts.size() == 1; }, 3000));
+    EXPECT_TRUE(badB->isEnabled()) << "a failed send leaves the button ready";
+    EXPECT_EQ(badB->title(), localized(QStringLiteral("Btn_Send")));
+    EXPECT_FALSE(badB->isCounting());
+    EXPECT_TRUE(goodB->isCounting()) << "each field counts for itself";
+    RequestContext::shared().reset();
+}
+
+} // namespace

@@ -1,0 +1,416 @@
+#include "SignInSandbox.h"
+
+#include "base/view/table/TableViewCell.h"
+
+#include "base/popup/AlertActionCardPopupView.h"
+#include "base/popup/BasePopupView.h"
+#include "class/login/controller/CountrySelectViewController.h"
+#include "class/login/controller/LoginWithEmailViewController.h"
+#include "class/login/controller/RegisterViewController.h"
+#include "class/login/controller/RegisterWithEmailViewController.h"
+#include "class/login/controller/ResetPwdViewController.h"
+#include "class/login/controller/ResetPwdWithEmailViewController.h"
+#include "class/login/controller/SetNewPwdViewController.h"
+#include "class/login/controller/VerifyCodeViewController.h"
+#include "class/login/view/CodeInputView.h"
+#include "class/login/view/LoginPhoneCountryView.h"
+#include "class/login/view/RegisterInviteView.h"
+#include "platform/Localization.h"
+#include "platform/SecureStore.h"
+#include "support/QStringPrinter.h"
+
+#include <QLabel>
+
+namespace {
+
+class SignInEndToEndTest : public SignInSandbox
+{
+protected:
+    LoginViewController *openGate()
+    {
+        home->pushLoginIfNeeded();
+        return topAs<LoginViewController>();
+    }
+    // Types the code the broker sent into the code screen and confirms it.
+    void confirmCode(VerifyCodeViewController *code, const QString &dest, const QString &channel)
+    {
+        const QString sent = sentCode(dest, channel);
+        ASSERT_EQ(sent.size(), 4);
+        ASSERT_TRUE(waitFor([&] { return code->isCounting(); }));
+        type(code->codeInputView()->input(), sent.left(3));
+        EXPECT_FALSE(code->nextB()->isEnabled()) << "three digits";
+        type(code->codeInputView()->input(), sent.mid(3));
+        EXPECT_TRUE(code->nextB()->isEnabled());
+        click(code->nextB());
+    }
+    bool backHomeLoggedIn()
+    {
+        return waitFor(
+            [this] {
+                return UserManager::shared().isLoggedIn() && top() == home && !nav->isInTransition() &&
+                       UserManager::shared().userModel().has_value();
+            },
+            5000);
+    }
+    QStringList screenToasts() const
+    {
+        QStringList out;
+        for (QWidget *toast : phone.window->findChildren<QWidget *>(QStringLiteral("toast")))
+            if (toast->isVisible() && toast->findChild<QLabel *>())
+                out << toast->findChild<QLabel *>()->text();
+        return out;
+    }
+};
+
+TEST_F(SignInEndToEndTest, RegisterByPhoneThenLogOutAndLogInByPhoneAndByEmail)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->fromVc.data(), home);
+    EXPECT_FALSE(login->loginB()->isEnabled());
+    shot("login-phone");
+    click(login->registerB());
+    auto *reg = topAs<RegisterViewController>();
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->fromVc.data(), home) << "the gate hands its return point on";
+
+    // The calling code from the picker, found by search.
+    click(reg->phoneView()->countryL());
+    auto *picker = topAs<CountrySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !picker->regions().isEmpty(); }));
+    type(picker->searchView(), QStringLiteral("germ"));
+    ASSERT_EQ(picker->resultDatas().size(), 1);
+    EXPECT_TRUE(picker->resultTable()->isVisible());
+    shot("country-search");
+    clickRow(picker->resultTable(), {0, 0});
+    reg = topAs<RegisterViewController>();
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->phoneView()->phoneCode(), QStringLiteral("49"));
+    EXPECT_EQ(CountrySelectModel::loadHistory(UserDefaults::standard()), QStringList{QStringLiteral("49")});
+
+    type(reg->phoneView()->phoneT(), QStringLiteral("15550001"));
+    type(reg->passwordT(), QStringLiteral("Newbie&Pass1"));
+    EXPECT_FALSE(reg->nextB()->isEnabled());
+    type(reg->repeatPasswordT(), QStringLiteral("Newbie&Pass1"));
+    EXPECT_TRUE(reg->nextB()->isEnabled());
+    shot("register-phone");
+    click(reg->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(waitFor([&] { return code->isCounting(); }));
+    EXPECT_FALSE(code->codeB()->isEnabled());
+    EXPECT_TRUE(code->codeB()->title().startsWith(QStringLiteral("(59s) "))) << code->codeB()->title().toStdString();
+    shot("code");
+    confirmCode(code, QStringLiteral("49-15550001"), QStringLiteral("PHONE"));
+    ASSERT_TRUE(backHomeLoggedIn());
+    EXPECT_EQ(nav->viewControllers().size(), 1u) << "registration, code and login screens are gone";
+    EXPECT_EQ(UserManager::shared().userModel()->mobile, QStringLiteral("49-15550001"));
+
+    UserManager::shared().logout();
+    EXPECT_EQ(UserDefaults::standard().string(UserManager::loginMobileKey), QStringLiteral("49-15550001"));
+
+    login = openGate();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->phoneView()->phoneCode(), QStringLiteral("49")) << "the last login number is offered";
+    EXPECT_EQ(login->phoneView()->phoneT()->text(), QStringLiteral("15550001"));
+    type(login->passwordT(), QStringLiteral("Newbie&Pass1"));
+    click(login->loginB());
+    ASSERT_TRUE(backHomeLoggedIn());
+
+    UserManager::shared().logout();
+    login = openGate();
+    ASSERT_NE(login, nullptr);
+    clickBarItem(login, true);
+    auto *email = topAs<LoginWithEmailViewController>();
+    ASSERT_NE(email, nullptr);
+    EXPECT_EQ(email->fromVc.data(), home);
+    type(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
+    type(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
+    shot("login-email");
+    click(email->loginB());
+    ASSERT_TRUE(backHomeLoggedIn());
+    EXPECT_EQ(nav->viewControllers().size(), 1u) << "the phone login screen beneath is skipped";
+}
+
+TEST_F(SignInEndToEndTest, RegisterByEmailWithOneTrimmedAddressThenWrongPasswordsShowUnderTheField)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    clickBarItem(login, true);
+    auto *emailLogin = topAs<LoginWithEmailViewController>();
+    ASSERT_NE(emailLogin, nullptr);
+    click(emailLogin->registerB());
+    auto *phoneReg = topAs<RegisterViewController>();
+    ASSERT_NE(phoneReg, nullptr);
+    clickBarItem(phoneReg, true);
+    auto *reg = topAs<RegisterWithEmailViewController>();
+    ASSERT_NE(reg, nullptr);
+    type(reg->emailT(), QStringLiteral("  new@veltra.test "));
+    type(reg->passwordT(), QStringLiteral("Mail&Pass77"));
+    type(reg->repeatPasswordT(), QStringLiteral("Mail&Pass77"));
+    click(reg->inviteView()->inviteB());
+    type(reg->inviteView()->inviteT(), QStringLiteral("FRIEND1"));
+    shot("register-email");
+    click(reg->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr);
+    confirmCode(code, QStringLiteral("new@veltra.test"), QStringLiteral("EMAIL"));
+    ASSERT_TRUE(backHomeLoggedIn());
+    const auto sent = api->wire().last(QStringLiteral("/user/vcode/send"));
+    const auto registered = api->wire().last(QStringLiteral("/user/auth/register"));
+    ASSERT_TRUE(sent && registered);
+    EXPECT_EQ(sent->params.value(QStringLiteral("dest")), QStringLiteral("new@veltra.test"));
+    EXPECT_EQ(registered->params.value(QStringLiteral("email")), QStringLiteral("new@veltra.test"));
+    EXPECT_EQ(registered->params.value(QStringLiteral("inviteCode")), QStringLiteral("FRIEND1"));
+    EXPECT_FALSE(registered->params.contains(QStringLiteral("mobile")));
+
+    // Credential rejections: under the password field, once as the request layer's toast, nothing more.
+    UserManager::shared().logout();
+    struct Row
+    {
+        const char *label;
+        QString email;
+        QString password;
+        QString message;
+    };
+    const std::vector<Row> rows = {
+        {"wrong password (603)", "new@veltra.test", "Mail&Pass78", "Incorrect password"},
+        {"unknown account (604)", "ghost@veltra.test", "Mail&Pass77", "This account is not registered"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        toasts.clear();
+        while (nav->viewControllers().size() > 1)
+            nav->popToRootViewController(false);
+        login = openGate();
+        ASSERT_NE(login, nullptr);
+        clickBarItem(login, true);
+        auto *email = topAs<LoginWithEmailViewController>();
+        ASSERT_NE(email, nullptr);
+        email->emailT()->clear();
+        type(email->emailT(), row.email);
+        type(email->passwordT(), row.password);
+        click(email->loginB());
+        ASSERT_TRUE(waitFor([&] { return email->passwordT()->errorLabel()->text() == row.message; }, 5000))
+            << email->passwordT()->errorLabel()->text().toStdString();
+        EXPECT_EQ(top(), email) << "the screen stays";
+        EXPECT_FALSE(UserManager::shared().isLoggedIn());
+        EXPECT_EQ(toasts.count(row.message), 1);
+        EXPECT_TRUE(screenToasts().isEmpty()) << "no second toast of the same message";
+    }
+    shot("login-email-wrong-password");
+}
+
+TEST_F(SignInEndToEndTest, ResetPasswordByPhoneThenLogInWithTheNewOne)
+{
+    UserDefaults::standard().setString(UserManager::loginMobileKey, QLatin1String(ApiOperations::DemoMobile));
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    click(login->forgetB());
+    auto *reset = topAs<ResetPwdViewController>();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->phoneView()->fullPhone(), QLatin1String(ApiOperations::DemoMobile));
+    EXPECT_TRUE(reset->nextB()->isEnabled());
+    shot("reset-phone");
+    click(reset->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr);
+    confirmCode(code, QLatin1String(ApiOperations::DemoMobile), QStringLiteral("PHONE"));
+    auto *setNew = topAs<SetNewPwdViewController>();
+    ASSERT_NE(setNew, nullptr);
+
+    struct Row
+    {
+        const char *label;
+        QString password, repeat;
+        CocoaTextField *SetNewPwdViewController::*field;
+        QString error;
+    };
+    const std::vector<Row> rows = {
+        {"rule broken", "short", "short", nullptr, localized(QStringLiteral("Pwd_Reset_RuleTips"))},
+        {"repeat differs", "Fresh&Pass2", "Fresh&Pass3", nullptr, localized(QStringLiteral("Pwd_Reset_NotSame_Tips"))},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        setNew->passwordT()->clear();
+        setNew->repeatT()->clear();
+        type(setNew->passwordT(), row.password);
+        type(setNew->repeatT(), row.repeat);
+        click(setNew->nextB());
+        CocoaTextField *field = row.password == row.repeat ? setNew->passwordT() : setNew->repeatT();
+        EXPECT_EQ(field->errorLabel()->text(), row.error);
+        EXPECT_FALSE(api->wire().last(QStringLiteral("/user/auth/password/reset"))) << "nothing is sent";
+    }
+    setNew->passwordT()->clear();
+    setNew->repeatT()->clear();
+    type(setNew->passwordT(), QStringLiteral("Fresh&Pass2"));
+    type(setNew->repeatT(), QStringLiteral("Fresh&Pass2"));
+    shot("reset-new-password");
+    click(setNew->nextB());
+    ASSERT_TRUE(waitFor([&] { return top() == login && !nav->isInTransition(); }, 5000))
+        << "back to the login screen on the stack";
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    const auto call = api->wire().last(QStringLiteral("/user/auth/password/reset"));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->params.value(QStringLiteral("type")), QStringLiteral("PHONE"));
+    EXPECT_FALSE(call->params.contains(QStringLiteral("email")));
+
+    type(login->passwordT(), QStringLiteral("Fresh&Pass2"));
+    click(login->loginB());
+    ASSERT_TRUE(backHomeLoggedIn());
+}
+
+TEST_F(SignInEndToEndTest, AFailedFirstCodeSendLeavesResendEnabled)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    click(login->forgetB());
+    auto *reset = topAs<ResetPwdViewController>();
+    ASSERT_NE(reset, nullptr);
+    clickBarItem(reset, true);
+    auto *byEmail = topAs<ResetPwdWithEmailViewController>();
+    ASSERT_NE(byEmail, nullptr);
+    EXPECT_FALSE(byEmail->nextB()->isEnabled());
+    type(byEmail->emailT(), QStringLiteral("nobody"));
+    shot("reset-email");
+    click(byEmail->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(waitFor([&] { return code->codeB()->isEnabled(); }, 5000));
+    EXPECT_FALSE(code->isCounting());
+    const QString refusal = QStringLiteral("Please enter the correct email address");
+    EXPECT_EQ(toasts.count(refusal), 1) << "the request layer's toast only";
+    EXPECT_TRUE(screenToasts().isEmpty());
+
+    // Resend now goes out at once (and fails the same way).
+    click(code->codeB());
+    EXPECT_FALSE(code->codeB()->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return code->codeB()->isEnabled(); }, 5000));
+    EXPECT_EQ(toasts.count(refusal), 2);
+}
+
+TEST_F(SignInEndToEndTest, RegistrationAnsweredWithoutATokenStaysAndSaysSo)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    click(login->registerB());
+    auto *phoneReg = topAs<RegisterViewController>();
+    ASSERT_NE(phoneReg, nullptr);
+    clickBarItem(phoneReg, true);
+    auto *reg = topAs<RegisterWithEmailViewController>();
+    ASSERT_NE(reg, nullptr);
+    type(reg->emailT(), QStringLiteral("late@veltra.test"));
+    type(reg->passwordT(), QStringLiteral("Late&Pass1"));
+    type(reg->repeatPasswordT(), QStringLiteral("Late&Pass1"));
+    click(reg->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr);
+    api->users().registerNextWithoutToken();
+    KitAnimation::setScale(1); // the toast stays for its real duration
+    confirmCode(code, QStringLiteral("late@veltra.test"), QStringLiteral("EMAIL"));
+    ASSERT_TRUE(waitFor([&] { return !screenToasts().isEmpty(); }, 5000));
+    EXPECT_EQ(screenToasts(), QStringList{localized(QStringLiteral("Msg_NoLoginToken"))});
+    EXPECT_EQ(top(), code) << "the user stays on the code screen";
+    EXPECT_FALSE(UserManager::shared().isLoggedIn());
+}
+
+TEST_F(SignInEndToEndTest, TheRetentionPopupShowsOnceForBothRegistrationScreens)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    click(login->registerB());
+    auto *reg = topAs<RegisterViewController>();
+    ASSERT_NE(reg, nullptr);
+    const auto popups = [this] {
+        QList<BasePopupView *> out;
+        for (BasePopupView *p : phone.window->findChildren<BasePopupView *>())
+            if (p->isVisible())
+                out << p;
+        return out;
+    };
+    clickBarItem(reg, false);
+    ASSERT_TRUE(waitFor([&] { return popups().size() == 1; }));
+    EXPECT_TRUE(UserDefaults::standard().boolean(RegisterFormViewController::quitRegisterKey).value_or(false));
+    auto *card = qobject_cast<AlertActionCardPopupView *>(popups().first());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->contentAttr.string().contains(QStringLiteral("up to $2000")))
+        << card->contentAttr.string().toStdString();
+    shot("register-retention-popup");
+    KitButton *keep = nullptr;
+    for (KitButton *b : popups().first()->findChildren<KitButton *>())
+        if (b->title() == localized(QStringLiteral("Btn_Continue")))
+            keep = b;
+    ASSERT_NE(keep, nullptr);
+    click(keep);
+    ASSERT_TRUE(waitFor([&] { return popups().isEmpty(); }));
+    EXPECT_EQ(top(), reg);
+
+    // The e-mail screen (and this one) now leave at once.
+    clickBarItem(reg, true);
+    auto *byEmail = topAs<RegisterWithEmailViewController>();
+    ASSERT_NE(byEmail, nullptr);
+    clickBarItem(byEmail, false);
+    ASSERT_TRUE(waitFor([&] { return top() == reg && !nav->isInTransition(); }));
+    EXPECT_TRUE(popups().isEmpty());
+}
+
+TEST_F(SignInEndToEndTest, ShortNumbersAndTheEyeOfThePasswordField)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    type(login->phoneView()->phoneT(), QStringLiteral("12"));
+    type(login->passwordT(), QStringLiteral("whatever1"));
+    click(login->loginB());
+    EXPECT_EQ(login->phoneView()->phoneT()->errorLabel()->text(), localized(QStringLiteral("Login_Msg_Phone_InValid")));
+    EXPECT_FALSE(api->wire().last(QStringLiteral("/user/auth/login")));
+
+    // A failed login leaves the stored number alone.
+    type(login->phoneView()->phoneT(), QStringLiteral("3"));
+    click(login->loginB());
+    ASSERT_TRUE(waitFor([&] { return !login->passwordT()->errorLabel()->text().isEmpty(); }, 5000));
+    EXPECT_FALSE(UserDefaults::standard().string(UserManager::loginMobileKey).has_value());
+
+    auto *eye = login->passwordT()->findChild<KitButton *>(QStringLiteral("passwordEye"));
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(login->passwordT()->echoMode(), QLineEdit::Password);
+    click(eye);
+    EXPECT_EQ(login->passwordT()->echoMode(), QLineEdit::Normal);
+    EXPECT_FALSE(eye->isSelected());
+    click(eye);
+    EXPECT_EQ(login->passwordT()->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(SignInEndToEndTest, TokenRefreshAtStart)
+{
+    // A session left by an earlier run.
+    UserManager &shared = UserManager::shared();
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    clickBarItem(login, true);
+    auto *email = topAs<LoginWithEmailViewController>();
+    ASSERT_NE(email, nullptr);
+    type(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
+    type(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
+    click(email->loginB());
+    ASSERT_TRUE(backHomeLoggedIn());
+    const QString oldToken = shared.token();
+    ASSERT_EQ(SecureStore::shared().load(UserSession::tokenKey), oldToken.toUtf8());
+
+    // The next start reads it from the secure store and renews it.
+    UserManager next(SecureStore::shared(), UserDefaults::standard(),
+                     [](const ORVNetwork &target, ORVNetworkProvider::Completion c) {
+                         return ORVNetworkProvider::send(target, std::move(c));
+                     });
+    RequestContext::shared().setTokenProvider([&next] { return next.token(); });
+    EXPECT_EQ(next.token(), oldToken);
+    EXPECT_FALSE(next.userModel().has_value()) << "no user until the refresh logs in again";
+    next.refreshToken();
+    ASSERT_TRUE(waitFor([&] { return next.token() != oldToken && next.userModel().has_value(); }, 5000));
+    EXPECT_EQ(SecureStore::shared().load(UserSession::tokenKey), next.token().toUtf8());
+    EXPECT_EQ(next.userModel()->email, QLatin1String(ApiOperations::DemoEmail));
+    EXPECT_FALSE(UserDefaults::standard().contains(UserSession::tokenKey)) << "never in the defaults file";
+    RequestContext::shared().setTokenProvider([] { return UserManager::shared().token(); });
+}
+
+} // namespace
