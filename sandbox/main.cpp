@@ -6,6 +6,7 @@
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
+#include "TradeOperations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
+    TradeOperations trade(server, operations, quotes);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

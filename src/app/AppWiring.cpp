@@ -1,5 +1,8 @@
 #include "AppWiring.h"
 
+#include "AccountsWiring.h"
+#include "class/account/manager/AccountAnalytics.h"
+
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
 #include "WebViewLoader.h"
@@ -58,7 +61,11 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         if (!services.tracking)
             services.tracking = m_localSdks.get();
     }
-    // Accounts and bonus information have no owner yet: the launch reports them missing.
+    // The bonus information has no owner yet: the launch reports it missing.
+    if (!services.accounts) {
+        m_accounts = std::make_unique<AccountsWiring>();
+        services.accounts = m_accounts.get();
+    }
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
     m_hooks.analytics = services.attribution;
@@ -92,6 +99,7 @@ AppWiring::~AppWiring()
         }
     }
     ViewController::setLoginHooks({});
+    AccountAnalytics::install({});
     SignInServices::shared() = {};
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
@@ -103,6 +111,7 @@ AppWiring::~AppWiring()
     RouteScreens::shared().clear();
     m_desktop.reset();
     m_delegate.reset();
+    m_accounts.reset();
 }
 
 void AppWiring::installScreens()
@@ -190,6 +199,14 @@ void AppWiring::installServices()
     installWebBridge();
 
     AttributionSdk *analytics = m_hooks.analytics;
+    AccountAnalytics::install({[analytics](const QString &name, const QVariantMap &values) {
+                                   if (analytics)
+                                       analytics->logEvent(name, values);
+                               },
+                               []() -> std::optional<QString> {
+                                   const auto user = UserSession::shared().user();
+                                   return user ? std::optional<QString>(user->id) : std::nullopt;
+                               }});
     FloatingWindowManager::shared().setServices(FloatingWindowServices::appServices(
         [analytics](const QString &name, const QVariantMap &values) {
             if (analytics)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class AccountsWiring;
 class DesktopEntries;
 class LocalSdks;
 class SingleInstance;
@@ -55,6 +56,7 @@ private:
     void installFloatingWindows();
 
     std::unique_ptr<LocalSdks> m_localSdks;
+    std::unique_ptr<AccountsWiring> m_accounts;
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;

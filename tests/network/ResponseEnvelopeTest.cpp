@@ -172,7 +172,7 @@ TEST_F(ResponseEnvelopeTest, DeliveredValues)
     const Outcome empty = complete(http(200, R"({"code":200,"data":{}})"));
     ASSERT_TRUE(empty.data.model.has_value());
     EXPECT_EQ(empty.data.model->accountId, QString());
-    EXPECT_FALSE(empty.data.model->accountType.has_value());
+    EXPECT_TRUE(empty.data.model->accountType.isEmpty());
 }
 
 TEST_F(ResponseEnvelopeTest, EnvelopeTypeSkipsMapping)

@@ -1,5 +1,7 @@
 #include "QuotationBaseListViewController.h"
 
+#include "class/account/manager/AccountManager.h"
+
 #include "base/layout/AnchorLayout.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationPageState.h"
@@ -40,6 +42,8 @@ void QuotationBaseListViewController::viewDidLoad()
 void QuotationBaseListViewController::setupObservers()
 {
     m_listener = QuotationSocket::shared().addListener(this);
+    if (AccountManager *accounts = AccountManager::shared())
+        accounts->addListener(&m_accountListener);
     NotificationCenter::addNotificationObserverNamed(this, QStringLiteral("applicationWillEnterForegroundNotification"),
                                                      [this](const Notification &) { syncLatestPrice(); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::reachabilityChanged,

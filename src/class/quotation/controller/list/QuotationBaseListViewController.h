@@ -2,6 +2,7 @@
 
 #include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/PagingChildrenDelegate.h"
+#include "class/account/manager/AccountListListener.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/socket/QuotationListenerHandle.h"
@@ -72,4 +73,6 @@ private:
     // The channel reports every frame; only its coming back counts.
     bool m_socketUp = false;
     QuotationListenerHandle m_listener;
+    // A new account list (login, logout, another account) brings the prices of its group.
+    AccountListListener m_accountListener{[this] { syncLatestPrice(); }};
 };

@@ -1,0 +1,260 @@
+#include "TradeOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+#include "QuoteSimulator.h"
+
+#include <QDateTime>
+
+namespace {
+double contractSizeOf(const QString &category)
+{
+    if (category == QLatin1String("FOREX"))
+        return 100000;
+    if (category == QLatin1String("METAL"))
+        return 100;
+    return 1;
+}
+
+const MarketOperations::Symbol *symbolOf(const QString &code)
+{
+    for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
+        if (s.code == code)
+            return &s;
+    }
+    return nullptr;
+}
+
+QString money(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+SandboxReply expired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+} // namespace
+
+TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator,
+                                 UserOf userOf)
+    : m_simulator(simulator)
+    , m_userOf(std::move(userOf))
+{
+    if (!m_userOf) {
+        m_userOf = [&api](const SandboxRequest &r) {
+            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
+        };
+    }
+    auto get = [&](const char *path, std::function<SandboxReply(const SandboxRequest &, Book &)> answer) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
+            return guarded(r, [&r, answer](Book &b) { return answer(r, b); });
+        });
+    };
+    get("/trade/account/list", [](const SandboxRequest &, Book &b) {
+        return SandboxReply::envelope(QJsonArray{QJsonObject{{QStringLiteral("accountId"), b.accountId},
+                                                             {QStringLiteral("accountType"), QStringLiteral("DEMO")},
+                                                             {QStringLiteral("mtId"), b.accountId},
+                                                             {QStringLiteral("groupId"), b.groupId},
+                                                             {QStringLiteral("underReview"), false},
+                                                             {QStringLiteral("leverage"), int(Leverage)}}});
+    });
+    get("/trade/account/capital", [this](const SandboxRequest &r, Book &b) {
+        if (r.params.value(QStringLiteral("accountId")) != b.accountId)
+            return SandboxReply::error(400, QStringLiteral("Unknown account"));
+        return SandboxReply::envelope(capitalJson(b));
+    });
+    get("/trade/query/holdPositionRealtime/list", [this](const SandboxRequest &, Book &b) {
+        QJsonArray list;
+        for (const Position &p : std::as_const(b.positions))
+            list.append(positionJson(p));
+        return SandboxReply::envelope(list);
+    });
+    get("/trade/query/pendingRealtime/list", [this](const SandboxRequest &, Book &b) {
+        QJsonArray list;
+        for (const Pending &p : std::as_const(b.pendings)) {
+            const auto q = quote(p.symbol);
+            list.append(QJsonObject{
+                {QStringLiteral("orderId"), p.orderId},
+                {QStringLiteral("symbol"), p.symbol},
+                {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
+                {QStringLiteral("volume"), QString::number(p.volume)},
+                {QStringLiteral("pendingPrice"), p.pendingPrice},
+                {QStringLiteral("currentPrice"), q ? QString::number(p.buy ? q->second : q->first) : QString()},
+                {QStringLiteral("sl"), p.sl},
+                {QStringLiteral("tp"), p.tp},
+                {QStringLiteral("time"), p.time}});
+        }
+        return SandboxReply::envelope(list);
+    });
+    get("/trade/account/open/info", [](const SandboxRequest &, Book &) {
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("email"), QLatin1String(ApiOperations::DemoEmail)},
+                                                  {QStringLiteral("underReview"), false}});
+    });
+    get("/user/info/identity/status", [](const SandboxRequest &, Book &) {
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), QString()}});
+    });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/trade/order/open"), [this](const SandboxRequest &r) {
+        return guarded(r, [this, &r](Book &b) { return openOrder(r, b); });
+    });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/trade/pending/add"), [this](const SandboxRequest &r) {
+        return guarded(r, [this, &r](Book &b) { return addPending(r, b); });
+    });
+}
+
+TradeOperations::Book &TradeOperations::book(const QString &user)
+{
+    auto it = m_books.find(user);
+    if (it == m_books.end()) {
+        Book fresh;
+        fresh.accountId = QString::number(m_nextAccount++);
+        it = m_books.insert(user, fresh);
+    }
+    return *it;
+}
+
+SandboxReply TradeOperations::guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer)
+{
+    const QString user = m_userOf(request);
+    if (user.isEmpty())
+        return expired();
+    return answer(book(user));
+}
+
+std::optional<std::pair<double, double>> TradeOperations::quote(const QString &code) const
+{
+    const MarketOperations::Symbol *symbol = symbolOf(code);
+    if (!symbol)
+        return std::nullopt;
+    double mid = symbol->price;
+    int decimals = symbol->scale;
+    double spread = symbol->spread;
+    if (m_simulator) {
+        for (const auto &instrument : m_simulator->instruments()) {
+            if (instrument.symbol == code) {
+                mid = instrument.mid;
+                decimals = instrument.decimals;
+                spread = instrument.spread;
+            }
+        }
+    }
+    // The texts the quote channel sends, read back, so that fills and ticks agree to the digit.
+    const double bid = QString::number(mid - spread / 2, 'f', decimals).toDouble();
+    const double ask = QString::number(mid + spread / 2, 'f', decimals).toDouble();
+    return std::make_pair(bid, ask);
+}
+
+double TradeOperations::profitOf(const Position &p) const
+{
+    const auto q = quote(p.symbol);
+    const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
+    if (!q || !symbol)
+        return 0;
+    const double close = p.buy ? q->first : q->second;
+    const double change = p.buy ? close - p.openPrice : p.openPrice - close;
+    return std::round(change * p.volume * contractSizeOf(symbol->category) * 100) / 100;
+}
+
+double TradeOperations::marginOf(const Position &p) const
+{
+    const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
+    return symbol ? p.openPrice * p.volume * contractSizeOf(symbol->category) / Leverage : 0;
+}
+
+QJsonObject TradeOperations::capitalJson(const Book &b) const
+{
+    double floating = 0;
+    double margin = 0;
+    for (const Position &p : b.positions) {
+        floating += profitOf(p);
+        margin += marginOf(p);
+    }
+    const double equity = b.balance + floating;
+    return QJsonObject{{QStringLiteral("balance"), money(b.balance)},
+                       {QStringLiteral("creadit"), QStringLiteral("0")},
+                       {QStringLiteral("equity"), money(equity)},
+                       {QStringLiteral("floatProfitLoss"), money(floating)},
+                       {QStringLiteral("margin"), money(margin)},
+                       {QStringLiteral("freeMargin"), money(equity - margin)},
+                       {QStringLiteral("marginLevel"), margin > 0 ? money(equity / margin * 100) : QStringLiteral("0")},
+                       {QStringLiteral("cashBonusBalance"), QStringLiteral("0")}};
+}
+
+QJsonObject TradeOperations::positionJson(const Position &p) const
+{
+    const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
+    const auto q = quote(p.symbol);
+    const int scale = symbol ? symbol->scale : 5;
+    return QJsonObject{
+        {QStringLiteral("orderId"), p.orderId},
+        {QStringLiteral("symbol"), p.symbol},
+        {QStringLiteral("symbolDesc"), symbol ? symbol->desc : QString()},
+        {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
+        {QStringLiteral("volume"), QString::number(p.volume)},
+        {QStringLiteral("openPrice"), QString::number(p.openPrice, 'f', scale)},
+        {QStringLiteral("currentPrice"), q ? QString::number(p.buy ? q->first : q->second, 'f', scale) : QString()},
+        {QStringLiteral("openTime"), p.openTime},
+        {QStringLiteral("profit"), money(profitOf(p))},
+        {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
+        {QStringLiteral("profitAskExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("profitBidExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("contractSize"), QString::number(symbol ? contractSizeOf(symbol->category) : 1)},
+        {QStringLiteral("commission"), QStringLiteral("0")},
+        {QStringLiteral("storage"), QStringLiteral("0")},
+        {QStringLiteral("sl"), p.sl},
+        {QStringLiteral("tp"), p.tp},
+        {QStringLiteral("priceScale"), scale},
+        {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
+        {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
+        {QStringLiteral("volumeScale"), 2},
+        {QStringLiteral("tradeOpen"), true},
+        {QStringLiteral("tradeOpenType"), QStringLiteral("CASH")},
+        {QStringLiteral("margin"), money(marginOf(p))},
+        {QStringLiteral("openReason"), QStringLiteral("Client")},
+    };
+}
+
+SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
+{
+    const QString code = r.params.value(QStringLiteral("symbol"));
+    const auto q = quote(code);
+    if (!q)
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+    bool ok = false;
+    const double volume = r.params.value(QStringLiteral("volume")).toDouble(&ok);
+    if (!ok || volume <= 0)
+        return SandboxReply::error(400, QStringLiteral("volume is required"));
+    Position p;
+    p.symbol = code;
+    p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    p.volume = volume;
+    p.openPrice = p.buy ? q->second : q->first;
+    p.openTime = double(QDateTime::currentMSecsSinceEpoch());
+    p.sl = r.params.value(QStringLiteral("sl"));
+    p.tp = r.params.value(QStringLiteral("tp"));
+    const QJsonObject capital = capitalJson(b);
+    if (capital.value(QStringLiteral("freeMargin")).toString().toDouble() < marginOf(p))
+        return SandboxReply::error(803, QStringLiteral("Insufficient balance"));
+    p.orderId = m_nextOrderId++;
+    b.positions.append(p);
+    return SandboxReply::envelope(
+        QJsonObject{{QStringLiteral("orderId"), p.orderId}, {QStringLiteral("publishOrderFlag"), true}});
+}
+
+SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
+{
+    const QString code = r.params.value(QStringLiteral("symbol"));
+    if (!symbolOf(code))
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+    Pending p;
+    p.orderId = m_nextOrderId++;
+    p.symbol = code;
+    p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    p.volume = r.params.value(QStringLiteral("volume")).toDouble();
+    p.pendingPrice = r.params.value(QStringLiteral("pendingPrice"));
+    p.sl = r.params.value(QStringLiteral("sl"));
+    p.tp = r.params.value(QStringLiteral("tp"));
+    p.time = double(QDateTime::currentMSecsSinceEpoch());
+    b.pendings.append(p);
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), p.orderId}});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+
+class ApiOperations;
+class QuoteSimulator;
+
+// The trading side of the broker, kept per user: one demo account with its balance, open positions and pending
+// orders. Market orders fill at the simulator's current price (ask for a buy, bid for a sell) when the free margin
+// covers them (code 803 otherwise); capital and positions are answered from that state at current prices.
+class TradeOperations
+{
+public:
+    // userOf names the user of a request ("" when none is signed in).
+    using UserOf = std::function<QString(const SandboxRequest &)>;
+    TradeOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator = nullptr,
+                    UserOf userOf = {});
+
+    static constexpr double StartBalance = 10000;
+    static constexpr double Leverage = 100;
+
+    struct Position
+    {
+        qint64 orderId = 0;
+        QString symbol;
+        bool buy = true;
+        double volume = 0;
+        double openPrice = 0;
+        double openTime = 0;
+        QString sl, tp;
+    };
+    struct Pending
+    {
+        qint64 orderId = 0;
+        QString symbol;
+        bool buy = true;
+        double volume = 0;
+        QString pendingPrice, sl, tp;
+        double time = 0;
+    };
+    struct Book
+    {
+        QString accountId;
+        // Empty: the simulator's ungrouped topics.
+        QString groupId;
+        double balance = StartBalance;
+        QList<Position> positions;
+        QList<Pending> pendings;
+    };
+
+    // Current bid and ask of a symbol; nothing for an unknown one.
+    std::optional<std::pair<double, double>> quote(const QString &symbol) const;
+    Book &book(const QString &user);
+
+private:
+    SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
+    QJsonObject capitalJson(const Book &book) const;
+    QJsonObject positionJson(const Position &position) const;
+    double profitOf(const Position &position) const;
+    double marginOf(const Position &position) const;
+    SandboxReply openOrder(const SandboxRequest &request, Book &book);
+    SandboxReply addPending(const SandboxRequest &request, Book &book);
+
+    const QuoteSimulator *m_simulator;
+    UserOf m_userOf;
+    QHash<QString, Book> m_books;
+    qint64 m_nextOrderId = 7000001;
+    int m_nextAccount = 81003471;
+};

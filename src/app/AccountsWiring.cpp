@@ -1,0 +1,173 @@
+#include "AccountsWiring.h"
+
+#include "CommonClass.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/ViewExtensions.h"
+#include "class/login/UserSession.h"
+#include "extension/ui/Palette.h"
+#include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
+#include "router/Router.h"
+#include "router/RouterHost.h"
+#include "tool/bridge/ui/BridgeServices.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// The session as the user manager holds it.
+class SharedUserSession : public AccountSession
+{
+public:
+    bool isLoggedIn() const override { return UserSession::shared().isLoggedIn(); }
+    QString userId() const override
+    {
+        const auto user = UserSession::shared().user();
+        return user ? user->id : QString();
+    }
+};
+
+QWidget *screenOf(QObject *controller)
+{
+    if (auto *widget = qobject_cast<QWidget *>(controller))
+        return widget;
+    return CommonClass::topViewController();
+}
+
+void showAlert(const QString &title, const QString &content, std::vector<AlertActionModel> actions)
+{
+    auto *view = new AlertActionPopupView(
+        title, AttributedString(content, AlertActionPopupView::defaultContentAttributes()), actions);
+    // The queue holds the popup and releases it once it has gone.
+    view->showInQueue();
+}
+
+// An account-list listener owned by the object that listens.
+class AccountListEntry : public QObject
+{
+public:
+    AccountListEntry(QObject *owner, std::function<void()> changed)
+        : QObject(owner)
+        , listener(std::move(changed))
+    {}
+    AccountListListener listener;
+};
+
+} // namespace
+
+AccountsWiring::AccountsWiring(QObject *parent)
+    : QObject(parent)
+    , m_session(std::make_unique<SharedUserSession>())
+    , m_manager(std::make_unique<AccountManager>(AccountApi::network(), *m_session))
+{
+    AccountManager::setShared(m_manager.get());
+    m_manager->setOrderUi(orderUi());
+    m_manager->listenToMarket(QuotationSocket::shared());
+
+    AccountManager *manager = m_manager.get();
+    RequestContext::shared().setFirstAccountIdProvider(
+        [manager] { return manager->accountList().isEmpty() ? QString() : manager->accountList().first().accountId; });
+
+    BridgeServices &bridge = BridgeServices::shared();
+    bridge.firstAccount = [manager]() -> std::optional<BridgeAccount> {
+        if (manager->accountList().isEmpty())
+            return std::nullopt;
+        const AccountModel &a = manager->accountList().first();
+        return BridgeAccount{a.accountId, a.accountType, a.underReview};
+    };
+    QPointer<AccountsWiring> self(this);
+    bridge.addAccountListListener = [self](QObject *listener, std::function<void()> changed) {
+        if (!self || !listener)
+            return;
+        // The entry is a child of the listening page and goes with it; the manager then skips and drops it.
+        auto *entry = new AccountListEntry(listener, std::move(changed));
+        self->m_manager->addListener(&entry->listener);
+    };
+}
+
+AccountsWiring::~AccountsWiring()
+{
+    if (AccountManager::shared() == m_manager.get())
+        AccountManager::setShared(nullptr);
+    RequestContext::shared().setFirstAccountIdProvider({});
+    BridgeServices &bridge = BridgeServices::shared();
+    bridge.firstAccount = []() -> std::optional<BridgeAccount> { return std::nullopt; };
+    bridge.addAccountListListener = [](QObject *, std::function<void()>) {};
+}
+
+void AccountsWiring::start()
+{
+    m_manager->start();
+}
+
+void AccountsWiring::addListener(std::function<void()> accountListNotice)
+{
+    m_notices.push_back(std::make_unique<AccountListListener>(std::move(accountListNotice)));
+    m_manager->addListener(m_notices.back().get());
+}
+
+QString AccountsWiring::firstAccountGroupId() const
+{
+    return m_manager->accountList().isEmpty() ? QString() : m_manager->accountList().first().groupId;
+}
+
+std::optional<QString> AccountsWiring::kycStatus() const
+{
+    if (!m_manager->kycInfo())
+        return std::nullopt;
+    return m_manager->kycInfo()->status;
+}
+
+AccountOrderUi AccountsWiring::orderUi()
+{
+    AccountOrderUi ui;
+    ui.topViewController = []() -> QObject * { return CommonClass::topViewController(); };
+    ui.pushLogin = [](QObject *controller) { Router::host().pushLoginIfNeeded(screenOf(controller)); };
+    ui.setBusy = [](QObject *controller, bool busy) {
+        QWidget *screen = qobject_cast<QWidget *>(controller);
+        if (!screen)
+            return;
+        screen->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+        if (busy)
+            showActivityIndicator(screen, Palette::clear());
+        else
+            hideActivityIndicator(screen);
+    };
+    ui.showInsufficientBalance = [](QObject *) {
+        showAlert(localized(QStringLiteral("Setting_Logout_Alert_Title")),
+                  localized(QStringLiteral("Deal_Live_InsufficientAmount")),
+                  {AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+                   AlertActionModel{localized(QStringLiteral("Capital_Deposit")), AlertActionType::sure,
+                                    [] { Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge")); }}});
+    };
+    ui.showNotice = [](QObject *controller, const QString &text) {
+        CommonClass::showToast(screenOf(controller), text);
+    };
+    ui.showDealSuccess = [](const AccountOrderUi::DealSuccess &deal) {
+        std::vector<AlertActionModel> actions{AlertActionModel{
+            localized(QStringLiteral("Deal_Success_Alert_ViewRecord")), AlertActionType::cancel, deal.viewRecord}};
+        if (deal.offersPublish)
+            actions.push_back(AlertActionModel{localized(QStringLiteral("Genius_Order_Publish")), AlertActionType::sure,
+                                               deal.publish});
+        showAlert(localized(QStringLiteral("Msg_Successful")), deal.submitModel.symbolCode, std::move(actions));
+    };
+    ui.showVoucherDealSuccess = [](const AccountOrderUi::VoucherDealSuccess &deal) {
+        showAlert(localized(QStringLiteral("Msg_Successful")),
+                  deal.submitModel.symbolCode + u' ' + deal.submitModel.u_openPrice,
+                  {AlertActionModel{localized(QStringLiteral("Deal_Success_Alert_ViewRecord")), AlertActionType::cancel,
+                                    deal.viewRecord}});
+    };
+    ui.setWindowBusy = [](bool busy) {
+        QWidget *window = CommonClass::topViewController() ? CommonClass::topViewController()->window() : nullptr;
+        if (!window)
+            return;
+        if (busy)
+            showActivityIndicator(window, Palette::clear());
+        else
+            hideActivityIndicator(window);
+    };
+    ui.showWindowToast = [](const QString &text) { CommonClass::showToast(text); };
+    return ui;
+}
