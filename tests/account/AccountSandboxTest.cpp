@@ -12,6 +12,7 @@
 #include "platform/AppConfig.h"
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
+#include "support/core/SandboxLogin.h"
 
 #include <QTest>
 
@@ -62,16 +63,9 @@ protected:
 
     void login()
     {
-        std::optional<QString> got;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail),
-                              QLatin1String(ApiOperations::DemoPassword)),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
-            });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 5000));
-        ASSERT_FALSE(got->isEmpty());
-        session.token = *got;
+        const QString token = sandboxDemoToken();
+        ASSERT_FALSE(token.isEmpty());
+        session.token = token;
         NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
     }
 

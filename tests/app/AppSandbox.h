@@ -16,6 +16,7 @@
 #include "network/RequestContext.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
+#include "support/core/SandboxLogin.h"
 
 #include <QTest>
 
@@ -95,16 +96,9 @@ protected:
     // Signs the demo user in through the sandbox's login operation.
     void signIn()
     {
-        std::optional<QString> got;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail),
-                              QLatin1String(ApiOperations::DemoPassword)),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
-            });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 5000));
-        ASSERT_FALSE(got->isEmpty());
-        session->tokenValue = *got;
+        const QString token = sandboxDemoToken();
+        ASSERT_FALSE(token.isEmpty());
+        session->tokenValue = token;
     }
 
     // The launch as main() runs it, with the window shown.

@@ -6,6 +6,7 @@
 #include "platform/AppConfig.h"
 #include "platform/UserDefaults.h"
 #include "support/QStringPrinter.h"
+#include "support/core/SandboxLogin.h"
 
 #include <QTest>
 
@@ -43,15 +44,9 @@ protected:
 
     void login()
     {
-        std::optional<QString> got;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail),
-                              QLatin1String(ApiOperations::DemoPassword)),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
-            });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return got.has_value(); }, 5000));
-        token = *got;
+        const QString demo = sandboxDemoToken();
+        ASSERT_FALSE(demo.isEmpty());
+        token = demo;
     }
 
     SandboxServer server;

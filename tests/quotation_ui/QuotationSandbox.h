@@ -14,6 +14,7 @@
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
 #include "platform/UserDefaults.h"
+#include "support/core/SandboxLogin.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +47,9 @@ protected:
 
     void login()
     {
-        std::optional<QString> got;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail),
-                              QLatin1String(ApiOperations::DemoPassword)),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
-            });
-        ASSERT_TRUE(waitFor([&] { return got.has_value(); }, 5000));
-        token = *got;
+        const QString demo = sandboxDemoToken();
+        ASSERT_FALSE(demo.isEmpty());
+        token = demo;
     }
 
     static inline SandboxServer *server = nullptr;
