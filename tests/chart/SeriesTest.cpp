@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
+#include <random>
+#include <string>
+
 using namespace ChartTestBars;
 
 TEST(SeriesTest, RowsBecomeBarsInOrder)
@@ -161,5 +166,26 @@ TEST(SeriesTest, TextsReadAsTheirLeadingNumber)
     for (const Case &c : {Case{"1.08543", 1.08543}, Case{"  -2.5", -2.5}, Case{"+3", 3}, Case{"12abc", 12},
                           Case{"1e3", 1000}, Case{".5", 0.5}, Case{"abc", 0}, Case{"", 0}, Case{"null", 0}}) {
         EXPECT_DOUBLE_EQ(ChartNumber::scan(QString::fromLatin1(c.text)), c.value) << c.text;
+    }
+}
+
+// Plain decimals take a short path; it must read the very double the general reader gives.
+TEST(SeriesTest, PlainDecimalsReadAsTheGeneralReaderDoes)
+{
+    const auto general = [](const char *text) {
+        double value = 0;
+        std::from_chars(text, text + std::strlen(text), value, std::chars_format::general);
+        return value;
+    };
+    for (const char *text : {"1.08543", "0.1", "0.3", "1.1", "42081.179688", "9007199254740991", "9007199254740993",
+                             "0.0000000000000000000001", "0.00000000000000000000001", "123456.78901234567",
+                             "1700000000.5", "30.025780", "0", "00000000000000000001.5"}) {
+        EXPECT_EQ(ChartNumber::scan(QString::fromLatin1(text)), general(text)) << text;
+        EXPECT_EQ(ChartNumber::scan(QString(u'-' + QString::fromLatin1(text))), -general(text)) << text;
+    }
+    std::mt19937_64 engine(5);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = std::to_string(engine() % 100000000) + "." + std::to_string(engine() % 1000000);
+        ASSERT_EQ(ChartNumber::scan(QString::fromStdString(text)), general(text.c_str())) << text;
     }
 }

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 const QString kColon = QStringLiteral("\uFF1A");
 
@@ -40,6 +42,7 @@ void YYKlineModel::setTexts(const QString &open, const QString &close, const QSt
     m_low = low;
     m_volume = volume;
     m_timestamp = timestamp;
+    m_timeFromNumber = false;
     m_open64 = ChartNumber::scan(open);
     m_close64 = ChartNumber::scan(close);
     m_high64 = ChartNumber::scan(high);
@@ -49,6 +52,39 @@ void YYKlineModel::setTexts(const QString &open, const QString &close, const QSt
     m_close32 = static_cast<float>(m_close64);
     m_high32 = static_cast<float>(m_high64);
     m_low32 = static_cast<float>(m_low64);
+}
+
+void YYKlineModel::setPrices(const QString &open, const QString &close, const QString &high, const QString &low,
+                             const QString &volume, double seconds)
+{
+    m_open = open;
+    m_close = close;
+    m_high = high;
+    m_low = low;
+    m_volume = volume;
+    m_open64 = ChartNumber::scan(open);
+    m_close64 = ChartNumber::scan(close);
+    m_high64 = ChartNumber::scan(high);
+    m_low64 = ChartNumber::scan(low);
+    m_open32 = static_cast<float>(m_open64);
+    m_close32 = static_cast<float>(m_close64);
+    m_high32 = static_cast<float>(m_high64);
+    m_low32 = static_cast<float>(m_low64);
+    if (std::isfinite(seconds)) {
+        m_timestamp.clear();
+        m_time64 = seconds;
+        m_timeFromNumber = true;
+    } else {
+        // "nan" and "inf" texts read as no number.
+        m_timestamp = ChartNumber::secondsText(seconds);
+        m_time64 = ChartNumber::scan(m_timestamp);
+        m_timeFromNumber = false;
+    }
+}
+
+QString YYKlineModel::Timestamp() const
+{
+    return m_timeFromNumber ? ChartNumber::secondsText(m_time64) : m_timestamp;
 }
 
 YYLegendText YYKlineModel::V_MA() const

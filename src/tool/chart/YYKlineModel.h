@@ -28,7 +28,8 @@ public:
     QString dateFormat;
     qint64 index = 0;
 
-    const QString &Timestamp() const { return m_timestamp; }
+    // The time text: as set, or made from the seconds when the bar was built from numbers.
+    QString Timestamp() const;
     const QString &Open() const { return m_open; }
     const QString &Close() const { return m_close; }
     const QString &High() const { return m_high; }
@@ -36,6 +37,9 @@ public:
     const QString &Volume() const { return m_volume; }
     void setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
                   const QString &volume, const QString &timestamp);
+    // The same bar from the decoded prices and the time in seconds: no time text is kept.
+    void setPrices(const QString &open, const QString &close, const QString &high, const QString &low,
+                   const QString &volume, double seconds);
 
     // 64-bit readings of the texts (0 when a text holds no number).
     double open64() const { return m_open64; }
@@ -88,4 +92,5 @@ private:
     float m_close32 = 0;
     float m_high32 = 0;
     float m_low32 = 0;
+    bool m_timeFromNumber = false;
 };
