@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -187,5 +188,52 @@ TEST(SeriesTest, PlainDecimalsReadAsTheGeneralReaderDoes)
     for (int i = 0; i < 20000; ++i) {
         const std::string text = std::to_string(engine() % 100000000) + "." + std::to_string(engine() % 1000000);
         ASSERT_EQ(ChartNumber::scan(QString::fromStdString(text)), general(text.c_str())) << text;
+    }
+}
+
+// Plain decimals are kept as numbers and written again; every text must come back exactly as it was set.
+TEST(SeriesTest, PriceTextsComeBackAsSet)
+{
+    for (const char *text : {"1.08000",
+                             "0",
+                             "0.5",
+                             "12",
+                             "42081.179688",
+                             "0.000010",
+                             "123456789012345",
+                             "99999.9999999999",
+                             "1234567890123456",
+                             "0.1234567890123456",
+                             "00.5",
+                             "007",
+                             "-1.5",
+                             "+1.5",
+                             " 1.5",
+                             "1.5 ",
+                             "1.",
+                             ".5",
+                             "1e3",
+                             "abc",
+                             "",
+                             "1,5",
+                             "0.30000000000000004",
+                             "9007199254740993"}) {
+        const QString t = QString::fromLatin1(text);
+        YYKlineModel bar;
+        bar.setPrices(t, t, t, t, t, 1700000000);
+        EXPECT_EQ(bar.Open(), t) << text;
+        EXPECT_EQ(bar.Close(), t) << text;
+        EXPECT_EQ(bar.High(), t) << text;
+        EXPECT_EQ(bar.Low(), t) << text;
+        EXPECT_EQ(bar.Volume(), t) << text;
+        EXPECT_EQ(bar.close64(), ChartNumber::scan(t)) << text;
+    }
+    std::mt19937_64 engine(9);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(engine() % 8);
+        const QString t = QString::number(double(engine() % 10000000) / std::pow(10.0, decimals), 'f', decimals);
+        YYKlineModel bar;
+        bar.setPrices(t, t, t, t, QStringLiteral("0"), 0);
+        ASSERT_EQ(bar.Close(), t);
     }
 }

@@ -18,6 +18,13 @@ bool isNumberChar(char16_t c)
 
 double scan(QStringView text)
 {
+    return scan(text, nullptr);
+}
+
+double scan(QStringView text, int *plainDecimals)
+{
+    if (plainDecimals)
+        *plainDecimals = -1;
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace())
         ++i;
@@ -55,6 +62,11 @@ double scan(QStringView text)
         const bool ended = j >= text.size() || !isNumberChar(text[j].unicode());
         if (exact && ended && digits > 0 && fraction <= 22 && j - i < 64) {
             const double value = double(mantissa) / kPowers[fraction];
+            // Up to 15 digits a decimal survives the trip through a double, so the text can be made again.
+            const bool leadingZero = text[i] == u'0' && j > i + 1 && text[i + 1] != u'.';
+            if (plainDecimals && i == 0 && !negative && j == text.size() && digits <= 15 && text[0] != u'.' &&
+                !leadingZero && (!point || fraction > 0))
+                *plainDecimals = fraction;
             return negative ? -value : value;
         }
     }

@@ -33,39 +33,40 @@ YYKlineModel YYKlineModel::fromRow(qint64 index, const QStringList &row)
     return bar;
 }
 
+QString YYKlineModel::textOf(const QString &text, qint8 decimals, double value)
+{
+    return decimals >= 0 ? QString::number(value, 'f', decimals) : text;
+}
+
+double YYKlineModel::take(const QString &text, QString &kept, qint8 &decimals)
+{
+    int plain = -1;
+    const double value = ChartNumber::scan(text, &plain);
+    decimals = qint8(plain);
+    if (plain >= 0)
+        kept.clear();
+    else
+        kept = text;
+    return value;
+}
+
 void YYKlineModel::setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
                             const QString &volume, const QString &timestamp)
 {
-    m_open = open;
-    m_close = close;
-    m_high = high;
-    m_low = low;
-    m_volume = volume;
+    setPrices(open, close, high, low, volume, 0);
     m_timestamp = timestamp;
-    m_timeFromNumber = false;
-    m_open64 = ChartNumber::scan(open);
-    m_close64 = ChartNumber::scan(close);
-    m_high64 = ChartNumber::scan(high);
-    m_low64 = ChartNumber::scan(low);
     m_time64 = ChartNumber::scan(timestamp);
-    m_open32 = static_cast<float>(m_open64);
-    m_close32 = static_cast<float>(m_close64);
-    m_high32 = static_cast<float>(m_high64);
-    m_low32 = static_cast<float>(m_low64);
+    m_timeFromNumber = false;
 }
 
 void YYKlineModel::setPrices(const QString &open, const QString &close, const QString &high, const QString &low,
                              const QString &volume, double seconds)
 {
-    m_open = open;
-    m_close = close;
-    m_high = high;
-    m_low = low;
-    m_volume = volume;
-    m_open64 = ChartNumber::scan(open);
-    m_close64 = ChartNumber::scan(close);
-    m_high64 = ChartNumber::scan(high);
-    m_low64 = ChartNumber::scan(low);
+    m_open64 = take(open, m_open, m_decimals[0]);
+    m_close64 = take(close, m_close, m_decimals[1]);
+    m_high64 = take(high, m_high, m_decimals[2]);
+    m_low64 = take(low, m_low, m_decimals[3]);
+    m_volume64 = take(volume, m_volume, m_decimals[4]);
     m_open32 = static_cast<float>(m_open64);
     m_close32 = static_cast<float>(m_close64);
     m_high32 = static_cast<float>(m_high64);

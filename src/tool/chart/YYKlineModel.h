@@ -30,11 +30,13 @@ public:
 
     // The time text: as set, or made from the seconds when the bar was built from numbers.
     QString Timestamp() const;
-    const QString &Open() const { return m_open; }
-    const QString &Close() const { return m_close; }
-    const QString &High() const { return m_high; }
-    const QString &Low() const { return m_low; }
-    const QString &Volume() const { return m_volume; }
+    // The texts as they were set. Plain decimals are kept as their number and count of decimals and written again
+    // when asked for: a long series then holds no texts at all.
+    QString Open() const { return textOf(m_open, m_decimals[0], m_open64); }
+    QString Close() const { return textOf(m_close, m_decimals[1], m_close64); }
+    QString High() const { return textOf(m_high, m_decimals[2], m_high64); }
+    QString Low() const { return textOf(m_low, m_decimals[3], m_low64); }
+    QString Volume() const { return textOf(m_volume, m_decimals[4], m_volume64); }
     void setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
                   const QString &volume, const QString &timestamp);
     // The same bar from the decoded prices and the time in seconds: no time text is kept.
@@ -77,6 +79,10 @@ public:
     QString timeString(const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
 
 private:
+    static QString textOf(const QString &text, qint8 decimals, double value);
+    // Reads a price text: its number, and the text itself unless it is a plain decimal.
+    static double take(const QString &text, QString &kept, qint8 &decimals);
+
     QString m_timestamp;
     QString m_open;
     QString m_close;
@@ -92,5 +98,8 @@ private:
     float m_close32 = 0;
     float m_high32 = 0;
     float m_low32 = 0;
+    double m_volume64 = 0;
+    // Per text (open, close, high, low, volume): its decimals when kept as a number, else -1.
+    qint8 m_decimals[5] = {-1, -1, -1, -1, -1};
     bool m_timeFromNumber = false;
 };
