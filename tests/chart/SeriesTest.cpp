@@ -227,6 +227,13 @@ TEST(SeriesTest, PriceTextsComeBackAsSet)
         EXPECT_EQ(bar.Low(), t) << text;
         EXPECT_EQ(bar.Volume(), t) << text;
         EXPECT_EQ(bar.close64(), ChartNumber::scan(t)) << text;
+        YYKlineModel row;
+        row.setTexts(QStringLiteral("1.5"), t, QStringLiteral("x"), t, QStringLiteral("0"), t);
+        EXPECT_EQ(row.Timestamp(), t) << text;
+        EXPECT_EQ(row.Close(), t) << text;
+        EXPECT_EQ(row.High(), "x") << text;
+        EXPECT_EQ(row.Open(), "1.5") << text;
+        EXPECT_EQ(row.timestamp64(), ChartNumber::scan(t)) << text;
     }
     std::mt19937_64 engine(9);
     for (int i = 0; i < 20000; ++i) {

@@ -33,59 +33,68 @@ YYKlineModel YYKlineModel::fromRow(qint64 index, const QStringList &row)
     return bar;
 }
 
-QString YYKlineModel::textOf(const QString &text, qint8 decimals, double value)
+QString YYKlineModel::textOf(int k, double value) const
 {
-    return decimals >= 0 ? QString::number(value, 'f', decimals) : text;
+    const qint8 decimals = m_decimals[k];
+    if (decimals >= 0)
+        return QString::number(value, 'f', decimals);
+    if (decimals == kSecondsText)
+        return ChartNumber::secondsText(value);
+    return m_kept ? m_kept->texts[k] : QString();
 }
 
-double YYKlineModel::take(const QString &text, QString &kept, qint8 &decimals)
+void YYKlineModel::setAll(const QString *texts, double seconds, bool timeIsText)
 {
-    int plain = -1;
-    const double value = ChartNumber::scan(text, &plain);
-    decimals = qint8(plain);
-    if (plain >= 0)
-        kept.clear();
-    else
-        kept = text;
-    return value;
+    std::shared_ptr<KeptTexts> kept;
+    double *numbers[6] = {&m_open64, &m_close64, &m_high64, &m_low64, &m_volume64, &m_time64};
+    const int count = timeIsText ? 6 : 5;
+    for (int k = 0; k < count; ++k) {
+        int plain = -1;
+        *numbers[k] = ChartNumber::scan(texts[k], &plain);
+        m_decimals[k] = qint8(plain);
+        if (plain < 0) {
+            if (!kept)
+                kept = std::make_shared<KeptTexts>();
+            kept->texts[k] = texts[k];
+        }
+    }
+    if (!timeIsText) {
+        if (std::isfinite(seconds)) {
+            m_time64 = seconds;
+            m_decimals[5] = kSecondsText;
+        } else {
+            // "nan" and "inf" texts read as no number.
+            if (!kept)
+                kept = std::make_shared<KeptTexts>();
+            kept->texts[5] = ChartNumber::secondsText(seconds);
+            m_time64 = ChartNumber::scan(kept->texts[5]);
+            m_decimals[5] = kKeptText;
+        }
+    }
+    m_kept = std::move(kept);
+    m_open32 = static_cast<float>(m_open64);
+    m_close32 = static_cast<float>(m_close64);
+    m_high32 = static_cast<float>(m_high64);
+    m_low32 = static_cast<float>(m_low64);
 }
 
 void YYKlineModel::setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
                             const QString &volume, const QString &timestamp)
 {
-    setPrices(open, close, high, low, volume, 0);
-    m_timestamp = timestamp;
-    m_time64 = ChartNumber::scan(timestamp);
-    m_timeFromNumber = false;
+    const QString texts[6] = {open, close, high, low, volume, timestamp};
+    setAll(texts, 0, true);
 }
 
 void YYKlineModel::setPrices(const QString &open, const QString &close, const QString &high, const QString &low,
                              const QString &volume, double seconds)
 {
-    m_open64 = take(open, m_open, m_decimals[0]);
-    m_close64 = take(close, m_close, m_decimals[1]);
-    m_high64 = take(high, m_high, m_decimals[2]);
-    m_low64 = take(low, m_low, m_decimals[3]);
-    m_volume64 = take(volume, m_volume, m_decimals[4]);
-    m_open32 = static_cast<float>(m_open64);
-    m_close32 = static_cast<float>(m_close64);
-    m_high32 = static_cast<float>(m_high64);
-    m_low32 = static_cast<float>(m_low64);
-    if (std::isfinite(seconds)) {
-        m_timestamp.clear();
-        m_time64 = seconds;
-        m_timeFromNumber = true;
-    } else {
-        // "nan" and "inf" texts read as no number.
-        m_timestamp = ChartNumber::secondsText(seconds);
-        m_time64 = ChartNumber::scan(m_timestamp);
-        m_timeFromNumber = false;
-    }
+    const QString texts[6] = {open, close, high, low, volume, QString()};
+    setAll(texts, seconds, false);
 }
 
 QString YYKlineModel::Timestamp() const
 {
-    return m_timeFromNumber ? ChartNumber::secondsText(m_time64) : m_timestamp;
+    return textOf(5, m_time64);
 }
 
 YYLegendText YYKlineModel::V_MA() const

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <memory>
 #include <optional>
 
 // One bar of the chart. Prices and the time stay texts as the host gave them; their numbers are read once when
@@ -32,11 +33,11 @@ public:
     QString Timestamp() const;
     // The texts as they were set. Plain decimals are kept as their number and count of decimals and written again
     // when asked for: a long series then holds no texts at all.
-    QString Open() const { return textOf(m_open, m_decimals[0], m_open64); }
-    QString Close() const { return textOf(m_close, m_decimals[1], m_close64); }
-    QString High() const { return textOf(m_high, m_decimals[2], m_high64); }
-    QString Low() const { return textOf(m_low, m_decimals[3], m_low64); }
-    QString Volume() const { return textOf(m_volume, m_decimals[4], m_volume64); }
+    QString Open() const { return textOf(0, m_open64); }
+    QString Close() const { return textOf(1, m_close64); }
+    QString High() const { return textOf(2, m_high64); }
+    QString Low() const { return textOf(3, m_low64); }
+    QString Volume() const { return textOf(4, m_volume64); }
     void setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
                   const QString &volume, const QString &timestamp);
     // The same bar from the decoded prices and the time in seconds: no time text is kept.
@@ -79,16 +80,18 @@ public:
     QString timeString(const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
 
 private:
-    static QString textOf(const QString &text, qint8 decimals, double value);
-    // Reads a price text: its number, and the text itself unless it is a plain decimal.
-    static double take(const QString &text, QString &kept, qint8 &decimals);
+    // Texts that are no plain decimals (rare): kept as given, shared between copies of the bar.
+    struct KeptTexts
+    {
+        QString texts[6]; // open, close, high, low, volume, time
+    };
+    static constexpr qint8 kKeptText = -1;
+    static constexpr qint8 kSecondsText = -2;
 
-    QString m_timestamp;
-    QString m_open;
-    QString m_close;
-    QString m_high;
-    QString m_low;
-    QString m_volume;
+    QString textOf(int k, double value) const;
+    void setAll(const QString *texts, double seconds, bool timeIsText);
+
+    std::shared_ptr<const KeptTexts> m_kept;
     double m_open64 = 0;
     double m_close64 = 0;
     double m_high64 = 0;
@@ -99,7 +102,7 @@ private:
     float m_high32 = 0;
     float m_low32 = 0;
     double m_volume64 = 0;
-    // Per text (open, close, high, low, volume): its decimals when kept as a number, else -1.
-    qint8 m_decimals[5] = {-1, -1, -1, -1, -1};
-    bool m_timeFromNumber = false;
+    // Per text (open, close, high, low, volume, time): its decimals when it is written again from the number,
+    // kSecondsText for a time set as a number, else kKeptText.
+    qint8 m_decimals[6] = {kKeptText, kKeptText, kKeptText, kKeptText, kKeptText, kKeptText};
 };
