@@ -301,33 +301,43 @@ void YYKlineView::paintEvent(QPaintEvent *event)
         // 50 px for a time label centred on its bar).
         for (const auto &[left, right] : merged) {
             const QRectF target(left, 0, right - left, height());
-            if (slot <= 0)
-                continue;
-            const double margin = std::max(2 * slot, 50.0) + 1;
-            const qsizetype from = std::clamp<qsizetype>(
-                qsizetype(std::floor((target.left() - margin + m_offset) / slot)) - m_slice.start, 0, m_slice.count);
-            const qsizetype to = std::clamp<qsizetype>(
-                qsizetype(std::ceil((target.right() + margin + m_offset) / slot)) + 1 - m_slice.start, from,
-                m_slice.count);
-            if (to <= from)
-                continue;
-            const std::span<const YYKlineModel> bars(m_rootModel.models.data() + m_slice.start + from,
-                                                     size_t(to - from));
-            const double x0 = double(m_slice.start + from) * slot - m_offset;
+            // The bars within margin of the column: where they start and their x.
+            const auto barsNear = [&](double margin) {
+                if (slot <= 0) // no width to tell bars apart: all of them
+                    return std::make_pair(
+                        std::span<const YYKlineModel>(m_rootModel.models.data() + m_slice.start, size_t(m_slice.count)),
+                        double(m_slice.start) * slot - m_offset);
+                const qsizetype from = std::clamp<qsizetype>(
+                    qsizetype(std::floor((target.left() - margin + m_offset) / slot)) - m_slice.start, 0,
+                    m_slice.count);
+                const qsizetype to = std::clamp<qsizetype>(
+                    qsizetype(std::ceil((target.right() + margin + m_offset) / slot)) + 1 - m_slice.start, from,
+                    m_slice.count);
+                return std::make_pair(
+                    std::span<const YYKlineModel>(m_rootModel.models.data() + m_slice.start + from, size_t(to - from)),
+                    double(m_slice.start + from) * slot - m_offset);
+            };
+            // Time labels are 100 px wide around their bar; bars and lines need their neighbours for the joins.
+            const auto [labelBars, labelX0] = barsNear(std::max(2 * slot, 50.0) + 1);
+            const auto [bars, x0] = barsNear(2 * slot + 1);
             const QRectF main(x0, mainTop, scrollWidth, mainHeight);
 
             painter.save();
             painter.setClipRegion(region & target.toAlignedRect());
             painter.setRenderHint(QPainter::Antialiasing);
-            YYTimePainter::shared().drawToLayer(painter, QRectF(x0, main.bottom(), main.width() + 20, kTimeAxisHeight),
-                                                bars, {}, m_bars);
-            if (m_linePainter)
-                m_linePainter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
-            if (m_indicator1Painter)
-                m_indicator1Painter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
-            if (m_indicator > 0 && m_indicator2Painter) {
-                const QRectF lower(x0, lowerLegendTop + kLegendHeight, main.width(), m_indicator - kLegendHeight);
-                m_indicator2Painter->drawToLayer(painter, lower, bars, m_lowerRange, m_bars);
+            if (!labelBars.empty()) {
+                YYTimePainter::shared().drawToLayer(
+                    painter, QRectF(labelX0, main.bottom(), main.width() + 20, kTimeAxisHeight), labelBars, {}, m_bars);
+            }
+            if (!bars.empty()) {
+                if (m_linePainter)
+                    m_linePainter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
+                if (m_indicator1Painter)
+                    m_indicator1Painter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
+                if (m_indicator > 0 && m_indicator2Painter) {
+                    const QRectF lower(x0, lowerLegendTop + kLegendHeight, main.width(), m_indicator - kLegendHeight);
+                    m_indicator2Painter->drawToLayer(painter, lower, bars, m_lowerRange, m_bars);
+                }
             }
             if (m_crosshairVisible) {
                 painter.fillRect(QRectF(m_crosshairX - m_offset - kCrosshairWidth / 2, kCrosshairTop, kCrosshairWidth,
