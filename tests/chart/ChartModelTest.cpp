@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QSignalSpy>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,4 +204,52 @@ TEST_F(ChartModelTest, RowsForTheEngine)
     EXPECT_EQ(rows[0], (QStringList{"1.1", "1.2", "1.3", "1.0", "0", "1700000000.0", "MM-dd"}));
     EXPECT_EQ(rows[1][5], "1700000000.5");
     EXPECT_EQ(KLineChartModel::secondsText(60000), "60.0");
+}
+
+// The series built straight from the bars must be the one the text rows give, bar for bar, odd inputs included.
+TEST_F(ChartModelTest, SeriesFromBarsEqualsTheSeriesFromRows)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QList<KLineDataModel> bars = {bar(1700000000000),
+                                  bar(1700000000500, "1.10001", "1.09999", "1.2", "0.9"),
+                                  bar(0.25, "-1.5", "2e3", " 3", "abc"),
+                                  bar(nan, "", "1.", ".5", "12x"),
+                                  bar(inf, "0.1234567890123456789", "123456789012345678", "1.08", "1.07"),
+                                  bar(-inf),
+                                  bar(1700000060123.5, "1.08123", "1.08200", "1.08250", "1.08100")};
+    for (int i = 0; i < 80; ++i)
+        bars.append(bar(1700000120000.0 + 60000.0 * i, "1.08", i % 3 ? "1.085" : "1.079", "1.09", "1.07"));
+    load(CommonKLineType::m15, bars);
+    const YYKlineBarGeometry geometry;
+    const YYKlineRootModel direct = model.series(geometry);
+    const YYKlineRootModel viaRows = YYKlineRootModel::objectWithArray(model.rows(), geometry);
+    ASSERT_EQ(direct.size(), viaRows.size());
+    for (size_t i = 0; i < direct.models.size(); ++i) {
+        const YYKlineModel &a = direct.models[i];
+        const YYKlineModel &b = viaRows.models[i];
+        EXPECT_EQ(a.Open(), b.Open()) << i;
+        EXPECT_EQ(a.Close(), b.Close()) << i;
+        EXPECT_EQ(a.High(), b.High()) << i;
+        EXPECT_EQ(a.Low(), b.Low()) << i;
+        EXPECT_EQ(a.Volume(), b.Volume()) << i;
+        EXPECT_EQ(a.Timestamp(), b.Timestamp()) << i;
+        EXPECT_EQ(a.dateFormat, b.dateFormat) << i;
+        EXPECT_EQ(a.timeString(QTimeZone::utc()), b.timeString(QTimeZone::utc())) << i;
+        const double numbers[][2] = {{a.open64(), b.open64()},
+                                     {a.close64(), b.close64()},
+                                     {a.high64(), b.high64()},
+                                     {a.low64(), b.low64()},
+                                     {a.timestamp64(), b.timestamp64()},
+                                     {a.MA->MA3, b.MA->MA3},
+                                     {a.BOLL->UP, b.BOLL->UP},
+                                     {a.MACD->MACD, b.MACD->MACD},
+                                     {a.KDJ->J, b.KDJ->J},
+                                     {a.RSI->RSI1, b.RSI->RSI1},
+                                     {a.WR->WR2, b.WR->WR2},
+                                     {a.EMA->EMA2, b.EMA->EMA2}};
+        for (const auto &pair : numbers)
+            EXPECT_EQ(pair[0], pair[1]) << i;
+        EXPECT_EQ(a.isDrawTime, b.isDrawTime) << i;
+    }
 }

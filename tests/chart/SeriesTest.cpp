@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
 using namespace ChartTestBars;
 
 TEST(SeriesTest, RowsBecomeBarsInOrder)
@@ -161,5 +167,80 @@ TEST(SeriesTest, TextsReadAsTheirLeadingNumber)
     for (const Case &c : {Case{"1.08543", 1.08543}, Case{"  -2.5", -2.5}, Case{"+3", 3}, Case{"12abc", 12},
                           Case{"1e3", 1000}, Case{".5", 0.5}, Case{"abc", 0}, Case{"", 0}, Case{"null", 0}}) {
         EXPECT_DOUBLE_EQ(ChartNumber::scan(QString::fromLatin1(c.text)), c.value) << c.text;
+    }
+}
+
+// Plain decimals take a short path; it must read the very double the general reader gives.
+TEST(SeriesTest, PlainDecimalsReadAsTheGeneralReaderDoes)
+{
+    const auto general = [](const char *text) {
+        double value = 0;
+        std::from_chars(text, text + std::strlen(text), value, std::chars_format::general);
+        return value;
+    };
+    for (const char *text : {"1.08543", "0.1", "0.3", "1.1", "42081.179688", "9007199254740991", "9007199254740993",
+                             "0.0000000000000000000001", "0.00000000000000000000001", "123456.78901234567",
+                             "1700000000.5", "30.025780", "0", "00000000000000000001.5"}) {
+        EXPECT_EQ(ChartNumber::scan(QString::fromLatin1(text)), general(text)) << text;
+        EXPECT_EQ(ChartNumber::scan(QString(u'-' + QString::fromLatin1(text))), -general(text)) << text;
+    }
+    std::mt19937_64 engine(5);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = std::to_string(engine() % 100000000) + "." + std::to_string(engine() % 1000000);
+        ASSERT_EQ(ChartNumber::scan(QString::fromStdString(text)), general(text.c_str())) << text;
+    }
+}
+
+// Plain decimals are kept as numbers and written again; every text must come back exactly as it was set.
+TEST(SeriesTest, PriceTextsComeBackAsSet)
+{
+    for (const char *text : {"1.08000",
+                             "0",
+                             "0.5",
+                             "12",
+                             "42081.179688",
+                             "0.000010",
+                             "123456789012345",
+                             "99999.9999999999",
+                             "1234567890123456",
+                             "0.1234567890123456",
+                             "00.5",
+                             "007",
+                             "-1.5",
+                             "+1.5",
+                             " 1.5",
+                             "1.5 ",
+                             "1.",
+                             ".5",
+                             "1e3",
+                             "abc",
+                             "",
+                             "1,5",
+                             "0.30000000000000004",
+                             "9007199254740993"}) {
+        const QString t = QString::fromLatin1(text);
+        YYKlineModel bar;
+        bar.setPrices(t, t, t, t, t, 1700000000);
+        EXPECT_EQ(bar.Open(), t) << text;
+        EXPECT_EQ(bar.Close(), t) << text;
+        EXPECT_EQ(bar.High(), t) << text;
+        EXPECT_EQ(bar.Low(), t) << text;
+        EXPECT_EQ(bar.Volume(), t) << text;
+        EXPECT_EQ(bar.close64(), ChartNumber::scan(t)) << text;
+        YYKlineModel row;
+        row.setTexts(QStringLiteral("1.5"), t, QStringLiteral("x"), t, QStringLiteral("0"), t);
+        EXPECT_EQ(row.Timestamp(), t) << text;
+        EXPECT_EQ(row.Close(), t) << text;
+        EXPECT_EQ(row.High(), "x") << text;
+        EXPECT_EQ(row.Open(), "1.5") << text;
+        EXPECT_EQ(row.timestamp64(), ChartNumber::scan(t)) << text;
+    }
+    std::mt19937_64 engine(9);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(engine() % 8);
+        const QString t = QString::number(double(engine() % 10000000) / std::pow(10.0, decimals), 'f', decimals);
+        YYKlineModel bar;
+        bar.setPrices(t, t, t, t, QStringLiteral("0"), 0);
+        ASSERT_EQ(bar.Close(), t);
     }
 }

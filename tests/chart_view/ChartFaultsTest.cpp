@@ -111,11 +111,25 @@ TEST_F(ChartFaultsTest, ATickInsideTheRangeRepaintsTheNewestBarTheLegendsAndTheA
     const KLineDataModel newest = rising(200, 1700000100000, 300000).last();
     const double mid = (newest.h.toDouble() + newest.l.toDouble()) / 2;
     chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 1000, QString::number(mid, 'f', 5));
+    // What the screen shows before the second tick, at the phone's pixel ratio.
+    QImage shown(engine->size() * 3, QImage::Format_ARGB32_Premultiplied);
+    shown.setDevicePixelRatio(3);
+    engine->render(&shown);
     chart->latestQuotation(QStringLiteral("EURUSD"), qint64(lastT) + 2000, QString::number(mid + 0.00001, 'f', 5));
     const QRegion dirty = engine->dirtyRegionForTick();
     EXPECT_NE(dirty, QRegion(all));
     const double axisLeft = engine->scrollViewWidth();
-    EXPECT_TRUE(dirty.contains(QRect(int(axisLeft) + 2, 10, 10, 10))) << "the axis labels";
+    const double firstLabelTop = engine->topAdditionHeight() + YYKlineViewGeometry::kLegendHeight;
+    EXPECT_TRUE(dirty.contains(QRect(int(axisLeft) + 2, int(firstLabelTop) + 2, 10, 5))) << "the axis labels";
+    EXPECT_TRUE(dirty.contains(QPoint(10, int(engine->topAdditionHeight()) + 10))) << "the legend text";
+    EXPECT_FALSE(dirty.contains(QPoint(int(axisLeft) - 1, int(engine->topAdditionHeight()) + 10)))
+        << "the legend line past its text";
+    // Repainting the dirty region alone over the old frame gives the frame a full repaint gives.
+    engine->render(&shown, dirty.boundingRect().topLeft(), dirty);
+    QImage full(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    full.setDevicePixelRatio(3);
+    engine->render(&full);
+    EXPECT_TRUE(shown == full) << "a partial repaint differs from a full one";
     const auto slice = engine->visibleSlice();
     const double newestX = double(slice.start + slice.count - 1) * engine->barGeometry().slot() -
                            engine->scrollOffset() + engine->barGeometry().kLineWidth / 2;

@@ -1,5 +1,6 @@
 #include "KLineChartModel.h"
 
+#include "ChartNumber.h"
 #include "extension/Decimal.h"
 
 #include <QPointer>
@@ -94,14 +95,7 @@ KLineChartModel::Merge KLineChartModel::mergeQuote(const QString &symbol, qint64
 
 QString KLineChartModel::secondsText(double ms)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), ms / 1000.0, std::chars_format::fixed);
-    if (result.ec != std::errc())
-        return QString::number(ms / 1000.0, 'g', 17);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n') && !text.contains(u'i'))
-        text += QStringLiteral(".0");
-    return text;
+    return ChartNumber::secondsText(ms / 1000.0);
 }
 
 QStringList KLineChartModel::row(qsizetype i) const
@@ -121,7 +115,8 @@ YYKlineRootModel KLineChartModel::series(const YYKlineBarGeometry &geometry) con
         const KLineDataModel &bar = m_datas.at(i);
         YYKlineModel &model = root.models[size_t(i)];
         model.index = i;
-        model.setTexts(bar.o, bar.c, bar.h, bar.l, volume, secondsText(bar.t));
+        // The time text is made only when asked for; its number is the one its text would read back as.
+        model.setPrices(bar.o, bar.c, bar.h, bar.l, volume, bar.t / 1000.0);
         model.dateFormat = format;
     }
     root.calculateAllIndicators();

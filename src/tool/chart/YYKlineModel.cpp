@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <cmath>
+
 namespace {
 const QString kColon = QStringLiteral("\uFF1A");
 
@@ -31,24 +33,68 @@ YYKlineModel YYKlineModel::fromRow(qint64 index, const QStringList &row)
     return bar;
 }
 
-void YYKlineModel::setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
-                            const QString &volume, const QString &timestamp)
+QString YYKlineModel::textOf(int k, double value) const
 {
-    m_open = open;
-    m_close = close;
-    m_high = high;
-    m_low = low;
-    m_volume = volume;
-    m_timestamp = timestamp;
-    m_open64 = ChartNumber::scan(open);
-    m_close64 = ChartNumber::scan(close);
-    m_high64 = ChartNumber::scan(high);
-    m_low64 = ChartNumber::scan(low);
-    m_time64 = ChartNumber::scan(timestamp);
+    const qint8 decimals = m_decimals[k];
+    if (decimals >= 0)
+        return QString::number(value, 'f', decimals);
+    if (decimals == kSecondsText)
+        return ChartNumber::secondsText(value);
+    return m_kept ? m_kept->texts[k] : QString();
+}
+
+void YYKlineModel::setAll(const QString *texts, double seconds, bool timeIsText)
+{
+    std::shared_ptr<KeptTexts> kept;
+    double *numbers[6] = {&m_open64, &m_close64, &m_high64, &m_low64, &m_volume64, &m_time64};
+    const int count = timeIsText ? 6 : 5;
+    for (int k = 0; k < count; ++k) {
+        int plain = -1;
+        *numbers[k] = ChartNumber::scan(texts[k], &plain);
+        m_decimals[k] = qint8(plain);
+        if (plain < 0) {
+            if (!kept)
+                kept = std::make_shared<KeptTexts>();
+            kept->texts[k] = texts[k];
+        }
+    }
+    if (!timeIsText) {
+        if (std::isfinite(seconds)) {
+            m_time64 = seconds;
+            m_decimals[5] = kSecondsText;
+        } else {
+            // "nan" and "inf" texts read as no number.
+            if (!kept)
+                kept = std::make_shared<KeptTexts>();
+            kept->texts[5] = ChartNumber::secondsText(seconds);
+            m_time64 = ChartNumber::scan(kept->texts[5]);
+            m_decimals[5] = kKeptText;
+        }
+    }
+    m_kept = std::move(kept);
     m_open32 = static_cast<float>(m_open64);
     m_close32 = static_cast<float>(m_close64);
     m_high32 = static_cast<float>(m_high64);
     m_low32 = static_cast<float>(m_low64);
+}
+
+void YYKlineModel::setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
+                            const QString &volume, const QString &timestamp)
+{
+    const QString texts[6] = {open, close, high, low, volume, timestamp};
+    setAll(texts, 0, true);
+}
+
+void YYKlineModel::setPrices(const QString &open, const QString &close, const QString &high, const QString &low,
+                             const QString &volume, double seconds)
+{
+    const QString texts[6] = {open, close, high, low, volume, QString()};
+    setAll(texts, seconds, false);
+}
+
+QString YYKlineModel::Timestamp() const
+{
+    return textOf(5, m_time64);
 }
 
 YYLegendText YYKlineModel::V_MA() const

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <memory>
 #include <optional>
 
 // One bar of the chart. Prices and the time stay texts as the host gave them; their numbers are read once when
@@ -28,14 +29,20 @@ public:
     QString dateFormat;
     qint64 index = 0;
 
-    const QString &Timestamp() const { return m_timestamp; }
-    const QString &Open() const { return m_open; }
-    const QString &Close() const { return m_close; }
-    const QString &High() const { return m_high; }
-    const QString &Low() const { return m_low; }
-    const QString &Volume() const { return m_volume; }
+    // The time text: as set, or made from the seconds when the bar was built from numbers.
+    QString Timestamp() const;
+    // The texts as they were set. Plain decimals are kept as their number and count of decimals and written again
+    // when asked for: a long series then holds no texts at all.
+    QString Open() const { return textOf(0, m_open64); }
+    QString Close() const { return textOf(1, m_close64); }
+    QString High() const { return textOf(2, m_high64); }
+    QString Low() const { return textOf(3, m_low64); }
+    QString Volume() const { return textOf(4, m_volume64); }
     void setTexts(const QString &open, const QString &close, const QString &high, const QString &low,
                   const QString &volume, const QString &timestamp);
+    // The same bar from the decoded prices and the time in seconds: no time text is kept.
+    void setPrices(const QString &open, const QString &close, const QString &high, const QString &low,
+                   const QString &volume, double seconds);
 
     // 64-bit readings of the texts (0 when a text holds no number).
     double open64() const { return m_open64; }
@@ -73,12 +80,18 @@ public:
     QString timeString(const QTimeZone &zone = QTimeZone::systemTimeZone()) const;
 
 private:
-    QString m_timestamp;
-    QString m_open;
-    QString m_close;
-    QString m_high;
-    QString m_low;
-    QString m_volume;
+    // Texts that are no plain decimals (rare): kept as given, shared between copies of the bar.
+    struct KeptTexts
+    {
+        QString texts[6]; // open, close, high, low, volume, time
+    };
+    static constexpr qint8 kKeptText = -1;
+    static constexpr qint8 kSecondsText = -2;
+
+    QString textOf(int k, double value) const;
+    void setAll(const QString *texts, double seconds, bool timeIsText);
+
+    std::shared_ptr<const KeptTexts> m_kept;
     double m_open64 = 0;
     double m_close64 = 0;
     double m_high64 = 0;
@@ -88,4 +101,8 @@ private:
     float m_close32 = 0;
     float m_high32 = 0;
     float m_low32 = 0;
+    double m_volume64 = 0;
+    // Per text (open, close, high, low, volume, time): its decimals when it is written again from the number,
+    // kSecondsText for a time set as a number, else kKeptText.
+    qint8 m_decimals[6] = {kKeptText, kKeptText, kKeptText, kKeptText, kKeptText, kKeptText};
 };

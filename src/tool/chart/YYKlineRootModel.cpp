@@ -42,10 +42,48 @@ void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
     }
 }
 
+namespace {
+// Every indicator's parameters, read once.
+struct Plans
+{
+    YYMACDModel::Plan macd = YYMACDModel::plan(YYKlineTypes::params(qint64(YYKlineType::MACD)));
+    YYMAModel::Plan ma = YYMAModel::plan(YYKlineTypes::params(qint64(YYKlineType::MA)));
+    YYKDJModel::Plan kdj = YYKDJModel::plan(YYKlineTypes::params(qint64(YYKlineType::KDJ)));
+    YYRSIModel::Plan rsi = YYRSIModel::plan(YYKlineTypes::params(qint64(YYKlineType::RSI)));
+    YYBOLLModel::Plan boll = YYBOLLModel::plan(YYKlineTypes::params(qint64(YYKlineType::BOLL)));
+    YYWRModel::Plan wr = YYWRModel::plan(YYKlineTypes::params(qint64(YYKlineType::WR)));
+    YYEMAModel::Plan ema = YYEMAModel::plan(YYKlineTypes::params(qint64(YYKlineType::EMA)));
+};
+
+const Plans &plans()
+{
+    static const Plans all;
+    return all;
+}
+} // namespace
+
 void YYKlineRootModel::calculateAllIndicators(qsizetype from)
 {
-    for (const YYKlineType code : YYKlineTypes::kBuildOrder)
-        calculateIndicators(static_cast<qint64>(code), from);
+    // One pass: each bar gets all its indicators while it is in the cache. The indicators read only their own
+    // earlier values, so the order among them does not matter.
+    const Plans &p = plans();
+    const std::span<YYKlineModel> bars(models);
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < size(); ++i) {
+        if (p.macd.run)
+            YYMACDModel::step(bars, i, p.macd);
+        if (p.ma.run)
+            YYMAModel::step(bars, i, p.ma);
+        if (p.kdj.run)
+            YYKDJModel::step(bars, i, p.kdj);
+        if (p.rsi.run)
+            YYRSIModel::step(bars, i, p.rsi);
+        if (p.boll.run)
+            YYBOLLModel::step(bars, i, p.boll);
+        if (p.wr.run)
+            YYWRModel::step(bars, i, p.wr);
+        if (p.ema.run)
+            YYEMAModel::step(bars, i, p.ema);
+    }
 }
 
 void YYKlineRootModel::calculateNeedDrawTimeModel(const YYKlineBarGeometry &geometry)

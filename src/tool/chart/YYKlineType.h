@@ -16,7 +16,4 @@ enum class YYKlineType : qint64 {
 namespace YYKlineTypes {
 // The parameter texts of a code; empty for a code that selects nothing.
 QStringList params(qint64 code);
-// The order in which a series computes its indicators.
-inline constexpr YYKlineType kBuildOrder[] = {YYKlineType::MACD, YYKlineType::MA, YYKlineType::KDJ, YYKlineType::RSI,
-                                              YYKlineType::BOLL, YYKlineType::WR, YYKlineType::EMA};
 } // namespace YYKlineTypes

@@ -19,6 +19,18 @@ struct YYMACDModel
     static double emaWithLastEma(double lastEma, double close, int n);
     static double deaWithLasDea(double lastDea, double curDiff, int day);
 
+    // The parameters read once; `step` fills bar i from the bars before it, so a series can run every indicator
+    // in one pass over its bars.
+    struct Plan
+    {
+        bool run = false;
+        int shortPeriod = 0;
+        int longPeriod = 0;
+        int signal = 0;
+    };
+    static Plan plan(const QStringList &params);
+    static void step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan);
+
     // Fills this indicator for the bars from position `from` on; earlier bars must already hold their values, so
     // from = last index recomputes only the newest bar.
     static void calMACDWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from = 0);

@@ -2,41 +2,57 @@
 
 #include "YYKlineModel.h"
 
-namespace {
-// Average of the closes in the window that a running list of length n holds at bar i: the last n closes once
-// there are n of them (divided by the parameter's own value), before that every close so far.
-double movingAverage(std::span<YYKlineModel> models, qsizetype i, int n, double divisor)
+YYMAModel::Plan YYMAModel::plan(const QStringList &params)
 {
-    const bool full = n >= 1 && i + 1 >= n;
-    const qsizetype first = full ? i + 1 - n : 0;
-    double sum = 0;
-    for (qsizetype j = first; j <= i; ++j)
-        sum += models[j].close64();
-    return full ? sum / divisor : sum / double(i + 1 - first);
+    Plan plan;
+    plan.run = !params.isEmpty();
+    // The fields are looked up under the standard parameter texts; other lists leave them empty.
+    const QString keys[3] = {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("60")};
+    for (int k = 0; k < 3; ++k) {
+        plan.present[k] = params.contains(keys[k]);
+        plan.lengths[k] = keys[k].toInt();
+        plan.divisors[k] = keys[k].toDouble();
+    }
+    return plan;
 }
-} // namespace
+
+void YYMAModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+{
+    // Each average covers the closes in the window a running list of length n holds at bar i: the last n closes
+    // once there are n of them (divided by the parameter's own value), before that every close so far. The three
+    // sums run in one sweep, each adding its closes oldest first.
+    qsizetype firsts[3];
+    bool full[3];
+    qsizetype start = i + 1;
+    for (int k = 0; k < 3; ++k) {
+        const int n = plan.lengths[k];
+        full[k] = n >= 1 && i + 1 >= n;
+        firsts[k] = full[k] ? i + 1 - n : 0;
+        if (plan.present[k])
+            start = std::min(start, firsts[k]);
+    }
+    double sums[3] = {0, 0, 0};
+    for (qsizetype j = start; j <= i; ++j) {
+        const double close = models[j].close64();
+        for (int k = 0; k < 3; ++k) {
+            if (j >= firsts[k])
+                sums[k] += close;
+        }
+    }
+    YYMAModel value;
+    double *fields[3] = {&value.MA1, &value.MA2, &value.MA3};
+    for (int k = 0; k < 3; ++k) {
+        if (plan.present[k])
+            *fields[k] = full[k] ? sums[k] / plan.divisors[k] : sums[k] / double(i + 1 - firsts[k]);
+    }
+    models[i].MA = value;
+}
 
 void YYMAModel::calMAWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
 {
-    if (params.isEmpty())
+    const Plan p = plan(params);
+    if (!p.run)
         return;
-    // The fields are looked up under the standard parameter texts; other lists leave them empty.
-    const QString keys[3] = {QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("60")};
-    bool present[3];
-    int lengths[3];
-    double divisors[3];
-    for (int k = 0; k < 3; ++k) {
-        present[k] = params.contains(keys[k]);
-        lengths[k] = keys[k].toInt();
-        divisors[k] = keys[k].toDouble();
-    }
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i) {
-        YYMAModel value;
-        double *fields[3] = {&value.MA1, &value.MA2, &value.MA3};
-        for (int k = 0; k < 3; ++k) {
-            if (present[k])
-                *fields[k] = movingAverage(models, i, lengths[k], divisors[k]);
-        }
-        models[i].MA = value;
-    }
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
+        step(models, i, p);
 }

@@ -13,6 +13,18 @@ struct YYMAModel
     double MA2 = 0;
     double MA3 = 0;
 
+    // The parameters read once; `step` fills bar i from the bars before it, so a series can run every indicator
+    // in one pass over its bars.
+    struct Plan
+    {
+        bool run = false;
+        bool present[3] = {false, false, false};
+        int lengths[3] = {10, 30, 60};
+        double divisors[3] = {10, 30, 60};
+    };
+    static Plan plan(const QStringList &params);
+    static void step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan);
+
     // Fills this indicator for the bars from position `from` on; earlier bars must already hold their values, so
     // from = last index recomputes only the newest bar.
     static void calMAWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from = 0);

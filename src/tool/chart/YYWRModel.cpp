@@ -5,32 +5,48 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-double williams(std::span<YYKlineModel> models, qsizetype i, int n)
+YYWRModel::Plan YYWRModel::plan(const QStringList &params)
 {
-    const qsizetype first = n >= 1 ? std::max<qsizetype>(0, i + 1 - n) : 0;
-    double high = 0;
-    double low = std::numeric_limits<double>::infinity();
-    for (qsizetype j = first; j <= i; ++j) {
-        high = std::max(high, double(models[j].high32()));
-        low = std::min(low, double(models[j].low32()));
-    }
-    return high > low ? (high - models[i].close32()) * 100 / (high - low) : 100;
+    Plan plan;
+    plan.run = !params.isEmpty();
+    plan.has6 = params.contains(QStringLiteral("6"));
+    plan.has10 = params.contains(QStringLiteral("10"));
+    return plan;
 }
-} // namespace
+
+void YYWRModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+{
+    // Both windows in one sweep over the last 10 bars; the 6-bar window is its newest part.
+    const qsizetype first10 = std::max<qsizetype>(0, i + 1 - 10);
+    const qsizetype first6 = std::max<qsizetype>(0, i + 1 - 6);
+    double high6 = 0;
+    double low6 = std::numeric_limits<double>::infinity();
+    double high10 = 0;
+    double low10 = std::numeric_limits<double>::infinity();
+    for (qsizetype j = first10; j <= i; ++j) {
+        const double high = models[j].high32();
+        const double low = models[j].low32();
+        high10 = std::max(high10, high);
+        low10 = std::min(low10, low);
+        if (j >= first6) {
+            high6 = std::max(high6, high);
+            low6 = std::min(low6, low);
+        }
+    }
+    const double close = models[i].close32();
+    YYWRModel value;
+    if (plan.has6)
+        value.WR1 = high6 > low6 ? (high6 - close) * 100 / (high6 - low6) : 100;
+    if (plan.has10)
+        value.WR2 = high10 > low10 ? (high10 - close) * 100 / (high10 - low10) : 100;
+    models[i].WR = value;
+}
 
 void YYWRModel::calWRWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
 {
-    if (params.isEmpty())
+    const Plan p = plan(params);
+    if (!p.run)
         return;
-    const bool has6 = params.contains(QStringLiteral("6"));
-    const bool has10 = params.contains(QStringLiteral("10"));
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i) {
-        YYWRModel value;
-        if (has6)
-            value.WR1 = williams(models, i, 6);
-        if (has10)
-            value.WR2 = williams(models, i, 10);
-        models[i].WR = value;
-    }
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
+        step(models, i, p);
 }

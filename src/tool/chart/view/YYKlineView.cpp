@@ -27,6 +27,7 @@ constexpr double kCrosshairTop = 15;
 constexpr double kCrosshairWidth = 0.5;
 constexpr int kLongPressMs = 500;
 constexpr double kDragThreshold = 6;
+constexpr double kLegendTextTop = 5;
 } // namespace
 
 YYKlineView::YYKlineView(double topAdditionHeight, double mainViewHeight, double centerAdditionHeight,
@@ -136,6 +137,8 @@ void YYKlineView::drawVisibleSlice()
     if (slice.count <= 0)
         return; // the previous drawing stays
     const Slice previous = m_slice;
+    const double previousTopWidth = m_topLegendWidth;
+    const double previousBottomWidth = m_bottomLegendWidth;
     const YYMinMaxModel previousMain = m_mainRange;
     const YYMinMaxModel previousLower = m_lowerRange;
     m_slice = slice;
@@ -162,16 +165,65 @@ void YYKlineView::drawVisibleSlice()
         update();
         return;
     }
-    // A tick inside the same frame: the newest bars (the last one and the line into it), the legends and the axis.
+    // A tick inside the same frame: the newest bars (the last one and the line into it), the legend texts (as wide
+    // as the wider of the old and the new text) and the value axis labels.
     const double scrollWidth = scrollViewWidth();
     const double slot = m_bars.slot();
     const double newestX = double(slice.start + slice.count - 1) * slot - m_offset;
     QRegion dirty(QRectF(newestX - slot - 2, 0, 3 * slot + 4, height()).toAlignedRect());
-    dirty += QRectF(0, m_top, scrollWidth, kLegendHeight).toAlignedRect();
-    dirty += QRectF(0, m_top + m_main + m_center, scrollWidth, kLegendHeight).toAlignedRect();
-    dirty += QRectF(scrollWidth, 0, kRightAxisWidth, height()).toAlignedRect();
+    dirty += legendRect(m_top, std::max(previousTopWidth, m_topLegendWidth));
+    if (m_indicator > 0)
+        dirty += legendRect(m_top + m_main + m_center, std::max(previousBottomWidth, m_bottomLegendWidth));
+    for (const QRectF &frame : YYVerticalTextPainter::labelFrames(mainAxisArea(), m_mainRange))
+        dirty += frame.toAlignedRect();
+    if (m_indicator > 0) {
+        for (const QRectF &frame : YYVerticalTextPainter::labelFrames(lowerAxisArea(), m_lowerRange))
+            dirty += frame.toAlignedRect();
+    }
     m_lastDirty = dirty & rect();
     update(m_lastDirty);
+}
+
+QRectF YYKlineView::mainAxisArea() const
+{
+    return QRectF(scrollViewWidth(), m_top + kLegendHeight, kRightAxisWidth, m_main - 2 * kLegendHeight);
+}
+
+QRectF YYKlineView::lowerAxisArea() const
+{
+    return QRectF(scrollViewWidth(), m_top + m_main + m_center + kLegendHeight, kRightAxisWidth,
+                  m_indicator - kLegendHeight);
+}
+
+QRect YYKlineView::legendRect(double top, double width) const
+{
+    // The text's line, kept off the band's last row, where the drawing below may reach with its smoothed edge.
+    const double bottom = std::min(top + kLegendTextTop + legendMetrics().height() + 1, top + kLegendHeight - 2);
+    return QRectF(0, top + 1, std::min(width + 4, scrollViewWidth()), bottom - top - 1).toAlignedRect();
+}
+
+const QFontMetricsF &YYKlineView::legendMetrics() const
+{
+    const QFont font = Fonts::system(10);
+    if (!m_legendMetrics || !(font == m_legendFont)) {
+        m_legendFont = font;
+        m_legendMetrics.emplace(font);
+    }
+    return *m_legendMetrics;
+}
+
+std::vector<double> YYKlineView::legendOffsets(const YYLegendText &legend, double *width) const
+{
+    const QFontMetricsF &metrics = legendMetrics();
+    std::vector<double> offsets;
+    offsets.reserve(size_t(legend.size()));
+    double x = 0;
+    for (const YYLegendPiece &piece : legend) {
+        offsets.push_back(x);
+        x += metrics.horizontalAdvance(piece.text);
+    }
+    *width = x;
+    return offsets;
 }
 
 void YYKlineView::updateLabelText(const YYKlineModel &bar)
@@ -182,69 +234,132 @@ void YYKlineView::updateLabelText(const YYKlineModel &bar)
     if (m_priceScale)
         m_topLegend = YYKlineViewGeometry::legendAtScale(m_topLegend, *m_priceScale);
     m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(bar) : YYLegendText{};
+    // Measured here, once per change, so that painting measures nothing.
+    m_topLegendX = legendOffsets(m_topLegend, &m_topLegendWidth);
+    m_bottomLegendX = legendOffsets(m_bottomLegend, &m_bottomLegendWidth);
 }
 
-void YYKlineView::paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend) const
+void YYKlineView::paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend,
+                              const std::vector<double> &offsets) const
 {
-    const QFont font = Fonts::system(10);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    double x = origin.x();
-    for (const YYLegendPiece &piece : legend) {
+    double width = 0;
+    // A paint before the first drawing pass has no measured offsets yet.
+    const std::vector<double> measured =
+        offsets.size() == size_t(legend.size()) ? std::vector<double>{} : legendOffsets(legend, &width);
+    const std::vector<double> &x = measured.empty() ? offsets : measured;
+    const QFontMetricsF &metrics = legendMetrics();
+    painter.setFont(m_legendFont);
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        const YYLegendPiece &piece = legend.at(i);
         painter.setPen(YYKlineColor::legendColor(piece.color));
-        painter.drawText(QPointF(x, origin.y() + metrics.ascent()), piece.text);
-        x += metrics.horizontalAdvance(piece.text);
+        painter.drawText(QPointF(origin.x() + x[size_t(i)], origin.y() + metrics.ascent()), piece.text);
     }
 }
 
-void YYKlineView::paintEvent(QPaintEvent *)
+void YYKlineView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), YYKlineColor::backgroundColor());
+    const QRegion region = event->region();
     const double scrollWidth = scrollViewWidth();
-    painter.fillRect(QRectF(scrollWidth, 0, kRightAxisWidth, height()), YYKlineColor::assistBackgroundColor());
+    const QRectF axisColumn(scrollWidth, 0, kRightAxisWidth, height());
+    for (const QRect &r : region) {
+        painter.fillRect(r, YYKlineColor::backgroundColor());
+        painter.fillRect(axisColumn.intersected(r), YYKlineColor::assistBackgroundColor());
+    }
 
     const qsizetype n = m_rootModel.size();
     const bool drawable = m_slice.count > 0 && m_slice.start + m_slice.count <= n;
     if (drawable) {
-        const std::span<const YYKlineModel> bars(m_rootModel.models.data() + m_slice.start, size_t(m_slice.count));
-        const double x0 = double(m_slice.start) * m_bars.slot() - m_offset;
-        const QRectF main(x0, m_top + kLegendHeight, scrollWidth, m_main - 2 * kLegendHeight);
-
-        painter.save();
-        painter.setClipRect(QRectF(0, 0, scrollWidth, height()));
-        painter.setRenderHint(QPainter::Antialiasing);
-        YYTimePainter::shared().drawToLayer(painter, QRectF(x0, main.bottom(), main.width() + 20, kTimeAxisHeight),
-                                            bars, {}, m_bars);
-        if (m_linePainter)
-            m_linePainter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
-        if (m_indicator1Painter)
-            m_indicator1Painter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
-        if (m_indicator > 0 && m_indicator2Painter) {
-            const QRectF lower(x0, m_top + m_main + m_center + kLegendHeight, main.width(),
-                               m_indicator - kLegendHeight);
-            m_indicator2Painter->drawToLayer(painter, lower, bars, m_lowerRange, m_bars);
+        const double slot = m_bars.slot();
+        const double mainTop = m_top + kLegendHeight;
+        const double mainHeight = m_main - 2 * kLegendHeight;
+        const double lowerLegendTop = m_top + m_main + m_center;
+        // A rect inside a legend's text line holds no drawing of the bars (nothing reaches there but the
+        // crosshair).
+        const auto insideLegendLine = [&](const QRect &r, double top) {
+            return r.top() >= top + 1 && r.bottom() < top + kLegendHeight - 2;
+        };
+        // The dirty rects' columns, merged: a region splits one column into a piece per band of rows.
+        std::vector<std::pair<double, double>> columns;
+        for (const QRect &r : region) {
+            const bool legendOnly = !m_crosshairVisible && (insideLegendLine(r, m_top) ||
+                                                            (m_indicator > 0 && insideLegendLine(r, lowerLegendTop)));
+            const double left = std::max(0.0, double(r.left()));
+            const double right = std::min(scrollWidth, double(r.left() + r.width()));
+            if (!legendOnly && right > left)
+                columns.emplace_back(left, right);
         }
-        if (m_crosshairVisible) {
-            painter.fillRect(QRectF(m_crosshairX - m_offset - kCrosshairWidth / 2, kCrosshairTop, kCrosshairWidth,
-                                    height() - kCrosshairTop),
-                             YYKlineColor::longPressLineColor());
+        std::sort(columns.begin(), columns.end());
+        std::vector<std::pair<double, double>> merged;
+        for (const auto &column : columns) {
+            if (!merged.empty() && column.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, column.second);
+            else
+                merged.push_back(column);
         }
-        painter.restore();
+        // Each column draws only the bars that reach into it (two slots more on each side for the lines' joins,
+        // 50 px for a time label centred on its bar).
+        for (const auto &[left, right] : merged) {
+            const QRectF target(left, 0, right - left, height());
+            // The bars within margin of the column: where they start and their x.
+            const auto barsNear = [&](double margin) {
+                if (slot <= 0) // no width to tell bars apart: all of them
+                    return std::make_pair(
+                        std::span<const YYKlineModel>(m_rootModel.models.data() + m_slice.start, size_t(m_slice.count)),
+                        double(m_slice.start) * slot - m_offset);
+                const qsizetype from = std::clamp<qsizetype>(
+                    qsizetype(std::floor((target.left() - margin + m_offset) / slot)) - m_slice.start, 0,
+                    m_slice.count);
+                const qsizetype to = std::clamp<qsizetype>(
+                    qsizetype(std::ceil((target.right() + margin + m_offset) / slot)) + 1 - m_slice.start, from,
+                    m_slice.count);
+                return std::make_pair(
+                    std::span<const YYKlineModel>(m_rootModel.models.data() + m_slice.start + from, size_t(to - from)),
+                    double(m_slice.start + from) * slot - m_offset);
+            };
+            // Time labels are 100 px wide around their bar; bars and lines need their neighbours for the joins.
+            const auto [labelBars, labelX0] = barsNear(std::max(2 * slot, 50.0) + 1);
+            const auto [bars, x0] = barsNear(2 * slot + 1);
+            const QRectF main(x0, mainTop, scrollWidth, mainHeight);
 
-        YYVerticalTextPainter::drawToLayer(painter, QRectF(scrollWidth, main.top(), kRightAxisWidth, main.height()),
-                                           m_mainRange, m_priceScale);
-        if (m_indicator > 0) {
-            YYVerticalTextPainter::drawToLayer(painter,
-                                               QRectF(scrollWidth, m_top + m_main + m_center + kLegendHeight,
-                                                      kRightAxisWidth, m_indicator - kLegendHeight),
-                                               m_lowerRange);
+            painter.save();
+            painter.setClipRegion(region & target.toAlignedRect());
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (!labelBars.empty()) {
+                YYTimePainter::shared().drawToLayer(
+                    painter, QRectF(labelX0, main.bottom(), main.width() + 20, kTimeAxisHeight), labelBars, {}, m_bars);
+            }
+            if (!bars.empty()) {
+                if (m_linePainter)
+                    m_linePainter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
+                if (m_indicator1Painter)
+                    m_indicator1Painter->drawToLayer(painter, main, bars, m_mainRange, m_bars);
+                if (m_indicator > 0 && m_indicator2Painter) {
+                    const QRectF lower(x0, lowerLegendTop + kLegendHeight, main.width(), m_indicator - kLegendHeight);
+                    m_indicator2Painter->drawToLayer(painter, lower, bars, m_lowerRange, m_bars);
+                }
+            }
+            if (m_crosshairVisible) {
+                painter.fillRect(QRectF(m_crosshairX - m_offset - kCrosshairWidth / 2, kCrosshairTop, kCrosshairWidth,
+                                        height() - kCrosshairTop),
+                                 YYKlineColor::longPressLineColor());
+            }
+            painter.restore();
+        }
+
+        if (region.intersects(axisColumn.toAlignedRect())) {
+            painter.save();
+            painter.setClipRegion(region);
+            YYVerticalTextPainter::drawToLayer(painter, mainAxisArea(), m_mainRange, m_priceScale);
+            if (m_indicator > 0)
+                YYVerticalTextPainter::drawToLayer(painter, lowerAxisArea(), m_lowerRange);
+            painter.restore();
         }
     }
     painter.setClipRect(rect());
-    paintLegend(painter, QPointF(0, m_top + 5), m_topLegend);
+    paintLegend(painter, QPointF(0, m_top + kLegendTextTop), m_topLegend, m_topLegendX);
     if (m_indicator > 0)
-        paintLegend(painter, QPointF(0, m_top + m_main + m_center + 5), m_bottomLegend);
+        paintLegend(painter, QPointF(0, m_top + m_main + m_center + kLegendTextTop), m_bottomLegend, m_bottomLegendX);
 }
 
 void YYKlineView::longPress(Qt::GestureState state, QPointF position)

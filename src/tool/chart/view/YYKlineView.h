@@ -4,10 +4,15 @@
 #include "tool/chart/YYKlineRootModel.h"
 #include "tool/chart/YYKlineViewGeometry.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 // The chart engine's view: a horizontally scrolling strip of bars with a main area (series and one main
 // indicator), an optional lower indicator area, a time axis, a value axis on the right, a legend line above each
@@ -94,7 +99,16 @@ private:
     void drawVisibleSlice();
     void updateLabelText(const YYKlineModel &bar);
     double maxScrollOffset() const;
-    void paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend) const;
+    void paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend,
+                     const std::vector<double> &offsets) const;
+    // The legend font's metrics, made once (again only when the font changes).
+    const QFontMetricsF &legendMetrics() const;
+    // Each piece's x from the legend's start, and the legend's whole width.
+    std::vector<double> legendOffsets(const YYLegendText &legend, double *width) const;
+    // A legend's text line at the band starting at top, as wide as the given text width.
+    QRect legendRect(double top, double width) const;
+    QRectF mainAxisArea() const;
+    QRectF lowerAxisArea() const;
 
     YYKlineRootModel m_rootModel;
     const YYPainterProtocol *m_linePainter = nullptr;
@@ -116,6 +130,12 @@ private:
     YYMinMaxModel m_lowerRange;
     YYLegendText m_topLegend;
     YYLegendText m_bottomLegend;
+    std::vector<double> m_topLegendX;
+    std::vector<double> m_bottomLegendX;
+    double m_topLegendWidth = 0;
+    double m_bottomLegendWidth = 0;
+    mutable QFont m_legendFont;
+    mutable std::optional<QFontMetricsF> m_legendMetrics;
 
     bool m_scrollEnabled = true;
     std::optional<int> m_priceScale;

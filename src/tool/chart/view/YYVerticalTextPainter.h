@@ -2,6 +2,7 @@
 
 #include "tool/chart/YYMinMaxModel.h"
 
+#include <QList>
 #include <QRectF>
 
 #include <optional>
@@ -15,4 +16,6 @@ class YYVerticalTextPainter
 public:
     static void drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax,
                             std::optional<int> priceScale = std::nullopt);
+    // Where drawToLayer puts its labels: what a repaint of the labels alone covers.
+    static QList<QRectF> labelFrames(const QRectF &area, const YYMinMaxModel &minMax);
 };
