@@ -167,7 +167,6 @@ void YYKlineView::drawVisibleSlice()
     }
     // A tick inside the same frame: the newest bars (the last one and the line into it), the legend texts (as wide
     // as the wider of the old and the new text) and the value axis labels.
-    const double scrollWidth = scrollViewWidth();
     const double slot = m_bars.slot();
     const double newestX = double(slice.start + slice.count - 1) * slot - m_offset;
     QRegion dirty(QRectF(newestX - slot - 2, 0, 3 * slot + 4, height()).toAlignedRect());
