@@ -1,3 +1,4 @@
+#include "AlertOperations.h"
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
@@ -39,6 +40,9 @@ int main(int argc, char *argv[])
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
     TradeOperations trade(server, operations, quotes);
+    AlertOperations alerts(
+        server, operations, [&trade](const QString &s) { return trade.quote(s); },
+        qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

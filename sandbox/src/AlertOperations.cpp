@@ -1,0 +1,227 @@
+#include "AlertOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace {
+bool known(const QString &code, std::initializer_list<const char *> codes)
+{
+    for (const char *c : codes) {
+        if (code == QLatin1String(c))
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> invalid(const SandboxRequest &r)
+{
+    const auto &p = r.params;
+    if (!known(p.value(QStringLiteral("alarmType")), {"ONLY_ONCE", "DAY_ONCE", "EVERY_ONCE"}) ||
+        !known(p.value(QStringLiteral("compareOperator")), {"GE", "LE"}) ||
+        !known(p.value(QStringLiteral("direction")), {"SELL", "BUY"}))
+        return QStringLiteral("Invalid alert");
+    bool ok = false;
+    if (p.value(QStringLiteral("price")).toDouble(&ok) <= 0 || !ok)
+        return QStringLiteral("The minimum alert price must greater than 0");
+    if (p.value(QStringLiteral("symbolCode")).isEmpty())
+        return QStringLiteral("Unknown symbol");
+    return std::nullopt;
+}
+} // namespace
+
+AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api, QuoteOf quoteOf, QString pushFolder,
+                                 int checkIntervalMs, UserOf userOf)
+    : m_quoteOf(std::move(quoteOf))
+    , m_userOf(std::move(userOf))
+    , m_pushFolder(std::move(pushFolder))
+{
+    if (!m_userOf) {
+        m_userOf = [&api](const SandboxRequest &r) {
+            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
+        };
+    }
+    auto handle = [&](const char *method, const char *path,
+                      std::function<SandboxReply(const SandboxRequest &, QList<Alert> &)> answer) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
+            return guarded(r, [&r, answer](QList<Alert> &list) { return answer(r, list); });
+        });
+    };
+    handle("GET", "/market/alarm/list", [](const SandboxRequest &r, QList<Alert> &list) {
+        QJsonArray out;
+        for (const Alert &a : std::as_const(list)) {
+            if (a.symbolCode == r.params.value(QStringLiteral("symbolCode")))
+                out.append(json(a));
+        }
+        return SandboxReply::envelope(out);
+    });
+    handle("GET", "/market/alarm/allAlarm", [this](const SandboxRequest &r, QList<Alert> &list) {
+        // The empty category is every symbol with an alert; a category code keeps that category's symbols.
+        const QString category = r.params.value(QStringLiteral("categoryCode"));
+        QStringList order;
+        QHash<QString, QJsonArray> bySymbol;
+        for (const Alert &a : std::as_const(list)) {
+            if (!category.isEmpty()) {
+                const auto &symbols = MarketOperations::symbols();
+                const auto it = std::find_if(symbols.begin(), symbols.end(), [&a](const MarketOperations::Symbol &s) {
+                    return s.code == a.symbolCode;
+                });
+                if (it == symbols.end() || it->category != category)
+                    continue;
+            }
+            if (!bySymbol.contains(a.symbolCode))
+                order.append(a.symbolCode);
+            bySymbol[a.symbolCode].append(json(a));
+        }
+        QJsonArray out;
+        for (const QString &code : std::as_const(order)) {
+            const auto q = m_quoteOf ? m_quoteOf(code) : std::nullopt;
+            out.append(QJsonObject{{QStringLiteral("bidPrice"), q ? QString::number(q->first) : QString()},
+                                   {QStringLiteral("askPrice"), q ? QString::number(q->second) : QString()},
+                                   {QStringLiteral("marketAlarmList"), bySymbol.value(code)}});
+        }
+        return SandboxReply::envelope(out);
+    });
+    handle("POST", "/market/alarm/add", [this](const SandboxRequest &r, QList<Alert> &list) {
+        if (const auto error = invalid(r))
+            return SandboxReply::error(400, *error);
+        if (list.size() >= MaxAlerts)
+            return SandboxReply::error(1501, QStringLiteral("The number of alert reaches the upper limit"));
+        Alert a;
+        a.id = QString::number(m_nextId++);
+        a.symbolCode = r.params.value(QStringLiteral("symbolCode"));
+        a.alarmType = r.params.value(QStringLiteral("alarmType"));
+        a.compareOperator = r.params.value(QStringLiteral("compareOperator"));
+        a.direction = r.params.value(QStringLiteral("direction"));
+        a.price = r.params.value(QStringLiteral("price"));
+        list.append(a);
+        return SandboxReply::envelope(QJsonValue());
+    });
+    handle("POST", "/market/alarm/update", [](const SandboxRequest &r, QList<Alert> &list) {
+        if (const auto error = invalid(r))
+            return SandboxReply::error(400, *error);
+        for (Alert &a : list) {
+            if (a.id != r.params.value(QStringLiteral("id")))
+                continue;
+            a.symbolCode = r.params.value(QStringLiteral("symbolCode"));
+            a.alarmType = r.params.value(QStringLiteral("alarmType"));
+            a.compareOperator = r.params.value(QStringLiteral("compareOperator"));
+            a.direction = r.params.value(QStringLiteral("direction"));
+            a.price = r.params.value(QStringLiteral("price"));
+            a.switchFlag = r.params.value(QStringLiteral("switchFlag")) == QLatin1String("true");
+            return SandboxReply::envelope(QJsonValue());
+        }
+        return SandboxReply::error(404, QStringLiteral("Alert not found"));
+    });
+    handle("POST", "/market/alarm/updateSwitch", [](const SandboxRequest &r, QList<Alert> &list) {
+        for (Alert &a : list) {
+            if (a.id == r.params.value(QStringLiteral("id"))) {
+                a.switchFlag = r.params.value(QStringLiteral("switchFlag")) == QLatin1String("true");
+                return SandboxReply::envelope(QJsonValue());
+            }
+        }
+        return SandboxReply::error(404, QStringLiteral("Alert not found"));
+    });
+    handle("POST", "/market/alarm/del", [](const SandboxRequest &r, QList<Alert> &list) {
+        const QStringList ids = r.params.value(QStringLiteral("ids")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        list.removeIf([&ids](const Alert &a) { return ids.contains(a.id); });
+        return SandboxReply::envelope(QJsonValue());
+    });
+    handle("GET", "/market/alarm/detail", [](const SandboxRequest &r, QList<Alert> &list) {
+        for (const Alert &a : std::as_const(list)) {
+            if (a.id == r.params.value(QStringLiteral("id")))
+                return SandboxReply::envelope(json(a));
+        }
+        return SandboxReply::error(404, QStringLiteral("Alert not found"));
+    });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { check(QDateTime::currentMSecsSinceEpoch()); });
+    if (checkIntervalMs > 0)
+        m_timer.start(checkIntervalMs);
+}
+
+SandboxReply AlertOperations::guarded(const SandboxRequest &request,
+                                      const std::function<SandboxReply(QList<Alert> &)> &answer)
+{
+    const QString user = m_userOf(request);
+    if (user.isEmpty())
+        return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+    if (m_failNext.removeOne(request.path))
+        return SandboxReply::error(500, QStringLiteral("Alert service unavailable"));
+    return answer(m_alerts[user]);
+}
+
+QJsonObject AlertOperations::json(const Alert &a)
+{
+    return QJsonObject{{QStringLiteral("id"), a.id},
+                       {QStringLiteral("symbolCode"), a.symbolCode},
+                       {QStringLiteral("alarmType"), a.alarmType},
+                       {QStringLiteral("compareOperator"), a.compareOperator},
+                       {QStringLiteral("direction"), a.direction},
+                       {QStringLiteral("price"), a.price},
+                       {QStringLiteral("switchFlag"), a.switchFlag}};
+}
+
+QJsonObject AlertOperations::pushPayload(const Alert &a, double bid, double ask, qint64 timeMs)
+{
+    const QJsonObject notice{{QStringLiteral("bidPrice"), QString::number(bid)},
+                             {QStringLiteral("askPrice"), QString::number(ask)},
+                             {QStringLiteral("direction"), a.direction},
+                             {QStringLiteral("compareOperator"), a.compareOperator},
+                             {QStringLiteral("price"), a.price},
+                             {QStringLiteral("time"), double(timeMs)},
+                             {QStringLiteral("symbolCode"), a.symbolCode}};
+    const QString json = QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact));
+    const QString link = QStringLiteral("tallyvane://qmz/market/alarm/detail?symbolCode=") + a.symbolCode +
+                         QStringLiteral("&jsonParam=") + QString::fromLatin1(QUrl::toPercentEncoding(json));
+    const QString body =
+        a.symbolCode + (a.direction == QLatin1String("BUY") ? QStringLiteral(" ask ") : QStringLiteral(" bid ")) +
+        (a.compareOperator == QLatin1String("LE") ? QStringLiteral("≤ ") : QStringLiteral("≥ ")) + a.price;
+    return QJsonObject{{QStringLiteral("aps"),
+                        QJsonObject{{QStringLiteral("alert"), QJsonObject{{QStringLiteral("title"), a.symbolCode},
+                                                                          {QStringLiteral("body"), body}}},
+                                    {QStringLiteral("link"), link}}}};
+}
+
+QStringList AlertOperations::check(qint64 nowMs)
+{
+    QStringList written;
+    for (auto it = m_alerts.begin(); it != m_alerts.end(); ++it) {
+        for (Alert &a : it.value()) {
+            if (!a.switchFlag || !m_quoteOf)
+                continue;
+            const auto q = m_quoteOf(a.symbolCode);
+            if (!q)
+                continue;
+            const double watched = a.direction == QLatin1String("BUY") ? q->second : q->first;
+            const double price = a.price.toDouble();
+            const bool met = a.compareOperator == QLatin1String("LE") ? watched <= price : watched >= price;
+            if (!met) {
+                a.armed = true;
+                continue;
+            }
+            if (!a.armed)
+                continue;
+            a.armed = false;
+            // Repeating alerts stay on; the sandbox does not pace them by day.
+            if (a.alarmType == QLatin1String("ONLY_ONCE"))
+                a.switchFlag = false;
+            if (m_pushFolder.isEmpty())
+                continue;
+            QDir().mkpath(m_pushFolder);
+            const QString path =
+                QDir(m_pushFolder).filePath(QStringLiteral("alert-%1-%2.json").arg(a.id).arg(++m_written));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(QJsonDocument(pushPayload(a, q->first, q->second, nowMs)).toJson());
+                written.append(path);
+            }
+        }
+    }
+    return written;
+}
