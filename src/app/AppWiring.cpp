@@ -8,6 +8,8 @@
 #include "WebViewLoader.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
+#include "class/alert/controller/AlertScreens.h"
+#include "class/alert/model/QuotationWarningNotice.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
@@ -22,6 +24,7 @@
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
+#include "class/quotation/manager/QuotationManager.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
@@ -32,6 +35,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
 #include "router/AppRouterHost.h"
+#include "router/RouteActions.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "tool/bridge/CompactJson.h"
@@ -121,6 +125,15 @@ void AppWiring::installScreens()
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : LoginScreens::routeScreens())
         screens.setFactory(name, factory);
+    for (const auto &[name, factory] : AlertScreens::routeScreens())
+        screens.setFactory(name, factory);
+    RouteActions::warningNoticeText() = [](const QJsonObject &alert) {
+        const auto payload =
+            JsonModel::fromJson<QuotationWarningNotificationModel>(alert).value_or(QuotationWarningNotificationModel{});
+        return QuotationWarningNotice::make(payload, QuotationManager::shared().findSymbol(payload.symbolCode),
+                                            QTimeZone::systemTimeZone())
+            .text();
+    };
     screens.setFactory(QStringLiteral("FloatingWindowViewController"),
                        [](const QVariantMap &) { return new FloatingWindowViewController; });
     screens.setFactory(QStringLiteral("WebViewController"), &WebViewLoader::makePage);

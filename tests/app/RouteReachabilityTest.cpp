@@ -75,7 +75,7 @@ const Row routeTable[] = {
     {RouterType::livingList, "", Shows::notBuiltYet, "LiveListViewController"},
     {RouterType::warning, "jsonParam=%7B%22symbolCode%22%3A%22EURUSD%22%7D&detailFlag=0", Shows::popup,
      "AlertActionPopupView"},
-    {RouterType::warningPage, "", Shows::notBuiltYet, "WarningAlertViewController"},
+    {RouterType::warningPage, "", Shows::screen, "WarningAlertViewController"},
     {RouterType::signin, "", Shows::notBuiltYet, "SignInViewController"},
     {RouterType::voutrade, "", Shows::notBuiltYet, "VoucherSheetView"},
     {RouterType::toast, "toast=Saved", Shows::toast, "Saved"},

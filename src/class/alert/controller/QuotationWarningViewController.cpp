@@ -1,0 +1,137 @@
+#include "QuotationWarningViewController.h"
+
+#include "AlertRequests.h"
+#include "QuotationAddWarningViewController.h"
+#include "QuotationAllWarningViewController.h"
+#include "base/controller/NavigationItem.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/KitButton.h"
+#include "base/view/Toast.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+
+#include <QLayoutItem>
+#include <QVBoxLayout>
+
+QuotationWarningViewController::QuotationWarningViewController(QWidget *parent)
+    : BaseViewController(parent)
+{}
+
+void QuotationWarningViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    navigationItem()->setTitle(localized(QStringLiteral("Deal_Warning")));
+    auto *all = new KitButton;
+    all->setObjectName(QStringLiteral("allAlerts"));
+    all->setTitle(localized(QStringLiteral("Deal_Warning_All")));
+    all->setTitleFont(Fonts::system(14));
+    all->setTitleColor(Palette::text());
+    all->addTapAction([this](KitButton *) {
+        if (NavigationController *nav = navigationController())
+            nav->pushViewController(new QuotationAllWarningViewController, true);
+    });
+    navigationItem()->setRightBarButtonItem(all);
+
+    QVBoxLayout *column = AlertViews::scrollingColumn(this);
+    m_header = new QuotationWarningHeaderView;
+    m_header->symbol = symbol;
+    m_header->reloadData();
+    column->addWidget(m_header);
+    m_rowsLayout = new QVBoxLayout;
+    m_rowsLayout->setSpacing(0);
+    column->addLayout(m_rowsLayout);
+
+    auto *footer = new QWidget;
+    footer->setFixedHeight(95);
+    auto *add = new KitButton(footer);
+    add->setObjectName(QStringLiteral("addAlert"));
+    add->setTitle(QStringLiteral("+ ") + localized(QStringLiteral("Deal_Warning_New")));
+    add->setTitleFont(Fonts::system(12));
+    add->setTitleColor(Palette::subText());
+    add->setBackgroundColor(Palette::background());
+    add->setBorder(1, Palette::subText());
+    add->setCornerRadius(5);
+    add->addTapAction([this](KitButton *) { pushAddWarning(); });
+    auto *footerRow = new QHBoxLayout(footer);
+    add->setFixedSize(add->fontMetrics().horizontalAdvance(add->title()) + 45, 35);
+    footerRow->addWidget(add, 0, Qt::AlignCenter);
+    column->addWidget(footer);
+    column->addStretch(1);
+    requestWarningList();
+}
+
+void QuotationWarningViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    // Coming back from adding or changing an alert shows it.
+    if (m_appeared)
+        requestWarningList();
+    m_appeared = true;
+}
+
+void QuotationWarningViewController::requestWarningList()
+{
+    if (!symbol)
+        return;
+    QPointer<QuotationWarningViewController> self(this);
+    ORVNetworkProvider::request<QuotationWarningModel>(
+        ORVNetwork::warningList(symbol->symbolCode),
+        [self](const ResponseData<QuotationWarningModel> &data, qint64 code, const QString &) {
+            if (!self || code != CommonResponse::SuccessCode ||
+                data.kind != ResponseData<QuotationWarningModel>::Kind::List)
+                return;
+            self->m_rows = data.list;
+            self->reloadRows();
+        });
+}
+
+void QuotationWarningViewController::reloadRows()
+{
+    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const QuotationWarningModel &warning : std::as_const(m_rows)) {
+        auto *cell = new QuotationWarningCell(warning, true);
+        const QString id = warning.id;
+        cell->valueChangedBlock = [this, id](bool on) {
+            for (const QuotationWarningModel &w : std::as_const(m_rows)) {
+                if (w.id == id) {
+                    requestUpdateSwitch(w, on);
+                    return;
+                }
+            }
+        };
+        m_rowsLayout->addWidget(cell);
+    }
+}
+
+void QuotationWarningViewController::requestUpdateSwitch(const QuotationWarningModel &warning, bool on)
+{
+    const QString id = warning.id;
+    AlertRequests::send(this, ORVNetwork::updateWarningSwitch(id, on), [this, id, on](qint64 code, const QString &) {
+        for (int i = 0; i < m_rows.size(); ++i) {
+            if (m_rows[i].id != id)
+                continue;
+            if (code == CommonResponse::SuccessCode)
+                m_rows[i].switchFlag = on;
+            // A refused change must not leave the switch showing a state the server does not hold.
+            if (auto *cell = qobject_cast<QuotationWarningCell *>(m_rowsLayout->itemAt(i)->widget()))
+                cell->showSwitch(m_rows[i].switchFlag);
+            return;
+        }
+    });
+}
+
+void QuotationWarningViewController::pushAddWarning()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *screen = new QuotationAddWarningViewController;
+    auto model = std::make_shared<QuotationAddWarningViewModel>();
+    model->symbol = symbol;
+    screen->viewModel = model;
+    nav->pushViewController(screen, true);
+}
