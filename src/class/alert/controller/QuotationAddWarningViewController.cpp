@@ -20,6 +20,16 @@
 #include <QVBoxLayout>
 
 namespace {
+// The whole option takes the tap, not only its ring and title.
+class OptionButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
 QLabel *sectionTitle(const QString &key)
 {
     auto *label = new QLabel(localized(key));
@@ -178,7 +188,7 @@ QWidget *QuotationAddWarningViewController::optionRow(const QString &name,
     layout->setContentsMargins(15, 0, 15, 0);
     auto *group = new QButtonGroup(row);
     for (const auto &[code, key] : options) {
-        auto *option = new QRadioButton(localized(key), row);
+        auto *option = new OptionButton(localized(key), row);
         option->setObjectName(code);
         option->setFont(Fonts::system(13));
         option->setChecked(code == selected);
