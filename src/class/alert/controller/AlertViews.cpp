@@ -109,6 +109,7 @@ QuotationWarningCell::QuotationWarningCell(const QuotationWarningModel &m, bool 
     row->addLayout(texts, 1);
     if (withSwitch) {
         m_switch = new SwitchView(this);
+        m_switch->setFixedSize(23, 14);
         m_switch->setOn(model.switchFlag);
         m_switch->valueChangedBlock = [this](bool on) {
             if (valueChangedBlock)
