@@ -82,6 +82,7 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         services.makeRoot = [] { return new BaseTabBarController; };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
 
+    m_previousNoticeText = RouteActions::warningNoticeText();
     installScreens();
     installServices();
 }
@@ -111,6 +112,8 @@ AppWiring::~AppWiring()
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
+    if (m_previousNoticeText)
+        RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
     RequestContext::shared().reset();
     RouteScreens::shared().clear();
     m_desktop.reset();

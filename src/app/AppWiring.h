@@ -60,4 +60,6 @@ private:
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;
+    // The alert notice text that stood before this root installed its own.
+    std::function<QString(const QJsonObject &)> m_previousNoticeText;
 };
