@@ -178,7 +178,8 @@ QJsonObject AlertOperations::pushPayload(const Alert &a, double bid, double ask,
                              {QStringLiteral("symbolCode"), a.symbolCode}};
     const QString json = QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact));
     const QString link = QStringLiteral("tallyvane://qmz/market/alarm/detail?symbolCode=") + a.symbolCode +
-                         QStringLiteral("&jsonParam=") + QString::fromLatin1(QUrl::toPercentEncoding(json));
+                         QStringLiteral("&jsonParam=") + QString::fromLatin1(QUrl::toPercentEncoding(json)) +
+                         QStringLiteral("&detailFlag=0");
     const QString body =
         a.symbolCode + (a.direction == QLatin1String("BUY") ? QStringLiteral(" ask ") : QStringLiteral(" bid ")) +
         (a.compareOperator == QLatin1String("LE") ? QStringLiteral("≤ ") : QStringLiteral("≥ ")) + a.price;

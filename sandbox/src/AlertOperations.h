@@ -51,7 +51,8 @@ public:
     // Checks every switched-on alert against the current prices; returns the payload files written.
     QStringList check(qint64 nowMs);
 
-    // The push that a fired alert sends: the in-app link carries the alert as JSON text.
+    // The push that a fired alert sends: the in-app link carries the alert as JSON text and "detailFlag" 0, so that
+    // in the foreground it shows the notice; a tap appends "detailFlag=1" and opens the symbol.
     static QJsonObject pushPayload(const Alert &alert, double bid, double ask, qint64 timeMs);
 
 private:

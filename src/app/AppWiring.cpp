@@ -109,6 +109,7 @@ AppWiring::~AppWiring()
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
+    QuotationDetailScreens::setOpenAlerts({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -130,6 +131,10 @@ void AppWiring::installScreens()
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : AlertScreens::routeScreens())
         screens.setFactory(name, factory);
+    QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
+        if (NavigationController *nav = from ? from->navigationController() : nullptr)
+            nav->pushViewController(AlertScreens::makeSymbolAlerts(symbol), true);
+    });
     RouteActions::warningNoticeText() = [](const QJsonObject &alert) {
         const auto payload =
             JsonModel::fromJson<QuotationWarningNotificationModel>(alert).value_or(QuotationWarningNotificationModel{});

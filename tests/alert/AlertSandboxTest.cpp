@@ -156,6 +156,7 @@ TEST_F(AlertSandboxTest, FiredAlertIsWrittenAsAPushWhoseLinkCarriesTheAlert)
     EXPECT_EQ(payload->price, "1.15");
     EXPECT_EQ(payload->compareOperator, "GE");
     EXPECT_EQ(payload->time, 86400000);
+    EXPECT_EQ(query.queryItemValue("detailFlag"), "0");
 
     bid = 1.0;
     ask = 1.25;

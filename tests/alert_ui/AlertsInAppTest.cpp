@@ -10,14 +10,19 @@
 #include "class/alert/controller/QuotationAllWarningViewController.h"
 #include "class/alert/controller/QuotationWarningViewController.h"
 #include "class/alert/controller/WarningAlertViewController.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 // Price alerts in the running app against the in-process broker, driven with the mouse and the keyboard: the
 // alerts route, a symbol's alerts, adding one, switching it, and deleting from all alerts.
@@ -31,7 +36,13 @@ protected:
         AppSandbox::SetUp();
         if (!alerts)
             alerts = std::make_unique<AlertOperations>(
-                *server, sandbox->api, [](const QString &) { return std::optional<std::pair<double, double>>(); });
+                *server, sandbox->api,
+                [](const QString &code) -> std::optional<std::pair<double, double>> {
+                    if (code != QLatin1String("EURUSD"))
+                        return std::nullopt;
+                    return quote;
+                },
+                pushes.path());
         alerts->alerts(MarketOperations::demoUser()).clear();
         signIn();
         launch();
@@ -128,6 +139,8 @@ protected:
     }
 
     static inline std::unique_ptr<AlertOperations> alerts;
+    static inline QTemporaryDir pushes;
+    static inline std::optional<std::pair<double, double>> quote;
 };
 
 TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
@@ -188,6 +201,7 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000)) << "deleting asks first";
     EXPECT_EQ(all->sections().size(), 1) << "nothing goes before the answer";
+    QTest::qWait(400); // the popup fades in
     Screenshots::save(wiring->window(), QStringLiteral("alerts-delete-ask"));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return all->sections().isEmpty(); }, 3000)) << "the rows go at once";
@@ -230,6 +244,47 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     EXPECT_EQ(stored()[0].price, "1.2");
     EXPECT_TRUE(stored()[0].switchFlag);
     ASSERT_EQ(waitFront<QuotationAllWarningViewController>(), all);
+}
+
+TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)
+{
+    stored().append({QStringLiteral("90"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
+                     QStringLiteral("SELL"), QStringLiteral("1.0"), true});
+    quote = std::make_pair(0.9, 0.95);
+    EXPECT_TRUE(alerts->check(0).isEmpty());
+    quote = std::make_pair(1.01, 1.02);
+    const QStringList fired = alerts->check(86400000);
+    ASSERT_EQ(fired.size(), 1);
+    QFile file(fired[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject push = QJsonDocument::fromJson(file.readAll()).object();
+
+    // In the foreground the notice shows at once, with the live prices and the alert's condition.
+    wiring->delegate().presentForegroundNotification(push);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    AlertActionPopupView *notice = shownAlert();
+    QStringList texts;
+    for (QLabel *label : notice->findChildren<QLabel *>())
+        texts.append(label->text());
+    // The content breaks at any character: drop the break marks to read it.
+    const QString all = texts.join(QLatin1Char('|')).remove(QChar(0x200B));
+    EXPECT_TRUE(all.contains(QStringLiteral("EURUSD"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromUtf8("Early Alert≥1.0"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Bid:"))) << all.toStdString();
+    QTest::qWait(400); // the popup fades in
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-notice"));
+
+    // "Check detail" opens the symbol; its alert button leads back to the symbol's alerts.
+    tap(titled(notice, QStringLiteral("Message_SeaDetail")));
+    auto *detail = waitFront<QuotationDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->symbolCode, "EURUSD");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->viewModel() && detail->viewModel()->symbol; }, 5000));
+    tap(button(detail->navigationController(), QStringLiteral("alertButton")));
+    auto *alertsScreen = waitFront<QuotationWarningViewController>();
+    ASSERT_NE(alertsScreen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(alertsScreen).size() == 1; }, 5000));
+    EXPECT_FALSE(alertsScreen->rows()[0].switchFlag) << "a once-only alert is off after firing";
 }
 
 } // namespace

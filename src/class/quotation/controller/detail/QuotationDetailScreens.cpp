@@ -20,6 +20,22 @@ void install(Hooks hooks)
     installed() = std::move(hooks);
 }
 
+OpenAlerts &alertOpener()
+{
+    static OpenAlerts open;
+    return open;
+}
+
+void setOpenAlerts(OpenAlerts open)
+{
+    alertOpener() = std::move(open);
+}
+
+const OpenAlerts &openAlerts()
+{
+    return alertOpener();
+}
+
 const Hooks &hooks()
 {
     return installed();
@@ -28,6 +44,8 @@ const Hooks &hooks()
 QStringList missingHooks()
 {
     QStringList missing;
+    if (!alertOpener())
+        missing.append(QStringLiteral("QuotationDetailScreens.openAlerts"));
     if (!installed().openOrder)
         missing.append(QStringLiteral("QuotationDetailScreens.openOrder"));
     if (!installed().marketClosed)

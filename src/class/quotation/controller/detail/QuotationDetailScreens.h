@@ -27,6 +27,11 @@ const Hooks &hooks();
 // Names of the hooks nobody installed.
 QStringList missingHooks();
 
+// The price-alert page of a symbol, opened from the detail page's alert button (absent: the detail has not loaded).
+using OpenAlerts = std::function<void(ViewController *from, const std::optional<QuotationSymbolModel> &symbol)>;
+void setOpenAlerts(OpenAlerts open);
+const OpenAlerts &openAlerts();
+
 // The portrait detail page for a symbol code, and the landscape chart page.
 ViewController *makeDetail(const QString &symbolCode);
 ViewController *makeLandscape(const QString &symbolCode);

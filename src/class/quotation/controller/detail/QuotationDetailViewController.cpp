@@ -123,6 +123,13 @@ void QuotationDetailViewController::setupNavigation()
         else
             QuotationManager::shared().removeWatchSymbol(symbolCode);
     });
+    KitButton *alertB = imageButton(QStringLiteral("icon_quotation_alert"), holder);
+    alertB->setObjectName(QStringLiteral("alertButton"));
+    connect(alertB, &KitButton::clicked, this, [this] {
+        if (const auto &open = QuotationDetailScreens::openAlerts())
+            open(this, m_viewModel ? m_viewModel->symbol : std::nullopt);
+    });
+    row->addWidget(alertB);
     row->addWidget(m_starB);
     row->addWidget(m_moreB);
     holder->adjustSize();
