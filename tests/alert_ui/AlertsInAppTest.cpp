@@ -244,6 +244,29 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     EXPECT_EQ(stored()[0].price, "1.2");
     EXPECT_TRUE(stored()[0].switchFlag);
     ASSERT_EQ(waitFront<QuotationAllWarningViewController>(), all);
+
+    // Swiping a row to the left reveals its delete; a refused delete brings the row back, a taken one removes it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && conditions(all).size() == 1; }, 5000));
+    const auto swipeAndDelete = [&] {
+        QWidget *row = all->findChildren<QLabel *>(QStringLiteral("condition")).at(0)->parentWidget()->parentWidget();
+        const QPoint from = QRect(QPoint(), row->size()).center();
+        QTest::mousePress(row, Qt::LeftButton, {}, from);
+        QTest::mouseMove(row, from - QPoint(60, 0));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, from - QPoint(60, 0));
+        KitButton *remove = row->findChild<KitButton *>(QStringLiteral("swipeDelete"));
+        ASSERT_NE(remove, nullptr);
+        ASSERT_TRUE(remove->isVisible());
+        Screenshots::save(wiring->window(), QStringLiteral("alerts-swipe"));
+        tap(remove);
+    };
+    alerts->failNext(QStringLiteral("/market/alarm/del"));
+    swipeAndDelete();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && all->sections().size() == 1; }, 5000));
+    EXPECT_EQ(stored().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toastShown(); }, 5000));
+    swipeAndDelete();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && all->isEnabled(); }, 5000));
+    EXPECT_TRUE(all->sections().isEmpty()) << "the symbol goes with its last alert";
 }
 
 TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)

@@ -20,23 +20,40 @@
 #include <QVBoxLayout>
 
 namespace {
-// A row that reports a tap.
+// A row that reports a tap, and a swipe to the left that reveals its delete button.
 class TapRow : public QWidget
 {
 public:
-    explicit TapRow(std::function<void()> tapped)
+    TapRow(std::function<void()> tapped, QWidget *deleteButton)
         : m_tapped(std::move(tapped))
-    {}
+        , m_delete(deleteButton)
+    {
+        m_delete->hide();
+    }
+
+    static constexpr int SwipeDistance = 40;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override { m_pressX = event->position().x(); }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (rect().contains(event->position().toPoint()) && m_tapped)
+        const double dx = event->position().x() - m_pressX;
+        if (dx <= -SwipeDistance) {
+            m_delete->show();
+            return;
+        }
+        if (m_delete->isVisible()) {
+            m_delete->hide();
+            return;
+        }
+        if (std::abs(dx) < SwipeDistance && rect().contains(event->position().toPoint()) && m_tapped)
             m_tapped();
     }
 
 private:
     std::function<void()> m_tapped;
+    QWidget *m_delete;
+    double m_pressX = 0;
 };
 } // namespace
 
@@ -118,7 +135,11 @@ void QuotationAllWarningViewController::requestAllWarnings()
 void QuotationAllWarningViewController::reloadRows()
 {
     while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        delete item->widget();
+        // A row may be the one whose tap is running: it goes once its event is over.
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
         delete item;
     }
     for (int s = 0; s < m_sections.size(); ++s) {
@@ -151,15 +172,27 @@ void QuotationAllWarningViewController::reloadRows()
         }
         m_rowsLayout->addWidget(header);
         for (const QuotationWarningModel &warning : section.marketAlarmList) {
-            auto *tapRow = new TapRow([this, s, warning] {
-                if (m_editFlag)
-                    setSectionSelected(s, !m_sections.value(s).u_selectFlag);
-                else
-                    editWarning(warning);
-            });
+            auto *swipeDelete = new KitButton;
+            swipeDelete->setObjectName(QStringLiteral("swipeDelete"));
+            swipeDelete->setTitle(localized(QStringLiteral("Btn_Delete")));
+            swipeDelete->setTitleColor(Palette::whiteText());
+            swipeDelete->setBackgroundColor(RiseFallColor::current().decrease);
+            swipeDelete->setFixedSize(80, 56);
+            const QString id = warning.id;
+            swipeDelete->addTapAction([this, id](KitButton *) { deleteWarning(id); });
+            auto *tapRow = new TapRow(
+                [this, s, warning] {
+                    if (m_editFlag)
+                        setSectionSelected(s, !m_sections.value(s).u_selectFlag);
+                    else
+                        editWarning(warning);
+                },
+                swipeDelete);
             auto *rowLayout = new QHBoxLayout(tapRow);
             rowLayout->setContentsMargins(m_editFlag ? 27 : 0, 0, 0, 0);
-            rowLayout->addWidget(new QuotationWarningCell(warning, false));
+            rowLayout->setSpacing(0);
+            rowLayout->addWidget(new QuotationWarningCell(warning, false), 1);
+            rowLayout->addWidget(swipeDelete);
             m_rowsLayout->addWidget(tapRow);
         }
     }
@@ -257,6 +290,34 @@ void QuotationAllWarningViewController::deleteConfirmed()
             return;
         }
         // The server kept them: show them again rather than hide alerts that will still fire.
+        m_sections = before;
+        reloadRows();
+        refreshBottomView();
+    });
+}
+
+void QuotationAllWarningViewController::deleteWarning(const QString &id)
+{
+    const QList<QuotationAllWarningModel> before = m_sections;
+    for (int s = 0; s < m_sections.size(); ++s) {
+        QList<QuotationWarningModel> &list = m_sections[s].marketAlarmList;
+        const auto it =
+            std::find_if(list.begin(), list.end(), [&id](const QuotationWarningModel &w) { return w.id == id; });
+        if (it == list.end())
+            continue;
+        list.erase(it);
+        if (list.isEmpty())
+            m_sections.removeAt(s);
+        break;
+    }
+    reloadRows();
+    refreshBottomView();
+    AlertRequests::send(this, ORVNetwork::deleteWarnings({id}), [this, before](qint64 code, const QString &) {
+        if (code == CommonResponse::SuccessCode) {
+            Toast::show(localized(QStringLiteral("Record_Status_SUCCESS")), this);
+            return;
+        }
+        // The server kept it: show it again.
         m_sections = before;
         reloadRows();
         refreshBottomView();

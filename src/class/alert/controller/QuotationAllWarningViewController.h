@@ -26,6 +26,8 @@ public:
     // Asks, then removes the selected symbols and deletes their alerts.
     void deleteSelected();
     int selectedCount() const;
+    // The swipe's delete: the alert goes from its symbol (the symbol with its last alert), then from the server.
+    void deleteWarning(const QString &id);
 
 protected:
     void viewDidLoad() override;

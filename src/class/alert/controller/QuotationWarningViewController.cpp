@@ -89,7 +89,11 @@ void QuotationWarningViewController::requestWarningList()
 void QuotationWarningViewController::reloadRows()
 {
     while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        delete item->widget();
+        // A row may be the one whose tap is running: it goes once its event is over.
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->deleteLater();
+        }
         delete item;
     }
     for (const QuotationWarningModel &warning : std::as_const(m_rows)) {
