@@ -39,6 +39,9 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
     on("PUT", "/user/auth/password/reset", &UserOperations::resetPassword);
     on("PUT", "/user/auth/token/refresh", &UserOperations::refreshToken);
     on("GET", "/user/info", &UserOperations::userInfo);
+    on("PUT", "/user/info/update", &UserOperations::updateUserInfo);
+    on("PUT", "/user/auth/password/modify", &UserOperations::modifyPassword);
+    on("PUT", "/trade/account/password/change", &UserOperations::changeTradingPassword);
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/follow/master/mine"), [this](const SandboxRequest &r) {
         return forUser(r, [](const User &) {
             return QJsonObject{{QStringLiteral("autoFollowFlag"), false}, {QStringLiteral("master"), false}};
@@ -229,4 +232,57 @@ SandboxReply UserOperations::forUser(const SandboxRequest &request,
     if (!user)
         return sessionExpired();
     return SandboxReply::envelope(answer(*user));
+}
+
+SandboxReply UserOperations::updateUserInfo(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    if (request.params.contains(QStringLiteral("nickname"))) {
+        const QString nickname = param(request, "nickname");
+        if (nickname.trimmed().isEmpty())
+            return SandboxReply::error(400, QStringLiteral("The nickname cannot be empty"));
+        user->nickname = nickname;
+    }
+    return SandboxReply::envelope(QJsonValue());
+}
+
+SandboxReply UserOperations::modifyPassword(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    if (param(request, "oldPassword") != user->password)
+        return SandboxReply::error(UnknownAccountCode, QStringLiteral("The old password is incorrect"));
+    const QString fresh = param(request, "newPassword");
+    if (fresh.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("The new password cannot be empty"));
+    user->password = fresh;
+    // A changed password ends the session: the user logs in again with the new one.
+    m_sessions.close(request);
+    return SandboxReply::envelope(QJsonValue());
+}
+
+QString UserOperations::tradingPassword(const QString &accountId) const
+{
+    return m_tradingPasswords.value(accountId, QLatin1String(DefaultTradingPassword));
+}
+
+SandboxReply UserOperations::changeTradingPassword(const SandboxRequest &request)
+{
+    if (!m_sessions.userOf(request))
+        return sessionExpired();
+    const QString accountId = param(request, "accountId");
+    if (accountId.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("accountId is required"));
+    if (param(request, "oldPassword") != tradingPassword(accountId))
+        return SandboxReply::error(400, QStringLiteral("The old password is incorrect"));
+    const QString fresh = param(request, "newPassword");
+    if (fresh.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("The new password cannot be empty"));
+    m_tradingPasswords.insert(accountId, fresh);
+    return SandboxReply::envelope(QStringLiteral("Password changed"));
 }

@@ -8,6 +8,7 @@
 #include "WebViewLoader.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
+#include "class/account/manager/AccountManager.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
@@ -16,6 +17,7 @@
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/login/UserSession.h"
 #include "class/login/controller/LoginScreens.h"
+#include "class/login/controller/ProfileScreens.h"
 #include "class/login/controller/SignInServices.h"
 #include "class/login/manager/UserManager.h"
 #include "class/quotation/controller/QuotationScreens.h"
@@ -120,6 +122,13 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : QuotationScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : LoginScreens::routeScreens())
+        screens.setFactory(name, factory);
+    // The MT5 password acts on the current trading account (the first of the list).
+    for (const auto &[name, factory] : ProfileScreens::routeScreens([] {
+             const AccountManager *accounts = AccountManager::shared();
+             return accounts && !accounts->accountList().isEmpty() ? accounts->accountList().first().accountId
+                                                                   : QString();
+         }))
         screens.setFactory(name, factory);
     screens.setFactory(QStringLiteral("FloatingWindowViewController"),
                        [](const QVariantMap &) { return new FloatingWindowViewController; });
