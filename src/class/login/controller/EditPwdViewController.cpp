@@ -2,6 +2,7 @@
 
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/controller/NavigationItem.h"
+#include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
 #include "base/view/KitButton.h"
@@ -17,7 +18,6 @@
 #include "platform/Localization.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 constexpr qint64 WrongOldPasswordCode = 604;
@@ -64,9 +64,15 @@ void EditPwdViewController::setupUI()
     QPalette pal = tip->palette();
     pal.setColor(QPalette::WindowText, Palette::subText());
     tip->setPalette(pal);
-    auto *layout = new QVBoxLayout(orv_tableHeader());
-    layout->setContentsMargins(15, 15, 15, 15);
-    layout->addWidget(tip);
+    QWidget *h = orv_tableHeader();
+    AnchorLayout::make(tip).left(leftOf(h), 15).right(rightOf(h), -15).top(topOf(h), 15).bottom(bottomOf(h), -15);
+}
+
+void EditPwdViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseTableViewController::resizeEvent(event);
+    if (isViewLoaded())
+        layoutTableHeader();
 }
 
 TableViewCell *EditPwdViewController::cellForRow(TableView *table, IndexPath indexPath)

@@ -22,6 +22,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The rule tip wraps: the header is fitted again to the width the screen gets.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPointer<BaseHintOnBorderFieldCell> m_nickNameCell;

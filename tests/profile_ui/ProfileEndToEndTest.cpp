@@ -1,0 +1,204 @@
+#include "ApiOperations.h"
+#include "SandboxServer.h"
+#include "base/KitTestSupport.h"
+#include "base/cell/form/BaseHintOnBorderFieldCell.h"
+#include "base/controller/BaseViewController.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/KitButton.h"
+#include "base/view/textfield/CocoaTextField.h"
+#include "class/login/controller/EditPwdViewController.h"
+#include "class/login/controller/NickNameViewController.h"
+#include "class/login/manager/UserManager.h"
+#include "extension/ui/Palette.h"
+#include "network/RequestContext.h"
+#include "platform/AppConfig.h"
+#include "platform/Localization.h"
+#include "support/Screenshots.h"
+#include "support/core/SandboxLogin.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh broker per test, its demo user signed in with a loaded user model, and a phone window whose root is a
+// plain home screen; the screen under test is pushed on it as its openers do.
+class ProfileSandbox : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server = std::make_unique<SandboxServer>();
+        ASSERT_NE(server->start(0), 0);
+        api = std::make_unique<ApiOperations>(*server);
+        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server->baseUrl());
+        RequestContext::shared().setTokenProvider([] { return UserManager::shared().token(); });
+        RequestContext::shared().setToastSink([this](const QString &text) { toasts << text; });
+        const QString token = sandboxDemoToken();
+        ASSERT_FALSE(token.isEmpty());
+        UserManager::shared().login(token);
+        WAIT_TRUE(UserManager::shared().userModel().has_value());
+        home = new BaseViewController;
+        home->setObjectName(QStringLiteral("home"));
+        nav = phone.setRoot(new NavigationController(home));
+        WAIT_TRUE(home->isVisible());
+    }
+    void TearDown() override
+    {
+        if (UserManager::shared().isLoggedIn())
+            UserManager::shared().logout();
+        RequestContext::shared().reset();
+    }
+
+    template <typename T> T *push(T *screen)
+    {
+        nav->pushViewController(screen, false);
+        waitFor([&] { return screen->isVisible() && !nav->isInTransition(); });
+        return screen;
+    }
+    ViewController *top() const { return nav->viewControllers().back(); }
+    CocoaTextField *field(QWidget *screen, const char *name) const
+    {
+        return screen->findChild<CocoaTextField *>(QLatin1String(name));
+    }
+    static BaseHintOnBorderFieldCell *rowOf(CocoaTextField *f)
+    {
+        for (QWidget *w = f; w; w = w->parentWidget())
+            if (auto *cell = qobject_cast<BaseHintOnBorderFieldCell *>(w))
+                return cell;
+        return nullptr;
+    }
+    static bool inError(CocoaTextField *f) { return rowOf(f)->outlineColor() == Palette::red(); }
+    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    static void retype(CocoaTextField *f, const QString &text)
+    {
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QTest::keyClicks(f, text);
+    }
+    bool toastShows(const QString &text) const
+    {
+        for (QLabel *l : phone.window->findChildren<QLabel *>())
+            if (l->isVisible() && l->text() == text)
+                return true;
+        return false;
+    }
+    void shot(const QString &name)
+    {
+        QTest::qWait(400); // the field hints and error lines fade in
+        Screenshots::save(phone.window.get(), QStringLiteral("profile-") + name);
+    }
+    QString demoNickname() const { return api->users().findByEmail(QStringLiteral("demo@veltra.test"))->nickname; }
+    QString demoPassword() const { return api->users().findByEmail(QStringLiteral("demo@veltra.test"))->password; }
+
+    std::unique_ptr<SandboxServer> server;
+    std::unique_ptr<ApiOperations> api;
+    QStringList toasts;
+    PhoneWindow phone;
+    BaseViewController *home = nullptr;
+    NavigationController *nav = nullptr;
+};
+
+TEST_F(ProfileSandbox, NicknameIsCheckedOnThePhoneThenKeptByTheBroker)
+{
+    auto *screen = push(new NickNameViewController);
+    CocoaTextField *name = field(screen, "nickNameField");
+    auto *save = screen->findChild<KitButton *>(QStringLiteral("saveButton"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Demo Trader"));
+    shot(QStringLiteral("nickname-open"));
+
+    retype(name, QStringLiteral("a"));
+    EXPECT_FALSE(save->isEnabled());
+    retype(name, QStringLiteral("Jo_hn"));
+    EXPECT_TRUE(save->isEnabled());
+    click(save);
+    EXPECT_EQ(name->errorLabel()->text(), localized(QStringLiteral("UserName_Edit_Special_Characters_Tip")));
+    shot(QStringLiteral("nickname-forbidden"));
+
+    // The current name again: marked, nothing sent.
+    retype(name, QStringLiteral("Demo Trader"));
+    click(save);
+    EXPECT_TRUE(inError(name));
+    EXPECT_EQ(demoNickname(), QStringLiteral("Demo Trader"));
+
+    retype(name, QStringLiteral("Night Owl"));
+    click(save);
+    WAIT_TRUE(top() == home);
+    EXPECT_EQ(demoNickname(), QStringLiteral("Night Owl"));
+    EXPECT_EQ(UserManager::shared().userModel()->nickname, QStringLiteral("Night Owl"));
+}
+
+TEST_F(ProfileSandbox, AccountPasswordChangeMarksAWrongOldOneThenLogsOut)
+{
+    auto *screen = push(new EditPwdViewController);
+    CocoaTextField *oldF = field(screen, "oldPwdField");
+    CocoaTextField *newF = field(screen, "newPwdField");
+    CocoaTextField *repeatF = field(screen, "repeatPwdField");
+    auto *save = screen->findChild<KitButton *>(QStringLiteral("saveButton"));
+    ASSERT_TRUE(oldF && newF && repeatF && save);
+    EXPECT_EQ(newF->echoMode(), QLineEdit::Password);
+
+    // A fresh screen: the button is on and the length rule speaks first.
+    click(save);
+    EXPECT_EQ(newF->errorLabel()->text(), localized(QStringLiteral("Register_Pwd_Limit_Tips")));
+    retype(oldF, QStringLiteral("Wrong&Pass1"));
+    retype(newF, QStringLiteral("Fresh&Pass2"));
+    retype(repeatF, QStringLiteral("Fresh&Pass2 "));
+    click(save);
+    EXPECT_EQ(repeatF->errorLabel()->text(), localized(QStringLiteral("Pwd_Msg_NotSame")));
+    shot(QStringLiteral("password-mismatch"));
+
+    retype(repeatF, QStringLiteral("Fresh&Pass2"));
+    click(save);
+    WAIT_TRUE(inError(oldF));
+    EXPECT_EQ(top(), screen);
+    EXPECT_TRUE(UserManager::shared().isLoggedIn());
+    EXPECT_EQ(demoPassword(), QStringLiteral("Demo&Pass1"));
+
+    retype(oldF, QStringLiteral("Demo&Pass1"));
+    click(save);
+    WAIT_TRUE(top() == home);
+    EXPECT_FALSE(UserManager::shared().isLoggedIn());
+    EXPECT_EQ(demoPassword(), QStringLiteral("Fresh&Pass2"));
+}
+
+TEST_F(ProfileSandbox, Mt5PasswordActsOnTheShownAccount)
+{
+    auto *screen = push(new EditPwdViewController(QStringLiteral("81003471")));
+    auto *save = screen->findChild<KitButton *>(QStringLiteral("saveButton"));
+    retype(field(screen, "oldPwdField"), QLatin1String(UserOperations::DefaultTradingPassword));
+    retype(field(screen, "newPwdField"), QStringLiteral("abcdefghijklmnopq"));
+    retype(field(screen, "repeatPwdField"), QStringLiteral("abcdefghijklmnopq"));
+    click(save);
+    EXPECT_TRUE(inError(field(screen, "newPwdField")));
+    EXPECT_TRUE(field(screen, "newPwdField")->errorLabel()->text().isEmpty());
+
+    retype(field(screen, "newPwdField"), QStringLiteral("Mt5&Pass2"));
+    retype(field(screen, "repeatPwdField"), QStringLiteral("Mt5&Pass2"));
+    shot(QStringLiteral("mt5-password"));
+    click(save);
+    WAIT_TRUE(top() == home);
+    EXPECT_EQ(api->users().tradingPassword(QStringLiteral("81003471")), QStringLiteral("Mt5&Pass2"));
+    EXPECT_EQ(api->users().tradingPassword(QStringLiteral("81003472")),
+              QLatin1String(UserOperations::DefaultTradingPassword));
+    EXPECT_TRUE(UserManager::shared().isLoggedIn());
+}
+
+TEST_F(ProfileSandbox, Mt5PasswordWithoutAnAccountRefusesWithAMessage)
+{
+    auto *screen = push(new EditPwdViewController(QString()));
+    retype(field(screen, "oldPwdField"), QLatin1String(UserOperations::DefaultTradingPassword));
+    retype(field(screen, "newPwdField"), QStringLiteral("Mt5&Pass2"));
+    retype(field(screen, "repeatPwdField"), QStringLiteral("Mt5&Pass2"));
+    click(screen->findChild<KitButton *>(QStringLiteral("saveButton")));
+    WAIT_TRUE(toastShows(localized(QStringLiteral("MT5_Pwd_No_Account"))));
+    shot(QStringLiteral("mt5-no-account"));
+    QTest::qWait(200);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(api->users().tradingPassword(QString()), QLatin1String(UserOperations::DefaultTradingPassword));
+}
