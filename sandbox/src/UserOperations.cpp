@@ -40,6 +40,21 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
     on("PUT", "/user/auth/token/refresh", &UserOperations::refreshToken);
     on("GET", "/user/info", &UserOperations::userInfo);
     on("PUT", "/user/info/update", &UserOperations::updateUserInfo);
+    // The regions open to the user; the broker marks the one the user registered in.
+    m_server.setHandler(
+        QStringLiteral("GET"), QStringLiteral("/user/region/available"), [this](const SandboxRequest &r) {
+            return forUser(r, [](const User &) {
+                QJsonArray regions;
+                for (const auto &[code, desc, phone, mark] :
+                     {std::tuple{"JP", "Japan", "81", true}, std::tuple{"SG", "Singapore", "65", false},
+                      std::tuple{"AU", "Australia", "61", false}, std::tuple{"GB", "United Kingdom", "44", false}})
+                    regions.append(QJsonObject{{QStringLiteral("code"), QLatin1String(code)},
+                                               {QStringLiteral("desc"), QLatin1String(desc)},
+                                               {QStringLiteral("phoneCode"), QLatin1String(phone)},
+                                               {QStringLiteral("selectFlag"), mark}});
+                return regions;
+            });
+        });
     on("PUT", "/user/auth/password/modify", &UserOperations::modifyPassword);
     on("PUT", "/trade/account/password/change", &UserOperations::changeTradingPassword);
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/follow/master/mine"), [this](const SandboxRequest &r) {

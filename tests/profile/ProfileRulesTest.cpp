@@ -146,3 +146,39 @@ TEST(ProfileRules, PasswordChecksInTheirOrder)
     for (const auto &row : rows)
         EXPECT_EQ(checkPasswordChange(row.mt5, row.fresh, row.repeat), row.result) << row.label;
 }
+
+TEST(ProfileRules, TheLoadedRegionListTicksExactlyOneRow)
+{
+    const auto list = [](std::initializer_list<std::pair<const char *, bool>> rows) {
+        QList<RegionModel> regions;
+        for (const auto &[code, flag] : rows)
+            regions.append(RegionModel(QLatin1String(code), QLatin1String(code), QStringLiteral("1"), flag));
+        return regions;
+    };
+    const auto ticked = [](const QList<RegionModel> &regions) {
+        QStringList codes;
+        for (const RegionModel &r : regions)
+            if (r.selectFlag)
+                codes << r.code;
+        return codes.join(QLatin1Char(','));
+    };
+    const struct
+    {
+        const char *label;
+        QList<RegionModel> regions;
+        const char *current;
+        const char *ticked;
+    } rows[] = {
+        {"the current region", list({{"JP", false}, {"SG", false}, {"AU", false}}), "SG", "SG"},
+        {"server marks another row too", list({{"JP", true}, {"SG", false}, {"AU", true}}), "SG", "SG"},
+        {"current region missing: the server's first mark", list({{"JP", false}, {"SG", true}, {"AU", true}}), "GB",
+         "SG"},
+        {"neither", list({{"JP", false}, {"SG", false}}), "GB", ""},
+        {"empty list", {}, "JP", ""},
+        {"codes compare exactly", list({{"jp", false}, {"JP", false}}), "JP", "JP"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ticked(tickCurrentRegion(row.regions, QLatin1String(row.current))), QLatin1String(row.ticked))
+            << row.label;
+    EXPECT_EQ(ticked(tickRegion(list({{"JP", true}, {"SG", true}, {"AU", false}}), 1)), QStringLiteral("SG"));
+}

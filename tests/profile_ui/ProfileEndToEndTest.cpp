@@ -4,10 +4,13 @@
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/controller/BaseViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/table/TableView.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/login/controller/EditPwdViewController.h"
 #include "class/login/controller/NickNameViewController.h"
+#include "class/login/controller/RegionViewController.h"
 #include "class/login/manager/UserManager.h"
 #include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
@@ -15,7 +18,9 @@
 #include "platform/Localization.h"
 #include "support/Screenshots.h"
 #include "support/core/SandboxLogin.h"
+#include "tool/config/RunInfo.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -201,4 +206,41 @@ TEST_F(ProfileSandbox, Mt5PasswordWithoutAnAccountRefusesWithAMessage)
     QTest::qWait(200);
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(api->users().tradingPassword(QString()), QLatin1String(UserOperations::DefaultTradingPassword));
+}
+
+TEST_F(ProfileSandbox, RegionListTicksOneRowAndSavingOnlyExplains)
+{
+    const RegionModel before = RunInfo::shared().region();
+    RunInfo::shared().updateRegion(
+        RegionModel(QStringLiteral("SG"), QStringLiteral("Singapore"), QStringLiteral("65"), false));
+    auto *screen = push(new RegionViewController);
+    const auto ticked = [screen] {
+        QStringList codes;
+        for (const RegionModel &r : screen->regions())
+            if (r.selectFlag)
+                codes << r.code;
+        return codes;
+    };
+    WAIT_TRUE(screen->regions().size() == 4);
+    // The broker marks Japan; the user's current region is the one ticked, alone.
+    EXPECT_EQ(ticked(), QStringList{QStringLiteral("SG")});
+    TableView *table = screen->findChild<TableView *>();
+    ASSERT_NE(table, nullptr);
+    WAIT_TRUE(table->cellForRow(IndexPath{0, 2}) != nullptr);
+    click(table->cellForRow(IndexPath{0, 2}));
+    WAIT_TRUE(ticked() == QStringList{QStringLiteral("AU")});
+    shot(QStringLiteral("region-ticked"));
+
+    click(screen->findChild<KitButton *>(QStringLiteral("saveButton")));
+    const auto notice = [] {
+        for (QWidget *w : QApplication::allWidgets())
+            if (qobject_cast<AlertActionPopupView *>(w) && w->isVisible())
+                return true;
+        return false;
+    };
+    WAIT_TRUE(notice());
+    shot(QStringLiteral("region-notice"));
+    EXPECT_EQ(RunInfo::shared().region().code, QStringLiteral("SG"));
+    EXPECT_EQ(top(), screen);
+    RunInfo::shared().updateRegion(before);
 }

@@ -2,6 +2,7 @@
 
 #include "EditPwdViewController.h"
 #include "NickNameViewController.h"
+#include "RegionViewController.h"
 
 namespace ProfileScreens {
 
@@ -9,6 +10,7 @@ QList<QPair<QString, Factory>> routeScreens(std::function<QString()> mt5Account)
 {
     return {
         {QStringLiteral("NickNameViewController"), [](const QVariantMap &) { return new NickNameViewController; }},
+        {QStringLiteral("RegionViewController"), [](const QVariantMap &) { return new RegionViewController; }},
         {QStringLiteral("EditPwdViewController"),
          [mt5Account](const QVariantMap &fields) {
              if (!fields.value(QStringLiteral("mt5")).toBool())

@@ -63,4 +63,23 @@ std::optional<PasswordFailure> checkPasswordChange(bool mt5, const QString &newP
     return std::nullopt;
 }
 
+QList<RegionModel> tickCurrentRegion(QList<RegionModel> regions, const QString &currentCode)
+{
+    qsizetype ticked = -1;
+    for (qsizetype i = 0; i < regions.size() && ticked < 0; ++i)
+        if (regions[i].code == currentCode)
+            ticked = i;
+    for (qsizetype i = 0; i < regions.size() && ticked < 0; ++i)
+        if (regions[i].selectFlag)
+            ticked = i;
+    return tickRegion(std::move(regions), int(ticked));
+}
+
+QList<RegionModel> tickRegion(QList<RegionModel> regions, int row)
+{
+    for (qsizetype i = 0; i < regions.size(); ++i)
+        regions[i].selectFlag = i == row;
+    return regions;
+}
+
 } // namespace ProfileRules

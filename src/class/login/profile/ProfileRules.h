@@ -1,5 +1,8 @@
 #pragma once
 
+#include "class/login/model/RegionModel.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -34,5 +37,11 @@ struct PasswordFailure
 };
 // The checks of a password change in their order; the first failure, or none when the change may be sent.
 std::optional<PasswordFailure> checkPasswordChange(bool mt5, const QString &newPassword, const QString &repeat);
+
+// The region list as loaded: exactly one row ticked, the user's current region; when the list lacks it, the first
+// row the server marks; when neither, none.
+QList<RegionModel> tickCurrentRegion(QList<RegionModel> regions, const QString &currentCode);
+// A tap: the tapped row alone is ticked.
+QList<RegionModel> tickRegion(QList<RegionModel> regions, int row);
 
 } // namespace ProfileRules
