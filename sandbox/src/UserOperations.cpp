@@ -40,6 +40,7 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
     on("PUT", "/user/auth/token/refresh", &UserOperations::refreshToken);
     on("GET", "/user/info", &UserOperations::userInfo);
     on("PUT", "/user/info/update", &UserOperations::updateUserInfo);
+    on("PUT", "/user/info/update/email", &UserOperations::updateEmail);
     // The regions open to the user; the broker marks the one the user registered in.
     m_server.setHandler(
         QStringLiteral("GET"), QStringLiteral("/user/region/available"), [this](const SandboxRequest &r) {
@@ -300,4 +301,27 @@ SandboxReply UserOperations::changeTradingPassword(const SandboxRequest &request
         return SandboxReply::error(400, QStringLiteral("The new password cannot be empty"));
     m_tradingPasswords.insert(accountId, fresh);
     return SandboxReply::envelope(QStringLiteral("Password changed"));
+}
+
+SandboxReply UserOperations::updateEmail(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    const QString email = param(request, "email");
+    if (!email.contains(QLatin1Char('@')))
+        return SandboxReply::error(400, QStringLiteral("Please enter the correct email address"));
+    const QString code = param(request, "newEmailCode");
+    // The code went to the new address, or (when changing it) to the current one.
+    const bool sent =
+        !code.isEmpty() && (lastCode(email, QStringLiteral("EMAIL")) == code ||
+                            (!user->email.isEmpty() && lastCode(user->email, QStringLiteral("EMAIL")) == code));
+    if (!sent)
+        return SandboxReply::error(630, QStringLiteral("Verification code error"));
+    const auto owner = findByEmail(email);
+    if (owner && owner->id != user->id)
+        return SandboxReply::error(400, QStringLiteral("This email address is already in use"));
+    user->email = email;
+    return SandboxReply::envelope(QJsonValue());
 }

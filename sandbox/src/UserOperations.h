@@ -55,6 +55,7 @@ private:
     SandboxReply refreshToken(const SandboxRequest &request);
     SandboxReply userInfo(const SandboxRequest &request);
     SandboxReply updateUserInfo(const SandboxRequest &request);
+    SandboxReply updateEmail(const SandboxRequest &request);
     SandboxReply modifyPassword(const SandboxRequest &request);
     SandboxReply changeTradingPassword(const SandboxRequest &request);
     SandboxReply forUser(const SandboxRequest &request, const std::function<QJsonValue(const User &)> &answer);

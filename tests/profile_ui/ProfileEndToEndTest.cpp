@@ -8,7 +8,9 @@
 #include "base/view/KitButton.h"
 #include "base/view/table/TableView.h"
 #include "base/view/textfield/CocoaTextField.h"
+#include "base/view/textfield/CodeButton.h"
 #include "class/login/controller/EditPwdViewController.h"
+#include "class/login/controller/EmailEditViewController.h"
 #include "class/login/controller/NickNameViewController.h"
 #include "class/login/controller/RegionViewController.h"
 #include "class/login/manager/UserManager.h"
@@ -243,4 +245,46 @@ TEST_F(ProfileSandbox, RegionListTicksOneRowAndSavingOnlyExplains)
     EXPECT_EQ(RunInfo::shared().region().code, QStringLiteral("SG"));
     EXPECT_EQ(top(), screen);
     RunInfo::shared().updateRegion(before);
+}
+
+TEST_F(ProfileSandbox, EmailEditNextSendsTheAddressWithItsCode)
+{
+    auto *screen = new EmailEditViewController;
+    screen->model = EmailEditViewController::Model{CommonEmailLocation::marketAnalyzeAdd, QString()};
+    push(screen);
+    CocoaTextField *email = field(screen, "emailField");
+    CocoaTextField *code = field(screen, "codeField");
+    auto *next = screen->findChild<KitButton *>(QStringLiteral("nextButton"));
+    auto *codeButton = screen->findChild<CodeButton *>(QStringLiteral("codeButton"));
+    ASSERT_TRUE(email && code && next && codeButton);
+    EXPECT_EQ(screen->navigationItem()->title(), localized(QStringLiteral("Market_Analysize_Subscribe_Bind_Mail")));
+
+    // The only address check is the "@"; then the code length.
+    retype(email, QStringLiteral("new.veltra.test"));
+    retype(code, QStringLiteral("123"));
+    click(next);
+    EXPECT_EQ(email->errorLabel()->text(), localized(QStringLiteral("Email_Msg_Invalid")));
+    retype(email, QStringLiteral("new@veltra.test"));
+    click(next);
+    EXPECT_EQ(code->errorLabel()->text(), localized(QStringLiteral("Login_Msg_CodeLength_Min")));
+
+    click(codeButton);
+    std::optional<QString> sent;
+    WAIT_TRUE((sent = api->users().lastCode(QStringLiteral("new@veltra.test"), QStringLiteral("EMAIL"))).has_value());
+    WAIT_TRUE(!codeButton->isEnabled());
+    // A wrong code is refused by the broker: the address stays.
+    retype(code, QStringLiteral("0000") == *sent ? QStringLiteral("1111") : QStringLiteral("0000"));
+    click(next);
+    WAIT_TRUE(toasts.contains(QStringLiteral("Verification code error")) && screen->isEnabled());
+    EXPECT_EQ(api->users().findByEmail(QStringLiteral("new@veltra.test")), std::nullopt);
+    EXPECT_EQ(top(), screen);
+
+    retype(code, *sent);
+    shot(QStringLiteral("email-edit"));
+    click(next);
+    WAIT_TRUE(top() == home);
+    ASSERT_TRUE(api->users().findByEmail(QStringLiteral("new@veltra.test")).has_value());
+    EXPECT_EQ(api->users().findByEmail(QStringLiteral("new@veltra.test"))->id, QStringLiteral("100238"));
+    WAIT_TRUE(UserManager::shared().userModel() &&
+              UserManager::shared().userModel()->email == QStringLiteral("new@veltra.test"));
 }

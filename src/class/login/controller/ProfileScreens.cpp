@@ -1,6 +1,7 @@
 #include "ProfileScreens.h"
 
 #include "EditPwdViewController.h"
+#include "EmailEditViewController.h"
 #include "NickNameViewController.h"
 #include "RegionViewController.h"
 
@@ -10,6 +11,16 @@ QList<QPair<QString, Factory>> routeScreens(std::function<QString()> mt5Account)
 {
     return {
         {QStringLiteral("NickNameViewController"), [](const QVariantMap &) { return new NickNameViewController; }},
+        {QStringLiteral("EmailEditViewController"),
+         [](const QVariantMap &fields) {
+             auto *screen = new EmailEditViewController;
+             screen->model = EmailEditViewController::Model{fields.value(QStringLiteral("location")).toString() ==
+                                                                    QLatin1String("userInfoEdit")
+                                                                ? CommonEmailLocation::userInfoEdit
+                                                                : CommonEmailLocation::marketAnalyzeAdd,
+                                                            fields.value(QStringLiteral("code")).toString()};
+             return screen;
+         }},
         {QStringLiteral("RegionViewController"), [](const QVariantMap &) { return new RegionViewController; }},
         {QStringLiteral("EditPwdViewController"),
          [mt5Account](const QVariantMap &fields) {
