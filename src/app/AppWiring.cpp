@@ -22,9 +22,11 @@
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/AppConfig.h"
 #include "platform/Bundle.h"
 #include "platform/InstanceMessage.h"
@@ -127,9 +129,13 @@ void AppWiring::installScreens()
     screens.setFactory(QStringLiteral("QuotationDetailViewController"), [](const QVariantMap &fields) {
         return QuotationDetailScreens::makeDetail(fields.value(QStringLiteral("symbolCode")).toString());
     });
-    // Order entry fills the trade bar's order popup and the market-closed alert when it lands; until then the
-    // launch reports them missing and the bar says so.
-    QuotationDetailScreens::install({});
+    // The trade bar opens the order popup; voucher orders and the market-closed alert are still to come, and the
+    // launch reports the missing hook.
+    QuotationDetailScreens::Hooks detailHooks;
+    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool) {
+        showQuickTranscationPopup(symbol.symbolCode, type);
+    };
+    QuotationDetailScreens::install(std::move(detailHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -249,6 +255,23 @@ void AppWiring::installWebBridge()
     s.topViewController = [] { return CommonClass::topViewController(); };
     s.openExternalURL = [](const QUrl &url) { Router::host().openExternalURL(url); };
     s.showToast = [](QWidget *over, const QString &text) { CommonClass::showToast(over, text); };
+    s.showQuickTranscationPopup = [](const QString &symbolCode, const QString &tradeType) {
+        if (tradeType == QLatin1String("buy"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::buy());
+        else if (tradeType == QLatin1String("sell"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::sell());
+        else if (tradeType == QLatin1String("pending"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::pending(true));
+    };
+}
+
+void AppWiring::showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type)
+{
+    if (symbolCode.isEmpty())
+        return;
+    QuickTranscationPopup::show(symbolCode, type, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                &QuotationSocket::shared())
+        ->showInQueue();
 }
 
 void AppWiring::installFloatingWindows()
