@@ -1,3 +1,4 @@
+#include "MarketOperations.h"
 #include "TradeOperations.h"
 #include "app/AppSandbox.h"
 #include "app/CommonClass.h"
@@ -138,11 +139,19 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
     lots->field()->setText(chosen);
     lots->valueChangedBlock(chosen);
 
+    // Stops this close would be hit by the moving sandbox price at once: a wide stop loss, no take profit.
+    const QString wide = QString::number(trade->quote(QStringLiteral("EURUSD"))->first - 0.02, 'f', 5);
+    stopLoss->field()->setText(wide);
+    stopLoss->valueChangedBlock(wide);
+    tap(popup->findChild<QWidget *>(QStringLiteral("orderTakeProfitSwitch")));
+    EXPECT_FALSE(popup->submitModel().takeProfit.has_value());
+
     tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().size() == 1; }, 8000));
     const PositionModel position = manager().positionArray().first();
     EXPECT_EQ(position.symbol, QStringLiteral("EURUSD"));
     EXPECT_EQ(position.volume.toDouble(), chosen.toDouble());
+    EXPECT_EQ(position.sl.toDouble(), wide.toDouble());
     EXPECT_EQ(shownPopup(), nullptr);
 }
 
@@ -174,6 +183,63 @@ TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
     EXPECT_EQ(popup->transcationType().kind, CommonTranscationType::Kind::pending);
     EXPECT_TRUE(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending"))->isVisible());
     Screenshots::save(wiring->window(), QStringLiteral("order-popup-pending"));
+}
+
+TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
+{
+    TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
+    book.positions.clear();
+    book.pendings.clear();
+    const auto q = trade->quote(QStringLiteral("EURUSD"));
+    ASSERT_TRUE(q.has_value());
+    const auto [bid, ask] = *q;
+    const auto pending = [](bool buy, double price, bool above) {
+        TradeOperations::Pending p;
+        p.orderId = buy ? 91 : 92;
+        p.symbol = QStringLiteral("EURUSD");
+        p.buy = buy;
+        p.volume = 0.1;
+        p.pendingPrice = QString::number(price, 'f', 5);
+        p.above = above;
+        return p;
+    };
+    const auto position = [](qint64 id, bool buy, double sl, double tp) {
+        TradeOperations::Position p;
+        p.orderId = id;
+        p.symbol = QStringLiteral("EURUSD");
+        p.buy = buy;
+        p.volume = 0.1;
+        p.openPrice = 1;
+        p.sl = sl > 0 ? QString::number(sl, 'f', 5) : QString();
+        p.tp = tp > 0 ? QString::number(tp, 'f', 5) : QString();
+        return p;
+    };
+    const double far = 0.05;
+    // Reached: a buy limit now above the ask. Not reached: a sell stop waiting above the bid.
+    book.pendings = {pending(true, ask + far, false), pending(false, bid + far, true)};
+    book.positions = {
+        position(1, true, bid + far, 0),        // buy stopped out: the bid is below its stop loss
+        position(2, true, 0, bid - far),        // buy at profit: the bid is above its take profit
+        position(3, false, ask - far, 0),       // sell stopped out: the ask is above its stop loss
+        position(4, true, bid - far, bid + far) // still open
+    };
+    const double balance = book.balance;
+    trade->settle(book);
+    QList<qint64> open;
+    for (const auto &p : book.positions)
+        open.append(p.orderId);
+    EXPECT_EQ(open, (QList<qint64>{4, 91}));
+    ASSERT_EQ(book.pendings.size(), 1);
+    EXPECT_EQ(book.pendings.first().orderId, 92);
+    EXPECT_NE(book.balance, balance) << "the closed positions' profit went into the balance";
+
+    // The app sees the triggered order among its positions.
+    bool loaded = false;
+    manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    EXPECT_EQ(manager().positionArray().size(), 2);
+    book.positions.clear();
+    book.pendings.clear();
 }
 
 } // namespace
