@@ -8,6 +8,7 @@
 #include "WebViewLoader.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/CommonAlertActionModel.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
@@ -30,6 +31,7 @@
 #include "platform/AppConfig.h"
 #include "platform/Bundle.h"
 #include "platform/InstanceMessage.h"
+#include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
@@ -106,6 +108,7 @@ AppWiring::~AppWiring()
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
+    QuickTranscationPopup::setMarketClosedHandler({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -129,12 +132,19 @@ void AppWiring::installScreens()
     screens.setFactory(QStringLiteral("QuotationDetailViewController"), [](const QVariantMap &fields) {
         return QuotationDetailScreens::makeDetail(fields.value(QStringLiteral("symbolCode")).toString());
     });
-    // The trade bar opens the order popup; voucher orders and the market-closed alert are still to come, and the
-    // launch reports the missing hook.
+    // The trade bar opens the order popup, or tells when a closed market opens; voucher orders are still to come.
+    const auto marketClosed = [](double nextOpenTime) {
+        const QString text = marketClosedText(nextOpenTime);
+        if (!text.isEmpty())
+            CommonClass::showAlert(localized(QStringLiteral("Deal_ISClosed")), text,
+                                   {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
+    };
+    QuickTranscationPopup::setMarketClosedHandler(marketClosed);
     QuotationDetailScreens::Hooks detailHooks;
     detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool) {
         showQuickTranscationPopup(symbol.symbolCode, type);
     };
+    detailHooks.marketClosed = marketClosed;
     QuotationDetailScreens::install(std::move(detailHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{

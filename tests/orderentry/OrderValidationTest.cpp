@@ -109,4 +109,16 @@ TEST(OrderValidationTest, PriceSentAndMarginShown)
     EXPECT_TRUE(orderVerdictTextKey(OrderVerdict::accepted).isEmpty());
 }
 
+TEST(OrderValidationTest, ClosedMarketNoticeReadsSecondsAndMilliseconds)
+{
+    EXPECT_TRUE(marketClosedText(0).isEmpty()) << "no opening time, no notice";
+    const QString seconds = marketClosedText(1709560800);
+    EXPECT_EQ(marketClosedText(1709560800000.0), seconds);
+    const QStringList lines = seconds.split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Opening time:2024-03-0"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[0].size(), QStringLiteral("Opening time:2024-03-04 14:00:00").size());
+    EXPECT_TRUE(lines[1].startsWith(u'(') && lines[1].endsWith(u')'));
+}
+
 } // namespace

@@ -1,6 +1,11 @@
 #include "OrderValidation.h"
 
 #include "extension/TradeComputations.h"
+#include "platform/Localization.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTimeZone>
 
 namespace {
 
@@ -60,4 +65,15 @@ QString prefixedAmount(const QString &amount)
     if (amount.startsWith(u'-'))
         return QStringLiteral("-$") + amount.mid(1);
     return QStringLiteral("$") + amount;
+}
+
+QString marketClosedText(double nextOpenTime)
+{
+    if (nextOpenTime == 0)
+        return {};
+    const double seconds = nextOpenTime > 99999999999.0 ? nextOpenTime / 1000 : nextOpenTime;
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), QTimeZone::systemTimeZone());
+    const QString printed = QLocale(QStringLiteral("en_US")).toString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return localized(QStringLiteral("Quotation_NextOpenTime")) + QStringLiteral(":") + printed + QStringLiteral("\n(") +
+           QTimeZone::systemTimeZone().abbreviation(QDateTime::currentDateTime()) + QStringLiteral(")");
 }

@@ -41,3 +41,7 @@ QString submitPrice(const CommonTranscationType &type, const QString &ask, const
 
 // The margin as shown: "$" after a leading minus ("-$3", "$10.8").
 QString prefixedAmount(const QString &amount);
+
+// The closed-market notice's text for the next opening time (seconds or milliseconds since 1970), in the device's
+// time zone: "Opening time:2024-03-04 14:00:00" and "(GMT+8)" below. Empty for 0: nothing to tell.
+QString marketClosedText(double nextOpenTime);

@@ -50,7 +50,18 @@ QWidget *makeRow(QWidget *parent, const QString &title, QWidget *trailing, QWidg
     return row;
 }
 
+std::function<void(double)> &marketClosedHandler()
+{
+    static std::function<void(double)> handler;
+    return handler;
+}
+
 } // namespace
+
+void QuickTranscationPopup::setMarketClosedHandler(std::function<void(double)> handler)
+{
+    marketClosedHandler() = std::move(handler);
+}
 
 QuickTranscationPopup *QuickTranscationPopup::show(const QString &symbolCode, CommonTranscationType type,
                                                    std::optional<QString> lots, std::optional<QString> stopLoss,
@@ -177,6 +188,7 @@ void QuickTranscationPopup::setupUI()
     // Action bar.
     m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
     m_freeMarginL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
+    m_freeMarginL->setWordWrap(false);
     m_actionB = themeButton(
         QString(), Fonts::system(16, QFont::DemiBold), Palette::increase(), Palette::disabledTheme(),
         [this](KitButton *) { submit(); }, 20, this);
@@ -401,7 +413,11 @@ void QuickTranscationPopup::submit()
     check.pendingAcceptable = m_pendingView->value();
     const OrderVerdict verdict = validateOrder(*m_submit, check);
     if (verdict == OrderVerdict::marketClosed) {
-        setDismissBlock({});
+        // Nothing is checked or sent: the sheet closes and the notice says when the market opens.
+        setDismissBlock([next = unit->info->nextOpenTime] {
+            if (marketClosedHandler())
+                marketClosedHandler()(next);
+        });
         hide();
         return;
     }

@@ -31,6 +31,8 @@ public:
          std::optional<QString> stopLoss = std::nullopt, std::optional<QString> takeProfit = std::nullopt,
          std::optional<QString> pendingPrice = std::nullopt, QuotationSocket *socket = nullptr);
     ~QuickTranscationPopup() override;
+    // Shows the closed-market notice for a next opening time; the app installs it.
+    static void setMarketClosedHandler(std::function<void(double nextOpenTime)> handler);
 
     const TranscationSubmitModel &submitModel() const { return *m_submit; }
     CommonTranscationType transcationType() const { return m_submit->type; }
