@@ -155,6 +155,35 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
     EXPECT_EQ(shownPopup(), nullptr);
 }
 
+TEST_F(OrderEntryInAppTest, APendingOrderFromAWebPageGuardsItsOwnPrice)
+{
+    // A pending order opens with its price row first.
+    BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("EURUSD"), QStringLiteral("pending"));
+    QuickTranscationPopup *popup = loadedPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->transcationType().kind, CommonTranscationType::Kind::pending);
+    EXPECT_TRUE(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending"))->isVisible());
+    Screenshots::save(wiring->window(), QStringLiteral("order-popup-pending"));
+
+    // A buy limit well below the market: its default stop loss guards the pending price, not the bid.
+    auto *price = popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending"));
+    const QString limit = QString::number(trade->quote(QStringLiteral("EURUSD"))->second - 0.01, 'f', 5);
+    price->field()->setText(limit);
+    price->valueChangedBlock(limit);
+    tap(popup->findChild<QWidget *>(QStringLiteral("orderStopLossSwitch")));
+    ASSERT_TRUE(popup->submitModel().stopLoss.has_value());
+    const QString stop = *popup->submitModel().stopLoss;
+    EXPECT_NEAR(stop.toDouble(), limit.toDouble() - 15 * 0.00001, 1e-9);
+    TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
+    book.pendings.clear();
+    tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book.pendings.size() == 1; }, 5000));
+    EXPECT_EQ(book.pendings.first().pendingPrice, limit);
+    EXPECT_TRUE(book.pendings.first().buy);
+    EXPECT_EQ(book.pendings.first().sl, stop);
+    book.pendings.clear();
+}
+
 TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
 {
     const int positions = manager().positionArray().size();
@@ -175,14 +204,6 @@ TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
     EXPECT_EQ(shownPopup(), popup);
     popup->hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopup() == nullptr; }, 3000));
-
-    // A pending order opens with its price row first.
-    BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("EURUSD"), QStringLiteral("pending"));
-    popup = loadedPopup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->transcationType().kind, CommonTranscationType::Kind::pending);
-    EXPECT_TRUE(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending"))->isVisible());
-    Screenshots::save(wiring->window(), QStringLiteral("order-popup-pending"));
 }
 
 TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
