@@ -8,6 +8,7 @@
 #include "WebViewLoader.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/CommonAlertActionModel.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
@@ -24,12 +25,15 @@
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/AppConfig.h"
 #include "platform/Bundle.h"
 #include "platform/InstanceMessage.h"
+#include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
@@ -106,6 +110,7 @@ AppWiring::~AppWiring()
     NavigationController::setTransitionProvider({});
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
+    QuickTranscationPopup::setMarketClosedHandler({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -136,9 +141,20 @@ void AppWiring::installScreens()
     screens.setFactory(QStringLiteral("QuotationDetailViewController"), [](const QVariantMap &fields) {
         return QuotationDetailScreens::makeDetail(fields.value(QStringLiteral("symbolCode")).toString());
     });
-    // Order entry fills the trade bar's order popup and the market-closed alert when it lands; until then the
-    // launch reports them missing and the bar says so.
-    QuotationDetailScreens::install({});
+    // The trade bar opens the order popup, or tells when a closed market opens; voucher orders are still to come.
+    const auto marketClosed = [](double nextOpenTime) {
+        const QString text = marketClosedText(nextOpenTime);
+        if (!text.isEmpty())
+            CommonClass::showAlert(localized(QStringLiteral("Deal_ISClosed")), text,
+                                   {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
+    };
+    QuickTranscationPopup::setMarketClosedHandler(marketClosed);
+    QuotationDetailScreens::Hooks detailHooks;
+    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool) {
+        showQuickTranscationPopup(symbol.symbolCode, type);
+    };
+    detailHooks.marketClosed = marketClosed;
+    QuotationDetailScreens::install(std::move(detailHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -258,6 +274,23 @@ void AppWiring::installWebBridge()
     s.topViewController = [] { return CommonClass::topViewController(); };
     s.openExternalURL = [](const QUrl &url) { Router::host().openExternalURL(url); };
     s.showToast = [](QWidget *over, const QString &text) { CommonClass::showToast(over, text); };
+    s.showQuickTranscationPopup = [](const QString &symbolCode, const QString &tradeType) {
+        if (tradeType == QLatin1String("buy"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::buy());
+        else if (tradeType == QLatin1String("sell"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::sell());
+        else if (tradeType == QLatin1String("pending"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::pending(true));
+    };
+}
+
+void AppWiring::showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type)
+{
+    if (symbolCode.isEmpty())
+        return;
+    QuickTranscationPopup::show(symbolCode, type, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                &QuotationSocket::shared())
+        ->showInQueue();
 }
 
 void AppWiring::installFloatingWindows()
