@@ -71,6 +71,13 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
         {QStringLiteral("maxVolume"), QStringLiteral("50")},
         {QStringLiteral("volumeInterval"), QStringLiteral("0.01")},
         {QStringLiteral("leverage"), 100},
+        {QStringLiteral("type"), QStringLiteral("FOREX")},
+        {QStringLiteral("initialMarginRate"), QStringLiteral("1")},
+        {QStringLiteral("marginAskExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("marginBidExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
+        {QStringLiteral("volumeScale"), 2},
+        {QStringLiteral("limitLevel"), 10},
         {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
         {QStringLiteral("marginCurrency"), symbol->code.left(3)},
     };

@@ -118,7 +118,9 @@ SandboxReply TradeOperations::guarded(const SandboxRequest &request, std::functi
     const QString user = m_userOf(request);
     if (user.isEmpty())
         return expired();
-    return answer(book(user));
+    Book &b = book(user);
+    settle(b);
+    return answer(b);
 }
 
 std::optional<std::pair<double, double>> TradeOperations::quote(const QString &code) const
@@ -255,6 +257,49 @@ SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
     p.sl = r.params.value(QStringLiteral("sl"));
     p.tp = r.params.value(QStringLiteral("tp"));
     p.time = double(QDateTime::currentMSecsSinceEpoch());
+    if (const auto q = quote(code))
+        p.above = p.pendingPrice.toDouble() > (p.buy ? q->second : q->first);
     b.pendings.append(p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), p.orderId}});
+}
+
+void TradeOperations::settle(Book &b)
+{
+    for (qsizetype i = 0; i < b.pendings.size();) {
+        const Pending &pending = b.pendings.at(i);
+        const auto q = quote(pending.symbol);
+        const double fill = q ? (pending.buy ? q->second : q->first) : 0;
+        const double level = pending.pendingPrice.toDouble();
+        if (!q || level <= 0 || (pending.above ? fill < level : fill > level)) {
+            ++i;
+            continue;
+        }
+        Position p;
+        p.orderId = pending.orderId;
+        p.symbol = pending.symbol;
+        p.buy = pending.buy;
+        p.volume = pending.volume;
+        p.openPrice = level;
+        p.openTime = double(QDateTime::currentMSecsSinceEpoch());
+        p.sl = pending.sl;
+        p.tp = pending.tp;
+        b.positions.append(p);
+        b.pendings.removeAt(i);
+    }
+    for (qsizetype i = 0; i < b.positions.size();) {
+        const Position &p = b.positions.at(i);
+        const auto q = quote(p.symbol);
+        const double close = q ? (p.buy ? q->first : q->second) : 0;
+        const double sl = p.sl.toDouble();
+        const double tp = p.tp.toDouble();
+        // A buy closes at the bid: its stop loss lies below, its take profit above; a sell the other way round.
+        const bool stopped = q && sl > 0 && (p.buy ? close <= sl : close >= sl);
+        const bool taken = q && tp > 0 && (p.buy ? close >= tp : close <= tp);
+        if (!stopped && !taken) {
+            ++i;
+            continue;
+        }
+        b.balance += profitOf(p);
+        b.positions.removeAt(i);
+    }
 }

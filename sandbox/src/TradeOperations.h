@@ -43,6 +43,8 @@ public:
         double volume = 0;
         QString pendingPrice, sl, tp;
         double time = 0;
+        // The pending price stood above the fill price when placed: it triggers when the price rises to it.
+        bool above = false;
     };
     struct Book
     {
@@ -57,6 +59,10 @@ public:
     // Current bid and ask of a symbol; nothing for an unknown one.
     std::optional<std::pair<double, double>> quote(const QString &symbol) const;
     Book &book(const QString &user);
+    // Plays the market since the last look at a book: pending orders whose price has been reached become
+    // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
+    // about a book runs it first.
+    void settle(Book &book);
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);

@@ -39,6 +39,25 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
     on("PUT", "/user/auth/password/reset", &UserOperations::resetPassword);
     on("PUT", "/user/auth/token/refresh", &UserOperations::refreshToken);
     on("GET", "/user/info", &UserOperations::userInfo);
+    on("PUT", "/user/info/update", &UserOperations::updateUserInfo);
+    on("PUT", "/user/info/update/email", &UserOperations::updateEmail);
+    // The regions open to the user; the broker marks the one the user registered in.
+    m_server.setHandler(
+        QStringLiteral("GET"), QStringLiteral("/user/region/available"), [this](const SandboxRequest &r) {
+            return forUser(r, [](const User &) {
+                QJsonArray regions;
+                for (const auto &[code, desc, phone, mark] :
+                     {std::tuple{"JP", "Japan", "81", true}, std::tuple{"SG", "Singapore", "65", false},
+                      std::tuple{"AU", "Australia", "61", false}, std::tuple{"GB", "United Kingdom", "44", false}})
+                    regions.append(QJsonObject{{QStringLiteral("code"), QLatin1String(code)},
+                                               {QStringLiteral("desc"), QLatin1String(desc)},
+                                               {QStringLiteral("phoneCode"), QLatin1String(phone)},
+                                               {QStringLiteral("selectFlag"), mark}});
+                return regions;
+            });
+        });
+    on("PUT", "/user/auth/password/modify", &UserOperations::modifyPassword);
+    on("PUT", "/trade/account/password/change", &UserOperations::changeTradingPassword);
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/follow/master/mine"), [this](const SandboxRequest &r) {
         return forUser(r, [](const User &) {
             return QJsonObject{{QStringLiteral("autoFollowFlag"), false}, {QStringLiteral("master"), false}};
@@ -229,4 +248,80 @@ SandboxReply UserOperations::forUser(const SandboxRequest &request,
     if (!user)
         return sessionExpired();
     return SandboxReply::envelope(answer(*user));
+}
+
+SandboxReply UserOperations::updateUserInfo(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    if (request.params.contains(QStringLiteral("nickname"))) {
+        const QString nickname = param(request, "nickname");
+        if (nickname.trimmed().isEmpty())
+            return SandboxReply::error(400, QStringLiteral("The nickname cannot be empty"));
+        user->nickname = nickname;
+    }
+    return SandboxReply::envelope(QJsonValue());
+}
+
+SandboxReply UserOperations::modifyPassword(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    if (param(request, "oldPassword") != user->password)
+        return SandboxReply::error(UnknownAccountCode, QStringLiteral("The old password is incorrect"));
+    const QString fresh = param(request, "newPassword");
+    if (fresh.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("The new password cannot be empty"));
+    user->password = fresh;
+    // A changed password ends the session: the user logs in again with the new one.
+    m_sessions.close(request);
+    return SandboxReply::envelope(QJsonValue());
+}
+
+QString UserOperations::tradingPassword(const QString &accountId) const
+{
+    return m_tradingPasswords.value(accountId, QLatin1String(DefaultTradingPassword));
+}
+
+SandboxReply UserOperations::changeTradingPassword(const SandboxRequest &request)
+{
+    if (!m_sessions.userOf(request))
+        return sessionExpired();
+    const QString accountId = param(request, "accountId");
+    if (accountId.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("accountId is required"));
+    if (param(request, "oldPassword") != tradingPassword(accountId))
+        return SandboxReply::error(400, QStringLiteral("The old password is incorrect"));
+    const QString fresh = param(request, "newPassword");
+    if (fresh.isEmpty())
+        return SandboxReply::error(400, QStringLiteral("The new password cannot be empty"));
+    m_tradingPasswords.insert(accountId, fresh);
+    return SandboxReply::envelope(QStringLiteral("Password changed"));
+}
+
+SandboxReply UserOperations::updateEmail(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    const QString email = param(request, "email");
+    if (!email.contains(QLatin1Char('@')))
+        return SandboxReply::error(400, QStringLiteral("Please enter the correct email address"));
+    const QString code = param(request, "newEmailCode");
+    // The code went to the new address, or (when changing it) to the current one.
+    const bool sent =
+        !code.isEmpty() && (lastCode(email, QStringLiteral("EMAIL")) == code ||
+                            (!user->email.isEmpty() && lastCode(user->email, QStringLiteral("EMAIL")) == code));
+    if (!sent)
+        return SandboxReply::error(630, QStringLiteral("Verification code error"));
+    const auto owner = findByEmail(email);
+    if (owner && owner->id != user->id)
+        return SandboxReply::error(400, QStringLiteral("This email address is already in use"));
+    user->email = email;
+    return SandboxReply::envelope(QJsonValue());
 }

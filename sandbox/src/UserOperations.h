@@ -10,8 +10,8 @@
 #include <optional>
 
 // The broker's users: registration and password reset with verification codes, login by mobile or e-mail,
-// token refresh and each user's own information. A code it sends goes to its log (nothing is really sent) and
-// to tests through GET "/sandbox/vcode?dest=...&type=...".
+// token refresh, each user's own information and its changes (nickname, password, trading account password). A code it
+// sends goes to its log (nothing is really sent) and to tests through GET "/sandbox/vcode?dest=...&type=...".
 class UserOperations
 {
 public:
@@ -43,6 +43,9 @@ public:
     void registerNextWithoutToken() { m_nextRegisterWithoutToken = true; }
     // The last code sent to dest over type ("PHONE" or "EMAIL").
     std::optional<QString> lastCode(const QString &dest, const QString &type) const;
+    // A trading account's password; accounts the sandbox has not seen changed start from this one.
+    static constexpr const char *DefaultTradingPassword = "Mt5&Pass1";
+    QString tradingPassword(const QString &accountId) const;
 
 private:
     SandboxReply login(const SandboxRequest &request);
@@ -51,6 +54,10 @@ private:
     SandboxReply resetPassword(const SandboxRequest &request);
     SandboxReply refreshToken(const SandboxRequest &request);
     SandboxReply userInfo(const SandboxRequest &request);
+    SandboxReply updateUserInfo(const SandboxRequest &request);
+    SandboxReply updateEmail(const SandboxRequest &request);
+    SandboxReply modifyPassword(const SandboxRequest &request);
+    SandboxReply changeTradingPassword(const SandboxRequest &request);
     SandboxReply forUser(const SandboxRequest &request, const std::function<QJsonValue(const User &)> &answer);
     // The code check of register and reset; an error reply when it fails.
     std::optional<SandboxReply> checkCode(const QString &dest, const QString &type, const QString &code);
@@ -59,7 +66,8 @@ private:
     SandboxServer &m_server;
     Sessions m_sessions;
     QList<User> m_users;
-    QMap<QString, QString> m_codes; // "TYPE:dest" -> code
+    QMap<QString, QString> m_codes;            // "TYPE:dest" -> code
+    QMap<QString, QString> m_tradingPasswords; // account id -> password, once changed
     int m_nextId = 200001;
     bool m_nextRegisterWithoutToken = false;
 };

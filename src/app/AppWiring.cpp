@@ -8,6 +8,8 @@
 #include "WebViewLoader.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/CommonAlertActionModel.h"
+#include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
 #include "class/alert/model/QuotationWarningNotice.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
@@ -18,6 +20,7 @@
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/login/UserSession.h"
 #include "class/login/controller/LoginScreens.h"
+#include "class/login/controller/ProfileScreens.h"
 #include "class/login/controller/SignInServices.h"
 #include "class/login/manager/UserManager.h"
 #include "class/quotation/controller/QuotationScreens.h"
@@ -25,12 +28,15 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/AppConfig.h"
 #include "platform/Bundle.h"
 #include "platform/InstanceMessage.h"
+#include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
@@ -110,6 +116,7 @@ AppWiring::~AppWiring()
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
+    QuickTranscationPopup::setMarketClosedHandler({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -142,15 +149,33 @@ void AppWiring::installScreens()
                                             QTimeZone::systemTimeZone())
             .text();
     };
+    // The MT5 password acts on the current trading account (the first of the list).
+    for (const auto &[name, factory] : ProfileScreens::routeScreens([] {
+             const AccountManager *accounts = AccountManager::shared();
+             return accounts && !accounts->accountList().isEmpty() ? accounts->accountList().first().accountId
+                                                                   : QString();
+         }))
+        screens.setFactory(name, factory);
     screens.setFactory(QStringLiteral("FloatingWindowViewController"),
                        [](const QVariantMap &) { return new FloatingWindowViewController; });
     screens.setFactory(QStringLiteral("WebViewController"), &WebViewLoader::makePage);
     screens.setFactory(QStringLiteral("QuotationDetailViewController"), [](const QVariantMap &fields) {
         return QuotationDetailScreens::makeDetail(fields.value(QStringLiteral("symbolCode")).toString());
     });
-    // Order entry fills the trade bar's order popup and the market-closed alert when it lands; until then the
-    // launch reports them missing and the bar says so.
-    QuotationDetailScreens::install({});
+    // The trade bar opens the order popup, or tells when a closed market opens; voucher orders are still to come.
+    const auto marketClosed = [](double nextOpenTime) {
+        const QString text = marketClosedText(nextOpenTime);
+        if (!text.isEmpty())
+            CommonClass::showAlert(localized(QStringLiteral("Deal_ISClosed")), text,
+                                   {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
+    };
+    QuickTranscationPopup::setMarketClosedHandler(marketClosed);
+    QuotationDetailScreens::Hooks detailHooks;
+    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool) {
+        showQuickTranscationPopup(symbol.symbolCode, type);
+    };
+    detailHooks.marketClosed = marketClosed;
+    QuotationDetailScreens::install(std::move(detailHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -270,6 +295,23 @@ void AppWiring::installWebBridge()
     s.topViewController = [] { return CommonClass::topViewController(); };
     s.openExternalURL = [](const QUrl &url) { Router::host().openExternalURL(url); };
     s.showToast = [](QWidget *over, const QString &text) { CommonClass::showToast(over, text); };
+    s.showQuickTranscationPopup = [](const QString &symbolCode, const QString &tradeType) {
+        if (tradeType == QLatin1String("buy"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::buy());
+        else if (tradeType == QLatin1String("sell"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::sell());
+        else if (tradeType == QLatin1String("pending"))
+            showQuickTranscationPopup(symbolCode, CommonTranscationType::pending(true));
+    };
+}
+
+void AppWiring::showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type)
+{
+    if (symbolCode.isEmpty())
+        return;
+    QuickTranscationPopup::show(symbolCode, type, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                &QuotationSocket::shared())
+        ->showInQueue();
 }
 
 void AppWiring::installFloatingWindows()

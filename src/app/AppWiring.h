@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/model/CommonTypes.h"
+
 #include "AppDelegate.h"
 #include "ShellHooks.h"
 
@@ -45,6 +47,8 @@ public:
     // What the web page's and the embedded page's bridges read of the session and call the shell with. Part of the
     // services; web view tests install it alone.
     static void installWebBridge();
+    // The order popup for a symbol, shown through the popup queue (trade bar, web pages).
+    static void showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type);
 
     // The root after a new rise/fall scheme: a new tab bar on its last tab with the colour screen on top.
     static void rebuildRootWithColourScreen();

@@ -23,6 +23,7 @@
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
 #include "class/quotation/view/detail/QuotationSelectView.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
 #include "support/Screenshots.h"
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/view/KLineChartView.h"
@@ -130,10 +131,20 @@ TEST_F(DetailInAppTest, OpenFromMarketsSeeLiveDataSwitchSymbolAndTrade)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->sellButton()->title() != firstSell; }, 5000));
     Screenshots::save(wiring->window(), QStringLiteral("detail-portrait"));
 
-    // Order entry is not built: the bar says so.
+    // The wired trade bar opens the order popup on the tapped side.
     tap(bar->sellButton());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return shownToasts().contains(QStringLiteral("Order entry is not available yet")); }, 2000));
+    QPointer<QuickTranscationPopup> popup;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *p : wiring->window()->findChildren<QuickTranscationPopup *>())
+                if (p->isVisible())
+                    popup = p;
+            return popup != nullptr;
+        },
+        3000));
+    EXPECT_FALSE(popup->transcationType().isBuy());
+    popup->hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup == nullptr || !popup->isVisible(); }, 3000));
     // With the hook installed, the tap hands it the symbol and the side.
     std::optional<std::pair<QString, bool>> asked;
     QuotationDetailScreens::install({[&](const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher) {

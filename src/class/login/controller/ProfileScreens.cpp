@@ -1,0 +1,38 @@
+#include "ProfileScreens.h"
+
+#include "EditPwdViewController.h"
+#include "EmailEditViewController.h"
+#include "NickNameViewController.h"
+#include "RegionViewController.h"
+
+namespace ProfileScreens {
+
+QList<QPair<QString, Factory>> routeScreens(std::function<QString()> mt5Account)
+{
+    return {
+        {QStringLiteral("NickNameViewController"), [](const QVariantMap &) { return new NickNameViewController; }},
+        {QStringLiteral("EmailEditViewController"),
+         [](const QVariantMap &fields) {
+             auto *screen = new EmailEditViewController;
+             screen->model = EmailEditViewController::Model{fields.value(QStringLiteral("location")).toString() ==
+                                                                    QLatin1String("userInfoEdit")
+                                                                ? CommonEmailLocation::userInfoEdit
+                                                                : CommonEmailLocation::marketAnalyzeAdd,
+                                                            fields.value(QStringLiteral("code")).toString()};
+             return screen;
+         }},
+        {QStringLiteral("RegionViewController"), [](const QVariantMap &) { return new RegionViewController; }},
+        {QStringLiteral("EditPwdViewController"),
+         [mt5Account](const QVariantMap &fields) {
+             if (!fields.value(QStringLiteral("mt5")).toBool())
+                 return new EditPwdViewController;
+             // An opener that shows one trading account names it; otherwise the current one.
+             QString account = fields.value(QStringLiteral("accountId")).toString();
+             if (account.isEmpty() && mt5Account)
+                 account = mt5Account();
+             return new EditPwdViewController(account);
+         }},
+    };
+}
+
+} // namespace ProfileScreens

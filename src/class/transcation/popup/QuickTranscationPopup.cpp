@@ -1,0 +1,435 @@
+#include "QuickTranscationPopup.h"
+
+#include "base/KitScreen.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitView.h"
+#include "base/view/ViewExtensions.h"
+#include "class/account/manager/AccountManager.h"
+#include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "extension/TradeComputations.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/socket/LatestQuotationModel.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+AmountAddOrMinusView *makeStepper(QWidget *parent, std::function<void(const QString &)> changed)
+{
+    auto *view = new AmountAddOrMinusView(parent);
+    view->setupUI();
+    // Connected after the build: the stepper announces its default while it builds, before the sheet has rows.
+    view->valueChangedBlock = std::move(changed);
+    view->setFixedHeight(44);
+    return view;
+}
+
+QWidget *makeRow(QWidget *parent, const QString &title, QWidget *trailing, QWidget *below = nullptr)
+{
+    auto *row = new QWidget(parent);
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(15, 8, 15, 8);
+    auto *line = new QHBoxLayout;
+    line->addWidget(makeLabel(title, Fonts::system(16), Palette::text(), row));
+    line->addStretch();
+    if (trailing)
+        line->addWidget(trailing);
+    column->addLayout(line);
+    if (below)
+        column->addWidget(below);
+    return row;
+}
+
+std::function<void(double)> &marketClosedHandler()
+{
+    static std::function<void(double)> handler;
+    return handler;
+}
+
+} // namespace
+
+void QuickTranscationPopup::setMarketClosedHandler(std::function<void(double)> handler)
+{
+    marketClosedHandler() = std::move(handler);
+}
+
+QuickTranscationPopup *QuickTranscationPopup::show(const QString &symbolCode, CommonTranscationType type,
+                                                   std::optional<QString> lots, std::optional<QString> stopLoss,
+                                                   std::optional<QString> takeProfit,
+                                                   std::optional<QString> pendingPrice, QuotationSocket *socket)
+{
+    auto *popup = new QuickTranscationPopup(symbolCode, type, socket);
+    TranscationSubmitModel &model = *popup->m_submit;
+    model.lots = lots && !lots->isEmpty() ? lots : std::optional<QString>(QStringLiteral("0.01"));
+    model.stopLoss = std::move(stopLoss);
+    model.takeProfit = std::move(takeProfit);
+    model.pendingPrice = std::move(pendingPrice);
+    popup->setupUI();
+    if (socket)
+        popup->m_quotes = socket->addListener(popup, symbolCode);
+    popup->m_viewModel->requestData();
+    return popup;
+}
+
+QuickTranscationPopup::QuickTranscationPopup(const QString &symbolCode, CommonTranscationType type,
+                                             QuotationSocket *socket)
+    : m_symbolCode(symbolCode)
+    , m_submit(std::make_shared<TranscationSubmitModel>())
+    , m_socket(socket)
+{
+    m_submit->type = type;
+    m_submit->symbolCode = symbolCode;
+    this->type = 1;
+    applyWidthRatio();
+    m_viewModel = new QuotationDetailViewModel(this);
+    m_viewModel->symbolCode = symbolCode;
+    QPointer<QuickTranscationPopup> self(this);
+    m_viewModel->block = [self] {
+        if (self)
+            self->detailLoaded();
+    };
+}
+
+QuickTranscationPopup::~QuickTranscationPopup() = default;
+
+void QuickTranscationPopup::setupUI()
+{
+    const double W = KitScreen::width();
+    setGeometry(0, 0, int(W), 583);
+    setAttribute(Qt::WA_StyledBackground, false);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 15, 0, 0);
+    column->setSpacing(0);
+
+    // Header: symbol, prices, the buy/sell choice.
+    m_titleL = makeLabel(m_symbolCode, Fonts::system(18, QFont::Medium), Palette::text(), this);
+    m_pricesL = makeLabel(QString(), Fonts::din(14), Palette::subText(), this);
+    m_sellB = themeButton(
+        localized(QStringLiteral("Deal_Sell")), Fonts::din(16), Palette::decrease(), Palette::disabledTheme(),
+        [this](KitButton *) { sideChanged(false); }, 20, this);
+    m_buyB = themeButton(
+        localized(QStringLiteral("Deal_Buy")), Fonts::din(16), Palette::increase(), Palette::disabledTheme(),
+        [this](KitButton *) { sideChanged(true); }, 20, this);
+    m_sellB->setObjectName(QStringLiteral("orderSell"));
+    m_buyB->setObjectName(QStringLiteral("orderBuy"));
+    for (KitButton *b : {m_sellB, m_buyB})
+        b->setFixedHeight(40);
+    auto *header = new QVBoxLayout;
+    header->setContentsMargins(15, 0, 15, 10);
+    header->addWidget(m_titleL);
+    header->addWidget(m_pricesL);
+    auto *sides = new QHBoxLayout;
+    sides->addWidget(m_sellB);
+    sides->addWidget(m_buyB);
+    header->addLayout(sides);
+    column->addLayout(header);
+
+    // Rows.
+    const bool pending = m_submit->type.kind == CommonTranscationType::Kind::pending;
+    m_pendingView = makeStepper(this, [this](const QString &text) {
+        m_submit->pendingPrice = text;
+        if (m_isSLOn || m_isTPOn)
+            updateSLTPPrices();
+        updateRows();
+        updateMargin();
+    });
+    m_pendingView->setObjectName(QStringLiteral("orderPending"));
+    m_pendingRow = makeRow(this, localized(QStringLiteral("Deal_Price_Pending")), nullptr, m_pendingView);
+    m_pendingRow->setVisible(pending);
+    column->addWidget(m_pendingRow);
+
+    m_lotsView = makeStepper(this, [this](const QString &text) {
+        m_submit->lots = text;
+        updateMargin();
+    });
+    m_lotsView->setObjectName(QStringLiteral("orderLots"));
+    m_lotsView->field()->setText(*m_submit->lots);
+    m_lotsRow = makeRow(this, localized(QStringLiteral("Deal_Lot")), nullptr, m_lotsView);
+    column->addWidget(m_lotsRow);
+
+    m_slSwitch = new QCheckBox(this);
+    m_tpSwitch = new QCheckBox(this);
+    m_slSwitch->setObjectName(QStringLiteral("orderStopLossSwitch"));
+    m_tpSwitch->setObjectName(QStringLiteral("orderTakeProfitSwitch"));
+    m_slView = makeStepper(this, [this](const QString &text) { m_submit->stopLoss = text; });
+    m_tpView = makeStepper(this, [this](const QString &text) { m_submit->takeProfit = text; });
+    m_slView->setObjectName(QStringLiteral("orderStopLoss"));
+    m_tpView->setObjectName(QStringLiteral("orderTakeProfit"));
+    m_slView->setType(AmountAddOrMinusViewType::innormal);
+    m_tpView->setType(AmountAddOrMinusViewType::innormal);
+    m_slView->hide();
+    m_tpView->hide();
+    m_slRow = makeRow(this, localized(QStringLiteral("Deal_StopLoss")), m_slSwitch, m_slView);
+    m_tpRow = makeRow(this, localized(QStringLiteral("Deal_TakeProfit")), m_tpSwitch, m_tpView);
+    connect(m_slSwitch, &QCheckBox::toggled, this, [this](bool on) { switchChanged(true, on); });
+    connect(m_tpSwitch, &QCheckBox::toggled, this, [this](bool on) { switchChanged(false, on); });
+    column->addWidget(m_slRow);
+    column->addWidget(m_tpRow);
+    column->addStretch();
+
+    // Refusals are said in the sheet, where the user looks.
+    m_noticeL = makeLabel(QString(), Fonts::system(14), Palette::decrease(), this);
+    m_noticeL->setObjectName(QStringLiteral("orderNotice"));
+    m_noticeL->setAlignment(Qt::AlignCenter);
+    m_noticeL->setWordWrap(true);
+    m_noticeL->hide();
+    column->addWidget(m_noticeL);
+
+    // Action bar.
+    m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
+    m_freeMarginL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
+    m_freeMarginL->setWordWrap(false);
+    m_actionB = themeButton(
+        QString(), Fonts::system(16, QFont::DemiBold), Palette::increase(), Palette::disabledTheme(),
+        [this](KitButton *) { submit(); }, 20, this);
+    m_actionB->setObjectName(QStringLiteral("orderSubmit"));
+    m_actionB->setFixedSize(int(220 * std::min(1.0, W / 375)), 40);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(15, 18, 15, 20);
+    auto *labels = new QVBoxLayout;
+    labels->addWidget(m_totalL);
+    labels->addWidget(m_freeMarginL);
+    bar->addLayout(labels);
+    bar->addStretch();
+    bar->addWidget(m_actionB);
+    column->addLayout(bar);
+    updateMargin();
+    updateHeader();
+    updateActionView();
+}
+
+void QuickTranscationPopup::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    KitView shape;
+    shape.resize(size());
+    shape.setCornerRadius(25, KitView::TopLeft | KitView::TopRight);
+    p.fillPath(shape.shapePath(), Palette::background());
+}
+
+void QuickTranscationPopup::detailLoaded()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit)
+        return;
+    if (unit->info && !unit->info->u_volumeInterval.isEmpty()) {
+        m_submit->lots = unit->info->u_volumeInterval.first();
+        m_lotsView->field()->setText(*m_submit->lots);
+    }
+    if (unit->info) {
+        const auto &info = *unit->info;
+        m_lotsView->configure(m_submit->lots, info.maxVolume.isEmpty() ? std::nullopt : std::optional(info.maxVolume),
+                              info.minVolume.isEmpty() ? std::nullopt : std::optional(info.minVolume),
+                              info.volumeSize.isEmpty() ? std::nullopt : std::optional(info.volumeSize),
+                              info.volumeScale);
+    }
+    if (m_submit->type.kind == CommonTranscationType::Kind::pending && unit->symbol && !m_submit->pendingPrice) {
+        m_submit->pendingPrice = m_submit->type.isBuy() ? unit->symbol->ask : unit->symbol->bid;
+        m_pendingView->field()->setText(*m_submit->pendingPrice);
+    }
+    updateHeader();
+    updateRows();
+    updateMargin();
+    updateActionView();
+}
+
+void QuickTranscationPopup::updateHeader()
+{
+    const auto unit = m_viewModel->unitModel();
+    const bool isBuy = m_submit->type.isBuy();
+    // The chosen side in its colour, the other one greyed and still tappable.
+    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::disabledTheme());
+    m_sellB->setBackgroundColor(isBuy ? Palette::disabledTheme() : Palette::decrease());
+    if (!unit || !unit->symbol)
+        return;
+    m_titleL->setText(unit->symbol->desc.isEmpty() ? m_symbolCode
+                                                   : m_symbolCode + QStringLiteral("  ") + unit->symbol->desc);
+    m_pricesL->setText(localized(QStringLiteral("Deal_Sell")) + QStringLiteral(" ") + unit->symbol->bid +
+                       QStringLiteral("    ") + localized(QStringLiteral("Deal_Buy")) + QStringLiteral(" ") +
+                       unit->symbol->ask);
+}
+
+void QuickTranscationPopup::updateRows()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol)
+        return;
+    const auto &info = *unit->info;
+    // A stop is valid only beyond the symbol's limit distance from the price it guards.
+    const QString base = m_submit->type.kind == CommonTranscationType::Kind::pending && m_submit->pendingPrice
+                             ? *m_submit->pendingPrice
+                             : (m_submit->type.isBuy() ? unit->symbol->bid : unit->symbol->ask);
+    const bool ok = !base.isEmpty();
+    const QString low = ok ? priceFromPoints(base, true, info.tickSize, true, info.priceScale, info.limitLevel) : "";
+    const QString high = ok ? priceFromPoints(base, false, info.tickSize, true, info.priceScale, info.limitLevel) : "";
+    for (AmountAddOrMinusView *view : {m_slView, m_tpView})
+        view->configure(std::nullopt, high, low, info.tickSize, info.priceScale);
+    m_pendingView->configure(std::nullopt, QStringLiteral("1000000"), info.tickSize, info.tickSize, info.priceScale);
+    if (m_submit->stopLoss)
+        m_slView->field()->setText(*m_submit->stopLoss);
+    if (m_submit->takeProfit)
+        m_tpView->field()->setText(*m_submit->takeProfit);
+}
+
+std::optional<QString> QuickTranscationPopup::defaultStop(bool stopLoss) const
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol)
+        return std::nullopt;
+    const auto &info = *unit->info;
+    const bool isBuy = m_submit->type.isBuy();
+    QString base = isBuy ? unit->symbol->bid : unit->symbol->ask;
+    // A pending order's stops guard its own price, not the market's.
+    if (m_submit->type.kind == CommonTranscationType::Kind::pending && m_submit->pendingPrice &&
+        m_submit->pendingPrice->toDouble() > 0)
+        base = *m_submit->pendingPrice;
+    return priceFromPoints(base, isBuy, info.tickSize, stopLoss, info.priceScale, 1.5 * info.limitLevel);
+}
+
+void QuickTranscationPopup::updateSLTPPrices()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol)
+        return;
+    m_submit->stopLoss = m_isSLOn ? defaultStop(true) : std::nullopt;
+    m_submit->takeProfit = m_isTPOn ? defaultStop(false) : std::nullopt;
+}
+
+void QuickTranscationPopup::updateMargin()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (unit && unit->info && unit->symbol) {
+        const auto &info = *unit->info;
+        const bool isBuy = m_submit->type.isBuy();
+        m_margin =
+            calculateMargin(isBuy ? unit->symbol->ask : unit->symbol->bid,
+                            m_submit->lots.value_or(QStringLiteral("0.01")), info.contractSize, info.initialMarginRate,
+                            info.leverage, isBuy ? info.marginAskExchangeRate : info.marginBidExchangeRate, info.type);
+        const AccountManager *accounts = AccountManager::shared();
+        m_freeMargin =
+            accounts && accounts->capitalModel() ? accounts->capitalModel()->freeMargin : QStringLiteral("0");
+    }
+    m_totalL->setText(localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": ") + prefixedAmount(m_margin));
+    m_freeMarginL->setText(localized(QStringLiteral("Capital_FreeMargin")) + QStringLiteral(": ") +
+                           prefixedAmount(m_freeMargin));
+}
+
+void QuickTranscationPopup::updateActionView()
+{
+    const auto unit = m_viewModel->unitModel();
+    const bool isBuy = m_submit->type.isBuy();
+    const bool open = !unit || !unit->symbol || unit->symbol->tradeOpen;
+    m_actionB->setBackgroundColor(open ? (isBuy ? Palette::increase() : Palette::decrease())
+                                       : Palette::disabledTheme());
+    QString title = localized(isBuy ? QStringLiteral("Deal_Buy") : QStringLiteral("Deal_Sell"));
+    if (unit && unit->symbol)
+        title += QStringLiteral(" ") + (isBuy ? unit->symbol->ask : unit->symbol->bid);
+    m_actionB->setTitle(title);
+}
+
+void QuickTranscationPopup::sideChanged(bool isBuy)
+{
+    m_submit->type = m_submit->type.kind == CommonTranscationType::Kind::pending
+                         ? CommonTranscationType::pending(isBuy)
+                         : (isBuy ? CommonTranscationType::buy() : CommonTranscationType::sell());
+    updateSLTPPrices();
+    updateMargin();
+    updateRows();
+    updateHeader();
+    updateActionView();
+}
+
+void QuickTranscationPopup::switchChanged(bool stopLoss, bool on)
+{
+    (stopLoss ? m_isSLOn : m_isTPOn) = on;
+    // Only the switched side takes its default; a value the user set on the other side stays.
+    (stopLoss ? m_submit->stopLoss : m_submit->takeProfit) = on ? defaultStop(stopLoss) : std::nullopt;
+    updateRows();
+    m_slView->setVisible(m_isSLOn);
+    m_tpView->setVisible(m_isTPOn);
+}
+
+void QuickTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (model.s != m_symbolCode)
+        return;
+    auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->symbol)
+        return;
+    unit->symbol->updateQuote(model.a, model.b);
+    m_viewModel->setUnitModel(unit);
+    updateHeader();
+    updateActionView();
+}
+
+void QuickTranscationPopup::refuse(OrderVerdict verdict)
+{
+    QWidget *row = nullptr;
+    switch (verdict) {
+    case OrderVerdict::invalidLots:
+        row = m_lotsRow;
+        break;
+    case OrderVerdict::invalidTakeProfit:
+        row = m_tpRow;
+        break;
+    case OrderVerdict::invalidStopLoss:
+        row = m_slRow;
+        break;
+    case OrderVerdict::invalidPendingPrice:
+        row = m_pendingRow;
+        break;
+    default:
+        break;
+    }
+    if (row)
+        shake(row, 5);
+    m_noticeL->setText(localized(orderVerdictTextKey(verdict)));
+    m_noticeL->show();
+}
+
+void QuickTranscationPopup::submit()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol)
+        return;
+    m_submit->price = submitPrice(m_submit->type, unit->symbol->ask, unit->symbol->bid);
+    OrderEntryCheck check;
+    check.tradeOpen = unit->symbol->tradeOpen;
+    check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
+    check.volumeSize = unit->info->volumeSize;
+    check.takeProfitAcceptable = m_isTPOn && m_tpView->value();
+    check.stopLossAcceptable = m_isSLOn && m_slView->value();
+    check.pendingAcceptable = m_pendingView->value();
+    const OrderVerdict verdict = validateOrder(*m_submit, check);
+    if (verdict == OrderVerdict::marketClosed) {
+        // Nothing is checked or sent: the sheet closes and the notice says when the market opens.
+        setDismissBlock([next = unit->info->nextOpenTime] {
+            if (marketClosedHandler())
+                marketClosedHandler()(next);
+        });
+        hide();
+        return;
+    }
+    if (verdict != OrderVerdict::accepted) {
+        refuse(verdict);
+        return;
+    }
+    m_noticeL->hide();
+    // The order leaves once the sheet has gone, exactly once.
+    setDismissBlock([order = *m_submit, margin = m_margin] {
+        if (AccountManager *accounts = AccountManager::shared())
+            accounts->submitOrder(order, margin, false, std::nullopt, nullptr, {});
+    });
+    hide();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "base/popup/BasePopupView.h"
+#include "class/transcation/model/OrderValidation.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
+#include "tool/transcation/model/TranscationSubmitModel.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class AmountAddOrMinusView;
+class KitButton;
+class QCheckBox;
+class QLabel;
+class QuotationDetailViewModel;
+class QuotationSocket;
+
+// The bottom sheet in which a user places a cash market or pending order on one symbol: header with prices and
+// the buy/sell choice, pending price, lots, stop loss and take profit, and the submit bar. It loads the symbol's
+// trading terms itself and follows its quotes; a valid order goes to the account manager after the sheet closes.
+class QuickTranscationPopup : public BasePopupView, public QuotationWebSocketDelegate
+{
+    Q_OBJECT
+public:
+    // Built and loading, not yet presented. socket: the market channel (its staleness refuses orders).
+    static QuickTranscationPopup *
+    show(const QString &symbolCode, CommonTranscationType type, std::optional<QString> lots = std::nullopt,
+         std::optional<QString> stopLoss = std::nullopt, std::optional<QString> takeProfit = std::nullopt,
+         std::optional<QString> pendingPrice = std::nullopt, QuotationSocket *socket = nullptr);
+    ~QuickTranscationPopup() override;
+    // Shows the closed-market notice for a next opening time; the app installs it.
+    static void setMarketClosedHandler(std::function<void(double nextOpenTime)> handler);
+
+    const TranscationSubmitModel &submitModel() const { return *m_submit; }
+    CommonTranscationType transcationType() const { return m_submit->type; }
+    QString margin() const { return m_margin; }
+    bool isSLOn() const { return m_isSLOn; }
+    bool isTPOn() const { return m_isTPOn; }
+
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+
+    void updateSLTPPrices();
+    void updateMargin();
+    void updateActionView();
+
+private:
+    QuickTranscationPopup(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket);
+    void setupUI();
+    void detailLoaded();
+    void updateHeader();
+    void updateRows();
+    void sideChanged(bool isBuy);
+    void switchChanged(bool stopLoss, bool on);
+    std::optional<QString> defaultStop(bool stopLoss) const;
+    void submit();
+    void refuse(OrderVerdict verdict);
+    void paintEvent(QPaintEvent *event) override;
+
+    QString m_symbolCode;
+    std::shared_ptr<TranscationSubmitModel> m_submit;
+    QuotationDetailViewModel *m_viewModel = nullptr;
+    QuotationSocket *m_socket = nullptr;
+    QuotationListenerHandle m_quotes;
+    QString m_margin = QStringLiteral("0");
+    QString m_freeMargin = QStringLiteral("0");
+    bool m_isSLOn = false;
+    bool m_isTPOn = false;
+
+    QLabel *m_titleL = nullptr;
+    QLabel *m_pricesL = nullptr;
+    KitButton *m_sellB = nullptr;
+    KitButton *m_buyB = nullptr;
+    QWidget *m_pendingRow = nullptr;
+    AmountAddOrMinusView *m_pendingView = nullptr;
+    QWidget *m_lotsRow = nullptr;
+    AmountAddOrMinusView *m_lotsView = nullptr;
+    QCheckBox *m_slSwitch = nullptr;
+    QCheckBox *m_tpSwitch = nullptr;
+    QWidget *m_slRow = nullptr;
+    QWidget *m_tpRow = nullptr;
+    AmountAddOrMinusView *m_slView = nullptr;
+    AmountAddOrMinusView *m_tpView = nullptr;
+    QLabel *m_noticeL = nullptr;
+    QLabel *m_totalL = nullptr;
+    QLabel *m_freeMarginL = nullptr;
+    KitButton *m_actionB = nullptr;
+};
