@@ -288,35 +288,32 @@ void AccountManager::notifyPositionUpdated(const PositionModel &position)
 
 void AccountManager::didReceiveLatestQuotation(const LatestQuotationModel &model)
 {
-    if (m_positionArray.isEmpty())
-        return;
-    bool matched = false;
-    for (qsizetype i = 0; i < m_positionArray.size(); ++i) {
-        if (m_positionArray.at(i).symbol != model.s)
-            continue;
-        PositionModel position = m_positionArray.at(i);
-        position.updatePrice(model.a, model.b);
-        if (i < m_positionArray.size())
-            m_positionArray[i] = position;
-        matched = true;
-        notifyPositionUpdated(position);
-    }
-    if (matched)
-        recalculateCapital();
+    updateMatchingPositions([&model](const PositionModel &p) { return p.symbol == model.s; },
+                            [&model](PositionModel &p) { p.updatePrice(model.a, model.b); });
 }
 
 void AccountManager::didReceiveLatestRate(const LatestRateModel &model)
+{
+    updateMatchingPositions([&model](const PositionModel &p) { return p.profitCurrency == model.c; },
+                            [&model](PositionModel &p) {
+                                p.profitAskExchangeRate = model.a;
+                                p.profitBidExchangeRate = model.b;
+                                p.updatePriceChange();
+                            });
+}
+
+void AccountManager::updateMatchingPositions(const std::function<bool(const PositionModel &)> &matches,
+                                             const std::function<void(PositionModel &)> &update)
 {
     if (m_positionArray.isEmpty())
         return;
     bool matched = false;
     for (qsizetype i = 0; i < m_positionArray.size(); ++i) {
-        if (m_positionArray.at(i).profitCurrency != model.c)
+        if (!matches(m_positionArray.at(i)))
             continue;
         PositionModel position = m_positionArray.at(i);
-        position.profitAskExchangeRate = model.a;
-        position.profitBidExchangeRate = model.b;
-        position.updatePriceChange();
+        update(position);
+        // A listener told of an earlier position may have changed the list.
         if (i < m_positionArray.size())
             m_positionArray[i] = position;
         matched = true;

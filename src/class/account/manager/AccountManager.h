@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -85,6 +86,10 @@ public:
     void setIntervals(int capitalMs, int refreshMs);
 
 private:
+    // Updates each position that matches, tells the listeners of it, then recomputes the capital once.
+    void updateMatchingPositions(const std::function<bool(const PositionModel &)> &matches,
+                                 const std::function<void(PositionModel &)> &update);
+
     void handleLoginStateChanged();
     void handleBecomeActive();
     void publishOrder(const QString &orderId);
