@@ -50,15 +50,7 @@ void NickNameViewController::viewDidLoad()
 void NickNameViewController::setupUI()
 {
     BaseTableViewController::setupUI();
-    auto *tip = new QLabel(localized(QStringLiteral("UserName_Edit_RuleTip")), orv_tableHeader());
-    tip->setObjectName(QStringLiteral("ruleTip"));
-    tip->setWordWrap(true);
-    tip->setFont(Fonts::system(14));
-    QPalette pal = tip->palette();
-    pal.setColor(QPalette::WindowText, Palette::subText());
-    tip->setPalette(pal);
-    QWidget *h = orv_tableHeader();
-    AnchorLayout::make(tip).left(leftOf(h), 15).right(rightOf(h), -15).top(topOf(h), 15).bottom(bottomOf(h), -15);
+    SignInKit::addRuleTip(orv_tableHeader(), localized(QStringLiteral("UserName_Edit_RuleTip")));
 }
 
 void NickNameViewController::resizeEvent(QResizeEvent *event)

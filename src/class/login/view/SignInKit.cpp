@@ -1,10 +1,13 @@
 #include "SignInKit.h"
 
+#include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+
+#include <QLabel>
 
 namespace SignInKit {
 
@@ -58,6 +61,23 @@ void setBusy(QWidget *view, bool busy)
 bool isBusy(QWidget *view)
 {
     return activityIndicator(view) != nullptr;
+}
+
+QLabel *addRuleTip(QWidget *header, const QString &text)
+{
+    auto *tip = new QLabel(text, header);
+    tip->setObjectName(QStringLiteral("ruleTip"));
+    tip->setWordWrap(true);
+    tip->setFont(Fonts::system(14));
+    QPalette pal = tip->palette();
+    pal.setColor(QPalette::WindowText, Palette::subText());
+    tip->setPalette(pal);
+    AnchorLayout::make(tip)
+        .left(leftOf(header), 15)
+        .right(rightOf(header), -15)
+        .top(topOf(header), 15)
+        .bottom(bottomOf(header), -15);
+    return tip;
 }
 
 } // namespace SignInKit

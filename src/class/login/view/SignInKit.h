@@ -8,6 +8,8 @@ class KitButton;
 class QWidget;
 
 // The buttons and the busy state every sign-in screen shares.
+class QLabel;
+
 namespace SignInKit {
 
 // The filled "next" button: title, the white arrow 8 points right of it, theme fill, radius 21.5.
@@ -19,6 +21,8 @@ KitButton *makeTextButton(const QString &title, std::function<void()> action, QW
 // The "icon_back_line" bar item.
 KitButton *makeBackButton(std::function<void()> action, QWidget *parent = nullptr);
 // While a request is in flight the view takes no touches and shows the indicator in its centre.
+// The grey rule text that fills a form's table header, 15 points in from every side.
+QLabel *addRuleTip(QWidget *header, const QString &text);
 void setBusy(QWidget *view, bool busy);
 bool isBusy(QWidget *view);
 
