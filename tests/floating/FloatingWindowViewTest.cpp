@@ -4,6 +4,7 @@
 #include "class/home/floating/view/FloatingWindowTransition.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 
+#include "FloatingWindowsTest.h"
 #include "QtPrinters.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
@@ -62,40 +63,16 @@ protected:
     }
 };
 
-class FloatingWindowViewTest : public ::testing::Test
+class FloatingWindowViewTest : public FloatingWindowsTest
 {
 protected:
-    void SetUp() override
+    void addContent(QWidget *under) override
     {
-        UserDefaults::standard().clear();
-        window = std::make_unique<QWidget>();
-        window->resize(375, 812);
-        page = new StandInMarketsPage(window.get());
-        page->setGeometry(window->rect());
-        manager = std::make_unique<FloatingWindowManager>();
-        manager->setScreen({375, 812}, 128);
-        FloatingWindowServices services;
-        services.token = [] { return QStringLiteral("t"); };
-        services.userId = [] { return std::optional<QString>(QStringLiteral("42")); };
-        manager->setServices(services);
-        host = std::make_unique<FloatingWindowViewHost>(*manager);
-        host->setWindow(window.get());
-        window->show();
+        page = new StandInMarketsPage(under);
+        page->setGeometry(under->rect());
     }
 
-    void TearDown() override
-    {
-        host.reset();
-        manager.reset();
-        window.reset();
-    }
-
-    FloatingWindowView *view(const QString &code) const { return host->windowViews(code).value(0); }
-
-    std::unique_ptr<QWidget> window;
     QWidget *page = nullptr;
-    std::unique_ptr<FloatingWindowManager> manager;
-    std::unique_ptr<FloatingWindowViewHost> host;
 };
 
 TEST_F(FloatingWindowViewTest, ThreeWindowsOverTheMarketsPage)

@@ -14,6 +14,7 @@
 #include "class/quotation/view/QuotationPriceStyle.h"
 #include "class/quotation/view/QuotationReconnectingHint.h"
 #include "extension/ui/Palette.h"
+#include "floating/FloatingWindowsTest.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
@@ -201,36 +202,7 @@ TEST_F(StaleQuoteViewsTest, HomeStripGreysItsCardsWithOneHint)
     EXPECT_TRUE(strip->cells().at(2)->isStale());
 }
 
-class StaleFloatingWindowTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        UserDefaults::standard().clear();
-        window = std::make_unique<QWidget>();
-        window->resize(375, 812);
-        manager = std::make_unique<FloatingWindowManager>();
-        manager->setScreen({375, 812}, 128);
-        FloatingWindowServices services;
-        services.token = [] { return QStringLiteral("t"); };
-        services.userId = [] { return std::optional<QString>(QStringLiteral("42")); };
-        manager->setServices(services);
-        host = std::make_unique<FloatingWindowViewHost>(*manager);
-        host->setWindow(window.get());
-        window->show();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        manager.reset();
-        window.reset();
-    }
-    FloatingWindowView *view(const QString &code) const { return host->windowViews(code).value(0); }
-
-    std::unique_ptr<QWidget> window;
-    std::unique_ptr<FloatingWindowManager> manager;
-    std::unique_ptr<FloatingWindowViewHost> host;
-};
+using StaleFloatingWindowTest = FloatingWindowsTest;
 
 TEST_F(StaleFloatingWindowTest, GreyDiscUntilItsOwnTickHintUntilTheChannelsFirst)
 {
