@@ -1,6 +1,6 @@
 #include "TradeOperations.h"
 #include "app/AccountsWiring.h"
-#include "app/AppSandbox.h"
+#include "app/TradingAppSandbox.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "network/socket/QuotationSocket.h"
@@ -12,26 +12,9 @@
 // the bridges read of it after a login, the order popups as the user taps them, and the state after a logout.
 namespace {
 
-class AccountsInAppTest : public AppSandbox
+class AccountsInAppTest : public TradingAppSandbox
 {
 protected:
-    void SetUp() override
-    {
-        AppSandbox::SetUp();
-        if (!trade)
-            trade = std::make_unique<TradeOperations>(*server, sandbox->api, &sandbox->simulator);
-        launch();
-        signIn();
-        NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return manager().capitalModel().has_value(); }, 5000));
-    }
-    static void TearDownTestSuite()
-    {
-        trade.reset();
-        AppSandbox::TearDownTestSuite();
-    }
-
-    AccountManager &manager() const { return *AccountManager::shared(); }
     AlertActionPopupView *shownAlert() const
     {
         for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
@@ -52,8 +35,6 @@ protected:
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
     }
-
-    static inline std::unique_ptr<TradeOperations> trade;
 };
 
 TEST_F(AccountsInAppTest, TheShellAndTheBridgesReadTheFirstAccount)

@@ -1,7 +1,7 @@
 #include "MarketOperations.h"
 #include "TradeOperations.h"
-#include "app/AppSandbox.h"
 #include "app/CommonClass.h"
+#include "app/TradingAppSandbox.h"
 #include "app/router/Router.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
@@ -25,31 +25,15 @@
 // the user sets the lots and confirms, and the position appears in the account.
 namespace {
 
-class OrderEntryInAppTest : public AppSandbox
+class OrderEntryInAppTest : public TradingAppSandbox
 {
 protected:
-    void SetUp() override
-    {
-        AppSandbox::SetUp();
-        if (!trade)
-            trade = std::make_unique<TradeOperations>(*server, sandbox->api, &sandbox->simulator);
-        launch();
-        signIn();
-        NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return manager().capitalModel().has_value(); }, 5000));
-    }
     void TearDown() override
     {
         sandbox->simulator.start(15, 1000);
-        AppSandbox::TearDown();
-    }
-    static void TearDownTestSuite()
-    {
-        trade.reset();
-        AppSandbox::TearDownTestSuite();
+        TradingAppSandbox::TearDown();
     }
 
-    AccountManager &manager() const { return *AccountManager::shared(); }
     void tap(QWidget *widget) const
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
@@ -90,8 +74,6 @@ protected:
         auto *label = popup->findChild<QLabel *>(QStringLiteral("orderNotice"));
         return label->isVisible() ? label->text() : QString();
     }
-
-    static inline std::unique_ptr<TradeOperations> trade;
 };
 
 TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
