@@ -2,6 +2,7 @@
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
+#include "HistoryOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
     TradeOperations trade(server, operations, quotes);
+    HistoryOperations history(server, operations, trade);
     AlertOperations alerts(
         server, operations, [&trade](const QString &s) { return trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);

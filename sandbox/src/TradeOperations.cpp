@@ -299,7 +299,10 @@ void TradeOperations::settle(Book &b)
             ++i;
             continue;
         }
-        b.balance += profitOf(p);
+        const double profit = profitOf(p);
+        b.balance += profit;
+        if (onClosed)
+            onClosed(b, p, close, profit, stopped ? QStringLiteral("SL") : QStringLiteral("TP"));
         b.positions.removeAt(i);
     }
 }

@@ -56,6 +56,11 @@ public:
         QList<Pending> pendings;
     };
 
+    // Told of every position the broker closes, with the closing price, the realised profit and the reason.
+    std::function<void(const Book &book, const Position &position, double closePrice, double profit,
+                       const QString &reason)>
+        onClosed;
+
     // Current bid and ask of a symbol; nothing for an unknown one.
     std::optional<std::pair<double, double>> quote(const QString &symbol) const;
     Book &book(const QString &user);
