@@ -28,6 +28,8 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/trade/history/controller/TradeHistoryScreens.h"
+#include "class/trade/setting/controller/TradeSettingScreens.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
@@ -50,7 +52,9 @@
 #include "tool/pagehost/ui/PageHostEntry.h"
 #include "tool/sdk/LocalSdks.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
@@ -117,6 +121,8 @@ AppWiring::~AppWiring()
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
     QuickTranscationPopup::setMarketClosedHandler({});
+    TradeHistoryScreens::install({});
+    TradeSettingScreens::install({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -176,6 +182,14 @@ void AppWiring::installScreens()
     };
     detailHooks.marketClosed = marketClosed;
     QuotationDetailScreens::install(std::move(detailHooks));
+
+    // The share card's QR code, at the screen's pixel ratio so that its modules stay sharp.
+    TradeHistoryScreens::install({[](const QString &text) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
+    }});
+    // The trade guide has no screen yet: its row does nothing until one is installed.
+    TradeSettingScreens::install({[] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); }, {}});
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
