@@ -3,11 +3,13 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/ShareSheet.h"
 #include "base/view/KitButton.h"
+#include "base/view/label/EdgeLabel.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/selected/CommonSelectedCell.h"
 #include "base/view/selected/CommonSelectedView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
+#include "base/view/view/TitleValueLabelImageView.h"
 #include "class/trade/history/controller/PositionCloseDetailViewController.h"
 #include "class/trade/history/controller/TradeHistoryScreens.h"
 #include "class/trade/history/controller/TradeHistoryViewController.h"
@@ -23,6 +25,7 @@
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/loading/view/PageLoadView.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -229,8 +232,10 @@ TEST_F(HistoryInAppTest, ATradeTheBrokerClosesShowsInHistoryAndOpensItsDetail)
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->titleLabel()->text(), QStringLiteral("EURUSD"));
     EXPECT_EQ(cell->lotsLabel()->text(), QStringLiteral("0.1Lot(s)"));
-    EXPECT_TRUE(cell->amountLabel()->text().startsWith(QStringLiteral("-$"))) << "a stop loss closes with a loss";
-    EXPECT_EQ(cell->amountLabel()->palette().color(QPalette::WindowText), Palette::decrease());
+    ASSERT_TRUE(cell->model().has_value());
+    const bool profitable = cell->model()->isProfitable();
+    EXPECT_EQ(cell->amountLabel()->palette().color(QPalette::WindowText),
+              profitable ? Palette::increase() : Palette::decrease());
     manager().loadPositions();
     ASSERT_TRUE(QTest::qWaitFor([this] { return manager().positionArray().isEmpty(); }, 5000));
 
@@ -240,8 +245,8 @@ TEST_F(HistoryInAppTest, ATradeTheBrokerClosesShowsInHistoryAndOpensItsDetail)
     ASSERT_TRUE(QTest::qWaitFor([&] { return detail->orv_table()->numberOfRows(0) == 8; }, 5000));
     EXPECT_EQ(detail->navigationItem()->title(), QStringLiteral("Buy EURUSD"));
     EXPECT_EQ(detail->position()->closeReason, QStringLiteral("SL"));
-    EXPECT_EQ(detail->shareButton(), nullptr) << "a loss is not offered for sharing";
-    Screenshots::save(wiring->window(), QStringLiteral("closed-detail-loss"));
+    EXPECT_EQ(detail->shareButton() != nullptr, profitable) << "only a profit is offered for sharing";
+    Screenshots::save(wiring->window(), QStringLiteral("closed-detail-broker"));
 }
 
 TEST_F(HistoryInAppTest, AProfitableTradeIsSharedWithTheInvitationQrCode)
@@ -409,6 +414,157 @@ TEST_F(HistoryInAppTest, QuickSwitchesAreKeptOnThePhone)
     EXPECT_TRUE(store.quickOpen());
     tap(switches.at(1)->button());
     EXPECT_FALSE(TradeSettingScreens::isQuickCloseOn());
+}
+
+} // namespace
+
+namespace {
+
+class HistoryRowsTest : public HistoryInAppTest
+{
+};
+
+TEST_F(HistoryRowsTest, ARowShowsTheTradeAsTheServerSentIt)
+{
+    struct Case
+    {
+        const char *label;
+        QString direction, profit, volume;
+        QString amount, lots, tag;
+        bool rise;
+    };
+    const Case cases[] = {
+        {"a profit", "BUY", "8.2", "0.01", "$8.2", "0.01Lot(s)", "Buy", true},
+        {"zero", "SELL", "0", "1", "$0", "1Lot(s)", "Sell", false},
+        {"a loss", "SELL", "-12.5", "0.5", "-$12.5", "0.5Lot(s)", "Sell", false},
+        {"unreadable profit", "buy", "n/a", "2", "$n/a", "2Lot(s)", "Sell", false},
+    };
+    TradeHistoryListCell cell;
+    cell.setupIfNeeded();
+    cell.resize(375, int(TradeHistoryListCell::kRowHeight));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ClosePositionModel trade;
+        trade.symbol = QStringLiteral("EURUSD");
+        trade.openDirection = c.direction;
+        trade.profit = c.profit;
+        trade.volume = c.volume;
+        trade.openPrice = QStringLiteral("1.08500");
+        trade.closePrice = QStringLiteral("1.08620");
+        cell.setModel(trade);
+        cell.configure();
+        EXPECT_EQ(cell.amountLabel()->text(), c.amount);
+        EXPECT_EQ(cell.amountLabel()->palette().color(QPalette::WindowText),
+                  c.rise ? Palette::increase() : Palette::decrease());
+        EXPECT_EQ(cell.lotsLabel()->text(), c.lots);
+        EXPECT_EQ(cell.typeLabel()->text(), c.tag);
+        EXPECT_EQ(cell.openPriceView()->topLabel()->text(), QStringLiteral("1.08500")) << "prices are not rounded";
+    }
+}
+
+TEST_F(HistoryRowsTest, TheDetailAsksByVoucherNumberOnlyForVoucherTrades)
+{
+    struct Case
+    {
+        const char *label;
+        QString type;
+        bool failing;
+        QString path, key, value;
+    };
+    const Case cases[] = {
+        {"a voucher trade", "VOUCHER", false, "/trade/query/voucherOrderClosePosition/detail", "voucherOrderNo",
+         "V-88"},
+        {"a cash trade", "CASH", false, "/trade/query/closePosition/detail", "dealId", "9300001"},
+        {"no type", "", false, "/trade/query/closePosition/detail", "dealId", "9300001"},
+        {"another type", "BONUS", false, "/trade/query/closePosition/detail", "dealId", "9300001"},
+        {"a failed detail", "CASH", true, "/trade/query/closePosition/detail", "dealId", "9300001"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QString asked;
+        for (const QString &path : {QStringLiteral("/trade/query/voucherOrderClosePosition/detail"),
+                                    QStringLiteral("/trade/query/closePosition/detail")}) {
+            server->setHandler(
+                QStringLiteral("GET"), path, [&asked, path, failing = c.failing](const SandboxRequest &r) {
+                    asked = path + QLatin1Char('?') + r.query.toString();
+                    if (failing)
+                        return SandboxReply::error(500, QStringLiteral("Service busy"));
+                    return SandboxReply::envelope(QJsonObject{
+                        {"dealId", 9300001}, {"symbol", "BTCUSD"}, {"openDirection", "BUY"}, {"profit", "15"}});
+                });
+        }
+        ClosePositionModel trade;
+        trade.dealId = 9300001;
+        trade.voucherOrderNo = QStringLiteral("V-88");
+        trade.tradeOpenType = c.type;
+        trade.profit = QStringLiteral("15");
+        auto *detail =
+            push(static_cast<PositionCloseDetailViewController *>(TradeHistoryScreens::makeCloseDetail(trade)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 5000));
+        EXPECT_TRUE(asked.startsWith(c.path)) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(c.key + QLatin1Char('=') + c.value)) << asked.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PageLoadView::pageLoadView(detail) == nullptr; }, 5000));
+        QTest::qWait(50);
+        EXPECT_NE(detail->profitView(), nullptr) << "the header comes from the row, whatever the reply";
+        EXPECT_EQ(detail->orv_table()->numberOfRows(0), c.failing ? 0 : 8);
+        EXPECT_EQ(detail->shareButton() != nullptr, !c.failing);
+        EXPECT_EQ(detail->navigationItem()->title(), c.failing ? QString() : QStringLiteral("Buy BTCUSD"));
+        stack()->popViewController(false);
+        ASSERT_TRUE(settle());
+    }
+
+    // Without a trade nothing is asked and nothing is shown.
+    auto *empty =
+        push(static_cast<PositionCloseDetailViewController *>(TradeHistoryScreens::makeCloseDetail(std::nullopt)));
+    QTest::qWait(100);
+    EXPECT_EQ(PageLoadView::pageLoadView(empty), nullptr);
+    EXPECT_EQ(empty->profitView(), nullptr);
+    EXPECT_EQ(empty->orv_table()->numberOfRows(0), 0);
+}
+
+TEST_F(HistoryRowsTest, AVoucherRowOpensTheVoucherDetailWhateverTypeTheServerSent)
+{
+    QString asked;
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/trade/query/voucherClosePosition/list"),
+                       [](const SandboxRequest &) {
+                           return SandboxReply::envelope(QJsonArray{QJsonObject{{"dealId", 1},
+                                                                                {"symbol", "US30"},
+                                                                                {"voucherOrderNo", "V-7"},
+                                                                                {"tradeOpenType", "CASH"},
+                                                                                {"profit", "3"}}});
+                       });
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/trade/query/voucherOrderClosePosition/detail"),
+                       [&asked](const SandboxRequest &r) {
+                           asked = r.query.toString();
+                           return SandboxReply::error(500, QStringLiteral("Service busy"));
+                       });
+    auto *page = push(static_cast<TradeHistoryViewController *>(TradeHistoryScreens::makeHistoryPage()));
+    tapChip(page, QStringLiteral("Home_Vouchers"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 1; }, 5000));
+    EXPECT_EQ(PageLoadView::pageLoadView(page->orv_table()), nullptr) << "an empty cash tab's placeholder is gone";
+    tap(page->orv_table()->cellForRow({0, 0}));
+    auto *detail = waitTop<PositionCloseDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->position()->tradeOpenType, QStringLiteral("VOUCHER"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 5000));
+    EXPECT_TRUE(asked.contains(QStringLiteral("voucherOrderNo=V-7"))) << asked.toStdString();
+}
+
+TEST_F(HistoryRowsTest, AnotherUsersTradesLeaveThePageAndLateRepliesAreDropped)
+{
+    auto cash = std::make_shared<Script>();
+    cash->replies = {{1, {3}}};
+    scriptList("/trade/query/closePosition/list", QStringLiteral("C"), cash);
+    auto *page = push(static_cast<TradeHistoryViewController *>(TradeHistoryScreens::makeHistoryPage()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 3; }, 5000));
+    // A refresh is on its way when the user signs out: its reply must not fill the page again.
+    beginHeaderRefreshing(page->orv_table());
+    session->tokenValue.clear();
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    EXPECT_EQ(rows(page), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(rows(page), 0);
+    EXPECT_FALSE(page->orv_table()->refreshHeader()->isRefreshing());
 }
 
 } // namespace

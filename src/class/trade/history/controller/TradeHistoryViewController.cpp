@@ -5,6 +5,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/selected/CommonSelectedView.h"
+#include "class/login/UserSession.h"
 #include "class/trade/history/view/TradeHistoryListCell.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -166,7 +167,8 @@ void TradeHistoryViewController::userChanged()
     orv_table()->reloadData();
     hidePageLoad(orv_table());
     hidePageLoad(this);
-    requestData(m_paging.first(m_type));
+    if (UserSession::shared().isLoggedIn())
+        requestData(m_paging.first(m_type));
 }
 
 int TradeHistoryViewController::numberOfRows(TableView *, int)
