@@ -164,6 +164,7 @@ TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)
     auto *page = push(static_cast<TradeHistoryViewController *>(TradeHistoryScreens::makeHistoryPage()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 20; }, 5000));
     EXPECT_EQ(firstSymbol(page), QStringLiteral("C1-0"));
+    Screenshots::save(wiring->window(), QStringLiteral("history-first-page"));
 
     // Page 2 fails: the rows stay, the footer is ready again and the next pull asks for page 2 once more.
     pullUp(page);

@@ -41,6 +41,11 @@ void TradeHistoryViewController::setupUI()
     BasePagingChildViewController::setupUI();
     m_selectedView = new CommonSelectedView(QRect(0, 0, int(Metrics::kScreenWidth()), int(kSelectorHeight)), this);
     m_selectedView->setObjectName(QStringLiteral("historyTabs"));
+    // The rows scroll under the chips.
+    m_selectedView->setAutoFillBackground(true);
+    QPalette chipsPalette = m_selectedView->palette();
+    chipsPalette.setColor(QPalette::Window, Palette::background());
+    m_selectedView->setPalette(chipsPalette);
     m_selectedView->datas = {CommonSelectedModel{localized(QStringLiteral("First_Deposit_Cash")), true},
                              CommonSelectedModel{localized(QStringLiteral("Home_Vouchers")), false}};
     m_selectedView->selectedBlock = [this](const CommonSelectedModel &chip) { selectTab(chip.title); };
