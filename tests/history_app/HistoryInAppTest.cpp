@@ -22,6 +22,7 @@
 #include "class/trade/setting/model/TradeSettingStore.h"
 #include "class/trade/setting/view/TradeSettingLeverageCell.h"
 #include "network/H5Url.h"
+#include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
@@ -308,6 +309,35 @@ TEST_F(HistoryInAppTest, AProfitableTradeIsSharedWithTheInvitationQrCode)
     EXPECT_TRUE(expected.contains(QStringLiteral("/invite/regist?inviterId=1001&nickName=Demo")))
         << expected.toStdString();
     EXPECT_EQ(readQr(card), expected);
+}
+
+TEST_F(HistoryInAppTest, TheShareCardFollowsTheSessionItIsMadeIn)
+{
+    const QString web = AppConfig::shared().webBase();
+    struct Case
+    {
+        const char *label;
+        bool signedIn;
+        QString link;
+    };
+    const Case cases[] = {
+        {"signed in: the user's invitation", true, web + "/invite/regist?inviterId=1001&nickName=Demo"},
+        {"signed out: the plain registration", false, web + "/invite/shareRegist"},
+    };
+    const QString token = session->tokenValue;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        session->tokenValue = c.signedIn ? token : QString();
+        QRCodeShareView card;
+        EXPECT_EQ(card.link(), c.link);
+        EXPECT_EQ(card.appNameLabel()->text(), QStringLiteral("Veltra Trading"));
+        QImage image(QSize(375 * 3, 72 * 3), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(3);
+        image.fill(Qt::white);
+        card.render(&image);
+        EXPECT_EQ(readQr(image), c.link);
+    }
+    session->tokenValue = token;
 }
 
 TEST_F(HistoryInAppTest, LeverageChipsFollowTheRuleAndTheServersAnswers)
