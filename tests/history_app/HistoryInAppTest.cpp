@@ -20,6 +20,7 @@
 #include "class/trade/setting/controller/TradeSettingScreens.h"
 #include "class/trade/setting/controller/TradeSettingViewController.h"
 #include "class/trade/setting/model/TradeSettingStore.h"
+#include "class/trade/setting/view/PreLeverageManager.h"
 #include "class/trade/setting/view/TradeSettingLeverageCell.h"
 #include "network/H5Url.h"
 #include "platform/AppConfig.h"
@@ -599,3 +600,27 @@ TEST_F(HistoryRowsTest, AnotherUsersTradesLeaveThePageAndLateRepliesAreDropped)
 }
 
 } // namespace
+
+TEST(PreLeverageManager, TheTappedChipBecomesTheOnlyChosenOne)
+{
+    PreLeverageManager manager;
+    manager.leverages = {{true, "100"}, {false, "200"}, {false, "500"}};
+    std::unique_ptr<CollectionView> collection(manager.leverageCollection());
+    EXPECT_EQ(manager.leverageCollection(), collection.get()) << "made once";
+    collection->resize(375, 60);
+    collection->show();
+    collection->reloadData();
+    ASSERT_EQ(collection->numberOfItems(0), 3);
+    auto *chip = collection->cellForItem({0, 2});
+    ASSERT_NE(chip, nullptr);
+    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+    QCoreApplication::processEvents();
+    QList<bool> chosen;
+    for (const LeverageModel &l : manager.leverages)
+        chosen.append(l.current);
+    EXPECT_EQ(chosen, (QList<bool>{false, false, true}));
+    auto *shown = static_cast<LeverageCollectionCell *>(collection->cellForItem({0, 2}));
+    EXPECT_EQ(shown->titleLabel()->text(), QStringLiteral("1 : 500"));
+    EXPECT_EQ(shown->titleLabel()->palette().color(QPalette::WindowText), Palette::whiteText());
+    EXPECT_TRUE(manager.leverageText.isEmpty());
+}
