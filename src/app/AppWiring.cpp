@@ -371,6 +371,8 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationDetailScreens::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
+    if (!TradeSettingScreens::hooks().openTradeGuide)
+        LOG(LogLevel::Warning, QStringLiteral("hook missing: trade guide (trade settings)"));
     installFloatingWindows();
     return launched;
 }

@@ -48,7 +48,7 @@ QImage make(const ClosePositionModel &trade, const QString &title, QWidget *prof
     // The top 80 points of the profit header, scaled to fit the strip.
     if (profitView) {
         const QSizeF source = profitView->size();
-        const double scale = std::min(1.0, std::min(w / std::max(1.0, source.width()), 1.0));
+        const double scale = std::min(1.0, w / std::max(1.0, source.width()));
         p.save();
         p.translate((w - source.width() * scale) / 2, 44);
         p.scale(scale, scale);
