@@ -1,5 +1,6 @@
 #include "HistoryOperations.h"
 #include "app/TradingAppSandbox.h"
+#include "base/controller/BaseNormalPagingViewController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/ShareSheet.h"
 #include "base/view/KitButton.h"
@@ -600,6 +601,49 @@ TEST_F(HistoryRowsTest, AnotherUsersTradesLeaveThePageAndLateRepliesAreDropped)
 }
 
 } // namespace
+
+namespace {
+// A paging screen like the Trade tab's: open positions, pending orders, and the history page from its factory.
+class TradePages : public BaseNormalPagingViewController
+{
+public:
+    TradePages()
+    {
+        titles = {"Positions", "Pending", "History"};
+        header->resize(375, 100);
+        for (int i = 0; i < 3; ++i) {
+            ViewController *page = i == 2 ? TradeHistoryScreens::makeHistoryPage() : new BasePagingChildViewController;
+            page->setParent(this);
+            controllers.push_back(dynamic_cast<PagingViewListViewDelegate *>(page));
+        }
+    }
+};
+} // namespace
+
+TEST_F(HistoryRowsTest, TheHistoryPageServesAsTheThirdPageOfATradePager)
+{
+    history->closed(book().accountId)
+        .prepend({QJsonObject{{"dealId", 9400001},
+                              {"symbol", "BTCUSD"},
+                              {"openDirection", "BUY"},
+                              {"volume", "0.02"},
+                              {"profit", "-4.10"},
+                              {"tradeOpenType", "CASH"}},
+                  false});
+    auto *pages = push(new TradePages);
+    ASSERT_EQ(pages->controllers.size(), 3u);
+    ASSERT_NE(pages->controllers.at(2), nullptr) << "the factory's page fits the pager";
+    pages->segmented()->selectItemAt(2);
+    auto *page = dynamic_cast<TradeHistoryViewController *>(pages->controllers.at(2));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 3000));
+    Screenshots::save(wiring->window(), QStringLiteral("history-in-pager"));
+    tap(page->orv_table()->cellForRow({0, 0}));
+    auto *detail = waitTop<PositionCloseDetailViewController>();
+    ASSERT_NE(detail, nullptr) << "a row pushes its detail on the pager's stack";
+    EXPECT_EQ(detail->position()->symbol, QStringLiteral("BTCUSD"));
+}
 
 TEST(PreLeverageManager, TheTappedChipBecomesTheOnlyChosenOne)
 {
