@@ -2,6 +2,7 @@
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
+#include "KycOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     AlertOperations alerts(
         server, operations, [&trade](const QString &s) { return trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
+    KycOperations kyc(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

@@ -205,8 +205,9 @@ TEST_F(ContactBindingSandbox, VerifyingTheCurrentEmailOpensTheEditWithTheChecked
         EXPECT_EQ(code->errorLabel()->text(),
                   row.sent ? QString() : localized(QStringLiteral("Login_Msg_CodeLength_Min")))
             << row.label;
-        if (row.sent)
+        if (row.sent) {
             WAIT_TRUE(toasts.contains(QStringLiteral("Verification code error")));
+        }
     }
     shot(QStringLiteral("email-verify-refused"));
 
