@@ -2,6 +2,8 @@
 #include "app/CommonClass.h"
 #include "app/TradingAppSandbox.h"
 #include "app/router/Router.h"
+#include "base/cell/BaseTextCell.h"
+#include "base/cell/setting/BaseTextIndicatorCell.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/AlertController.h"
 #include "base/popup/TextSheetPopupView.h"
@@ -10,15 +12,18 @@
 #include "base/view/table/TableView.h"
 #include "base/view/table/TableViewCell.h"
 #include "base/view/textfield/CocoaTextField.h"
+#include "class/account/kyc/controller/MetaTrader5ViewController.h"
 #include "class/account/kyc/controller/OpenLiveUserInfoFillViewController.h"
 #include "class/account/kyc/controller/OpenLiveUserInfoViewController.h"
 #include "class/account/kyc/popup/KycSuccessAlert.h"
 #include "class/account/kyc/view/OpenLiveUserInfoImageItemView.h"
 #include "class/account/kyc/view/OpenLiveUserInfoViews.h"
 #include "class/account/manager/AccountAnalytics.h"
+#include "class/login/controller/EditPwdViewController.h"
 #include "class/login/controller/SignInServices.h"
 #include "network/H5Url.h"
 #include "platform/Localization.h"
+#include "platform/Logging.h"
 #include "support/Screenshots.h"
 #include "tool/router/RouterType.h"
 
@@ -177,6 +182,12 @@ TEST_F(RealAccountForm, FilledInAndConfirmedItGoesForReviewAndTheSuccessAlertFol
 {
     QStringList events;
     AccountAnalytics::install({[&](const QString &name, const QVariantMap &) { events << name; }, {}});
+    static QStringList logged;
+    logged.clear();
+    Logger::setSink([](LogLevel, const QString &line) { logged << line; });
+    // Every level, so that the request road's own lines are seen too.
+    const LogLevel minimum = Logger::minimumLevel();
+    Logger::setMinimumLevel(LogLevel::Trace);
     OpenLiveUserInfoFillViewController *form = openForm();
     ASSERT_NE(form, nullptr);
     // No user region in this session: the first region of the list, Japan, which asks for an address proof.
@@ -196,6 +207,7 @@ TEST_F(RealAccountForm, FilledInAndConfirmedItGoesForReviewAndTheSuccessAlertFol
     EXPECT_EQ(form->model().birthString, latest.toString(QStringLiteral("yyyy-MM-dd")))
         << "the picker reports its first date: the latest allowed for an adult age of 18";
     EXPECT_EQ(row(form, Kind::birth)->field()->text(), form->model().birthString);
+    const QString birth = form->model().birthString;
 
     // A passport, chosen from the broker's list.
     click(row(form, Kind::cert));
@@ -256,6 +268,12 @@ TEST_F(RealAccountForm, FilledInAndConfirmedItGoesForReviewAndTheSuccessAlertFol
     click(shown<KycSuccessAlert>()->button());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown<KycSuccessAlert>() == nullptr; }, 3000));
     AccountAnalytics::install({});
+    Logger::setSink(nullptr);
+    Logger::setMinimumLevel(minimum);
+    // Identity data stays out of the log.
+    ASSERT_FALSE(logged.isEmpty());
+    for (const QString &secret : {QStringLiteral("Mia Sato"), QStringLiteral("TK1234567"), birth})
+        EXPECT_TRUE(logged.filter(secret).isEmpty()) << secret.toStdString();
 }
 
 TEST_F(RealAccountForm, ABoundDocumentNumberShowsItsAlertAndKeepsBothScreens)
@@ -315,4 +333,71 @@ TEST_F(RealAccountForm, ANewRegionStartsItsPhotosAgainAndTheSampleLinkIsOneEncod
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(opened, page->toString(QUrl::FullyEncoded));
     EXPECT_TRUE(opened.contains(QStringLiteral("&region=DE"))) << "the page's own query travels whole";
+}
+
+using MetaTrader5Page = RealAccountForm;
+
+TEST_F(MetaTrader5Page, RowsComeFromTheFirstAccountAndEachActionReachesTheBroker)
+{
+    Router::openType(RouterType::mt5, std::nullopt);
+    MetaTrader5ViewController *page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (page = qobject_cast<MetaTrader5ViewController *>(CommonClass::topViewController())) && settle();
+        },
+        3000));
+    const AccountModel first = manager().accountList().first();
+    const struct
+    {
+        const char *label;
+        int row;
+        QString content;
+        const char *marker; // "dot", "arrow", or none
+    } rows[] = {
+        {"account number", 0, first.mtId, nullptr},
+        {"password by SMS", 1, manager().openInfo() ? manager().openInfo()->mobile : QString(), "dot"},
+        {"password by e-mail", 2, manager().openInfo() ? manager().openInfo()->email : QString(), "dot"},
+        {"modify password", 3, QString(), "arrow"},
+        {"download link", 4, QString(), "dot"},
+    };
+    for (const auto &row : rows) {
+        auto *cell = qobject_cast<BaseTextCell *>(table(page)->cellForRow(IndexPath{0, row.row}));
+        ASSERT_NE(cell, nullptr) << row.label;
+        EXPECT_EQ(cell->contentLabel()->text(), row.content) << row.label;
+        auto *indicator = qobject_cast<BaseTextIndicatorCell *>(cell);
+        EXPECT_EQ(indicator != nullptr, row.marker != nullptr) << row.label;
+        if (indicator && row.marker)
+            EXPECT_EQ(indicator->arrowImageView()->property("orvMarker").toString(), QLatin1String(row.marker))
+                << row.label;
+    }
+    EXPECT_FALSE(first.mtId.isEmpty());
+    Screenshots::save(wiring->window(), QStringLiteral("kyc-mt5"));
+
+    // SMS: a confirmation, then the broker's answer as a toast.
+    click(table(page)->cellForRow(IndexPath{0, 1}));
+    AlertActionPopupView *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shown<AlertActionPopupView>()) != nullptr; }, 3000));
+    QTest::qWait(300);
+    ASSERT_EQ(alert->actionButtons().size(), 1u);
+    click(alert->actionButtons().front());
+    const auto toastShows = [this](const QString &text) {
+        for (QLabel *l : wiring->window()->findChildren<QLabel *>())
+            if (l->isVisible() && l->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toastShows(QStringLiteral("The password has been sent by SMS")); }, 3000));
+
+    // Modify password: the trading account's password change, for that account.
+    QTest::qWait(300);
+    click(table(page)->cellForRow(IndexPath{0, 3}));
+    EditPwdViewController *edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (edit = qobject_cast<EditPwdViewController *>(CommonClass::topViewController())) && settle(); },
+        3000));
+    EXPECT_TRUE(edit->isMt5());
+    edit->navigationController()->popViewController(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CommonClass::topViewController() == page && settle(); }, 3000));
+    click(page->findChild<KitButton *>(QStringLiteral("confirmButton")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CommonClass::topViewController() != page && settle(); }, 3000));
 }
