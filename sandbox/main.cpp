@@ -3,6 +3,7 @@
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
 #include "HistoryOperations.h"
+#include "KycOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     AlertOperations alerts(
         server, operations, [&trade](const QString &s) { return trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
+    KycOperations kyc(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

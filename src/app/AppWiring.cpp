@@ -9,6 +9,7 @@
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/CommonAlertActionModel.h"
+#include "class/account/kyc/controller/KycScreens.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
 #include "class/alert/model/QuotationWarningNotice.h"
@@ -143,6 +144,8 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : LoginScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : AlertScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : KycScreens::routeScreens())
         screens.setFactory(name, factory);
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
