@@ -20,6 +20,7 @@
 #include "class/transcation/popup/TranscationOperations.h"
 #include "class/transcation/popup/TranscationPopups.h"
 #include "class/transcation/popup/VoucherTranscationPopup.h"
+#include "network/ORVNetworkProvider.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -473,6 +474,55 @@ TEST_F(OrderLifecycleInAppTest, AVoucherPositionShowsTheLossNoteWhileItLoses)
     EXPECT_FALSE(close->profitDescLabel()->isVisible());
     tap(close->findChild<KitButton *>(QStringLiteral("sheetClose")));
     EXPECT_TRUE(gone<TradeClosePositionPopupForVoucher>());
+}
+
+TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
+{
+    TradeOperations::Position held;
+    held.orderId = trade->nextOrderId();
+    held.symbol = QStringLiteral("EURUSD");
+    held.buy = true;
+    held.volume = 0.5;
+    held.openPrice = trade->quote(held.symbol)->second;
+    book().positions.append(held);
+    const QString id = QString::number(held.orderId);
+    const QString bid = QString::number(trade->quote(held.symbol)->first, 'f', 5);
+    struct Case
+    {
+        const char *label;
+        ORVNetwork target;
+    };
+    const Case cases[] = {
+        {"more lots than held", ORVNetwork::closeOrder(id, "0.6", bid)},
+        {"lots off the step", ORVNetwork::closeOrder(id, "0.015", bid)},
+        {"no lots", ORVNetwork::closeOrder(id, "0", bid)},
+        {"another order", ORVNetwork::closeOrder("1", "0.1", bid)},
+        {"a buy's stop loss above the price", ORVNetwork::updateOrder(id, "1.9", "")},
+        {"a buy's take profit below the price", ORVNetwork::updateOrder(id, "", "0.5")},
+        {"a voucher close of a cash order", ORVNetwork::closeVoucherOrder("VO999999")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::optional<qint64> code;
+        ORVNetworkProvider::request<CommonResponse>(
+            c.target, [&](const ResponseData<CommonResponse> &, qint64 answered, const QString &) { code = answered; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return code.has_value(); }, 5000));
+        EXPECT_EQ(*code, 400);
+    }
+    ASSERT_EQ(book().positions.size(), 1);
+    EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.5);
+    EXPECT_TRUE(book().positions.first().sl.isEmpty());
+
+    // A refused edit leaves the account's copy as it was and the screen usable.
+    reloadPositions();
+    PositionModel wrong = manager().positionArray().first();
+    wrong.sl = QStringLiteral("1.9");
+    std::optional<bool> answered;
+    TranscationOperations::updatePositionStops(wrong, [&](bool ok) { answered = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.has_value(); }, 5000));
+    EXPECT_FALSE(*answered);
+    EXPECT_TRUE(manager().positionArray().first().sl.isEmpty());
+    EXPECT_TRUE(screenTakesTouches());
 }
 
 } // namespace
