@@ -421,26 +421,30 @@ TEST_F(OrderLifecycleInAppTest, TheCloseSheetFollowsPricesAndTheQuickClosePrefer
     ASSERT_TRUE(gone<TradeClosePositionPopup>());
     EXPECT_EQ(book().positions.size(), 1);
 
-    // A stale price sends nothing.
-    sandbox->simulator.stop();
-    sandbox->broker.dropAllConnections();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QuotationSocket::shared().isStale(QStringLiteral("EURUSD")); }, 5000));
+    // With quick close on, the entry closes the whole position without a sheet.
     sandbox->api.wire().clear();
-    std::optional<bool> answered;
-    TranscationOperations::closePosition(std::nullopt, position, [&](bool ok) { answered = ok; });
-    EXPECT_EQ(answered, false);
-    QTest::qWait(200);
-    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/close")).has_value());
-    EXPECT_TRUE(screenTakesTouches());
-
-    // Live again: with quick close on, the entry closes the whole position without a sheet.
-    sandbox->simulator.start(15, 1000);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !QuotationSocket::shared().isStale(QStringLiteral("EURUSD")); }, 15000));
     TranscationPopups::showClosePosition(position);
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().isEmpty(); }, 5000));
     EXPECT_TRUE(book().positions.isEmpty());
     EXPECT_EQ(sandbox->api.wire().last(QStringLiteral("/trade/order/close"))->params.value("volume"), "0.5");
     EXPECT_TRUE(gone<TradeClosePositionPopup>());
+
+    // A stale price sends nothing, and the screen stays usable.
+    book().positions.append(held);
+    reloadPositions();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    sandbox->simulator.stop();
+    sandbox->broker.dropAllConnections();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuotationSocket::shared().isStale(QStringLiteral("EURUSD")); }, 5000));
+    sandbox->api.wire().clear();
+    std::optional<bool> answered;
+    TranscationOperations::closePosition(std::nullopt, manager().positionArray().first(),
+                                         [&](bool ok) { answered = ok; });
+    EXPECT_EQ(answered, false);
+    QTest::qWait(200);
+    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/close")).has_value());
+    EXPECT_EQ(book().positions.size(), 1);
+    EXPECT_TRUE(screenTakesTouches());
 }
 
 TEST_F(OrderLifecycleInAppTest, AVoucherPositionShowsTheLossNoteWhileItLoses)
