@@ -5,6 +5,7 @@
 #include "HistoryOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
+#include "OrderOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     DetailOperations detail(server, operations, market);
     TradeOperations trade(server, operations, quotes);
     HistoryOperations history(server, operations, trade);
+    OrderOperations orders(server, operations, trade);
     AlertOperations alerts(
         server, operations, [&trade](const QString &s) { return trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);

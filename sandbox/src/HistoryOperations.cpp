@@ -85,11 +85,12 @@ void HistoryOperations::record(const TradeOperations::Book &book, const TradeOpe
         {QStringLiteral("priceScale"), scale},
         {QStringLiteral("sl"), p.sl},
         {QStringLiteral("tp"), p.tp},
-        {QStringLiteral("tradeOpenType"), QStringLiteral("CASH")},
+        {QStringLiteral("tradeOpenType"), p.voucherOrderNo.isEmpty() ? "CASH" : "VOUCHER"},
+        {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
         {QStringLiteral("closeReason"), reason},
         {QStringLiteral("margin"), QStringLiteral("0")},
     };
-    m_closed[book.accountId].prepend(ClosedTrade{json, false});
+    m_closed[book.accountId].prepend(ClosedTrade{json, !p.voucherOrderNo.isEmpty()});
 }
 
 SandboxReply HistoryOperations::page(const SandboxRequest &r, bool voucher)

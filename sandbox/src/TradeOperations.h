@@ -34,6 +34,8 @@ public:
         double openPrice = 0;
         double openTime = 0;
         QString sl, tp;
+        // Paid with a voucher: closed by its voucher order number, its loss is not the user's.
+        QString voucherOrderNo;
     };
     struct Pending
     {
@@ -68,12 +70,14 @@ public:
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
     // about a book runs it first.
     void settle(Book &book);
+    // The profit of a position at the current price, and an order id for a new order.
+    double profitOf(const Position &position) const;
+    qint64 nextOrderId() { return m_nextOrderId++; }
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
     QJsonObject capitalJson(const Book &book) const;
     QJsonObject positionJson(const Position &position) const;
-    double profitOf(const Position &position) const;
     double marginOf(const Position &position) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);

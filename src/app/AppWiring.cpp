@@ -31,7 +31,9 @@
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/trade/history/controller/TradeHistoryScreens.h"
 #include "class/trade/setting/controller/TradeSettingScreens.h"
+#include "class/trade/setting/model/TradeSettingStore.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
+#include "class/transcation/popup/TranscationPopups.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
@@ -43,6 +45,7 @@
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserDefaults.h"
 #include "router/AppRouterHost.h"
 #include "router/RouteActions.h"
 #include "router/RouteScreens.h"
@@ -124,6 +127,7 @@ AppWiring::~AppWiring()
     QuickTranscationPopup::setMarketClosedHandler({});
     TradeHistoryScreens::install({});
     TradeSettingScreens::install({});
+    TranscationPopups::install({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -179,9 +183,13 @@ void AppWiring::installScreens()
                                    {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
     };
     QuickTranscationPopup::setMarketClosedHandler(marketClosed);
+    installTranscationPopups(marketClosed);
     QuotationDetailScreens::Hooks detailHooks;
-    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool) {
-        showQuickTranscationPopup(symbol.symbolCode, type);
+    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher) {
+        if (voucher)
+            TranscationPopups::showVoucherOrder(symbol, type);
+        else
+            showQuickTranscationPopup(symbol.symbolCode, type);
     };
     detailHooks.marketClosed = marketClosed;
     QuotationDetailScreens::install(std::move(detailHooks));
@@ -331,6 +339,25 @@ void AppWiring::showQuickTranscationPopup(const QString &symbolCode, CommonTrans
         ->showInQueue();
 }
 
+void AppWiring::installTranscationPopups(std::function<void(double)> marketClosed)
+{
+    TranscationPopupServices services;
+    services.topViewController = [] { return CommonClass::topViewController(); };
+    services.showToast = [](const QString &text) { CommonClass::showToast(text); };
+    // The trade settings own this preference; the popups read and write it through here.
+    services.quickClose = [] { return TradeSettingStore().quickClose(); };
+    services.setQuickClose = [](bool on) { TradeSettingStore().setQuickClose(on); };
+    services.openTradeTab = [] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); };
+    services.openSymbolDetail = [](const QString &symbolCode) {
+        if (qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
+            return;
+        Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=") + symbolCode);
+    };
+    services.marketClosed = std::move(marketClosed);
+    services.socket = &QuotationSocket::shared();
+    TranscationPopups::install(std::move(services));
+}
+
 void AppWiring::installFloatingWindows()
 {
     // The windows float over every screen of the app window from start-up on.
@@ -372,7 +399,7 @@ void AppWiring::installFloatingWindows()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
-    for (const QString &name : QuotationDetailScreens::missingHooks())
+    for (const QString &name : QuotationDetailScreens::missingHooks() + TranscationPopups::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     if (!TradeSettingScreens::hooks().openTradeGuide)
         LOG(LogLevel::Warning, QStringLiteral("hook missing: trade guide (trade settings)"));

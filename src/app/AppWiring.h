@@ -58,6 +58,7 @@ private:
     // Runs then once the sign-in screens have left and the front stack stands still (or after two seconds).
     static void whenNavigationSettles(std::function<void()> then, int attempts = 40);
     void installFloatingWindows();
+    static void installTranscationPopups(std::function<void(double)> marketClosed);
 
     std::unique_ptr<LocalSdks> m_localSdks;
     std::unique_ptr<AccountsWiring> m_accounts;
