@@ -130,14 +130,29 @@ TEST(OpenLiveUserInfoModels, ChecksStopAtTheFirstMissingThingInScreenOrder)
         {"complete", [](auto &) {}, std::nullopt},
         {"everything empty: the name first", [](auto &m) { m = OpenLiveUserInfoDataModel(QStringLiteral("ID card")); },
          Row::name},
-        {"birth before number", [](auto &m) { m.birthString.clear(), m.documentId.clear(); }, Row::birth},
+        {"birth before number",
+         [](auto &m) {
+             m.birthString.clear();
+             m.documentId.clear();
+         },
+         Row::birth},
         {"no document type chosen", [](auto &m) { m.certType.clear(); }, Row::cert},
         {"number", [](auto &m) { m.documentId.clear(); }, Row::number},
-        {"country before the photos", [](auto &m) { m.countryCode.clear(), m.frontImageUrl.clear(); }, Row::country},
+        {"country before the photos",
+         [](auto &m) {
+             m.countryCode.clear();
+             m.frontImageUrl.clear();
+         },
+         Row::country},
         {"front", [](auto &m) { m.frontImageUrl.clear(); }, Image::front},
         {"back", [](auto &m) { m.backImageUrl.clear(); }, Image::back},
         {"address proof asked and missing",
-         [](auto &m) { m.needAddress = true, m.addressImageUrl.clear(), m.selfieImageUrl.clear(); }, Image::address},
+         [](auto &m) {
+             m.needAddress = true;
+             m.addressImageUrl.clear();
+             m.selfieImageUrl.clear();
+         },
+         Image::address},
         {"address proof not asked: never missing", [](auto &m) { m.addressImageUrl.clear(); }, std::nullopt},
         {"selfie asked and missing", [](auto &m) { m.needSelfie = true, m.selfieImageUrl.clear(); }, Image::selfie},
         {"photos cleared by a new region", [](auto &m) { m.clearImages(); }, Image::front},

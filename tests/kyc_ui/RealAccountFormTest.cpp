@@ -366,9 +366,10 @@ TEST_F(MetaTrader5Page, RowsComeFromTheFirstAccountAndEachActionReachesTheBroker
         EXPECT_EQ(cell->contentLabel()->text(), row.content) << row.label;
         auto *indicator = qobject_cast<BaseTextIndicatorCell *>(cell);
         EXPECT_EQ(indicator != nullptr, row.marker != nullptr) << row.label;
-        if (indicator && row.marker)
+        if (indicator && row.marker) {
             EXPECT_EQ(indicator->arrowImageView()->property("orvMarker").toString(), QLatin1String(row.marker))
                 << row.label;
+        }
     }
     EXPECT_FALSE(first.mtId.isEmpty());
     Screenshots::save(wiring->window(), QStringLiteral("kyc-mt5"));

@@ -183,18 +183,19 @@ void OpenLiveUserInfoFillViewController::buildRows()
                 (self.data()->*action)();
         };
     };
+    const auto typed = [self](void (OpenLiveUserInfoFillViewController::*action)(const QString &)) {
+        return [self, action](const QString &text) {
+            if (self)
+                (self.data()->*action)(text);
+        };
+    };
     m_dataSource.clear();
-    m_dataSource.insert(OpenLiveUserInfoCellType::name,
-                        {m_model.name,
-                         localized(QStringLiteral("Open_Real_Name_PlaceHolder")),
-                         localized(QStringLiteral("Open_Real_Name_Tip")),
-                         true,
-                         [self](const QString &text) {
-                             if (self)
-                                 self->m_model.name = text,
-                                 self->m_dataSource[OpenLiveUserInfoCellType::name].text = text;
-                         },
-                         {}});
+    m_dataSource.insert(OpenLiveUserInfoCellType::name, {m_model.name,
+                                                         localized(QStringLiteral("Open_Real_Name_PlaceHolder")),
+                                                         localized(QStringLiteral("Open_Real_Name_Tip")),
+                                                         true,
+                                                         typed(&OpenLiveUserInfoFillViewController::nameChanged),
+                                                         {}});
     m_dataSource.insert(OpenLiveUserInfoCellType::birth,
                         {m_model.birthString,
                          localized(QStringLiteral("WithDraw_Auth_Other_BirthDay")),
@@ -214,11 +215,7 @@ void OpenLiveUserInfoFillViewController::buildRows()
                          localized(QStringLiteral("Open_Real_DocumentId")),
                          QString(),
                          true,
-                         [self](const QString &text) {
-                             if (self)
-                                 self->m_model.documentId = text,
-                                 self->m_dataSource[OpenLiveUserInfoCellType::number].text = text;
-                         },
+                         typed(&OpenLiveUserInfoFillViewController::documentIdChanged),
                          {}});
     m_dataSource.insert(OpenLiveUserInfoCellType::country, {m_model.countryString,
                                                             localized(QStringLiteral("Open_Real_Country")),
@@ -227,6 +224,19 @@ void OpenLiveUserInfoFillViewController::buildRows()
                                                             {},
                                                             tap(&OpenLiveUserInfoFillViewController::showRegionSheet)});
     orv_table()->reloadData();
+}
+
+// Typing updates the record and the row's model without reloading the table.
+void OpenLiveUserInfoFillViewController::nameChanged(const QString &text)
+{
+    m_model.name = text;
+    m_dataSource[OpenLiveUserInfoCellType::name].text = text;
+}
+
+void OpenLiveUserInfoFillViewController::documentIdChanged(const QString &text)
+{
+    m_model.documentId = text;
+    m_dataSource[OpenLiveUserInfoCellType::number].text = text;
 }
 
 int OpenLiveUserInfoFillViewController::numberOfRows(TableView *, int)

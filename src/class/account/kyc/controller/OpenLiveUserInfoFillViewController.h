@@ -47,6 +47,8 @@ private:
     void buildRows();
     void buildFooter();
     void setRowText(OpenLiveUserInfoCellType kind, const QString &text);
+    void nameChanged(const QString &text);
+    void documentIdChanged(const QString &text);
     void showBirthdayPicker();
     void birthdayChanged(const QDate &date);
     void showDocumentTypeSheet();
