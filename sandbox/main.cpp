@@ -3,6 +3,7 @@
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
 #include "MarketOperations.h"
+#include "PositionOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
     TradeOperations trade(server, operations, quotes);
+    PositionOperations positions(server, operations, trade);
     AlertOperations alerts(
         server, operations, [&trade](const QString &s) { return trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);

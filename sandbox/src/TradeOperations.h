@@ -63,11 +63,12 @@ public:
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
     // about a book runs it first.
     void settle(Book &book);
+    // A position as the positions list answers it, at current prices.
+    QJsonObject positionJson(const Position &position) const;
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
     QJsonObject capitalJson(const Book &book) const;
-    QJsonObject positionJson(const Position &position) const;
     double profitOf(const Position &position) const;
     double marginOf(const Position &position) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);

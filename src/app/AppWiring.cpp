@@ -28,6 +28,7 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/trade/controller/TradeScreens.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
@@ -116,6 +117,7 @@ AppWiring::~AppWiring()
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
+    TradeScreens::install({});
     QuickTranscationPopup::setMarketClosedHandler({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
@@ -137,6 +139,8 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : LoginScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : AlertScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : TradeScreens::routeScreens())
         screens.setFactory(name, factory);
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
@@ -176,6 +180,12 @@ void AppWiring::installScreens()
     };
     detailHooks.marketClosed = marketClosed;
     QuotationDetailScreens::install(std::move(detailHooks));
+
+    // The Trade tab; the history page and the order-entry popups of its rows come with their owners.
+    TradeScreens::Hooks tradeHooks;
+    tradeHooks.marketClosed = marketClosed;
+    tradeHooks.openURL = [](const QString &url) { Router::openURL(url); };
+    TradeScreens::install(std::move(tradeHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -355,7 +365,7 @@ void AppWiring::installFloatingWindows()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
-    for (const QString &name : QuotationDetailScreens::missingHooks())
+    for (const QString &name : QuotationDetailScreens::missingHooks() + TradeScreens::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     installFloatingWindows();
     return launched;
