@@ -5,6 +5,7 @@
 #include "app/TradingAppSandbox.h"
 #include "app/router/RouteScreens.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/popup/PlainTextSheetPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/view/TitleValueLabelImageView.h"
@@ -21,6 +22,7 @@
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 
@@ -139,8 +141,37 @@ TEST_F(TradeInAppTest, PositionsAppearMoveWithTicksAndCloseFromTheRow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tradeTab->cardView()->equityLabel()->text().startsWith('$'); }, 3000));
     PositionViewController *page = tradeTab->positionPage();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 3000));
-    // The empty row, once the manager has answered.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->orv_table()->numberOfRows(0) == 1; }, 3000));
+    // The empty row, once the manager has answered; its button leads to the markets.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orv_table()->cellForRow(IndexPath{0, 0}) != nullptr; }, 3000));
+    PageLoadView *empty = PageLoadView::pageLoadView(page->orv_table()->cellForRow(IndexPath{0, 0})->contentView());
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(empty->actionButton(), nullptr);
+    tap(empty->actionButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->selectedIndex() == 1; }, 3000));
+    tap(tabs->items().at(2));
+    ASSERT_TRUE(settle());
+
+    // The card's explanations and its deposit button.
+    tap(tradeTab->cardView()->explanationIcons().at(0));
+    QPointer<PlainTextSheetPopupView> sheet;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *s : wiring->window()->findChildren<PlainTextSheetPopupView *>())
+                if (s->isVisible())
+                    sheet = s;
+            return sheet != nullptr;
+        },
+        3000));
+    EXPECT_EQ(sheet->titleLabel()->text(), "Total equity");
+    EXPECT_TRUE(sheet->descLabel()->text().startsWith("\"Total equity\" refers to"));
+    tap(sheet->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 3000));
+    TradeScreens::Hooks recording = TradeScreens::hooks();
+    QStringList opened;
+    recording.openURL = [&opened](const QString &url) { opened.append(url); };
+    TradeScreens::install(recording);
+    tap(tradeTab->cardView()->depositButton());
+    EXPECT_EQ(opened, QStringList{"tallyvane://qmz/account/recharge"});
 
     TranscationSubmitModel order;
     order.symbolCode = QStringLiteral("EURUSD");

@@ -31,11 +31,9 @@ TradeRequests TradeRequests::network()
             [done](const ResponseData<CommonResponse> &, qint64 code, const QString &msg) { done(code, msg); });
     };
     api.positionDetail = [](const PositionModel &position, Done<PositionModel> done) {
-        const ORVNetwork target = position.tradeOpenType == QLatin1String("VOUCHER")
-                                      ? ORVNetwork::voucherPositionDetail(position.voucherOrderNo)
-                                      : ORVNetwork::positionDetail(QString::number(position.orderId));
         ORVNetworkProvider::request<PositionModel>(
-            target, [done](const ResponseData<PositionModel> &data, qint64 code, const QString &msg) {
+            positionDetailTarget(position),
+            [done](const ResponseData<PositionModel> &data, qint64 code, const QString &msg) {
                 if (data.kind != ResponseData<PositionModel>::Kind::Model || !data.model) {
                     done(std::nullopt, code, msg);
                     return;
@@ -46,4 +44,11 @@ TradeRequests TradeRequests::network()
             });
     };
     return api;
+}
+
+ORVNetwork TradeRequests::positionDetailTarget(const PositionModel &position)
+{
+    if (position.tradeOpenType == QLatin1String("VOUCHER"))
+        return ORVNetwork::voucherPositionDetail(position.voucherOrderNo);
+    return ORVNetwork::positionDetail(QString::number(position.orderId));
 }

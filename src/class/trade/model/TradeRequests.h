@@ -3,6 +3,8 @@
 #include "PendingModel.h"
 #include "PositionModel.h"
 
+#include "network/ORVNetwork.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,4 +27,6 @@ struct TradeRequests
     std::function<void(const PositionModel &, Done<PositionModel>)> positionDetail;
 
     static TradeRequests network();
+    // The detail operation of a position: "VOUCHER" by voucher number, anything else by order id.
+    static ORVNetwork positionDetailTarget(const PositionModel &position);
 };
