@@ -325,4 +325,67 @@ TEST_F(TradeInAppTest, PendingListStartsOverForAnotherUser)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->orders().size() == 1; }, 5000));
 }
 
+TEST_F(TradeInAppTest, PublishingAPositionAsksFirstAndRefreshesAfterwards)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    ASSERT_TRUE(settle());
+    PositionViewController *page = tradeTab->positionPage();
+    QList<qint64> published;
+    qint64 answer = 500;
+    TradeRequests requests = TradeScreens::requests();
+    requests.publishOrder = [&](qint64 orderId, std::function<void(qint64, const QString &)> done) {
+        published.append(orderId);
+        done(answer, QStringLiteral("msg"));
+    };
+    TradeScreens::setRequests(requests);
+
+    // Once the page's first load has been answered, the manager announces a position that may be posted.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            TableViewCell *cell = page->orv_table()->cellForRow(IndexPath{0, 0});
+            return cell && PageLoadView::pageLoadView(cell->contentView()) && !PageLoadView::pageLoadView(page);
+        },
+        3000));
+    PositionModel p;
+    p.orderId = 7100001;
+    p.symbol = QStringLiteral("EURUSD");
+    p.direction = QStringLiteral("BUY");
+    p.tradeOpen = true;
+    p.publishOrderFlag = true;
+    page->positionsDidChange({p});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return positionRow(page) && positionRow(page)->postButton()->isVisible(); }, 3000));
+    EXPECT_EQ(page->heightForRow(page->orv_table(), IndexPath{0, 0}), PositionListCell::kHeightWithPublish);
+
+    struct Case
+    {
+        const char *label;
+        const char *button;
+        qint64 code;
+        QList<qint64> sent;
+        bool refreshed;
+    };
+    const std::vector<Case> cases{
+        {"cancel sends nothing", "Btn_Cancel", 200, {}, false},
+        {"a refused post only shows the message", "Genius_Order_Publish", 500, {7100001}, false},
+        {"a post refreshes the positions", "Genius_Order_Publish", 200, {7100001}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        published.clear();
+        answer = c.code;
+        page->positionsDidChange({p});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return positionRow(page) != nullptr; }, 3000));
+        tap(positionRow(page)->postButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alertButton(wiring->window(), QLatin1String(c.button)); }, 3000));
+        tap(alertButton(wiring->window(), QLatin1String(c.button)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alertButton(wiring->window(), QLatin1String(c.button)); }, 3000));
+        EXPECT_EQ(published, c.sent);
+        // The refresh brings the broker's positions, where this one does not exist.
+        EXPECT_EQ(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 1500), c.refreshed);
+    }
+    TradeScreens::setRequests(TradeRequests::network());
+}
+
 } // namespace
