@@ -69,6 +69,11 @@ const TradeRequests &requests()
     return installedRequests();
 }
 
+ViewController *makeGuide()
+{
+    return new TradeGuideViewController;
+}
+
 QList<QPair<QString, Factory>> routeScreens()
 {
     return {

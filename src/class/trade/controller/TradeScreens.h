@@ -14,6 +14,7 @@
 
 class BasePagingChildViewController;
 class QWidget;
+class ViewController;
 
 // The Trade tab and its screens as the composition root installs them. What they need of other features comes
 // through Hooks; a hook left empty is reported by missingHooks() and logged where a user meets it.
@@ -44,6 +45,9 @@ bool checkHook(bool present, const char *name);
 // The server operations the screens use (the network by default; tests hand their own).
 void setRequests(TradeRequests requests);
 const TradeRequests &requests();
+
+// The trade novice guide, which the trade settings open.
+ViewController *makeGuide();
 
 using Factory = std::function<QWidget *(const QVariantMap &fields)>;
 // The route screens: the Trade tab root ("TradeViewController") and the trade guide.
