@@ -1,9 +1,12 @@
+#include "base/controller/NavigationItem.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/login/UserSession.h"
 #include "class/trade/controller/PendingViewController.h"
+#include "class/trade/controller/PositionDetailViewController.h"
 #include "class/trade/controller/PositionViewController.h"
 #include "class/trade/controller/TradeScreens.h"
+#include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
 #include "tool/loading/view/PageLoadView.h"
@@ -148,6 +151,74 @@ TEST_F(TradePagesTest, PendingListBelongsToTheUserAndAccountOnScreen)
     ASSERT_EQ(held.size(), 4u);
     held[3](std::nullopt, 500, "down");
     EXPECT_EQ(page.orders().size(), 1);
+}
+
+TEST_F(TradePagesTest, PositionDetailShowsTheServersRecordOrTheNetworkError)
+{
+    std::vector<std::pair<PositionModel, TradeRequests::Done<PositionModel>>> held;
+    TradeRequests requests;
+    requests.positionDetail = [&held](const PositionModel &p, TradeRequests::Done<PositionModel> done) {
+        held.emplace_back(p, done);
+    };
+    TradeScreens::setRequests(requests);
+    auto placeholder = [](QWidget *screen) {
+        PageLoadView *view = PageLoadView::pageLoadView(screen);
+        if (!view || !view->config())
+            return QString();
+        return view->config()->isLoading ? QStringLiteral("loading") : view->config()->titleAttr->string();
+    };
+    const QString networkError = localized(QStringLiteral("Load_Tip_NetError"));
+
+    // Without a position nothing is asked for.
+    {
+        PositionDetailViewController detail;
+        detail.loadViewIfNeeded();
+        EXPECT_TRUE(held.empty());
+        EXPECT_EQ(placeholder(&detail), networkError);
+    }
+
+    struct Case
+    {
+        const char *label;
+        std::optional<PositionModel> answer;
+        QString placeholder;
+        int rows;
+        QString title;
+    };
+    PositionModel record = position(77);
+    record.direction = QStringLiteral("SELL");
+    record.sl = QStringLiteral("1.2");
+    const std::vector<Case> cases{
+        {"the server's record", record, QString(), 6, "Sell EURUSD"},
+        {"no record", std::nullopt, networkError, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        held.clear();
+        PositionDetailViewController detail;
+        detail.model = position(77);
+        detail.loadViewIfNeeded();
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0].first.orderId, 77);
+        EXPECT_EQ(placeholder(&detail), "loading");
+        held[0].second(c.answer, c.answer ? 200 : 500, {});
+        EXPECT_EQ(placeholder(&detail), c.placeholder);
+        EXPECT_EQ(detail.rows().size(), c.rows);
+        EXPECT_EQ(detail.navigationItem()->title(), c.title);
+        if (c.rows) {
+            EXPECT_EQ(detail.rows().at(1).second, "1.2/--");
+        }
+    }
+
+    // Leaving before the answer: the late answer finds no screen.
+    held.clear();
+    {
+        PositionDetailViewController detail;
+        detail.model = position(78);
+        detail.loadViewIfNeeded();
+    }
+    ASSERT_EQ(held.size(), 1u);
+    held[0].second(position(78), 200, {});
 }
 
 } // namespace
