@@ -2,15 +2,13 @@
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
-#include "HistoryOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
-#include "OrderOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
-#include "TradeOperations.h"
+#include "TradingDesk.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -42,11 +40,9 @@ int main(int argc, char *argv[])
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
-    TradeOperations trade(server, operations, quotes);
-    HistoryOperations history(server, operations, trade);
-    OrderOperations orders(server, operations, trade);
+    TradingDesk desk(server, operations, quotes);
     AlertOperations alerts(
-        server, operations, [&trade](const QString &s) { return trade.quote(s); },
+        server, operations, [&desk](const QString &s) { return desk.trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     KycOperations kyc(server, operations);
     quotes->start();

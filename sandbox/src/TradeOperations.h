@@ -73,11 +73,12 @@ public:
     // The profit of a position at the current price, and an order id for a new order.
     double profitOf(const Position &position) const;
     qint64 nextOrderId() { return m_nextOrderId++; }
+    // A position as the positions list answers it, at current prices.
+    QJsonObject positionJson(const Position &position) const;
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
     QJsonObject capitalJson(const Book &book) const;
-    QJsonObject positionJson(const Position &position) const;
     double marginOf(const Position &position) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);

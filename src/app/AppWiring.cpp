@@ -6,6 +6,7 @@
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
 #include "WebViewLoader.h"
+#include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/CommonAlertActionModel.h"
@@ -29,6 +30,7 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/trade/controller/TradeScreens.h"
 #include "class/trade/history/controller/TradeHistoryScreens.h"
 #include "class/trade/setting/controller/TradeSettingScreens.h"
 #include "class/trade/setting/model/TradeSettingStore.h"
@@ -124,6 +126,7 @@ AppWiring::~AppWiring()
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
+    TradeScreens::install({});
     QuickTranscationPopup::setMarketClosedHandler({});
     TradeHistoryScreens::install({});
     TradeSettingScreens::install({});
@@ -150,6 +153,8 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : AlertScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : KycScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : TradeScreens::routeScreens())
         screens.setFactory(name, factory);
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
@@ -199,8 +204,26 @@ void AppWiring::installScreens()
         const QScreen *screen = QGuiApplication::primaryScreen();
         return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
     }});
-    // The trade guide has no screen yet: its row does nothing until one is installed.
-    TradeSettingScreens::install({[] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); }, {}});
+    TradeSettingScreens::install({[] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); },
+                                  [](ViewController *from) {
+                                      if (NavigationController *nav = from ? from->navigationController() : nullptr)
+                                          nav->pushViewController(TradeScreens::makeGuide(), true);
+                                  }});
+    // The Trade tab: its history page and the order-entry popups of its rows.
+    TradeScreens::Hooks tradeHooks;
+    tradeHooks.makeHistoryPage = [](QWidget *parent) {
+        BasePagingChildViewController *page = TradeHistoryScreens::makeHistoryPage();
+        page->setParent(parent);
+        return page;
+    };
+    tradeHooks.closePosition = [](const PositionModel &position) { TranscationPopups::showClosePosition(position); };
+    tradeHooks.editPositionStops = [](const PositionModel &position) {
+        TranscationPopups::showPositionStops(position);
+    };
+    tradeHooks.editPending = [](const PendingModel &pending) { TranscationPopups::showPendingEdit(pending); };
+    tradeHooks.marketClosed = marketClosed;
+    tradeHooks.openURL = [](const QString &url) { Router::openURL(url); };
+    TradeScreens::install(std::move(tradeHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -399,10 +422,9 @@ void AppWiring::installFloatingWindows()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
-    for (const QString &name : QuotationDetailScreens::missingHooks() + TranscationPopups::missingHooks())
+    for (const QString &name :
+         QuotationDetailScreens::missingHooks() + TranscationPopups::missingHooks() + TradeScreens::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
-    if (!TradeSettingScreens::hooks().openTradeGuide)
-        LOG(LogLevel::Warning, QStringLiteral("hook missing: trade guide (trade settings)"));
     installFloatingWindows();
     return launched;
 }

@@ -1,4 +1,3 @@
-#include "HistoryOperations.h"
 #include "app/TradingAppSandbox.h"
 #include "base/controller/BaseNormalPagingViewController.h"
 #include "base/popup/AlertActionPopupView.h"
@@ -54,15 +53,17 @@ protected:
     void SetUp() override
     {
         TradingAppSandbox::SetUp();
-        history = std::make_unique<HistoryOperations>(*server, sandbox->api, *trade);
         book().positions.clear();
         manager().loadPositions();
     }
-    void TearDown() override
+    // A fresh record per test, whose answers replace the scripted pages a test put in; the one it replaces is
+    // released only after that, so no request in between meets a dead record.
+    void prepareBroker() override { history = std::make_unique<HistoryOperations>(*server, sandbox->api, *trade); }
+    static void TearDownTestSuite()
     {
         trade->onClosed = nullptr;
         history.reset();
-        TradingAppSandbox::TearDown();
+        TradingAppSandbox::TearDownTestSuite();
     }
 
     TradeOperations::Book &book() const { return trade->book(MarketOperations::demoUser()); }
@@ -152,7 +153,7 @@ protected:
         return rows.isEmpty() ? QString() : rows.first().symbol;
     }
 
-    std::unique_ptr<HistoryOperations> history;
+    static inline std::unique_ptr<HistoryOperations> history;
 };
 
 TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)

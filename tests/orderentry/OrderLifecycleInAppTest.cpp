@@ -1,5 +1,4 @@
 #include "MarketOperations.h"
-#include "OrderOperations.h"
 #include "TradeOperations.h"
 #include "app/CommonClass.h"
 #include "app/TradingAppSandbox.h"
@@ -43,8 +42,6 @@ protected:
     void SetUp() override
     {
         TradingAppSandbox::SetUp();
-        if (!orders)
-            orders = std::make_unique<OrderOperations>(*server, sandbox->api, *trade);
         book().positions.clear();
         book().pendings.clear();
         UserDefaults::standard().setBool(QStringLiteral("kSettingQuickCloseKey"), false);
@@ -55,11 +52,6 @@ protected:
         book().pendings.clear();
         sandbox->simulator.start(15, 1000);
         TradingAppSandbox::TearDown();
-    }
-    static void TearDownTestSuite()
-    {
-        orders.reset();
-        TradingAppSandbox::TearDownTestSuite();
     }
 
     TradeOperations::Book &book() const { return trade->book(MarketOperations::demoUser()); }
@@ -153,8 +145,6 @@ protected:
         manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
     }
-
-    static inline std::unique_ptr<OrderOperations> orders;
 };
 
 TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWhole)

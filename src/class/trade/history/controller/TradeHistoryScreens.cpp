@@ -10,7 +10,7 @@ void install(Hooks hooks)
     QRCodeShareView::setCodeMaker(std::move(hooks.qrCodeImage));
 }
 
-ViewController *makeHistoryPage()
+BasePagingChildViewController *makeHistoryPage()
 {
     return new TradeHistoryViewController;
 }

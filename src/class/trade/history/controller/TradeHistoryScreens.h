@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class BasePagingChildViewController;
 class ViewController;
 
 // The closed-trade screens as the composition root installs them.
@@ -19,7 +20,7 @@ struct Hooks
 void install(Hooks hooks);
 
 // The history page of the Trade tab's pager (a paging child: its table is the pager's list).
-ViewController *makeHistoryPage();
+BasePagingChildViewController *makeHistoryPage();
 // The detail of one closed trade; nothing at all is shown or asked without one.
 ViewController *makeCloseDetail(const std::optional<ClosePositionModel> &trade);
 } // namespace TradeHistoryScreens

@@ -33,7 +33,9 @@ void TradeHistoryViewController::viewDidLoad()
     // Another user's or no user's trades must not stay on the page, nor arrive late into it.
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [this](const Notification &) { userChanged(); });
-    requestData(m_paging.first(m_type));
+    // Signed out, the Trade tab's logged-out view covers the page: nothing to ask.
+    if (UserSession::shared().isLoggedIn())
+        requestData(m_paging.first(m_type));
 }
 
 void TradeHistoryViewController::setupUI()
