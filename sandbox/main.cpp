@@ -8,6 +8,7 @@
 #include "ShellOperations.h"
 #include "StompBroker.h"
 #include "TradeOperations.h"
+#include "WithdrawOperations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
     TradeOperations trade(server, operations, quotes);
+    WithdrawOperations withdrawals(server, operations, trade);
     AlertOperations alerts(
         server, operations, [&trade](const QString &s) { return trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);

@@ -63,10 +63,11 @@ public:
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
     // about a book runs it first.
     void settle(Book &book);
+    // The capital of a book at current prices, as the capital operation answers it.
+    QJsonObject capitalJson(const Book &book) const;
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
-    QJsonObject capitalJson(const Book &book) const;
     QJsonObject positionJson(const Position &position) const;
     double profitOf(const Position &position) const;
     double marginOf(const Position &position) const;
