@@ -55,6 +55,8 @@ public:
         bool feeFails = false;
     };
     Desk &desk(const QString &user);
+    // Forgets a user's orders and settings (the beneficiaries come back as seeded).
+    void reset(const QString &user) { m_desks.remove(user); }
 
 private:
     SandboxReply guarded(const SandboxRequest &request, const std::function<SandboxReply(Desk &)> &answer);

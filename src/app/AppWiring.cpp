@@ -29,6 +29,7 @@
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
+#include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
@@ -117,6 +118,7 @@ AppWiring::~AppWiring()
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
     QuickTranscationPopup::setMarketClosedHandler({});
+    WithdrawalScreens::install({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -137,6 +139,8 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : LoginScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : AlertScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : WithdrawalScreens::routeScreens())
         screens.setFactory(name, factory);
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
@@ -243,6 +247,13 @@ void AppWiring::installServices()
     };
 
     installWebBridge();
+
+    // The withdrawal pages open the deposit page by its link; the introduction page is not built yet.
+    BonusInfoHook *bonusInfo = m_hooks.bonusInfo;
+    WithdrawalScreens::install(
+        {[](const QString &url) { Router::openURL(url); },
+         {},
+         [bonusInfo]() -> std::optional<bool> { return bonusInfo ? bonusInfo->finishFirstDeposit() : std::nullopt; }});
 
     AttributionSdk *analytics = m_hooks.analytics;
     AccountAnalytics::install({[analytics](const QString &name, const QVariantMap &values) {
