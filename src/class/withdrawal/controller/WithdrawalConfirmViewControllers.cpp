@@ -9,6 +9,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupExtraView.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/view/BaseView.h"
 #include "base/view/KitButton.h"
 #include "base/view/view/HorizonalTitleValueView.h"
 #include "class/account/manager/AccountManager.h"
@@ -152,12 +153,9 @@ void WithdrawalConfirmViewController::showConfirmPopup(const WithdrawalCalculate
     content.addAttributes(caption, int(text.indexOf(optionCaption)), int(optionCaption.size()));
 
     const double width = KitScreen::width();
-    auto *extra = new QWidget;
+    auto *extra = new BaseView;
     extra->setObjectName(QStringLiteral("orderFigures"));
-    extra->setAutoFillBackground(true);
-    QPalette pal = extra->palette();
-    pal.setColor(QPalette::Window, Palette::lightBackground());
-    extra->setPalette(pal);
+    extra->setBackgroundColor(Palette::lightBackground());
     double y = 5;
     const auto addRow = [&](const QString &title, const QString &value) {
         auto *row = new HorizonalTitleValueView(title, value, true, Palette::text(), Palette::text(), Fonts::system(13),
