@@ -52,6 +52,8 @@ public:
         // Empty: the simulator's ungrouped topics.
         QString groupId;
         double balance = StartBalance;
+        // The identity review's state ("" until the user applies).
+        QString identityStatus;
         QList<Position> positions;
         QList<Pending> pendings;
     };

@@ -212,6 +212,11 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
             record = zota ? zotaSeed() : epaySeed();
         return SandboxReply::envelope(QJsonValue());
     });
+    // Withdrawals need an approved identity: lets whoever tries the app skip the review.
+    hook("/sandbox/withdraw/identity", [this](const QUrlQuery &q, Desk &) {
+        m_trade.book(MarketOperations::demoUser()).identityStatus = q.queryItemValue(QStringLiteral("status"));
+        return SandboxReply::envelope(QJsonValue());
+    });
     hook("/sandbox/withdraw/risk", [](const QUrlQuery &q, Desk &d) {
         d.riskAmount = q.queryItemValue(QStringLiteral("amount"));
         return SandboxReply::envelope(QJsonValue());

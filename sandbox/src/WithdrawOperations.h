@@ -14,7 +14,7 @@ class TradeOperations;
 // The withdrawal side of the broker, kept per user: orders taken out of the trading account's balance (never more
 // than it can spare after the cash-bonus hold), their fees, the revoke of a waiting order, and the beneficiary of
 // each channel kind. Test hooks under /sandbox/withdraw/ move an order's status, set the hold, switch the
-// beneficiary answers and make the fee rule fail.
+// beneficiary answers, make the fee rule fail and set the demo user's identity review state.
 class WithdrawOperations
 {
 public:

@@ -1,6 +1,7 @@
 #include "AppWiring.h"
 
 #include "AccountsWiring.h"
+#include "BonusInfoWiring.h"
 #include "class/account/manager/AccountAnalytics.h"
 
 #include "BaseTabBarController.h"
@@ -72,10 +73,14 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         if (!services.tracking)
             services.tracking = m_localSdks.get();
     }
-    // The bonus information has no owner yet: the launch reports it missing.
     if (!services.accounts) {
         m_accounts = std::make_unique<AccountsWiring>();
         services.accounts = m_accounts.get();
+    }
+    // The first-deposit flag the withdrawal entry asks for.
+    if (!services.bonusInfo) {
+        m_bonusInfo = std::make_unique<BonusInfoWiring>();
+        services.bonusInfo = m_bonusInfo.get();
     }
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
@@ -129,6 +134,7 @@ AppWiring::~AppWiring()
     m_desktop.reset();
     m_delegate.reset();
     m_accounts.reset();
+    m_bonusInfo.reset();
 }
 
 void AppWiring::installScreens()

@@ -17,16 +17,8 @@
 
 #include <memory>
 
-// The bonus holder of a user who has made the first deposit.
-class DepositedBonusInfo : public BonusInfoHook
-{
-public:
-    void touch() override {}
-    std::optional<bool> finishFirstDeposit() const override { return true; }
-};
-
 // The whole app against the in-process broker with its trading and withdrawal desks, the demo user signed in with
-// an approved identity and the account's capital loaded.
+// an approved identity, the first deposit made and the account's capital loaded.
 class WithdrawAppSandbox : public AppSandbox
 {
 protected:
@@ -35,11 +27,6 @@ protected:
         AppSandbox::SetUpTestSuite();
         trade = std::make_unique<TradeOperations>(*server, sandbox->api, &sandbox->simulator);
         withdraw = std::make_unique<WithdrawOperations>(*server, sandbox->api, *trade);
-        // Identity review is another desk's business: here it has been approved.
-        server->setHandler(QStringLiteral("GET"), QStringLiteral("/user/info/identity/status"),
-                           [](const SandboxRequest &) {
-                               return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), "APPROVED"}});
-                           });
     }
     static void TearDownTestSuite()
     {
@@ -55,17 +42,14 @@ protected:
         TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
         book.balance = TradeOperations::StartBalance;
         book.positions.clear();
-        AppDelegate::Services services;
-        services.bonusInfo = &bonus;
-        wiring = std::make_unique<AppWiring>(std::move(services));
-        ASSERT_TRUE(wiring->launch());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wiring->window()));
-        tabs = qobject_cast<BaseTabBarController *>(wiring->window()->rootViewController());
-        ASSERT_NE(tabs, nullptr);
+        book.identityStatus = QStringLiteral("APPROVED");
+        launch();
         signIn();
         NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
         ASSERT_TRUE(QTest::qWaitFor([] { return AccountManager::shared()->capitalModel().has_value(); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return wiring->hooks().accounts->kycStatus().has_value(); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return wiring->hooks().bonusInfo->finishFirstDeposit().has_value(); }, 5000));
     }
 
     void TearDown() override
@@ -146,7 +130,6 @@ protected:
 
     void shot(QWidget *screen, const char *name) { Screenshots::save(screen->window(), QLatin1String(name)); }
 
-    DepositedBonusInfo bonus;
     static inline std::unique_ptr<TradeOperations> trade;
     static inline std::unique_ptr<WithdrawOperations> withdraw;
 };

@@ -28,7 +28,9 @@ AttributedString tipText(const QString &text, const QColor &color)
 
 WithdrawalAuditResultViewController::WithdrawalAuditResultViewController(QWidget *parent)
     : BaseTableViewController(parent)
-{}
+{
+    setHidesBottomBarWhenPushed(true);
+}
 
 void WithdrawalAuditResultViewController::viewDidLoad()
 {

@@ -12,7 +12,9 @@
 
 WithdrawalChannelViewController::WithdrawalChannelViewController(QWidget *parent)
     : BaseTableViewController(parent)
-{}
+{
+    setHidesBottomBarWhenPushed(true);
+}
 
 void WithdrawalChannelViewController::setChannels(const QList<WithdrawalChannelModel> &channels)
 {

@@ -36,6 +36,7 @@ const QString rechargeLink = QStringLiteral("tallyvane://qmz/account/recharge");
 WithdrawalConfirmViewController::WithdrawalConfirmViewController(QWidget *parent)
     : BaseTableViewController(parent)
 {
+    setHidesBottomBarWhenPushed(true);
     const WithdrawalEpayTempInfo &temp = WithdrawalEpayTempInfo::shared();
     amount = temp.amount;
     channel = temp.channel;

@@ -6,6 +6,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/scroll/RefreshControl.h"
+#include "class/account/manager/AccountManager.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
@@ -16,7 +17,9 @@
 
 WithdrawalRecordsViewController::WithdrawalRecordsViewController(QWidget *parent)
     : BasePagingChildViewController(parent)
-{}
+{
+    setHidesBottomBarWhenPushed(true);
+}
 
 void WithdrawalRecordsViewController::viewDidLoad()
 {
@@ -150,6 +153,9 @@ void WithdrawalRecordsViewController::cancelWithdraw(const QString &withdrawNo)
             WithdrawalScreens::setBusy(self, false);
             // The revoked order moves and others may have changed: the list starts over from its first page.
             if (code == CommonResponse::SuccessCode) {
+                // The refund is back in the account: its figures follow at once, not at the next timer.
+                if (AccountManager *accounts = AccountManager::shared())
+                    accounts->refresh();
                 self->orv_table()->setContentOffset(QPointF(0, 0));
                 self->refreshFirstPage([self] { self->loadData(); });
             }

@@ -56,7 +56,9 @@ template <typename Page, typename Record> void pushConfirm(NavigationController 
 
 WithdrawalViewController::WithdrawalViewController(QWidget *parent)
     : BaseTableViewController(parent)
-{}
+{
+    setHidesBottomBarWhenPushed(true);
+}
 
 void WithdrawalViewController::setupUI()
 {

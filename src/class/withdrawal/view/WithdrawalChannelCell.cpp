@@ -38,7 +38,7 @@ void WithdrawalChannelCell::setupUI()
     m_tagLabel->setFont(Fonts::system(14));
     m_tagLabel->setAlignment(Qt::AlignCenter);
     m_tagLabel->setText(localized(QStringLiteral("WithDrawal_Options_Hot")));
-    roundCorners(m_tagLabel, KitView::TopLeft | KitView::BottomRight, 7.5);
+    m_tagLabel->setCornerRadius(7.5);
 
     AnchorLayout::make(m_container)
         .left(leftOf(content), 15)
