@@ -146,6 +146,8 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
        [this](const SandboxRequest &r, Desk &d) { return calculate(r, d, false); });
     on("POST", "/pay/withdraw/common", [this](const SandboxRequest &r, Desk &d) { return calculate(r, d, true); });
     on("GET", "/pay/withdraw/common/records", [this](const SandboxRequest &r, Desk &d) {
+        if (d.recordsFail)
+            return SandboxReply::error(500, QStringLiteral("Records unavailable"));
         const int page = qMax(1, r.params.value(QStringLiteral("pageNum")).toInt());
         const int size = qBound(1, r.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt(), 100);
         QJsonArray list;
@@ -215,6 +217,10 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
     // Withdrawals need an approved identity: lets whoever tries the app skip the review.
     hook("/sandbox/withdraw/identity", [this](const QUrlQuery &q, Desk &) {
         m_trade.book(MarketOperations::demoUser()).identityStatus = q.queryItemValue(QStringLiteral("status"));
+        return SandboxReply::envelope(QJsonValue());
+    });
+    hook("/sandbox/withdraw/records", [](const QUrlQuery &q, Desk &d) {
+        d.recordsFail = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
         return SandboxReply::envelope(QJsonValue());
     });
     hook("/sandbox/withdraw/risk", [](const QUrlQuery &q, Desk &d) {

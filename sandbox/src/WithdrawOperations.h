@@ -14,7 +14,7 @@ class TradeOperations;
 // The withdrawal side of the broker, kept per user: orders taken out of the trading account's balance (never more
 // than it can spare after the cash-bonus hold), their fees, the revoke of a waiting order, and the beneficiary of
 // each channel kind. Test hooks under /sandbox/withdraw/ move an order's status, set the hold, switch the
-// beneficiary answers, make the fee rule fail and set the demo user's identity review state.
+// beneficiary answers, make the fee rule or the records list fail and set the demo user's identity review state.
 class WithdrawOperations
 {
 public:
@@ -53,6 +53,7 @@ public:
         int zotaCheckCode = 200;
         QString riskAmount = QStringLiteral("0");
         bool feeFails = false;
+        bool recordsFail = false;
     };
     Desk &desk(const QString &user);
     // Forgets a user's orders and settings (the beneficiaries come back as seeded).

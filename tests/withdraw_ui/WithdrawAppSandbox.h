@@ -70,6 +70,9 @@ protected:
         reply->deleteLater();
     }
 
+    // Puts the desk's own answers back after a test replaced one of them.
+    static void restoreDesk() { withdraw = std::make_unique<WithdrawOperations>(*server, sandbox->api, *trade); }
+
     WithdrawOperations::Desk &demoDesk() const { return withdraw->desk(MarketOperations::demoUser()); }
     double balance() const { return trade->book(MarketOperations::demoUser()).balance; }
 

@@ -2,6 +2,7 @@
 #include "app/router/RouteScreens.h"
 #include "app/router/Router.h"
 #include "base/controller/NavigationItem.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/withdrawal/controller/WithdrawalAuditResultViewController.h"
 #include "class/withdrawal/controller/WithdrawalChannelViewController.h"
@@ -362,6 +363,52 @@ TEST_F(WithdrawInAppTest, AFailedDetailLoadOffersARetry)
     tap(placeholder->actionButton());
     ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
     EXPECT_EQ(audit->info()->withdrawMoney, QStringLiteral("40"));
+}
+
+TEST_F(WithdrawInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
+{
+    for (int i = 0; i < 25; ++i)
+        ASSERT_FALSE(placeOrder("10", "11").isEmpty()) << i;
+    auto *records = new WithdrawalRecordsViewController;
+    stack()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 20; }, 5000));
+    RefreshFooter *footer = records->orv_table()->refreshFooter();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_NE(footer->state(), RefreshControl::State::NoMoreData);
+
+    desk(QStringLiteral("/sandbox/withdraw/records?fail=1"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([footer] { return !footer->isRefreshing(); }, 5000));
+    // The page that failed is the one the next pull asks for.
+    EXPECT_EQ(records->orv_pageNo, 1);
+    EXPECT_EQ(records->records().size(), 20);
+    desk(QStringLiteral("/sandbox/withdraw/records?fail=0"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 25; }, 5000));
+    EXPECT_EQ(records->orv_pageNo, 2);
+    EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
+}
+
+TEST_F(WithdrawInAppTest, ASubmissionWithoutAnOrderNumberStillLeavesTheConfirmPage)
+{
+    server->setHandler(QStringLiteral("POST"), QStringLiteral("/pay/withdraw/common"),
+                       [](const SandboxRequest &) { return SandboxReply::envelope(QJsonValue()); });
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "20");
+    tap(page->withdrawButton());
+    auto *confirm = waitForTop<WithdrawalEpayInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm->confirmButton());
+    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    // The withdrawal may exist: the user is shown the records, and no Confirm is left to send it twice.
+    EXPECT_NE(waitForTop<WithdrawalRecordsViewController>(), nullptr);
+    for (ViewController *screen : stack()->viewControllers())
+        EXPECT_EQ(qobject_cast<WithdrawalConfirmViewController *>(screen), nullptr);
+    restoreDesk();
 }
 
 } // namespace
