@@ -323,6 +323,18 @@ TEST_F(WithdrawInAppTest, BeneficiaryCheckRouting)
     }
 }
 
+TEST_F(WithdrawInAppTest, AValidAmountEnablesWithdrawAtOnce)
+{
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    // No hold, so no tip: the button waits for an amount.
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    tap(page->findChild<KitButton *>(QStringLiteral("allButton")));
+    EXPECT_EQ(amountField(page)->text(), QStringLiteral("10000"));
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+}
+
 TEST_F(WithdrawInAppTest, AFailedFeeRuleClearsTheFigures)
 {
     WithdrawalViewController *page = openPage(0);

@@ -42,8 +42,10 @@ void WithdrawalCardModel::setWithdrawable(const std::pair<QString, QString> &amo
     // The tip in force under an error follows too, so that clearing the error shows the current hold.
     if (m_lastStateExceptError.kind == WithdrawalCardFieldViewState::Kind::risk || tip.kind != tip.Kind::none)
         m_lastStateExceptError = tip;
-    if (!m_state.isError())
+    if (!m_state.isError() && !(m_state == m_lastStateExceptError)) {
         m_state = m_lastStateExceptError;
+        ++m_appliedStates;
+    }
     validate();
 }
 
@@ -87,6 +89,7 @@ void WithdrawalCardModel::validate()
 void WithdrawalCardModel::setState(const WithdrawalCardFieldViewState &state)
 {
     m_state = state;
+    ++m_appliedStates;
     if (!state.isError())
         m_lastStateExceptError = state;
 }

@@ -34,6 +34,8 @@ public:
     const QString &heldBack() const { return m_heldBack; }
     const WithdrawalCardFieldViewState &state() const { return m_state; }
     bool withdrawEnabled() const { return !m_state.isError(); }
+    // Counts the states applied to the field, also a state applied again: each one sets the Withdraw button.
+    int appliedStates() const { return m_appliedStates; }
     // "$1,234.50" texts; "$0.00" until the first amount is checked with a fee rule, "--" after a failed fee load.
     const QString &feeText() const { return m_feeText; }
     const QString &receivedText() const { return m_receivedText; }
@@ -54,4 +56,5 @@ private:
     WithdrawalCardFieldViewState m_lastStateExceptError;
     QString m_feeText = QStringLiteral("$0.00");
     QString m_receivedText = QStringLiteral("$0.00");
+    int m_appliedStates = 0;
 };

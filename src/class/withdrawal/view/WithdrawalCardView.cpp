@@ -160,10 +160,10 @@ void WithdrawalCardView::updateViews()
     m_feeView->topLabel()->setText(m_model.feeTitle());
     m_feeView->bottomLabel()->setText(m_model.feeText());
     m_receivedView->bottomLabel()->setText(m_model.receivedText());
-    if (m_model.state() == m_shownState)
+    if (m_model.appliedStates() == m_shownApplied)
         return;
-    m_shownState = m_model.state();
-    m_fieldView->applyState(m_shownState);
+    m_shownApplied = m_model.appliedStates();
+    m_fieldView->applyState(m_model.state());
     if (AnchorLayout *layout = AnchorLayout::of(this))
         layout->apply();
     if (stateChanged)

@@ -56,5 +56,5 @@ private:
     TitleValueLabelView *m_receivedView = nullptr;
     QLabel *m_cashBonusLabel = nullptr;
     KitButton *m_questionButton = nullptr;
-    WithdrawalCardFieldViewState m_shownState;
+    int m_shownApplied = 0;
 };
