@@ -323,6 +323,32 @@ TEST_F(WithdrawInAppTest, BeneficiaryCheckRouting)
     }
 }
 
+TEST_F(WithdrawInAppTest, ARefusedSubmissionOffersADepositAndKeepsThePage)
+{
+    WithdrawalViewController *page = openPage(1);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "500");
+    tap(page->withdrawButton());
+    auto *confirm = waitForTop<WithdrawalZotaInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm->confirmButton());
+    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    // The money went elsewhere between the calculation and the submission.
+    trade->book(MarketOperations::demoUser()).balance = 100;
+    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    BasePopupView *alert = shownPopup(QStringLiteral("depositFirstAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_NE(buttonTitled(alert, QStringLiteral("Deposit now")), nullptr);
+    QTest::qWait(800);
+    shot(alert, "withdraw-13-deposit-first-alert");
+    tap(buttonTitled(alert, QStringLiteral("Later")));
+    EXPECT_TRUE(demoDesk().orders.isEmpty());
+    EXPECT_EQ(stack()->topViewController(), confirm);
+    EXPECT_TRUE(confirm->confirmButton()->isEnabled());
+}
+
 TEST_F(WithdrawInAppTest, AValidAmountEnablesWithdrawAtOnce)
 {
     WithdrawalViewController *page = openPage(0);
