@@ -361,6 +361,28 @@ TEST_F(WithdrawInAppTest, AValidAmountEnablesWithdrawAtOnce)
     EXPECT_TRUE(page->withdrawButton()->isEnabled());
 }
 
+TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
+{
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "9000");
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+    auto *title = page->findChild<QLabel *>(QStringLiteral("availableTitle"));
+    auto *tip = page->findChild<QLabel *>(QStringLiteral("amountTip"));
+    // Money leaves the account elsewhere: the amount already typed is checked again.
+    trade->book(MarketOperations::demoUser()).balance = 5000;
+    AccountManager::shared()->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$5,000.00")); }, 5000));
+    EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    trade->book(MarketOperations::demoUser()).balance = 9000;
+    AccountManager::shared()->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,000.00")); }, 5000));
+    EXPECT_EQ(tip->text(), QString());
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+}
+
 TEST_F(WithdrawInAppTest, AFailedFeeRuleClearsTheFigures)
 {
     WithdrawalViewController *page = openPage(0);
