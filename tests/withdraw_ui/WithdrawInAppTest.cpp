@@ -356,6 +356,8 @@ TEST_F(WithdrawInAppTest, AValidAmountEnablesWithdrawAtOnce)
     dismissPopups();
     // No hold, so no tip: the button waits for an amount.
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    QTest::qWait(300);
+    shot(page, "withdraw-00-page-empty");
     tap(page->findChild<KitButton *>(QStringLiteral("allButton")));
     EXPECT_EQ(amountField(page)->text(), QStringLiteral("10000"));
     EXPECT_TRUE(page->withdrawButton()->isEnabled());

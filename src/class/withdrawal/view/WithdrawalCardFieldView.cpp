@@ -13,6 +13,12 @@ WithdrawalCardFieldView::WithdrawalCardFieldView(QWidget *parent)
 {
     field()->setObjectName(QStringLiteral("amountField"));
     tipLabel()->setObjectName(QStringLiteral("amountTip"));
+    // The limits hint is smaller than an amount: the field takes the hint's font while it is empty.
+    const auto fitFont = [this](const QString &text) {
+        field()->setFont(text.isEmpty() ? Fonts::din(14) : Fonts::din(21));
+    };
+    connect(field(), &QLineEdit::textChanged, this, fitFont);
+    fitFont(field()->text());
 }
 
 void WithdrawalCardFieldView::setPageInfo(const WithdrawalPageInfoModel &info)
