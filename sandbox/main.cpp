@@ -9,6 +9,7 @@
 #include "ShellOperations.h"
 #include "StompBroker.h"
 #include "TradingDesk.h"
+#include "WithdrawOperations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
     TradingDesk desk(server, operations, quotes);
+    WithdrawOperations withdrawals(server, operations, desk.trade);
     AlertOperations alerts(
         server, operations, [&desk](const QString &s) { return desk.trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);

@@ -91,8 +91,8 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("email"), QLatin1String(ApiOperations::DemoEmail)},
                                                   {QStringLiteral("underReview"), false}});
     });
-    get("/user/info/identity/status", [](const SandboxRequest &, Book &) {
-        return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), QString()}});
+    get("/user/info/identity/status", [](const SandboxRequest &, Book &b) {
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), b.identityStatus}});
     });
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/trade/order/open"), [this](const SandboxRequest &r) {
         return guarded(r, [this, &r](Book &b) { return openOrder(r, b); });

@@ -54,6 +54,8 @@ public:
         // Empty: the simulator's ungrouped topics.
         QString groupId;
         double balance = StartBalance;
+        // The identity review's state ("" until the user applies).
+        QString identityStatus;
         QList<Position> positions;
         QList<Pending> pendings;
     };
@@ -75,10 +77,11 @@ public:
     qint64 nextOrderId() { return m_nextOrderId++; }
     // A position as the positions list answers it, at current prices.
     QJsonObject positionJson(const Position &position) const;
+    // The capital of a book at current prices, as the capital operation answers it.
+    QJsonObject capitalJson(const Book &book) const;
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
-    QJsonObject capitalJson(const Book &book) const;
     double marginOf(const Position &position) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);

@@ -1,6 +1,7 @@
 #include "AppWiring.h"
 
 #include "AccountsWiring.h"
+#include "BonusInfoWiring.h"
 #include "class/account/manager/AccountAnalytics.h"
 
 #include "BaseTabBarController.h"
@@ -36,6 +37,7 @@
 #include "class/trade/setting/model/TradeSettingStore.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "class/transcation/popup/TranscationPopups.h"
+#include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
@@ -81,10 +83,14 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         if (!services.tracking)
             services.tracking = m_localSdks.get();
     }
-    // The bonus information has no owner yet: the launch reports it missing.
     if (!services.accounts) {
         m_accounts = std::make_unique<AccountsWiring>();
         services.accounts = m_accounts.get();
+    }
+    // The first-deposit flag the withdrawal entry asks for.
+    if (!services.bonusInfo) {
+        m_bonusInfo = std::make_unique<BonusInfoWiring>();
+        services.bonusInfo = m_bonusInfo.get();
     }
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
@@ -131,6 +137,7 @@ AppWiring::~AppWiring()
     TradeHistoryScreens::install({});
     TradeSettingScreens::install({});
     TranscationPopups::install({});
+    WithdrawalScreens::install({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -141,6 +148,7 @@ AppWiring::~AppWiring()
     m_desktop.reset();
     m_delegate.reset();
     m_accounts.reset();
+    m_bonusInfo.reset();
 }
 
 void AppWiring::installScreens()
@@ -155,6 +163,8 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : KycScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : TradeScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : WithdrawalScreens::routeScreens())
         screens.setFactory(name, factory);
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
@@ -291,6 +301,13 @@ void AppWiring::installServices()
     };
 
     installWebBridge();
+
+    // The withdrawal pages open the deposit page by its link; the introduction page is not built yet.
+    BonusInfoHook *bonusInfo = m_hooks.bonusInfo;
+    WithdrawalScreens::install(
+        {[](const QString &url) { Router::openURL(url); },
+         {},
+         [bonusInfo]() -> std::optional<bool> { return bonusInfo ? bonusInfo->finishFirstDeposit() : std::nullopt; }});
 
     AttributionSdk *analytics = m_hooks.analytics;
     AccountAnalytics::install({[analytics](const QString &name, const QVariantMap &values) {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class AccountsWiring;
+class BonusInfoWiring;
 class DesktopEntries;
 class LocalSdks;
 class SingleInstance;
@@ -62,6 +63,7 @@ private:
 
     std::unique_ptr<LocalSdks> m_localSdks;
     std::unique_ptr<AccountsWiring> m_accounts;
+    std::unique_ptr<BonusInfoWiring> m_bonusInfo;
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;
