@@ -1,6 +1,7 @@
 #include "AlertOperations.h"
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
+#include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     }
     new ShellOperations(server);
     BridgeDemoPage demoPage(server);
+    DepositOperations deposits(server, operations);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
