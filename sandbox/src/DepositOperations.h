@@ -27,6 +27,8 @@ public:
         bool paid = false;
     };
     const QHash<QString, Order> &orders() const { return m_orders; }
+    // Forgets every order (the activity is offered again).
+    void reset() { m_orders.clear(); }
     // Paid orders end the first-deposit activity.
     bool activityOffered() const;
     // Exchange rates by channel: currency, rate and digits.

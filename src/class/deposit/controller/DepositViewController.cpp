@@ -111,8 +111,10 @@ void DepositViewController::resizeEvent(QResizeEvent *event)
 
 void DepositViewController::setBusy(bool busy)
 {
-    setEnabled(!busy);
-    if (busy)
+    // Requests may overlap (a channel tap while an amount's rate is out): the page is busy until the last reply.
+    m_busyCount = std::max(0, m_busyCount + (busy ? 1 : -1));
+    setEnabled(m_busyCount == 0);
+    if (m_busyCount > 0)
         showActivityIndicator(this, Palette::clear());
     else
         hideActivityIndicator(this);
@@ -542,7 +544,7 @@ double DepositViewController::heightForRow(TableView *table, IndexPath indexPath
     case DepositSectionType::channel:
         return 62;
     case DepositSectionType::binance:
-        return 170;
+        return 192;
     case DepositSectionType::activity:
         return 84;
     }

@@ -118,4 +118,5 @@ private:
     QPointer<KitButton> m_depositButton;
     QPointer<KitView> m_bottomBar;
     DepositEnvironmentSafeView *m_safeView = nullptr;
+    int m_busyCount = 0;
 };

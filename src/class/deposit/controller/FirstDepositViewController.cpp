@@ -32,7 +32,7 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr double kAgreementHeight = 44;
+constexpr double kAgreementHeight = 60;
 }
 
 FirstDepositViewController::FirstDepositViewController(QWidget *parent)

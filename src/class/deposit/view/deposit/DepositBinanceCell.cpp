@@ -26,7 +26,7 @@ QString DepositBinanceCell::caption(const QString &key)
 
 double DepositBinanceCell::preferredHeight() const
 {
-    return 170;
+    return 192;
 }
 
 void DepositBinanceCell::setupUI()

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 DepositAmounts::InfoTexts infoTexts()
@@ -125,7 +126,11 @@ void DepositCustomAmountCell::relayout()
     } else {
         y += 15;
     }
-    const int infoHeight = m_informationLabel->text().isEmpty() ? 15 : m_informationLabel->heightForWidth(int(width));
+    // The text's wrapped height at the label's inner width, plus the label's bottom inset.
+    const QRect textRect =
+        QFontMetrics(m_informationLabel->font())
+            .boundingRect(QRect(0, 0, int(width) - 30, 10000), Qt::TextWordWrap, m_informationLabel->text());
+    const int infoHeight = m_informationLabel->text().isEmpty() ? 15 : textRect.height() + 15 + 2;
     m_informationLabel->setGeometry(0, int(y), int(width), infoHeight);
     y += infoHeight;
     m_container->setGeometry(15, 0, int(width), int(y));
@@ -202,8 +207,13 @@ void DepositCustomAmountCell::amountEditingEnded(const QString &text)
 {
     if (!m_channel || text.isEmpty() || !DepositAmounts::isWithinLimits(text, *m_channel))
         return;
-    if (customAmountBlock)
-        customAmountBlock(text);
+    // Reported on the next turn of the event loop: the field also loses focus while its window closes, when the
+    // page must not start a request.
+    QPointer<DepositCustomAmountCell> self(this);
+    QTimer::singleShot(0, this, [self, text] {
+        if (self && self->customAmountBlock && self->window()->isVisible())
+            self->customAmountBlock(text);
+    });
 }
 
 void DepositCustomAmountCell::updateAmountInfo(const DepositChannelRateModel &rate,

@@ -15,6 +15,7 @@ void FirstDepositCycleCell::setupUI()
     avatar->setCornerRadius(11.5);
     m_textLabel = makeLabel({}, Fonts::system(11), Palette::whiteText(), this);
     m_textLabel->setObjectName(QStringLiteral("recordText"));
+    m_textLabel->setWordWrap(false);
     AnchorLayout::make(avatar).left(leftOf(this)).centerY(centerYOf(this)).size(23, 23);
     AnchorLayout::make(m_textLabel).left(rightOf(avatar), 8).right(rightOf(this)).centerY(centerYOf(this)).height(16);
 }

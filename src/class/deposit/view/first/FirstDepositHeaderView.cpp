@@ -84,7 +84,8 @@ void FirstDepositHeaderView::setupUI()
     m_titleLabel->setText(rich);
     m_titleLabel->setObjectName(QStringLiteral("headline"));
 
-    const double top = 74;
+    // Below the page's own navigation bar.
+    const double top = Metrics::navigationBarHeight() + 10;
     const double titleWidth = width - 15 - 145;
     const int titleHeight = m_titleLabel->heightForWidth(int(titleWidth));
     m_titleLabel->setGeometry(15, int(top), int(titleWidth), titleHeight);
