@@ -221,6 +221,20 @@ TEST_F(DepositInAppTest, AmountsOutsideTheLimitsAreNeverChosen)
         else
             EXPECT_TRUE(!page->currentModel() || page->currentModel()->money != QLatin1String(c.typed));
     }
+    // The tip coming and going keeps the user typing (no reload takes the field away).
+    QLineEdit *field = cell->fieldView()->field();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("5"));
+    QTest::qWait(50);
+    EXPECT_TRUE(cell->tipIsError());
+    EXPECT_EQ(field->window()->focusWidget(), field);
+    QTest::keyClicks(field, QStringLiteral("0"));
+    QTest::qWait(50);
+    EXPECT_FALSE(cell->tipIsError());
+    EXPECT_EQ(field->window()->focusWidget(), field);
+    field->clearFocus();
     // 5000 is chosen; the remittance channel takes 100-50000, the bank card 20-20000: both still fit.
     typeAmount(cell, QStringLiteral("30"));
     ASSERT_TRUE(waitIdle(page));

@@ -115,14 +115,18 @@ void DepositCustomAmountCell::relayout()
     if (!m_container)
         return;
     const double width = Metrics::kScreenWidth() - 30;
-    m_collection->setGeometry(0, 0, int(width), int(m_gridHeight));
     m_collection->setGeometry(0, int(gridTop()), int(width), int(m_gridHeight));
     double y = gridTop() + m_gridHeight;
     if (m_fieldView->isVisibleTo(m_container) || !m_channel) {
         y += 20;
-        const int fieldHeight = m_fieldView->sizeHint().height();
+        // Room for one tip line is always kept, so that the tip coming and going while the user types does not
+        // change the row's height (a table reload would end the typing).
+        QLabel *tipLabel = m_fieldView->tipLabel();
+        const int tipHeight = tipLabel->text().isEmpty() ? 0 : tipLabel->heightForWidth(int(width) - 30);
+        const int tipLine = QFontMetrics(tipLabel->font()).lineSpacing() + 2;
+        const int fieldHeight = m_fieldView->sizeHint().height() - tipHeight + std::max(tipLine, tipHeight);
         m_fieldView->setGeometry(0, int(y), int(width), fieldHeight);
-        y += fieldHeight + 8;
+        y += fieldHeight;
     } else {
         y += 15;
     }
