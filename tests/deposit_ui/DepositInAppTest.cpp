@@ -6,6 +6,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/textfield/BaseTipTextField.h"
+#include "class/deposit/controller/CardListViewController.h"
 #include "class/deposit/controller/DepositScreens.h"
 #include "class/deposit/controller/DepositUnderReviewViewController.h"
 #include "class/deposit/controller/DepositViewController.h"
@@ -322,6 +323,23 @@ TEST_F(DepositInAppTest, ExternalPaymentOpensTheBrowserAndAsksNothing)
     QTest::qWait(200);
     EXPECT_EQ(shownAlert(), nullptr);
     EXPECT_EQ(front<DepositViewController>(), page);
+}
+
+TEST_F(DepositInAppTest, BankCardRoadHandsOverAmountChannelAndRate)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    tapRow(page, {sectionOf(page, S::channel), 2});
+    ASSERT_TRUE(waitIdle(page));
+    typeAmount(page->customAmountCell(), QStringLiteral("250"));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->currentRate().has_value() && page->isEnabled(); }, 5000));
+    tap(page->depositButton());
+    auto *cards = waitFront<CardListViewController>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(cards->model);
+    EXPECT_EQ(cards->model->amount, QStringLiteral("250"));
+    EXPECT_EQ(cards->model->channel.id, QStringLiteral("103"));
+    EXPECT_EQ(cards->model->rate.currency, QStringLiteral("USD"));
 }
 
 TEST_F(DepositInAppTest, TutorialAddressesOpenOnlyOverHttps)
