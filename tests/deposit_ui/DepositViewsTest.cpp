@@ -5,6 +5,7 @@
 #include "class/deposit/view/first/FirstDepositBottomView.h"
 #include "class/deposit/view/first/FirstDepositHeaderView.h"
 #include "class/deposit/view/first/FirstDepositNoviceCell.h"
+#include "class/deposit/view/first/UserTransferInfoCell.h"
 #include "support/QStringPrinter.h"
 
 #include <QTest>
@@ -213,4 +214,43 @@ TEST(DepositViewsTest, TransferStripFormatsTheBonusAsCurrency)
               QStringLiteral("Deposit now to get $1,234.50 Bonus"));
     EXPECT_EQ(DepositActivityTransferView::stripText(offer("1000", "5000")),
               QStringLiteral("Deposit now to get $1,000.00 Bonus"));
+}
+
+TEST(DepositViewsTest, TransferCountdown)
+{
+    struct Case
+    {
+        const char *nextTime;
+        QStringList slots; // the slot as first shown, then after each tick until the countdown pauses
+    };
+    const Case cases[] = {
+        {"1000", {"00:00:01", "00:00:00"}},
+        {"1500", {"00:00:01", "00:00:00", "00:00:00"}},
+        {"3725000", {"01:02:05", "01:02:04", "01:02:03"}},
+        {"360000000", {"100:00:00", "99:59:59"}},
+    };
+    const auto slot = [](const QString &text) { return text.section(QStringLiteral("after "), 1).section(u' ', 0, 0); };
+    for (const Case &c : cases) {
+        UserTransferInfoCell cell;
+        cell.setModel(TransferInfoModel{"10", "3", QLatin1String(c.nextTime), {}});
+        EXPECT_EQ(slot(cell.text()), c.slots.first()) << c.nextTime;
+        QCoreApplication::processEvents(); // the restarted timer ticks at once
+        for (int i = 1; i < c.slots.size(); ++i) {
+            if (i > 1)
+                cell.countdownTick();
+            EXPECT_EQ(slot(cell.text()), c.slots.at(i)) << c.nextTime << " tick " << i;
+        }
+        const bool short_ = QLatin1String(c.nextTime).size() <= 4;
+        EXPECT_EQ(cell.isCounting(), !short_) << c.nextTime << ": paused once the time is up";
+    }
+
+    UserTransferInfoCell cell;
+    cell.setModel(TransferInfoModel{"10", "3", "1000", {}});
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(cell.isCounting());
+    cell.setModel(TransferInfoModel{"10", "3", "5000", {}});
+    EXPECT_TRUE(cell.isCounting()) << "a new positive time restarts it";
+    EXPECT_EQ(slot(cell.text()), QStringLiteral("00:00:05"));
+    cell.setModel(TransferInfoModel{"10", "", "5000", {}});
+    EXPECT_EQ(cell.text(), QStringLiteral("Deposit now to get $10 Bonus")) << "no loss: no slot";
 }
