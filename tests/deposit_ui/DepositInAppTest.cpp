@@ -5,6 +5,7 @@
 #include "app/router/Router.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "class/deposit/controller/CardListViewController.h"
 #include "class/deposit/controller/DepositScreens.h"
@@ -414,6 +415,9 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->transfer().has_value() && page->isEnabled(); }, 5000));
     EXPECT_EQ(page->header()->headlineText(), QStringLiteral("Get up to $150.00 bonus on your first deposit"));
     EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::channel}));
+    ASSERT_TRUE(page->currentChannel());
+    EXPECT_EQ(page->currentChannel()->limitMaxMoney, QStringLiteral("600"))
+        << "the activity's own channel stays current when the plain channel list (10-5000) arrives";
     KitButton *deposit = page->bottomView()->depositButton();
     EXPECT_FALSE(deposit->isEnabled()) << "the agreement box starts unticked";
     tap(page->privacyButton());
@@ -424,6 +428,34 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     EXPECT_EQ(page->currentChannel()->id, QStringLiteral("101"));
     QTest::qWait(50);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-activity"));
+
+    // The rules popup: the activity's title and its rule lines.
+    tap(page->findChild<KitButton *>(QStringLiteral("ruleButton")));
+    AlertActionPopupView *rules = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (rules = shownAlert()) != nullptr; }, 5000));
+    EXPECT_EQ(rules->titleL()->text(), QStringLiteral("First deposit bonus"));
+    KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it！"));
+    ASSERT_NE(gotIt, nullptr);
+    tap(gotIt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 5000));
+
+    // Unticked again, accepting the agreement ticks the box.
+    tap(page->privacyButton());
+    EXPECT_FALSE(deposit->isEnabled());
+    tap(page->findChild<QLabel *>(QStringLiteral("agreementText")));
+    KitButton *accept = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (KitButton *b : wiring->window()->findChildren<KitButton *>()) {
+                if (b->isVisible() && b->title() == QLatin1String("Accept"))
+                    accept = b;
+            }
+            return accept != nullptr;
+        },
+        5000));
+    tap(accept);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deposit->isEnabled(); }, 5000));
+    EXPECT_TRUE(page->privacyButton()->isSelected());
 
     // $1000 lies outside the first channel (10-600): the USDT channel is taken with it.
     tapRow(page, {0, 2});

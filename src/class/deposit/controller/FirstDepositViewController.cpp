@@ -191,8 +191,8 @@ void FirstDepositViewController::setupBottomBar()
     addTapAction(text, [self](QWidget *) {
         if (!self)
             return;
-        self->m_agreementTool = std::make_unique<AgreementViewTool>();
-        AgreementViewTool *tool = self->m_agreementTool.get();
+        // Its popup takes the tool over once shown.
+        auto *tool = new AgreementViewTool;
         tool->acceptBlock = [self] {
             if (self)
                 self->setPrivacy(true);

@@ -6,10 +6,6 @@
 #include "class/deposit/view/first/FirstDepositBottomView.h"
 #include "class/deposit/view/first/FirstDepositHeaderView.h"
 
-#include <memory>
-
-class AgreementViewTool;
-
 // The deposit page dressed for the running deposit activity: tiers with their bonus, the activity's own channels,
 // the bonus the chosen amount earns, and the agreement box in front of the deposit button.
 class FirstDepositViewController : public DepositViewController
@@ -75,5 +71,4 @@ private:
     QPointer<QWidget> m_agreementRow;
     QPointer<CustomNavigationBar> m_customNavigationBar;
     QPointer<KitButton> m_privacyButton;
-    std::unique_ptr<AgreementViewTool> m_agreementTool;
 };
