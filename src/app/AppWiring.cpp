@@ -195,10 +195,8 @@ void AppWiring::installScreens()
 
 void AppWiring::installDepositHooks()
 {
-    // Pages of neighbouring features come from their route factories; one not built yet gives nullptr.
+    // Pages of neighbouring features come from their route factories; one not built yet gives nullptr (logged).
     const auto screen = [](const QString &className, const QVariantMap &fields) -> ViewController * {
-        if (!RouteScreens::shared().hasFactory(className))
-            return nullptr;
         QWidget *made = RouteScreens::shared().create(className, fields);
         auto *controller = qobject_cast<ViewController *>(made);
         if (!controller)
