@@ -485,4 +485,17 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     EXPECT_EQ(page->currentModel()->money, QStringLiteral("550"));
     EXPECT_EQ(page->bottomView()->topText(), QStringLiteral("$550 Cashback+$5"));
     EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$87.5 Bonus(The total $30.00)"));
+
+    // The page's own back button asks first, like the plain page's.
+    tap(page->customNavigationBar()->backB());
+    DepositExitPopupView *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = wiring->window()->findChild<DepositExitPopupView *>();
+            return popup && popup->isVisible();
+        },
+        5000));
+    EXPECT_EQ(front<FirstDepositViewController>(), page);
+    tap(popup->giveupButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return home()->viewControllers().size() == 1u; }, 5000));
 }
