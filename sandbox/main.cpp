@@ -1,6 +1,7 @@
 #include "AlertOperations.h"
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
+#include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     }
     new ShellOperations(server);
     BridgeDemoPage demoPage(server);
+    DepositOperations deposits(server, operations);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);

@@ -15,6 +15,7 @@
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
 #include "class/alert/model/QuotationWarningNotice.h"
+#include "class/deposit/controller/DepositScreens.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
@@ -55,6 +56,7 @@
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "tool/bridge/CompactJson.h"
+#include "tool/bridge/WebOriginPolicy.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/desktop/ui/DesktopEntries.h"
 #include "tool/pagehost/ui/PageHostEntry.h"
@@ -133,6 +135,7 @@ AppWiring::~AppWiring()
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
     TradeScreens::install({});
+    DepositScreens::install({});
     QuickTranscationPopup::setMarketClosedHandler({});
     TradeHistoryScreens::install({});
     TradeSettingScreens::install({});
@@ -166,6 +169,9 @@ void AppWiring::installScreens()
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : WithdrawalScreens::routeScreens())
         screens.setFactory(name, factory);
+    for (const auto &[name, factory] : DepositScreens::routeScreens())
+        screens.setFactory(name, factory);
+    installDepositHooks();
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
             nav->pushViewController(AlertScreens::makeSymbolAlerts(symbol), true);
@@ -242,6 +248,44 @@ void AppWiring::installScreens()
                 tabs->setTabBarHidden(hidden);
         },
         &AppWiring::rebuildRootWithColourScreen,
+    });
+}
+
+void AppWiring::installDepositHooks()
+{
+    // Pages of neighbouring features come from their route factories; one not built yet gives nullptr (logged).
+    const auto screen = [](const QString &className, const QVariantMap &fields) -> ViewController * {
+        QWidget *made = RouteScreens::shared().create(className, fields);
+        auto *controller = qobject_cast<ViewController *>(made);
+        if (!controller)
+            delete made;
+        return controller;
+    };
+    DepositScreens::install(DepositScreens::Hooks{
+        [](const QUrl &url, std::function<void(const ScriptMessage &)> onMessage,
+           std::function<void()> onClose) -> ViewController * {
+            QWidget *page =
+                WebViewLoader::makePage({{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}});
+            auto *controller = qobject_cast<ViewController *>(page);
+            if (!controller) {
+                delete page;
+                return nullptr;
+            }
+            WebViewLoader::setPageHooks(page, std::move(onMessage), std::move(onClose));
+            return controller;
+        },
+        [](const QUrl &url) {
+            Router::host().openExternalURL(url);
+            return true;
+        },
+        [](const QString &url) { Router::openURL(url); },
+        screen,
+        [](const QUrl &url) { return WebOriginPolicy::isAllowed(url); },
+        [screen] {
+            QWidget *front = Router::host().topViewController();
+            if (ViewController *service = screen(QStringLiteral("ServiceListViewController"), {}))
+                Router::host().push(front, service);
+        },
     });
 }
 
@@ -441,6 +485,8 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name :
          QuotationDetailScreens::missingHooks() + TranscationPopups::missingHooks() + TradeScreens::missingHooks())
+        LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
+    for (const QString &name : DepositScreens::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     installFloatingWindows();
     return launched;

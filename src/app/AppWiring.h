@@ -55,6 +55,7 @@ public:
     static void rebuildRootWithColourScreen();
 
 private:
+    static void installDepositHooks();
     void installServices();
     // Runs then once the sign-in screens have left and the front stack stands still (or after two seconds).
     static void whenNavigationSettles(std::function<void()> then, int attempts = 40);

@@ -78,4 +78,11 @@ QWidget *makePage(const QVariantMap &fields)
     return entry()->makePage(fields);
 }
 
+void setPageHooks(QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
+                  std::function<void()> didClose)
+{
+    if (page && entry() && entry()->setPageHooks)
+        entry()->setPageHooks(page, std::move(didReceiveMessage), std::move(didClose));
+}
+
 } // namespace WebViewLoader

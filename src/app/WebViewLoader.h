@@ -1,8 +1,12 @@
 #pragma once
 
+#include "tool/webview/ScriptMessage.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <functional>
 
 class QWidget;
 
@@ -12,6 +16,9 @@ namespace WebViewLoader {
 
 // A new web page, or nullptr (logged) when the library cannot be loaded.
 QWidget *makePage(const QVariantMap &fields);
+// Sets the opener's message and close hooks of a page made by makePage.
+void setPageHooks(QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
+                  std::function<void()> didClose);
 bool isLoaded();
 QStringList candidates();
 

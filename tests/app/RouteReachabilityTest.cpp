@@ -62,8 +62,8 @@ const Row routeTable[] = {
     {RouterType::msgdetail, "", Shows::pageMissing, ""},
     {RouterType::quodetail, "symbolCode=EURUSD", Shows::screen, "QuotationDetailViewController"},
     {RouterType::quoadd, "", Shows::screen, "QuotationAddWatchViewController"},
-    {RouterType::recharge, "", Shows::notBuiltYet, "FirstDepositViewController"},
-    {RouterType::advert, "", Shows::notBuiltYet, "FirstDepositViewController"},
+    {RouterType::recharge, "", Shows::screen, "FirstDepositViewController"},
+    {RouterType::advert, "", Shows::screen, "FirstDepositViewController"},
     {RouterType::withdrawal, "", Shows::screen, "OpenLiveUserInfoFillViewController"},
     {RouterType::card, "", Shows::nothing, ""},
     {RouterType::history, "", Shows::notBuiltYet, "CapitalRecordViewController"},
@@ -225,6 +225,8 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
         // Entry checks ask the broker first; everything else acts at once.
         if (row.shows == Shows::notBuiltYet)
             (void)QTest::qWaitFor([&] { return loggedMissing(what); }, 3000); // checked below
+        if (row.shows == Shows::screen)
+            (void)QTest::qWaitFor([&] { return home->viewControllers().size() > 1; }, 3000); // checked below
         ASSERT_TRUE(settle());
 
         expectShows(row, home, name);

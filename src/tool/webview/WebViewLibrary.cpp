@@ -43,4 +43,11 @@ extern "C" Q_DECL_EXPORT void orvWebInstall(WebViewLibraryEntry *entry)
             return new WebViewController(fields.value(QStringLiteral("html")).toString(), title);
         return new WebViewController(fields.value(QStringLiteral("url")).toUrl(), title);
     };
+    entry->setPageHooks = [](QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
+                             std::function<void()> didClose) {
+        if (auto *controller = qobject_cast<WebViewController *>(page)) {
+            controller->didReceiveMessageBlock = std::move(didReceiveMessage);
+            controller->didCloseBlock = std::move(didClose);
+        }
+    };
 }

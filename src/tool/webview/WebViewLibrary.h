@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tool/webview/ScriptMessage.h"
+
 #include <QVariantMap>
 
 #include <functional>
@@ -12,6 +14,10 @@ struct WebViewLibraryEntry
 {
     // The in-app web page: "url" (QUrl) or "html" (text), and "title".
     std::function<QWidget *(const QVariantMap &fields)> makePage;
+    // The opener's hooks of a page made by makePage: each message after the bridge, and the page's release.
+    std::function<void(QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
+                       std::function<void()> didClose)>
+        setPageHooks;
 };
 
 using OrvWebInstallFunction = void (*)(WebViewLibraryEntry *entry);

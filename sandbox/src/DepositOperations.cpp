@@ -1,0 +1,137 @@
+#include "DepositOperations.h"
+
+#include "ApiOperations.h"
+#include "FixtureStore.h"
+
+#include <QJsonObject>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const char *const payPageHtml = R"html(<!doctype html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width">
+<title>Veltra Pay</title>
+<style>
+body { font-family: sans-serif; margin: 24px; color: #2A314D; }
+.amount { font-size: 32px; font-weight: bold; margin: 16px 0; }
+button { display: block; width: 100%; margin: 12px 0; padding: 14px; font-size: 17px; border-radius: 8px; border: 0; }
+#pay { background: #4F61C0; color: white; }
+#cancel { background: #EBECF3; }
+</style>
+<script>
+var order = '%ORDER%';
+function post(name, body) {
+  if (window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers[name])
+    window.webkit.messageHandlers[name].postMessage(body || {});
+}
+function pay() {
+  var request = new XMLHttpRequest();
+  request.open('GET', '/h5/pay/confirm?orderNo=' + encodeURIComponent(order));
+  request.onloadend = function () {
+    document.getElementById('state').textContent = 'Paid';
+    post('rechargeEvent', {orderNo: order});
+    setTimeout(function () { post('close', {}); }, 300);
+  };
+  request.send();
+}
+</script></head><body>
+<h3>Veltra Pay (sandbox)</h3>
+<div>Order %ORDER%</div>
+<div class="amount">$%MONEY%</div>
+<div id="state">Waiting for payment</div>
+<button id="pay" onclick="pay()">Pay</button>
+<button id="cancel" onclick="post('close', {})">Cancel</button>
+</body></html>)html";
+
+SandboxReply html(const QString &text)
+{
+    SandboxReply reply;
+    reply.raw = text.toUtf8();
+    reply.contentType = "text/html; charset=utf-8";
+    return reply;
+}
+
+} // namespace
+
+DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations &api)
+    : m_server(server)
+    , m_api(api)
+{
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/pay/h5/h5Page"),
+                      [this](const SandboxRequest &r) { return h5Page(r); });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/pay/exchange/rate/list"), [](const SandboxRequest &r) {
+        const QJsonObject rate = rateOf(r.params.value(QStringLiteral("channelId")));
+        return rate.isEmpty() ? SandboxReply::error(500, QStringLiteral("Unknown channel"))
+                              : SandboxReply::envelope(rate);
+    });
+    server.setHandler(QStringLiteral("GET"), QLatin1String(PayPage),
+                      [this](const SandboxRequest &r) { return payPage(r); });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/h5/pay/confirm"),
+                      [this](const SandboxRequest &r) { return confirm(r); });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"), [this](const SandboxRequest &) {
+        if (!activityOffered())
+            return SandboxReply::error(500, QStringLiteral("No activity"));
+        return SandboxReply::envelope(FixtureStore()
+                                          .find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
+                                          .value_or(QJsonValue()));
+    });
+}
+
+bool DepositOperations::activityOffered() const
+{
+    for (const Order &order : m_orders) {
+        if (order.paid)
+            return false;
+    }
+    return true;
+}
+
+QJsonObject DepositOperations::rateOf(const QString &channelId)
+{
+    static const QHash<QString, QJsonObject> rates = {
+        {QStringLiteral("101"), {{"currency", "CNY"}, {"rate", "7.1234"}, {"digits", 2}}},
+        {QStringLiteral("102"), {{"currency", "EUR"}, {"rate", "0.9213"}, {"digits", 2}}},
+        {QStringLiteral("103"), {{"currency", "USD"}, {"rate", "1"}, {"digits", 2}}},
+        {QStringLiteral("104"), {{"currency", "USD"}, {"rate", "1"}, {"digits", 2}}},
+        {QStringLiteral("105"), {{"currency", "USDT"}, {"rate", "0.9987"}, {"digits", 4}}},
+    };
+    return rates.value(channelId);
+}
+
+SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
+{
+    if (!m_api.hasSession(request))
+        return SandboxReply::error(402, QStringLiteral("Please log in"));
+    const QString channelId = request.params.value(QStringLiteral("channelId"));
+    const QString money = request.params.value(QStringLiteral("money"));
+    if (rateOf(channelId).isEmpty() || money.isEmpty())
+        return SandboxReply::error(500, QStringLiteral("Unknown channel"));
+    Order order{QStringLiteral("D%1").arg(20261217000 + m_nextOrder++), channelId, money, false};
+    m_orders.insert(order.orderNo, order);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("orderNo"), order.orderNo);
+    query.addQueryItem(QStringLiteral("money"), money);
+    return SandboxReply::envelope(QJsonObject{{"openAddress", QString(m_server.baseUrl() + QLatin1String(PayPage) +
+                                                                      u'?' + query.toString(QUrl::FullyEncoded))}});
+}
+
+SandboxReply DepositOperations::payPage(const SandboxRequest &request) const
+{
+    const auto order = m_orders.constFind(request.query.queryItemValue(QStringLiteral("orderNo")));
+    if (order == m_orders.constEnd())
+        return html(QStringLiteral("<!doctype html><p>Unknown order</p>"));
+    // Order numbers and amounts are the sandbox's own texts; escape them all the same.
+    return html(QString::fromUtf8(payPageHtml)
+                    .replace(QLatin1String("%ORDER%"), order->orderNo.toHtmlEscaped())
+                    .replace(QLatin1String("%MONEY%"), order->money.toHtmlEscaped()));
+}
+
+SandboxReply DepositOperations::confirm(const SandboxRequest &request)
+{
+    auto order = m_orders.find(request.query.queryItemValue(QStringLiteral("orderNo")));
+    if (order == m_orders.end())
+        return SandboxReply::error(500, QStringLiteral("Unknown order"));
+    order->paid = true;
+    return SandboxReply::envelope(QJsonObject{{"orderNo", order->orderNo}});
+}

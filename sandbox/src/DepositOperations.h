@@ -1,0 +1,46 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class ApiOperations;
+
+// Deposits: the channels, rates, tutorial and transfer offer come from the fixtures under data/pay and
+// data/activity; this adds what needs state. "/pay/h5/h5Page" makes an order and answers the address of the
+// sandbox's own payment page, which shows the order and, on "Pay", marks it paid, posts "rechargeEvent" with the
+// order number and closes. The first-deposit activity is offered until the user has paid an order.
+class DepositOperations
+{
+public:
+    DepositOperations(SandboxServer &server, const ApiOperations &api);
+
+    static constexpr const char *PayPage = "/h5/pay/checkout.html";
+
+    struct Order
+    {
+        QString orderNo;
+        QString channelId;
+        QString money;
+        bool paid = false;
+    };
+    const QHash<QString, Order> &orders() const { return m_orders; }
+    // Forgets every order (the activity is offered again).
+    void reset() { m_orders.clear(); }
+    // Paid orders end the first-deposit activity.
+    bool activityOffered() const;
+    // Exchange rates by channel: currency, rate and digits.
+    static QJsonObject rateOf(const QString &channelId);
+
+private:
+    SandboxReply h5Page(const SandboxRequest &request);
+    SandboxReply payPage(const SandboxRequest &request) const;
+    SandboxReply confirm(const SandboxRequest &request);
+
+    SandboxServer &m_server;
+    const ApiOperations &m_api;
+    QHash<QString, Order> m_orders;
+    int m_nextOrder = 1;
+};

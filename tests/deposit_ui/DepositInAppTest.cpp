@@ -1,0 +1,501 @@
+#include "DepositOperations.h"
+#include "app/AppSandbox.h"
+#include "app/CommonClass.h"
+#include "app/router/RouteScreens.h"
+#include "app/router/Router.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/KitButton.h"
+#include "base/view/OneLineLabel.h"
+#include "base/view/textfield/BaseTipTextField.h"
+#include "class/deposit/controller/CardListViewController.h"
+#include "class/deposit/controller/DepositScreens.h"
+#include "class/deposit/controller/DepositUnderReviewViewController.h"
+#include "class/deposit/controller/DepositViewController.h"
+#include "class/deposit/controller/FirstDepositViewController.h"
+#include "class/deposit/view/deposit/DepositBinanceCell.h"
+#include "class/deposit/view/deposit/DepositChannelCell.h"
+#include "class/deposit/view/deposit/DepositCustomAmountCell.h"
+#include "class/deposit/view/deposit/DepositEnvironmentSafeView.h"
+#include "class/deposit/view/deposit/DepositExitPopupView.h"
+#include "class/deposit/view/first/FirstDepositBottomView.h"
+#include "class/deposit/view/first/FirstDepositHeaderView.h"
+#include "class/deposit/view/first/FirstDepositNoviceCell.h"
+#include "network/ORVNetworkProvider.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+// Deposits in the running app against the in-process broker, driven with the mouse and the keyboard: the plain
+// deposit page per road, the payment web page's report and the audit page it leads to, the exit popup, and the
+// first-deposit activity page opened by the deposit route.
+namespace {
+
+using S = DepositSectionType;
+
+class DepositInAppTest : public AppSandbox
+{
+protected:
+    void SetUp() override
+    {
+        AppSandbox::SetUp();
+        if (!deposits)
+            deposits = std::make_unique<DepositOperations>(*server, sandbox->api);
+        deposits->reset();
+        signIn();
+        launch();
+        // The web page stands in for the engine's page: the test posts what the payment page would post.
+        DepositScreens::Hooks hooks = DepositScreens::hooks();
+        hooks.makeWebPage = [this](const QUrl &url, std::function<void(const ScriptMessage &)> onMessage,
+                                   std::function<void()> onClose) -> ViewController * {
+            auto *page = new BaseViewController;
+            page->setObjectName(QStringLiteral("paymentPage"));
+            webUrl = url;
+            webMessage = std::move(onMessage);
+            QObject::connect(page, &QObject::destroyed, [onClose = std::move(onClose)] { onClose(); });
+            return page;
+        };
+        hooks.openExternalURL = [this](const QUrl &url) {
+            externalUrls.append(url);
+            return true;
+        };
+        hooks.openURL = [this](const QString &url) { routedUrls.append(url); };
+        DepositScreens::install(hooks);
+    }
+    static void TearDownTestSuite()
+    {
+        deposits.reset();
+        AppSandbox::TearDownTestSuite();
+    }
+
+    NavigationController *home() const { return tabs->viewControllers().at(0); }
+    template <typename T> T *front() const { return qobject_cast<T *>(CommonClass::topViewController()); }
+    template <typename T> T *waitFront() const
+    {
+        if (!QTest::qWaitFor([this] { return front<T>() != nullptr; }, 5000) || !settle())
+            return nullptr;
+        return front<T>();
+    }
+    void tap(QWidget *widget, QPoint at = {}) const
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? QRect(QPoint(), widget->size()).center() : at);
+        QCoreApplication::processEvents();
+    }
+    // Opens the plain deposit page with its channels loaded.
+    DepositViewController *openDepositPage()
+    {
+        auto *page = qobject_cast<DepositViewController *>(RouteScreens::shared().create("DepositViewController"));
+        home()->pushViewController(page, false);
+        if (!settle() || !QTest::qWaitFor([page] { return !page->channelList().isEmpty(); }, 5000))
+            return nullptr;
+        QTest::qWait(20);
+        return page;
+    }
+    TableView *table(DepositViewController *page) const { return page->orv_table(); }
+    int sectionOf(DepositViewController *page, S kind) const { return int(page->sections().indexOf(kind)); }
+    // Taps a row where a finger would: scrolled into view above the bottom bar first.
+    void tapRow(DepositViewController *page, IndexPath ip)
+    {
+        TableView *t = table(page);
+        const QRectF rect = t->rectForRow(ip);
+        t->setContentOffset(QPointF(0, std::max(0.0, rect.top() - 100)));
+        QCoreApplication::processEvents();
+        TableViewCell *cell = t->cellForRow(ip);
+        ASSERT_NE(cell, nullptr);
+        tap(cell, QPoint(40, 20));
+    }
+    bool waitIdle(DepositViewController *page) const
+    {
+        return QTest::qWaitFor([page] { return page->isEnabled(); }, 5000);
+    }
+    void typeAmount(DepositCustomAmountCell *cell, const QString &text) const
+    {
+        QLineEdit *field = cell->fieldView()->field();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        field->clearFocus(); // editing ends as when the user leaves the field
+        QCoreApplication::processEvents();
+    }
+    void tapChip(DepositCustomAmountCell *cell, int index) const
+    {
+        BaseCollectionViewCell *chip = cell->collection()->cellForItem({0, index});
+        ASSERT_NE(chip, nullptr);
+        tap(chip);
+    }
+    AlertActionPopupView *shownAlert() const
+    {
+        for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
+            if (popup->isVisible())
+                return popup;
+        }
+        return nullptr;
+    }
+    KitButton *alertButton(QWidget *alert, const QString &title) const
+    {
+        for (KitButton *b : alert->findChildren<KitButton *>()) {
+            if (b->title() == title)
+                return b;
+        }
+        return nullptr;
+    }
+
+    static inline std::unique_ptr<DepositOperations> deposits;
+    QUrl webUrl;
+    std::function<void(const ScriptMessage &)> webMessage;
+    QList<QUrl> externalUrls;
+    QStringList routedUrls;
+};
+
+} // namespace
+
+TEST_F(DepositInAppTest, EachRoadShowsItsSectionsAndWhatTheAmountCosts)
+{
+    struct Case
+    {
+        const char *road;
+        int row;
+        int chip; // -1: the amount is typed
+        QList<S> sections;
+        bool fieldShown;
+        const char *information;
+    };
+    const Case cases[] = {
+        {"H5", 0, 0, {S::custom, S::channel}, true, "Actual amount paid:726.59CNY\nFee(2%): 2USD\n102USD=726.59CNY"},
+        {"H5_EXTERNAL", 1, -1, {S::custom, S::channel}, true, "Actual amount paid:92.13EUR\n100USD=92.13EUR"},
+        {"CREDITCARD", 2, -1, {S::custom, S::channel}, true, "Actual amount paid:101.5USD\nFee(1.5%): 1.5USD"},
+        {"REMITTANCE", 3, -1, {S::custom, S::channel}, true, "Actual amount paid:100USD"},
+        {"USDT", 4, 0, {S::custom, S::binance, S::channel}, false, "Converted to USDT is: 99.87USDT\n100USD=99.87USDT"},
+    };
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->depositButton()->isEnabled()) << "no amount yet";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.road);
+        tapRow(page, {sectionOf(page, S::channel), c.row});
+        ASSERT_TRUE(waitIdle(page));
+        ASSERT_TRUE(page->currentChannel());
+        EXPECT_EQ(page->currentChannel()->openType, QLatin1String(c.road));
+        EXPECT_EQ(page->sections(), c.sections);
+        table(page)->setContentOffset(QPointF(0, 0));
+        QCoreApplication::processEvents();
+        DepositCustomAmountCell *cell = page->customAmountCell();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->fieldView()->isVisibleTo(cell), c.fieldShown);
+        if (c.chip >= 0)
+            tapChip(cell, c.chip);
+        else
+            typeAmount(cell, QStringLiteral("100"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cell->informationText() == QLatin1String(c.information); }, 5000))
+            << cell->informationText().toStdString();
+        ASSERT_TRUE(waitIdle(page));
+        EXPECT_EQ(page->currentModel()->money, QStringLiteral("100"));
+        EXPECT_TRUE(page->depositButton()->isEnabled());
+        QTest::qWait(50);
+        Screenshots::save(wiring->window(), QStringLiteral("deposit-") + QString::fromLatin1(c.road).toLower());
+    }
+}
+
+TEST_F(DepositInAppTest, AmountsOutsideTheLimitsAreNeverChosen)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    DepositCustomAmountCell *cell = page->customAmountCell();
+    ASSERT_NE(cell, nullptr);
+    // Channel 0 takes 10.00-5000.
+    struct Case
+    {
+        const char *typed;
+        bool chosen;
+    };
+    const Case cases[] = {{"9.99", false}, {"5000.01", false}, {"10", true}, {"5000", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        typeAmount(cell, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(waitIdle(page));
+        EXPECT_EQ(cell->tipIsError(), !c.chosen);
+        if (c.chosen)
+            EXPECT_EQ(page->currentModel()->money, QLatin1String(c.typed));
+        else
+            EXPECT_TRUE(!page->currentModel() || page->currentModel()->money != QLatin1String(c.typed));
+    }
+    // The tip coming and going keeps the user typing (no reload takes the field away).
+    QLineEdit *field = cell->fieldView()->field();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("5"));
+    QTest::qWait(50);
+    EXPECT_TRUE(cell->tipIsError());
+    EXPECT_EQ(field->window()->focusWidget(), field);
+    QTest::keyClicks(field, QStringLiteral("0"));
+    QTest::qWait(50);
+    EXPECT_FALSE(cell->tipIsError());
+    EXPECT_EQ(field->window()->focusWidget(), field);
+    field->clearFocus();
+    // 5000 is chosen; the remittance channel takes 100-50000, the bank card 20-20000: both still fit.
+    typeAmount(cell, QStringLiteral("30"));
+    ASSERT_TRUE(waitIdle(page));
+    ASSERT_TRUE(page->currentModel());
+    tapRow(page, {sectionOf(page, S::channel), 3});
+    ASSERT_TRUE(waitIdle(page));
+    EXPECT_FALSE(page->currentModel().has_value()) << "30 is below the remittance channel's 100";
+    EXPECT_FALSE(page->depositButton()->isEnabled());
+    EXPECT_TRUE(cell->tipIsError()) << "the field says why";
+    EXPECT_FALSE(page->currentRate().has_value()) << "no rate of another channel is kept";
+}
+
+TEST_F(DepositInAppTest, WebPaymentReportsItsOrderAndLeadsToTheReview)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    DepositCustomAmountCell *cell = page->customAmountCell();
+    tapChip(cell, 1); // $200
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->currentRate().has_value(); }, 5000));
+    tap(page->depositButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return front<QWidget>() && front<QWidget>()->objectName() == QLatin1String("paymentPage"); }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(webUrl.toString().startsWith(server->baseUrl() + QLatin1String(DepositOperations::PayPage)));
+    const QString orderNo = QUrlQuery(webUrl).queryItemValue(QStringLiteral("orderNo"));
+    ASSERT_FALSE(orderNo.isEmpty());
+    EXPECT_FALSE(webUrl.query().contains(QStringLiteral("token"))) << "the payment page gets no session";
+
+    // What the payment page does on "Pay": tell the broker, then post the order number.
+    QNetworkReply *paid = ORVNetworkProvider::manager().get(
+        QNetworkRequest(QUrl(server->baseUrl() + QStringLiteral("/h5/pay/confirm?orderNo=") + orderNo)));
+    ASSERT_TRUE(QTest::qWaitFor([paid] { return paid->isFinished(); }, 5000));
+    paid->deleteLater();
+    EXPECT_TRUE(deposits->orders().value(orderNo).paid);
+    // A page of another host may not report an order; the payment page may.
+    webMessage({QStringLiteral("rechargeEvent"), QVariantMap{{QStringLiteral("orderNo"), QStringLiteral("FAKE1")}},
+                QUrl(QStringLiteral("https://pay.unlisted.example/checkout"))});
+    EXPECT_TRUE(page->h5OrderNo().isEmpty());
+    webMessage({QStringLiteral("rechargeEvent"), QVariantMap{{QStringLiteral("orderNo"), orderNo}}, webUrl});
+    EXPECT_EQ(page->h5OrderNo(), orderNo);
+
+    home()->popViewController(false); // the user leaves the payment page; it is released
+    AlertActionPopupView *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("deposit-h5-completed-question"));
+    KitButton *done = alertButton(alert, QStringLiteral("Done"));
+    ASSERT_NE(done, nullptr);
+    tap(done);
+    auto *review = waitFront<DepositUnderReviewViewController>();
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(review->orderNo(), orderNo);
+    Screenshots::save(wiring->window(), QStringLiteral("deposit-under-review"));
+}
+
+TEST_F(DepositInAppTest, AnOrderNumberFromAnUnlistedPageOpensNothing)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    tapChip(page->customAmountCell(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->currentRate().has_value(); }, 5000));
+    tap(page->depositButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return webMessage != nullptr; }, 5000));
+    ASSERT_TRUE(settle());
+    webMessage({QStringLiteral("rechargeEvent"), QVariantMap{{QStringLiteral("orderNo"), QStringLiteral("FAKE2")}},
+                QUrl(QStringLiteral("http://127.0.0.2:9/pay"))});
+    home()->popViewController(false);
+    AlertActionPopupView *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000));
+    tap(alertButton(alert, QStringLiteral("Done")));
+    QTest::qWait(300);
+    EXPECT_EQ(front<DepositViewController>(), page) << "no audit page for a refused order number";
+}
+
+TEST_F(DepositInAppTest, ExternalPaymentOpensTheBrowserAndAsksNothing)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    tapRow(page, {sectionOf(page, S::channel), 1});
+    ASSERT_TRUE(waitIdle(page));
+    typeAmount(page->customAmountCell(), QStringLiteral("60"));
+    ASSERT_TRUE(waitIdle(page));
+    tap(page->depositButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !externalUrls.isEmpty(); }, 5000));
+    EXPECT_TRUE(externalUrls.first().toString().startsWith(server->baseUrl()));
+    QTest::qWait(200);
+    EXPECT_EQ(shownAlert(), nullptr);
+    EXPECT_EQ(front<DepositViewController>(), page);
+}
+
+TEST_F(DepositInAppTest, BankCardRoadHandsOverAmountChannelAndRate)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    tapRow(page, {sectionOf(page, S::channel), 2});
+    ASSERT_TRUE(waitIdle(page));
+    typeAmount(page->customAmountCell(), QStringLiteral("250"));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->currentRate().has_value() && page->isEnabled(); }, 5000));
+    tap(page->depositButton());
+    auto *cards = waitFront<CardListViewController>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(cards->model);
+    EXPECT_EQ(cards->model->amount, QStringLiteral("250"));
+    EXPECT_EQ(cards->model->channel.id, QStringLiteral("103"));
+    EXPECT_EQ(cards->model->rate.currency, QStringLiteral("USD"));
+}
+
+TEST_F(DepositInAppTest, TutorialAddressesOpenOnlyOverHttps)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    struct Case
+    {
+        const char *address;
+        int external;
+        int routed;
+    };
+    const Case cases[] = {
+        {"http://www.binance.com/buy", 0, 0},
+        {"javascript:alert(1)", 0, 0},
+        {"https://www.binance.com/buy", 1, 0},
+    };
+    for (const Case &c : cases) {
+        externalUrls.clear();
+        routedUrls.clear();
+        page->openTutorial(QString::fromLatin1(c.address));
+        EXPECT_EQ(externalUrls.size(), c.external) << c.address;
+        EXPECT_EQ(routedUrls.size(), c.routed) << c.address;
+    }
+    // An allow-listed https host opens in the app's web page.
+    AppConfig::shared().setValue(QStringLiteral("web/allowedHosts"), QStringList{QStringLiteral("help.veltra.test")});
+    routedUrls.clear();
+    page->openTutorial(QStringLiteral("https://help.veltra.test/usdt?a=1&b=2"));
+    ASSERT_EQ(routedUrls.size(), 1);
+    EXPECT_EQ(routedUrls.first(),
+              QStringLiteral("tallyvane://qmz/app/browser?url=https%3A%2F%2Fhelp.veltra.test%2Fusdt%3Fa%3D1%26b%3D2"));
+}
+
+TEST_F(DepositInAppTest, BackAsksFirstAndExitLeaves)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->safeView()->environmentText(), QStringLiteral("Checking trading environment"));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->safeView()->isSafe(); }, 5000));
+    EXPECT_EQ(page->safeView()->environmentText(), QStringLiteral("Safe funding environment"));
+    struct Case
+    {
+        const char *button;
+        bool leaves;
+    };
+    for (const Case &c : {Case{"continueButton", false}, Case{"giveupButton", true}}) {
+        SCOPED_TRACE(c.button);
+        page->interceptedBack();
+        DepositExitPopupView *popup = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                popup = wiring->window()->findChild<DepositExitPopupView *>();
+                return popup && popup->isVisible();
+            },
+            5000));
+        if (!c.leaves)
+            Screenshots::save(wiring->window(), QStringLiteral("deposit-exit-popup"));
+        tap(popup->findChild<KitButton *>(QLatin1String(c.button)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup || !popup->isVisible(); }, 5000));
+        ASSERT_TRUE(settle());
+        QTest::qWait(300);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(home()->viewControllers().size(), c.leaves ? 1u : 2u);
+    }
+}
+
+TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
+{
+    Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
+    auto *page = waitFront<FirstDepositViewController>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->transfer().has_value() && page->isEnabled(); }, 5000));
+    EXPECT_EQ(page->header()->headlineText(), QStringLiteral("Get up to $150.00 bonus on your first deposit"));
+    EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::channel}));
+    ASSERT_TRUE(page->currentChannel());
+    EXPECT_EQ(page->currentChannel()->limitMaxMoney, QStringLiteral("600"))
+        << "the activity's own channel stays current when the plain channel list (10-5000) arrives";
+    KitButton *deposit = page->bottomView()->depositButton();
+    EXPECT_FALSE(deposit->isEnabled()) << "the agreement box starts unticked";
+    tap(page->privacyButton());
+    EXPECT_TRUE(deposit->isEnabled());
+
+    // The first tier ($100, $10 bonus) with the channel's 5% extra; the offer adds its total.
+    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$15 Bonus(The total $30.00)"));
+    EXPECT_EQ(page->currentChannel()->id, QStringLiteral("101"));
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), QStringLiteral("deposit-activity"));
+
+    // The rules popup: the activity's title and its rule lines.
+    tap(page->findChild<KitButton *>(QStringLiteral("ruleButton")));
+    AlertActionPopupView *rules = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (rules = shownAlert()) != nullptr; }, 5000));
+    EXPECT_EQ(rules->titleL()->text(), QStringLiteral("First deposit bonus"));
+    KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it！"));
+    ASSERT_NE(gotIt, nullptr);
+    tap(gotIt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 5000));
+
+    // Unticked again, accepting the agreement ticks the box.
+    tap(page->privacyButton());
+    EXPECT_FALSE(deposit->isEnabled());
+    tap(page->findChild<QLabel *>(QStringLiteral("agreementText")));
+    KitButton *accept = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (KitButton *b : wiring->window()->findChildren<KitButton *>()) {
+                if (b->isVisible() && b->title() == QLatin1String("Accept"))
+                    accept = b;
+            }
+            return accept != nullptr;
+        },
+        5000));
+    tap(accept);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deposit->isEnabled(); }, 5000));
+    EXPECT_TRUE(page->privacyButton()->isSelected());
+
+    // $1000 lies outside the first channel (10-600): the USDT channel is taken with it.
+    tapRow(page, {0, 2});
+    ASSERT_TRUE(waitIdle(page));
+    EXPECT_EQ(page->currentModel()->money, QStringLiteral("1000"));
+    EXPECT_EQ(page->currentChannel()->id, QStringLiteral("105"));
+    EXPECT_EQ(page->selection().markedChannel()->id, QStringLiteral("105")) << "rows and deposit agree";
+    EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::binance, S::channel}));
+    EXPECT_EQ(page->bottomView()->topText(), QStringLiteral("$1000 Cashback+$20"));
+    auto *tier = qobject_cast<FirstDepositNoviceCell *>(table(page)->cellForRow({0, 2}));
+    ASSERT_NE(tier, nullptr);
+    EXPECT_TRUE(tier->model()->u_selected);
+    table(page)->setContentOffset(QPointF(0, 0));
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), QStringLiteral("deposit-activity-usdt"));
+
+    // Typing 700 into the amount: the $500 tier's figures, no tier marked.
+    DepositCustomAmountCell *cell = page->customAmountCell();
+    ASSERT_NE(cell, nullptr);
+    tapRow(page, {sectionOf(page, S::channel), 0}); // back to the CNY channel (700 is outside it: a tier is taken)
+    ASSERT_TRUE(waitIdle(page));
+    tapRow(page, {sectionOf(page, S::channel), 0});
+    ASSERT_TRUE(waitIdle(page));
+    ASSERT_EQ(page->currentChannel()->id, QStringLiteral("101"));
+    typeAmount(cell, QStringLiteral("550"));
+    ASSERT_TRUE(waitIdle(page));
+    EXPECT_EQ(page->currentModel()->money, QStringLiteral("550"));
+    EXPECT_EQ(page->bottomView()->topText(), QStringLiteral("$550 Cashback+$5"));
+    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$87.5 Bonus(The total $30.00)"));
+
+    // The page's own back button asks first, like the plain page's.
+    tap(page->customNavigationBar()->backB());
+    DepositExitPopupView *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = wiring->window()->findChild<DepositExitPopupView *>();
+            return popup && popup->isVisible();
+        },
+        5000));
+    EXPECT_EQ(front<FirstDepositViewController>(), page);
+    tap(popup->giveupButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return home()->viewControllers().size() == 1u; }, 5000));
+}
