@@ -11,7 +11,8 @@
 #include "base/popup/CommonAlertActionModel.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
-#include "class/alert/model/QuotationWarningNotice.h"
+#include "class/alert/view/NotificationOffTipView.h"
+#include "class/alert/view/QuotationWarningNoticeText.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowDeleteView.h"
@@ -116,6 +117,7 @@ AppWiring::~AppWiring()
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
+    NotificationOffTipView::setNotificationCheck({});
     QuickTranscationPopup::setMarketClosedHandler({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
@@ -142,12 +144,12 @@ void AppWiring::installScreens()
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
             nav->pushViewController(AlertScreens::makeSymbolAlerts(symbol), true);
     });
+    // Notices reach the user only through the desktop's notification service.
+    NotificationOffTipView::setNotificationCheck([] { return DesktopNotifier::freedesktopServiceAvailable(); });
     RouteActions::warningNoticeText() = [](const QJsonObject &alert) {
         const auto payload =
             JsonModel::fromJson<QuotationWarningNotificationModel>(alert).value_or(QuotationWarningNotificationModel{});
-        return QuotationWarningNotice::make(payload, QuotationManager::shared().findSymbol(payload.symbolCode),
-                                            QTimeZone::systemTimeZone())
-            .text();
+        return noticeAttributedText(payload);
     };
     // The MT5 password acts on the current trading account (the first of the list).
     for (const auto &[name, factory] : ProfileScreens::routeScreens([] {

@@ -8,20 +8,24 @@
 #include "base/view/switch/SwitchView.h"
 #include "class/alert/controller/QuotationAddWarningViewController.h"
 #include "class/alert/controller/QuotationAllWarningViewController.h"
+#include "class/alert/controller/QuotationWarningListViewController.h"
 #include "class/alert/controller/QuotationWarningViewController.h"
 #include "class/alert/controller/WarningAlertViewController.h"
+#include "class/alert/view/QuotationAddWarningGridView.h"
+#include "class/alert/view/QuotationWarningAddView.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
 // Price alerts in the running app against the in-process broker, driven with the mouse and the keyboard: the
@@ -89,8 +93,11 @@ protected:
     QStringList conditions(QWidget *screen) const
     {
         QStringList out;
-        for (QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("condition")))
-            out.append(label->text());
+        // Rows being replaced are hidden until they go.
+        for (QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("condition"))) {
+            if (label->isVisibleTo(screen))
+                out.append(label->text());
+        }
         return out;
     }
     bool toastShown() const
@@ -118,22 +125,38 @@ protected:
         return waitFront<QuotationWarningViewController>();
     }
 
-    // Adds an alert through the form: the ask benchmark, at or below, the price typed.
-    void addAlert(QuotationWarningViewController *screen, const QString &price)
+    static QLineEdit *priceField(QuotationAddWarningViewController *form) { return form->form()->editView()->field(); }
+    // Deletes from the end of the price field until it holds keep characters, as the user does with the keyboard.
+    static void eraseTo(QLineEdit *field, int keep)
+    {
+        field->setFocus();
+        field->end(false);
+        while (field->text().size() > keep) {
+            const qsizetype before = field->text().size();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            if (field->text().size() == before)
+                break;
+        }
+    }
+
+    // Adds an alert through the form: the ask benchmark, at or below, a price typed after the "1." of the ask.
+    void addAlert(QuotationWarningViewController *screen, const QString &decimals)
     {
         tap(button(screen, QStringLiteral("addAlert")));
         auto *form = waitFront<QuotationAddWarningViewController>();
         ASSERT_NE(form, nullptr);
-        auto *field = form->findChild<QLineEdit *>(QStringLiteral("priceField"));
+        QLineEdit *field = priceField(form);
         ASSERT_NE(field, nullptr);
-        const auto symbol = QuotationManager::shared().findSymbol(screen->symbol->symbolCode);
         EXPECT_FALSE(field->text().isEmpty()) << "a new alert starts at the bid";
-        tap(form->findChild<QWidget *>(QStringLiteral("benchmark"))->findChild<QRadioButton *>(QStringLiteral("BUY")));
-        EXPECT_EQ(field->text(), screen->symbol->ask) << "the ask benchmark puts the ask in the field";
-        tap(form->findChild<QWidget *>(QStringLiteral("direction"))->findChild<QRadioButton *>(QStringLiteral("LE")));
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, price);
+        EXPECT_TRUE(form->form()->benchmarkBid()->selectFlag());
+        tap(form->form()->benchmarkAsk());
+        EXPECT_EQ(field->text(), form->viewModel->symbol->ask)
+            << "the ask benchmark puts the ask of the symbol as it was opened in the field";
+        EXPECT_FALSE(form->form()->benchmarkBid()->selectFlag());
+        tap(form->form()->directionLess());
+        EXPECT_TRUE(form->form()->benchmarkAsk()->selectFlag()) << "another group keeps its choice";
+        eraseTo(field, decimals.isEmpty() ? 0 : 2);
+        QTest::keyClicks(field, decimals);
         Screenshots::save(wiring->window(), QStringLiteral("alerts-form"));
         tap(button(form, QStringLiteral("saveAlert")));
     }
@@ -150,14 +173,21 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     ASSERT_TRUE(screen->symbol.has_value());
     EXPECT_TRUE(conditions(screen).isEmpty());
 
-    // A zero price is refused on the form; nothing reaches the server.
-    addAlert(screen, QStringLiteral("0"));
+    // An emptied price is refused on the form, with the stepper shaking; nothing reaches the server.
+    addAlert(screen, QString());
     auto *form = front<QuotationAddWarningViewController>();
-    ASSERT_NE(form, nullptr) << "the form stays for a price of 0";
+    ASSERT_NE(form, nullptr) << "the form stays for an empty price";
     EXPECT_TRUE(stored().isEmpty());
-    auto *field = form->findChild<QLineEdit *>(QStringLiteral("priceField"));
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("1.05"));
+    AmountAddOrMinusView *stepper = form->form()->editView();
+    const QPoint rest = stepper->pos();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stepper->pos() != rest; }, 1000)) << "the stepper shakes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stepper->pos() == rest; }, 2000)) << "and comes back";
+    EXPECT_TRUE(toastShown());
+    QLineEdit *field = priceField(form);
+    field->setText(form->viewModel->symbol->ask);
+    eraseTo(field, 2);
+    QTest::keyClicks(field, QStringLiteral("05"));
+    EXPECT_EQ(field->text(), "1.05");
     tap(button(form, QStringLiteral("saveAlert")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1; }, 5000));
     EXPECT_EQ(stored()[0].direction, "BUY");
@@ -188,36 +218,39 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
     auto *all = waitFront<QuotationAllWarningViewController>();
     ASSERT_NE(all, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->sections().size() == 1; }, 5000));
-    EXPECT_NE(all->findChild<QLabel *>(QStringLiteral("closed")), nullptr) << "the switched-off alert is tagged Off";
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().size() == 1; }, 5000));
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("closed")), nullptr) << "the switched-off alert is tagged Off";
     tap(button(all->navigationController(), QStringLiteral("manage")));
     ASSERT_TRUE(all->editFlag());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000)) << "the pages follow once the bar is in";
     tap(button(all, QStringLiteral("selectAll")));
-    EXPECT_EQ(all->selectedCount(), 1);
+    EXPECT_EQ(page->selectedCount(), 1);
     EXPECT_EQ(button(all, QStringLiteral("deleteSelected"))->title(), localized("Btn_Delete") + "(1)");
     Screenshots::save(wiring->window(), QStringLiteral("alerts-all-editing"));
 
     alerts->failNext(QStringLiteral("/market/alarm/del"));
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000)) << "deleting asks first";
-    EXPECT_EQ(all->sections().size(), 1) << "nothing goes before the answer";
+    EXPECT_EQ(page->sections().size(), 1) << "nothing goes before the answer";
     QTest::qWait(400); // the popup fades in
     Screenshots::save(wiring->window(), QStringLiteral("alerts-delete-ask"));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->sections().isEmpty(); }, 3000)) << "the rows go at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && all->sections().size() == 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().isEmpty(); }, 3000)) << "the rows go at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && page->sections().size() == 1; }, 5000))
         << "a refused delete restores the rows";
     EXPECT_EQ(stored().size(), 1);
 
     // The server's message goes first.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr && !toastShown(); }, 5000));
-    ASSERT_EQ(all->selectedCount(), 1);
+    ASSERT_EQ(page->selectedCount(), 1);
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && all->isEnabled(); }, 5000));
-    EXPECT_TRUE(all->sections().isEmpty());
-    EXPECT_NE(all->findChild<QLabel *>(QStringLiteral("empty")), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && page->isEnabled(); }, 5000));
+    EXPECT_TRUE(page->sections().isEmpty());
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("empty")), nullptr);
 }
 
 TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
@@ -229,16 +262,19 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
     auto *all = waitFront<QuotationAllWarningViewController>();
     ASSERT_NE(all, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !conditions(all).isEmpty(); }, 5000));
-    tap(all->findChildren<QLabel *>(QStringLiteral("condition")).at(0));
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !conditions(page).isEmpty(); }, 5000));
+    tap(page->findChildren<QLabel *>(QStringLiteral("condition")).at(0));
     auto *form = waitFront<QuotationAddWarningViewController>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->changeFlag);
-    EXPECT_EQ(form->findChild<QLineEdit *>(QStringLiteral("priceField"))->text(), "1.2")
-        << "the stored price, not the ask";
-    EXPECT_TRUE(form->findChild<QWidget *>(QStringLiteral("benchmark"))->findChild<QRadioButton *>("BUY")->isChecked());
+    EXPECT_EQ(priceField(form)->text(), "1.2") << "the stored price, not the ask";
+    EXPECT_TRUE(form->form()->benchmarkAsk()->selectFlag());
+    EXPECT_FALSE(form->form()->remindOnce()->selectFlag() || form->form()->remindPerDay()->selectFlag())
+        << "the hidden option holds an every-time alert";
     Screenshots::save(wiring->window(), QStringLiteral("alerts-change"));
-    tap(form->findChild<QWidget *>(QStringLiteral("frequency"))->findChild<QRadioButton *>("DAY_ONCE"));
+    tap(form->form()->remindPerDay());
     tap(button(form, QStringLiteral("modifyAlert")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored()[0].alarmType == QLatin1String("DAY_ONCE"); }, 5000));
     EXPECT_EQ(stored()[0].price, "1.2");
@@ -246,9 +282,9 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     ASSERT_EQ(waitFront<QuotationAllWarningViewController>(), all);
 
     // Swiping a row to the left reveals its delete; a refused delete brings the row back, a taken one removes it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && conditions(all).size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && conditions(page).size() == 1; }, 5000));
     const auto swipeAndDelete = [&] {
-        QWidget *row = all->findChildren<QLabel *>(QStringLiteral("condition")).at(0)->parentWidget()->parentWidget();
+        QWidget *row = page->findChildren<QLabel *>(QStringLiteral("condition")).at(0)->parentWidget()->parentWidget();
         const QPoint from = QRect(QPoint(), row->size()).center();
         QTest::mousePress(row, Qt::LeftButton, {}, from);
         QTest::mouseMove(row, from - QPoint(60, 0));
@@ -261,12 +297,12 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     };
     alerts->failNext(QStringLiteral("/market/alarm/del"));
     swipeAndDelete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && all->sections().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && page->sections().size() == 1; }, 5000));
     EXPECT_EQ(stored().size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !toastShown(); }, 5000));
     swipeAndDelete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && all->isEnabled(); }, 5000));
-    EXPECT_TRUE(all->sections().isEmpty()) << "the symbol goes with its last alert";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && page->isEnabled(); }, 5000));
+    EXPECT_TRUE(page->sections().isEmpty()) << "the symbol goes with its last alert";
 }
 
 TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)

@@ -1,13 +1,25 @@
 #include "AlertViews.h"
 
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitIcons.h"
+#include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/label/EdgeLabel.h"
 #include "base/view/switch/SwitchView.h"
+#include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Fonts.h"
+#include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "extension/ui/RiseFallColor.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
+#include "tool/config/CommonSwitchManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -24,6 +36,24 @@ QColor riseColour(CommonDirectionType type)
     }
     return Palette::subText();
 }
+
+// The "Off" tag: a small outlined label.
+class OffTag : public EdgeLabel
+{
+public:
+    using EdgeLabel::EdgeLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        EdgeLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double line = Metrics::kOnePixel();
+        painter.setPen(QPen(Palette::subText(), line));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 3, 3);
+    }
+};
 
 void colour(QLabel *label, const QColor &c)
 {
@@ -60,6 +90,48 @@ QString priceHtml(const QuotationSymbolModel &s, const QString &gap)
     };
     return piece(QStringLiteral("Market_Bid"), s.bid, s.u_bidRiseType) + gap +
            piece(QStringLiteral("Market_Ask"), s.ask, s.u_askRiseType);
+}
+
+QPixmap checkImage(bool selected)
+{
+    const QSize size(15, 15);
+    if (selected)
+        return KitIcons::pixmap(QStringLiteral("icon_selected"), size);
+    const QPixmap normal = KitImage::named(QStringLiteral("icon_normal"));
+    if (normal.isNull())
+        return normal;
+    QPixmap out = normal.scaled(size * normal.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(normal.devicePixelRatio());
+    return out;
+}
+
+void whenAlertNoticesOn(QWidget *screen, std::function<void()> open)
+{
+    if (CommonSwitchManager::shared().isOn(CommonSwitchType::pushWarning)) {
+        open();
+        return;
+    }
+    QPointer<QWidget> self(screen);
+    const auto switchOn = [self] {
+        if (!self)
+            return;
+        self->setEnabled(false);
+        showActivityIndicator(self, Palette::clear());
+        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::pushWarning, true, [self] {
+            if (!self)
+                return;
+            self->setEnabled(true);
+            hideActivityIndicator(self);
+        });
+    };
+    std::vector<AlertActionModel> actions{
+        AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+        AlertActionModel{localized(QStringLiteral("Deal_Warning_Open")), AlertActionType::sure, switchOn}};
+    auto *tip = new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
+                                         AttributedString(localized(QStringLiteral("Deal_Warning_Notification_Tip")),
+                                                          AlertActionPopupView::defaultContentAttributes()),
+                                         actions);
+    tip->showInQueue();
 }
 } // namespace AlertViews
 
@@ -117,11 +189,22 @@ QuotationWarningCell::QuotationWarningCell(const QuotationWarningModel &m, bool 
         };
         row->addWidget(m_switch);
     } else if (!model.switchFlag) {
-        auto *closed = new QLabel(localized(QStringLiteral("Deal_Warning_Closed")), this);
+        auto *closed = new OffTag(this);
+        closed->setText(localized(QStringLiteral("Deal_Warning_Closed")));
         closed->setObjectName(QStringLiteral("closed"));
         closed->setFont(Fonts::system(10));
-        colour(closed, Palette::subText());
-        row->addWidget(closed);
+        closed->setTextColor(Palette::subText());
+        closed->setEdge(QMarginsF(7.5, 2, 7.5, 2));
+        closed->setCornerRadius(3);
+        closed->sizeToFit();
+        // The tag stands 10 after the condition, level with it.
+        texts->removeWidget(title);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(10);
+        line->addWidget(title);
+        line->addWidget(closed, 0, Qt::AlignVCenter);
+        line->addStretch(1);
+        texts->insertLayout(0, line);
     }
 }
 
@@ -129,4 +212,80 @@ void QuotationWarningCell::showSwitch(bool on)
 {
     if (m_switch)
         m_switch->setOn(on);
+}
+
+QuotationWarningAllHeaderView::QuotationWarningAllHeaderView(QWidget *parent)
+    : QWidget(parent)
+    , m_titleLabel(new QLabel(this))
+    , m_priceLabel(new QLabel(this))
+{
+    setFixedHeight(50);
+    m_titleLabel->setFont(Fonts::system(16, QFont::Medium));
+    colour(m_titleLabel, Palette::text());
+    m_priceLabel->setFont(Fonts::din(12));
+    m_priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    colour(m_priceLabel, Palette::subText());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(15, 0, 15, 0);
+    row->addWidget(m_titleLabel, 1);
+    row->addWidget(m_priceLabel);
+}
+
+void QuotationWarningAllHeaderView::setModel(const QuotationAllWarningModel &model)
+{
+    const QString code = model.marketAlarmList.isEmpty() ? QString() : model.marketAlarmList.first().symbolCode;
+    setSymbol(QuotationManager::shared().findSymbol(code));
+    m_listening.reset();
+    if (m_symbol)
+        m_listening = QuotationSocket::shared().addListener(this, m_symbol->symbolCode);
+}
+
+void QuotationWarningAllHeaderView::setSymbol(const std::optional<QuotationSymbolModel> &symbol)
+{
+    m_symbol = symbol;
+    if (!m_symbol)
+        return;
+    m_titleLabel->setText(m_symbol->symbolCode);
+    m_priceLabel->setTextFormat(Qt::RichText);
+    m_priceLabel->setText(AlertViews::priceHtml(*m_symbol, QStringLiteral("&nbsp;&nbsp;")));
+}
+
+void QuotationWarningAllHeaderView::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (!m_symbol || model.s != m_symbol->symbolCode)
+        return;
+    QuotationSymbolModel next = *m_symbol;
+    next.updateQuote(model.a, model.b);
+    setSymbol(next);
+}
+
+void QuotationWarningAllHeaderView::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Palette::line());
+}
+
+QuotationWarningAllHeaderEditingView::QuotationWarningAllHeaderEditingView(QWidget *parent)
+    : QuotationWarningAllHeaderView(parent)
+    , m_selectButton(new KitButton(this))
+{
+    m_selectButton->setObjectName(QStringLiteral("select"));
+    m_selectButton->setImage(AlertViews::checkImage(false));
+    m_selectButton->setSelectedImage(AlertViews::checkImage(true));
+    m_selectButton->setFixedSize(15, 15);
+    m_selectButton->addTapAction([this](KitButton *button) {
+        button->setSelected(!button->isSelected());
+        if (selectBlock)
+            selectBlock(button->isSelected());
+    });
+    // The code moves to 42 from the left, level with the check.
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    row->setContentsMargins(15, 0, 15, 0);
+    row->insertWidget(0, m_selectButton);
+    row->insertSpacing(1, 12);
+}
+
+void QuotationWarningAllHeaderEditingView::setModel(const QuotationAllWarningModel &model)
+{
+    QuotationWarningAllHeaderView::setModel(model);
+    m_selectButton->setSelected(model.u_selectFlag);
 }

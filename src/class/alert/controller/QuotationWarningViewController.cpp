@@ -7,11 +7,14 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "class/alert/view/NotificationOffTipView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 
 #include <QLayoutItem>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 QuotationWarningViewController::QuotationWarningViewController(QWidget *parent)
@@ -33,7 +36,15 @@ void QuotationWarningViewController::viewDidLoad()
     });
     navigationItem()->setRightBarButtonItem(all);
 
-    QVBoxLayout *column = AlertViews::scrollingColumn(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_tipView = new NotificationOffTipView;
+    m_tipView->setMaximumHeight(0);
+    outer->addWidget(m_tipView);
+    auto *list = new QWidget;
+    outer->addWidget(list, 1);
+    QVBoxLayout *column = AlertViews::scrollingColumn(list);
     m_header = new QuotationWarningHeaderView;
     m_header->symbol = symbol;
     m_header->reloadData();
@@ -52,18 +63,53 @@ void QuotationWarningViewController::viewDidLoad()
     add->setBackgroundColor(Palette::background());
     add->setBorder(1, Palette::subText());
     add->setCornerRadius(5);
-    add->addTapAction([this](KitButton *) { pushAddWarning(); });
+    add->addTapAction([this](KitButton *) {
+        QPointer<QuotationWarningViewController> self(this);
+        AlertViews::whenAlertNoticesOn(this, [self] {
+            if (self)
+                self->pushAddWarning();
+        });
+    });
     auto *footerRow = new QHBoxLayout(footer);
     add->setFixedSize(add->fontMetrics().horizontalAdvance(add->title()) + 45, 35);
     footerRow->addWidget(add, 0, Qt::AlignCenter);
     column->addWidget(footer);
     column->addStretch(1);
     requestWarningList();
+    m_listening = QuotationSocket::shared().addListener(this);
+}
+
+void QuotationWarningViewController::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (!symbol || model.s != symbol->symbolCode)
+        return;
+    symbol->updateQuote(model.a, model.b);
+    m_header->symbol = symbol;
+    m_header->reloadData();
+}
+
+void QuotationWarningViewController::showTipView(bool shown)
+{
+    const int target = shown ? m_tipView->fittedHeight() : 0;
+    if (m_tipView->maximumHeight() == target)
+        return;
+    auto *slide = new QPropertyAnimation(m_tipView, "maximumHeight", m_tipView);
+    slide->setDuration(250);
+    slide->setEasingCurve(QEasingCurve::Linear);
+    slide->setStartValue(m_tipView->maximumHeight());
+    slide->setEndValue(target);
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void QuotationWarningViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    // A change made in the system's settings shows when the user comes back.
+    QPointer<QuotationWarningViewController> self(this);
+    NotificationOffTipView::checkNotificationEnabled([self](bool enabled) {
+        if (self)
+            self->showTipView(!enabled);
+    });
     // Coming back from adding or changing an alert shows it.
     if (m_appeared)
         requestWarningList();

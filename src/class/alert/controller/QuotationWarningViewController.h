@@ -2,14 +2,18 @@
 
 #include "AlertViews.h"
 #include "base/controller/BaseViewController.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
 
 #include <QList>
 #include <QPointer>
 
+class NotificationOffTipView;
 class QVBoxLayout;
 
-// The alerts of one symbol: its prices, its alerts with a switch each, the add button and the way to all alerts.
-class QuotationWarningViewController : public BaseViewController
+// The alerts of one symbol: its live prices, its alerts with a switch each, the add button and the way to all
+// alerts; a bar above the list while the system keeps notifications off.
+class QuotationWarningViewController : public BaseViewController, public QuotationWebSocketDelegate
 {
     Q_OBJECT
 public:
@@ -20,6 +24,10 @@ public:
     void requestWarningList();
     void requestUpdateSwitch(const QuotationWarningModel &warning, bool on);
     void pushAddWarning();
+    QuotationWarningHeaderView *header() const { return m_header; }
+    NotificationOffTipView *tipView() const { return m_tipView; }
+
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
 
 protected:
     void viewDidLoad() override;
@@ -27,8 +35,11 @@ protected:
 
 private:
     void reloadRows();
+    void showTipView(bool shown);
 
     QuotationWarningHeaderView *m_header = nullptr;
+    NotificationOffTipView *m_tipView = nullptr;
+    QuotationListenerHandle m_listening;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<QuotationWarningModel> m_rows;
     bool m_appeared = false;
