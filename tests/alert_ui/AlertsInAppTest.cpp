@@ -17,16 +17,19 @@
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "platform/Localization.h"
+#include "platform/SingleInstance.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 
-#include <QFile>
-#include <QJsonDocument>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 // Price alerts in the running app against the in-process broker, driven with the mouse and the keyboard: the
 // alerts route, a symbol's alerts, adding one, switching it, and deleting from all alerts.
@@ -305,8 +308,15 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     EXPECT_TRUE(page->sections().isEmpty()) << "the symbol goes with its last alert";
 }
 
-TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)
+TEST_F(AlertsInAppTest, AFiredAlertPushFromASecondLaunchShowsTheNoticeAndLeadsToTheSymbol)
 {
+    // The app listens for later launches as main() makes it.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    SingleInstance instance(QDir(runtime.path()).filePath(QStringLiteral("orvantis-%1.socket").arg(::getuid())));
+    ASSERT_TRUE(instance.listen());
+    wiring->installDesktopEntries(instance, std::nullopt);
+
     stored().append({QStringLiteral("90"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
                      QStringLiteral("SELL"), QStringLiteral("1.0"), true});
     quote = std::make_pair(0.9, 0.95);
@@ -314,12 +324,20 @@ TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)
     quote = std::make_pair(1.01, 1.02);
     const QStringList fired = alerts->check(86400000);
     ASSERT_EQ(fired.size(), 1);
-    QFile file(fired[0]);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject push = QJsonDocument::fromJson(file.readAll()).object();
+
+    // `orvantis --push FILE` hands the broker's push to the running app and ends.
+    QProcess later;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("HOME"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    later.setProcessEnvironment(env);
+    later.start(QStringLiteral(ORV_PROGRAM), {QStringLiteral("--push"), fired[0]});
+    ASSERT_TRUE(later.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 15000));
+    EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
 
     // In the foreground the notice shows at once, with the live prices and the alert's condition.
-    wiring->delegate().presentForegroundNotification(push);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     AlertActionPopupView *notice = shownAlert();
     QStringList texts;
