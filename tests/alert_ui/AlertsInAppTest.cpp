@@ -2,6 +2,7 @@
 #include "app/AppSandbox.h"
 #include "app/CommonClass.h"
 #include "app/router/Router.h"
+#include "base/cell/BaseTextSwitchCell.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/switch/DisableHighlightedButton.h"
@@ -11,15 +12,20 @@
 #include "class/alert/controller/QuotationWarningListViewController.h"
 #include "class/alert/controller/QuotationWarningViewController.h"
 #include "class/alert/controller/WarningAlertViewController.h"
+#include "class/alert/view/NotificationOffTipView.h"
 #include "class/alert/view/QuotationAddWarningGridView.h"
 #include "class/alert/view/QuotationWarningAddView.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "extension/ui/RiseFallColor.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "platform/SingleInstance.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/config/CommonSwitchManager.h"
+#include "tool/segment/view/SegmentedTitleBar.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 
@@ -163,6 +169,24 @@ protected:
         Screenshots::save(wiring->window(), QStringLiteral("alerts-form"));
         tap(button(form, QStringLiteral("saveAlert")));
     }
+
+    // Taps the title of a page in a paging screen's category bar.
+    void tapSegment(BaseNormalPagingViewController *screen, int index) const
+    {
+        SegmentedTitleBar *bar = screen->segmented();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemFrame(index).center().toPoint());
+        QCoreApplication::processEvents();
+    }
+    int categoryIndex(const QString &code) const
+    {
+        const auto &list = QuotationManager::shared().categorySymbolList;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].categoryCode == code)
+                return i + 1; // after the watch list
+        }
+        return -1;
+    }
+    bool alertNoticesOn() const { return CommonSwitchManager::shared().isOn(CommonSwitchType::pushWarning); }
 
     static inline std::unique_ptr<AlertOperations> alerts;
     static inline QTemporaryDir pushes;
@@ -362,6 +386,155 @@ TEST_F(AlertsInAppTest, AFiredAlertPushFromASecondLaunchShowsTheNoticeAndLeadsTo
     ASSERT_NE(alertsScreen, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(alertsScreen).size() == 1; }, 5000));
     EXPECT_FALSE(alertsScreen->rows()[0].switchFlag) << "a once-only alert is off after firing";
+}
+
+TEST_F(AlertsInAppTest, HeadersFollowTheirSymbolsTicksAndTheBarShowsWhileNotificationsAreOff)
+{
+    QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
+    ASSERT_NE(screen, nullptr);
+
+    // A tick of the symbol colours its prices by their change; another symbol's tick changes nothing. Ticks are
+    // handed over synchronously, so the simulator's own cannot come in between.
+    QLabel *prices = screen->header()->priceL();
+    const RiseFallColor &scheme = RiseFallColor::current();
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"EURUSD","t":1,"a":"0.50001","b":"9.00001"})"));
+    EXPECT_TRUE(prices->text().contains(QStringLiteral("color:%1\">Bid: 9.00001").arg(scheme.increase.name())))
+        << prices->text().toStdString();
+    EXPECT_TRUE(prices->text().contains(QStringLiteral("color:%1\">Ask: 0.50001").arg(scheme.decrease.name())))
+        << prices->text().toStdString();
+    EXPECT_EQ(screen->symbol->bid, "9.00001") << "a new alert starts from the live price";
+    const QString before = prices->text();
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","t":1,"a":"3.00001","b":"3.00000"})"));
+    EXPECT_EQ(prices->text(), before);
+
+    // The bar shows above the list while the system keeps notifications off, and goes when they are back on.
+    bool enabled = false;
+    NotificationOffTipView::setNotificationCheck([&enabled] { return enabled; });
+    const auto comeBack = [&] {
+        tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+        ASSERT_NE(waitFront<QuotationAllWarningViewController>(), nullptr);
+        screen->navigationController()->popViewController(false);
+        ASSERT_EQ(waitFront<QuotationWarningViewController>(), screen);
+    };
+    comeBack();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return screen->tipView()->height() == screen->tipView()->fittedHeight(); }, 2000));
+    EXPECT_GT(screen->tipView()->height(), 0);
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-notifications-off"));
+    enabled = true;
+    comeBack();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->tipView()->height() == 0; }, 2000));
+}
+
+TEST_F(AlertsInAppTest, WithAlertNoticesOffAlertsAreNeitherAddedNorOpenedUntilSwitchedOn)
+{
+    stored().append({QStringLiteral("55"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
+                     QStringLiteral("SELL"), QStringLiteral("1.2"), true});
+    QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn(); }, 5000));
+
+    // The switch row of all alerts turns the notices off at the broker.
+    tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+    auto *all = waitFront<QuotationAllWarningViewController>();
+    ASSERT_NE(all, nullptr);
+    auto *row = all->findChild<BaseTextSwitchCell *>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->switchView()->isOn());
+    tap(row->switchView()->button());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alertNoticesOn(); }, 5000));
+
+    // Tapping an alert explains instead of opening it.
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(page).size() == 1; }, 5000));
+    tap(page->findChildren<QLabel *>(QStringLiteral("condition")).at(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr);
+    QStringList texts;
+    for (QLabel *label : shownAlert()->findChildren<QLabel *>())
+        texts.append(label->text().remove(QChar(0x200B)));
+    EXPECT_TRUE(texts.join(u'|').contains(localized(QStringLiteral("Deal_Warning_Notification_Tip"))))
+        << texts.join(u'|').toStdString();
+    QTest::qWait(400); // the popup fades in
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-notices-off"));
+    tap(titled(shownAlert(), QStringLiteral("Btn_Cancel")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
+    EXPECT_FALSE(alertNoticesOn());
+
+    // The add button asks the same; "On" switches the notices on, and the next tap opens the form.
+    screen->navigationController()->popViewController(false);
+    ASSERT_EQ(waitFront<QuotationWarningViewController>(), screen);
+    tap(button(screen, QStringLiteral("addAlert")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr);
+    QTest::qWait(400);
+    tap(titled(shownAlert(), QStringLiteral("Deal_Warning_Open")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn() && screen->isEnabled(); }, 5000));
+    EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr) << "the user taps again";
+    tap(button(screen, QStringLiteral("addAlert")));
+    EXPECT_NE(waitFront<QuotationAddWarningViewController>(), nullptr);
+}
+
+TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
+{
+    stored().append({QStringLiteral("61"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
+                     QStringLiteral("SELL"), QStringLiteral("1.2"), true});
+    stored().append({QStringLiteral("62"), QStringLiteral("XAUUSD"), QStringLiteral("DAY_ONCE"), QStringLiteral("LE"),
+                     QStringLiteral("BUY"), QStringLiteral("1900"), true});
+    bool loaded = false;
+    QuotationManager::shared().requestCategorySymbolList([&loaded](bool) { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    const auto &categories = QuotationManager::shared().categorySymbolList;
+    ASSERT_FALSE(categories.isEmpty());
+    const int metals = categoryIndex(QStringLiteral("METAL"));
+    ASSERT_GT(metals, 0);
+
+    // The picker: the watch list first, then each category; a category's tile opens that symbol's alerts.
+    Router::openURL(QStringLiteral("tallyvane://qmz/app/quotes/warn/all"));
+    auto *picker = waitFront<WarningAlertViewController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->pages().size(), categories.size() + 1);
+    EXPECT_EQ(picker->titles.first(), localized(QStringLiteral("Market_WatchList")));
+    tapSegment(picker, metals);
+    WarningAlertListViewController *metalsPage = picker->pages()[metals];
+    QStringList codes;
+    for (const QuotationSymbolModel &s : metalsPage->symbols())
+        codes.append(s.symbolCode);
+    EXPECT_TRUE(codes.contains(QStringLiteral("XAUUSD"))) << codes.join(u',').toStdString();
+    QTest::qWait(400); // the pages slide
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-picker-category"));
+    tap(button(metalsPage, QStringLiteral("XAUUSD")));
+    auto *screen = waitFront<QuotationWarningViewController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->symbol->symbolCode, "XAUUSD");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(screen).size() == 1; }, 5000));
+
+    // All alerts: the page of a category lists only its own symbols; select-all and delete act on that page.
+    tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+    auto *all = waitFront<QuotationAllWarningViewController>();
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->pages().size(), categories.size() + 1);
+    QuotationWarningListViewController *watch = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch->sections().size() == 2; }, 5000));
+    tapSegment(all, metals);
+    ASSERT_EQ(all->currentPage(), all->pages()[metals]);
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isLoaded(); }, 5000)) << "a page loads when first shown";
+    ASSERT_EQ(page->sections().size(), 1);
+    EXPECT_EQ(page->sections()[0].marketAlarmList[0].symbolCode, "XAUUSD");
+    QTest::qWait(400);
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-all-category"));
+
+    tap(button(all->navigationController(), QStringLiteral("manage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000));
+    tap(button(all, QStringLiteral("selectAll")));
+    EXPECT_EQ(page->selectedCount(), 1);
+    EXPECT_EQ(watch->selectedCount(), 0) << "select-all acts on the page on show";
+    tap(button(all, QStringLiteral("deleteSelected")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1 && page->isEnabled(); }, 5000));
+    EXPECT_EQ(stored()[0].symbolCode, "EURUSD") << "the other page's alert stays";
 }
 
 } // namespace

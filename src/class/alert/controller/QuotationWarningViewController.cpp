@@ -14,8 +14,8 @@
 #include "platform/Localization.h"
 
 #include <QLayoutItem>
-#include <QPropertyAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 QuotationWarningViewController::QuotationWarningViewController(QWidget *parent)
     : BaseViewController(parent)
@@ -40,7 +40,7 @@ void QuotationWarningViewController::viewDidLoad()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     m_tipView = new NotificationOffTipView;
-    m_tipView->setMaximumHeight(0);
+    m_tipView->setFixedHeight(0);
     outer->addWidget(m_tipView);
     auto *list = new QWidget;
     outer->addWidget(list, 1);
@@ -91,13 +91,16 @@ void QuotationWarningViewController::didReceiveLatestQuotation(const LatestQuota
 void QuotationWarningViewController::showTipView(bool shown)
 {
     const int target = shown ? m_tipView->fittedHeight() : 0;
-    if (m_tipView->maximumHeight() == target)
+    if (m_tipView->height() == target && m_tipView->maximumHeight() == target)
         return;
-    auto *slide = new QPropertyAnimation(m_tipView, "maximumHeight", m_tipView);
+    // The list's top edge moves down over the bar's height, or back up to cover it.
+    auto *slide = new QVariantAnimation(m_tipView);
     slide->setDuration(250);
     slide->setEasingCurve(QEasingCurve::Linear);
     slide->setStartValue(m_tipView->maximumHeight());
     slide->setEndValue(target);
+    connect(slide, &QVariantAnimation::valueChanged, m_tipView,
+            [tip = m_tipView](const QVariant &value) { tip->setFixedHeight(value.toInt()); });
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
