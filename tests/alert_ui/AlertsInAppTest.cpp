@@ -5,6 +5,7 @@
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ReconnectingHintView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/alert/controller/QuotationAddWarningViewController.h"
@@ -18,6 +19,7 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "extension/ui/Palette.h"
 #include "extension/ui/RiseFallColor.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
@@ -406,6 +408,18 @@ TEST_F(AlertsInAppTest, HeadersFollowTheirSymbolsTicksAndTheBarShowsWhileNotific
     const QString before = prices->text();
     QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","t":1,"a":"3.00001","b":"3.00000"})"));
     EXPECT_EQ(prices->text(), before);
+
+    // A dropped channel greys the prices under the reconnecting hint until the symbol's next tick.
+    sandbox->simulator.stop();
+    sandbox->broker.dropAllConnections();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->header()->reconnectingHint()->isReconnecting(); }, 5000));
+    EXPECT_TRUE(prices->text().contains(QStringLiteral("color:%1").arg(Palette::staleText().name())))
+        << prices->text().toStdString();
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-reconnecting"));
+    sandbox->simulator.start(15, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QuotationSocket::shared().isStale(QStringLiteral("EURUSD")); }, 10000));
+    EXPECT_FALSE(screen->header()->reconnectingHint()->isReconnecting());
+    EXPECT_FALSE(prices->text().contains(QStringLiteral("color:%1").arg(Palette::staleText().name())));
 
     // The bar shows above the list while the system keeps notifications off, and goes when they are back on.
     bool enabled = false;

@@ -8,6 +8,7 @@
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -84,9 +85,11 @@ QVBoxLayout *scrollingColumn(QWidget *screen, QScrollArea **area)
 
 QString priceHtml(const QuotationSymbolModel &s, const QString &gap)
 {
-    auto piece = [](const QString &key, const QString &price, CommonDirectionType type) {
+    const bool stale = QuotationSocket::shared().isStale(s.symbolCode);
+    auto piece = [stale](const QString &key, const QString &price, CommonDirectionType type) {
         return QStringLiteral("<span style=\"color:%1\">%2: %3</span>")
-            .arg(riseColour(type).name(), localized(key).toHtmlEscaped(), price.toHtmlEscaped());
+            .arg((stale ? Palette::staleText() : riseColour(type)).name(), localized(key).toHtmlEscaped(),
+                 price.toHtmlEscaped());
     };
     return piece(QStringLiteral("Market_Bid"), s.bid, s.u_bidRiseType) + gap +
            piece(QStringLiteral("Market_Ask"), s.ask, s.u_askRiseType);
@@ -149,6 +152,21 @@ QuotationWarningHeaderView::QuotationWarningHeaderView(QWidget *parent)
     column->setContentsMargins(15, 15, 15, 10);
     column->addWidget(m_symbolL);
     column->addWidget(m_priceL);
+}
+
+void QuotationWarningHeaderView::showReconnectingHint()
+{
+    if (m_hint)
+        return;
+    m_hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill);
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->removeWidget(m_symbolL);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(m_symbolL);
+    top->addWidget(m_hint, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+    column->insertLayout(0, top);
 }
 
 void QuotationWarningHeaderView::reloadData()
@@ -257,6 +275,12 @@ void QuotationWarningAllHeaderView::didReceiveLatestQuotation(const LatestQuotat
     QuotationSymbolModel next = *m_symbol;
     next.updateQuote(model.a, model.b);
     setSymbol(next);
+}
+
+void QuotationWarningAllHeaderView::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    if (m_symbol && (symbolCode.isEmpty() || symbolCode == m_symbol->symbolCode))
+        setSymbol(m_symbol);
 }
 
 void QuotationWarningAllHeaderView::paintEvent(QPaintEvent *)

@@ -11,6 +11,7 @@
 #include <optional>
 
 class KitButton;
+class ReconnectingHintView;
 class QLabel;
 class SwitchView;
 class QScrollArea;
@@ -19,7 +20,8 @@ class QVBoxLayout;
 namespace AlertViews {
 // A scrolling column filling its screen; rows are added to the returned layout.
 QVBoxLayout *scrollingColumn(QWidget *screen, QScrollArea **area = nullptr);
-// "Bid: <bid>   Ask: <ask>" with each side coloured by its last change.
+// "Bid: <bid>   Ask: <ask>" with each side coloured by its last change, or grey while the symbol's price is not
+// live (the market channel dropped and no tick of it came since).
 QString priceHtml(const QuotationSymbolModel &symbol, const QString &gap);
 // The selection check of the editing mode, 15 points square.
 QPixmap checkImage(bool selected);
@@ -37,10 +39,14 @@ public:
     std::optional<QuotationSymbolModel> symbol;
     void reloadData();
     QLabel *priceL() const { return m_priceL; }
+    // For live prices: the "reconnecting" hint beside the code while the market channel is down.
+    void showReconnectingHint();
+    ReconnectingHintView *reconnectingHint() const { return m_hint; }
 
 private:
     QLabel *m_symbolL = nullptr;
     QLabel *m_priceL = nullptr;
+    ReconnectingHintView *m_hint = nullptr;
 };
 
 // One alert: its condition, its frequency and, where given, its switch.
@@ -73,6 +79,7 @@ public:
     QLabel *priceLabel() const { return m_priceLabel; }
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -47,6 +47,7 @@ void QuotationWarningViewController::viewDidLoad()
     QVBoxLayout *column = AlertViews::scrollingColumn(list);
     m_header = new QuotationWarningHeaderView;
     m_header->symbol = symbol;
+    m_header->showReconnectingHint();
     m_header->reloadData();
     column->addWidget(m_header);
     m_rowsLayout = new QVBoxLayout;
@@ -86,6 +87,13 @@ void QuotationWarningViewController::didReceiveLatestQuotation(const LatestQuota
     symbol->updateQuote(model.a, model.b);
     m_header->symbol = symbol;
     m_header->reloadData();
+}
+
+void QuotationWarningViewController::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    // Grey while not live; a symbol's first fresh tick comes right after its notice.
+    if (symbol && (symbolCode.isEmpty() || symbolCode == symbol->symbolCode))
+        m_header->reloadData();
 }
 
 void QuotationWarningViewController::showTipView(bool shown)

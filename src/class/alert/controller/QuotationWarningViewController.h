@@ -28,6 +28,7 @@ public:
     NotificationOffTipView *tipView() const { return m_tipView; }
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 protected:
     void viewDidLoad() override;
