@@ -321,6 +321,7 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
         KitButton *remove = row->findChild<KitButton *>(QStringLiteral("swipeDelete"));
         ASSERT_NE(remove, nullptr);
         ASSERT_TRUE(remove->isVisible());
+        EXPECT_EQ(all->currentPage(), page) << "the row's swipe does not turn the page";
         Screenshots::save(wiring->window(), QStringLiteral("alerts-swipe"));
         tap(remove);
     };

@@ -4,12 +4,14 @@
 #include "QuotationWarningListViewController.h"
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/controller/NavigationItem.h"
+#include "base/gesture/PanGesture.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/paging/PagingListContainerView.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -124,6 +126,18 @@ void QuotationAllWarningViewController::setupPages()
     }
     reloadSegmentTitles();
     pager()->reloadData();
+    // A leftward drag that starts on an alert row is that row's swipe to delete, not a page turn.
+    if (PanGesture *pan = pager()->listContainerView()->panGesture()) {
+        pan->shouldBegin = [pan, previous = pan->shouldBegin](QPointF start, QPointF delta) {
+            if (delta.x() < 0 && std::abs(delta.x()) > std::abs(delta.y())) {
+                for (QWidget *w = pan->view()->childAt(start.toPoint()); w; w = w->parentWidget()) {
+                    if (w->objectName() == QLatin1String("alertRow"))
+                        return false;
+                }
+            }
+            return previous ? previous(start, delta) : true;
+        };
+    }
     if (auto *bar = segmented()) {
         bar->indicatorColor = Palette::theme();
         bar->dataSource.titleSelectedColor = Palette::theme();

@@ -169,6 +169,7 @@ void QuotationWarningListViewController::reloadRows()
                         self->editWarning(warning);
                 },
                 swipeDelete);
+            tapRow->setObjectName(QStringLiteral("alertRow"));
             auto *rowLayout = new QHBoxLayout(tapRow);
             // In the editing mode the text lines up with the symbol code after the check.
             rowLayout->setContentsMargins(m_editFlag ? 27 : 0, 0, 0, 0);
