@@ -6,6 +6,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/ReconnectingHintView.h"
+#include "base/view/scroll/ScrollView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/alert/controller/QuotationAddWarningViewController.h"
@@ -545,6 +546,18 @@ TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
     tap(button(all, QStringLiteral("selectAll")));
     EXPECT_EQ(page->selectedCount(), 1);
     EXPECT_EQ(watch->selectedCount(), 0) << "select-all acts on the page on show";
+
+    // Leaving the editing mode and coming back keeps the selection; a pull to refresh clears it.
+    tap(button(all->navigationController(), QStringLiteral("manage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->editFlag(); }, 2000));
+    tap(button(all->navigationController(), QStringLiteral("manage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000));
+    EXPECT_EQ(page->selectedCount(), 1);
+    page->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->selectedCount() == 0; }, 5000)) << "the page reloads";
+    EXPECT_EQ(page->sections().size(), 1);
+    tap(button(all, QStringLiteral("selectAll")));
+    EXPECT_EQ(page->selectedCount(), 1);
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));

@@ -49,12 +49,12 @@ void QuotationWarningAllSwitchView::paintEvent(QPaintEvent *)
 }
 
 QuotationAllWarningViewController::QuotationAllWarningViewController(QWidget *parent)
-    : BaseNormalPagingViewController(parent)
+    : BaseRefreshPagingViewController(parent)
 {}
 
 void QuotationAllWarningViewController::viewDidLoad()
 {
-    BaseNormalPagingViewController::viewDidLoad();
+    BaseRefreshPagingViewController::viewDidLoad();
     navigationItem()->setTitle(localized(QStringLiteral("Deal_Warning_All")));
     m_manageB = new KitButton;
     m_manageB->setObjectName(QStringLiteral("manage"));
@@ -152,7 +152,7 @@ QuotationWarningListViewController *QuotationAllWarningViewController::currentPa
 
 void QuotationAllWarningViewController::didSelectSegment(int index)
 {
-    BaseNormalPagingViewController::didSelectSegment(index);
+    BaseRefreshPagingViewController::didSelectSegment(index);
     m_currentIndex = index;
     // The bar speaks for the page on show.
     refreshBottomView();
@@ -160,7 +160,7 @@ void QuotationAllWarningViewController::didSelectSegment(int index)
 
 void QuotationAllWarningViewController::viewWillAppear(bool animated)
 {
-    BaseNormalPagingViewController::viewWillAppear(animated);
+    BaseRefreshPagingViewController::viewWillAppear(animated);
     // Coming back from a change or a deletion shows the server's state.
     if (m_appeared) {
         for (QuotationWarningListViewController *page : std::as_const(m_pages)) {
@@ -173,7 +173,7 @@ void QuotationAllWarningViewController::viewWillAppear(bool animated)
 
 void QuotationAllWarningViewController::resizeEvent(QResizeEvent *event)
 {
-    BaseNormalPagingViewController::resizeEvent(event);
+    BaseRefreshPagingViewController::resizeEvent(event);
     placeBottomView();
 }
 

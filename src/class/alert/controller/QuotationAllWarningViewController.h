@@ -29,7 +29,7 @@ private:
 // Every alert of the user, one page per category with the watch list first, one section per symbol. A row opens
 // its alert for a change; in the editing mode ("Manage") rows and section checks select whole symbols of the page
 // on show, and the bar selects all of them or deletes the selection after asking.
-class QuotationAllWarningViewController : public BaseNormalPagingViewController
+class QuotationAllWarningViewController : public BaseRefreshPagingViewController
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "AlertViews.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "base/view/scroll/ScrollView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -61,6 +62,11 @@ QuotationWarningListViewController::QuotationWarningListViewController(QWidget *
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
     m_rowsLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    QPointer<QuotationWarningListViewController> self(this);
+    addHeaderRefresh(m_scroll, [self] {
+        if (self)
+            self->requestAllWarnings();
+    });
     reloadRows();
 }
 
@@ -108,6 +114,8 @@ void QuotationWarningListViewController::requestAllWarnings()
     ORVNetworkProvider::request<QuotationAllWarningModel>(
         ORVNetwork::allWarnings(categoryCode.value_or(QString())),
         [self](const ResponseData<QuotationAllWarningModel> &data, qint64 code, const QString &) {
+            if (self)
+                endRefreshing(self->m_scroll);
             if (!self || code != CommonResponse::SuccessCode ||
                 data.kind != ResponseData<QuotationAllWarningModel>::Kind::List)
                 return;
