@@ -244,6 +244,17 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     EXPECT_FALSE(stored()[0].switchFlag);
     EXPECT_FALSE(screen->rows()[0].switchFlag);
 
+    // A pull to refresh shows what the broker holds now.
+    stored()[0].switchFlag = true;
+    screen->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->rows().isEmpty() && screen->rows()[0].switchFlag; }, 5000));
+    stored()[0].switchFlag = false;
+    screen->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->rows()[0].switchFlag; }, 5000));
+    toggle = screen->findChild<SwitchView *>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isOn());
+
     // All alerts: manage, select all, asked before deleting; a refused delete brings the rows back.
     tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
     auto *all = waitFront<QuotationAllWarningViewController>();

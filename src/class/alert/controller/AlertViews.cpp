@@ -17,11 +17,11 @@
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,23 +64,49 @@ void colour(QLabel *label, const QColor &c)
 }
 } // namespace
 
-namespace AlertViews {
-QVBoxLayout *scrollingColumn(QWidget *screen, QScrollArea **area)
+ColumnScrollView::ColumnScrollView(QWidget *parent)
+    : ScrollView(parent)
+    , m_column(new QVBoxLayout(contentView()))
 {
-    auto *scroll = new QScrollArea(screen);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    scroll->setWidget(content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->setSizeConstraint(QLayout::SetNoConstraint);
+    contentView()->installEventFilter(this);
+}
+
+bool ColumnScrollView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = ScrollView::eventFilter(watched, event);
+    // Rows came or went: the scrollable height follows the column.
+    if (watched == contentView() && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &ColumnScrollView::fit, Qt::QueuedConnection);
+    return handled;
+}
+
+void ColumnScrollView::resizeEvent(QResizeEvent *event)
+{
+    ScrollView::resizeEvent(event);
+    fit();
+}
+
+void ColumnScrollView::fit()
+{
+    const int w = width();
+    const int h = m_column->hasHeightForWidth() ? m_column->heightForWidth(w) : m_column->sizeHint().height();
+    setContentSize(QSizeF(w, h));
+    contentView()->resize(w, std::max(h, height()));
+}
+
+namespace AlertViews {
+QVBoxLayout *scrollingColumn(QWidget *screen, ScrollView **area)
+{
+    auto *scroll = new ColumnScrollView(screen);
     auto *outer = new QVBoxLayout(screen);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     if (area)
         *area = scroll;
-    return column;
+    return scroll->column();
 }
 
 QString priceHtml(const QuotationSymbolModel &s, const QString &gap)

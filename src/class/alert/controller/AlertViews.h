@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/view/scroll/ScrollView.h"
 #include "class/alert/model/QuotationWarningModel.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
 #include "network/socket/QuotationListenerHandle.h"
@@ -14,12 +15,28 @@ class KitButton;
 class ReconnectingHintView;
 class QLabel;
 class SwitchView;
-class QScrollArea;
 class QVBoxLayout;
+
+// The kit's scroll view over one column of rows; the scrollable height follows the rows.
+class ColumnScrollView : public ScrollView
+{
+    Q_OBJECT
+public:
+    explicit ColumnScrollView(QWidget *parent = nullptr);
+    QVBoxLayout *column() const { return m_column; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+    QVBoxLayout *m_column;
+};
 
 namespace AlertViews {
 // A scrolling column filling its screen; rows are added to the returned layout.
-QVBoxLayout *scrollingColumn(QWidget *screen, QScrollArea **area = nullptr);
+QVBoxLayout *scrollingColumn(QWidget *screen, ScrollView **area = nullptr);
 // "Bid: <bid>   Ask: <ask>" with each side coloured by its last change, or grey while the symbol's price is not
 // live (the market channel dropped and no tick of it came since).
 QString priceHtml(const QuotationSymbolModel &symbol, const QString &gap);

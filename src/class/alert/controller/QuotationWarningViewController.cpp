@@ -7,6 +7,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "class/alert/view/NotificationOffTipView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -44,7 +45,12 @@ void QuotationWarningViewController::viewDidLoad()
     outer->addWidget(m_tipView);
     auto *list = new QWidget;
     outer->addWidget(list, 1);
-    QVBoxLayout *column = AlertViews::scrollingColumn(list);
+    QVBoxLayout *column = AlertViews::scrollingColumn(list, &m_list);
+    QPointer<QuotationWarningViewController> self(this);
+    addHeaderRefresh(m_list, [self] {
+        if (self)
+            self->requestWarningList();
+    });
     m_header = new QuotationWarningHeaderView;
     m_header->symbol = symbol;
     m_header->showReconnectingHint();
@@ -72,7 +78,7 @@ void QuotationWarningViewController::viewDidLoad()
         });
     });
     auto *footerRow = new QHBoxLayout(footer);
-    add->setFixedSize(add->fontMetrics().horizontalAdvance(add->title()) + 45, 35);
+    add->setFixedSize(QFontMetrics(Fonts::system(12)).horizontalAdvance(add->title()) + 45, 35);
     footerRow->addWidget(add, 0, Qt::AlignCenter);
     column->addWidget(footer);
     column->addStretch(1);
@@ -135,6 +141,8 @@ void QuotationWarningViewController::requestWarningList()
     ORVNetworkProvider::request<QuotationWarningModel>(
         ORVNetwork::warningList(symbol->symbolCode),
         [self](const ResponseData<QuotationWarningModel> &data, qint64 code, const QString &) {
+            if (self)
+                endRefreshing(self->m_list);
             if (!self || code != CommonResponse::SuccessCode ||
                 data.kind != ResponseData<QuotationWarningModel>::Kind::List)
                 return;

@@ -26,6 +26,7 @@ public:
     void pushAddWarning();
     QuotationWarningHeaderView *header() const { return m_header; }
     NotificationOffTipView *tipView() const { return m_tipView; }
+    ScrollView *listScrollView() const { return m_list; }
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
     void quotationStaleChanged(const QString &symbolCode, bool stale) override;
@@ -40,6 +41,7 @@ private:
 
     QuotationWarningHeaderView *m_header = nullptr;
     NotificationOffTipView *m_tipView = nullptr;
+    ScrollView *m_list = nullptr;
     QuotationListenerHandle m_listening;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<QuotationWarningModel> m_rows;
