@@ -1,5 +1,6 @@
 #include "AlertViews.h"
 
+#include "base/layout/AnchorLayout.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitIcons.h"
@@ -208,30 +209,28 @@ QuotationWarningCell::QuotationWarningCell(const QuotationWarningModel &m, bool 
     : QWidget(parent)
     , model(m)
 {
+    using A = AnchorLayout::Attr;
     setFixedHeight(56);
     auto *title = new QLabel(model.conditionText(), this);
     title->setObjectName(QStringLiteral("condition"));
-    title->setFont(Fonts::din(14));
+    // The alerts of a symbol show the condition in the figures font; all alerts in the system font.
+    title->setFont(withSwitch ? Fonts::din(14) : Fonts::system(14));
     colour(title, Palette::text());
     auto *desc = new QLabel(::title(QuotationWarningCodes::remindType(model.alarmType)), this);
     desc->setFont(Fonts::system(12));
     colour(desc, Palette::subText());
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    texts->addWidget(title);
-    texts->addWidget(desc);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(15, 6, 15, 6);
-    row->addLayout(texts, 1);
+    AnchorLayout::make(title).left({this, A::Left}, 15).top({this, A::Top}, 9.5);
+    AnchorLayout::make(desc).left({title, A::Left}).top({title, A::Bottom}, 6);
     if (withSwitch) {
         m_switch = new SwitchView(this);
-        m_switch->setFixedSize(23, 14);
         m_switch->setOn(model.switchFlag);
         m_switch->valueChangedBlock = [this](bool on) {
             if (valueChangedBlock)
                 valueChangedBlock(on);
         };
-        row->addWidget(m_switch);
+        title->setWordWrap(true);
+        AnchorLayout::make(m_switch).right({this, A::Right}, -15).centerY({title, A::CenterY}).size(23, 14);
+        AnchorLayout::remake(title).left({this, A::Left}, 15).top({this, A::Top}, 9.5).right({m_switch, A::Left}, -10);
     } else if (!model.switchFlag) {
         auto *closed = new OffTag(this);
         closed->setText(localized(QStringLiteral("Deal_Warning_Closed")));
@@ -241,15 +240,9 @@ QuotationWarningCell::QuotationWarningCell(const QuotationWarningModel &m, bool 
         closed->setEdge(QMarginsF(7.5, 2, 7.5, 2));
         closed->setCornerRadius(3);
         closed->sizeToFit();
-        // The tag stands 10 after the condition, level with it.
-        texts->removeWidget(title);
-        auto *line = new QHBoxLayout;
-        line->setSpacing(10);
-        line->addWidget(title);
-        line->addWidget(closed, 0, Qt::AlignVCenter);
-        line->addStretch(1);
-        texts->insertLayout(0, line);
+        AnchorLayout::make(closed).left({title, A::Right}, 10).centerY({title, A::CenterY}).size(closed->size());
     }
+    AnchorLayout::of(this)->apply();
 }
 
 void QuotationWarningCell::showSwitch(bool on)
