@@ -28,6 +28,7 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/loading/view/PageLoadView.h"
 #include "tool/segment/view/SegmentedTitleBar.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
@@ -574,6 +575,23 @@ TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1 && page->isEnabled(); }, 5000));
     EXPECT_EQ(stored()[0].symbolCode, "EURUSD") << "the other page's alert stays";
+}
+
+TEST_F(AlertsInAppTest, ThePickerShowsLoadingUntilTheCategoriesArrive)
+{
+    QuotationManager::shared().categorySymbolList.clear();
+    Router::openURL(QStringLiteral("tallyvane://qmz/app/quotes/warn/all"));
+    // The screen is built at once; the categories' answer needs the event loop.
+    auto *picker = front<WarningAlertViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->pages().isEmpty());
+    PageLoadView *placeholder = PageLoadView::pageLoadView(picker);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isIndicatorAnimating()) << "loading, not empty";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->pages().isEmpty(); }, 5000));
+    EXPECT_EQ(picker->pages().size(), QuotationManager::shared().categorySymbolList.size() + 1);
+    EXPECT_EQ(PageLoadView::pageLoadView(picker), nullptr);
+    EXPECT_FALSE(picker->pages().first()->symbols().isEmpty()) << "the watch list comes first";
 }
 
 } // namespace
