@@ -2,12 +2,14 @@
 #include "ApiOperations.h"
 #include "BridgeDemoPage.h"
 #include "DetailOperations.h"
+#include "KycOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
-#include "TradeOperations.h"
+#include "TradingDesk.h"
+#include "WithdrawOperations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,10 +41,12 @@ int main(int argc, char *argv[])
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
-    TradeOperations trade(server, operations, quotes);
+    TradingDesk desk(server, operations, quotes);
+    WithdrawOperations withdrawals(server, operations, desk.trade);
     AlertOperations alerts(
-        server, operations, [&trade](const QString &s) { return trade.quote(s); },
+        server, operations, [&desk](const QString &s) { return desk.trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
+    KycOperations kyc(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

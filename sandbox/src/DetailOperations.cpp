@@ -79,6 +79,8 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
         {QStringLiteral("volumeScale"), 2},
         {QStringLiteral("limitLevel"), 10},
         {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
+        {QStringLiteral("profitAskExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("profitBidExchangeRate"), QStringLiteral("1")},
         {QStringLiteral("marginCurrency"), symbol->code.left(3)},
     };
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("symbolPriceList"), QJsonArray{price}},
@@ -141,7 +143,7 @@ SandboxReply DetailOperations::voucherOrderPre(const SandboxRequest &request) co
                                               {QStringLiteral("slPoint"), 300},
                                               {QStringLiteral("tpPoint"), 300},
                                               {QStringLiteral("volume"), QStringLiteral("0.01")},
-                                              {QStringLiteral("voucherId"), QStringLiteral("V-1001")}});
+                                              {QStringLiteral("voucherId"), 1001}});
 }
 
 SandboxReply DetailOperations::livingList(const SandboxRequest &) const

@@ -91,8 +91,8 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("email"), QLatin1String(ApiOperations::DemoEmail)},
                                                   {QStringLiteral("underReview"), false}});
     });
-    get("/user/info/identity/status", [](const SandboxRequest &, Book &) {
-        return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), QString()}});
+    get("/user/info/identity/status", [](const SandboxRequest &, Book &b) {
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), b.identityStatus}});
     });
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/trade/order/open"), [this](const SandboxRequest &r) {
         return guarded(r, [this, &r](Book &b) { return openOrder(r, b); });
@@ -207,10 +207,13 @@ QJsonObject TradeOperations::positionJson(const Position &p) const
         {QStringLiteral("tp"), p.tp},
         {QStringLiteral("priceScale"), scale},
         {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
+        {QStringLiteral("limitLevel"), 10},
         {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
         {QStringLiteral("volumeScale"), 2},
         {QStringLiteral("tradeOpen"), true},
-        {QStringLiteral("tradeOpenType"), QStringLiteral("CASH")},
+        {QStringLiteral("tradeOpenType"),
+         p.voucherOrderNo.isEmpty() ? QStringLiteral("CASH") : QStringLiteral("VOUCHER")},
+        {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
         {QStringLiteral("margin"), money(marginOf(p))},
         {QStringLiteral("openReason"), QStringLiteral("Client")},
     };
@@ -299,7 +302,10 @@ void TradeOperations::settle(Book &b)
             ++i;
             continue;
         }
-        b.balance += profitOf(p);
+        const double profit = profitOf(p);
+        b.balance += profit;
+        if (onClosed)
+            onClosed(b, p, close, profit, stopped ? QStringLiteral("SL") : QStringLiteral("TP"));
         b.positions.removeAt(i);
     }
 }

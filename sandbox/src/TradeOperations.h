@@ -34,6 +34,8 @@ public:
         double openPrice = 0;
         double openTime = 0;
         QString sl, tp;
+        // Paid with a voucher: closed by its voucher order number, its loss is not the user's.
+        QString voucherOrderNo;
     };
     struct Pending
     {
@@ -52,9 +54,16 @@ public:
         // Empty: the simulator's ungrouped topics.
         QString groupId;
         double balance = StartBalance;
+        // The identity review's state ("" until the user applies).
+        QString identityStatus;
         QList<Position> positions;
         QList<Pending> pendings;
     };
+
+    // Told of every position the broker closes, with the closing price, the realised profit and the reason.
+    std::function<void(const Book &book, const Position &position, double closePrice, double profit,
+                       const QString &reason)>
+        onClosed;
 
     // Current bid and ask of a symbol; nothing for an unknown one.
     std::optional<std::pair<double, double>> quote(const QString &symbol) const;
@@ -63,12 +72,16 @@ public:
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
     // about a book runs it first.
     void settle(Book &book);
+    // The profit of a position at the current price, and an order id for a new order.
+    double profitOf(const Position &position) const;
+    qint64 nextOrderId() { return m_nextOrderId++; }
+    // A position as the positions list answers it, at current prices.
+    QJsonObject positionJson(const Position &position) const;
+    // The capital of a book at current prices, as the capital operation answers it.
+    QJsonObject capitalJson(const Book &book) const;
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
-    QJsonObject capitalJson(const Book &book) const;
-    QJsonObject positionJson(const Position &position) const;
-    double profitOf(const Position &position) const;
     double marginOf(const Position &position) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);

@@ -41,6 +41,8 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
     on("GET", "/user/info", &UserOperations::userInfo);
     on("PUT", "/user/info/update", &UserOperations::updateUserInfo);
     on("PUT", "/user/info/update/email", &UserOperations::updateEmail);
+    on("PUT", "/user/info/update/mobile", &UserOperations::updateMobile);
+    on("PUT", "/user/vcode/verify", &UserOperations::verifyCode);
     // The regions open to the user; the broker marks the one the user registered in.
     m_server.setHandler(
         QStringLiteral("GET"), QStringLiteral("/user/region/available"), [this](const SandboxRequest &r) {
@@ -314,14 +316,62 @@ SandboxReply UserOperations::updateEmail(const SandboxRequest &request)
         return SandboxReply::error(400, QStringLiteral("Please enter the correct email address"));
     const QString code = param(request, "newEmailCode");
     // The code went to the new address, or (when changing it) to the current one.
-    const bool sent =
-        !code.isEmpty() && (lastCode(email, QStringLiteral("EMAIL")) == code ||
-                            (!user->email.isEmpty() && lastCode(user->email, QStringLiteral("EMAIL")) == code));
+    const bool sent = codeMatches(email, QStringLiteral("EMAIL"), code) ||
+                      (!user->email.isEmpty() && codeMatches(user->email, QStringLiteral("EMAIL"), code));
     if (!sent)
         return SandboxReply::error(630, QStringLiteral("Verification code error"));
+    // Codes of the current address and of the mobile are checked when they come.
+    const QString oldCode = param(request, "oldEmailCode");
+    if (!oldCode.isEmpty() && !codeMatches(user->email, QStringLiteral("EMAIL"), oldCode))
+        return SandboxReply::error(631, QStringLiteral("The code of the current email is wrong"));
+    const QString mobileCode = param(request, "mobileCode");
+    if (!mobileCode.isEmpty() && !codeMatches(user->mobile, QStringLiteral("PHONE"), mobileCode))
+        return SandboxReply::error(631, QStringLiteral("The code of the mobile is wrong"));
     const auto owner = findByEmail(email);
     if (owner && owner->id != user->id)
         return SandboxReply::error(400, QStringLiteral("This email address is already in use"));
     user->email = email;
+    return SandboxReply::envelope(QJsonValue());
+}
+
+bool UserOperations::codeMatches(const QString &dest, const QString &type, const QString &code) const
+{
+    if (code.isEmpty() || dest.isEmpty())
+        return false;
+    return lastCode(dest, type) == code || m_verified.contains(codeKey(dest, type) + QLatin1Char(':') + code);
+}
+
+SandboxReply UserOperations::verifyCode(const SandboxRequest &request)
+{
+    const QString dest = param(request, "dest");
+    const QString type = param(request, "type");
+    const QString code = param(request, "verificationCode");
+    if (!codeMatches(dest, type, code))
+        return SandboxReply::error(631, QStringLiteral("Verification code error"));
+    m_verified.insert(codeKey(dest, type) + QLatin1Char(':') + code);
+    return SandboxReply::envelope(QJsonValue());
+}
+
+SandboxReply UserOperations::updateMobile(const SandboxRequest &request)
+{
+    const auto id = m_sessions.userOf(request);
+    User *user = id ? userById(*id) : nullptr;
+    if (!user)
+        return sessionExpired();
+    const QString mobile = param(request, "mobile");
+    static const QRegularExpression form(QStringLiteral("^\\d+-\\d+$"));
+    if (!form.match(mobile).hasMatch())
+        return SandboxReply::error(1102, QStringLiteral("Please input the correct mobile phone number"));
+    if (!codeMatches(mobile, QStringLiteral("PHONE"), param(request, "newMobileCode")))
+        return SandboxReply::error(630, QStringLiteral("Verification code error"));
+    // Replacing a mobile needs its code; a user with an e-mail confirms there too.
+    if (!user->mobile.isEmpty() && !codeMatches(user->mobile, QStringLiteral("PHONE"), param(request, "oldMobileCode")))
+        return SandboxReply::error(631, QStringLiteral("The code of the current mobile is wrong"));
+    if (!user->email.isEmpty() && !codeMatches(user->email, QStringLiteral("EMAIL"), param(request, "emailCode")))
+        return SandboxReply::error(631, QStringLiteral("The code of the email is wrong"));
+    const auto owner = findByMobile(mobile);
+    if (owner && owner->id != user->id)
+        return SandboxReply::error(400, QStringLiteral("This mobile number is already in use"));
+    user->mobile = mobile;
     return SandboxReply::envelope(QJsonValue());
 }

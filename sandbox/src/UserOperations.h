@@ -5,12 +5,14 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 
 #include <functional>
 #include <optional>
 
 // The broker's users: registration and password reset with verification codes, login by mobile or e-mail,
-// token refresh, each user's own information and its changes (nickname, password, trading account password). A code it
+// token refresh, each user's own information and its changes (nickname, password, trading account password, e-mail
+// and mobile, each confirmed by codes). A code it
 // sends goes to its log (nothing is really sent) and to tests through GET "/sandbox/vcode?dest=...&type=...".
 class UserOperations
 {
@@ -39,6 +41,8 @@ public:
     };
     std::optional<User> findByMobile(const QString &mobile) const;
     std::optional<User> findByEmail(const QString &email) const;
+    // A user that logs in with its e-mail or mobile and password (tests: a user without a mobile, say).
+    void addUser(const User &user) { m_users.append(user); }
     // The next registration succeeds without a token in its reply (also GET "/sandbox/user/register-without-token").
     void registerNextWithoutToken() { m_nextRegisterWithoutToken = true; }
     // The last code sent to dest over type ("PHONE" or "EMAIL").
@@ -56,6 +60,10 @@ private:
     SandboxReply userInfo(const SandboxRequest &request);
     SandboxReply updateUserInfo(const SandboxRequest &request);
     SandboxReply updateEmail(const SandboxRequest &request);
+    SandboxReply updateMobile(const SandboxRequest &request);
+    SandboxReply verifyCode(const SandboxRequest &request);
+    // The last code sent to dest, or one that verifyCode accepted for it; an empty code never matches.
+    bool codeMatches(const QString &dest, const QString &type, const QString &code) const;
     SandboxReply modifyPassword(const SandboxRequest &request);
     SandboxReply changeTradingPassword(const SandboxRequest &request);
     SandboxReply forUser(const SandboxRequest &request, const std::function<QJsonValue(const User &)> &answer);
@@ -67,6 +75,7 @@ private:
     Sessions m_sessions;
     QList<User> m_users;
     QMap<QString, QString> m_codes;            // "TYPE:dest" -> code
+    QSet<QString> m_verified;                  // "TYPE:dest:code" that a check accepted
     QMap<QString, QString> m_tradingPasswords; // account id -> password, once changed
     int m_nextId = 200001;
     bool m_nextRegisterWithoutToken = false;

@@ -4,6 +4,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/ViewExtensions.h"
 #include "class/login/UserSession.h"
+#include "class/transcation/popup/TranscationPopups.h"
 #include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
@@ -145,20 +146,8 @@ AccountOrderUi AccountsWiring::orderUi()
     ui.showNotice = [](QObject *controller, const QString &text) {
         CommonClass::showToast(screenOf(controller), text);
     };
-    ui.showDealSuccess = [](const AccountOrderUi::DealSuccess &deal) {
-        std::vector<AlertActionModel> actions{AlertActionModel{
-            localized(QStringLiteral("Deal_Success_Alert_ViewRecord")), AlertActionType::cancel, deal.viewRecord}};
-        if (deal.offersPublish)
-            actions.push_back(AlertActionModel{localized(QStringLiteral("Genius_Order_Publish")), AlertActionType::sure,
-                                               deal.publish});
-        showAlert(localized(QStringLiteral("Msg_Successful")), deal.submitModel.symbolCode, std::move(actions));
-    };
-    ui.showVoucherDealSuccess = [](const AccountOrderUi::VoucherDealSuccess &deal) {
-        showAlert(localized(QStringLiteral("Msg_Successful")),
-                  deal.submitModel.symbolCode + u' ' + deal.submitModel.u_openPrice,
-                  {AlertActionModel{localized(QStringLiteral("Deal_Success_Alert_ViewRecord")), AlertActionType::cancel,
-                                    deal.viewRecord}});
-    };
+    ui.showDealSuccess = &TranscationPopups::showDealSuccess;
+    ui.showVoucherDealSuccess = &TranscationPopups::showVoucherDealSuccess;
     ui.setWindowBusy = [](bool busy) {
         QWidget *window = CommonClass::topViewController() ? CommonClass::topViewController()->window() : nullptr;
         if (!window)

@@ -1,14 +1,17 @@
 #include "AppWiring.h"
 
 #include "AccountsWiring.h"
+#include "BonusInfoWiring.h"
 #include "class/account/manager/AccountAnalytics.h"
 
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
 #include "WebViewLoader.h"
+#include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/CommonAlertActionModel.h"
+#include "class/account/kyc/controller/KycScreens.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
 #include "class/alert/view/NotificationOffTipView.h"
@@ -29,7 +32,13 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/trade/controller/TradeScreens.h"
+#include "class/trade/history/controller/TradeHistoryScreens.h"
+#include "class/trade/setting/controller/TradeSettingScreens.h"
+#include "class/trade/setting/model/TradeSettingStore.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
+#include "class/transcation/popup/TranscationPopups.h"
+#include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
@@ -41,6 +50,7 @@
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserDefaults.h"
 #include "router/AppRouterHost.h"
 #include "router/RouteActions.h"
 #include "router/RouteScreens.h"
@@ -51,7 +61,9 @@
 #include "tool/pagehost/ui/PageHostEntry.h"
 #include "tool/sdk/LocalSdks.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
@@ -72,10 +84,14 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         if (!services.tracking)
             services.tracking = m_localSdks.get();
     }
-    // The bonus information has no owner yet: the launch reports it missing.
     if (!services.accounts) {
         m_accounts = std::make_unique<AccountsWiring>();
         services.accounts = m_accounts.get();
+    }
+    // The first-deposit flag the withdrawal entry asks for.
+    if (!services.bonusInfo) {
+        m_bonusInfo = std::make_unique<BonusInfoWiring>();
+        services.bonusInfo = m_bonusInfo.get();
     }
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
@@ -118,7 +134,12 @@ AppWiring::~AppWiring()
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
     NotificationOffTipView::setNotificationCheck({});
+    TradeScreens::install({});
     QuickTranscationPopup::setMarketClosedHandler({});
+    TradeHistoryScreens::install({});
+    TradeSettingScreens::install({});
+    TranscationPopups::install({});
+    WithdrawalScreens::install({});
     floating.openDetail = nullptr;
     floating.topDetailSymbolCode = nullptr;
     Router::setHooks({});
@@ -129,6 +150,7 @@ AppWiring::~AppWiring()
     m_desktop.reset();
     m_delegate.reset();
     m_accounts.reset();
+    m_bonusInfo.reset();
 }
 
 void AppWiring::installScreens()
@@ -139,6 +161,12 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : LoginScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : AlertScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : KycScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : TradeScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : WithdrawalScreens::routeScreens())
         screens.setFactory(name, factory);
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
@@ -172,12 +200,42 @@ void AppWiring::installScreens()
                                    {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
     };
     QuickTranscationPopup::setMarketClosedHandler(marketClosed);
+    installTranscationPopups(marketClosed);
     QuotationDetailScreens::Hooks detailHooks;
-    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool) {
-        showQuickTranscationPopup(symbol.symbolCode, type);
+    detailHooks.openOrder = [](const QuotationSymbolModel &symbol, CommonTranscationType type, bool voucher) {
+        if (voucher)
+            TranscationPopups::showVoucherOrder(symbol, type);
+        else
+            showQuickTranscationPopup(symbol.symbolCode, type);
     };
     detailHooks.marketClosed = marketClosed;
     QuotationDetailScreens::install(std::move(detailHooks));
+
+    // The share card's QR code, at the screen's pixel ratio so that its modules stay sharp.
+    TradeHistoryScreens::install({[](const QString &text) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
+    }});
+    TradeSettingScreens::install({[] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); },
+                                  [](ViewController *from) {
+                                      if (NavigationController *nav = from ? from->navigationController() : nullptr)
+                                          nav->pushViewController(TradeScreens::makeGuide(), true);
+                                  }});
+    // The Trade tab: its history page and the order-entry popups of its rows.
+    TradeScreens::Hooks tradeHooks;
+    tradeHooks.makeHistoryPage = [](QWidget *parent) {
+        BasePagingChildViewController *page = TradeHistoryScreens::makeHistoryPage();
+        page->setParent(parent);
+        return page;
+    };
+    tradeHooks.closePosition = [](const PositionModel &position) { TranscationPopups::showClosePosition(position); };
+    tradeHooks.editPositionStops = [](const PositionModel &position) {
+        TranscationPopups::showPositionStops(position);
+    };
+    tradeHooks.editPending = [](const PendingModel &pending) { TranscationPopups::showPendingEdit(pending); };
+    tradeHooks.marketClosed = marketClosed;
+    tradeHooks.openURL = [](const QString &url) { Router::openURL(url); };
+    TradeScreens::install(std::move(tradeHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{
         [](const QString &url) { Router::openURL(url); },
@@ -245,6 +303,13 @@ void AppWiring::installServices()
     };
 
     installWebBridge();
+
+    // The withdrawal pages open the deposit page by its link; the introduction page is not built yet.
+    BonusInfoHook *bonusInfo = m_hooks.bonusInfo;
+    WithdrawalScreens::install(
+        {[](const QString &url) { Router::openURL(url); },
+         {},
+         [bonusInfo]() -> std::optional<bool> { return bonusInfo ? bonusInfo->finishFirstDeposit() : std::nullopt; }});
 
     AttributionSdk *analytics = m_hooks.analytics;
     AccountAnalytics::install({[analytics](const QString &name, const QVariantMap &values) {
@@ -316,6 +381,25 @@ void AppWiring::showQuickTranscationPopup(const QString &symbolCode, CommonTrans
         ->showInQueue();
 }
 
+void AppWiring::installTranscationPopups(std::function<void(double)> marketClosed)
+{
+    TranscationPopupServices services;
+    services.topViewController = [] { return CommonClass::topViewController(); };
+    services.showToast = [](const QString &text) { CommonClass::showToast(text); };
+    // The trade settings own this preference; the popups read and write it through here.
+    services.quickClose = [] { return TradeSettingStore().quickClose(); };
+    services.setQuickClose = [](bool on) { TradeSettingStore().setQuickClose(on); };
+    services.openTradeTab = [] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); };
+    services.openSymbolDetail = [](const QString &symbolCode) {
+        if (qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
+            return;
+        Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=") + symbolCode);
+    };
+    services.marketClosed = std::move(marketClosed);
+    services.socket = &QuotationSocket::shared();
+    TranscationPopups::install(std::move(services));
+}
+
 void AppWiring::installFloatingWindows()
 {
     // The windows float over every screen of the app window from start-up on.
@@ -357,7 +441,8 @@ void AppWiring::installFloatingWindows()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
-    for (const QString &name : QuotationDetailScreens::missingHooks())
+    for (const QString &name :
+         QuotationDetailScreens::missingHooks() + TranscationPopups::missingHooks() + TradeScreens::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     installFloatingWindows();
     return launched;

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AccountsWiring;
+class BonusInfoWiring;
 class DesktopEntries;
 class LocalSdks;
 class SingleInstance;
@@ -59,9 +60,11 @@ private:
     // Runs then once the sign-in screens have left and the front stack stands still (or after two seconds).
     static void whenNavigationSettles(std::function<void()> then, int attempts = 40);
     void installFloatingWindows();
+    static void installTranscationPopups(std::function<void(double)> marketClosed);
 
     std::unique_ptr<LocalSdks> m_localSdks;
     std::unique_ptr<AccountsWiring> m_accounts;
+    std::unique_ptr<BonusInfoWiring> m_bonusInfo;
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;

@@ -1,6 +1,7 @@
 #include "TradeOperations.h"
 #include "app/AccountsWiring.h"
 #include "app/TradingAppSandbox.h"
+#include "base/popup/AlertActionListPopupView.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "network/socket/QuotationSocket.h"
@@ -15,9 +16,9 @@ namespace {
 class AccountsInAppTest : public TradingAppSandbox
 {
 protected:
-    AlertActionPopupView *shownAlert() const
+    template <typename Popup = AlertActionPopupView> Popup *shownAlert() const
     {
-        for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
+        for (auto *popup : wiring->window()->findChildren<Popup *>()) {
             if (popup->isVisible())
                 return popup;
         }
@@ -85,10 +86,10 @@ TEST_F(AccountsInAppTest, OrderPopupsAsTheUserTapsThem)
         order, QStringLiteral("1"), false, std::nullopt, nullptr,
         [&calls](const CommonResponse &, qint64 code, const QString &) { calls.append(QString::number(code)); },
         [&calls] { calls.append(QStringLiteral("after")); });
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 5000));
-    alert = shownAlert();
-    EXPECT_NE(button(alert, QStringLiteral("Genius_Order_Publish")), nullptr);
-    KitButton *viewRecord = button(alert, QStringLiteral("Deal_Success_Alert_ViewRecord"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert<AlertActionListPopupView>() != nullptr; }, 5000));
+    AlertActionListPopupView *deal = shownAlert<AlertActionListPopupView>();
+    EXPECT_NE(button(deal, QStringLiteral("Genius_Order_Publish")), nullptr);
+    KitButton *viewRecord = button(deal, QStringLiteral("Deal_Success_Alert_ViewRecord"));
     ASSERT_NE(viewRecord, nullptr);
     tap(viewRecord);
     ASSERT_TRUE(QTest::qWaitFor([&calls] { return calls.size() == 2; }, 3000));

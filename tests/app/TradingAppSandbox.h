@@ -1,22 +1,25 @@
 #pragma once
 
-#include "TradeOperations.h"
+#include "TradingDesk.h"
 #include "app/AppSandbox.h"
 #include "class/account/manager/AccountManager.h"
 #include "platform/NotificationCenter.h"
 
 #include <memory>
 
-// The app against the in-process broker with its trading side, signed in as the demo user with the account's
-// capital loaded.
+// The app against the in-process broker with its trading side (kept for the suite), signed in as the demo user with
+// the account's capital loaded.
 class TradingAppSandbox : public AppSandbox
 {
 protected:
     void SetUp() override
     {
         AppSandbox::SetUp();
-        if (!trade)
-            trade = std::make_unique<TradeOperations>(*server, sandbox->api, &sandbox->simulator);
+        if (!desk) {
+            desk = std::make_unique<TradingDesk>(*server, sandbox->api, &sandbox->simulator);
+            trade = &desk->trade;
+        }
+        prepareBroker();
         launch();
         signIn();
         NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
@@ -24,11 +27,16 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        trade.reset();
+        trade = nullptr;
+        desk.reset();
         AppSandbox::TearDownTestSuite();
     }
 
+    // Puts a test's own broker answers in place before the app starts asking.
+    virtual void prepareBroker() {}
+
     AccountManager &manager() const { return *AccountManager::shared(); }
 
-    static inline std::unique_ptr<TradeOperations> trade;
+    static inline std::unique_ptr<TradingDesk> desk;
+    static inline TradeOperations *trade = nullptr;
 };

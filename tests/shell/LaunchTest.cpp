@@ -143,17 +143,16 @@ TEST(Launch, StepsRunInTheirOrder)
 }
 
 // Steps whose owner does not exist yet did not run: the launch logs them as missing and does not journal them. The
-// root installs its own account manager when none is handed in.
+// root installs its own account manager and bonus holder when none is handed in.
 TEST(Launch, MissingHooksAreNotJournaledAsDone)
 {
     Launch launch(false, false, false);
     ASSERT_TRUE(launch.delegate->didFinishLaunching());
-    EXPECT_FALSE(launch.journal->contains(QStringLiteral("BonusInfoManager.shared")));
-    for (const char *step : {"AccountManager.start", "AccountManager.addListener"})
+    for (const char *step : {"BonusInfoManager.shared", "AccountManager.start", "AccountManager.addListener"})
         EXPECT_TRUE(launch.journal->contains(QLatin1String(step))) << step;
     EXPECT_TRUE(launch.journal->contains(QStringLiteral("QuotationSettingManager.shared")));
     EXPECT_EQ(launch.journal->indexOf(QStringLiteral("RunInfo.shared")),
-              launch.journal->indexOf(QStringLiteral("CommonSwitchManager.shared")) + 1);
+              launch.journal->indexOf(QStringLiteral("BonusInfoManager.shared")) + 1);
     EXPECT_EQ(launch.journal->last(), QStringLiteral("window"));
 }
 

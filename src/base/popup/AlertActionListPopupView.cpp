@@ -66,6 +66,9 @@ void AlertActionListPopupView::setupUI()
         .top(bottomOf(m_titleL), 22)
         .height(visibleRows * 45.0);
     m_table->reloadData();
+    // The table is built after them and would be drawn over the title and the close button.
+    m_titleL->raise();
+    m_closeB->raise();
 }
 
 TableViewCell *AlertActionListPopupView::cellForRow(TableView *table, IndexPath ip)

@@ -28,6 +28,8 @@ const QColor &staleText();
 const QColor &orange();
 const QColor &lightOrange();
 const QColor &amber();
+// The pale fill behind amber text (the deposit button).
+const QColor &lightAmber();
 const QColor &grayGreen();
 const QColor &themeBackground();
 const QColor &mask();

@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QTimer>
+#include <QToolButton>
 #include <QVariantAnimation>
 
 #include <limits>
@@ -268,10 +269,13 @@ double CocoaTextField::errorOpacity() const
 
 void CocoaTextField::showError(const QString &message)
 {
-    auto *fade = new QPropertyAnimation(m_errorOpacity, "opacity", m_errorOpacity);
-    fade->setDuration(400);
-    fade->setEndValue(1.0);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    if (m_errorFade)
+        m_errorFade->stop();
+    m_errorShown = true;
+    m_errorFade = new QPropertyAnimation(m_errorOpacity, "opacity", m_errorOpacity);
+    m_errorFade->setDuration(400);
+    m_errorFade->setEndValue(1.0);
+    m_errorFade->start(QAbstractAnimation::DeleteWhenStopped);
     m_errorLabel->setText(message);
     layoutErrorLabel();
     m_errorLabel->show();
@@ -281,12 +285,16 @@ void CocoaTextField::showError(const QString &message)
 
 void CocoaTextField::textFieldDidChange()
 {
-    if (m_errorOpacity->opacity() == 0)
+    // A fade-in still running (or not yet started) would bring the error back after the edit.
+    if (!m_errorShown)
         return;
-    auto *fade = new QPropertyAnimation(m_errorOpacity, "opacity", m_errorOpacity);
-    fade->setDuration(200);
-    fade->setEndValue(0.0);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    m_errorShown = false;
+    if (m_errorFade)
+        m_errorFade->stop();
+    m_errorFade = new QPropertyAnimation(m_errorOpacity, "opacity", m_errorOpacity);
+    m_errorFade->setDuration(200);
+    m_errorFade->setEndValue(0.0);
+    m_errorFade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QRectF CocoaTextField::hintFrame() const
@@ -305,6 +313,22 @@ void CocoaTextField::setRightInset(int inset)
     m_rightInset = inset;
     const QRectF t = textRect();
     setTextMargins(int(t.x()), int(t.y()), std::max(int(width() - t.right()), m_rightInset), 0);
+    placeClearButton();
+}
+
+void CocoaTextField::placeClearButton()
+{
+    if (m_rightInset <= 0)
+        return;
+    // QLineEdit puts its trailing buttons at the widget's right edge, whatever the text margins say.
+    for (QToolButton *button : findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        QRect g = button->geometry();
+        const int right = width() - m_rightInset - 2;
+        if (g.right() > right) {
+            g.moveRight(right);
+            button->setGeometry(g);
+        }
+    }
 }
 
 QSize CocoaTextField::sizeHint() const
@@ -372,6 +396,7 @@ void CocoaTextField::focusInEvent(QFocusEvent *event)
         switchHint(true, m_activeHintColor, m_focusedBackgroundColor, 200);
     // The clear button shows while editing only.
     setClearButtonEnabled(true);
+    placeClearButton();
     QLineEdit::focusInEvent(event);
 }
 
@@ -408,6 +433,7 @@ void CocoaTextField::resizeEvent(QResizeEvent *event)
     QLineEdit::resizeEvent(event);
     const QRectF t = textRect();
     setTextMargins(int(t.x()), int(t.y()), std::max(int(width() - t.right()), m_rightInset), 0);
+    placeClearButton();
     if (!m_initialBoundsWereCalculated && width() > 0 && height() > 0) {
         const QRectF measured = QFontMetricsF(m_hintLabel->font())
                                     .boundingRect(QRectF(0, 0, std::numeric_limits<float>::max(), height()),

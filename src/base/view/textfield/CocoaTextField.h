@@ -10,6 +10,7 @@
 #include <QLabel>
 class CodeButton;
 class QVariantAnimation;
+class QPropertyAnimation;
 class QGraphicsOpacityEffect;
 
 // The form text field: a hint that rests large inside the empty field and floats up small (or onto the top
@@ -68,6 +69,8 @@ public:
     QLabel *errorLabel() const { return m_errorLabel; }
     // The error's opacity, 0 hidden .. 1 shown.
     double errorOpacity() const;
+    // An error was shown and the text has not been edited since.
+    bool isErrorShown() const { return m_errorShown; }
     // The hint's frame in field coordinates, its vertical shift (target of the running animation) included.
     QRectF hintFrame() const;
     double hintShift() const { return m_hintTargetDy; }
@@ -95,6 +98,8 @@ protected:
 private:
     void textFieldDidChange();
     void placeLabels();
+    // The clear button keeps left of a right view (a code button), which covers the field's right end.
+    void placeClearButton();
     void adoptParent();
     void animateBackground(const QColor &to, int ms);
     void animateHintShift(double to, int ms);
@@ -116,6 +121,8 @@ private:
     QPointer<QLabel> m_hintLabel;
     QPointer<QLabel> m_errorLabel;
     QGraphicsOpacityEffect *m_errorOpacity = nullptr;
+    QPointer<QPropertyAnimation> m_errorFade;
+    bool m_errorShown = false;
     QRectF m_hintBase;
     double m_hintDy = 0;
     double m_hintTargetDy = 0;

@@ -4,6 +4,8 @@
 #include "EmailEditViewController.h"
 #include "NickNameViewController.h"
 #include "RegionViewController.h"
+#include "class/login/profile/controller/ContactBindingViewController.h"
+#include "class/login/profile/controller/EmailVerifyViewController.h"
 
 namespace ProfileScreens {
 
@@ -22,6 +24,10 @@ QList<QPair<QString, Factory>> routeScreens(std::function<QString()> mt5Account)
              return screen;
          }},
         {QStringLiteral("RegionViewController"), [](const QVariantMap &) { return new RegionViewController; }},
+        {QStringLiteral("EmailVerifyViewController"),
+         [](const QVariantMap &) { return new EmailVerifyViewController; }},
+        {QStringLiteral("BindEmailViewController"), [](const QVariantMap &) { return new BindEmailViewController; }},
+        {QStringLiteral("BindMobileViewController"), [](const QVariantMap &) { return new BindMobileViewController; }},
         {QStringLiteral("EditPwdViewController"),
          [mt5Account](const QVariantMap &fields) {
              if (!fields.value(QStringLiteral("mt5")).toBool())

@@ -1,21 +1,24 @@
 #include "QuickTranscationPopup.h"
 
+#include "QuickTranscationSLTPSwitchCell.h"
 #include "base/KitScreen.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/switch/DisableHighlightedButton.h"
+#include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "extension/TradeComputations.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/LatestQuotationModel.h"
+#include "network/socket/LatestRateModel.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -138,9 +141,7 @@ void QuickTranscationPopup::setupUI()
     const bool pending = m_submit->type.kind == CommonTranscationType::Kind::pending;
     m_pendingView = makeStepper(this, [this](const QString &text) {
         m_submit->pendingPrice = text;
-        if (m_isSLOn || m_isTPOn)
-            updateSLTPPrices();
-        updateRows();
+        updateRows(true);
         updateMargin();
     });
     m_pendingView->setObjectName(QStringLiteral("orderPending"));
@@ -150,6 +151,7 @@ void QuickTranscationPopup::setupUI()
 
     m_lotsView = makeStepper(this, [this](const QString &text) {
         m_submit->lots = text;
+        updateRows(true);
         updateMargin();
     });
     m_lotsView->setObjectName(QStringLiteral("orderLots"));
@@ -157,24 +159,21 @@ void QuickTranscationPopup::setupUI()
     m_lotsRow = makeRow(this, localized(QStringLiteral("Deal_Lot")), nullptr, m_lotsView);
     column->addWidget(m_lotsRow);
 
-    m_slSwitch = new QCheckBox(this);
-    m_tpSwitch = new QCheckBox(this);
-    m_slSwitch->setObjectName(QStringLiteral("orderStopLossSwitch"));
-    m_tpSwitch->setObjectName(QStringLiteral("orderTakeProfitSwitch"));
-    m_slView = makeStepper(this, [this](const QString &text) { m_submit->stopLoss = text; });
-    m_tpView = makeStepper(this, [this](const QString &text) { m_submit->takeProfit = text; });
-    m_slView->setObjectName(QStringLiteral("orderStopLoss"));
-    m_tpView->setObjectName(QStringLiteral("orderTakeProfit"));
-    m_slView->setType(AmountAddOrMinusViewType::innormal);
-    m_tpView->setType(AmountAddOrMinusViewType::innormal);
-    m_slView->hide();
-    m_tpView->hide();
-    m_slRow = makeRow(this, localized(QStringLiteral("Deal_StopLoss")), m_slSwitch, m_slView);
-    m_tpRow = makeRow(this, localized(QStringLiteral("Deal_TakeProfit")), m_tpSwitch, m_tpView);
-    connect(m_slSwitch, &QCheckBox::toggled, this, [this](bool on) { switchChanged(true, on); });
-    connect(m_tpSwitch, &QCheckBox::toggled, this, [this](bool on) { switchChanged(false, on); });
-    column->addWidget(m_slRow);
-    column->addWidget(m_tpRow);
+    m_stopLossCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::sl, this);
+    m_takeProfitCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::tp, this);
+    for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
+        const CommonSLTPType kind = cell->sltpType();
+        cell->switchChangedBlock = [this, kind](bool on) { switchChanged(kind == CommonSLTPType::sl, on); };
+        cell->amountChangedBlock = [this, kind](const QString &text) {
+            (kind == CommonSLTPType::sl ? m_submit->stopLoss : m_submit->takeProfit) = text;
+            updateRows(true);
+        };
+        column->addWidget(cell);
+    }
+    m_stopLossCell->switchView()->button()->setObjectName(QStringLiteral("orderStopLossSwitch"));
+    m_takeProfitCell->switchView()->button()->setObjectName(QStringLiteral("orderTakeProfitSwitch"));
+    m_stopLossCell->amountView()->setObjectName(QStringLiteral("orderStopLoss"));
+    m_takeProfitCell->amountView()->setObjectName(QStringLiteral("orderTakeProfit"));
     column->addStretch();
 
     // Refusals are said in the sheet, where the user looks.
@@ -248,9 +247,13 @@ void QuickTranscationPopup::updateHeader()
 {
     const auto unit = m_viewModel->unitModel();
     const bool isBuy = m_submit->type.isBuy();
-    // The chosen side in its colour, the other one greyed and still tappable.
-    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::disabledTheme());
-    m_sellB->setBackgroundColor(isBuy ? Palette::disabledTheme() : Palette::decrease());
+    // The chosen side in its colour with a white title; the other on the light fill with the secondary text.
+    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::lightBackground());
+    m_buyB->setTitleColor(isBuy ? Palette::whiteText() : Palette::subText());
+    m_buyB->setSelected(isBuy);
+    m_sellB->setBackgroundColor(isBuy ? Palette::lightBackground() : Palette::decrease());
+    m_sellB->setTitleColor(isBuy ? Palette::subText() : Palette::whiteText());
+    m_sellB->setSelected(!isBuy);
     if (!unit || !unit->symbol)
         return;
     m_titleL->setText(unit->symbol->desc.isEmpty() ? m_symbolCode
@@ -260,41 +263,27 @@ void QuickTranscationPopup::updateHeader()
                        unit->symbol->ask);
 }
 
-void QuickTranscationPopup::updateRows()
+void QuickTranscationPopup::updateRows(bool keepTypedText)
 {
     const auto unit = m_viewModel->unitModel();
     if (!unit || !unit->info || !unit->symbol)
         return;
     const auto &info = *unit->info;
-    // A stop is valid only beyond the symbol's limit distance from the price it guards.
-    const QString base = m_submit->type.kind == CommonTranscationType::Kind::pending && m_submit->pendingPrice
-                             ? *m_submit->pendingPrice
-                             : (m_submit->type.isBuy() ? unit->symbol->bid : unit->symbol->ask);
-    const bool ok = !base.isEmpty();
-    const QString low = ok ? priceFromPoints(base, true, info.tickSize, true, info.priceScale, info.limitLevel) : "";
-    const QString high = ok ? priceFromPoints(base, false, info.tickSize, true, info.priceScale, info.limitLevel) : "";
-    for (AmountAddOrMinusView *view : {m_slView, m_tpView})
-        view->configure(std::nullopt, high, low, info.tickSize, info.priceScale);
+    for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
+        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
+            cell->configure(*inputs, keepTypedText);
+    }
     m_pendingView->configure(std::nullopt, QStringLiteral("1000000"), info.tickSize, info.tickSize, info.priceScale);
-    if (m_submit->stopLoss)
-        m_slView->field()->setText(*m_submit->stopLoss);
-    if (m_submit->takeProfit)
-        m_tpView->field()->setText(*m_submit->takeProfit);
 }
 
-std::optional<QString> QuickTranscationPopup::defaultStop(bool stopLoss) const
+std::optional<QString> QuickTranscationPopup::defaultStop(CommonSLTPType kind) const
 {
     const auto unit = m_viewModel->unitModel();
     if (!unit || !unit->info || !unit->symbol)
         return std::nullopt;
     const auto &info = *unit->info;
-    const bool isBuy = m_submit->type.isBuy();
-    QString base = isBuy ? unit->symbol->bid : unit->symbol->ask;
-    // A pending order's stops guard its own price, not the market's.
-    if (m_submit->type.kind == CommonTranscationType::Kind::pending && m_submit->pendingPrice &&
-        m_submit->pendingPrice->toDouble() > 0)
-        base = *m_submit->pendingPrice;
-    return priceFromPoints(base, isBuy, info.tickSize, stopLoss, info.priceScale, 1.5 * info.limitLevel);
+    return orderDefaultStop(m_submit->type, unit->symbol->bid, unit->symbol->ask, m_submit->pendingPrice, info.tickSize,
+                            info.priceScale, info.limitLevel, kind);
 }
 
 void QuickTranscationPopup::updateSLTPPrices()
@@ -302,8 +291,8 @@ void QuickTranscationPopup::updateSLTPPrices()
     const auto unit = m_viewModel->unitModel();
     if (!unit || !unit->info || !unit->symbol)
         return;
-    m_submit->stopLoss = m_isSLOn ? defaultStop(true) : std::nullopt;
-    m_submit->takeProfit = m_isTPOn ? defaultStop(false) : std::nullopt;
+    m_submit->stopLoss = m_isSLOn ? defaultStop(CommonSLTPType::sl) : std::nullopt;
+    m_submit->takeProfit = m_isTPOn ? defaultStop(CommonSLTPType::tp) : std::nullopt;
 }
 
 void QuickTranscationPopup::updateMargin()
@@ -354,10 +343,16 @@ void QuickTranscationPopup::switchChanged(bool stopLoss, bool on)
 {
     (stopLoss ? m_isSLOn : m_isTPOn) = on;
     // Only the switched side takes its default; a value the user set on the other side stays.
-    (stopLoss ? m_submit->stopLoss : m_submit->takeProfit) = on ? defaultStop(stopLoss) : std::nullopt;
-    updateRows();
-    m_slView->setVisible(m_isSLOn);
-    m_tpView->setVisible(m_isTPOn);
+    (stopLoss ? m_submit->stopLoss : m_submit->takeProfit) =
+        on ? defaultStop(stopLoss ? CommonSLTPType::sl : CommonSLTPType::tp) : std::nullopt;
+    QuickTranscationSLTPSwitchCell *cell = stopLoss ? m_stopLossCell : m_takeProfitCell;
+    cell->setOn(on);
+    const auto unit = m_viewModel->unitModel();
+    if (unit) {
+        // The switched row shows its fresh default; the other keeps what the user typed.
+        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
+            cell->configure(*inputs, false);
+    }
 }
 
 void QuickTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
@@ -373,6 +368,18 @@ void QuickTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel
     updateActionView();
 }
 
+void QuickTranscationPopup::didReceiveLatestRate(const LatestRateModel &model)
+{
+    auto unit = m_viewModel->unitModel();
+    // A rate belongs to the symbol's profit currency.
+    if (!unit || !unit->info || unit->info->profitCurrency.isEmpty() || model.c != unit->info->profitCurrency)
+        return;
+    unit->info->profitAskExchangeRate = model.a;
+    unit->info->profitBidExchangeRate = model.b;
+    m_viewModel->setUnitModel(unit);
+    updateRows(true);
+}
+
 void QuickTranscationPopup::refuse(OrderVerdict verdict)
 {
     QWidget *row = nullptr;
@@ -381,10 +388,10 @@ void QuickTranscationPopup::refuse(OrderVerdict verdict)
         row = m_lotsRow;
         break;
     case OrderVerdict::invalidTakeProfit:
-        row = m_tpRow;
+        row = m_takeProfitCell;
         break;
     case OrderVerdict::invalidStopLoss:
-        row = m_slRow;
+        row = m_stopLossCell;
         break;
     case OrderVerdict::invalidPendingPrice:
         row = m_pendingRow;
@@ -408,8 +415,8 @@ void QuickTranscationPopup::submit()
     check.tradeOpen = unit->symbol->tradeOpen;
     check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
     check.volumeSize = unit->info->volumeSize;
-    check.takeProfitAcceptable = m_isTPOn && m_tpView->value();
-    check.stopLossAcceptable = m_isSLOn && m_slView->value();
+    check.takeProfitAcceptable = m_isTPOn && m_takeProfitCell->amountView()->value();
+    check.stopLossAcceptable = m_isSLOn && m_stopLossCell->amountView()->value();
     check.pendingAcceptable = m_pendingView->value();
     const OrderVerdict verdict = validateOrder(*m_submit, check);
     if (verdict == OrderVerdict::marketClosed) {

@@ -2,6 +2,7 @@
 
 #include "base/popup/BasePopupView.h"
 #include "class/transcation/model/OrderValidation.h"
+#include "class/transcation/model/StopLevels.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
 #include "tool/transcation/model/TranscationSubmitModel.h"
@@ -13,10 +14,10 @@
 
 class AmountAddOrMinusView;
 class KitButton;
-class QCheckBox;
 class QLabel;
 class QuotationDetailViewModel;
 class QuotationSocket;
+class QuickTranscationSLTPSwitchCell;
 
 // The bottom sheet in which a user places a cash market or pending order on one symbol: header with prices and
 // the buy/sell choice, pending price, lots, stop loss and take profit, and the submit bar. It loads the symbol's
@@ -41,6 +42,7 @@ public:
     bool isTPOn() const { return m_isTPOn; }
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void didReceiveLatestRate(const LatestRateModel &model) override;
 
     void updateSLTPPrices();
     void updateMargin();
@@ -51,10 +53,11 @@ private:
     void setupUI();
     void detailLoaded();
     void updateHeader();
-    void updateRows();
+    // Sets the stop rows up again; keepTypedText while the user types or changes the lots.
+    void updateRows(bool keepTypedText = false);
     void sideChanged(bool isBuy);
     void switchChanged(bool stopLoss, bool on);
-    std::optional<QString> defaultStop(bool stopLoss) const;
+    std::optional<QString> defaultStop(CommonSLTPType kind) const;
     void submit();
     void refuse(OrderVerdict verdict);
     void paintEvent(QPaintEvent *event) override;
@@ -77,12 +80,8 @@ private:
     AmountAddOrMinusView *m_pendingView = nullptr;
     QWidget *m_lotsRow = nullptr;
     AmountAddOrMinusView *m_lotsView = nullptr;
-    QCheckBox *m_slSwitch = nullptr;
-    QCheckBox *m_tpSwitch = nullptr;
-    QWidget *m_slRow = nullptr;
-    QWidget *m_tpRow = nullptr;
-    AmountAddOrMinusView *m_slView = nullptr;
-    AmountAddOrMinusView *m_tpView = nullptr;
+    QuickTranscationSLTPSwitchCell *m_stopLossCell = nullptr;
+    QuickTranscationSLTPSwitchCell *m_takeProfitCell = nullptr;
     QLabel *m_noticeL = nullptr;
     QLabel *m_totalL = nullptr;
     QLabel *m_freeMarginL = nullptr;

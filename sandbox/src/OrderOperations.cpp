@@ -1,0 +1,211 @@
+#include "OrderOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace {
+
+SandboxReply refused(const QString &msg)
+{
+    return SandboxReply::error(400, msg);
+}
+
+// "0" or empty: no level.
+QString level(const QString &text)
+{
+    return text.isEmpty() || text.toDouble() == 0 ? QString() : text;
+}
+
+// A buy's stop loss lies below the price it closes at and its take profit above; a sell the other way round.
+bool stopsFit(bool buy, double price, const QString &sl, const QString &tp)
+{
+    if (!sl.isEmpty() && (buy ? sl.toDouble() >= price : sl.toDouble() <= price))
+        return false;
+    if (!tp.isEmpty() && (buy ? tp.toDouble() <= price : tp.toDouble() >= price))
+        return false;
+    return true;
+}
+
+bool onStep(double volume)
+{
+    const double steps = volume / OrderOperations::VolumeStep;
+    return std::abs(steps - std::round(steps)) < 1e-6;
+}
+
+} // namespace
+
+OrderOperations::OrderOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
+                                 TradeOperations::UserOf userOf)
+    : m_trade(trade)
+    , m_userOf(std::move(userOf))
+{
+    if (!m_userOf) {
+        m_userOf = [&api](const SandboxRequest &r) {
+            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
+        };
+    }
+    const auto route = [&](const char *method, const char *path,
+                           SandboxReply (OrderOperations::*answer)(const SandboxRequest &, Book &)) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
+            return guarded(r, [this, &r, answer](Book &b) { return (this->*answer)(r, b); });
+        });
+    };
+    route("POST", "/trade/order/close", &OrderOperations::closeOrder);
+    route("PUT", "/trade/order/update", &OrderOperations::updateOrder);
+    route("PUT", "/trade/pending/update", &OrderOperations::updatePending);
+    route("PUT", "/trade/pending/cancel", &OrderOperations::cancelPending);
+    route("POST", "/voucher/trade/order/open", &OrderOperations::openVoucherOrder);
+    route("POST", "/voucher/trade/order/close", &OrderOperations::closeVoucherOrder);
+}
+
+SandboxReply OrderOperations::guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer)
+{
+    const QString user = m_userOf(request);
+    if (user.isEmpty())
+        return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+    Book &b = m_trade.book(user);
+    m_trade.settle(b);
+    return answer(b);
+}
+
+SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
+{
+    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    for (qsizetype i = 0; i < b.positions.size(); ++i) {
+        TradeOperations::Position &p = b.positions[i];
+        if (p.orderId != orderId || !p.voucherOrderNo.isEmpty())
+            continue;
+        bool ok = false;
+        const double volume = r.params.value(QStringLiteral("volume")).toDouble(&ok);
+        if (!ok || volume <= 0 || volume > p.volume + 1e-9 || !onStep(volume))
+            return refused(QStringLiteral("Invalid volume"));
+        if (r.params.value(QStringLiteral("price")).isEmpty())
+            return refused(QStringLiteral("price is required"));
+        const double share = volume / p.volume;
+        const double profit = std::round(m_trade.profitOf(p) * share * 100) / 100;
+        b.balance += profit;
+        if (m_trade.onClosed) {
+            const auto q = m_trade.quote(p.symbol);
+            TradeOperations::Position closedPart = p;
+            closedPart.volume = volume;
+            m_trade.onClosed(b, closedPart, q ? (p.buy ? q->first : q->second) : 0, profit, QStringLiteral("Manual"));
+        }
+        if (std::abs(volume - p.volume) < 1e-9)
+            b.positions.removeAt(i);
+        else
+            p.volume = std::round((p.volume - volume) / VolumeStep) * VolumeStep;
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId},
+                                                  {QStringLiteral("profit"), QString::number(profit, 'f', 2)}});
+    }
+    return refused(QStringLiteral("Position not found"));
+}
+
+SandboxReply OrderOperations::updateOrder(const SandboxRequest &r, Book &b)
+{
+    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    for (TradeOperations::Position &p : b.positions) {
+        if (p.orderId != orderId)
+            continue;
+        const QString sl = level(r.params.value(QStringLiteral("sl")));
+        const QString tp = level(r.params.value(QStringLiteral("tp")));
+        const auto q = m_trade.quote(p.symbol);
+        if (!q || !stopsFit(p.buy, p.buy ? q->first : q->second, sl, tp))
+            return refused(QStringLiteral("Invalid stop loss or take profit"));
+        p.sl = sl;
+        p.tp = tp;
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId}});
+    }
+    return refused(QStringLiteral("Position not found"));
+}
+
+SandboxReply OrderOperations::updatePending(const SandboxRequest &r, Book &b)
+{
+    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    for (TradeOperations::Pending &p : b.pendings) {
+        if (p.orderId != orderId)
+            continue;
+        const QString price = r.params.value(QStringLiteral("pendingPrice"));
+        if (price.toDouble() <= 0)
+            return refused(QStringLiteral("Invalid pending price"));
+        const QString sl = level(r.params.value(QStringLiteral("sl")));
+        const QString tp = level(r.params.value(QStringLiteral("tp")));
+        // The stops guard the price the order will fill at.
+        if (!stopsFit(p.buy, price.toDouble(), sl, tp))
+            return refused(QStringLiteral("Invalid stop loss or take profit"));
+        p.pendingPrice = price;
+        p.sl = sl;
+        p.tp = tp;
+        if (const auto q = m_trade.quote(p.symbol))
+            p.above = price.toDouble() > (p.buy ? q->second : q->first);
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId}});
+    }
+    return refused(QStringLiteral("Pending order not found"));
+}
+
+SandboxReply OrderOperations::cancelPending(const SandboxRequest &r, Book &b)
+{
+    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    const qsizetype removed = b.pendings.removeIf([orderId](const auto &p) { return p.orderId == orderId; });
+    if (removed == 0)
+        return refused(QStringLiteral("Pending order not found"));
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId}});
+}
+
+SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
+{
+    const QString code = r.params.value(QStringLiteral("symbol"));
+    const auto q = m_trade.quote(code);
+    if (!q)
+        return refused(QStringLiteral("Unknown symbol: ") + code);
+    const double volume = r.params.value(QStringLiteral("volume")).toDouble();
+    if (volume <= 0 || r.params.value(QStringLiteral("voucherId")).isEmpty())
+        return refused(QStringLiteral("voucherId and volume are required"));
+    TradeOperations::Position p;
+    p.orderId = m_trade.nextOrderId();
+    p.voucherOrderNo = QStringLiteral("VO%1").arg(m_nextVoucherOrder++, 6, 10, QLatin1Char('0'));
+    p.symbol = code;
+    p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    p.volume = volume;
+    p.openPrice = p.buy ? q->second : q->first;
+    p.openTime = double(QDateTime::currentMSecsSinceEpoch());
+    const MarketOperations::Symbol *symbol = nullptr;
+    for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
+        if (s.code == code)
+            symbol = &s;
+    }
+    const double tick = symbol ? symbol->tickSize.toDouble() : 0;
+    const int scale = symbol ? symbol->scale : 5;
+    const double slDistance = r.params.value(QStringLiteral("slPoint")).toDouble() * tick;
+    const double tpDistance = r.params.value(QStringLiteral("tpPoint")).toDouble() * tick;
+    if (slDistance > 0)
+        p.sl = QString::number(p.buy ? p.openPrice - slDistance : p.openPrice + slDistance, 'f', scale);
+    if (tpDistance > 0)
+        p.tp = QString::number(p.buy ? p.openPrice + tpDistance : p.openPrice - tpDistance, 'f', scale);
+    b.positions.append(p);
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
+                                              {QStringLiteral("openPrice"), QString::number(p.openPrice, 'f', scale)}});
+}
+
+SandboxReply OrderOperations::closeVoucherOrder(const SandboxRequest &r, Book &b)
+{
+    const QString number = r.params.value(QStringLiteral("voucherOrderNo"));
+    for (qsizetype i = 0; i < b.positions.size(); ++i) {
+        const TradeOperations::Position &p = b.positions.at(i);
+        if (number.isEmpty() || p.voucherOrderNo != number)
+            continue;
+        // The voucher bears a loss; only a profit reaches the balance.
+        const double profit = std::max(0.0, m_trade.profitOf(p));
+        b.balance += profit;
+        if (m_trade.onClosed) {
+            const auto q = m_trade.quote(p.symbol);
+            m_trade.onClosed(b, p, q ? (p.buy ? q->first : q->second) : 0, profit, QStringLiteral("Manual"));
+        }
+        b.positions.removeAt(i);
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), number}});
+    }
+    return refused(QStringLiteral("Voucher order not found"));
+}

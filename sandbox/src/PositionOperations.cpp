@@ -1,0 +1,47 @@
+#include "PositionOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+#include "TradeOperations.h"
+
+namespace {
+
+SandboxReply expired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+
+qint64 orderIdOf(const SandboxRequest &r)
+{
+    bool ok = false;
+    const qint64 id = r.params.value(QStringLiteral("orderId")).toLongLong(&ok);
+    return ok ? id : -1;
+}
+
+} // namespace
+
+PositionOperations::PositionOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade)
+    : m_trade(trade)
+{
+    // Every answer is about the signed-in user's book, played up to now first.
+    auto handle = [&server, &api,
+                   this](const char *method, const char *path,
+                         std::function<SandboxReply(const SandboxRequest &, TradeOperations::Book &)> answer) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), [&api, this, answer](const SandboxRequest &r) {
+            if (!api.hasSession(r))
+                return expired();
+            TradeOperations::Book &book = m_trade.book(MarketOperations::demoUser());
+            m_trade.settle(book);
+            return answer(r, book);
+        });
+    };
+
+    handle("GET", "/trade/query/holdPosition/detail", [this](const SandboxRequest &r, TradeOperations::Book &b) {
+        const qint64 id = orderIdOf(r);
+        for (const TradeOperations::Position &p : std::as_const(b.positions)) {
+            if (p.orderId == id)
+                return SandboxReply::envelope(m_trade.positionJson(p));
+        }
+        return SandboxReply::error(404, QStringLiteral("Position not found"));
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "HistoryOperations.h"
+#include "OrderOperations.h"
+#include "PositionOperations.h"
+#include "TradeOperations.h"
+
+// The broker's trading side as one piece: the accounts' books (orders, capital, positions), the order desk (closes,
+// stop and pending edits, vouchers), position details and the closed-trade history that every close feeds.
+struct TradingDesk
+{
+    TradingDesk(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator)
+        : trade(server, api, simulator)
+        , orders(server, api, trade)
+        , positions(server, api, trade)
+        , history(server, api, trade)
+    {}
+
+    TradeOperations trade;
+    OrderOperations orders;
+    PositionOperations positions;
+    HistoryOperations history;
+};

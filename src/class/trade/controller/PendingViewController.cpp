@@ -1,0 +1,217 @@
+#include "PendingViewController.h"
+
+#include "PendingDetailViewController.h"
+#include "TradeScreens.h"
+
+#include "base/KitScreen.h"
+#include "base/cell/BaseEmptyCell.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/Toast.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "class/account/manager/AccountManager.h"
+#include "class/login/UserSession.h"
+#include "class/trade/model/PendingListReducer.h"
+#include "extension/ui/Palette.h"
+#include "platform/NotificationCenter.h"
+#include "quandel/QDLDeviceInfo.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QPointer>
+
+PendingViewController::PendingViewController(AccountManager *manager, QWidget *parent)
+    : BasePagingChildViewController(parent)
+    , m_manager(manager)
+{}
+
+PendingViewController::~PendingViewController()
+{
+    if (m_manager)
+        m_manager->removeListener(this);
+    NotificationCenter::shared().removeObserver(this);
+}
+
+void PendingViewController::viewDidLoad()
+{
+    BasePagingChildViewController::viewDidLoad();
+    setupTable();
+    m_accountId = currentAccountId();
+    requestPendingList();
+    NotificationCenter::addNotificationObserver(
+        this, CommonNotificationType::updatePendingList,
+        [this](const Notification &n) { updatePendingWithNotification(n.userInfo); });
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
+                                                [this](const Notification &) { startOver(); });
+    if (m_manager)
+        m_manager->addListener(this);
+}
+
+void PendingViewController::setupTable()
+{
+    TableView *table = orv_table();
+    table->registerCell<PendingListCell>();
+    table->registerCell<BaseEmptyCell>();
+    table->setSeparatorStyle(TableView::SeparatorStyle::SingleLine);
+    table->setSeparatorColor(Palette::line());
+    table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
+    table->setContentInset(QMarginsF(0, 0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
+    QPointer<PendingViewController> self(this);
+    addHeaderRefresh(table, [self] {
+        if (self)
+            self->refreshFirstPage([self] { self->requestPendingList(); });
+    });
+}
+
+QString PendingViewController::currentAccountId() const
+{
+    if (!m_manager || m_manager->accountList().isEmpty())
+        return QString();
+    return m_manager->accountList().first().accountId;
+}
+
+QList<PendingModel> PendingViewController::orders() const
+{
+    QList<PendingModel> out;
+    for (const QVariant &row : orv_datas())
+        out.append(row.value<PendingModel>());
+    return out;
+}
+
+void PendingViewController::showRows(const QList<PendingModel> &orders)
+{
+    QVariantList rows;
+    for (const PendingModel &p : orders)
+        rows.append(QVariant::fromValue(p));
+    setOrv_datas(rows);
+}
+
+void PendingViewController::requestPendingList()
+{
+    if (!UserSession::shared().isLoggedIn()) {
+        endRefreshing(orv_table());
+        return;
+    }
+    if (orv_datas().isEmpty())
+        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    QPointer<PendingViewController> self(this);
+    const quint64 generation = m_generation;
+    TradeScreens::requests().pendingList(
+        [self, generation](std::optional<QList<PendingModel>> list, qint64, const QString &) {
+            if (!self || generation != self->m_generation)
+                return;
+            hidePageLoad(self);
+            if (!list) {
+                endRefreshing(self->orv_table());
+                return;
+            }
+            QVariantList rows;
+            for (const PendingModel &p : *list)
+                rows.append(QVariant::fromValue(p));
+            self->orv_pageNo = 1;
+            self->handlePageData(rows);
+            self->orv_table()->reloadData();
+        });
+}
+
+void PendingViewController::startOver()
+{
+    ++m_generation;
+    m_accountId = currentAccountId();
+    hidePageLoad(this);
+    endRefreshing(orv_table());
+    showRows({});
+    orv_table()->reloadData();
+    requestPendingList();
+}
+
+void PendingViewController::accountListDidChange()
+{
+    const QString account = currentAccountId();
+    if (account == m_accountId)
+        return;
+    startOver();
+}
+
+void PendingViewController::updatePendingWithNotification(const QVariantMap &userInfo)
+{
+    const PendingListReducer::Result result = PendingListReducer::reduce(orders(), userInfo);
+    switch (result.action) {
+    case PendingListReducer::Action::reload:
+        requestPendingList();
+        return;
+    case PendingListReducer::Action::ignore:
+        return;
+    case PendingListReducer::Action::apply:
+        showRows(result.rows);
+        orv_table()->reloadData();
+        return;
+    }
+}
+
+int PendingViewController::numberOfRows(TableView *, int)
+{
+    return std::max<int>(1, int(orv_datas().size()));
+}
+
+double PendingViewController::heightForRow(TableView *, IndexPath)
+{
+    if (orv_datas().isEmpty())
+        return KitScreen::height() - QDLDeviceInfo::safeAreaTopAdapter(104) - QDLDeviceInfo::safeAreaBottomAdapter(49);
+    return PendingListCell::kHeight;
+}
+
+TableViewCell *PendingViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    if (orv_datas().isEmpty()) {
+        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("BaseEmptyCell"));
+        hidePageLoad(cell->contentView());
+        showPageLoad(cell->contentView(), PageLoadConfig::empty(), Palette::background(),
+                     [](PageLoadView *view) { view->config()->topMargin = -300; });
+        return cell;
+    }
+    auto *cell = qobject_cast<PendingListCell *>(table->dequeueReusableCell(QStringLiteral("PendingListCell")));
+    QPointer<PendingViewController> self(this);
+    cell->actionHandler = [self](PendingListCell::Action action, const PendingModel &order) {
+        if (!self)
+            return;
+        if (action == PendingListCell::Action::cancel) {
+            self->cancelPendingOrder(order);
+            return;
+        }
+        if (TradeScreens::checkHook(bool(TradeScreens::hooks().editPending), "editPending"))
+            TradeScreens::hooks().editPending(order);
+    };
+    cell->marketClosedHandler = [](double nextOpenTime) {
+        if (TradeScreens::checkHook(bool(TradeScreens::hooks().marketClosed), "marketClosed"))
+            TradeScreens::hooks().marketClosed(nextOpenTime);
+    };
+    cell->setModel(orv_datas().value(indexPath.row).value<PendingModel>());
+    return cell;
+}
+
+void PendingViewController::didSelectRow(TableView *, IndexPath indexPath)
+{
+    if (orv_datas().isEmpty() || !navigationController())
+        return;
+    auto *detail = new PendingDetailViewController;
+    detail->pending = orv_datas().value(indexPath.row).value<PendingModel>();
+    navigationController()->pushViewController(detail, true);
+}
+
+void PendingViewController::cancelPendingOrder(const PendingModel &order)
+{
+    // The whole window waits for the answer, so a second tap cannot send a second cancel.
+    QPointer<QWidget> host(window());
+    showActivityIndicator(host, Palette::clear());
+    TradeScreens::requests().cancelPending(order.orderId, [host, order](qint64 code, const QString &msg) {
+        if (host)
+            hideActivityIndicator(host);
+        if (code == 200) {
+            NotificationCenter::shared().post(CommonNotificationType::updatePendingList,
+                                              PendingListReducer::removed(order));
+            return;
+        }
+        if (host && !msg.isEmpty())
+            Toast::show(msg, host, 2000, Toast::Position::center);
+    });
+}

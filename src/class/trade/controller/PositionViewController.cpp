@@ -1,0 +1,210 @@
+#include "PositionViewController.h"
+
+#include "PositionDetailViewController.h"
+#include "TradeScreens.h"
+
+#include "base/KitScreen.h"
+#include "base/cell/BaseEmptyCell.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/KitImage.h"
+#include "base/view/Toast.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "class/account/manager/AccountManager.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+#include "quandel/QDLDeviceInfo.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QPointer>
+
+PositionViewController::PositionViewController(AccountManager *manager, QWidget *parent)
+    : BasePagingChildViewController(parent)
+    , m_manager(manager)
+{}
+
+PositionViewController::~PositionViewController()
+{
+    if (m_manager)
+        m_manager->removeListener(this);
+}
+
+void PositionViewController::viewDidLoad()
+{
+    BasePagingChildViewController::viewDidLoad();
+    setupTable();
+    loadPositionList();
+    if (m_manager)
+        m_manager->addListener(this);
+}
+
+void PositionViewController::setupTable()
+{
+    TableView *table = orv_table();
+    table->registerCell<PositionListCell>();
+    table->registerCell<BaseEmptyCell>();
+    table->setSeparatorStyle(TableView::SeparatorStyle::SingleLine);
+    table->setSeparatorColor(Palette::line());
+    table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
+    table->setContentInset(QMarginsF(0, 0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
+    QPointer<PositionViewController> self(this);
+    addHeaderRefresh(table, [self] {
+        if (self)
+            self->refreshFirstPage([self] { self->loadPositionList(); });
+    });
+}
+
+QList<PositionModel> PositionViewController::positions() const
+{
+    QList<PositionModel> out;
+    for (const QVariant &row : orv_datas())
+        out.append(row.value<PositionModel>());
+    return out;
+}
+
+void PositionViewController::showRows(const QList<PositionModel> &positions)
+{
+    QVariantList rows;
+    for (const PositionModel &p : positions)
+        rows.append(QVariant::fromValue(p));
+    setOrv_datas(rows);
+}
+
+void PositionViewController::loadPositionList()
+{
+    showRows(m_manager ? m_manager->positionArray() : QList<PositionModel>());
+    if (orv_datas().isEmpty() && m_manager)
+        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    if (!m_manager) {
+        endRefreshing(orv_table());
+        orv_table()->reloadData();
+        return;
+    }
+    QPointer<PositionViewController> self(this);
+    m_manager->loadPositions([self](const QList<PositionModel> &positions) {
+        if (!self)
+            return;
+        hidePageLoad(self);
+        self->showRows(positions);
+        endRefreshing(self->orv_table());
+        self->orv_table()->reloadData();
+    });
+}
+
+void PositionViewController::positionsDidChange(const QList<PositionModel> &positions)
+{
+    // A load the manager skipped (its own request still running, or no login) never answers: the notice is the
+    // answer then, so the placeholder and the pull end here as well.
+    hidePageLoad(this);
+    endRefreshing(orv_table());
+    showRows(positions);
+    orv_table()->reloadData();
+}
+
+int PositionViewController::numberOfRows(TableView *, int)
+{
+    return std::max<int>(1, int(orv_datas().size()));
+}
+
+double PositionViewController::heightForRow(TableView *, IndexPath indexPath)
+{
+    if (orv_datas().isEmpty())
+        return KitScreen::height() - QDLDeviceInfo::safeAreaTopAdapter(104) - QDLDeviceInfo::safeAreaBottomAdapter(49);
+    const PositionModel p = orv_datas().value(indexPath.row).value<PositionModel>();
+    return p.publishOrderFlag ? PositionListCell::kHeightWithPublish : PositionListCell::kHeight;
+}
+
+TableViewCell *PositionViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    if (orv_datas().isEmpty()) {
+        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("BaseEmptyCell"));
+        PageLoadConfig config;
+        TextAttributes themed;
+        themed.foregroundColor = Palette::theme();
+        config.titleAttr = AttributedString(localized(QStringLiteral("Position_Empty")), themed);
+        config.image = KitImage::named(QStringLiteral("icon_load_empty_for_position"));
+        config.buttonTitle = localized(QStringLiteral("Tab_Trade"));
+        config.actionBlock = [] {
+            if (TradeScreens::checkHook(bool(TradeScreens::hooks().openURL), "openURL"))
+                TradeScreens::hooks().openURL(QStringLiteral("tallyvane://qmz/app/main?tab=quotation"));
+        };
+        hidePageLoad(cell->contentView());
+        showPageLoad(cell->contentView(), config, Palette::background(),
+                     [](PageLoadView *view) { view->config()->topMargin = -300; });
+        return cell;
+    }
+    auto *cell = qobject_cast<PositionListCell *>(table->dequeueReusableCell(QStringLiteral("PositionListCell")));
+    QPointer<PositionViewController> self(this);
+    cell->actionHandler = [self](PositionListCell::Action action, const PositionModel &position) {
+        if (self)
+            self->rowAction(action, position);
+    };
+    cell->marketClosedHandler = [](double nextOpenTime) {
+        if (TradeScreens::checkHook(bool(TradeScreens::hooks().marketClosed), "marketClosed"))
+            TradeScreens::hooks().marketClosed(nextOpenTime);
+    };
+    cell->setModel(orv_datas().value(indexPath.row).value<PositionModel>());
+    return cell;
+}
+
+void PositionViewController::didSelectRow(TableView *, IndexPath indexPath)
+{
+    if (orv_datas().isEmpty() || !navigationController())
+        return;
+    auto *detail = new PositionDetailViewController;
+    detail->model = orv_datas().value(indexPath.row).value<PositionModel>();
+    navigationController()->pushViewController(detail, true);
+}
+
+void PositionViewController::rowAction(PositionListCell::Action action, const PositionModel &position)
+{
+    const TradeScreens::Hooks &hooks = TradeScreens::hooks();
+    switch (action) {
+    case PositionListCell::Action::editStops:
+        if (TradeScreens::checkHook(bool(hooks.editPositionStops), "editPositionStops"))
+            hooks.editPositionStops(position);
+        break;
+    case PositionListCell::Action::close:
+        if (TradeScreens::checkHook(bool(hooks.closePosition), "closePosition"))
+            hooks.closePosition(position);
+        break;
+    case PositionListCell::Action::publish:
+        publish(position);
+        break;
+    }
+}
+
+void PositionViewController::publish(const PositionModel &position)
+{
+    QPointer<PositionViewController> self(this);
+    AccountManager *manager = m_manager;
+    const qint64 orderId = position.orderId;
+    auto *alert = new AlertActionPopupView(
+        localized(QStringLiteral("Setting_Logout_Alert_Title")),
+        AttributedString(localized(QStringLiteral("Genius_Alert_Text1")),
+                         AlertActionCardPopupView::defaultContentAttributes()),
+        {AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+         AlertActionModel{localized(QStringLiteral("Genius_Order_Publish")), AlertActionType::sure,
+                          [self, manager, orderId] {
+                              if (!self)
+                                  return;
+                              QWidget *host = self->window();
+                              showActivityIndicator(host, Palette::clear());
+                              QPointer<QWidget> weakHost(host);
+                              TradeScreens::requests().publishOrder(
+                                  orderId, [weakHost, self, manager](qint64 code, const QString &) {
+                                      if (weakHost)
+                                          hideActivityIndicator(weakHost);
+                                      if (code != 200)
+                                          return;
+                                      if (weakHost)
+                                          Toast::show(localized(QStringLiteral("Msg_Successful")), weakHost, 2000,
+                                                      Toast::Position::center);
+                                      if (self && manager)
+                                          manager->refresh();
+                                  });
+                          }}});
+    alert->type = 0;
+    alert->showInQueue();
+}

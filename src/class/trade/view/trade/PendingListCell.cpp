@@ -1,0 +1,137 @@
+#include "PendingListCell.h"
+
+#include "TradeViewKit.h"
+
+#include "base/KitScreen.h"
+#include "base/layout/AnchorLayout.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitView.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/label/EdgeLabel.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "class/trade/model/LiveTrade.h"
+#include "class/trade/model/TradeDisplay.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
+
+#include <QLabel>
+
+namespace {
+
+TitleValueLabelView *priceView(const QString &captionKey, QWidget *parent)
+{
+    return new TitleValueLabelView(QString(), localized(captionKey), Palette::text(), Palette::subText(),
+                                   Fonts::din(14), Fonts::system(12), 4, 0, Qt::AlignHCenter, Qt::AlignHCenter, parent);
+}
+
+QColor riseColour(PendingModel::RiseType type)
+{
+    switch (type) {
+    case PendingModel::RiseType::increase:
+        return Palette::increase();
+    case PendingModel::RiseType::decrease:
+        return Palette::decrease();
+    case PendingModel::RiseType::hold:
+        break;
+    }
+    return Palette::subText();
+}
+
+} // namespace
+
+PendingListCell::PendingListCell(const QString &reuseIdentifier, QWidget *parent)
+    : BaseTableViewCell(reuseIdentifier, parent)
+{}
+
+void PendingListCell::setupUI()
+{
+    m_listener = QuotationSocket::shared().addListener(this);
+    QWidget *content = contentView();
+    m_titleLabel = makeLabel(QString(), Fonts::system(18, QFont::DemiBold), Palette::text(), content);
+    m_titleLabel->setWordWrap(false);
+    m_lotsLabel = makeLabel(QString(), Fonts::din(14), Palette::text(), content);
+    m_lotsLabel->setWordWrap(false);
+    m_typeLabel = EdgeLabel::directionLabel(CommonTranscationType::sell(), std::nullopt, content);
+    auto *box = new KitView(content);
+    box->setBackgroundColor(Palette::lightBackground());
+    box->setCornerRadius(10);
+    m_containerView = box;
+    m_pendingPriceView = priceView(QStringLiteral("Pending_PendingPrice"), box);
+    m_currentPriceView = priceView(QStringLiteral("Position_CurrentPrice"), box);
+    m_stopLossView = priceView(QStringLiteral("Position_SL"), box);
+    m_takeProfitView = priceView(QStringLiteral("Position_TP"), box);
+    m_timeLabel = makeLabel(QString(), Fonts::din(14), Palette::text(), content);
+    m_timeLabel->setWordWrap(false);
+    m_updateButton = TradeViewKit::makeRowButton(localized(QStringLiteral("Btn_Update")), content);
+    m_cancelButton = TradeViewKit::makeRowButton(localized(QStringLiteral("Btn_Cancel")), content);
+    connect(m_updateButton, &KitButton::clicked, this, [this] { act(Action::edit); });
+    connect(m_cancelButton, &KitButton::clicked, this, [this] { act(Action::cancel); });
+
+    const double W = KitScreen::width();
+    AnchorLayout::make(m_titleLabel).left(leftOf(content), 15).top(topOf(content), 25);
+    AnchorLayout::make(m_lotsLabel).left(rightOf(m_titleLabel), 10).centerY(centerYOf(m_titleLabel));
+    AnchorLayout::make(m_typeLabel).left(rightOf(m_lotsLabel), 10).centerY(centerYOf(m_titleLabel));
+    // The panel runs from 62 below the top to 72 above the bottom of the 254-point row.
+    AnchorLayout::make(box).left(leftOf(content), 15).top(topOf(content), 62).size(W - 30, kHeight - 62 - 72);
+    const double half = (W - 30) / 2;
+    AnchorLayout::make(m_pendingPriceView).left(leftOf(box)).top(topOf(box), 18).width(half);
+    AnchorLayout::make(m_currentPriceView).left(leftOf(box), half).top(topOf(box), 18).width(half);
+    AnchorLayout::make(m_stopLossView).left(leftOf(box)).top(bottomOf(m_pendingPriceView), 18).width(half);
+    AnchorLayout::make(m_takeProfitView).left(leftOf(box), half).top(topOf(m_stopLossView)).width(half);
+    AnchorLayout::make(m_timeLabel).left(leftOf(content), 15).top(bottomOf(box), 21.5);
+    AnchorLayout::make(m_cancelButton).right(rightOf(content), -15).centerY(centerYOf(m_timeLabel)).size(72, 27);
+    AnchorLayout::make(m_updateButton).right(leftOf(m_cancelButton), -10).centerY(centerYOf(m_timeLabel)).size(72, 27);
+}
+
+void PendingListCell::setModel(const PendingModel &model)
+{
+    m_model = model;
+    refresh();
+}
+
+void PendingListCell::refresh()
+{
+    if (!m_model)
+        return;
+    const PendingModel &p = *m_model;
+    m_titleLabel->setText(p.symbol);
+    m_lotsLabel->setText(p.volume + localized(QStringLiteral("Deal_Lot")));
+    EdgeLabel::updateDirection(m_typeLabel, p.direction == QLatin1String("BUY") ? CommonTranscationType::buy()
+                                                                                : CommonTranscationType::sell());
+    m_pendingPriceView->topLabel()->setText(p.pendingPrice);
+    m_currentPriceView->topLabel()->setText(p.currentPrice);
+    TradeViewKit::setLabelColor(m_currentPriceView->topLabel(), riseColour(p.u_riseType));
+    m_stopLossView->topLabel()->setText(TradeDisplay::stopText(p.sl));
+    m_takeProfitView->topLabel()->setText(TradeDisplay::stopText(p.tp));
+    m_timeLabel->setText(TradeDisplay::timeText(p.time));
+    TradeViewKit::setRowButtonEnabledLook(m_updateButton, p.tradeOpen);
+    TradeViewKit::setRowButtonEnabledLook(m_cancelButton, p.tradeOpen);
+    AnchorLayout::of(contentView())->apply();
+}
+
+void PendingListCell::act(Action action)
+{
+    if (!m_model)
+        return;
+    if (!m_model->tradeOpen) {
+        if (marketClosedHandler)
+            marketClosedHandler(m_model->nextOpenTime);
+        return;
+    }
+    if (actionHandler)
+        actionHandler(action, *m_model);
+}
+
+void PendingListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
+{
+    if (m_model && LiveTrade::apply(*m_model, quote))
+        refresh();
+}
+
+void PendingListCell::didReceiveLatestRate(const LatestRateModel &rate)
+{
+    if (m_model && LiveTrade::apply(*m_model, rate))
+        refresh();
+}

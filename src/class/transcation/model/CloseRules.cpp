@@ -1,0 +1,75 @@
+#include "CloseRules.h"
+
+#include "class/common/voucher/model/VouchersInfoModel.h"
+#include "extension/DecimalText.h"
+#include "extension/TradeComputations.h"
+#include "platform/Localization.h"
+
+CloseLotsVerdict validateCloseLots(const QString &lots, const QString &volume, const QString &volumeSize)
+{
+    const auto asked = Decimal::parse(lots.trimmed());
+    if (!asked || asked->isNaN() || asked->isNegative() || asked->isZero())
+        return CloseLotsVerdict::notPositive;
+    const auto held = Decimal::parse(volume.trimmed());
+    if (held && !held->isNaN() && *asked > *held)
+        return CloseLotsVerdict::aboveVolume;
+    if (!isMultipleOfStep(lots.trimmed(), volumeSize))
+        return CloseLotsVerdict::offStep;
+    return CloseLotsVerdict::accepted;
+}
+
+QString closeLotsTextKey(CloseLotsVerdict verdict)
+{
+    return verdict == CloseLotsVerdict::accepted ? QString() : QStringLiteral("Deal_InvalidLots");
+}
+
+CloseResult closeResult(const QString &volume, const std::optional<QString> &lots)
+{
+    const QString closed = lots && !lots->isEmpty() ? *lots : volume;
+    const auto a = Decimal::parse(closed);
+    const auto b = Decimal::parse(volume);
+    if (a && b && *a == *b)
+        return {};
+    QString remaining = decimalCalculate(volume, DecimalOperation::subtract, closed);
+    normalizeDecimal(remaining);
+    return {false, remaining};
+}
+
+namespace {
+QString direction(const TranscationSubmitModel &model)
+{
+    return model.type.isBuy() ? QStringLiteral("BUY") : QStringLiteral("SELL");
+}
+QString orNotSet(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? *text : localized(QStringLiteral("Deal_Success_NotSet"));
+}
+} // namespace
+
+QList<DealSuccessRow> dealSuccessRows(const TranscationSubmitModel &model)
+{
+    const bool pending = model.type.kind == CommonTranscationType::Kind::pending;
+    return {
+        {localized(QStringLiteral("Symbol")), model.symbolCode},
+        {localized(QStringLiteral("Deal_Success_Type")), direction(model)},
+        pending
+            ? DealSuccessRow{localized(QStringLiteral("Pending_PendingPrice")), model.pendingPrice.value_or(QString())}
+            : DealSuccessRow{localized(QStringLiteral("Deal_Success_OpenPrice")), model.price.value_or(QString())},
+        {localized(QStringLiteral("Deal_Lot")), model.lots.value_or(QString())},
+        {localized(QStringLiteral("Deal_StopLoss")), orNotSet(model.stopLoss)},
+        {localized(QStringLiteral("Deal_TakeProfit")), orNotSet(model.takeProfit)},
+    };
+}
+
+QList<DealSuccessRow> voucherDealSuccessRows(const TranscationSubmitModel &model, const VouchersInfoModel &voucher)
+{
+    const QString points = u' ' + localized(QStringLiteral("Deal_Dot"));
+    return {
+        {localized(QStringLiteral("Symbol")), model.symbolCode},
+        {localized(QStringLiteral("Deal_Success_Type")), direction(model)},
+        {localized(QStringLiteral("Deal_Success_OpenPrice")), model.u_openPrice},
+        {localized(QStringLiteral("Deal_Lot")), voucher.volume},
+        {localized(QStringLiteral("Deal_StopLoss")) + points, QString::number(voucher.slPoint)},
+        {localized(QStringLiteral("Deal_TakeProfit")) + points, QString::number(voucher.tpPoint)},
+    };
+}

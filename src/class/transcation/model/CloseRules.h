@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tool/transcation/model/TranscationSubmitModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct VouchersInfoModel;
+
+// Lots asked to close of a position: more than zero, no more than its volume, on its volume step.
+enum class CloseLotsVerdict { accepted, notPositive, aboveVolume, offStep };
+CloseLotsVerdict validateCloseLots(const QString &lots, const QString &volume, const QString &volumeSize);
+// The toast for a refused close; empty for accepted.
+QString closeLotsTextKey(CloseLotsVerdict verdict);
+
+// What an accepted close did to the position: gone (the whole volume, compared as numbers) or what remains.
+struct CloseResult
+{
+    bool whole = true;
+    QString remaining;
+};
+// No lots: the whole volume.
+CloseResult closeResult(const QString &volume, const std::optional<QString> &lots);
+
+// One row of the deal-success popup.
+struct DealSuccessRow
+{
+    QString title;
+    QString desc;
+};
+QList<DealSuccessRow> dealSuccessRows(const TranscationSubmitModel &model);
+QList<DealSuccessRow> voucherDealSuccessRows(const TranscationSubmitModel &model, const VouchersInfoModel &voucher);

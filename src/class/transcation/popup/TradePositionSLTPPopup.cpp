@@ -1,0 +1,257 @@
+#include "TradePositionSLTPPopup.h"
+
+#include "QuickTranscationSLTPSwitchCell.h"
+#include "TranscationOperations.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *priceView(const QString &value, const QString &caption, QLabel **valueLabel, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    *valueLabel = makeLabel(value, Fonts::din(16), Palette::text(), box);
+    column->addWidget(*valueLabel);
+    column->addWidget(makeLabel(caption, Fonts::system(12), Palette::subText(), box));
+    return box;
+}
+
+// The header shows a pending order as a position at its pending price.
+PositionModel positionOf(const PendingModel &pending)
+{
+    PositionModel p;
+    p.symbol = pending.symbol;
+    p.currentPrice = pending.currentPrice;
+    p.openPrice = pending.pendingPrice;
+    return p;
+}
+
+} // namespace
+
+TradePositionSLTPPopupHeader::TradePositionSLTPPopupHeader(const PositionModel &position,
+                                                           const QString &openPriceCaption,
+                                                           std::function<void()> closeAction, QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedHeight(150);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(15, 20, 15, 0);
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(6);
+    titles->addWidget(makeLabel(position.symbol, Fonts::system(18, QFont::Medium), Palette::text(), this));
+    titles->addWidget(
+        makeLabel(localized(QStringLiteral("Position_SLTP_See_Only")), Fonts::system(14), Palette::text(), this));
+    top->addLayout(titles);
+    top->addStretch();
+    auto *close = new KitButton(this);
+    close->setObjectName(QStringLiteral("sheetClose"));
+    close->setImage(KitImage::named(QStringLiteral("icon_close_lightgray")));
+    close->setFixedSize(15, 15);
+    close->addTapAction([closeAction](KitButton *) {
+        if (closeAction)
+            closeAction();
+    });
+    top->addWidget(close, 0, Qt::AlignTop);
+    column->addLayout(top);
+    column->addSpacing(24);
+    auto *prices = new QHBoxLayout;
+    QLabel *open = nullptr;
+    prices->addWidget(priceView(position.openPrice, openPriceCaption, &open, this), 1);
+    prices->addWidget(
+        priceView(position.currentPrice, localized(QStringLiteral("Position_CurrentPrice")), &m_currentPrice, this), 1);
+    m_currentPrice->setObjectName(QStringLiteral("headerCurrentPrice"));
+    column->addLayout(prices);
+    column->addStretch();
+}
+
+void TradePositionSLTPPopupHeader::updateCurrentPrice(const QString &currentPrice)
+{
+    m_currentPrice->setText(currentPrice);
+}
+
+// ---- the stop rows ----
+
+TradeStopsSheet::TradeStopsSheet(double height, const QString &symbol, QuotationSocket *socket)
+    : TradeSheet(height)
+{
+    if (socket)
+        m_quotes = socket->addListener(this, symbol);
+}
+
+void TradeStopsSheet::addStopRows(QVBoxLayout *column)
+{
+    for (int i = 0; i < 2; ++i) {
+        const CommonSLTPType kind = i == 0 ? CommonSLTPType::sl : CommonSLTPType::tp;
+        auto *cell = new QuickTranscationSLTPSwitchCell(kind, this);
+        m_cells[i] = cell;
+        cell->switchChangedBlock = [this, kind, cell](bool on) {
+            // Only the switched side takes its default; the other side keeps what the user set.
+            level(kind) = on ? defaultLevel(kind) : QString();
+            cell->configure(inputs(kind), false);
+        };
+        cell->amountChangedBlock = [this, kind, cell](const QString &text) {
+            level(kind) = text;
+            cell->configure(inputs(kind), true);
+        };
+        cell->setOn(!level(kind).isEmpty());
+        cell->configure(inputs(kind), false);
+        column->addWidget(makeHairline());
+        column->addWidget(cell);
+    }
+}
+
+void TradeStopsSheet::addConfirm(QVBoxLayout *column)
+{
+    column->addStretch();
+    m_confirmB = makeConfirmButton([this] { confirmTapped(); });
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(15, 0, 15, 22);
+    bottom->addWidget(m_confirmB);
+    column->addLayout(bottom);
+}
+
+void TradeStopsSheet::updateCells(bool keepTypedText)
+{
+    for (QuickTranscationSLTPSwitchCell *cell : m_cells) {
+        if (cell && cell->isOn())
+            cell->configure(inputs(cell->sltpType()), keepTypedText);
+    }
+}
+
+// ---- position ----
+
+TradePositionSLTPPopup::TradePositionSLTPPopup(const PositionModel &position, QuotationSocket *socket)
+    : TradeStopsSheet(450, position.symbol, socket)
+    , m_position(position)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new TradePositionSLTPPopupHeader(
+        m_position, localized(QStringLiteral("Deal_Success_OpenPrice")), [this] { closeTapped(); }, this);
+    column->addWidget(m_header);
+    addStopRows(column);
+    addConfirm(column);
+}
+
+StopRowInputs TradePositionSLTPPopup::inputs(CommonSLTPType kind) const
+{
+    return positionStopInputs(m_position, kind);
+}
+
+QString &TradePositionSLTPPopup::level(CommonSLTPType kind)
+{
+    return kind == CommonSLTPType::sl ? m_position.sl : m_position.tp;
+}
+
+QString TradePositionSLTPPopup::defaultLevel(CommonSLTPType kind) const
+{
+    return editDefaultStop(m_position.isBuy(), m_position.currentPrice, m_position.tickSize, m_position.priceScale,
+                           m_position.limitLevel, kind);
+}
+
+void TradePositionSLTPPopup::confirmTapped()
+{
+    QPointer<TradePositionSLTPPopup> self(this);
+    TranscationOperations::updatePositionStops(m_position, [self](bool ok) {
+        if (ok && self)
+            self->closeTapped();
+    });
+}
+
+void TradePositionSLTPPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (model.s != m_position.symbol)
+        return;
+    m_position.updatePrice(model.a, model.b);
+    m_header->updateCurrentPrice(m_position.currentPrice);
+}
+
+void TradePositionSLTPPopup::didReceiveLatestRate(const LatestRateModel &model)
+{
+    // A rate belongs to the position's profit currency.
+    if (m_position.profitCurrency.isEmpty() || model.c != m_position.profitCurrency)
+        return;
+    m_position.profitAskExchangeRate = model.a;
+    m_position.profitBidExchangeRate = model.b;
+    m_position.updatePriceChange();
+    updateCells(true);
+}
+
+// ---- pending order ----
+
+TradePendingSLTPPopup::TradePendingSLTPPopup(const PendingModel &pending, QuotationSocket *socket)
+    : TradeStopsSheet(564, pending.symbol, socket)
+    , m_pending(pending)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new TradePositionSLTPPopupHeader(
+        positionOf(m_pending), localized(QStringLiteral("Pending_PendingPrice")), [this] { closeTapped(); }, this);
+    column->addWidget(m_header);
+
+    m_pendingView = makeAmountView(this, [this](const QString &text) {
+        m_pending.pendingPrice = text;
+        updateCells(true);
+    });
+    m_pendingView->setObjectName(QStringLiteral("pendingEditPrice"));
+    m_pendingView->field()->setText(m_pending.pendingPrice);
+    m_pendingView->configure(m_pending.pendingPrice, QStringLiteral("1000000"), m_pending.tickSize, m_pending.tickSize,
+                             m_pending.priceScale);
+    auto *pendingRow = makeRow(localized(QStringLiteral("Pending_PendingPrice")), m_pendingView, 96);
+    column->addWidget(pendingRow);
+    addStopRows(column);
+    addConfirm(column);
+}
+
+StopRowInputs TradePendingSLTPPopup::inputs(CommonSLTPType kind) const
+{
+    return pendingStopInputs(m_pending, kind);
+}
+
+QString &TradePendingSLTPPopup::level(CommonSLTPType kind)
+{
+    return kind == CommonSLTPType::sl ? m_pending.sl : m_pending.tp;
+}
+
+QString TradePendingSLTPPopup::defaultLevel(CommonSLTPType kind) const
+{
+    // From the live market price, not the pending price.
+    return editDefaultStop(m_pending.direction == QLatin1String("BUY"), m_pending.currentPrice, m_pending.tickSize,
+                           m_pending.priceScale, m_pending.limitLevel, kind);
+}
+
+void TradePendingSLTPPopup::confirmTapped()
+{
+    QPointer<TradePendingSLTPPopup> self(this);
+    TranscationOperations::updatePending(m_pending, [self](bool ok) {
+        if (ok && self)
+            self->closeTapped();
+    });
+}
+
+void TradePendingSLTPPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (model.s != m_pending.symbol)
+        return;
+    m_pending.updatePrice(model.a, model.b);
+    m_header->updateCurrentPrice(m_pending.currentPrice);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "TradeSheet.h"
+#include "class/trade/model/PendingModel.h"
+#include "class/trade/model/PositionModel.h"
+#include "class/transcation/model/StopLevels.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
+
+class AmountAddOrMinusView;
+class KitButton;
+class QLabel;
+class QuickTranscationSLTPSwitchCell;
+class QuotationSocket;
+
+// Symbol, open price (or pending price) and live current price above the stop rows of the edit popups.
+class TradePositionSLTPPopupHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    TradePositionSLTPPopupHeader(const PositionModel &position, const QString &openPriceCaption,
+                                 std::function<void()> closeAction, QWidget *parent = nullptr);
+    void updateCurrentPrice(const QString &currentPrice);
+    QLabel *currentPriceLabel() const { return m_currentPrice; }
+
+private:
+    QLabel *m_currentPrice = nullptr;
+};
+
+// The stop rows of an edit popup, switched on where a level is set. Switching a side on fills that side's default
+// 1.5 stop levels from the live price; the other side keeps its value.
+class TradeStopsSheet : public TradeSheet, public QuotationWebSocketDelegate
+{
+    Q_OBJECT
+public:
+    QuickTranscationSLTPSwitchCell *stopLossCell() const { return m_cells[0]; }
+    QuickTranscationSLTPSwitchCell *takeProfitCell() const { return m_cells[1]; }
+
+protected:
+    TradeStopsSheet(double height, const QString &symbol, QuotationSocket *socket);
+    // Inputs of a row from the model being edited.
+    virtual StopRowInputs inputs(CommonSLTPType kind) const = 0;
+    virtual QString &level(CommonSLTPType kind) = 0;
+    virtual QString defaultLevel(CommonSLTPType kind) const = 0;
+    virtual void confirmTapped() = 0;
+    void addStopRows(class QVBoxLayout *column);
+    void addConfirm(class QVBoxLayout *column);
+    void updateCells(bool keepTypedText);
+
+    QuickTranscationSLTPSwitchCell *m_cells[2] = {nullptr, nullptr};
+    TradePositionSLTPPopupHeader *m_header = nullptr;
+    KitButton *m_confirmB = nullptr;
+
+private:
+    QuotationListenerHandle m_quotes;
+};
+
+// Sets, changes or removes the stop loss and take profit of an open position. Confirm sends both levels; on
+// success the account manager's copy takes them and the sheet closes.
+class TradePositionSLTPPopup : public TradeStopsSheet
+{
+    Q_OBJECT
+public:
+    explicit TradePositionSLTPPopup(const PositionModel &position, QuotationSocket *socket = nullptr);
+    const PositionModel &position() const { return m_position; }
+
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void didReceiveLatestRate(const LatestRateModel &model) override;
+
+protected:
+    StopRowInputs inputs(CommonSLTPType kind) const override;
+    QString &level(CommonSLTPType kind) override;
+    QString defaultLevel(CommonSLTPType kind) const override;
+    void confirmTapped() override;
+
+private:
+    PositionModel m_position;
+};
+
+// Changes the trigger price, stop loss and take profit of a pending order; on success the pending list hears of the
+// new order and the sheet closes.
+class TradePendingSLTPPopup : public TradeStopsSheet
+{
+    Q_OBJECT
+public:
+    explicit TradePendingSLTPPopup(const PendingModel &pending, QuotationSocket *socket = nullptr);
+    const PendingModel &pending() const { return m_pending; }
+    AmountAddOrMinusView *pendingView() const { return m_pendingView; }
+
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+
+protected:
+    StopRowInputs inputs(CommonSLTPType kind) const override;
+    QString &level(CommonSLTPType kind) override;
+    QString defaultLevel(CommonSLTPType kind) const override;
+    void confirmTapped() override;
+
+private:
+    PendingModel m_pending;
+    AmountAddOrMinusView *m_pendingView = nullptr;
+};

@@ -1,0 +1,147 @@
+#include "TranscationOperations.h"
+
+#include "TranscationPopups.h"
+#include "base/view/ViewExtensions.h"
+#include "class/account/manager/AccountManager.h"
+#include "class/transcation/model/CloseRules.h"
+#include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
+#include "platform/NotificationCenter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// The top screen stops taking touches and shows the activity indicator until unlocked.
+class ScreenLock
+{
+public:
+    ScreenLock()
+    {
+        const auto &s = TranscationPopups::services();
+        m_screen = s.topViewController ? s.topViewController() : nullptr;
+        if (!m_screen)
+            return;
+        m_screen->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        showActivityIndicator(m_screen, Palette::clear());
+    }
+    void unlock()
+    {
+        if (!m_screen)
+            return;
+        m_screen->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        hideActivityIndicator(m_screen);
+        m_screen = nullptr;
+    }
+
+private:
+    QPointer<QWidget> m_screen;
+};
+
+void toast(const QString &text)
+{
+    if (const auto &show = TranscationPopups::services().showToast)
+        show(text);
+}
+
+bool refuseStale(const QString &symbol)
+{
+    QuotationSocket *socket = TranscationPopups::services().socket;
+    if (!socket || !socket->isStale(symbol))
+        return false;
+    toast(localized(QStringLiteral("Deal_StalePrice")));
+    return true;
+}
+
+// Sends the target with the screen locked; done hears whether the server took it.
+void send(const ORVNetwork &target, std::function<void(bool ok)> answered)
+{
+    auto lock = std::make_shared<ScreenLock>();
+    ORVNetworkProvider::request<CommonResponse>(
+        target, [lock, answered](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
+            // Unlocked first, whatever follows; the request road has shown a refusal already.
+            lock->unlock();
+            answered(code == 200);
+        });
+}
+
+void finish(const std::function<void(bool)> &done, bool ok)
+{
+    if (done)
+        done(ok);
+}
+
+} // namespace
+
+namespace TranscationOperations {
+
+void closePosition(const std::optional<QString> &lots, const PositionModel &position, std::function<void(bool)> done)
+{
+    if (refuseStale(position.symbol))
+        return finish(done, false);
+    if (position.tradeOpenType == QLatin1String("VOUCHER")) {
+        // A voucher position closes whole, by its voucher order number.
+        send(ORVNetwork::closeVoucherOrder(position.voucherOrderNo), [position, done](bool ok) {
+            if (ok) {
+                if (AccountManager *accounts = AccountManager::shared())
+                    accounts->removePosition(position);
+            }
+            finish(done, ok);
+        });
+        return;
+    }
+    if (lots) {
+        const CloseLotsVerdict verdict = validateCloseLots(*lots, position.volume, position.volumeSize);
+        if (verdict != CloseLotsVerdict::accepted) {
+            toast(localized(closeLotsTextKey(verdict)));
+            return finish(done, false);
+        }
+    }
+    const QString volume = lots && !lots->isEmpty() ? *lots : position.volume;
+    send(ORVNetwork::closeOrder(QString::number(position.orderId), volume, position.currentPrice),
+         [position, lots, done](bool ok) {
+             AccountManager *accounts = AccountManager::shared();
+             if (ok && accounts) {
+                 const CloseResult result = closeResult(position.volume, lots);
+                 if (result.whole)
+                     accounts->removePosition(position);
+                 else
+                     accounts->updatePosition(position.orderId, result.remaining, position.sl, position.tp);
+             }
+             finish(done, ok);
+         });
+}
+
+void updatePositionStops(const PositionModel &position, std::function<void(bool)> done)
+{
+    if (refuseStale(position.symbol))
+        return finish(done, false);
+    send(ORVNetwork::updateOrder(QString::number(position.orderId), position.sl, position.tp),
+         [position, done](bool ok) {
+             if (ok) {
+                 if (AccountManager *accounts = AccountManager::shared())
+                     accounts->updatePosition(position.orderId, position.volume, position.sl, position.tp);
+             }
+             finish(done, ok);
+         });
+}
+
+void updatePending(const PendingModel &pending, std::function<void(bool)> done)
+{
+    if (refuseStale(pending.symbol))
+        return finish(done, false);
+    send(ORVNetwork::updatePending(QString::number(pending.orderId), pending.pendingPrice, pending.sl, pending.tp),
+         [pending, done](bool ok) {
+             if (ok) {
+                 NotificationCenter::shared().post(
+                     CommonNotificationType::updatePendingList,
+                     QVariantMap{{QStringLiteral("pending"), JsonModel::toJson(pending).toVariantMap()}});
+             }
+             finish(done, ok);
+         });
+}
+
+} // namespace TranscationOperations

@@ -1,0 +1,163 @@
+#include "WithdrawalRecordsViewController.h"
+
+#include "WithdrawalAuditResultViewController.h"
+#include "WithdrawalScreens.h"
+#include "base/controller/NavigationItem.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "class/account/manager/AccountManager.h"
+#include "class/withdrawal/view/CapitalRecordsCell.h"
+#include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
+#include "platform/Localization.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QPointer>
+
+WithdrawalRecordsViewController::WithdrawalRecordsViewController(QWidget *parent)
+    : BasePagingChildViewController(parent)
+{
+    setHidesBottomBarWhenPushed(true);
+}
+
+void WithdrawalRecordsViewController::viewDidLoad()
+{
+    BasePagingChildViewController::viewDidLoad();
+    setupRecordsUI();
+    loadData();
+}
+
+void WithdrawalRecordsViewController::setupRecordsUI()
+{
+    navigationItem()->setTitle(localized(QStringLiteral("Withdrawal_Records")));
+    TableView *table = orv_table();
+    table->setBackgroundColor(Palette::lightBackground());
+    table->registerCell<CapitalRecordsCell>();
+    QPointer<WithdrawalRecordsViewController> self(this);
+    addHeaderRefresh(table, [self] {
+        if (self)
+            self->refreshFirstPage([self] { self->loadData(); });
+    });
+    addFooterRefresh(table, [self] {
+        if (self)
+            self->loadNextPage([self] { self->loadData(); });
+    });
+}
+
+void WithdrawalRecordsViewController::loadData()
+{
+    if (orv_datas().isEmpty())
+        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    const int token = pageRequestToken();
+    QPointer<WithdrawalRecordsViewController> self(this);
+    ORVNetworkProvider::request<WithdrawalRecordsModel>(
+        ORVNetwork::withdrawalRecordList(orv_pageNo),
+        [self, token](const ResponseData<WithdrawalRecordsModel> &data, qint64 code, const QString &) {
+            // A reply to a request that a later pull replaced is dropped.
+            if (!self || !self->isCurrentPageRequest(token))
+                return;
+            hidePageLoad(self);
+            using Kind = ResponseData<WithdrawalRecordsModel>::Kind;
+            if (code == CommonResponse::SuccessCode && (data.kind == Kind::List || data.kind == Kind::Envelope)) {
+                self->m_incoming = data.list;
+                QVariantList rows;
+                for (const WithdrawalRecordsModel &r : std::as_const(data.list))
+                    rows.append(r.withdrawNo);
+                self->handlePageData(rows);
+                return;
+            }
+            // The page that failed is asked for again by the next pull.
+            self->handlePageFailed();
+            if (self->orv_datas().isEmpty())
+                self->showEmptyView();
+        });
+}
+
+void WithdrawalRecordsViewController::handlePageData(const QVariantList &rows)
+{
+    if (orv_pageNo == 1)
+        m_records = m_incoming;
+    else
+        m_records.append(m_incoming);
+    m_incoming.clear();
+    BasePagingChildViewController::handlePageData(rows);
+}
+
+int WithdrawalRecordsViewController::numberOfRows(TableView *, int)
+{
+    return int(m_records.size());
+}
+
+double WithdrawalRecordsViewController::heightForRow(TableView *, IndexPath indexPath)
+{
+    if (indexPath.row >= m_records.size())
+        return 0;
+    return CapitalRecordsCell::height(int(m_records[indexPath.row].recordRows().size()));
+}
+
+TableViewCell *WithdrawalRecordsViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    auto *cell = static_cast<CapitalRecordsCell *>(table->dequeueReusableCell(QStringLiteral("CapitalRecordsCell")));
+    if (indexPath.row >= m_records.size()) {
+        cell->setModel(std::nullopt);
+        cell->undoBlock = nullptr;
+        return cell;
+    }
+    const WithdrawalRecordsModel &record = m_records[indexPath.row];
+    cell->setModel(CapitalRecordsCell::Model{record.recordRows(), CommonOrderStatus::fromRawValue(record.status),
+                                             record.orderStatusName, record.cancelAble});
+    QPointer<WithdrawalRecordsViewController> self(this);
+    const QString withdrawNo = record.withdrawNo;
+    cell->undoBlock = [self, withdrawNo] {
+        if (self)
+            self->showCancelAlert(withdrawNo);
+    };
+    return cell;
+}
+
+void WithdrawalRecordsViewController::didSelectRow(TableView *, IndexPath indexPath)
+{
+    if (indexPath.row >= m_records.size() || !navigationController())
+        return;
+    auto *audit = new WithdrawalAuditResultViewController;
+    audit->model = WithdrawalAuditResultViewController::Model{m_records[indexPath.row].withdrawNo, true};
+    navigationController()->pushViewController(audit, true);
+}
+
+void WithdrawalRecordsViewController::showCancelAlert(const QString &withdrawNo)
+{
+    QPointer<WithdrawalRecordsViewController> self(this);
+    auto *alert =
+        new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
+                                 AttributedString(localized(QStringLiteral("Withdrawal_History_Undo_Tip")),
+                                                  AlertActionPopupView::defaultContentAttributes()),
+                                 {{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+                                  {localized(QStringLiteral("Btn_Confirm")), AlertActionType::sure, [self, withdrawNo] {
+                                       if (self)
+                                           self->cancelWithdraw(withdrawNo);
+                                   }}});
+    alert->setObjectName(QStringLiteral("revokeAlert"));
+    alert->showInQueue();
+}
+
+void WithdrawalRecordsViewController::cancelWithdraw(const QString &withdrawNo)
+{
+    WithdrawalScreens::setBusy(this, true);
+    QPointer<WithdrawalRecordsViewController> self(this);
+    ORVNetworkProvider::request<CommonResponse>(
+        ORVNetwork::cancelWithdraw(withdrawNo),
+        [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
+            if (!self)
+                return;
+            WithdrawalScreens::setBusy(self, false);
+            // The revoked order moves and others may have changed: the list starts over from its first page.
+            if (code == CommonResponse::SuccessCode) {
+                // The refund is back in the account: its figures follow at once, not at the next timer.
+                if (AccountManager *accounts = AccountManager::shared())
+                    accounts->refresh();
+                self->orv_table()->setContentOffset(QPointF(0, 0));
+                self->refreshFirstPage([self] { self->loadData(); });
+            }
+        });
+}

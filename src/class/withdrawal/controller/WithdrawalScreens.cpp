@@ -1,0 +1,95 @@
+#include "WithdrawalScreens.h"
+
+#include "WithdrawalChannelViewController.h"
+#include "WithdrawalRecordsViewController.h"
+#include "WithdrawalViewController.h"
+#include "base/view/ActivityIndicatorView.h"
+#include "base/view/Toast.h"
+#include "network/JsonModel.h"
+#include "platform/Localization.h"
+
+#include <QJsonObject>
+
+namespace WithdrawalScreens {
+namespace {
+Hooks &stored()
+{
+    static Hooks hooks;
+    return hooks;
+}
+constexpr const char *busyIndicatorName = "withdrawalBusy";
+} // namespace
+
+void install(Hooks hooks)
+{
+    stored() = std::move(hooks);
+}
+
+const Hooks &hooks()
+{
+    return stored();
+}
+
+std::vector<std::pair<QString, Factory>> routeScreens()
+{
+    return {
+        {QStringLiteral("WithdrawalViewController"),
+         [](const QVariantMap &fields) -> QWidget * {
+             auto *page = new WithdrawalViewController;
+             const QVariant channel = fields.value(QStringLiteral("channel"));
+             if (channel.isValid())
+                 page->channel =
+                     JsonModel::fromJson<WithdrawalChannelModel>(QJsonObject::fromVariantMap(channel.toMap()));
+             return page;
+         }},
+        {QStringLiteral("WithdrawalChannelViewController"),
+         [](const QVariantMap &fields) -> QWidget * {
+             auto *picker = new WithdrawalChannelViewController;
+             QList<WithdrawalChannelModel> channels;
+             for (const QVariant &entry : fields.value(QStringLiteral("orv_datas")).toList()) {
+                 if (auto channel =
+                         JsonModel::fromJson<WithdrawalChannelModel>(QJsonObject::fromVariantMap(entry.toMap())))
+                     channels.append(*channel);
+             }
+             picker->setChannels(channels);
+             return picker;
+         }},
+        {QStringLiteral("WithdrawalRecordsViewController"),
+         [](const QVariantMap &) -> QWidget * { return new WithdrawalRecordsViewController; }},
+    };
+}
+
+void setBusy(QWidget *screen, bool busy)
+{
+    if (!screen)
+        return;
+    screen->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
+    auto *indicator =
+        screen->findChild<ActivityIndicatorView *>(QLatin1String(busyIndicatorName), Qt::FindDirectChildrenOnly);
+    if (!busy) {
+        if (indicator) {
+            indicator->stopAnimating();
+            indicator->deleteLater();
+            indicator->setObjectName(QString());
+        }
+        return;
+    }
+    if (!indicator) {
+        indicator = new ActivityIndicatorView(screen);
+        indicator->setObjectName(QLatin1String(busyIndicatorName));
+    }
+    indicator->resize(indicator->sizeHint());
+    indicator->move((screen->width() - indicator->width()) / 2, (screen->height() - indicator->height()) / 2);
+    indicator->show();
+    indicator->raise();
+    indicator->startAnimating();
+}
+
+void showFormNotAvailable(QWidget *over, const QString &serverMessage)
+{
+    const QString text = localized(QStringLiteral("Withdrawal_Beneficiary_NotAvailable"));
+    Toast::show(serverMessage.isEmpty() ? text : serverMessage + QLatin1Char('\n') + text,
+                over ? over->window() : nullptr);
+}
+
+} // namespace WithdrawalScreens

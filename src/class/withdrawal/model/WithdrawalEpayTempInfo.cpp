@@ -1,0 +1,7 @@
+#include "WithdrawalEpayTempInfo.h"
+
+WithdrawalEpayTempInfo &WithdrawalEpayTempInfo::shared()
+{
+    static WithdrawalEpayTempInfo info;
+    return info;
+}

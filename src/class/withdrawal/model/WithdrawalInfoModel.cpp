@@ -1,0 +1,69 @@
+#include "WithdrawalInfoModel.h"
+
+#include "platform/Localization.h"
+
+namespace {
+QMap<QString, QString> row(const QString &title, const QString &value)
+{
+    return {{QStringLiteral("title"), title}, {QStringLiteral("value"), value}};
+}
+} // namespace
+
+QString WithdrawalInfoModel::maskedTail(const QString &number)
+{
+    if (number.size() <= 4)
+        return number;
+    return QStringLiteral("****") + number.right(4);
+}
+
+QList<QList<QMap<QString, QString>>> WithdrawalInfoModel::infoRows(const QString &region) const
+{
+    QList<QMap<QString, QString>> basic;
+    const auto always = [&basic](const char *key, const QString &value) {
+        basic.append(row(localized(QLatin1String(key)), value));
+    };
+    const auto ifSet = [&basic](const QString &title, const QString &value) {
+        if (!value.isEmpty())
+            basic.append(row(title, value));
+    };
+    always("WithDraw_Auth_Basic_IDType", idType);
+    always("WithDraw_Auth_Basic_IDNumber", maskedTail(idNumber));
+    always("WithDraw_Auth_Basic_FirstName", firstname);
+    always("WithDraw_Auth_Basic_LastName", lastname);
+    ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_MiddleName")), middlename);
+    ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_IDIssureDate")), issueDate);
+    ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_IDExpireDate")), expireDate);
+    ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_BankName")), cardBank);
+    if (region == QLatin1String("JP"))
+        ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_BranchName")), branchName);
+    QString codeTitle;
+    if (region == QLatin1String("IN"))
+        codeTitle = localized(QStringLiteral("WithDraw_Auth_Basic_IFSCCode"));
+    else if (region == QLatin1String("AU"))
+        codeTitle = localized(QStringLiteral("Withdraw_Auth_BSBCode"));
+    else if (region == QLatin1String("BR"))
+        codeTitle = localized(QStringLiteral("Withdraw_Auth_BranchCode"));
+    if (!codeTitle.isEmpty())
+        ifSet(codeTitle, branchCode);
+    const QString accountTitle = region == QLatin1String("AR")
+                                     ? localized(QStringLiteral("Withdraw_Auth_CBU"))
+                                     : localized(QStringLiteral("WithDraw_Auth_Basic_BankAccountNo"));
+    ifSet(accountTitle, maskedTail(cardNumber));
+    if (region == QLatin1String("AR") || region == QLatin1String("BR"))
+        ifSet(localized(QStringLiteral("Withdrawal_Bank_Account_Type_Desc")), accountTypeDesc);
+    always("Input_Phone_Title", phone);
+
+    QList<QMap<QString, QString>> other;
+    other.append(row(localized(QStringLiteral("WithDraw_Auth_Other_Email")), email));
+    other.append(row(localized(QStringLiteral("WithDraw_Auth_Other_LivingCity")), city));
+    if (region == QLatin1String("AU")) {
+        other.append(row(localized(QStringLiteral("Withdraw_Auth_State")), state));
+        other.append(row(localized(QStringLiteral("Withdraw_Auth_Postcode")), postCode));
+    }
+    other.append(row(localized(QStringLiteral("WithDraw_Auth_Other_ContractAddress")), address));
+    other.append(row(localized(QStringLiteral("WithDraw_Auth_Other_BirthDay")), birthdayDate));
+    other.append(row(localized(QStringLiteral("WithDraw_Auth_Other_Gender")),
+                     localized(gender == QLatin1String("MALE") ? QStringLiteral("WithDraw_Auth_Other_Gender_Meal")
+                                                               : QStringLiteral("WithDraw_Auth_Other_Gender_Femal"))));
+    return {basic, other};
+}

@@ -1,0 +1,522 @@
+#include "MarketOperations.h"
+#include "TradeOperations.h"
+#include "app/CommonClass.h"
+#include "app/TradingAppSandbox.h"
+#include "app/router/Router.h"
+#include "base/popup/AlertActionListPopupView.h"
+#include "base/view/KitButton.h"
+#include "base/view/switch/DisableHighlightedButton.h"
+#include "base/view/switch/SwitchView.h"
+#include "class/account/manager/AccountManager.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
+#include "class/transcation/model/StopLevels.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
+#include "class/transcation/popup/QuickTranscationSLTPSwitchCell.h"
+#include "class/transcation/popup/TradeClosePositionPopup.h"
+#include "class/transcation/popup/TradePositionSLTPPopup.h"
+#include "class/transcation/popup/TranscationOperations.h"
+#include "class/transcation/popup/TranscationPopups.h"
+#include "class/transcation/popup/VoucherTranscationPopup.h"
+#include "network/ORVNetworkProvider.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+#include "tool/bridge/ui/BridgeServices.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
+
+#include <QLabel>
+
+// The life of orders in the running app against the in-process broker: a market buy with stops from the symbol
+// page, its stops changed, half of it closed and then the rest; a pending order placed and edited; a voucher order
+// placed and closed; the close sheet following live prices and the quick-close preference.
+namespace {
+
+class OrderLifecycleInAppTest : public TradingAppSandbox
+{
+protected:
+    void SetUp() override
+    {
+        TradingAppSandbox::SetUp();
+        book().positions.clear();
+        book().pendings.clear();
+        UserDefaults::standard().setBool(QStringLiteral("kSettingQuickCloseKey"), false);
+    }
+    void TearDown() override
+    {
+        book().positions.clear();
+        book().pendings.clear();
+        sandbox->simulator.start(15, 1000);
+        TradingAppSandbox::TearDown();
+    }
+
+    TradeOperations::Book &book() const { return trade->book(MarketOperations::demoUser()); }
+
+    void tap(QWidget *widget) const
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
+        QCoreApplication::processEvents();
+    }
+    // Types a text into a stepper as the number keyboard would, and tells its owner.
+    static void type(AmountAddOrMinusView *view, const QString &text)
+    {
+        view->field()->setText(text);
+        view->valueChangedBlock(text);
+        QCoreApplication::processEvents();
+    }
+    // The visible popup of a kind, once it has fully arrived (a sheet sits on the window's bottom edge).
+    template <typename T> T *arrived(int timeoutMs = 5000) const
+    {
+        T *found = nullptr;
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                found = nullptr;
+                for (T *popup : wiring->window()->findChildren<T *>()) {
+                    if (popup->isVisible())
+                        found = popup;
+                }
+                if (!found || found->type != 1)
+                    return found != nullptr;
+                return found->geometry().bottom() + 1 == found->parentWidget()->height();
+            },
+            timeoutMs);
+        // A centred popup fades in.
+        QTest::qWait(found && found->type != 1 ? 400 : 50);
+        return ok ? found : nullptr;
+    }
+    template <typename T> bool gone() const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (T *popup : wiring->window()->findChildren<T *>()) {
+                    if (popup->isVisible())
+                        return false;
+                }
+                return true;
+            },
+            5000);
+    }
+    QuotationDetailViewController *openDetail(const QString &code)
+    {
+        Router::host().push(Router::host().topViewController(), QuotationDetailScreens::makeDetail(code));
+        auto *page = qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController());
+        if (!page || !settle() || !QTest::qWaitFor([&] { return page->operationView() != nullptr; }, 5000))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return page->operationView()->buyButton()->isEnabled(); }, 5000))
+            return nullptr;
+        return page;
+    }
+    QStringList dealRows(AlertActionListPopupView *popup) const
+    {
+        QStringList rows;
+        for (const ListPopupModel &row : popup->datas)
+            rows << row.title + u'=' + row.desc;
+        return rows;
+    }
+    // Closes the success summary with its close control.
+    void dismissDeal()
+    {
+        AlertActionListPopupView *deal = arrived<AlertActionListPopupView>();
+        ASSERT_NE(deal, nullptr);
+        tap(deal->closeB());
+        ASSERT_TRUE(gone<AlertActionListPopupView>());
+    }
+    std::optional<PositionModel> managed(qint64 orderId) const
+    {
+        for (const PositionModel &p : manager().positionArray()) {
+            if (p.orderId == orderId)
+                return p;
+        }
+        return std::nullopt;
+    }
+    bool screenTakesTouches() const
+    {
+        QWidget *top = CommonClass::topViewController();
+        return top && !top->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void reloadPositions()
+    {
+        bool loaded = false;
+        manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    }
+};
+
+TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWhole)
+{
+    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    tap(page->operationView()->buyButton());
+    QuickTranscationPopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = arrived<QuickTranscationPopup>(200);
+            return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
+        },
+        5000));
+    // The unchosen side reads in the secondary text on the light fill.
+    EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderSell"))->titleColor(), Palette::subText());
+    EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderBuy"))->titleColor(), Palette::whiteText());
+    type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderLots")), QStringLiteral("0.2"));
+
+    // Stop loss on: the row opens with its range under the bid and the expected loss.
+    tap(popup->findChild<QWidget *>(QStringLiteral("orderStopLossSwitch")));
+    auto *stopLoss = popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderStopLoss"));
+    ASSERT_TRUE(stopLoss->isVisible());
+    EXPECT_EQ(stopLoss->field()->text(), popup->submitModel().stopLoss);
+    EXPECT_TRUE(popup->findChild<QLabel *>(QStringLiteral("stopLossRange"))->text().startsWith("Stop Loss <= "));
+    EXPECT_TRUE(popup->findChild<QLabel *>(QStringLiteral("stopLossExpected"))->text().startsWith("Expected Loss: -$"))
+        << popup->findChild<QLabel *>(QStringLiteral("stopLossExpected"))->text().toStdString();
+    const auto [bid, ask] = *trade->quote(QStringLiteral("EURUSD"));
+    const QString sl = QString::number(bid - 0.02, 'f', 5);
+    const QString tp = QString::number(ask + 0.02, 'f', 5);
+    type(stopLoss, sl);
+    // Take profit on: its own default above the bid; the stop loss the user typed stays.
+    tap(popup->findChild<QWidget *>(QStringLiteral("orderTakeProfitSwitch")));
+    EXPECT_EQ(popup->submitModel().stopLoss, sl);
+    ASSERT_TRUE(popup->submitModel().takeProfit.has_value());
+    EXPECT_GT(popup->submitModel().takeProfit->toDouble(), bid);
+    type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderTakeProfit")), tp);
+    EXPECT_TRUE(
+        popup->findChild<QLabel *>(QStringLiteral("takeProfitExpected"))->text().startsWith("Expected Profit: $"));
+    Screenshots::save(wiring->window(), QStringLiteral("order-popup-stops"));
+
+    tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().size() == 1; }, 8000));
+    AlertActionListPopupView *deal = arrived<AlertActionListPopupView>();
+    ASSERT_NE(deal, nullptr);
+    const QStringList rows = dealRows(deal);
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.mid(0, 2), (QStringList{"Symbol=EURUSD", "Type=BUY"}));
+    EXPECT_TRUE(rows.at(2).startsWith("Open price=1."));
+    EXPECT_EQ(rows.mid(3), (QStringList{"Lot(s)=0.2", "Stop Loss=" + sl, "Take Profit=" + tp}));
+    Screenshots::save(wiring->window(), QStringLiteral("deal-success"));
+    dismissDeal();
+
+    // New stops: a closer stop loss, no take profit.
+    const PositionModel opened = manager().positionArray().first();
+    EXPECT_EQ(opened.sl.toDouble(), sl.toDouble());
+    EXPECT_EQ(opened.tp.toDouble(), tp.toDouble());
+    TranscationPopups::showPositionStops(opened);
+    auto *stops = arrived<TradePositionSLTPPopup>();
+    ASSERT_NE(stops, nullptr);
+    EXPECT_TRUE(stops->stopLossCell()->isOn());
+    EXPECT_TRUE(stops->takeProfitCell()->isOn());
+    const QString closer = QString::number(bid - 0.015, 'f', 5);
+    type(stops->stopLossCell()->amountView(), closer);
+    tap(stops->takeProfitCell()->switchView()->button());
+    EXPECT_FALSE(stops->takeProfitCell()->isOn());
+    EXPECT_EQ(stops->position().sl, closer) << "switching the other side off keeps the stop loss";
+    Screenshots::save(wiring->window(), QStringLiteral("position-stops"));
+    tap(stops->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return managed(opened.orderId)->sl == closer; }, 5000));
+    EXPECT_EQ(managed(opened.orderId)->tp, QString());
+    EXPECT_EQ(book().positions.first().sl, closer);
+    EXPECT_EQ(book().positions.first().tp, QString());
+    EXPECT_TRUE(gone<TradePositionSLTPPopup>());
+    EXPECT_TRUE(screenTakesTouches());
+
+    // Half: lots beyond the volume are refused in the sheet first.
+    TranscationPopups::showClosePosition(*managed(opened.orderId));
+    auto *close = arrived<TradeClosePositionPopup>();
+    ASSERT_NE(close, nullptr);
+    auto *lots = close->findChild<AmountAddOrMinusView *>(QStringLiteral("closeLots"));
+    EXPECT_EQ(lots->field()->text().toDouble(), 0.2);
+    type(lots, QStringLiteral("0.5"));
+    tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+    EXPECT_EQ(close->findChild<QLabel *>(QStringLiteral("closeNotice"))->text(), QStringLiteral("Invalid lots"));
+    EXPECT_EQ(arrived<TradeClosePositionPopup>(), close);
+    type(lots, QStringLiteral("0.1"));
+    EXPECT_FALSE(close->findChild<QLabel *>(QStringLiteral("closeNotice"))->isVisible());
+    Screenshots::save(wiring->window(), QStringLiteral("close-position"));
+    tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return managed(opened.orderId)->volume.toDouble() == 0.1; }, 5000));
+    EXPECT_EQ(managed(opened.orderId)->sl, closer) << "a partial close keeps the stops";
+    EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.1);
+
+    // The rest, with the lots as the sheet offers them.
+    TranscationPopups::showClosePosition(*managed(opened.orderId));
+    close = arrived<TradeClosePositionPopup>();
+    ASSERT_NE(close, nullptr);
+    tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().isEmpty(); }, 5000));
+    EXPECT_TRUE(book().positions.isEmpty());
+    EXPECT_TRUE(screenTakesTouches());
+}
+
+TEST_F(OrderLifecycleInAppTest, APendingOrderIsPlacedAndEdited)
+{
+    BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("EURUSD"), QStringLiteral("pending"));
+    QuickTranscationPopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = arrived<QuickTranscationPopup>(200);
+            return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
+        },
+        5000));
+    const auto [bid, ask] = *trade->quote(QStringLiteral("EURUSD"));
+    const QString limit = QString::number(ask - 0.01, 'f', 5);
+    type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending")), limit);
+    tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book().pendings.size() == 1; }, 5000));
+    AlertActionListPopupView *deal = arrived<AlertActionListPopupView>();
+    ASSERT_NE(deal, nullptr);
+    EXPECT_TRUE(dealRows(deal).contains("Pending price=" + limit));
+    EXPECT_EQ(deal->actionButtons().size(), 1u) << "a pending order is never offered for publishing";
+    dismissDeal();
+
+    // The order as the pending list holds it.
+    const TradeOperations::Pending placed = book().pendings.first();
+    PendingModel pending;
+    pending.orderId = placed.orderId;
+    pending.symbol = placed.symbol;
+    pending.direction = QStringLiteral("BUY");
+    pending.volume = QString::number(placed.volume);
+    pending.pendingPrice = placed.pendingPrice;
+    pending.currentPrice = QString::number(ask, 'f', 5);
+    pending.tickSize = QStringLiteral("0.00001");
+    pending.priceScale = 5;
+    pending.limitLevel = 10;
+    pending.contractSize = QStringLiteral("100000");
+    pending.profitAskExchangeRate = QStringLiteral("1");
+    pending.profitBidExchangeRate = QStringLiteral("1");
+    pending.finishDecoding();
+
+    QVariantMap heard;
+    int notices = 0;
+    auto *observerOwner = new QObject(wiring->window());
+    NotificationCenter::shared().addObserver(observerOwner, notificationName(CommonNotificationType::updatePendingList),
+                                             [&](const Notification &notice) {
+                                                 ++notices;
+                                                 heard = notice.userInfo;
+                                             });
+    TranscationPopups::showPendingEdit(pending);
+    auto *edit = arrived<TradePendingSLTPPopup>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->pendingView()->field()->text(), limit);
+    EXPECT_FALSE(edit->stopLossCell()->isOn());
+    EXPECT_FALSE(edit->takeProfitCell()->isOn());
+    const QString moved = QString::number(ask - 0.02, 'f', 5);
+    type(edit->pendingView(), moved);
+    // Switched on, the stop loss starts from the live price, not from the pending price.
+    tap(edit->stopLossCell()->switchView()->button());
+    EXPECT_EQ(edit->pending().sl,
+              editDefaultStop(true, edit->pending().currentPrice, pending.tickSize, 5, 10, CommonSLTPType::sl));
+    const QString sl = QString::number(ask - 0.03, 'f', 5);
+    type(edit->stopLossCell()->amountView(), sl);
+    Screenshots::save(wiring->window(), QStringLiteral("pending-edit"));
+    tap(edit->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book().pendings.first().pendingPrice == moved; }, 5000));
+    EXPECT_EQ(book().pendings.first().sl, sl);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notices == 1; }, 2000));
+    EXPECT_EQ(heard.keys(), QStringList{"pending"});
+    EXPECT_EQ(heard.value("pending").toMap().value("pendingPrice").toString(), moved);
+    EXPECT_TRUE(gone<TradePendingSLTPPopup>());
+    delete observerOwner;
+}
+
+TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)
+{
+    QuotationDetailViewController *page = openDetail(QStringLiteral("XAUUSD"));
+    ASSERT_NE(page, nullptr);
+    // The user holds a voucher for this symbol: the trade bar offers the voucher order.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView()->isVoucherMode(); }, 5000));
+    tap(page->operationView()->buyButton());
+    VoucherTranscationPopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = arrived<VoucherTranscationPopup>(200);
+            return popup && !popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().isEmpty();
+        },
+        5000));
+    const double stopLoss = popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().toDouble();
+    const double takeProfit = popup->findChild<QLabel *>(QStringLiteral("voucherTakeProfit"))->text().toDouble();
+    const double ask = trade->quote(QStringLiteral("XAUUSD"))->second;
+    EXPECT_LT(stopLoss, ask);
+    EXPECT_GT(takeProfit, ask);
+    // A sell turns them round.
+    tap(popup->findChild<KitButton *>(QStringLiteral("voucherSell")));
+    EXPECT_GT(popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().toDouble(), ask);
+    tap(popup->findChild<KitButton *>(QStringLiteral("voucherBuy")));
+    Screenshots::save(wiring->window(), QStringLiteral("voucher-order"));
+    tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book().positions.size() == 1; }, 5000));
+    AlertActionListPopupView *deal = arrived<AlertActionListPopupView>();
+    ASSERT_NE(deal, nullptr);
+    EXPECT_TRUE(dealRows(deal).contains("Stop Loss Points=300"));
+    EXPECT_FALSE(dealRows(deal).contains("Open price="));
+    Screenshots::save(wiring->window(), QStringLiteral("voucher-deal-success"));
+    dismissDeal();
+    reloadPositions();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    const PositionModel voucher = manager().positionArray().first();
+    EXPECT_EQ(voucher.tradeOpenType, QStringLiteral("VOUCHER"));
+
+    TranscationPopups::showClosePosition(voucher);
+    auto *close = arrived<TradeClosePositionPopupForVoucher>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->findChild<AmountAddOrMinusView *>(QStringLiteral("closeLots")), nullptr);
+    Screenshots::save(wiring->window(), QStringLiteral("voucher-close"));
+    sandbox->api.wire().clear();
+    tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().isEmpty(); }, 5000));
+    EXPECT_TRUE(book().positions.isEmpty());
+    const auto sent = sandbox->api.wire().last(QStringLiteral("/voucher/trade/order/close"));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->params.value("voucherOrderNo"), voucher.voucherOrderNo);
+    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/close")).has_value());
+    EXPECT_TRUE(screenTakesTouches());
+}
+
+TEST_F(OrderLifecycleInAppTest, TheCloseSheetFollowsPricesAndTheQuickClosePreference)
+{
+    TradeOperations::Position held;
+    held.orderId = trade->nextOrderId();
+    held.symbol = QStringLiteral("EURUSD");
+    held.buy = true;
+    held.volume = 0.5;
+    held.openPrice = trade->quote(held.symbol)->second;
+    book().positions.append(held);
+    reloadPositions();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    const PositionModel position = manager().positionArray().first();
+
+    TranscationPopups::showClosePosition(position);
+    auto *close = arrived<TradeClosePositionPopup>();
+    ASSERT_NE(close, nullptr);
+    auto *line = close->findChild<QLabel *>(QStringLiteral("closePriceLine"));
+    EXPECT_TRUE(line->text().startsWith("Buy EURUSD "));
+    // A quote of another symbol changes nothing; one of its own moves the line.
+    const QString before = line->text();
+    close->didReceiveLatestQuotation(LatestQuotationModel{QStringLiteral("GBPUSD"), 0, "1.3", "1.2"});
+    EXPECT_EQ(line->text(), before);
+    close->didReceiveLatestQuotation(LatestQuotationModel{QStringLiteral("EURUSD"), 0, "1.50010", "1.50000"});
+    EXPECT_TRUE(line->text().endsWith(" -> 1.50000")) << line->text().toStdString();
+    // Rates belong to the profit currency, not to the symbol.
+    close->didReceiveLatestRate(LatestRateModel{QStringLiteral("EURUSD"), "9", "9"});
+    EXPECT_EQ(close->position().profitAskExchangeRate, position.profitAskExchangeRate);
+    close->didReceiveLatestRate(LatestRateModel{position.profitCurrency, "2", "2"});
+    EXPECT_EQ(close->position().profitAskExchangeRate, QStringLiteral("2"));
+
+    // The switch stores the preference at once, even when the sheet is then closed without a close.
+    tap(close->findChild<QWidget *>(QStringLiteral("quickCloseSwitch")));
+    EXPECT_TRUE(UserDefaults::standard().boolValue(QStringLiteral("kSettingQuickCloseKey")));
+    tap(close->findChild<KitButton *>(QStringLiteral("sheetClose")));
+    ASSERT_TRUE(gone<TradeClosePositionPopup>());
+    EXPECT_EQ(book().positions.size(), 1);
+
+    // With quick close on, the entry closes the whole position without a sheet.
+    sandbox->api.wire().clear();
+    TranscationPopups::showClosePosition(position);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().isEmpty(); }, 5000));
+    EXPECT_TRUE(book().positions.isEmpty());
+    EXPECT_EQ(sandbox->api.wire().last(QStringLiteral("/trade/order/close"))->params.value("volume"), "0.5");
+    EXPECT_TRUE(gone<TradeClosePositionPopup>());
+
+    // A stale price sends nothing, and the screen stays usable.
+    book().positions.append(held);
+    reloadPositions();
+    ASSERT_EQ(manager().positionArray().size(), 1);
+    sandbox->simulator.stop();
+    sandbox->broker.dropAllConnections();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuotationSocket::shared().isStale(QStringLiteral("EURUSD")); }, 5000));
+    sandbox->api.wire().clear();
+    std::optional<bool> answered;
+    TranscationOperations::closePosition(std::nullopt, manager().positionArray().first(),
+                                         [&](bool ok) { answered = ok; });
+    EXPECT_EQ(answered, false);
+    QTest::qWait(200);
+    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/close")).has_value());
+    EXPECT_EQ(book().positions.size(), 1);
+    EXPECT_TRUE(screenTakesTouches());
+}
+
+TEST_F(OrderLifecycleInAppTest, AVoucherPositionShowsTheLossNoteWhileItLoses)
+{
+    PositionModel voucher;
+    voucher.orderId = 1;
+    voucher.voucherOrderNo = QStringLiteral("VO000009");
+    voucher.tradeOpenType = QStringLiteral("VOUCHER");
+    voucher.symbol = QStringLiteral("XAUUSD");
+    voucher.direction = QStringLiteral("BUY");
+    voucher.openPrice = QStringLiteral("2000");
+    voucher.currentPrice = QStringLiteral("1996.8");
+    voucher.volume = QStringLiteral("0.01");
+    voucher.contractSize = QStringLiteral("100");
+    voucher.profitAskExchangeRate = QStringLiteral("1");
+    voucher.profitBidExchangeRate = QStringLiteral("1");
+    voucher.commission = QStringLiteral("0");
+    voucher.storage = QStringLiteral("0");
+    voucher.profit = QStringLiteral("-3.20");
+    // Still prices: the sheet shows the profit it was given until a tick comes.
+    sandbox->simulator.stop();
+    QTest::qWait(100);
+    TranscationPopups::showClosePosition(voucher);
+    auto *close = arrived<TradeClosePositionPopupForVoucher>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->findChild<QLabel *>(QStringLiteral("closeProfit"))->text(), QStringLiteral("-$3.20"));
+    EXPECT_TRUE(close->profitDescLabel()->isVisible());
+    EXPECT_EQ(close->profitDescLabel()->text(), QStringLiteral("(Not calculated in the loss)"));
+    // Prices lift the profit above zero: the note goes while the sheet stays.
+    close->didReceiveLatestQuotation(LatestQuotationModel{QStringLiteral("XAUUSD"), 0, "2010.2", "2010"});
+    EXPECT_FALSE(close->profitDescLabel()->isVisible());
+    tap(close->findChild<KitButton *>(QStringLiteral("sheetClose")));
+    EXPECT_TRUE(gone<TradeClosePositionPopupForVoucher>());
+}
+
+TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
+{
+    TradeOperations::Position held;
+    held.orderId = trade->nextOrderId();
+    held.symbol = QStringLiteral("EURUSD");
+    held.buy = true;
+    held.volume = 0.5;
+    held.openPrice = trade->quote(held.symbol)->second;
+    book().positions.append(held);
+    const QString id = QString::number(held.orderId);
+    const QString bid = QString::number(trade->quote(held.symbol)->first, 'f', 5);
+    struct Case
+    {
+        const char *label;
+        ORVNetwork target;
+    };
+    const Case cases[] = {
+        {"more lots than held", ORVNetwork::closeOrder(id, "0.6", bid)},
+        {"lots off the step", ORVNetwork::closeOrder(id, "0.015", bid)},
+        {"no lots", ORVNetwork::closeOrder(id, "0", bid)},
+        {"another order", ORVNetwork::closeOrder("1", "0.1", bid)},
+        {"a buy's stop loss above the price", ORVNetwork::updateOrder(id, "1.9", "")},
+        {"a buy's take profit below the price", ORVNetwork::updateOrder(id, "", "0.5")},
+        {"a voucher close of a cash order", ORVNetwork::closeVoucherOrder("VO999999")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::optional<qint64> code;
+        ORVNetworkProvider::request<CommonResponse>(
+            c.target, [&](const ResponseData<CommonResponse> &, qint64 answered, const QString &) { code = answered; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return code.has_value(); }, 5000));
+        EXPECT_EQ(*code, 400);
+    }
+    ASSERT_EQ(book().positions.size(), 1);
+    EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.5);
+    EXPECT_TRUE(book().positions.first().sl.isEmpty());
+
+    // A refused edit leaves the account's copy as it was and the screen usable.
+    reloadPositions();
+    PositionModel wrong = manager().positionArray().first();
+    wrong.sl = QStringLiteral("1.9");
+    std::optional<bool> answered;
+    TranscationOperations::updatePositionStops(wrong, [&](bool ok) { answered = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.has_value(); }, 5000));
+    EXPECT_FALSE(*answered);
+    EXPECT_TRUE(manager().positionArray().first().sl.isEmpty());
+    EXPECT_TRUE(screenTakesTouches());
+}
+
+} // namespace

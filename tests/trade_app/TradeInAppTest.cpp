@@ -1,0 +1,371 @@
+#include "TradeOperations.h"
+#include "app/CommonClass.h"
+#include "app/TabBarItemButton.h"
+#include "app/TradingAppSandbox.h"
+#include "app/router/RouteScreens.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/popup/PlainTextSheetPopupView.h"
+#include "base/view/KitButton.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "base/view/view/TitleValueLabelImageView.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "class/trade/controller/PendingDetailViewController.h"
+#include "class/trade/controller/PendingViewController.h"
+#include "class/trade/controller/PositionDetailViewController.h"
+#include "class/trade/controller/PositionViewController.h"
+#include "class/trade/controller/TradeScreens.h"
+#include "class/trade/controller/TradeViewController.h"
+#include "class/trade/view/trade/TradeCardView.h"
+#include "class/trade/view/trade/unlogin/TradeUnloginView.h"
+#include "network/ORVNetworkProvider.h"
+#include "platform/Localization.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QLabel>
+
+// The Trade tab in the running app against the in-process broker, as a user reaches it through the tab bar:
+// logged out, then with live positions and pending orders, their details, a close from the row and a cancel.
+namespace {
+
+void tap(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
+}
+
+TradeViewController *openTradeTab(BaseTabBarController *tabs)
+{
+    tap(tabs->items().at(2));
+    return qobject_cast<TradeViewController *>(tabs->tabScreen(2));
+}
+
+void tapSegment(TradeViewController *tab, int index)
+{
+    SegmentedTitleBar *bar = tab->segmented();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemFrame(index).center().toPoint());
+}
+
+// The visible alert with a button of that key, or nullptr.
+KitButton *alertButton(QWidget *window, const QString &key)
+{
+    for (auto *popup : window->findChildren<BasePopupView *>()) {
+        if (!popup->isVisible())
+            continue;
+        for (KitButton *b : popup->findChildren<KitButton *>()) {
+            if (b->title() == localized(key))
+                return b;
+        }
+    }
+    return nullptr;
+}
+
+class TradeLoggedOutTest : public AppSandbox
+{
+};
+
+TEST_F(TradeLoggedOutTest, TheTabCoversItselfAndOffersTheLogin)
+{
+    launch();
+    TradeViewController *trade = openTradeTab(tabs);
+    ASSERT_NE(trade, nullptr);
+    ASSERT_TRUE(settle());
+    ASSERT_NE(trade->unloginView(), nullptr);
+    EXPECT_TRUE(trade->unloginView()->isVisible());
+    EXPECT_TRUE(trade->prefersNavigationBarHidden());
+    EXPECT_EQ(trade->unloginView()->tipLabels().first()->text(), "Low spreads and high liquidity.");
+    EXPECT_EQ(trade->cardView()->equityLabel()->text(), "--");
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), "trade-logged-out");
+
+    tap(trade->unloginView()->loginButton());
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()); }, 3000));
+}
+
+class TradeInAppTest : public TradingAppSandbox
+{
+protected:
+    void TearDown() override
+    {
+        TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
+        book.positions.clear();
+        book.pendings.clear();
+        TradingAppSandbox::TearDown();
+    }
+
+    // Places an order the way the order popup does and closes the success alert.
+    void placeOrder(const TranscationSubmitModel &order)
+    {
+        manager().submitOrder(order, QStringLiteral("1"), false, std::nullopt, nullptr, {});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return alertButton(wiring->window(), QStringLiteral("Deal_Success_Alert_ViewRecord")); }, 5000));
+        tap(alertButton(wiring->window(), QStringLiteral("Deal_Success_Alert_ViewRecord")));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return !alertButton(wiring->window(), QStringLiteral("Deal_Success_Alert_ViewRecord")); }, 3000));
+    }
+
+    PositionListCell *positionRow(PositionViewController *page) const
+    {
+        return qobject_cast<PositionListCell *>(page->orv_table()->cellForRow(IndexPath{0, 0}));
+    }
+};
+
+TEST_F(TradeInAppTest, PositionsAppearMoveWithTicksAndCloseFromTheRow)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(tradeTab->unloginView()->isVisible());
+    EXPECT_FALSE(tradeTab->prefersNavigationBarHidden());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tradeTab->cardView()->equityLabel()->text().startsWith('$'); }, 3000));
+    PositionViewController *page = tradeTab->positionPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 3000));
+    // The empty row, once the manager has answered; its button leads to the markets.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orv_table()->cellForRow(IndexPath{0, 0}) != nullptr; }, 3000));
+    PageLoadView *empty = PageLoadView::pageLoadView(page->orv_table()->cellForRow(IndexPath{0, 0})->contentView());
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(empty->actionButton(), nullptr);
+    tap(empty->actionButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->selectedIndex() == 1; }, 3000));
+    tap(tabs->items().at(2));
+    ASSERT_TRUE(settle());
+
+    // The card's explanations and its deposit button.
+    tap(tradeTab->cardView()->explanationIcons().at(0));
+    QPointer<PlainTextSheetPopupView> sheet;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *s : wiring->window()->findChildren<PlainTextSheetPopupView *>())
+                if (s->isVisible())
+                    sheet = s;
+            return sheet != nullptr;
+        },
+        3000));
+    EXPECT_EQ(sheet->titleLabel()->text(), "Total equity");
+    EXPECT_TRUE(sheet->descLabel()->text().startsWith("\"Total equity\" refers to"));
+    tap(sheet->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet || !sheet->isVisible(); }, 3000));
+    TradeScreens::Hooks recording = TradeScreens::hooks();
+    QStringList opened;
+    recording.openURL = [&opened](const QString &url) { opened.append(url); };
+    TradeScreens::install(recording);
+    tap(tradeTab->cardView()->depositButton());
+    EXPECT_EQ(opened, QStringList{"tallyvane://qmz/account/recharge"});
+
+    TranscationSubmitModel order;
+    order.symbolCode = QStringLiteral("EURUSD");
+    order.lots = QStringLiteral("0.1");
+    placeOrder(order);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return positionRow(page) != nullptr; }, 3000));
+    PositionListCell *row = positionRow(page);
+    EXPECT_EQ(row->titleLabel()->text(), "EURUSD");
+    EXPECT_EQ(row->lotsLabel()->text(), "0.1Lot(s)");
+
+    // The simulated market moves the row's own price and profit.
+    const QString firstPrice = row->currentPriceView()->topLabel()->text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->currentPriceView()->topLabel()->text() != firstPrice; }, 10000));
+    const QString price = row->currentPriceView()->topLabel()->text();
+    const PositionModel live = *row->model();
+    EXPECT_EQ(live.currentPrice, price);
+    EXPECT_EQ(row->amountLabel()->text(), TradeDisplay::profitText(live.profit));
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), "trade-positions");
+
+    // The row opens the detail with the server's record.
+    tap(row->titleLabel());
+    auto *detail = qobject_cast<PositionDetailViewController *>(CommonClass::topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->rows().size() == 6; }, 5000));
+    EXPECT_EQ(detail->rows().at(0).second, QString::number(live.orderId));
+    EXPECT_EQ(detail->rows().at(1).second, "--/--");
+    ASSERT_TRUE(settle());
+    QTest::qWait(300);
+    Screenshots::save(wiring->window(), "trade-position-detail");
+    detail->navigationController()->popViewController(false);
+    ASSERT_TRUE(settle());
+
+    // Close from the row, through the order entry's hook (here a close of the whole position at once).
+    TradeScreens::Hooks hooks = TradeScreens::hooks();
+    QList<qint64> closed;
+    hooks.closePosition = [this, &closed](const PositionModel &p) {
+        closed.append(p.orderId);
+        ORVNetworkProvider::request<CommonResponse>(
+            ORVNetwork::closeOrder(QString::number(p.orderId), p.volume, p.currentPrice),
+            [this, p](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
+                if (code == 200)
+                    manager().removePosition(p);
+            });
+    };
+    TradeScreens::install(hooks);
+    row = positionRow(page);
+    ASSERT_NE(row, nullptr);
+    tap(row->closedButton());
+    EXPECT_EQ(closed, QList<qint64>{live.orderId});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 5000));
+    EXPECT_EQ(page->orv_table()->numberOfRows(0), 1) << "the empty row again";
+    EXPECT_TRUE(trade->book(MarketOperations::demoUser()).positions.isEmpty());
+}
+
+TEST_F(TradeInAppTest, AStopLossHitByThePriceClosesThePositionAndTheListFollows)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    PositionViewController *page = tradeTab->positionPage();
+    TranscationSubmitModel order;
+    order.symbolCode = QStringLiteral("XAUUSD");
+    order.lots = QStringLiteral("0.01");
+    placeOrder(order);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().size() == 1; }, 5000));
+
+    // The broker's stop for the buy, a little above the bid, is reached by the next look at the market.
+    TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
+    ASSERT_EQ(book.positions.size(), 1);
+    book.positions[0].sl = QString::number(trade->quote("XAUUSD")->first + 5, 'f', 2);
+    // The user pulls the list.
+    beginHeaderRefreshing(page->orv_table());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 5000));
+    EXPECT_TRUE(book.positions.isEmpty());
+    EXPECT_EQ(page->orv_table()->numberOfRows(0), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->orv_table()->refreshHeader()->isRefreshing(); }, 3000));
+}
+
+TEST_F(TradeInAppTest, PendingOrdersListDetailAndCancel)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    ASSERT_TRUE(settle());
+    TranscationSubmitModel order;
+    order.symbolCode = QStringLiteral("EURUSD");
+    order.lots = QStringLiteral("0.2");
+    order.type = CommonTranscationType::pending(true);
+    order.pendingPrice = QString::number(trade->quote("EURUSD")->second - 0.05, 'f', 5);
+    order.stopLoss = QString::number(trade->quote("EURUSD")->second - 0.06, 'f', 5);
+    placeOrder(order);
+    ASSERT_EQ(trade->book(MarketOperations::demoUser()).pendings.size(), 1);
+
+    // The user turns to the pending page.
+    tapSegment(tradeTab, 1);
+    PendingViewController *page = tradeTab->pendingPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orders().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orv_table()->cellForRow(IndexPath{0, 0}) != nullptr; }, 3000));
+    auto *row = qobject_cast<PendingListCell *>(page->orv_table()->cellForRow(IndexPath{0, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->pendingPriceView()->topLabel()->text(), *order.pendingPrice);
+    EXPECT_EQ(row->stopLossView()->topLabel()->text(), *order.stopLoss);
+    EXPECT_EQ(row->takeProfitView()->topLabel()->text(), "--");
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), "trade-pending");
+
+    tap(row->titleLabel());
+    auto *detail = qobject_cast<PendingDetailViewController *>(CommonClass::topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(detail->rows().size(), 4);
+    EXPECT_EQ(detail->rows().at(1).second, *order.stopLoss + "/--");
+    ASSERT_TRUE(settle());
+    QTest::qWait(300);
+    Screenshots::save(wiring->window(), "trade-pending-detail");
+    detail->navigationController()->popViewController(false);
+    ASSERT_TRUE(settle());
+
+    // Cancel: the broker drops it and the row goes without a new list request.
+    row = qobject_cast<PendingListCell *>(page->orv_table()->cellForRow(IndexPath{0, 0}));
+    ASSERT_NE(row, nullptr);
+    tap(row->cancelButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orders().isEmpty(); }, 5000));
+    EXPECT_TRUE(trade->book(MarketOperations::demoUser()).pendings.isEmpty());
+    EXPECT_EQ(page->orv_table()->numberOfRows(0), 1);
+}
+
+TEST_F(TradeInAppTest, PendingListStartsOverForAnotherUser)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    TradeOperations::Pending pending;
+    pending.orderId = 991;
+    pending.symbol = QStringLiteral("EURUSD");
+    pending.volume = 0.1;
+    pending.pendingPrice = QStringLiteral("1.0");
+    trade->book(MarketOperations::demoUser()).pendings.append(pending);
+    tapSegment(tradeTab, 1);
+    PendingViewController *page = tradeTab->pendingPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orders().size() == 1; }, 5000));
+
+    // Logged out: the previous user's orders leave at once.
+    const QString token = session->tokenValue;
+    session->tokenValue.clear();
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    EXPECT_TRUE(page->orders().isEmpty());
+    EXPECT_TRUE(tradeTab->unloginView()->isVisible());
+    // Back in: the list is asked for again.
+    session->tokenValue = token;
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    EXPECT_FALSE(tradeTab->unloginView()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orders().size() == 1; }, 5000));
+}
+
+TEST_F(TradeInAppTest, PublishingAPositionAsksFirstAndRefreshesAfterwards)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    ASSERT_TRUE(settle());
+    PositionViewController *page = tradeTab->positionPage();
+    QList<qint64> published;
+    qint64 answer = 500;
+    TradeRequests requests = TradeScreens::requests();
+    requests.publishOrder = [&](qint64 orderId, std::function<void(qint64, const QString &)> done) {
+        published.append(orderId);
+        done(answer, QStringLiteral("msg"));
+    };
+    TradeScreens::setRequests(requests);
+
+    // Once the page's first load has been answered, the manager announces a position that may be posted.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            TableViewCell *cell = page->orv_table()->cellForRow(IndexPath{0, 0});
+            return cell && PageLoadView::pageLoadView(cell->contentView()) && !PageLoadView::pageLoadView(page);
+        },
+        3000));
+    PositionModel p;
+    p.orderId = 7100001;
+    p.symbol = QStringLiteral("EURUSD");
+    p.direction = QStringLiteral("BUY");
+    p.tradeOpen = true;
+    p.publishOrderFlag = true;
+    page->positionsDidChange({p});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return positionRow(page) && positionRow(page)->postButton()->isVisible(); }, 3000));
+    EXPECT_EQ(page->heightForRow(page->orv_table(), IndexPath{0, 0}), PositionListCell::kHeightWithPublish);
+
+    struct Case
+    {
+        const char *label;
+        const char *button;
+        qint64 code;
+        QList<qint64> sent;
+        bool refreshed;
+    };
+    const std::vector<Case> cases{
+        {"cancel sends nothing", "Btn_Cancel", 200, {}, false},
+        {"a refused post only shows the message", "Genius_Order_Publish", 500, {7100001}, false},
+        {"a post refreshes the positions", "Genius_Order_Publish", 200, {7100001}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        published.clear();
+        answer = c.code;
+        page->positionsDidChange({p});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return positionRow(page) != nullptr; }, 3000));
+        tap(positionRow(page)->postButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alertButton(wiring->window(), QLatin1String(c.button)); }, 3000));
+        tap(alertButton(wiring->window(), QLatin1String(c.button)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alertButton(wiring->window(), QLatin1String(c.button)); }, 3000));
+        EXPECT_EQ(published, c.sent);
+        // The refresh brings the broker's positions, where this one does not exist.
+        EXPECT_EQ(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 1500), c.refreshed);
+    }
+    TradeScreens::setRequests(TradeRequests::network());
+}
+
+} // namespace

@@ -1,0 +1,476 @@
+#include "WithdrawAppSandbox.h"
+#include "app/router/RouteScreens.h"
+#include "app/router/Router.h"
+#include "base/controller/NavigationItem.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "class/withdrawal/controller/WithdrawalAuditResultViewController.h"
+#include "class/withdrawal/controller/WithdrawalChannelViewController.h"
+#include "class/withdrawal/controller/WithdrawalConfirmViewControllers.h"
+#include "class/withdrawal/controller/WithdrawalRecordsViewController.h"
+#include "class/withdrawal/controller/WithdrawalViewController.h"
+#include "class/withdrawal/model/WithdrawalEpayTempInfo.h"
+#include "class/withdrawal/view/AuditStepCell.h"
+#include "class/withdrawal/view/CapitalRecordsCell.h"
+#include "class/withdrawal/view/WithdrawalCardView.h"
+#include "network/ORVNetworkProvider.h"
+#include "support/QStringPrinter.h"
+#include "tool/loading/view/PageLoadView.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class WithdrawInAppTest : public WithdrawAppSandbox
+{
+protected:
+    // The withdrawal route up to the picker, with the channels the broker offers.
+    WithdrawalChannelViewController *openPicker()
+    {
+        Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
+        return waitForTop<WithdrawalChannelViewController>();
+    }
+
+    // The withdrawal page of the picker's row, loaded.
+    WithdrawalViewController *openPage(int row)
+    {
+        WithdrawalChannelViewController *picker = openPicker();
+        if (!picker)
+            return nullptr;
+        if (row != 0) {
+            picker->orv_table()->reloadData();
+            tap(picker->orv_table()->cellForRow({0, row}));
+        }
+        tap(picker->sureBtn());
+        WithdrawalViewController *page = waitForTop<WithdrawalViewController>();
+        if (page)
+            (void)QTest::qWaitFor(
+                [page] { return page->pageInfoModel().has_value() && !PageLoadView::pageLoadView(page); }, 5000);
+        return page;
+    }
+
+    static QLineEdit *amountField(QWidget *page) { return page->findChild<QLineEdit *>(QStringLiteral("amountField")); }
+    static QString figure(QWidget *page, const char *view)
+    {
+        auto *v = page->findChild<TitleValueLabelView *>(QLatin1String(view));
+        return v ? v->bottomLabel()->text() : QString();
+    }
+    static void type(QWidget *page, const char *text)
+    {
+        QLineEdit *field = amountField(page);
+        field->clear();
+        QTest::keyClicks(field, QLatin1String(text));
+    }
+
+    // Sends a withdrawal on the app's request road, as the confirm page does; returns the order number.
+    static QString placeOrder(const char *money, const char *channelId)
+    {
+        QString number;
+        bool done = false;
+        ORVNetworkProvider::request<CommonResponse>(
+            ORVNetwork::withdrawal(QLatin1String(money), QLatin1String(channelId)),
+            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
+                number = data.envelope.data.toString();
+                done = true;
+            });
+        (void)QTest::qWaitFor([&] { return done; }, 5000);
+        return number;
+    }
+
+    void dismissPopups()
+    {
+        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+            if (popup->isVisible())
+                popup->hide();
+        }
+    }
+};
+
+TEST_F(WithdrawInAppTest, ZotaFromThePickerToTheConfirmPageAndTheAuditPage)
+{
+    WithdrawalChannelViewController *picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    // The bank-transfer channel is not one the app withdraws through.
+    ASSERT_EQ(picker->channels().size(), 2);
+    EXPECT_EQ(picker->channels()[0].type, QStringLiteral("EPAY"));
+    EXPECT_TRUE(picker->channels()[0].u_selectFlag);
+    shot(picker, "withdraw-01-channel-picker");
+    tap(picker->orv_table()->cellForRow({0, 1}));
+    EXPECT_FALSE(picker->channels()[0].u_selectFlag);
+    EXPECT_TRUE(picker->channels()[1].u_selectFlag);
+    tap(picker->sureBtn());
+
+    WithdrawalViewController *page = waitForTop<WithdrawalViewController>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->pageInfoModel().has_value(); }, 5000));
+    ASSERT_EQ(page->channel->type, QStringLiteral("ZOTA"));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    EXPECT_EQ(amountField(page)->placeholderText(), QStringLiteral("Limit$50-$20000"));
+    type(page, "150");
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$0.00"));
+    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("$150.00"));
+    QTest::qWait(300);
+    shot(page, "withdraw-02-page-zota");
+    tap(page->withdrawButton());
+
+    auto *confirm = waitForTop<WithdrawalZotaInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->amount, QStringLiteral("150"));
+    EXPECT_EQ(confirm->channel->id, QStringLiteral("13"));
+    ASSERT_TRUE(confirm->info.has_value());
+    EXPECT_EQ(confirm->orv_table()->numberOfSections(), 1);
+    QTest::qWait(300);
+    shot(confirm, "withdraw-03-confirm-zota");
+    bool masked = false;
+    for (TableViewCell *cell : confirm->orv_table()->visibleCells()) {
+        for (QLabel *label : cell->findChildren<QLabel *>()) {
+            EXPECT_FALSE(label->text().contains(QStringLiteral("9876543210")));
+            masked = masked || label->text() == QStringLiteral("****3210");
+        }
+    }
+    EXPECT_TRUE(masked);
+
+    tap(confirm->confirmButton());
+    // No second calculation while the first one runs.
+    EXPECT_FALSE(confirm->confirmButton()->isEnabled());
+    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    QTest::qWait(800);
+    shot(popup, "withdraw-04-confirm-popup");
+    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+
+    auto *audit = waitForTop<WithdrawalAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_FALSE(audit->model->fromRecord);
+    ASSERT_EQ(demoDesk().orders.size(), 1);
+    EXPECT_EQ(audit->model->orderNo, demoDesk().orders[0].withdrawNo);
+    EXPECT_DOUBLE_EQ(balance(), TradeOperations::StartBalance - 150);
+    // The confirm page went: its Confirm can no longer send the withdrawal again.
+    for (ViewController *screen : stack()->viewControllers())
+        EXPECT_EQ(qobject_cast<WithdrawalConfirmViewController *>(screen), nullptr);
+    ASSERT_EQ(audit->steps().size(), 3u);
+    EXPECT_EQ(audit->steps()[1].title, QStringLiteral("Under review"));
+    QTest::qWait(300);
+    shot(audit, "withdraw-05-audit-waiting");
+    // After a submission both ways back lead to the root.
+    tap(audit->navigationItem()->leftBarButtonItem());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stack()->viewControllers().size(), 1u);
+}
+
+TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
+{
+    desk(QStringLiteral("/sandbox/withdraw/risk?amount=50"));
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    // The cash-bonus rules come up once, after the first load.
+    BasePopupView *rules = shownPopup(QStringLiteral("cashBonusRulesAlert"));
+    ASSERT_NE(rules, nullptr);
+    tap(buttonTitled(rules, QStringLiteral("Got it！")));
+    ASSERT_TRUE(QTest::qWaitFor([rules] { return !rules->isVisible(); }, 3000));
+
+    auto *tip = page->findChild<QLabel *>(QStringLiteral("amountTip"));
+    EXPECT_EQ(tip->text(), QStringLiteral("$50 after trade"));
+    tap(page->findChild<KitButton *>(QStringLiteral("allButton")));
+    EXPECT_EQ(amountField(page)->text(), QStringLiteral("9950"));
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$50.75"));
+    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("$9,899.25"));
+    type(page, "9950.01");
+    EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    type(page, "100");
+    EXPECT_EQ(tip->text(), QStringLiteral("$50 after trade"));
+    QTest::qWait(300);
+    shot(page, "withdraw-06-page-epay");
+
+    tap(page->withdrawButton());
+    BasePopupView *loss = shownPopup(QStringLiteral("bonusLossAlert"));
+    ASSERT_NE(loss, nullptr);
+    QStringList texts;
+    for (QLabel *label : loss->findChildren<QLabel *>())
+        texts << label->text().remove(QChar(0x200B));
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("forfeits $10 of your cash bonus")))
+        << texts.join(QLatin1Char('|')).toStdString();
+    QTest::qWait(800);
+    shot(loss, "withdraw-07-bonus-loss-alert");
+    EXPECT_EQ(WithdrawalEpayTempInfo::shared().amount, QStringLiteral("100"));
+    tap(buttonTitled(loss, QStringLiteral("Proceed with the withdrawal")));
+
+    auto *confirm = waitForTop<WithdrawalEpayInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->orv_table()->numberOfSections(), 2);
+    QTest::qWait(300);
+    shot(confirm, "withdraw-08-confirm-epay");
+    tap(confirm->confirmButton());
+    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    // Cancel sends nothing.
+    tap(buttonTitled(popup, QStringLiteral("Cancel")));
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 3000));
+    EXPECT_TRUE(demoDesk().orders.isEmpty());
+    tap(confirm->confirmButton());
+    popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    auto *audit = waitForTop<WithdrawalAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_EQ(demoDesk().orders.size(), 1);
+    EXPECT_EQ(demoDesk().orders[0].fee, QStringLiteral("2"));
+}
+
+TEST_F(WithdrawInAppTest, RecordsRevokeAndTheAuditOfEachStatus)
+{
+    const QString first = placeOrder("120", "11");
+    const QString second = placeOrder("60", "13");
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    desk(QStringLiteral("/sandbox/withdraw/status?withdrawNo=") + first + QStringLiteral("&status=SUCCESS"));
+
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    tap(page->findChild<QWidget *>(QStringLiteral("recordsLink")));
+    auto *records = waitForTop<WithdrawalRecordsViewController>();
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 2; }, 5000));
+    records->orv_table()->reloadData();
+    // Newest first: the waiting Zota order may be revoked, the paid one not.
+    auto *waiting = qobject_cast<CapitalRecordsCell *>(records->orv_table()->cellForRow({0, 0}));
+    auto *paid = qobject_cast<CapitalRecordsCell *>(records->orv_table()->cellForRow({0, 1}));
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_NE(paid, nullptr);
+    EXPECT_TRUE(waiting->findChild<KitButton *>(QStringLiteral("undoButton"))->isVisible());
+    EXPECT_FALSE(paid->findChild<KitButton *>(QStringLiteral("undoButton"))->isVisible());
+    QTest::qWait(300);
+    shot(records, "withdraw-09-records");
+
+    const double before = balance();
+    tap(waiting->findChild<KitButton *>(QStringLiteral("undoButton")));
+    BasePopupView *alert = shownPopup(QStringLiteral("revokeAlert"));
+    ASSERT_NE(alert, nullptr);
+    tap(buttonTitled(alert, QStringLiteral("Confirm")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([records] { return records->records().value(0).status == QLatin1String("CANCEL"); }, 5000));
+    EXPECT_EQ(records->orv_pageNo, 1);
+    EXPECT_DOUBLE_EQ(balance(), before + 60);
+    records->orv_table()->reloadData();
+    waiting = qobject_cast<CapitalRecordsCell *>(records->orv_table()->cellForRow({0, 0}));
+    EXPECT_FALSE(waiting->findChild<KitButton *>(QStringLiteral("undoButton"))->isVisible());
+    EXPECT_EQ(waiting->findChild<QLabel *>(QStringLiteral("statusLabel"))->text(), QStringLiteral("Revoked"));
+
+    // A record opens its audit page as an ordinary page.
+    tap(records->orv_table()->cellForRow({0, 0}));
+    auto *audit = waitForTop<WithdrawalAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_TRUE(audit->model->fromRecord);
+    EXPECT_EQ(audit->steps()[2].title, QStringLiteral("Audit failure"));
+    auto *tip = audit->findChild<QLabel *>(QStringLiteral("auditTip"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->text().contains(QStringLiteral("Revoked by the user")));
+    QTest::qWait(300);
+    shot(audit, "withdraw-10-audit-revoked");
+    tap(audit->navigationItem()->leftBarButtonItem());
+    EXPECT_EQ(waitForTop<WithdrawalRecordsViewController>(), records);
+
+    tap(records->orv_table()->cellForRow({0, 1}));
+    audit = waitForTop<WithdrawalAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_EQ(audit->steps()[2].title, QStringLiteral("Withdrawal successful"));
+    EXPECT_EQ(audit->findChild<QLabel *>(QStringLiteral("auditTip")), nullptr);
+    QTest::qWait(300);
+    shot(audit, "withdraw-11-audit-success");
+    // "Back to platform" goes to the root whoever opened the page.
+    tap(audit->submitButton());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stack()->viewControllers().size(), 1u);
+}
+
+TEST_F(WithdrawInAppTest, BeneficiaryCheckRouting)
+{
+    struct Case
+    {
+        const char *label;
+        const char *state;
+        const char *toast; // nullptr: the confirm page opens
+    };
+    const Case cases[] = {
+        {"a kept beneficiary opens the confirm page", "saved", nullptr},
+        {"none kept: the form is not built yet", "none", "Adding a beneficiary is not available yet"},
+        {"1001 shows the server's message and the form's state", "1001",
+         "Please check your beneficiary information\nAdding a beneficiary is not available yet"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        desk(QStringLiteral("/sandbox/withdraw/beneficiary?kind=EPAY&state=") + QLatin1String(c.state));
+        WithdrawalViewController *page = openPage(0);
+        ASSERT_NE(page, nullptr);
+        dismissPopups();
+        type(page, "20");
+        tap(page->withdrawButton());
+        if (!c.toast) {
+            EXPECT_NE(waitForTop<WithdrawalEpayInfoViewController>(), nullptr);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownToasts().contains(QLatin1String(c.toast)); }, 3000))
+                << shownToasts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(stack()->topViewController(), page);
+        }
+        stack()->popToRootViewController(false);
+        ASSERT_TRUE(settle());
+    }
+}
+
+TEST_F(WithdrawInAppTest, ARefusedSubmissionOffersADepositAndKeepsThePage)
+{
+    WithdrawalViewController *page = openPage(1);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "500");
+    tap(page->withdrawButton());
+    auto *confirm = waitForTop<WithdrawalZotaInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm->confirmButton());
+    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    // The money went elsewhere between the calculation and the submission.
+    trade->book(MarketOperations::demoUser()).balance = 100;
+    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    BasePopupView *alert = shownPopup(QStringLiteral("depositFirstAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_NE(buttonTitled(alert, QStringLiteral("Deposit now")), nullptr);
+    QTest::qWait(800);
+    shot(alert, "withdraw-13-deposit-first-alert");
+    tap(buttonTitled(alert, QStringLiteral("Later")));
+    EXPECT_TRUE(demoDesk().orders.isEmpty());
+    EXPECT_EQ(stack()->topViewController(), confirm);
+    EXPECT_TRUE(confirm->confirmButton()->isEnabled());
+}
+
+TEST_F(WithdrawInAppTest, AValidAmountEnablesWithdrawAtOnce)
+{
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    // No hold, so no tip: the button waits for an amount.
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    QTest::qWait(300);
+    shot(page, "withdraw-00-page-empty");
+    tap(page->findChild<KitButton *>(QStringLiteral("allButton")));
+    EXPECT_EQ(amountField(page)->text(), QStringLiteral("10000"));
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+}
+
+TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
+{
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "9000");
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+    auto *title = page->findChild<QLabel *>(QStringLiteral("availableTitle"));
+    auto *tip = page->findChild<QLabel *>(QStringLiteral("amountTip"));
+    // Money leaves the account elsewhere: the amount already typed is checked again.
+    trade->book(MarketOperations::demoUser()).balance = 5000;
+    AccountManager::shared()->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$5,000.00")); }, 5000));
+    EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    trade->book(MarketOperations::demoUser()).balance = 9000;
+    AccountManager::shared()->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,000.00")); }, 5000));
+    EXPECT_EQ(tip->text(), QString());
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+}
+
+TEST_F(WithdrawInAppTest, AFailedFeeRuleClearsTheFigures)
+{
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "100");
+    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$2.00"));
+    desk(QStringLiteral("/sandbox/withdraw/fee?fail=1"));
+    // Coming back to the page loads its data again.
+    Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
+    ASSERT_NE(waitForTop<WithdrawalChannelViewController>(), nullptr);
+    stack()->popViewController(false);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->feeInfoModel().has_value(); }, 5000));
+    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("--"));
+    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("--"));
+}
+
+TEST_F(WithdrawInAppTest, AFailedDetailLoadOffersARetry)
+{
+    const QString placed = placeOrder("30", "11");
+    ASSERT_FALSE(placed.isEmpty());
+    // The number the broker gives the next order.
+    const QString next = QStringLiteral("WD%1").arg(placed.mid(2).toLongLong() + 1);
+    auto *audit = new WithdrawalAuditResultViewController;
+    audit->model = WithdrawalAuditResultViewController::Model{next, true};
+    stack()->pushViewController(audit, false);
+    PageLoadView *placeholder = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            placeholder = PageLoadView::pageLoadView(audit);
+            return placeholder && placeholder->config() && !placeholder->config()->isLoading &&
+                   placeholder->actionButton() && placeholder->actionButton()->isVisible();
+        },
+        5000));
+    QTest::qWait(300);
+    shot(audit, "withdraw-12-audit-failed-load");
+    ASSERT_EQ(placeOrder("40", "11"), next);
+    tap(placeholder->actionButton());
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_EQ(audit->info()->withdrawMoney, QStringLiteral("40"));
+}
+
+TEST_F(WithdrawInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
+{
+    for (int i = 0; i < 25; ++i)
+        ASSERT_FALSE(placeOrder("10", "11").isEmpty()) << i;
+    auto *records = new WithdrawalRecordsViewController;
+    stack()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 20; }, 5000));
+    RefreshFooter *footer = records->orv_table()->refreshFooter();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_NE(footer->state(), RefreshControl::State::NoMoreData);
+
+    desk(QStringLiteral("/sandbox/withdraw/records?fail=1"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([footer] { return !footer->isRefreshing(); }, 5000));
+    // The page that failed is the one the next pull asks for.
+    EXPECT_EQ(records->orv_pageNo, 1);
+    EXPECT_EQ(records->records().size(), 20);
+    desk(QStringLiteral("/sandbox/withdraw/records?fail=0"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 25; }, 5000));
+    EXPECT_EQ(records->orv_pageNo, 2);
+    EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
+}
+
+TEST_F(WithdrawInAppTest, ASubmissionWithoutAnOrderNumberStillLeavesTheConfirmPage)
+{
+    server->setHandler(QStringLiteral("POST"), QStringLiteral("/pay/withdraw/common"),
+                       [](const SandboxRequest &) { return SandboxReply::envelope(QJsonValue()); });
+    WithdrawalViewController *page = openPage(0);
+    ASSERT_NE(page, nullptr);
+    dismissPopups();
+    type(page, "20");
+    tap(page->withdrawButton());
+    auto *confirm = waitForTop<WithdrawalEpayInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm->confirmButton());
+    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    ASSERT_NE(popup, nullptr);
+    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    // The withdrawal may exist: the user is shown the records, and no Confirm is left to send it twice.
+    EXPECT_NE(waitForTop<WithdrawalRecordsViewController>(), nullptr);
+    for (ViewController *screen : stack()->viewControllers())
+        EXPECT_EQ(qobject_cast<WithdrawalConfirmViewController *>(screen), nullptr);
+    restoreDesk();
+}
+
+} // namespace
