@@ -489,3 +489,57 @@ TEST_F(BeneficiaryInAppTest, AFailedListOffersARetry)
 }
 
 } // namespace
+
+namespace {
+
+// The open-account information does not arrive with the launch.
+class BeneficiaryWithoutOpenInfoTest : public BeneficiaryInAppTest
+{
+protected:
+    void SetUp() override
+    {
+        openInfoFails = true;
+        server->setHandler(
+            QStringLiteral("GET"), QStringLiteral("/trade/account/open/info"), [](const SandboxRequest &) {
+                if (openInfoFails)
+                    return SandboxReply::error(500, QStringLiteral("Open-account information unavailable"));
+                return SandboxReply::envelope(
+                    QJsonObject{{QStringLiteral("email"), QLatin1String(ApiOperations::DemoEmail)},
+                                {QStringLiteral("underReview"), false}});
+            });
+        BeneficiaryInAppTest::SetUp();
+    }
+    void TearDown() override
+    {
+        openInfoFails = false;
+        BeneficiaryInAppTest::TearDown();
+    }
+    static inline bool openInfoFails = false;
+};
+
+TEST_F(BeneficiaryWithoutOpenInfoTest, AFirstEntryWaitsForTheOpenAccountInformationWithARetry)
+{
+    setRegion("US");
+    ASSERT_FALSE(AccountManager::shared()->openInfo().has_value());
+    desk(QStringLiteral("/sandbox/withdraw/beneficiary?state=none&kind=EPAY"));
+    withdrawThrough(0, "100");
+    auto *form = waitForTop<WithdrawalEpayFillViewController>();
+    ASSERT_NE(form, nullptr);
+    PageLoadView *state = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (state = PageLoadView::pageLoadView(form)) && state->actionButton() &&
+                   state->actionButton()->isVisible();
+        },
+        5000));
+    EXPECT_TRUE(form->datas().isEmpty());
+    // Submit on a form without rows sends nothing.
+    tap(form->submitButton());
+    openInfoFails = false;
+    tap(state->actionButton());
+    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->datas().isEmpty(); }, 5000));
+    EXPECT_EQ(form->info->email, QLatin1String(ApiOperations::DemoEmail));
+    EXPECT_FALSE(PageLoadView::pageLoadView(form));
+}
+
+} // namespace
