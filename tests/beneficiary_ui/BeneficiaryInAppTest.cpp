@@ -389,6 +389,16 @@ TEST_F(BeneficiaryInAppTest, ZotaBankAccountInJapanRefusesABankWithoutANumericId
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->info->bankAccountType == QStringLiteral("ORDINARY"); }, 3000));
     typeInto(form, T::branch, QStringLiteral("Shinjuku"));
     EXPECT_EQ(submitAndMarked(form), T::code);
+    // A refused code: the server's message, and the form stays with everything typed, ready again.
+    typeInto(form, T::code, QStringLiteral("0"));
+    tap(form->submitButton());
+    EXPECT_TRUE(form->testAttribute(Qt::WA_TransparentForMouseEvents)) << "no second Submit while sending";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shownToasts().contains(QStringLiteral("Verification code is incorrect")); }, 5000));
+    EXPECT_EQ(stack()->topViewController(), form);
+    EXPECT_FALSE(form->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(demoDesk().zota.has_value());
+    textCell(form, T::code)->field()->clear();
     sendAndTypeCode(form);
     snap(form, "beneficiary-zota-jp-filled");
     tap(form->submitButton());
@@ -413,6 +423,7 @@ TEST_F(BeneficiaryInAppTest, ModifyInformationUpdatesTheKeptRecord)
         SCOPED_TRACE(c.label);
         desk(QStringLiteral("/sandbox/withdraw/beneficiary?state=saved&kind=") + QLatin1String(c.kind));
         withdrawThrough(c.row, "100");
+        sandbox->api.wire().clear();
         auto *confirm = qobject_cast<WithdrawalConfirmViewController *>(waitForTop<WithdrawalConfirmViewController>());
         ASSERT_NE(confirm, nullptr);
         tap(confirm->findChild<KitButton *>(QStringLiteral("modifyButton")));
@@ -438,6 +449,11 @@ TEST_F(BeneficiaryInAppTest, ModifyInformationUpdatesTheKeptRecord)
         sendAndTypeCode(form);
         tap(form->submitButton());
         ASSERT_NE(waitForTop<WithdrawalConfirmViewController>(), nullptr);
+        // Opened with a record, the form updates it rather than adding a second one.
+        EXPECT_TRUE(sandbox->api.wire().last(c.row == 0 ? QStringLiteral("/pay/withdraw/user/update")
+                                                        : QStringLiteral("/pay/withdraw/zota/account/update")));
+        EXPECT_FALSE(sandbox->api.wire().last(c.row == 0 ? QStringLiteral("/pay/withdraw/user/add")
+                                                         : QStringLiteral("/pay/withdraw/zota/account/add")));
         const QJsonObject kept = c.row == 0 ? *demoDesk().epay : *demoDesk().zota;
         EXPECT_EQ(
             kept.value(c.row == 0 ? QStringLiteral("cardNumber") : QStringLiteral("bankAccountNumber")).toString(),
