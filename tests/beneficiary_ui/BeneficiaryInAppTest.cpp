@@ -370,6 +370,13 @@ TEST_F(BeneficiaryInAppTest, ZotaBankAccountInJapanRefusesABankWithoutANumericId
     EXPECT_EQ(picker->searchView()->placeholderText(), QStringLiteral("Search for a bank"));
     ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->banks().size() == 4; }, 5000));
     snap(picker, "beneficiary-bank-picker");
+    // Only names are searched; a search without a match shows an empty result list, and clearing it the full list.
+    QTest::keyClicks(picker->searchView(), QStringLiteral("33"));
+    EXPECT_TRUE(picker->resultTable()->isVisible());
+    EXPECT_TRUE(picker->resultDatas().isEmpty());
+    picker->searchView()->selectAll();
+    QTest::keyClick(picker->searchView(), Qt::Key_Backspace);
+    EXPECT_FALSE(picker->resultTable()->isVisible());
     // A bank whose id is not a number is refused, not sent as 0.
     tap(picker->orv_table()->cellForRow({0, 3}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack()->topViewController() == form && settle(); }, 3000));
