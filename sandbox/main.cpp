@@ -1,5 +1,6 @@
 #include "AlertOperations.h"
 #include "ApiOperations.h"
+#include "BeneficiaryOperations.h"
 #include "BridgeDemoPage.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     DetailOperations detail(server, operations, market);
     TradingDesk desk(server, operations, quotes);
     WithdrawOperations withdrawals(server, operations, desk.trade);
+    BeneficiaryOperations beneficiaries(server, operations, withdrawals);
     AlertOperations alerts(
         server, operations, [&desk](const QString &s) { return desk.trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);

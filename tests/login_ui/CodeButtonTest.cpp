@@ -46,7 +46,12 @@ TEST(CodeButton, SuccessCountsDownFailureStaysReadyAndFieldsAreIndependent)
     goodB->model = CodeButton::Model{QStringLiteral("demo@veltra.test"), CommonVerifyCodeType::email};
     badB->model = CodeButton::Model{QStringLiteral("nobody"), CommonVerifyCodeType::email};
     QTest::mouseClick(goodB, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return !goodB->isEnabled(); }, 3000));
+    // While the request runs the button takes no second tap.
+    EXPECT_FALSE(goodB->isEnabled());
+    EXPECT_TRUE(goodB->isSending());
+    EXPECT_EQ(goodB->title(), localized(QStringLiteral("Btn_Send")));
+    ASSERT_TRUE(waitFor([&] { return goodB->isCounting(); }, 3000));
+    EXPECT_FALSE(goodB->isEnabled());
     EXPECT_EQ(goodB->title(), QStringLiteral("59s"));
     EXPECT_TRUE(goodB->isCounting());
 

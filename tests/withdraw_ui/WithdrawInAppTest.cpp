@@ -4,6 +4,7 @@
 #include "base/controller/NavigationItem.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/view/TitleValueLabelView.h"
+#include "class/withdrawal/beneficiary/controller/WithdrawalEpayFillViewController.h"
 #include "class/withdrawal/controller/WithdrawalAuditResultViewController.h"
 #include "class/withdrawal/controller/WithdrawalChannelViewController.h"
 #include "class/withdrawal/controller/WithdrawalConfirmViewControllers.h"
@@ -295,13 +296,15 @@ TEST_F(WithdrawInAppTest, BeneficiaryCheckRouting)
     {
         const char *label;
         const char *state;
-        const char *toast; // nullptr: the confirm page opens
+        bool form;         // the beneficiary form opens (else the confirm page)
+        bool withRecord;   // the form updates the record the server sent
+        const char *toast; // the server's message, if any
     };
     const Case cases[] = {
-        {"a kept beneficiary opens the confirm page", "saved", nullptr},
-        {"none kept: the form is not built yet", "none", "Adding a beneficiary is not available yet"},
-        {"1001 shows the server's message and the form's state", "1001",
-         "Please check your beneficiary information\nAdding a beneficiary is not available yet"},
+        {"a kept beneficiary opens the confirm page", "saved", false, false, nullptr},
+        {"none kept: the form adds one", "none", true, false, nullptr},
+        {"1001 shows the server's message and the form with the record", "1001", true, true,
+         "Please check your beneficiary information"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -311,12 +314,15 @@ TEST_F(WithdrawInAppTest, BeneficiaryCheckRouting)
         dismissPopups();
         type(page, "20");
         tap(page->withdrawButton());
-        if (!c.toast) {
-            EXPECT_NE(waitForTop<WithdrawalEpayInfoViewController>(), nullptr);
-        } else {
+        if (c.toast)
             EXPECT_TRUE(QTest::qWaitFor([&] { return shownToasts().contains(QLatin1String(c.toast)); }, 3000))
                 << shownToasts().join(QLatin1Char('|')).toStdString();
-            EXPECT_EQ(stack()->topViewController(), page);
+        if (!c.form) {
+            EXPECT_NE(waitForTop<WithdrawalEpayInfoViewController>(), nullptr);
+        } else {
+            auto *form = waitForTop<WithdrawalEpayFillViewController>();
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->isUpdate(), c.withRecord);
         }
         stack()->popToRootViewController(false);
         ASSERT_TRUE(settle());

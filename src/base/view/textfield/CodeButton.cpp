@@ -33,14 +33,18 @@ void CodeButton::changeEvent(QEvent *event)
 
 void CodeButton::applyTitle()
 {
-    setTitle(isEnabled() ? localized(QStringLiteral("Btn_Send")) : QString::number(m_count) + QLatin1Char('s'));
+    // While a request runs the button is disabled but still reads "Send": no second request can start.
+    setTitle(isEnabled() || m_sending ? localized(QStringLiteral("Btn_Send"))
+                                      : QString::number(m_count) + QLatin1Char('s'));
     setTitleColor(isEnabled() ? Palette::theme() : Palette::disabledTheme());
 }
 
 void CodeButton::sendCode()
 {
-    if (!model)
+    if (!model || m_sending || isCounting())
         return;
+    m_sending = true;
+    setEnabled(false);
     QPointer<QWidget> top = KeyWindow::topViewController();
     if (top)
         showActivityIndicator(top, Palette::clear());
@@ -50,9 +54,13 @@ void CodeButton::sendCode()
         [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
             if (QWidget *front = KeyWindow::topViewController())
                 hideActivityIndicator(front);
-            if (!self || code != CommonResponse::SuccessCode)
-                return; // the request layer showed why; the button stays ready
-            self->setEnabled(false);
+            if (!self)
+                return;
+            self->m_sending = false;
+            if (code != CommonResponse::SuccessCode) {
+                self->setEnabled(true); // the request layer showed why; the button is ready again
+                return;
+            }
             self->m_timer.start();
             self->tick();
         });

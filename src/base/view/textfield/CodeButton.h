@@ -24,6 +24,7 @@ public:
     std::optional<Model> model;
     int count() const { return m_count; }
     bool isCounting() const { return m_timer.isActive(); }
+    bool isSending() const { return m_sending; }
 
     void sendCode();
 
@@ -36,4 +37,5 @@ private:
 
     QTimer m_timer;
     int m_count = 60;
+    bool m_sending = false;
 };

@@ -13,6 +13,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/view/HorizonalTitleValueView.h"
 #include "class/account/manager/AccountManager.h"
+#include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
 #include "class/withdrawal/model/WithdrawalEpayTempInfo.h"
 #include "class/withdrawal/view/WithdrawalInfoHeader.h"
 #include "class/withdrawal/view/WithdrawalInfoSectionViews.h"
@@ -253,4 +254,14 @@ QList<QList<QMap<QString, QString>>> WithdrawalEpayInfoViewController::infoRows(
 QList<QList<QMap<QString, QString>>> WithdrawalZotaInfoViewController::infoRows() const
 {
     return info ? info->infoRows(RunInfo::shared().region().code) : QList<QList<QMap<QString, QString>>>{};
+}
+
+void WithdrawalEpayInfoViewController::modifyInformation()
+{
+    BeneficiaryForms::openEpayForm(this, info, true);
+}
+
+void WithdrawalZotaInfoViewController::modifyInformation()
+{
+    BeneficiaryForms::openZotaForm(this, info, true);
 }

@@ -68,6 +68,7 @@ public:
 
 protected:
     QList<QList<QMap<QString, QString>>> infoRows() const override;
+    void modifyInformation() override;
 };
 
 class WithdrawalZotaInfoViewController : public WithdrawalConfirmViewController
@@ -79,4 +80,5 @@ public:
 
 protected:
     QList<QList<QMap<QString, QString>>> infoRows() const override;
+    void modifyInformation() override;
 };

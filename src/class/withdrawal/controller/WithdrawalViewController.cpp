@@ -10,6 +10,7 @@
 #include "base/popup/AlertActionTextFoldingPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/ViewExtensions.h"
+#include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
 #include "class/withdrawal/model/WithdrawalBeneficiaryCheck.h"
 #include "class/withdrawal/model/WithdrawalEpayTempInfo.h"
 #include "class/withdrawal/model/WithdrawalInfoModel.h"
@@ -274,15 +275,17 @@ void WithdrawalViewController::checkEpayBeneficiary()
     QPointer<WithdrawalViewController> self(this);
     ORVNetworkProvider::request<WithdrawalInfoModel>(
         ORVNetwork::withdrawalAccountInfo(),
-        [self](const ResponseData<WithdrawalInfoModel> &data, qint64 code, const QString &msg) {
+        [self](const ResponseData<WithdrawalInfoModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
             WithdrawalScreens::setBusy(self, false);
             const auto route = WithdrawalBeneficiaryCheck::route(data, code);
             if (route.next == WithdrawalBeneficiaryCheck::Next::confirm)
                 pushConfirm<WithdrawalEpayInfoViewController>(self->navigationController(), route.record);
-            else if (route.next == WithdrawalBeneficiaryCheck::Next::form)
-                WithdrawalScreens::showFormNotAvailable(self, code == CommonResponse::SuccessCode ? QString() : msg);
+            else if (route.next == WithdrawalBeneficiaryCheck::Next::form) {
+                // 1001/1002: the request layer has shown what to correct; the form opens with the record.
+                BeneficiaryForms::openEpayForm(self, route.record);
+            }
         });
 }
 
@@ -292,14 +295,16 @@ void WithdrawalViewController::checkZotaBankAccount()
     QPointer<WithdrawalViewController> self(this);
     ORVNetworkProvider::request<WithdrawalZotaInfoModel>(
         ORVNetwork::checkZotaAccount(),
-        [self](const ResponseData<WithdrawalZotaInfoModel> &data, qint64 code, const QString &msg) {
+        [self](const ResponseData<WithdrawalZotaInfoModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
             WithdrawalScreens::setBusy(self, false);
             const auto route = WithdrawalBeneficiaryCheck::route(data, code);
             if (route.next == WithdrawalBeneficiaryCheck::Next::confirm)
                 pushConfirm<WithdrawalZotaInfoViewController>(self->navigationController(), route.record);
-            else if (route.next == WithdrawalBeneficiaryCheck::Next::form)
-                WithdrawalScreens::showFormNotAvailable(self, code == CommonResponse::SuccessCode ? QString() : msg);
+            else if (route.next == WithdrawalBeneficiaryCheck::Next::form) {
+                // 1001/1002: the request layer has shown what to correct; the form opens with the record.
+                BeneficiaryForms::openZotaForm(self, route.record);
+            }
         });
 }

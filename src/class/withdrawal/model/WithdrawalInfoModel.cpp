@@ -1,5 +1,6 @@
 #include "WithdrawalInfoModel.h"
 
+#include "class/withdrawal/beneficiary/model/EpayCountryCode.h"
 #include "platform/Localization.h"
 
 namespace {
@@ -37,15 +38,19 @@ QList<QList<QMap<QString, QString>>> WithdrawalInfoModel::infoRows(const QString
     if (region == QLatin1String("JP"))
         ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_BranchName")), branchName);
     QString codeTitle;
+    const bool iban = EpayCountryCodes::isIbanRegion(region);
     if (region == QLatin1String("IN"))
         codeTitle = localized(QStringLiteral("WithDraw_Auth_Basic_IFSCCode"));
+    else if (iban)
+        codeTitle = QStringLiteral("SWIFT Code");
     else if (region == QLatin1String("AU"))
         codeTitle = localized(QStringLiteral("Withdraw_Auth_BSBCode"));
     else if (region == QLatin1String("BR"))
         codeTitle = localized(QStringLiteral("Withdraw_Auth_BranchCode"));
     if (!codeTitle.isEmpty())
         ifSet(codeTitle, branchCode);
-    const QString accountTitle = region == QLatin1String("AR")
+    const QString accountTitle = iban ? QStringLiteral("IBAN")
+                                 : region == QLatin1String("AR")
                                      ? localized(QStringLiteral("Withdraw_Auth_CBU"))
                                      : localized(QStringLiteral("WithDraw_Auth_Basic_BankAccountNo"));
     ifSet(accountTitle, maskedTail(cardNumber));

@@ -21,7 +21,7 @@ struct WithdrawalInfoModel
     QString expireDate;
     QString firstname;
     QString fundSource;
-    QString gender;
+    QString gender = QStringLiteral("FEMALE");
     QString idNumber;
     QString cpf;
     QString idType;
@@ -60,6 +60,8 @@ struct WithdrawalInfoModel
             field("lastname", &M::lastname), field("nationality", &M::nationality), field("phone", &M::phone),
             field("purpose", &M::purpose), field("locationId", &M::locationId), field("bankId", &M::bankId),
             field("branchName", &M::branchName), field("branchCode", &M::branchCode),
-            field("middlename", &M::middlename), field("state", &M::state), field("idField", &M::idField));
+            field("middlename", &M::middlename), field("state", &M::state),
+            // Some replies carry the identifier under "id"; "idField" wins when both come.
+            field("id", &M::idField), field("idField", &M::idField));
     }
 };
