@@ -15,6 +15,7 @@
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
 #include "class/alert/model/QuotationWarningNotice.h"
+#include "class/capital/controller/OfflineOrderScreens.h"
 #include "class/deposit/controller/DepositScreens.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
@@ -171,6 +172,8 @@ void AppWiring::installScreens()
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : DepositScreens::routeScreens())
         screens.setFactory(name, factory);
+    for (const auto &[name, factory] : OfflineOrderScreens::routeScreens())
+        screens.setFactory(name, factory);
     installDepositHooks();
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
@@ -322,8 +325,11 @@ void AppWiring::installServices()
     // A route that asked for the login goes on once the login screens have left.
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
-                                                    if (!UserSession::shared().isLoggedIn())
+                                                    if (!UserSession::shared().isLoggedIn()) {
+                                                        // The remitter's details stay with the user who left.
+                                                        OfflineOrderScreens::userLoggedOut();
                                                         return;
+                                                    }
                                                     if (std::function<void()> resume = Router::takeRouteAwaitingLogin())
                                                         AppWiring::whenNavigationSettles(std::move(resume));
                                                 });
