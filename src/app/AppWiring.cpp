@@ -137,6 +137,7 @@ AppWiring::~AppWiring()
     QuotationDetailScreens::setOpenAlerts({});
     TradeScreens::install({});
     DepositScreens::install({});
+    OfflineOrderScreens::install({});
     QuickTranscationPopup::setMarketClosedHandler({});
     TradeHistoryScreens::install({});
     TradeSettingScreens::install({});
@@ -220,6 +221,10 @@ void AppWiring::installScreens()
 
     // The share card's QR code, at the screen's pixel ratio so that its modules stay sharp.
     TradeHistoryScreens::install({[](const QString &text) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
+    }});
+    OfflineOrderScreens::install({[](const QString &text) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
     }});

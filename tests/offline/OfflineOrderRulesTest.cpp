@@ -328,3 +328,53 @@ TEST(OfflineOrderRules, RemitterIsRememberedOnlyForItsUser)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OfflineOrderRules, NetworksAdmitAmountsWithinTheirLimitsBothIncluded)
+{
+    struct Case
+    {
+        const char *label;
+        const char *amount;
+        QStringList available;
+    };
+    const auto network = [](const char *id, const char *low, const char *high) {
+        DepositChannelModel n;
+        n.id = QLatin1String(id);
+        n.limitMinMoney = QLatin1String(low);
+        n.limitMaxMoney = QLatin1String(high);
+        n.u_isselected = QLatin1String(id) == QLatin1String("b");
+        return n;
+    };
+    const QList<DepositChannelModel> networks{network("a", "10", "100"), network("b", "50", "1000"),
+                                              network("c", "", "1000"), network("d", "100.01", "20")};
+    const Case cases[] = {
+        {"the minimum itself", "10", {"a"}},
+        {"the maximum itself", "100", {"a", "b"}},
+        {"a cent below the minimum", "49.99", {"a"}},
+        {"a cent above the maximum", "100.01", {"b"}},
+        {"above every limit", "5000", {}},
+        {"no amount", "", {}},
+        {"not a number", "ten", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto [available, unavailable] = OfflineOrderRules::splitByLimit(networks, QLatin1String(c.amount));
+        QStringList ids;
+        for (const DepositChannelModel &n : available) {
+            ids << n.id;
+            EXPECT_FALSE(n.u_isOuntRange);
+        }
+        EXPECT_EQ(ids, c.available);
+        EXPECT_EQ(available.size() + unavailable.size(), networks.size()) << "every network lands somewhere";
+        for (const DepositChannelModel &n : unavailable) {
+            EXPECT_TRUE(n.u_isOuntRange);
+            if (n.id == QLatin1String("b")) {
+                EXPECT_TRUE(n.u_isselected) << "the selection is carried over";
+            }
+        }
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/collection/CollectionView.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/capital/controller/CapitalRecordViewController.h"
@@ -13,8 +14,12 @@
 #include "class/capital/controller/DepositRecordsViewController.h"
 #include "class/capital/controller/RemitInfoViewController.h"
 #include "class/capital/controller/RemitUserInfoViewController.h"
+#include "class/capital/controller/USDTInfoViewController.h"
+#include "class/capital/controller/USDTListViewController.h"
+#include "class/capital/controller/USDTUserInfoViewController.h"
 #include "class/capital/model/OfflineOrderRules.h"
 #include "class/capital/view/DepositInfoCardView.h"
+#include "class/capital/view/USDTInfoReceiverView.h"
 #include "class/capital/view/USDTUserInfoFooterView.h"
 #include "class/deposit/controller/DepositViewController.h"
 #include "class/deposit/view/deposit/DepositCustomAmountCell.h"
@@ -31,12 +36,26 @@
 #include <QNetworkReply>
 #include <QPainter>
 
+#include <ZXing/ReadBarcode.h>
+
 // The remittance road in the running app against the in-process broker, driven as a user: the order made on the
 // deposit page, its page with the card and account, the report with a screenshot, the timeline to success and the
 // records.
 namespace {
 
 using S = DepositSectionType;
+
+// What a phone's camera would read from the code (with the quiet zone a screen gives it).
+QString readQr(const QImage &code)
+{
+    QImage framed(code.width() + 40, code.height() + 40, QImage::Format_Grayscale8);
+    framed.fill(Qt::white);
+    QPainter(&framed).drawImage(20, 20, code.convertToFormat(QImage::Format_Grayscale8));
+    const ZXing::ImageView view(framed.constBits(), framed.width(), framed.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(framed.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view);
+    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+}
 
 class OfflineOrdersInAppTest : public AppSandbox
 {
@@ -103,15 +122,14 @@ protected:
         reply->deleteLater();
     }
 
-    // The deposit page with the bank remittance chosen and 100 typed.
-    RemitInfoViewController *createRemitOrder()
+    DepositViewController *openDepositPage(int channelRow)
     {
         auto *page = qobject_cast<DepositViewController *>(RouteScreens::shared().create("DepositViewController"));
         home()->pushViewController(page, false);
         if (!settle() || !QTest::qWaitFor([page] { return !page->channelList().isEmpty(); }, 5000))
             return nullptr;
         TableView *t = page->orv_table();
-        const IndexPath remitRow{int(page->sections().indexOf(S::channel)), 3};
+        const IndexPath remitRow{int(page->sections().indexOf(S::channel)), channelRow};
         t->setContentOffset(QPointF(0, std::max(0.0, t->rectForRow(remitRow).top() - 100)));
         QCoreApplication::processEvents();
         QTest::mouseClick(t->cellForRow(remitRow), Qt::LeftButton, {}, QPoint(40, 20));
@@ -119,6 +137,14 @@ protected:
             return nullptr;
         t->setContentOffset(QPointF(0, 0));
         QCoreApplication::processEvents();
+        return page;
+    }
+    // The deposit page with the bank remittance chosen and 250 typed.
+    RemitInfoViewController *createRemitOrder()
+    {
+        DepositViewController *page = openDepositPage(3);
+        if (!page)
+            return nullptr;
         QLineEdit *field = page->customAmountCell()->fieldView()->field();
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("250"));
@@ -127,6 +153,18 @@ protected:
             return nullptr;
         tap(page->depositButton());
         return waitFront<RemitInfoViewController>();
+    }
+
+    KitButton *alertButton(const QString &title) const
+    {
+        AlertActionPopupView *alert = nullptr;
+        if (!QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000))
+            return nullptr;
+        for (KitButton *b : alert->findChildren<KitButton *>()) {
+            if (b->title() == title)
+                return b;
+        }
+        return nullptr;
     }
 
     static inline std::unique_ptr<DepositOperations> deposits;
@@ -246,6 +284,98 @@ TEST_F(OfflineOrdersInAppTest, ACancelledOrderLosesItsBarAndTheRemitterIsForgott
     session->tokenValue.clear();
     NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
     EXPECT_TRUE(OfflineOrderRules::RemitterMemory::read(QStringLiteral("1001")).name.isEmpty());
+}
+
+TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAndReported)
+{
+    DepositViewController *deposit = openDepositPage(4);
+    ASSERT_NE(deposit, nullptr);
+    BaseCollectionViewCell *chip = deposit->customAmountCell()->collection()->cellForItem({0, 0}); // 100
+    ASSERT_NE(chip, nullptr);
+    tap(chip);
+    ASSERT_TRUE(
+        QTest::qWaitFor([deposit] { return deposit->currentRate() && deposit->depositButton()->isEnabled(); }, 5000));
+    tap(deposit->depositButton());
+    auto *list = waitFront<USDTListViewController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->loaded(); }, 5000));
+    ASSERT_EQ(list->sections()[0].size(), 2) << "TRC20 takes 10 and up, ERC20 50 and up";
+    EXPECT_TRUE(list->sections()[0][0].u_isselected) << "the first available network is chosen already";
+    EXPECT_TRUE(list->sureButton()->isEnabled());
+    // The user picks the second network.
+    TableViewCell *second = list->orv_table()->cellForRow({0, 1});
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_FALSE(list->sections()[0][0].u_isselected);
+    EXPECT_TRUE(list->sections()[0][1].u_isselected);
+    shot(QStringLiteral("offline-usdt-networks"));
+    tap(list->sureButton());
+
+    auto *orderPage = waitFront<USDTInfoViewController>();
+    ASSERT_NE(orderPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
+    const auto order = orderPage->model;
+    EXPECT_EQ(order->payChannel, QStringLiteral("USDT-ERC20"));
+    EXPECT_EQ(order->orderMoney, QStringLiteral("101")) << "ERC20 adds its fee of 1";
+    auto *receiver = orderPage->findChild<USDTInfoReceiverView *>();
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(readQr(receiver->qrCode()), order->receiveAddress);
+    tap(receiver->findChild<QWidget *>(QStringLiteral("copyAddressButton")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), order->receiveAddress);
+    QImage saved;
+    BridgeServices::shared().writeToPhotoAlbum = [&saved](const QImage &image,
+                                                          std::function<void(const QString &)> done) {
+        saved = image;
+        done(QString());
+    };
+    tap(receiver->findChild<QWidget *>(QStringLiteral("saveQrCodeButton")));
+    EXPECT_EQ(readQr(saved), order->receiveAddress) << "the saved picture is the wallet's code";
+    auto *card = orderPage->findChild<DepositInfoCardView *>();
+    ASSERT_NE(card, nullptr);
+    tap(card->findChild<QWidget *>(QStringLiteral("amountCopyButton")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("101")) << "what to pay, not the 100 credited";
+    shot(QStringLiteral("offline-usdt-order"));
+
+    tap(button(orderPage->bottomView(), QStringLiteral("paidButton")));
+    KitButton *paid = alertButton(QStringLiteral("Have been paid"));
+    ASSERT_NE(paid, nullptr);
+    tap(paid);
+    auto *form = waitFront<USDTUserInfoViewController>();
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(50);
+    ASSERT_NE(form->fieldCell(2), nullptr);
+    EXPECT_EQ(form->fieldCell(0)->field()->text(), QStringLiteral("101"));
+    // The user says 99 went out: that is the report, the order still asks for 100.
+    form->fieldCell(0)->field()->setFocus();
+    form->fieldCell(0)->field()->selectAll();
+    QTest::keyClicks(form->fieldCell(0)->field(), QStringLiteral("99"));
+    form->fieldCell(1)->field()->setFocus();
+    QTest::keyClicks(form->fieldCell(1)->field(), QStringLiteral("0xfeed"));
+    tap(form->submitButton());
+    EXPECT_EQ(order->remittanceStatus, QStringLiteral("ORDER")) << "no sender yet";
+    form->fieldCell(2)->field()->setFocus();
+    QTest::keyClicks(form->fieldCell(2)->field(), QStringLiteral("0xabc"));
+    tap(form->findChild<USDTUserInfoFooterView *>());
+    ASSERT_TRUE(QTest::qWaitFor([order] { return !order->pictureVoucher.isEmpty(); }, 5000));
+    EXPECT_EQ(order->u_sentAmount, QStringLiteral("99"));
+    EXPECT_EQ(order->orderRecharge, QStringLiteral("100"));
+    shot(QStringLiteral("offline-usdt-proof"));
+    tap(form->submitButton());
+    auto *audit = waitFront<DepositAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("100"));
+    const auto &stored = offline->orders(QStringLiteral("demo")).first();
+    EXPECT_EQ(stored.report.value(QStringLiteral("amount")).toString(), QStringLiteral("99"));
+    EXPECT_EQ(stored.report.value(QStringLiteral("txID")).toString(), QStringLiteral("0xfeed"));
+
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::digital;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return !records->records().isEmpty(); }, 5000));
+    EXPECT_EQ(records->records().first().cell.datas.at(1).second, QStringLiteral("USDT-ERC20"));
+    EXPECT_EQ(records->records().first().buttonKey, QStringLiteral("Record_Amend"));
+    shot(QStringLiteral("offline-usdt-records"));
 }
 
 } // namespace

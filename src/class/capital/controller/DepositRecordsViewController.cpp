@@ -2,6 +2,7 @@
 
 #include "DepositAuditResultViewController.h"
 #include "RemitInfoViewController.h"
+#include "USDTInfoViewController.h"
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/scroll/RefreshControl.h"
@@ -179,6 +180,12 @@ void DepositRecordsViewController::openOrderPage(qint64 id)
         auto order = std::make_shared<RemitDepositInfoModel>();
         order->id = id;
         page->model = RemitInfoViewController::Model{order, true};
+        nav->pushViewController(page, true);
+    } else if (*type == DepositChannelType::digital) {
+        auto *page = new USDTInfoViewController;
+        page->model = std::make_shared<USDTDepositInfoModel>();
+        page->model->id = id;
+        page->isFromRecord = true;
         nav->pushViewController(page, true);
     }
 }

@@ -3,11 +3,30 @@
 #include "CapitalRecordViewController.h"
 #include "DepositAuditResultViewController.h"
 #include "RemitInfoViewController.h"
+#include "USDTListViewController.h"
 #include "class/capital/model/OfflineOrderRules.h"
 
 #include <QJsonObject>
 
 namespace OfflineOrderScreens {
+
+namespace {
+Hooks &installed()
+{
+    static Hooks h;
+    return h;
+}
+} // namespace
+
+void install(Hooks hooks)
+{
+    installed() = std::move(hooks);
+}
+
+const Hooks &hooks()
+{
+    return installed();
+}
 
 QList<QPair<QString, Factory>> routeScreens()
 {
@@ -21,6 +40,16 @@ QList<QPair<QString, Factory>> routeScreens()
              auto *page = new RemitInfoViewController;
              page->model = RemitInfoViewController::Model{std::make_shared<RemitDepositInfoModel>(*order),
                                                           fields.value(QStringLiteral("isFromRecord")).toBool()};
+             return page;
+         }},
+        {QStringLiteral("USDTListViewController"),
+         [](const QVariantMap &fields) -> QWidget * {
+             const auto channel = JsonModel::fromJson<DepositChannelModel>(
+                 QJsonObject::fromVariantMap(fields.value(QStringLiteral("channel")).toMap()));
+             if (!channel)
+                 return nullptr;
+             auto *page = new USDTListViewController;
+             page->model = USDTListViewController::Model{fields.value(QStringLiteral("amount")).toString(), *channel};
              return page;
          }},
         {QStringLiteral("DepositAuditResultViewController"),

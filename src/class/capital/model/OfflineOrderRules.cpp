@@ -1,5 +1,6 @@
 #include "OfflineOrderRules.h"
 
+#include "extension/Decimal.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 
@@ -17,6 +18,21 @@ ActionBar actionBar(const QString &remittanceStatus, bool isFromRecord)
     const bool waiting = status && status->value() == CommonOrderStatus::wait;
     return {ActionBar::Kind::single,
             waiting ? QStringLiteral("Remit_UserAccountInfo") : QStringLiteral("Remit_CheckUserInfo"), false, 76};
+}
+
+QPair<QList<DepositChannelModel>, QList<DepositChannelModel>> splitByLimit(const QList<DepositChannelModel> &networks,
+                                                                           const QString &amount)
+{
+    QPair<QList<DepositChannelModel>, QList<DepositChannelModel>> out;
+    const auto value = Decimal::parse(amount);
+    for (DepositChannelModel network : networks) {
+        const auto low = Decimal::parse(network.limitMinMoney);
+        const auto high = Decimal::parse(network.limitMaxMoney);
+        const bool admits = value && low && high && *low <= *value && *value <= *high;
+        network.u_isOuntRange = !admits;
+        (admits ? out.first : out.second).append(network);
+    }
+    return out;
 }
 
 std::optional<bool> submitEnabled(const QString &remittanceStatus)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "class/capital/model/DepositInfoModel.h"
+#include "class/deposit/model/DepositChannelModel.h"
 #include "class/withdrawal/model/CommonAuditStepStatus.h"
 #include "class/withdrawal/model/CommonOrderStatus.h"
 
@@ -22,6 +23,11 @@ struct ActionBar
     int bottomInset = 0;
 };
 ActionBar actionBar(const QString &remittanceStatus, bool isFromRecord);
+
+// The networks of a coin channel split by whether their limits (both included) admit the amount, each in the
+// server's order and flagged; a limit or amount that does not read admits nothing.
+QPair<QList<DepositChannelModel>, QList<DepositChannelModel>> splitByLimit(const QList<DepositChannelModel> &networks,
+                                                                           const QString &amount);
 
 // Whether the report forms' Submit is enabled: only while the order waits for its report; nothing for a status
 // that does not read (the button stays as made).
