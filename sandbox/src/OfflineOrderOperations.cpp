@@ -98,6 +98,29 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                           }
                           return SandboxReply::error(404, QStringLiteral("No such order"));
                       });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/records"),
+                      [this](const SandboxRequest &r) {
+                          m_recordsFail = r.query.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
+                          return SandboxReply::envelope(QJsonValue());
+                      });
+}
+
+OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QString &status, const QString &recharge)
+{
+    Order o;
+    o.remit = remit;
+    o.channelId = remit ? QStringLiteral("104") : QStringLiteral("1051");
+    o.recharge = recharge;
+    o.money = recharge;
+    o.currency = remit ? QStringLiteral("USD") : QStringLiteral("USDT");
+    o.status = status;
+    o.id = m_nextId++;
+    o.orderNo = QStringLiteral("%1%2").arg(remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
+    o.createTime = double(QDateTime::currentMSecsSinceEpoch());
+    o.deadline = o.createTime + PayWindowMs;
+    QList<Order> &list = orders(MarketOperations::demoUser());
+    list.prepend(o);
+    return list.first();
 }
 
 OfflineOrderOperations::Order *OfflineOrderOperations::find(const QString &user, qint64 id, bool remit)
@@ -237,6 +260,8 @@ SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool 
 
 SandboxReply OfflineOrderOperations::list(const SandboxRequest &request, bool remit)
 {
+    if (m_recordsFail)
+        return SandboxReply::error(500, QStringLiteral("Records unavailable"));
     const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
     const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
     QJsonArray page;

@@ -12,7 +12,8 @@ class DepositOperations;
 // Offline deposit orders, kept per user: bank remittances and coin transfers that the user pays outside the app
 // and reports with a screenshot uploaded before. A new order waits for payment ("ORDER") for half an hour; a report
 // moves it to "WAIT"; a cancel to "CANCEL". The channel orders of the deposit page's web payments come from
-// DepositOperations, when given. Test hook: POST /sandbox/offline/status?orderNo=&status= moves an order.
+// DepositOperations, when given. Test hooks: POST /sandbox/offline/status?orderNo=&status= moves an order;
+// POST /sandbox/offline/records?fail=1 makes the record lists fail (fail=0 mends them).
 class OfflineOrderOperations
 {
 public:
@@ -35,7 +36,13 @@ public:
         QJsonObject report; // what the user reported
     };
     QList<Order> &orders(const QString &user) { return m_orders[user]; }
-    void reset() { m_orders.clear(); }
+    void reset()
+    {
+        m_orders.clear();
+        m_recordsFail = false;
+    }
+    // A made-up order as the broker would list it (for tests that need many or odd ones).
+    Order &add(bool remit, const QString &status, const QString &recharge);
     static constexpr qint64 PayWindowMs = 30 * 60 * 1000;
 
 private:
@@ -53,4 +60,5 @@ private:
     const DepositOperations *m_web = nullptr;
     QHash<QString, QList<Order>> m_orders; // newest first
     qint64 m_nextId = 1;
+    bool m_recordsFail = false;
 };

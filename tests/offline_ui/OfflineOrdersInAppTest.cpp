@@ -3,10 +3,13 @@
 #include "app/AppSandbox.h"
 #include "app/CommonClass.h"
 #include "app/router/RouteScreens.h"
+#include "app/router/Router.h"
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/popup/AlertController.h"
 #include "base/view/KitButton.h"
 #include "base/view/collection/CollectionView.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/capital/controller/CapitalRecordViewController.h"
@@ -23,6 +26,8 @@
 #include "class/capital/view/USDTUserInfoFooterView.h"
 #include "class/deposit/controller/DepositViewController.h"
 #include "class/deposit/view/deposit/DepositCustomAmountCell.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/QStringPrinter.h"
@@ -255,12 +260,29 @@ TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
 
 TEST_F(OfflineOrdersInAppTest, HistoryRouteListsWithdrawalsAndDeposits)
 {
-    auto *page =
-        qobject_cast<CapitalRecordViewController *>(RouteScreens::shared().create("CapitalRecordViewController"));
+    // One web payment made and paid on the deposit page's road.
+    bool made = false;
+    ORVNetworkProvider::request<CommonResponse>(
+        ORVNetwork::h5PayAddress(QStringLiteral("101"), QStringLiteral("1234.5")),
+        [&made](const ResponseData<CommonResponse> &, qint64, const QString &) { made = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&made] { return made; }, 5000));
+    ASSERT_EQ(deposits->orders().size(), 1);
+
+    Router::openType(RouterType::history, QString());
+    auto *page = waitFront<CapitalRecordViewController>();
     ASSERT_NE(page, nullptr);
-    home()->pushViewController(page, false);
-    ASSERT_TRUE(settle());
     EXPECT_EQ(page->titles, (QStringList{QStringLiteral("Withdraw"), QStringLiteral("Deposit")}));
+    SegmentedTitleBar *bar = page->segmented();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(148, bar->height() / 2));
+    auto *list = page->findChild<DepositRecordsViewController *>(QStringLiteral("depositRecords"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->type.has_value()) << "the Deposit tab lists the channel orders";
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->records().size() == 1; }, 5000));
+    EXPECT_EQ(list->records().first().cell.datas.size(), 3);
+    EXPECT_EQ(list->records().first().cell.datas.first().second, QStringLiteral("$1,234.50"));
+    EXPECT_FALSE(list->records().first().cell.showCancel) << "a channel order has no button";
+    EXPECT_EQ(list->heightForRow(list->orv_table(), {0, 0}), 3 * 38 + 93);
+    QTest::qWait(400);
     shot(QStringLiteral("offline-capital-records"));
 }
 
@@ -376,6 +398,155 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     EXPECT_EQ(records->records().first().cell.datas.at(1).second, QStringLiteral("USDT-ERC20"));
     EXPECT_EQ(records->records().first().buttonKey, QStringLiteral("Record_Amend"));
     shot(QStringLiteral("offline-usdt-records"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OfflineOrdersInAppTest, RecordsShowEachStatusWithItsButtonColourAndHeight)
+{
+    struct Case
+    {
+        const char *status;
+        const char *buttonKey;
+        bool red;
+    };
+    const Case cases[] = {
+        {"ORDER", "Record_Amend", false},
+        {"WAIT", "Record_Amend", false},
+        {"SUCCESS", "Record_Examine", false},
+        {"VERIFY_PASS", "Record_Examine", false},
+        {"PROCESSING", "", false},
+        {"FAIL", "", true},
+        {"REFUNDED", "", true},
+        {"TIMEOUT", "", true},
+        {"CANCEL", "", true},
+        {"SOMETHING_NEW", "", false},
+    };
+    // Newest first: add them in reverse so the list reads in the table's order.
+    for (int i = int(std::size(cases)) - 1; i >= 0; --i)
+        offline->add(false, QLatin1String(cases[i].status), QStringLiteral("100"));
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::digital;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 10; }, 5000));
+    ASSERT_TRUE(settle());
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case &c = cases[row];
+        SCOPED_TRACE(c.status);
+        const DepositRecordsViewController::Record &record = records->records().at(row);
+        EXPECT_EQ(record.buttonKey, QLatin1String(c.buttonKey));
+        EXPECT_EQ(record.cell.showCancel, *c.buttonKey != 0);
+        EXPECT_EQ(record.cell.datas.size(), 4);
+        EXPECT_EQ(records->heightForRow(records->orv_table(), {0, row}), 4 * 38 + 93);
+        records->orv_table()->setContentOffset(
+            QPointF(0, std::max(0.0, records->orv_table()->rectForRow({0, row}).top() - 100)));
+        QCoreApplication::processEvents();
+        TableViewCell *cell = records->orv_table()->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr);
+        auto *status = cell->findChild<QLabel *>(QStringLiteral("statusLabel"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->palette().color(QPalette::WindowText), c.red ? Palette::red() : Palette::theme());
+        auto *action = cell->findChild<KitButton *>(QStringLiteral("undoButton"));
+        EXPECT_EQ(action->isVisibleTo(cell), *c.buttonKey != 0);
+        if (*c.buttonKey) {
+            EXPECT_EQ(action->title(), localized(QLatin1String(c.buttonKey)));
+        }
+    }
+    records->orv_table()->setContentOffset(QPointF(0, 0));
+    shot(QStringLiteral("offline-records-statuses"));
+
+    // Amend opens the order page from the records: no link back to them there.
+    TableViewCell *first = records->orv_table()->cellForRow({0, 0});
+    tap(first->findChild<KitButton *>(QStringLiteral("undoButton")));
+    auto *orderPage = waitFront<USDTInfoViewController>();
+    ASSERT_NE(orderPage, nullptr);
+    EXPECT_TRUE(orderPage->isFromRecord);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
+    EXPECT_EQ(button(orderPage->bottomView(), QStringLiteral("recordsLink")), nullptr);
+    EXPECT_NE(button(orderPage->bottomView(), QStringLiteral("paidButton")), nullptr);
+
+    // A tap elsewhere on a record opens its timeline, from the records.
+    home()->popViewController(false);
+    ASSERT_TRUE(settle());
+    QTest::mouseClick(records->orv_table()->cellForRow({0, 2}), Qt::LeftButton, {}, QPoint(60, 100));
+    auto *audit = waitFront<DepositAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    EXPECT_EQ(audit->model->orderNo, records->records().at(2).orderNo);
+    EXPECT_TRUE(audit->model->fromRecorder);
+}
+
+TEST_F(OfflineOrdersInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
+{
+    for (int i = 0; i < 25; ++i)
+        offline->add(true, QStringLiteral("WAIT"), QString::number(10 + i));
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::remit;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 20; }, 5000));
+    RefreshFooter *footer = records->orv_table()->refreshFooter();
+    ASSERT_NE(footer, nullptr);
+    post(QStringLiteral("/sandbox/offline/records?fail=1"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([footer] { return !footer->isRefreshing(); }, 5000)) << "the pull ends";
+    EXPECT_EQ(records->orv_pageNo, 1) << "the failed page is asked for again";
+    EXPECT_EQ(records->records().size(), 20) << "the rows stay";
+    post(QStringLiteral("/sandbox/offline/records?fail=0"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 25; }, 5000));
+    EXPECT_EQ(records->orv_pageNo, 2);
+    EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
+}
+
+TEST_F(OfflineOrdersInAppTest, RemitterFormPicksTheTimeOnItsSheetAndMarksOnlyTheFirstMissingField)
+{
+    auto remit = std::make_shared<RemitDepositInfoModel>([] {
+        RemitDepositInfoModel o;
+        o.remittanceStatus = QStringLiteral("WAIT");
+        o.orderMoney = QStringLiteral("730");
+        o.userTime = 1700000000000;
+        return o;
+    }());
+    auto *form = new RemitUserInfoViewController;
+    form->model = RemitUserInfoViewController::Model{remit, false};
+    home()->pushViewController(form, false);
+    ASSERT_TRUE(settle());
+    QTest::qWait(50);
+    ASSERT_NE(form->fieldCell(3), nullptr);
+    EXPECT_TRUE(form->fieldCell(0)->field()->text().isEmpty()) << "a WAIT order is not pre-filled";
+    EXPECT_EQ(remit->u_time,
+              QDateTime::fromMSecsSinceEpoch(1700000000000).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    EXPECT_TRUE(form->submitButton()->isEnabled());
+
+    tap(form->submitButton());
+    EXPECT_EQ(form->fieldCell(0)->outlineColor(), Palette::red()) << "the amount is marked";
+    EXPECT_NE(form->fieldCell(2)->outlineColor(), Palette::red()) << "the name waits its turn";
+
+    // The time row opens the sheet; Confirm without turning the wheels keeps the initial time.
+    remit->u_time.clear();
+    tap(form->fieldCell(3));
+    AlertController *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *a : wiring->window()->findChildren<AlertController *>())
+                if (a->isVisible())
+                    sheet = a;
+            return sheet != nullptr;
+        },
+        5000));
+    EXPECT_FALSE(remit->u_time.isEmpty()) << "the picked text is stored before the sheet shows";
+    QTest::qWait(400);
+    shot(QStringLiteral("offline-remit-time-sheet"));
+    KitButton *confirm = nullptr;
+    for (KitButton *b : sheet->findChildren<KitButton *>())
+        if (b->title() == QLatin1String("Confirm"))
+            confirm = b;
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm);
+    const QString expected = QDateTime::fromMSecsSinceEpoch(1700000000000).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fieldCell(3)->field()->text() == expected; }, 5000));
+    EXPECT_EQ(remit->u_time, expected);
 }
 
 } // namespace
