@@ -53,9 +53,11 @@ TEST(DepositInfoCardView, CountsDownFromTheFirstTickAndEndsOnce)
     EXPECT_EQ(card.timeLabel()->text(), QStringLiteral("00:00"));
     EXPECT_EQ(ends, 0);
     card.countdownTick(); // the 91st
+    QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(card.isCounting());
     card.countdownTick();
+    QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1) << "the end is told once";
     EXPECT_EQ(card.timeLabel()->text(), QStringLiteral("00:00"));
 
@@ -64,6 +66,17 @@ TEST(DepositInfoCardView, CountsDownFromTheFirstTickAndEndsOnce)
     EXPECT_EQ(hours.timeLabel()->text(), QStringLiteral("119:59"));
     QTest::qWait(1100);
     EXPECT_EQ(hours.timeLabel()->text(), QStringLiteral("119:58")) << "the timer ticks each second";
+}
+
+TEST(DepositInfoCardView, AnOrderWithUnderASecondLeftStillTellsItsOwner)
+{
+    DepositInfoCardView card(order("ORDER", 400));
+    card.setupUI(); // the first tick ends it already
+    int ends = 0;
+    card.timerEndBlock = [&ends] { ++ends; };
+    EXPECT_EQ(card.timeLabel()->text(), QStringLiteral("00:00"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
 }
 
 TEST(DepositInfoCardView, ShowsNoCountdownUnlessTheOrderAwaitsPayment)

@@ -550,3 +550,27 @@ TEST_F(OfflineOrdersInAppTest, RemitterFormPicksTheTimeOnItsSheetAndMarksOnlyThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesItsBar)
+{
+    OfflineOrderOperations::Order &lapsing = offline->add(true, QStringLiteral("ORDER"), QStringLiteral("300"));
+    lapsing.deadline = double(QDateTime::currentMSecsSinceEpoch()) + 1500;
+    auto *page = new RemitInfoViewController;
+    auto order = std::make_shared<RemitDepositInfoModel>();
+    order->id = lapsing.id;
+    page->model = RemitInfoViewController::Model{order, true};
+    home()->pushViewController(page, false);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
+    EXPECT_EQ(button(page->bottomView(), QStringLiteral("recordsLink")), nullptr) << "opened from the records";
+    EXPECT_EQ(page->orv_table()->contentInset().bottom(), 78);
+    ASSERT_TRUE(QTest::qWaitFor([order] { return order->remittanceStatus == QLatin1String("TIMEOUT"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() == nullptr; }, 2000));
+    EXPECT_EQ(page->orv_table()->contentInset().bottom(), 0);
+    for (DepositInfoCardView *card : page->findChildren<DepositInfoCardView *>())
+        EXPECT_FALSE(card->isCounting()) << "no countdown once the order timed out";
+    shot(QStringLiteral("offline-remit-timeout"));
+}
+
+} // namespace
