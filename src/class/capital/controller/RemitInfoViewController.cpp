@@ -48,8 +48,10 @@ void RemitInfoViewController::loadData()
                 return;
             }
             hidePageLoad(self);
-            // The order object is shared with the forms: refresh it in place.
+            // The order object is shared with the forms: refresh it in place, keeping the time the user picked.
+            const QString picked = self->model->remit->u_time;
             *self->model->remit = *data.model;
+            self->model->remit->u_time = picked;
             self->updateHeader();
             self->updateBottomView(self->model->remit->remittanceStatus, self->model->isFromRecord);
         });
