@@ -14,7 +14,8 @@
 #include "class/account/kyc/controller/KycScreens.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
-#include "class/alert/model/QuotationWarningNotice.h"
+#include "class/alert/view/NotificationOffTipView.h"
+#include "class/alert/view/QuotationWarningNoticeText.h"
 #include "class/capital/controller/OfflineOrderScreens.h"
 #include "class/deposit/controller/DepositScreens.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
@@ -135,6 +136,7 @@ AppWiring::~AppWiring()
     QuotationScreens::install({});
     QuotationDetailScreens::install({});
     QuotationDetailScreens::setOpenAlerts({});
+    NotificationOffTipView::setNotificationCheck({});
     TradeScreens::install({});
     DepositScreens::install({});
     OfflineOrderScreens::install({});
@@ -180,12 +182,12 @@ void AppWiring::installScreens()
         if (NavigationController *nav = from ? from->navigationController() : nullptr)
             nav->pushViewController(AlertScreens::makeSymbolAlerts(symbol), true);
     });
+    // Notices reach the user only through the desktop's notification service.
+    NotificationOffTipView::setNotificationCheck([] { return DesktopNotifier::freedesktopServiceAvailable(); });
     RouteActions::warningNoticeText() = [](const QJsonObject &alert) {
         const auto payload =
             JsonModel::fromJson<QuotationWarningNotificationModel>(alert).value_or(QuotationWarningNotificationModel{});
-        return QuotationWarningNotice::make(payload, QuotationManager::shared().findSymbol(payload.symbolCode),
-                                            QTimeZone::systemTimeZone())
-            .text();
+        return noticeAttributedText(payload);
     };
     // The MT5 password acts on the current trading account (the first of the list).
     for (const auto &[name, factory] : ProfileScreens::routeScreens([] {

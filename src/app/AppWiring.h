@@ -4,6 +4,7 @@
 
 #include "AppDelegate.h"
 #include "ShellHooks.h"
+#include "base/text/AttributedString.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -69,5 +70,5 @@ private:
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;
     // The alert notice text that stood before this root installed its own.
-    std::function<QString(const QJsonObject &)> m_previousNoticeText;
+    std::function<AttributedString(const QJsonObject &)> m_previousNoticeText;
 };

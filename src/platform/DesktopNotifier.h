@@ -28,6 +28,8 @@ public:
 
     // "org.freedesktop.Notifications" on the session bus.
     static std::unique_ptr<DesktopNotifier> makeFreedesktop(const QString &appName);
+    // Whether the desktop has a notification service to show notices at all.
+    static bool freedesktopServiceAvailable();
 
 Q_SIGNALS:
     // The notice's default action (a click on it).

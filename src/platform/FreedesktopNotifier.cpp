@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -22,6 +23,12 @@ FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QString appName, Q
 std::unique_ptr<DesktopNotifier> DesktopNotifier::makeFreedesktop(const QString &appName)
 {
     return std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus(), appName);
+}
+
+bool DesktopNotifier::freedesktopServiceAvailable()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(FreedesktopNotifier::service);
 }
 
 void FreedesktopNotifier::notify(const Notice &notice, Shown shown)

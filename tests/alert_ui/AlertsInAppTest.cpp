@@ -2,27 +2,44 @@
 #include "app/AppSandbox.h"
 #include "app/CommonClass.h"
 #include "app/router/Router.h"
+#include "base/cell/BaseTextSwitchCell.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ReconnectingHintView.h"
+#include "base/view/scroll/ScrollView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/alert/controller/QuotationAddWarningViewController.h"
 #include "class/alert/controller/QuotationAllWarningViewController.h"
+#include "class/alert/controller/QuotationWarningListViewController.h"
 #include "class/alert/controller/QuotationWarningViewController.h"
 #include "class/alert/controller/WarningAlertViewController.h"
+#include "class/alert/view/NotificationOffTipView.h"
+#include "class/alert/view/QuotationAddWarningGridView.h"
+#include "class/alert/view/QuotationWarningAddView.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "extension/ui/Palette.h"
+#include "extension/ui/RiseFallColor.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
+#include "platform/SingleInstance.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/config/CommonSwitchManager.h"
+#include "tool/loading/view/PageLoadView.h"
+#include "tool/segment/view/SegmentedTitleBar.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
 
-#include <QFile>
-#include <QJsonDocument>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 // Price alerts in the running app against the in-process broker, driven with the mouse and the keyboard: the
 // alerts route, a symbol's alerts, adding one, switching it, and deleting from all alerts.
@@ -89,8 +106,11 @@ protected:
     QStringList conditions(QWidget *screen) const
     {
         QStringList out;
-        for (QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("condition")))
-            out.append(label->text());
+        // Rows being replaced are hidden until they go.
+        for (QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("condition"))) {
+            if (label->isVisibleTo(screen))
+                out.append(label->text());
+        }
         return out;
     }
     bool toastShown() const
@@ -118,25 +138,59 @@ protected:
         return waitFront<QuotationWarningViewController>();
     }
 
-    // Adds an alert through the form: the ask benchmark, at or below, the price typed.
-    void addAlert(QuotationWarningViewController *screen, const QString &price)
+    static QLineEdit *priceField(QuotationAddWarningViewController *form) { return form->form()->editView()->field(); }
+    // Deletes from the end of the price field until it holds keep characters, as the user does with the keyboard.
+    static void eraseTo(QLineEdit *field, int keep)
+    {
+        field->setFocus();
+        field->end(false);
+        while (field->text().size() > keep) {
+            const qsizetype before = field->text().size();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            if (field->text().size() == before)
+                break;
+        }
+    }
+
+    // Adds an alert through the form: the ask benchmark, at or below, a price typed after the "1." of the ask.
+    void addAlert(QuotationWarningViewController *screen, const QString &decimals)
     {
         tap(button(screen, QStringLiteral("addAlert")));
         auto *form = waitFront<QuotationAddWarningViewController>();
         ASSERT_NE(form, nullptr);
-        auto *field = form->findChild<QLineEdit *>(QStringLiteral("priceField"));
+        QLineEdit *field = priceField(form);
         ASSERT_NE(field, nullptr);
-        const auto symbol = QuotationManager::shared().findSymbol(screen->symbol->symbolCode);
         EXPECT_FALSE(field->text().isEmpty()) << "a new alert starts at the bid";
-        tap(form->findChild<QWidget *>(QStringLiteral("benchmark"))->findChild<QRadioButton *>(QStringLiteral("BUY")));
-        EXPECT_EQ(field->text(), screen->symbol->ask) << "the ask benchmark puts the ask in the field";
-        tap(form->findChild<QWidget *>(QStringLiteral("direction"))->findChild<QRadioButton *>(QStringLiteral("LE")));
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, price);
+        EXPECT_TRUE(form->form()->benchmarkBid()->selectFlag());
+        tap(form->form()->benchmarkAsk());
+        EXPECT_EQ(field->text(), form->viewModel->symbol->ask)
+            << "the ask benchmark puts the ask of the symbol as it was opened in the field";
+        EXPECT_FALSE(form->form()->benchmarkBid()->selectFlag());
+        tap(form->form()->directionLess());
+        EXPECT_TRUE(form->form()->benchmarkAsk()->selectFlag()) << "another group keeps its choice";
+        eraseTo(field, decimals.isEmpty() ? 0 : 2);
+        QTest::keyClicks(field, decimals);
         Screenshots::save(wiring->window(), QStringLiteral("alerts-form"));
         tap(button(form, QStringLiteral("saveAlert")));
     }
+
+    // Taps the title of a page in a paging screen's category bar.
+    void tapSegment(BaseNormalPagingViewController *screen, int index) const
+    {
+        SegmentedTitleBar *bar = screen->segmented();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemFrame(index).center().toPoint());
+        QCoreApplication::processEvents();
+    }
+    int categoryIndex(const QString &code) const
+    {
+        const auto &list = QuotationManager::shared().categorySymbolList;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].categoryCode == code)
+                return i + 1; // after the watch list
+        }
+        return -1;
+    }
+    bool alertNoticesOn() const { return CommonSwitchManager::shared().isOn(CommonSwitchType::pushWarning); }
 
     static inline std::unique_ptr<AlertOperations> alerts;
     static inline QTemporaryDir pushes;
@@ -150,14 +204,21 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     ASSERT_TRUE(screen->symbol.has_value());
     EXPECT_TRUE(conditions(screen).isEmpty());
 
-    // A zero price is refused on the form; nothing reaches the server.
-    addAlert(screen, QStringLiteral("0"));
+    // An emptied price is refused on the form, with the stepper shaking; nothing reaches the server.
+    addAlert(screen, QString());
     auto *form = front<QuotationAddWarningViewController>();
-    ASSERT_NE(form, nullptr) << "the form stays for a price of 0";
+    ASSERT_NE(form, nullptr) << "the form stays for an empty price";
     EXPECT_TRUE(stored().isEmpty());
-    auto *field = form->findChild<QLineEdit *>(QStringLiteral("priceField"));
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("1.05"));
+    AmountAddOrMinusView *stepper = form->form()->editView();
+    const QPoint rest = stepper->pos();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stepper->pos() != rest; }, 1000)) << "the stepper shakes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stepper->pos() == rest; }, 2000)) << "and comes back";
+    EXPECT_TRUE(toastShown());
+    QLineEdit *field = priceField(form);
+    field->setText(form->viewModel->symbol->ask);
+    eraseTo(field, 2);
+    QTest::keyClicks(field, QStringLiteral("05"));
+    EXPECT_EQ(field->text(), "1.05");
     tap(button(form, QStringLiteral("saveAlert")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1; }, 5000));
     EXPECT_EQ(stored()[0].direction, "BUY");
@@ -184,40 +245,54 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     EXPECT_FALSE(stored()[0].switchFlag);
     EXPECT_FALSE(screen->rows()[0].switchFlag);
 
+    // A pull to refresh shows what the broker holds now.
+    stored()[0].switchFlag = true;
+    screen->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->rows().isEmpty() && screen->rows()[0].switchFlag; }, 5000));
+    stored()[0].switchFlag = false;
+    screen->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->rows()[0].switchFlag; }, 5000));
+    toggle = screen->findChild<SwitchView *>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isOn());
+
     // All alerts: manage, select all, asked before deleting; a refused delete brings the rows back.
     tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
     auto *all = waitFront<QuotationAllWarningViewController>();
     ASSERT_NE(all, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->sections().size() == 1; }, 5000));
-    EXPECT_NE(all->findChild<QLabel *>(QStringLiteral("closed")), nullptr) << "the switched-off alert is tagged Off";
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().size() == 1; }, 5000));
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("closed")), nullptr) << "the switched-off alert is tagged Off";
     tap(button(all->navigationController(), QStringLiteral("manage")));
     ASSERT_TRUE(all->editFlag());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000)) << "the pages follow once the bar is in";
     tap(button(all, QStringLiteral("selectAll")));
-    EXPECT_EQ(all->selectedCount(), 1);
+    EXPECT_EQ(page->selectedCount(), 1);
     EXPECT_EQ(button(all, QStringLiteral("deleteSelected"))->title(), localized("Btn_Delete") + "(1)");
     Screenshots::save(wiring->window(), QStringLiteral("alerts-all-editing"));
 
     alerts->failNext(QStringLiteral("/market/alarm/del"));
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000)) << "deleting asks first";
-    EXPECT_EQ(all->sections().size(), 1) << "nothing goes before the answer";
+    EXPECT_EQ(page->sections().size(), 1) << "nothing goes before the answer";
     QTest::qWait(400); // the popup fades in
     Screenshots::save(wiring->window(), QStringLiteral("alerts-delete-ask"));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->sections().isEmpty(); }, 3000)) << "the rows go at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && all->sections().size() == 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().isEmpty(); }, 3000)) << "the rows go at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && page->sections().size() == 1; }, 5000))
         << "a refused delete restores the rows";
     EXPECT_EQ(stored().size(), 1);
 
     // The server's message goes first.
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr && !toastShown(); }, 5000));
-    ASSERT_EQ(all->selectedCount(), 1);
+    ASSERT_EQ(page->selectedCount(), 1);
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && all->isEnabled(); }, 5000));
-    EXPECT_TRUE(all->sections().isEmpty());
-    EXPECT_NE(all->findChild<QLabel *>(QStringLiteral("empty")), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && page->isEnabled(); }, 5000));
+    EXPECT_TRUE(page->sections().isEmpty());
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("empty")), nullptr);
 }
 
 TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
@@ -229,16 +304,19 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
     auto *all = waitFront<QuotationAllWarningViewController>();
     ASSERT_NE(all, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !conditions(all).isEmpty(); }, 5000));
-    tap(all->findChildren<QLabel *>(QStringLiteral("condition")).at(0));
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !conditions(page).isEmpty(); }, 5000));
+    tap(page->findChildren<QLabel *>(QStringLiteral("condition")).at(0));
     auto *form = waitFront<QuotationAddWarningViewController>();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->changeFlag);
-    EXPECT_EQ(form->findChild<QLineEdit *>(QStringLiteral("priceField"))->text(), "1.2")
-        << "the stored price, not the ask";
-    EXPECT_TRUE(form->findChild<QWidget *>(QStringLiteral("benchmark"))->findChild<QRadioButton *>("BUY")->isChecked());
+    EXPECT_EQ(priceField(form)->text(), "1.2") << "the stored price, not the ask";
+    EXPECT_TRUE(form->form()->benchmarkAsk()->selectFlag());
+    EXPECT_FALSE(form->form()->remindOnce()->selectFlag() || form->form()->remindPerDay()->selectFlag())
+        << "the hidden option holds an every-time alert";
     Screenshots::save(wiring->window(), QStringLiteral("alerts-change"));
-    tap(form->findChild<QWidget *>(QStringLiteral("frequency"))->findChild<QRadioButton *>("DAY_ONCE"));
+    tap(form->form()->remindPerDay());
     tap(button(form, QStringLiteral("modifyAlert")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored()[0].alarmType == QLatin1String("DAY_ONCE"); }, 5000));
     EXPECT_EQ(stored()[0].price, "1.2");
@@ -246,9 +324,9 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     ASSERT_EQ(waitFront<QuotationAllWarningViewController>(), all);
 
     // Swiping a row to the left reveals its delete; a refused delete brings the row back, a taken one removes it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && conditions(all).size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && conditions(page).size() == 1; }, 5000));
     const auto swipeAndDelete = [&] {
-        QWidget *row = all->findChildren<QLabel *>(QStringLiteral("condition")).at(0)->parentWidget()->parentWidget();
+        QWidget *row = page->findChildren<QLabel *>(QStringLiteral("condition")).at(0)->parentWidget()->parentWidget();
         const QPoint from = QRect(QPoint(), row->size()).center();
         QTest::mousePress(row, Qt::LeftButton, {}, from);
         QTest::mouseMove(row, from - QPoint(60, 0));
@@ -256,21 +334,29 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
         KitButton *remove = row->findChild<KitButton *>(QStringLiteral("swipeDelete"));
         ASSERT_NE(remove, nullptr);
         ASSERT_TRUE(remove->isVisible());
+        EXPECT_EQ(all->currentPage(), page) << "the row's swipe does not turn the page";
         Screenshots::save(wiring->window(), QStringLiteral("alerts-swipe"));
         tap(remove);
     };
     alerts->failNext(QStringLiteral("/market/alarm/del"));
     swipeAndDelete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isEnabled() && all->sections().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && page->sections().size() == 1; }, 5000));
     EXPECT_EQ(stored().size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !toastShown(); }, 5000));
     swipeAndDelete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && all->isEnabled(); }, 5000));
-    EXPECT_TRUE(all->sections().isEmpty()) << "the symbol goes with its last alert";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && page->isEnabled(); }, 5000));
+    EXPECT_TRUE(page->sections().isEmpty()) << "the symbol goes with its last alert";
 }
 
-TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)
+TEST_F(AlertsInAppTest, AFiredAlertPushFromASecondLaunchShowsTheNoticeAndLeadsToTheSymbol)
 {
+    // The app listens for later launches as main() makes it.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    SingleInstance instance(QDir(runtime.path()).filePath(QStringLiteral("orvantis-%1.socket").arg(::getuid())));
+    ASSERT_TRUE(instance.listen());
+    wiring->installDesktopEntries(instance, std::nullopt);
+
     stored().append({QStringLiteral("90"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
                      QStringLiteral("SELL"), QStringLiteral("1.0"), true});
     quote = std::make_pair(0.9, 0.95);
@@ -278,12 +364,20 @@ TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)
     quote = std::make_pair(1.01, 1.02);
     const QStringList fired = alerts->check(86400000);
     ASSERT_EQ(fired.size(), 1);
-    QFile file(fired[0]);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject push = QJsonDocument::fromJson(file.readAll()).object();
+
+    // `orvantis --push FILE` hands the broker's push to the running app and ends.
+    QProcess later;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("HOME"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    later.setProcessEnvironment(env);
+    later.start(QStringLiteral(ORV_PROGRAM), {QStringLiteral("--push"), fired[0]});
+    ASSERT_TRUE(later.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 15000));
+    EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
 
     // In the foreground the notice shows at once, with the live prices and the alert's condition.
-    wiring->delegate().presentForegroundNotification(push);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     AlertActionPopupView *notice = shownAlert();
     QStringList texts;
@@ -308,6 +402,196 @@ TEST_F(AlertsInAppTest, AFiredAlertPushShowsTheNoticeAndLeadsToTheSymbol)
     ASSERT_NE(alertsScreen, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(alertsScreen).size() == 1; }, 5000));
     EXPECT_FALSE(alertsScreen->rows()[0].switchFlag) << "a once-only alert is off after firing";
+}
+
+TEST_F(AlertsInAppTest, HeadersFollowTheirSymbolsTicksAndTheBarShowsWhileNotificationsAreOff)
+{
+    QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
+    ASSERT_NE(screen, nullptr);
+
+    // A tick of the symbol colours its prices by their change; another symbol's tick changes nothing. Ticks are
+    // handed over synchronously, so the simulator's own cannot come in between.
+    QLabel *prices = screen->header()->priceL();
+    const RiseFallColor &scheme = RiseFallColor::current();
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"EURUSD","t":1,"a":"0.50001","b":"9.00001"})"));
+    EXPECT_TRUE(prices->text().contains(QStringLiteral("color:%1\">Bid: 9.00001").arg(scheme.increase.name())))
+        << prices->text().toStdString();
+    EXPECT_TRUE(prices->text().contains(QStringLiteral("color:%1\">Ask: 0.50001").arg(scheme.decrease.name())))
+        << prices->text().toStdString();
+    EXPECT_EQ(screen->symbol->bid, "9.00001") << "a new alert starts from the live price";
+    const QString before = prices->text();
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","t":1,"a":"3.00001","b":"3.00000"})"));
+    EXPECT_EQ(prices->text(), before);
+
+    // A dropped channel greys the prices under the reconnecting hint until the symbol's next tick.
+    sandbox->simulator.stop();
+    sandbox->broker.dropAllConnections();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->header()->reconnectingHint()->isReconnecting(); }, 5000));
+    EXPECT_TRUE(prices->text().contains(QStringLiteral("color:%1").arg(Palette::staleText().name())))
+        << prices->text().toStdString();
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-reconnecting"));
+    sandbox->simulator.start(15, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QuotationSocket::shared().isStale(QStringLiteral("EURUSD")); }, 10000));
+    EXPECT_FALSE(screen->header()->reconnectingHint()->isReconnecting());
+    EXPECT_FALSE(prices->text().contains(QStringLiteral("color:%1").arg(Palette::staleText().name())));
+
+    // The bar shows above the list while the system keeps notifications off, and goes when they are back on.
+    bool enabled = false;
+    NotificationOffTipView::setNotificationCheck([&enabled] { return enabled; });
+    const auto comeBack = [&] {
+        tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+        ASSERT_NE(waitFront<QuotationAllWarningViewController>(), nullptr);
+        screen->navigationController()->popViewController(false);
+        ASSERT_EQ(waitFront<QuotationWarningViewController>(), screen);
+    };
+    comeBack();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return screen->tipView()->height() == screen->tipView()->fittedHeight(); }, 2000));
+    EXPECT_GT(screen->tipView()->height(), 0);
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-notifications-off"));
+    enabled = true;
+    comeBack();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->tipView()->height() == 0; }, 2000));
+}
+
+TEST_F(AlertsInAppTest, WithAlertNoticesOffAlertsAreNeitherAddedNorOpenedUntilSwitchedOn)
+{
+    stored().append({QStringLiteral("55"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
+                     QStringLiteral("SELL"), QStringLiteral("1.2"), true});
+    QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn(); }, 5000));
+
+    // The switch row of all alerts turns the notices off at the broker.
+    tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+    auto *all = waitFront<QuotationAllWarningViewController>();
+    ASSERT_NE(all, nullptr);
+    auto *row = all->findChild<BaseTextSwitchCell *>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->switchView()->isOn());
+    tap(row->switchView()->button());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alertNoticesOn(); }, 5000));
+
+    // Tapping an alert explains instead of opening it.
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(page).size() == 1; }, 5000));
+    tap(page->findChildren<QLabel *>(QStringLiteral("condition")).at(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr);
+    QStringList texts;
+    for (QLabel *label : shownAlert()->findChildren<QLabel *>())
+        texts.append(label->text().remove(QChar(0x200B)));
+    EXPECT_TRUE(texts.join(u'|').contains(localized(QStringLiteral("Deal_Warning_Notification_Tip"))))
+        << texts.join(u'|').toStdString();
+    QTest::qWait(400); // the popup fades in
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-notices-off"));
+    tap(titled(shownAlert(), QStringLiteral("Btn_Cancel")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
+    EXPECT_FALSE(alertNoticesOn());
+
+    // The add button asks the same; "On" switches the notices on, and the next tap opens the form.
+    screen->navigationController()->popViewController(false);
+    ASSERT_EQ(waitFront<QuotationWarningViewController>(), screen);
+    tap(button(screen, QStringLiteral("addAlert")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr);
+    QTest::qWait(400);
+    tap(titled(shownAlert(), QStringLiteral("Deal_Warning_Open")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn() && screen->isEnabled(); }, 5000));
+    EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr) << "the user taps again";
+    tap(button(screen, QStringLiteral("addAlert")));
+    EXPECT_NE(waitFront<QuotationAddWarningViewController>(), nullptr);
+}
+
+TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
+{
+    stored().append({QStringLiteral("61"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
+                     QStringLiteral("SELL"), QStringLiteral("1.2"), true});
+    stored().append({QStringLiteral("62"), QStringLiteral("XAUUSD"), QStringLiteral("DAY_ONCE"), QStringLiteral("LE"),
+                     QStringLiteral("BUY"), QStringLiteral("1900"), true});
+    bool loaded = false;
+    QuotationManager::shared().requestCategorySymbolList([&loaded](bool) { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    const auto &categories = QuotationManager::shared().categorySymbolList;
+    ASSERT_FALSE(categories.isEmpty());
+    const int metals = categoryIndex(QStringLiteral("METAL"));
+    ASSERT_GT(metals, 0);
+
+    // The picker: the watch list first, then each category; a category's tile opens that symbol's alerts.
+    Router::openURL(QStringLiteral("tallyvane://qmz/app/quotes/warn/all"));
+    auto *picker = waitFront<WarningAlertViewController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->pages().size(), categories.size() + 1);
+    EXPECT_EQ(picker->titles.first(), localized(QStringLiteral("Market_WatchList")));
+    tapSegment(picker, metals);
+    WarningAlertListViewController *metalsPage = picker->pages()[metals];
+    QStringList codes;
+    for (const QuotationSymbolModel &s : metalsPage->symbols())
+        codes.append(s.symbolCode);
+    EXPECT_TRUE(codes.contains(QStringLiteral("XAUUSD"))) << codes.join(u',').toStdString();
+    QTest::qWait(400); // the pages slide
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-picker-category"));
+    tap(button(metalsPage, QStringLiteral("XAUUSD")));
+    auto *screen = waitFront<QuotationWarningViewController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->symbol->symbolCode, "XAUUSD");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(screen).size() == 1; }, 5000));
+
+    // All alerts: the page of a category lists only its own symbols; select-all and delete act on that page.
+    tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+    auto *all = waitFront<QuotationAllWarningViewController>();
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->pages().size(), categories.size() + 1);
+    QuotationWarningListViewController *watch = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch->sections().size() == 2; }, 5000));
+    tapSegment(all, metals);
+    ASSERT_EQ(all->currentPage(), all->pages()[metals]);
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isLoaded(); }, 5000)) << "a page loads when first shown";
+    ASSERT_EQ(page->sections().size(), 1);
+    EXPECT_EQ(page->sections()[0].marketAlarmList[0].symbolCode, "XAUUSD");
+    QTest::qWait(400);
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-all-category"));
+
+    tap(button(all->navigationController(), QStringLiteral("manage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000));
+    tap(button(all, QStringLiteral("selectAll")));
+    EXPECT_EQ(page->selectedCount(), 1);
+    EXPECT_EQ(watch->selectedCount(), 0) << "select-all acts on the page on show";
+
+    // Leaving the editing mode and coming back keeps the selection; a pull to refresh clears it.
+    tap(button(all->navigationController(), QStringLiteral("manage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->editFlag(); }, 2000));
+    tap(button(all->navigationController(), QStringLiteral("manage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000));
+    EXPECT_EQ(page->selectedCount(), 1);
+    page->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->selectedCount() == 0; }, 5000)) << "the page reloads";
+    EXPECT_EQ(page->sections().size(), 1);
+    tap(button(all, QStringLiteral("selectAll")));
+    EXPECT_EQ(page->selectedCount(), 1);
+    tap(button(all, QStringLiteral("deleteSelected")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1 && page->isEnabled(); }, 5000));
+    EXPECT_EQ(stored()[0].symbolCode, "EURUSD") << "the other page's alert stays";
+}
+
+TEST_F(AlertsInAppTest, ThePickerShowsLoadingUntilTheCategoriesArrive)
+{
+    QuotationManager::shared().categorySymbolList.clear();
+    Router::openURL(QStringLiteral("tallyvane://qmz/app/quotes/warn/all"));
+    // The screen is built at once; the categories' answer needs the event loop.
+    auto *picker = front<WarningAlertViewController>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->pages().isEmpty());
+    PageLoadView *placeholder = PageLoadView::pageLoadView(picker);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isIndicatorAnimating()) << "loading, not empty";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picker->pages().isEmpty(); }, 5000));
+    EXPECT_EQ(picker->pages().size(), QuotationManager::shared().categorySymbolList.size() + 1);
+    EXPECT_EQ(PageLoadView::pageLoadView(picker), nullptr);
+    EXPECT_FALSE(picker->pages().first()->symbols().isEmpty()) << "the watch list comes first";
 }
 
 } // namespace

@@ -271,11 +271,16 @@ TEST_F(UserManagerTest, TokenRefresh)
         QJsonValue data;
         bool logoutFirst;
         QString token;
+        int code = 200;
+        bool signsOut = false;
     };
     const std::vector<Row> rows = {
         {"new token text", QStringLiteral("fresh"), false, QStringLiteral("fresh")},
         {"data that is not text", QJsonValue(12), false, QStringLiteral("t")},
         {"reply after logout", QStringLiteral("fresh"), true, QString()},
+        {"other error keeps the session", QJsonValue(), false, QStringLiteral("t"), 500},
+        {"expired session signs out", QJsonValue(), false, QString(), 402, true},
+        {"expired reply after logout", QJsonValue(), true, QString(), 402},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.label);
@@ -289,9 +294,10 @@ TEST_F(UserManagerTest, TokenRefresh)
         if (row.logoutFirst)
             m.logout();
         posted.clear();
-        transport.answer(QStringLiteral("refreshToken"), row.data);
+        transport.answer(QStringLiteral("refreshToken"), row.data, row.code);
         EXPECT_EQ(m.token(), row.token);
-        EXPECT_FALSE(posted.contains(QStringLiteral("loginStateChanged")));
+        EXPECT_EQ(posted.contains(QStringLiteral("loginStateChanged")), row.signsOut);
+        EXPECT_EQ(store->load(UserSession::tokenKey).value_or(QByteArray()), row.token.toUtf8());
         EXPECT_EQ(transport.sentNames().contains(QStringLiteral("userInfo")), row.token == QLatin1String("fresh"));
     }
     SetUp();

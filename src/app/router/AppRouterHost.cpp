@@ -92,8 +92,10 @@ void AppRouterHost::showPopup(const RoutePopup &popup)
         actions.push_back(AlertActionModel{
             action.title, action.type == RoutePopup::ActionType::sure ? AlertActionType::sure : AlertActionType::cancel,
             action.block});
-    auto *view = new AlertActionPopupView(
-        popup.title, AttributedString(popup.content, AlertActionPopupView::defaultContentAttributes()), actions);
+    auto *view = new AlertActionPopupView(popup.title,
+                                          popup.attributedContent.value_or(AttributedString(
+                                              popup.content, AlertActionPopupView::defaultContentAttributes())),
+                                          actions);
     view->type = popup.type;
     view->controller = nullptr;
     view->config = nullptr;

@@ -28,16 +28,16 @@ QString quodetailQuery(const QString &symbolCode)
 
 } // namespace
 
-std::function<QString(const QJsonObject &)> &RouteActions::warningNoticeText()
+std::function<AttributedString(const QJsonObject &)> &RouteActions::warningNoticeText()
 {
-    static std::function<QString(const QJsonObject &)> text = [](const QJsonObject &alert) {
+    static std::function<AttributedString(const QJsonObject &)> text = [](const QJsonObject &alert) {
         QStringList parts;
         for (const char *key : {"direction", "compareOperator", "price"}) {
             const QJsonValue value = alert.value(QLatin1String(key));
             if (value.isString() && !value.toString().isEmpty())
                 parts.append(value.toString());
         }
-        return parts.join(u' ');
+        return AttributedString(parts.join(u' '));
     };
     return text;
 }
@@ -278,7 +278,8 @@ void RouteActions::warning(const RouteContext &context)
     }
     RoutePopup popup;
     popup.title = symbolCode;
-    popup.content = warningNoticeText()(alert);
+    popup.attributedContent = warningNoticeText()(alert);
+    popup.content = popup.attributedContent->string();
     popup.actions.push_back({localized(QStringLiteral("Btn_IKnow")), RoutePopup::ActionType::cancel, {}});
     popup.actions.push_back({localized(QStringLiteral("Message_SeaDetail")), RoutePopup::ActionType::sure,
                              [symbolCode]() { Router::openType(RouterType::quodetail, quodetailQuery(symbolCode)); }});

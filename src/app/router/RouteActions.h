@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RouteContext.h"
+#include "base/text/AttributedString.h"
 #include "tool/router/RouterType.h"
 
 #include <QJsonObject>
@@ -16,7 +17,7 @@ public:
     static QWidget *perform(RouterType type, const RouteContext &context);
 
     // The notice text of a triggered price alert; the price-alert feature installs its own.
-    static std::function<QString(const QJsonObject &alert)> &warningNoticeText();
+    static std::function<AttributedString(const QJsonObject &alert)> &warningNoticeText();
 
 private:
     static QWidget *tab(const RouteContext &context);

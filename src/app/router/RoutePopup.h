@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/text/AttributedString.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // An alert popup the router asks for: a title, a content text and buttons in order. Shown through the popup
@@ -19,6 +22,8 @@ struct RoutePopup
 
     QString title;
     QString content;
+    // Styled content in place of content, when given.
+    std::optional<AttributedString> attributedContent;
     std::vector<Action> actions;
     int type = 0;
 };

@@ -89,8 +89,12 @@ bool CommonSwitchManager::isOn(CommonSwitchType type)
 void CommonSwitchManager::updateSwitch(CommonSwitchType type, bool isOn, std::function<void()> completion)
 {
     const auto it = std::find_if(m_models.begin(), m_models.end(), [type](const auto &m) { return m.type == type; });
-    if (it == m_models.end())
+    if (it == m_models.end()) {
+        // Nothing to send, but a caller waiting with a busy screen must hear the end.
+        if (completion)
+            completion();
         return;
+    }
     const std::size_t index = static_cast<std::size_t>(it - m_models.begin());
     const QVariantMap parameters{
         {QStringLiteral("type"), rawValue(type)},

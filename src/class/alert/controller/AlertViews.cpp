@@ -1,14 +1,28 @@
 #include "AlertViews.h"
 
+#include "base/layout/AnchorLayout.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitIcons.h"
+#include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/label/EdgeLabel.h"
 #include "base/view/switch/SwitchView.h"
+#include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "extension/ui/Fonts.h"
+#include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "extension/ui/RiseFallColor.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
+#include "tool/config/CommonSwitchManager.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
+#include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +39,24 @@ QColor riseColour(CommonDirectionType type)
     return Palette::subText();
 }
 
+// The "Off" tag: a small outlined label.
+class OffTag : public EdgeLabel
+{
+public:
+    using EdgeLabel::EdgeLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        EdgeLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double line = Metrics::kOnePixel();
+        painter.setPen(QPen(Palette::subText(), line));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 3, 3);
+    }
+};
+
 void colour(QLabel *label, const QColor &c)
 {
     QPalette p = label->palette();
@@ -33,33 +65,103 @@ void colour(QLabel *label, const QColor &c)
 }
 } // namespace
 
-namespace AlertViews {
-QVBoxLayout *scrollingColumn(QWidget *screen, QScrollArea **area)
+ColumnScrollView::ColumnScrollView(QWidget *parent)
+    : ScrollView(parent)
+    , m_column(new QVBoxLayout(contentView()))
 {
-    auto *scroll = new QScrollArea(screen);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    scroll->setWidget(content);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->setSizeConstraint(QLayout::SetNoConstraint);
+    contentView()->installEventFilter(this);
+}
+
+bool ColumnScrollView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool handled = ScrollView::eventFilter(watched, event);
+    // Rows came or went: the scrollable height follows the column.
+    if (watched == contentView() && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &ColumnScrollView::fit, Qt::QueuedConnection);
+    return handled;
+}
+
+void ColumnScrollView::resizeEvent(QResizeEvent *event)
+{
+    ScrollView::resizeEvent(event);
+    fit();
+}
+
+void ColumnScrollView::fit()
+{
+    const int w = width();
+    const int h = m_column->hasHeightForWidth() ? m_column->heightForWidth(w) : m_column->sizeHint().height();
+    setContentSize(QSizeF(w, h));
+    contentView()->resize(w, std::max(h, height()));
+}
+
+namespace AlertViews {
+QVBoxLayout *scrollingColumn(QWidget *screen, ScrollView **area)
+{
+    auto *scroll = new ColumnScrollView(screen);
     auto *outer = new QVBoxLayout(screen);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     if (area)
         *area = scroll;
-    return column;
+    return scroll->column();
 }
 
 QString priceHtml(const QuotationSymbolModel &s, const QString &gap)
 {
-    auto piece = [](const QString &key, const QString &price, CommonDirectionType type) {
+    const bool stale = QuotationSocket::shared().isStale(s.symbolCode);
+    auto piece = [stale](const QString &key, const QString &price, CommonDirectionType type) {
         return QStringLiteral("<span style=\"color:%1\">%2: %3</span>")
-            .arg(riseColour(type).name(), localized(key).toHtmlEscaped(), price.toHtmlEscaped());
+            .arg((stale ? Palette::staleText() : riseColour(type)).name(), localized(key).toHtmlEscaped(),
+                 price.toHtmlEscaped());
     };
     return piece(QStringLiteral("Market_Bid"), s.bid, s.u_bidRiseType) + gap +
            piece(QStringLiteral("Market_Ask"), s.ask, s.u_askRiseType);
+}
+
+QPixmap checkImage(bool selected)
+{
+    const QSize size(15, 15);
+    if (selected)
+        return KitIcons::pixmap(QStringLiteral("icon_selected"), size);
+    const QPixmap normal = KitImage::named(QStringLiteral("icon_normal"));
+    if (normal.isNull())
+        return normal;
+    QPixmap out = normal.scaled(size * normal.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(normal.devicePixelRatio());
+    return out;
+}
+
+void whenAlertNoticesOn(QWidget *screen, std::function<void()> open)
+{
+    if (CommonSwitchManager::shared().isOn(CommonSwitchType::pushWarning)) {
+        open();
+        return;
+    }
+    QPointer<QWidget> self(screen);
+    const auto switchOn = [self] {
+        if (!self)
+            return;
+        self->setEnabled(false);
+        showActivityIndicator(self, Palette::clear());
+        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::pushWarning, true, [self] {
+            if (!self)
+                return;
+            self->setEnabled(true);
+            hideActivityIndicator(self);
+        });
+    };
+    std::vector<AlertActionModel> actions{
+        AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+        AlertActionModel{localized(QStringLiteral("Deal_Warning_Open")), AlertActionType::sure, switchOn}};
+    auto *tip = new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
+                                         AttributedString(localized(QStringLiteral("Deal_Warning_Notification_Tip")),
+                                                          AlertActionPopupView::defaultContentAttributes()),
+                                         actions);
+    tip->showInQueue();
 }
 } // namespace AlertViews
 
@@ -79,6 +181,21 @@ QuotationWarningHeaderView::QuotationWarningHeaderView(QWidget *parent)
     column->addWidget(m_priceL);
 }
 
+void QuotationWarningHeaderView::showReconnectingHint()
+{
+    if (m_hint)
+        return;
+    m_hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill);
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->removeWidget(m_symbolL);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(m_symbolL);
+    top->addWidget(m_hint, 0, Qt::AlignVCenter);
+    top->addStretch(1);
+    column->insertLayout(0, top);
+}
+
 void QuotationWarningHeaderView::reloadData()
 {
     if (!symbol)
@@ -92,41 +209,126 @@ QuotationWarningCell::QuotationWarningCell(const QuotationWarningModel &m, bool 
     : QWidget(parent)
     , model(m)
 {
+    using A = AnchorLayout::Attr;
     setFixedHeight(56);
     auto *title = new QLabel(model.conditionText(), this);
     title->setObjectName(QStringLiteral("condition"));
-    title->setFont(Fonts::din(14));
+    // The alerts of a symbol show the condition in the figures font; all alerts in the system font.
+    title->setFont(withSwitch ? Fonts::din(14) : Fonts::system(14));
     colour(title, Palette::text());
     auto *desc = new QLabel(::title(QuotationWarningCodes::remindType(model.alarmType)), this);
     desc->setFont(Fonts::system(12));
     colour(desc, Palette::subText());
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    texts->addWidget(title);
-    texts->addWidget(desc);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(15, 6, 15, 6);
-    row->addLayout(texts, 1);
+    AnchorLayout::make(title).left({this, A::Left}, 15).top({this, A::Top}, 9.5);
+    AnchorLayout::make(desc).left({title, A::Left}).top({title, A::Bottom}, 6);
     if (withSwitch) {
         m_switch = new SwitchView(this);
-        m_switch->setFixedSize(23, 14);
         m_switch->setOn(model.switchFlag);
         m_switch->valueChangedBlock = [this](bool on) {
             if (valueChangedBlock)
                 valueChangedBlock(on);
         };
-        row->addWidget(m_switch);
+        title->setWordWrap(true);
+        AnchorLayout::make(m_switch).right({this, A::Right}, -15).centerY({title, A::CenterY}).size(23, 14);
+        AnchorLayout::remake(title).left({this, A::Left}, 15).top({this, A::Top}, 9.5).right({m_switch, A::Left}, -10);
     } else if (!model.switchFlag) {
-        auto *closed = new QLabel(localized(QStringLiteral("Deal_Warning_Closed")), this);
+        auto *closed = new OffTag(this);
+        closed->setText(localized(QStringLiteral("Deal_Warning_Closed")));
         closed->setObjectName(QStringLiteral("closed"));
         closed->setFont(Fonts::system(10));
-        colour(closed, Palette::subText());
-        row->addWidget(closed);
+        closed->setTextColor(Palette::subText());
+        closed->setEdge(QMarginsF(7.5, 2, 7.5, 2));
+        closed->setCornerRadius(3);
+        closed->sizeToFit();
+        AnchorLayout::make(closed).left({title, A::Right}, 10).centerY({title, A::CenterY}).size(closed->size());
     }
+    AnchorLayout::of(this)->apply();
 }
 
 void QuotationWarningCell::showSwitch(bool on)
 {
     if (m_switch)
         m_switch->setOn(on);
+}
+
+QuotationWarningAllHeaderView::QuotationWarningAllHeaderView(QWidget *parent)
+    : QWidget(parent)
+    , m_titleLabel(new QLabel(this))
+    , m_priceLabel(new QLabel(this))
+{
+    setFixedHeight(50);
+    m_titleLabel->setFont(Fonts::system(16, QFont::Medium));
+    colour(m_titleLabel, Palette::text());
+    m_priceLabel->setFont(Fonts::din(12));
+    m_priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    colour(m_priceLabel, Palette::subText());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(15, 0, 15, 0);
+    row->addWidget(m_titleLabel, 1);
+    row->addWidget(m_priceLabel);
+}
+
+void QuotationWarningAllHeaderView::setModel(const QuotationAllWarningModel &model)
+{
+    const QString code = model.marketAlarmList.isEmpty() ? QString() : model.marketAlarmList.first().symbolCode;
+    setSymbol(QuotationManager::shared().findSymbol(code));
+    m_listening.reset();
+    if (m_symbol)
+        m_listening = QuotationSocket::shared().addListener(this, m_symbol->symbolCode);
+}
+
+void QuotationWarningAllHeaderView::setSymbol(const std::optional<QuotationSymbolModel> &symbol)
+{
+    m_symbol = symbol;
+    if (!m_symbol)
+        return;
+    m_titleLabel->setText(m_symbol->symbolCode);
+    m_priceLabel->setTextFormat(Qt::RichText);
+    m_priceLabel->setText(AlertViews::priceHtml(*m_symbol, QStringLiteral("&nbsp;&nbsp;")));
+}
+
+void QuotationWarningAllHeaderView::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (!m_symbol || model.s != m_symbol->symbolCode)
+        return;
+    QuotationSymbolModel next = *m_symbol;
+    next.updateQuote(model.a, model.b);
+    setSymbol(next);
+}
+
+void QuotationWarningAllHeaderView::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    if (m_symbol && (symbolCode.isEmpty() || symbolCode == m_symbol->symbolCode))
+        setSymbol(m_symbol);
+}
+
+void QuotationWarningAllHeaderView::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), Palette::line());
+}
+
+QuotationWarningAllHeaderEditingView::QuotationWarningAllHeaderEditingView(QWidget *parent)
+    : QuotationWarningAllHeaderView(parent)
+    , m_selectButton(new KitButton(this))
+{
+    m_selectButton->setObjectName(QStringLiteral("select"));
+    m_selectButton->setImage(AlertViews::checkImage(false));
+    m_selectButton->setSelectedImage(AlertViews::checkImage(true));
+    m_selectButton->setFixedSize(15, 15);
+    m_selectButton->addTapAction([this](KitButton *button) {
+        button->setSelected(!button->isSelected());
+        if (selectBlock)
+            selectBlock(button->isSelected());
+    });
+    // The code moves to 42 from the left, level with the check.
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    row->setContentsMargins(15, 0, 15, 0);
+    row->insertWidget(0, m_selectButton);
+    row->insertSpacing(1, 12);
+}
+
+void QuotationWarningAllHeaderEditingView::setModel(const QuotationAllWarningModel &model)
+{
+    QuotationWarningAllHeaderView::setModel(model);
+    m_selectButton->setSelected(model.u_selectFlag);
 }

@@ -6,8 +6,7 @@
 
 #include <memory>
 
-class QButtonGroup;
-class QLineEdit;
+class QuotationWarningAddView;
 
 enum class QuotationWarningActionType { new_, change, delete_ };
 
@@ -21,19 +20,14 @@ public:
     bool changeFlag = false;
 
     void handleBottomAction(QuotationWarningActionType action);
+    QuotationWarningAddView *form() const { return m_form; }
 
 protected:
     void viewDidLoad() override;
 
 private:
     void setupViews();
-    QWidget *optionRow(const QString &name, const QList<QPair<QString, QString>> &options, const QString &selected,
-                       std::function<void(const QString &code)> chosen);
-    QWidget *priceRow();
-    void step(int direction);
-    void setPrice(const QString &price);
     void submit(QuotationWarningActionType action);
 
-    QLineEdit *m_priceField = nullptr;
-    int m_digits = 0;
+    QuotationWarningAddView *m_form = nullptr;
 };

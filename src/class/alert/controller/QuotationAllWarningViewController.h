@@ -1,50 +1,69 @@
 #pragma once
 
 #include "AlertViews.h"
-#include "base/controller/BaseViewController.h"
+#include "base/controller/BaseNormalPagingViewController.h"
 
 #include <QList>
+#include <QPointer>
 
+class BaseTextSwitchCell;
 class KitButton;
-class QVBoxLayout;
+class QVariantAnimation;
+class QuotationWarningListViewController;
 
-// Every alert of the user, one section per symbol. A row opens its alert for a change; in the editing mode
-// ("Manage") rows and section checks select whole symbols, and the bar selects all of them or deletes the
-// selection after asking.
-class QuotationAllWarningViewController : public BaseViewController
+// The alert-notice switch above the category bar of all alerts.
+class QuotationWarningAllSwitchView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QuotationWarningAllSwitchView(QWidget *parent = nullptr);
+    BaseTextSwitchCell *cell() const { return m_cell; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    BaseTextSwitchCell *m_cell = nullptr;
+};
+
+// Every alert of the user, one page per category with the watch list first, one section per symbol. A row opens
+// its alert for a change; in the editing mode ("Manage") rows and section checks select whole symbols of the page
+// on show, and the bar selects all of them or deletes the selection after asking.
+class QuotationAllWarningViewController : public BaseRefreshPagingViewController
 {
     Q_OBJECT
 public:
     explicit QuotationAllWarningViewController(QWidget *parent = nullptr);
 
-    const QList<QuotationAllWarningModel> &sections() const { return m_sections; }
+    const QList<QuotationWarningListViewController *> &pages() const { return m_pages; }
+    QuotationWarningListViewController *currentPage() const;
     bool editFlag() const { return m_editFlag; }
-    void requestAllWarnings();
     void setEditFlag(bool on);
-    void setSectionSelected(int section, bool selected);
+    // Selects or clears every symbol of the page on show.
     void selectAll(bool selected);
-    // Asks, then removes the selected symbols and deletes their alerts.
+    // Asks, then removes the selected symbols of the page on show and deletes their alerts.
     void deleteSelected();
-    int selectedCount() const;
-    // The swipe's delete: the alert goes from its symbol (the symbol with its last alert), then from the server.
-    void deleteWarning(const QString &id);
+    void didSelectSegment(int index) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void reloadRows();
+    void setupPages();
     void refreshBottomView();
-    void deleteConfirmed();
+    void placeBottomView();
     void editWarning(const QuotationWarningModel &warning);
 
-    QVBoxLayout *m_rowsLayout = nullptr;
     QWidget *m_bottomView = nullptr;
     KitButton *m_manageB = nullptr;
     KitButton *m_allB = nullptr;
     KitButton *m_deleteB = nullptr;
-    QList<QuotationAllWarningModel> m_sections;
+    QList<QuotationWarningListViewController *> m_pages;
+    QPointer<QVariantAnimation> m_slide;
+    double m_bottomOffset = 65;
+    int m_currentIndex = 0;
     bool m_editFlag = false;
     bool m_appeared = false;
 };

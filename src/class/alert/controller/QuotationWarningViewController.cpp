@@ -7,12 +7,16 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "class/alert/view/NotificationOffTipView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 
 #include <QLayoutItem>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 QuotationWarningViewController::QuotationWarningViewController(QWidget *parent)
     : BaseViewController(parent)
@@ -33,9 +37,23 @@ void QuotationWarningViewController::viewDidLoad()
     });
     navigationItem()->setRightBarButtonItem(all);
 
-    QVBoxLayout *column = AlertViews::scrollingColumn(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_tipView = new NotificationOffTipView;
+    m_tipView->setFixedHeight(0);
+    outer->addWidget(m_tipView);
+    auto *list = new QWidget;
+    outer->addWidget(list, 1);
+    QVBoxLayout *column = AlertViews::scrollingColumn(list, &m_list);
+    QPointer<QuotationWarningViewController> self(this);
+    addHeaderRefresh(m_list, [self] {
+        if (self)
+            self->requestWarningList();
+    });
     m_header = new QuotationWarningHeaderView;
     m_header->symbol = symbol;
+    m_header->showReconnectingHint();
     m_header->reloadData();
     column->addWidget(m_header);
     m_rowsLayout = new QVBoxLayout;
@@ -52,18 +70,63 @@ void QuotationWarningViewController::viewDidLoad()
     add->setBackgroundColor(Palette::background());
     add->setBorder(1, Palette::subText());
     add->setCornerRadius(5);
-    add->addTapAction([this](KitButton *) { pushAddWarning(); });
+    add->addTapAction([this](KitButton *) {
+        QPointer<QuotationWarningViewController> self(this);
+        AlertViews::whenAlertNoticesOn(this, [self] {
+            if (self)
+                self->pushAddWarning();
+        });
+    });
     auto *footerRow = new QHBoxLayout(footer);
-    add->setFixedSize(add->fontMetrics().horizontalAdvance(add->title()) + 45, 35);
+    add->setFixedSize(QFontMetrics(Fonts::system(12)).horizontalAdvance(add->title()) + 45, 35);
     footerRow->addWidget(add, 0, Qt::AlignCenter);
     column->addWidget(footer);
     column->addStretch(1);
     requestWarningList();
+    m_listening = QuotationSocket::shared().addListener(this);
+}
+
+void QuotationWarningViewController::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    if (!symbol || model.s != symbol->symbolCode)
+        return;
+    symbol->updateQuote(model.a, model.b);
+    m_header->symbol = symbol;
+    m_header->reloadData();
+}
+
+void QuotationWarningViewController::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    // Grey while not live; a symbol's first fresh tick comes right after its notice.
+    if (symbol && (symbolCode.isEmpty() || symbolCode == symbol->symbolCode))
+        m_header->reloadData();
+}
+
+void QuotationWarningViewController::showTipView(bool shown)
+{
+    const int target = shown ? m_tipView->fittedHeight() : 0;
+    if (m_tipView->height() == target && m_tipView->maximumHeight() == target)
+        return;
+    // The list's top edge moves down over the bar's height, or back up to cover it.
+    auto *slide = new QVariantAnimation(m_tipView);
+    slide->setDuration(250);
+    slide->setEasingCurve(QEasingCurve::Linear);
+    slide->setStartValue(m_tipView->maximumHeight());
+    slide->setEndValue(target);
+    connect(slide, &QVariantAnimation::valueChanged, m_tipView,
+            [tip = m_tipView](const QVariant &value) { tip->setFixedHeight(value.toInt()); });
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void QuotationWarningViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
+    // A change made in the system's settings shows when the user comes back.
+    QPointer<QuotationWarningViewController> self(this);
+    NotificationOffTipView::checkNotificationEnabled([self](bool enabled) {
+        if (self)
+            self->showTipView(!enabled);
+    });
     // Coming back from adding or changing an alert shows it.
     if (m_appeared)
         requestWarningList();
@@ -78,6 +141,8 @@ void QuotationWarningViewController::requestWarningList()
     ORVNetworkProvider::request<QuotationWarningModel>(
         ORVNetwork::warningList(symbol->symbolCode),
         [self](const ResponseData<QuotationWarningModel> &data, qint64 code, const QString &) {
+            if (self)
+                endRefreshing(self->m_list);
             if (!self || code != CommonResponse::SuccessCode ||
                 data.kind != ResponseData<QuotationWarningModel>::Kind::List)
                 return;

@@ -2,14 +2,18 @@
 
 #include "AlertViews.h"
 #include "base/controller/BaseViewController.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
 
 #include <QList>
 #include <QPointer>
 
+class NotificationOffTipView;
 class QVBoxLayout;
 
-// The alerts of one symbol: its prices, its alerts with a switch each, the add button and the way to all alerts.
-class QuotationWarningViewController : public BaseViewController
+// The alerts of one symbol: its live prices, its alerts with a switch each, the add button and the way to all
+// alerts; a bar above the list while the system keeps notifications off.
+class QuotationWarningViewController : public BaseViewController, public QuotationWebSocketDelegate
 {
     Q_OBJECT
 public:
@@ -20,6 +24,12 @@ public:
     void requestWarningList();
     void requestUpdateSwitch(const QuotationWarningModel &warning, bool on);
     void pushAddWarning();
+    QuotationWarningHeaderView *header() const { return m_header; }
+    NotificationOffTipView *tipView() const { return m_tipView; }
+    ScrollView *listScrollView() const { return m_list; }
+
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 protected:
     void viewDidLoad() override;
@@ -27,8 +37,12 @@ protected:
 
 private:
     void reloadRows();
+    void showTipView(bool shown);
 
     QuotationWarningHeaderView *m_header = nullptr;
+    NotificationOffTipView *m_tipView = nullptr;
+    ScrollView *m_list = nullptr;
+    QuotationListenerHandle m_listening;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<QuotationWarningModel> m_rows;
     bool m_appeared = false;

@@ -22,6 +22,11 @@ bool isValidPrice(const QString &price)
     return ok && value > 0;
 }
 
+QString unlimitedPrice()
+{
+    return QString(38, QLatin1Char('9'));
+}
+
 QuotationWarningModel newWarning(const QString &symbolCode)
 {
     QuotationWarningModel warning;

@@ -11,6 +11,8 @@ namespace QuotationWarningForm {
 int priceDigits(int priceScale, const QString &tickSize);
 // An alert price must read as a number greater than 0.
 bool isValidPrice(const QString &price);
+// The stepper's upper bound: the largest value the decimal type holds, so no practical limit.
+QString unlimitedPrice();
 // A fresh alert on a symbol: once, at or above, on the bid.
 QuotationWarningModel newWarning(const QString &symbolCode);
 } // namespace QuotationWarningForm

@@ -262,6 +262,13 @@ void UserManager::refreshToken()
                 // A refresh that answers after a logout must not log the old user back in.
                 if (!self || session != self->m_session || self->m_token.isEmpty())
                     return;
+                // The stored session is dead: keeping it would leave a signed-in app whose every request fails,
+                // with no way back to the login screen.
+                if (code == 402) {
+                    Logger::write(LogLevel::Info, {QStringLiteral("the stored session has expired")});
+                    self->logout();
+                    return;
+                }
                 if (!isEnvelope(data, code) || !data.envelope.data.isString())
                     return;
                 Logger::write(LogLevel::Info, {QStringLiteral("a new session token arrived")});
