@@ -333,7 +333,7 @@ void AppWiring::installServices()
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
                                                     if (!UserSession::shared().isLoggedIn()) {
-                                                        // The remitter's details stay with the user who left.
+                                                        // The signed-out user's remitter details are not offered to the next one.
                                                         OfflineOrderScreens::userLoggedOut();
                                                         return;
                                                     }
