@@ -333,7 +333,7 @@ void AppWiring::installServices()
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
                                                     if (!UserSession::shared().isLoggedIn()) {
-                                                        // The signed-out user's remitter details are not offered to the next one.
+                                                        // Remitter details are not offered to the next user.
                                                         OfflineOrderScreens::userLoggedOut();
                                                         return;
                                                     }
