@@ -6,6 +6,7 @@
 #include "DetailOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
+#include "OfflineOrderOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     new ShellOperations(server);
     BridgeDemoPage demoPage(server);
     DepositOperations deposits(server, operations);
+    OfflineOrderOperations offlineOrders(server, operations, &deposits);
     auto *broker = new StompBroker(&server);
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);

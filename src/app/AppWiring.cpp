@@ -16,6 +16,7 @@
 #include "class/alert/controller/AlertScreens.h"
 #include "class/alert/view/NotificationOffTipView.h"
 #include "class/alert/view/QuotationWarningNoticeText.h"
+#include "class/capital/controller/OfflineOrderScreens.h"
 #include "class/deposit/controller/DepositScreens.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
@@ -138,6 +139,7 @@ AppWiring::~AppWiring()
     NotificationOffTipView::setNotificationCheck({});
     TradeScreens::install({});
     DepositScreens::install({});
+    OfflineOrderScreens::install({});
     QuickTranscationPopup::setMarketClosedHandler({});
     TradeHistoryScreens::install({});
     TradeSettingScreens::install({});
@@ -172,6 +174,8 @@ void AppWiring::installScreens()
     for (const auto &[name, factory] : WithdrawalScreens::routeScreens())
         screens.setFactory(name, factory);
     for (const auto &[name, factory] : DepositScreens::routeScreens())
+        screens.setFactory(name, factory);
+    for (const auto &[name, factory] : OfflineOrderScreens::routeScreens())
         screens.setFactory(name, factory);
     installDepositHooks();
     QuotationDetailScreens::setOpenAlerts([](ViewController *from, const std::optional<QuotationSymbolModel> &symbol) {
@@ -219,6 +223,10 @@ void AppWiring::installScreens()
 
     // The share card's QR code, at the screen's pixel ratio so that its modules stay sharp.
     TradeHistoryScreens::install({[](const QString &text) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
+    }});
+    OfflineOrderScreens::install({[](const QString &text) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         return CommonClass::qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
     }});
@@ -324,8 +332,11 @@ void AppWiring::installServices()
     // A route that asked for the login goes on once the login screens have left.
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
-                                                    if (!UserSession::shared().isLoggedIn())
+                                                    if (!UserSession::shared().isLoggedIn()) {
+                                                        // Remitter details are not offered to the next user.
+                                                        OfflineOrderScreens::userLoggedOut();
                                                         return;
+                                                    }
                                                     if (std::function<void()> resume = Router::takeRouteAwaitingLogin())
                                                         AppWiring::whenNavigationSettles(std::move(resume));
                                                 });

@@ -66,7 +66,7 @@ const Row routeTable[] = {
     {RouterType::advert, "", Shows::screen, "FirstDepositViewController"},
     {RouterType::withdrawal, "", Shows::screen, "OpenLiveUserInfoFillViewController"},
     {RouterType::card, "", Shows::nothing, ""},
-    {RouterType::history, "", Shows::notBuiltYet, "CapitalRecordViewController"},
+    {RouterType::history, "", Shows::screen, "CapitalRecordViewController"},
     {RouterType::reaudit, "", Shows::nothing, ""},
     {RouterType::wiaudit, "", Shows::nothing, ""},
     {RouterType::open, "", Shows::nothing, ""},

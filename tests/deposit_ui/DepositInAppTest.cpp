@@ -7,9 +7,9 @@
 #include "base/view/KitButton.h"
 #include "base/view/OneLineLabel.h"
 #include "base/view/textfield/BaseTipTextField.h"
+#include "class/capital/controller/DepositAuditResultViewController.h"
 #include "class/deposit/controller/CardListViewController.h"
 #include "class/deposit/controller/DepositScreens.h"
-#include "class/deposit/controller/DepositUnderReviewViewController.h"
 #include "class/deposit/controller/DepositViewController.h"
 #include "class/deposit/controller/FirstDepositViewController.h"
 #include "class/deposit/view/deposit/DepositBinanceCell.h"
@@ -285,9 +285,11 @@ TEST_F(DepositInAppTest, WebPaymentReportsItsOrderAndLeadsToTheReview)
     KitButton *done = alertButton(alert, QStringLiteral("Done"));
     ASSERT_NE(done, nullptr);
     tap(done);
-    auto *review = waitFront<DepositUnderReviewViewController>();
+    auto *review = waitFront<DepositAuditResultViewController>();
     ASSERT_NE(review, nullptr);
-    EXPECT_EQ(review->orderNo(), orderNo);
+    ASSERT_TRUE(review->model);
+    EXPECT_EQ(review->model->orderNo, orderNo);
+    EXPECT_FALSE(review->model->fromRecorder);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-under-review"));
 }
 

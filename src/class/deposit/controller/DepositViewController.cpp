@@ -2,7 +2,6 @@
 
 #include "CardListViewController.h"
 #include "DepositScreens.h"
-#include "DepositUnderReviewViewController.h"
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
@@ -408,14 +407,11 @@ void DepositViewController::openH5OrderAudit()
 {
     if (m_h5OrderNo.isEmpty())
         return;
-    ViewController *audit = nullptr;
-    if (DepositScreens::hooks().makeScreen)
-        audit = DepositScreens::hooks().makeScreen(
-            QStringLiteral("DepositAuditResultViewController"),
-            {{QStringLiteral("orderNo"), m_h5OrderNo}, {QStringLiteral("fromRecorder"), false}});
-    if (!audit)
-        audit = new DepositUnderReviewViewController(m_h5OrderNo);
-    pushScreen(audit);
+    if (!DepositScreens::hooks().makeScreen)
+        return;
+    pushScreen(DepositScreens::hooks().makeScreen(
+        QStringLiteral("DepositAuditResultViewController"),
+        {{QStringLiteral("orderNo"), m_h5OrderNo}, {QStringLiteral("fromRecorder"), false}}));
 }
 
 void DepositViewController::showExitPopup()

@@ -83,3 +83,8 @@ void CapitalRecordsCell::setModel(const std::optional<Model> &model)
     m_statusLabel->setPalette(pal);
     m_undoButton->setVisible(model->showCancel);
 }
+
+void CapitalRecordsCell::setUndoTitle(const QString &title)
+{
+    m_undoButton->setTitle(title);
+}

@@ -32,6 +32,8 @@ public:
 
     void setModel(const std::optional<Model> &model);
     std::function<void()> undoBlock;
+    // The action button's title (Revoke by default; the deposit records show Amend or Examine).
+    void setUndoTitle(const QString &title);
 
     static double height(int rows) { return rows * 38 + 93; }
 

@@ -1,0 +1,332 @@
+#include "OfflineOrderOperations.h"
+
+#include "ApiOperations.h"
+#include "DepositOperations.h"
+#include "MarketOperations.h"
+#include "extension/Decimal.h"
+#include "extension/DecimalText.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QUrlQuery>
+
+namespace {
+SandboxReply expired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+
+QString statusName(const QString &status)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("ORDER"), QStringLiteral("Awaiting payment")},
+        {QStringLiteral("WAIT"), QStringLiteral("Under review")},
+        {QStringLiteral("VERIFY_PASS"), QStringLiteral("Approved")},
+        {QStringLiteral("PROCESSING"), QStringLiteral("Processing")},
+        {QStringLiteral("SUCCESS"), QStringLiteral("Successful")},
+        {QStringLiteral("FAIL"), QStringLiteral("Failed")},
+        {QStringLiteral("TIMEOUT"), QStringLiteral("Timed out")},
+        {QStringLiteral("CANCEL"), QStringLiteral("Cancelled")},
+        {QStringLiteral("REFUNDED"), QStringLiteral("Refunded")},
+    };
+    return names.value(status);
+}
+
+struct Network
+{
+    const char *id;
+    const char *name;
+    const char *address;
+    const char *fee;
+};
+const Network networks[] = {
+    {"1051", "USDT-TRC20", "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE", "0"},
+    {"1052", "USDT-ERC20", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", "1"},
+};
+
+const Network *networkOf(const QString &id)
+{
+    for (const Network &n : networks) {
+        if (id == QLatin1String(n.id))
+            return &n;
+    }
+    return nullptr;
+}
+
+bool isUploaded(const QString &address)
+{
+    return address.contains(QLatin1String("/files/upload-"));
+}
+} // namespace
+
+OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiOperations &api,
+                                               const DepositOperations *web)
+    : m_api(api)
+    , m_web(web)
+{
+    const auto on = [this, &server](const char *method, const char *path,
+                                    std::function<SandboxReply(const SandboxRequest &)> answer) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
+            return m_api.hasSession(r) ? answer(r) : expired();
+        });
+    };
+    for (const bool remit : {true, false}) {
+        const QString base = remit ? QStringLiteral("/pay/remittance") : QStringLiteral("/pay/digital/currency");
+        const auto path = [&base](const char *tail) { return (base + QLatin1String(tail)).toLatin1(); };
+        on("POST", path("/order").constData(), [this, remit](const SandboxRequest &r) { return create(r, remit); });
+        on("GET", path("/transferDetail").constData(),
+           [this, remit](const SandboxRequest &r) { return detail(r, remit); });
+        on("POST", path("/cancelTransfer").constData(),
+           [this, remit](const SandboxRequest &r) { return cancel(r, remit); });
+        on("POST", path("/transferInfo").constData(),
+           [this, remit](const SandboxRequest &r) { return report(r, remit); });
+        on("GET", path("/transferList").constData(), [this, remit](const SandboxRequest &r) { return list(r, remit); });
+    }
+    on("GET", "/pay/order/orderDetail", [this](const SandboxRequest &r) { return orderDetail(r); });
+    on("GET", "/pay/order/orderList", [this](const SandboxRequest &r) { return orderList(r); });
+
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/status"),
+                      [this](const SandboxRequest &r) {
+                          const QString status = r.query.queryItemValue(QStringLiteral("status"));
+                          if (statusName(status).isEmpty())
+                              return SandboxReply::error(400, QStringLiteral("Unknown status"));
+                          for (Order &o : orders(MarketOperations::demoUser())) {
+                              if (o.orderNo == r.query.queryItemValue(QStringLiteral("orderNo"))) {
+                                  o.status = status;
+                                  return SandboxReply::envelope(json(o));
+                              }
+                          }
+                          return SandboxReply::error(404, QStringLiteral("No such order"));
+                      });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/records"),
+                      [this](const SandboxRequest &r) {
+                          m_recordsFail = r.query.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
+                          return SandboxReply::envelope(QJsonValue());
+                      });
+}
+
+OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QString &status, const QString &recharge)
+{
+    Order o;
+    o.remit = remit;
+    o.channelId = remit ? QStringLiteral("104") : QStringLiteral("1051");
+    o.recharge = recharge;
+    o.money = recharge;
+    o.currency = remit ? QStringLiteral("USD") : QStringLiteral("USDT");
+    o.status = status;
+    o.id = m_nextId++;
+    o.orderNo = QStringLiteral("%1%2").arg(remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
+    o.createTime = double(QDateTime::currentMSecsSinceEpoch());
+    o.deadline = o.createTime + PayWindowMs;
+    QList<Order> &list = orders(MarketOperations::demoUser());
+    list.prepend(o);
+    return list.first();
+}
+
+OfflineOrderOperations::Order *OfflineOrderOperations::find(const QString &user, qint64 id, bool remit)
+{
+    for (Order &o : orders(user)) {
+        if (o.id == id && o.remit == remit) {
+            // An unpaid order times out at its deadline.
+            if (o.status == QLatin1String("ORDER") && QDateTime::currentMSecsSinceEpoch() > o.deadline)
+                o.status = QStringLiteral("TIMEOUT");
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+QJsonObject OfflineOrderOperations::json(const Order &o) const
+{
+    const double remaining =
+        o.status == QLatin1String("ORDER") ? std::max<double>(0, o.deadline - QDateTime::currentMSecsSinceEpoch()) : 0;
+    const bool success = o.status == QLatin1String("SUCCESS");
+    QJsonObject out{{"id", o.id},
+                    {"mtId", 0},
+                    {"orderNo", o.orderNo},
+                    {"remittanceNo", QString(QStringLiteral("R") + o.orderNo)},
+                    {"orderRecharge", o.recharge},
+                    {"orderMoney", o.money},
+                    {"actualRecharge", success ? o.recharge : QString()},
+                    {"actualMoney", success ? o.money : QString()},
+                    {"currencyType", o.currency},
+                    {"exchangeRate", QString()},
+                    {"handingFee", o.fee},
+                    {"handingFeeRate", o.feeRate},
+                    {"createTime", o.createTime},
+                    {"remainingTime", remaining},
+                    {"remittanceStatus", o.status},
+                    {"remittanceStatusName", statusName(o.status)},
+                    {"pictureVoucher", o.report.value(QStringLiteral("pictureVoucher"))},
+                    {"userId", MarketOperations::demoUser()}};
+    if (o.remit) {
+        out.insert("receiptAccountName", QStringLiteral("Veltra Trading Ltd"));
+        out.insert("receiptCardNo", QStringLiteral("GB29NWBK60161331926819"));
+        out.insert("receiptBank", QStringLiteral("NatWest Bank"));
+        out.insert("swiftCode", QStringLiteral("NWBKGB2L"));
+        out.insert("receiptBranch", QStringLiteral("London City"));
+        out.insert("userActualMoney", o.report.value(QStringLiteral("actualMoney")));
+        out.insert("userCardNo", o.report.value(QStringLiteral("cardNo")));
+        out.insert("userName", o.report.value(QStringLiteral("name")));
+        const QDateTime time = QDateTime::fromString(o.report.value(QStringLiteral("time")).toString(),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm"));
+        out.insert("userTime", time.isValid() ? double(time.toMSecsSinceEpoch()) : 0.0);
+    } else {
+        const Network *network = networkOf(o.channelId);
+        out.insert("receiveAddress", network ? QLatin1String(network->address) : QLatin1String(""));
+        out.insert("payChannel", network ? QLatin1String(network->name) : QLatin1String(""));
+        out.insert("txId", o.report.value(QStringLiteral("txID")));
+        out.insert("fromId", o.report.value(QStringLiteral("from")));
+    }
+    return out;
+}
+
+SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool remit)
+{
+    const QString channelId = request.params.value(QStringLiteral("channelId"));
+    const QString recharge = request.params.value(QStringLiteral("orderRecharge"));
+    const auto amount = Decimal::parse(recharge);
+    if (!amount || *amount <= Decimal(0))
+        return SandboxReply::error(400, QStringLiteral("Enter an amount"));
+    Order o;
+    o.remit = remit;
+    o.channelId = channelId;
+    o.recharge = recharge;
+    if (remit) {
+        const QJsonObject rate = DepositOperations::rateOf(channelId);
+        if (rate.isEmpty())
+            return SandboxReply::error(400, QStringLiteral("Unknown channel"));
+        o.currency = rate.value(QStringLiteral("currency")).toString();
+        o.money = decimalCalculate(recharge, DecimalOperation::multiply, rate.value(QStringLiteral("rate")).toString(),
+                                   2, false);
+    } else {
+        const Network *network = networkOf(channelId);
+        if (!network)
+            return SandboxReply::error(400, QStringLiteral("Unknown network"));
+        o.currency = QStringLiteral("USDT");
+        o.fee = QLatin1String(network->fee);
+        o.feeRate = o.fee == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
+        o.money = decimalCalculate(recharge, DecimalOperation::add, o.fee);
+    }
+    o.id = m_nextId++;
+    o.orderNo = QStringLiteral("%1%2").arg(remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
+    o.createTime = double(QDateTime::currentMSecsSinceEpoch());
+    o.deadline = o.createTime + PayWindowMs;
+    QList<Order> &list = orders(MarketOperations::demoUser());
+    list.prepend(o);
+    return SandboxReply::envelope(json(o));
+}
+
+SandboxReply OfflineOrderOperations::detail(const SandboxRequest &request, bool remit)
+{
+    const Order *o = find(MarketOperations::demoUser(), request.params.value(QStringLiteral("id")).toLongLong(), remit);
+    return o ? SandboxReply::envelope(json(*o)) : SandboxReply::error(404, QStringLiteral("No such order"));
+}
+
+SandboxReply OfflineOrderOperations::cancel(const SandboxRequest &request, bool remit)
+{
+    Order *o = find(MarketOperations::demoUser(), request.params.value(QStringLiteral("id")).toLongLong(), remit);
+    if (!o)
+        return SandboxReply::error(404, QStringLiteral("No such order"));
+    if (o->status != QLatin1String("ORDER"))
+        return SandboxReply::error(500, QStringLiteral("This order can no longer be cancelled"));
+    o->status = QStringLiteral("CANCEL");
+    return SandboxReply::envelope(QJsonValue());
+}
+
+SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool remit)
+{
+    const QString remittanceNo = request.params.value(QStringLiteral("remittanceNo"));
+    for (Order &o : orders(MarketOperations::demoUser())) {
+        if (o.remit != remit || QStringLiteral("R") + o.orderNo != remittanceNo)
+            continue;
+        if (o.status != QLatin1String("ORDER") && o.status != QLatin1String("WAIT"))
+            return SandboxReply::error(500, QStringLiteral("This order is closed"));
+        const QStringList needed = remit ? QStringList{"actualMoney", "cardNo", "name", "pictureVoucher"}
+                                         : QStringList{"amount", "from", "txID", "pictureVoucher"};
+        for (const QString &key : needed) {
+            if (request.params.value(key).isEmpty())
+                return SandboxReply::error(400, QStringLiteral("%1 is required").arg(key));
+        }
+        if (!isUploaded(request.params.value(QStringLiteral("pictureVoucher"))))
+            return SandboxReply::error(400, QStringLiteral("Upload the screenshot first"));
+        for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
+            o.report.insert(it.key(), it.value());
+        o.status = QStringLiteral("WAIT");
+        return SandboxReply::envelope(QJsonValue());
+    }
+    return SandboxReply::error(404, QStringLiteral("No such order"));
+}
+
+SandboxReply OfflineOrderOperations::list(const SandboxRequest &request, bool remit)
+{
+    if (m_recordsFail)
+        return SandboxReply::error(500, QStringLiteral("Records unavailable"));
+    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
+    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
+    QJsonArray page;
+    int index = 0;
+    for (Order &o : orders(MarketOperations::demoUser())) {
+        if (o.remit != remit)
+            continue;
+        find(MarketOperations::demoUser(), o.id, remit); // times out a lapsed order
+        if (index >= (pageNo - 1) * pageSize && index < pageNo * pageSize)
+            page.append(json(o));
+        ++index;
+    }
+    return SandboxReply::envelope(page);
+}
+
+SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
+{
+    const QString orderNo = request.params.value(QStringLiteral("orderNo"));
+    for (const Order &o : orders(MarketOperations::demoUser())) {
+        if (o.orderNo != orderNo)
+            continue;
+        return SandboxReply::envelope(QJsonObject{{"currencyType", o.currency},
+                                                  {"paymentMoney", o.money},
+                                                  {"orderMoney", o.money},
+                                                  {"expectReceiptTime", o.remit ? 4320 : 90},
+                                                  {"failReason", QString()},
+                                                  {"handingFee", o.fee},
+                                                  {"handingFeeRate", o.feeRate},
+                                                  {"id", o.id},
+                                                  {"orderNo", o.orderNo},
+                                                  {"orderRecharge", o.recharge},
+                                                  {"orderStatus", o.status}});
+    }
+    if (m_web && m_web->orders().contains(orderNo)) {
+        const DepositOperations::Order &o = m_web->orders().value(orderNo);
+        const QJsonObject rate = DepositOperations::rateOf(o.channelId);
+        return SandboxReply::envelope(
+            QJsonObject{{"currencyType", rate.value(QStringLiteral("currency"))},
+                        {"paymentMoney", decimalCalculate(o.money, DecimalOperation::multiply,
+                                                          rate.value(QStringLiteral("rate")).toString(), 2, false)},
+                        {"orderMoney", o.money},
+                        {"expectReceiptTime", 30},
+                        {"handingFee", QStringLiteral("0")},
+                        {"handingFeeRate", QStringLiteral("0")},
+                        {"orderNo", o.orderNo},
+                        {"orderRecharge", o.money},
+                        {"orderStatus", o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT")}});
+    }
+    return SandboxReply::error(404, QStringLiteral("No such order"));
+}
+
+SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
+{
+    QJsonArray rows;
+    if (m_web && request.params.value(QStringLiteral("pageNo"), QStringLiteral("1")) == QLatin1String("1")) {
+        for (const DepositOperations::Order &o : m_web->orders()) {
+            rows.append(QJsonObject{
+                {"orderTime", double(QDateTime::currentMSecsSinceEpoch())},
+                {"orderMoney", o.money},
+                {"orderStatus", o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT")},
+                {"orderStatusName", statusName(o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT"))},
+                {"payChannel", o.channelId},
+                {"orderNo", o.orderNo},
+                {"channelName", QString()}});
+        }
+    }
+    return SandboxReply::envelope(rows);
+}

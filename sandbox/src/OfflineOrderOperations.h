@@ -1,0 +1,64 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+
+class ApiOperations;
+class DepositOperations;
+
+// Offline deposit orders, kept per user: bank remittances and coin transfers that the user pays outside the app
+// and reports with a screenshot uploaded before. A new order waits for payment ("ORDER") for half an hour; a report
+// moves it to "WAIT"; a cancel to "CANCEL". The channel orders of the deposit page's web payments come from
+// DepositOperations, when given. Test hooks: POST /sandbox/offline/status?orderNo=&status= moves an order;
+// POST /sandbox/offline/records?fail=1 makes the record lists fail (fail=0 mends them).
+class OfflineOrderOperations
+{
+public:
+    OfflineOrderOperations(SandboxServer &server, const ApiOperations &api, const DepositOperations *web = nullptr);
+
+    struct Order
+    {
+        qint64 id = 0;
+        bool remit = true;
+        QString orderNo;
+        QString channelId;
+        QString recharge;
+        QString money;
+        QString currency;
+        QString fee = QStringLiteral("0");
+        QString feeRate = QStringLiteral("0");
+        QString status = QStringLiteral("ORDER");
+        double createTime = 0;
+        double deadline = 0;
+        QJsonObject report; // what the user reported
+    };
+    QList<Order> &orders(const QString &user) { return m_orders[user]; }
+    void reset()
+    {
+        m_orders.clear();
+        m_recordsFail = false;
+    }
+    // A made-up order as the broker would list it (for tests that need many or odd ones).
+    Order &add(bool remit, const QString &status, const QString &recharge);
+    static constexpr qint64 PayWindowMs = 30 * 60 * 1000;
+
+private:
+    SandboxReply create(const SandboxRequest &request, bool remit);
+    SandboxReply detail(const SandboxRequest &request, bool remit);
+    SandboxReply cancel(const SandboxRequest &request, bool remit);
+    SandboxReply report(const SandboxRequest &request, bool remit);
+    SandboxReply list(const SandboxRequest &request, bool remit);
+    SandboxReply orderDetail(const SandboxRequest &request);
+    SandboxReply orderList(const SandboxRequest &request);
+    Order *find(const QString &user, qint64 id, bool remit);
+    QJsonObject json(const Order &order) const;
+
+    const ApiOperations &m_api;
+    const DepositOperations *m_web = nullptr;
+    QHash<QString, QList<Order>> m_orders; // newest first
+    qint64 m_nextId = 1;
+    bool m_recordsFail = false;
+};

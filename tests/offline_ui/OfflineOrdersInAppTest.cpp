@@ -1,0 +1,576 @@
+#include "DepositOperations.h"
+#include "OfflineOrderOperations.h"
+#include "app/AppSandbox.h"
+#include "app/CommonClass.h"
+#include "app/router/RouteScreens.h"
+#include "app/router/Router.h"
+#include "base/cell/form/BaseHintOnBorderFieldCell.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/popup/AlertController.h"
+#include "base/view/KitButton.h"
+#include "base/view/collection/CollectionView.h"
+#include "base/view/scroll/RefreshControl.h"
+#include "base/view/textfield/BaseTipTextField.h"
+#include "base/view/textfield/CocoaTextField.h"
+#include "class/capital/controller/CapitalRecordViewController.h"
+#include "class/capital/controller/DepositAuditResultViewController.h"
+#include "class/capital/controller/DepositRecordsViewController.h"
+#include "class/capital/controller/RemitInfoViewController.h"
+#include "class/capital/controller/RemitUserInfoViewController.h"
+#include "class/capital/controller/USDTInfoViewController.h"
+#include "class/capital/controller/USDTListViewController.h"
+#include "class/capital/controller/USDTUserInfoViewController.h"
+#include "class/capital/model/OfflineOrderRules.h"
+#include "class/capital/view/DepositInfoCardView.h"
+#include "class/capital/view/USDTInfoReceiverView.h"
+#include "class/capital/view/USDTUserInfoFooterView.h"
+#include "class/deposit/controller/DepositViewController.h"
+#include "class/deposit/view/deposit/DepositCustomAmountCell.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+#include "tool/bridge/ui/BridgeServices.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QPainter>
+
+#include <ZXing/ReadBarcode.h>
+
+// The remittance road in the running app against the in-process broker, driven as a user: the order made on the
+// deposit page, its page with the card and account, the report with a screenshot, the timeline to success and the
+// records.
+namespace {
+
+using S = DepositSectionType;
+
+// What a phone's camera would read from the code (with the quiet zone a screen gives it).
+QString readQr(const QImage &code)
+{
+    QImage framed(code.width() + 40, code.height() + 40, QImage::Format_Grayscale8);
+    framed.fill(Qt::white);
+    QPainter(&framed).drawImage(20, 20, code.convertToFormat(QImage::Format_Grayscale8));
+    const ZXing::ImageView view(framed.constBits(), framed.width(), framed.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(framed.bytesPerLine()));
+    const ZXing::Result result = ZXing::ReadBarcode(view);
+    return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+}
+
+class OfflineOrdersInAppTest : public AppSandbox
+{
+protected:
+    void SetUp() override
+    {
+        AppSandbox::SetUp();
+        if (!deposits) {
+            deposits = std::make_unique<DepositOperations>(*server, sandbox->api);
+            offline = std::make_unique<OfflineOrderOperations>(*server, sandbox->api, deposits.get());
+        }
+        deposits->reset();
+        offline->reset();
+        signIn();
+        launch();
+        // The photo picker answers with a made-up screenshot.
+        BridgeServices::shared().pickPhoto = [](QWidget *, std::function<void(std::optional<QImage>)> done) {
+            QImage shot(120, 240, QImage::Format_RGB32);
+            shot.fill(Qt::darkGreen);
+            QPainter(&shot).fillRect(10, 10, 100, 40, Qt::white);
+            done(shot);
+        };
+    }
+    static void TearDownTestSuite()
+    {
+        offline.reset();
+        deposits.reset();
+        AppSandbox::TearDownTestSuite();
+    }
+
+    NavigationController *home() const { return tabs->viewControllers().at(0); }
+    template <typename T> T *front() const { return qobject_cast<T *>(CommonClass::topViewController()); }
+    template <typename T> T *waitFront() const
+    {
+        if (!QTest::qWaitFor([this] { return front<T>() != nullptr; }, 5000) || !settle())
+            return nullptr;
+        return front<T>();
+    }
+    void tap(QWidget *widget) const
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
+        QCoreApplication::processEvents();
+    }
+    AlertActionPopupView *shownAlert() const
+    {
+        for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
+            if (popup->isVisible())
+                return popup;
+        }
+        return nullptr;
+    }
+    KitButton *button(QWidget *in, const QString &name) const { return in->findChild<KitButton *>(name); }
+    void shot(const QString &name) const
+    {
+        QTest::qWait(50);
+        Screenshots::save(wiring->window(), name);
+        wiring->window()->grab().save(QStringLiteral("/work/notes/offline-png/") + name + QStringLiteral(".png"));
+    }
+    void post(const QString &path) const
+    {
+        QNetworkRequest request(QUrl(server->baseUrl() + path));
+        QNetworkReply *reply = ORVNetworkProvider::manager().post(request, QByteArray());
+        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+        reply->deleteLater();
+    }
+
+    DepositViewController *openDepositPage(int channelRow)
+    {
+        auto *page = qobject_cast<DepositViewController *>(RouteScreens::shared().create("DepositViewController"));
+        home()->pushViewController(page, false);
+        if (!settle() || !QTest::qWaitFor([page] { return !page->channelList().isEmpty(); }, 5000))
+            return nullptr;
+        TableView *t = page->orv_table();
+        const IndexPath remitRow{int(page->sections().indexOf(S::channel)), channelRow};
+        t->setContentOffset(QPointF(0, std::max(0.0, t->rectForRow(remitRow).top() - 100)));
+        QCoreApplication::processEvents();
+        QTest::mouseClick(t->cellForRow(remitRow), Qt::LeftButton, {}, QPoint(40, 20));
+        if (!QTest::qWaitFor([page] { return page->isEnabled() && page->currentChannel(); }, 5000))
+            return nullptr;
+        t->setContentOffset(QPointF(0, 0));
+        QCoreApplication::processEvents();
+        return page;
+    }
+    // The deposit page with the bank remittance chosen and 250 typed.
+    RemitInfoViewController *createRemitOrder()
+    {
+        DepositViewController *page = openDepositPage(3);
+        if (!page)
+            return nullptr;
+        QLineEdit *field = page->customAmountCell()->fieldView()->field();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("250"));
+        field->clearFocus();
+        if (!QTest::qWaitFor([page] { return page->depositButton()->isEnabled(); }, 5000))
+            return nullptr;
+        tap(page->depositButton());
+        return waitFront<RemitInfoViewController>();
+    }
+
+    KitButton *alertButton(const QString &title) const
+    {
+        AlertActionPopupView *alert = nullptr;
+        if (!QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000))
+            return nullptr;
+        for (KitButton *b : alert->findChildren<KitButton *>()) {
+            if (b->title() == title)
+                return b;
+        }
+        return nullptr;
+    }
+
+    static inline std::unique_ptr<DepositOperations> deposits;
+    static inline std::unique_ptr<OfflineOrderOperations> offline;
+};
+
+TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
+{
+    RemitInfoViewController *orderPage = createRemitOrder();
+    ASSERT_NE(orderPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
+    const auto remit = orderPage->model->remit;
+    EXPECT_EQ(remit->orderRecharge, QStringLiteral("250"));
+    EXPECT_EQ(remit->remittanceStatus, QStringLiteral("ORDER"));
+    auto *card = orderPage->findChild<DepositInfoCardView *>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isCounting());
+    EXPECT_TRUE(card->timeLabel()->text().startsWith(QStringLiteral("29:"))) << card->timeLabel()->text().toStdString();
+    ASSERT_NE(button(orderPage->bottomView(), QStringLiteral("recordsLink")), nullptr)
+        << "opened from the deposit page";
+    tap(button(card, QStringLiteral("orderCopyButton")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), remit->orderNo);
+    shot(QStringLiteral("offline-remit-order"));
+
+    // "Confirm" asks first; "Have been paid" opens the report.
+    tap(button(orderPage->bottomView(), QStringLiteral("paidButton")));
+    AlertActionPopupView *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000));
+    KitButton *paid = nullptr;
+    for (KitButton *b : alert->findChildren<KitButton *>())
+        if (b->title() == QLatin1String("Have been paid"))
+            paid = b;
+    ASSERT_NE(paid, nullptr);
+    tap(paid);
+    auto *form = waitFront<RemitUserInfoViewController>();
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(50);
+    ASSERT_NE(form->fieldCell(0), nullptr);
+    EXPECT_EQ(form->fieldCell(0)->field()->text(), remit->orderMoney) << "the amount starts at what was ordered";
+
+    // With no name, account or screenshot nothing is sent; then the user fills the form in.
+    tap(form->submitButton());
+    EXPECT_EQ(remit->remittanceStatus, QStringLiteral("ORDER"));
+    const auto typeInto = [](BaseHintOnBorderFieldCell *cell, const QString &text) {
+        cell->field()->setFocus();
+        QTest::keyClicks(cell->field(), text);
+    };
+    typeInto(form->fieldCell(1), QStringLiteral("DE89370400440532013000"));
+    typeInto(form->fieldCell(2), QStringLiteral("Demo Trader"));
+    EXPECT_EQ(remit->userName, QStringLiteral("Demo Trader"));
+    EXPECT_EQ(remit->orderRecharge, QStringLiteral("250")) << "the report never changes the order";
+    auto *footer = form->findChild<USDTUserInfoFooterView *>();
+    ASSERT_NE(footer, nullptr);
+    tap(footer);
+    ASSERT_TRUE(QTest::qWaitFor([remit] { return !remit->pictureVoucher.isEmpty(); }, 5000));
+    EXPECT_TRUE(remit->pictureVoucher.contains(QStringLiteral("/files/upload-")));
+    shot(QStringLiteral("offline-remit-form"));
+    tap(form->submitButton());
+
+    auto *audit = waitFront<DepositAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_EQ(audit->info()->orderStatus, QStringLiteral("WAIT"));
+    EXPECT_EQ(audit->steps().at(1).title, QStringLiteral("Transaction is processing"));
+    EXPECT_EQ(audit->steps().at(1).content, QStringLiteral("It is expected to arrive in 3Working day (s)"));
+    shot(QStringLiteral("offline-audit-wait"));
+    EXPECT_EQ(OfflineOrderRules::RemitterMemory::read(QStringLiteral("1001")).name, QStringLiteral("Demo Trader"));
+
+    // The broker approves it; a fresh look at the timeline shows the success.
+    post(QStringLiteral("/sandbox/offline/status?orderNo=%1&status=SUCCESS").arg(remit->orderNo));
+    auto *again = qobject_cast<DepositAuditResultViewController *>(RouteScreens::shared().create(
+        "DepositAuditResultViewController", {{"orderNo", remit->orderNo}, {"fromRecorder", true}}));
+    home()->pushViewController(again, false);
+    ASSERT_TRUE(QTest::qWaitFor([again] { return again->info().has_value(); }, 5000));
+    EXPECT_EQ(again->steps().at(2).title, QStringLiteral("Top up successfully"));
+    EXPECT_EQ(again->steps().at(2).status, CommonAuditStepStatus::progress);
+    shot(QStringLiteral("offline-audit-success"));
+
+    // The records of remittances list it with its Examine button.
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::remit;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return !records->records().isEmpty(); }, 5000));
+    EXPECT_EQ(records->records().first().orderNo, remit->orderNo);
+    EXPECT_EQ(records->records().first().buttonKey, QStringLiteral("Record_Examine"));
+    shot(QStringLiteral("offline-remit-records"));
+}
+
+TEST_F(OfflineOrdersInAppTest, HistoryRouteListsWithdrawalsAndDeposits)
+{
+    // One web payment made and paid on the deposit page's road.
+    bool made = false;
+    ORVNetworkProvider::request<CommonResponse>(
+        ORVNetwork::h5PayAddress(QStringLiteral("101"), QStringLiteral("1234.5")),
+        [&made](const ResponseData<CommonResponse> &, qint64, const QString &) { made = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&made] { return made; }, 5000));
+    ASSERT_EQ(deposits->orders().size(), 1);
+
+    Router::openType(RouterType::history, QString());
+    auto *page = waitFront<CapitalRecordViewController>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->titles, (QStringList{QStringLiteral("Withdraw"), QStringLiteral("Deposit")}));
+    SegmentedTitleBar *bar = page->segmented();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(148, bar->height() / 2));
+    auto *list = page->findChild<DepositRecordsViewController *>(QStringLiteral("depositRecords"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->type.has_value()) << "the Deposit tab lists the channel orders";
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->records().size() == 1; }, 5000));
+    EXPECT_EQ(list->records().first().cell.datas.size(), 3);
+    EXPECT_EQ(list->records().first().cell.datas.first().second, QStringLiteral("$1,234.50"));
+    EXPECT_FALSE(list->records().first().cell.showCancel) << "a channel order has no button";
+    EXPECT_EQ(list->heightForRow(list->orv_table(), {0, 0}), 3 * 38 + 93);
+    QTest::qWait(400);
+    shot(QStringLiteral("offline-capital-records"));
+}
+
+TEST_F(OfflineOrdersInAppTest, ACancelledOrderLosesItsBarAndTheRemitterIsForgottenAtLogout)
+{
+    RemitInfoViewController *orderPage = createRemitOrder();
+    ASSERT_NE(orderPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
+    const auto remit = orderPage->model->remit;
+    tap(button(orderPage->bottomView(), QStringLiteral("cancelButton")));
+    AlertActionPopupView *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000));
+    for (KitButton *b : alert->findChildren<KitButton *>())
+        if (b->title() == QLatin1String("Confirm"))
+            tap(b);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return front<RemitInfoViewController>() == nullptr; }, 5000))
+        << "a cancelled order's page closes";
+    EXPECT_EQ(offline->orders(QStringLiteral("demo")).first().status, QStringLiteral("CANCEL"));
+
+    OfflineOrderRules::RemitterMemory::write(QStringLiteral("1001"), QStringLiteral("Ann"), QStringLiteral("1"));
+    session->tokenValue.clear();
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    EXPECT_TRUE(OfflineOrderRules::RemitterMemory::read(QStringLiteral("1001")).name.isEmpty());
+}
+
+TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAndReported)
+{
+    DepositViewController *deposit = openDepositPage(4);
+    ASSERT_NE(deposit, nullptr);
+    BaseCollectionViewCell *chip = deposit->customAmountCell()->collection()->cellForItem({0, 0}); // 100
+    ASSERT_NE(chip, nullptr);
+    tap(chip);
+    ASSERT_TRUE(
+        QTest::qWaitFor([deposit] { return deposit->currentRate() && deposit->depositButton()->isEnabled(); }, 5000));
+    tap(deposit->depositButton());
+    auto *list = waitFront<USDTListViewController>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->loaded(); }, 5000));
+    ASSERT_EQ(list->sections()[0].size(), 2) << "TRC20 takes 10 and up, ERC20 50 and up";
+    EXPECT_TRUE(list->sections()[0][0].u_isselected) << "the first available network is chosen already";
+    EXPECT_TRUE(list->sureButton()->isEnabled());
+    // The user picks the second network.
+    TableViewCell *second = list->orv_table()->cellForRow({0, 1});
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_FALSE(list->sections()[0][0].u_isselected);
+    EXPECT_TRUE(list->sections()[0][1].u_isselected);
+    shot(QStringLiteral("offline-usdt-networks"));
+    tap(list->sureButton());
+
+    auto *orderPage = waitFront<USDTInfoViewController>();
+    ASSERT_NE(orderPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
+    const auto order = orderPage->model;
+    EXPECT_EQ(order->payChannel, QStringLiteral("USDT-ERC20"));
+    EXPECT_EQ(order->orderMoney, QStringLiteral("101")) << "ERC20 adds its fee of 1";
+    auto *receiver = orderPage->findChild<USDTInfoReceiverView *>();
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(readQr(receiver->qrCode()), order->receiveAddress);
+    tap(receiver->findChild<QWidget *>(QStringLiteral("copyAddressButton")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), order->receiveAddress);
+    QImage saved;
+    BridgeServices::shared().writeToPhotoAlbum = [&saved](const QImage &image,
+                                                          std::function<void(const QString &)> done) {
+        saved = image;
+        done(QString());
+    };
+    tap(receiver->findChild<QWidget *>(QStringLiteral("saveQrCodeButton")));
+    EXPECT_EQ(readQr(saved), order->receiveAddress) << "the saved picture is the wallet's code";
+    auto *card = orderPage->findChild<DepositInfoCardView *>();
+    ASSERT_NE(card, nullptr);
+    tap(card->findChild<QWidget *>(QStringLiteral("amountCopyButton")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("101")) << "what to pay, not the 100 credited";
+    shot(QStringLiteral("offline-usdt-order"));
+
+    tap(button(orderPage->bottomView(), QStringLiteral("paidButton")));
+    KitButton *paid = alertButton(QStringLiteral("Have been paid"));
+    ASSERT_NE(paid, nullptr);
+    tap(paid);
+    auto *form = waitFront<USDTUserInfoViewController>();
+    ASSERT_NE(form, nullptr);
+    QTest::qWait(50);
+    ASSERT_NE(form->fieldCell(2), nullptr);
+    EXPECT_EQ(form->fieldCell(0)->field()->text(), QStringLiteral("101"));
+    // The user says 99 went out: that is the report, the order still asks for 100.
+    form->fieldCell(0)->field()->setFocus();
+    form->fieldCell(0)->field()->selectAll();
+    QTest::keyClicks(form->fieldCell(0)->field(), QStringLiteral("99"));
+    form->fieldCell(1)->field()->setFocus();
+    QTest::keyClicks(form->fieldCell(1)->field(), QStringLiteral("0xfeed"));
+    tap(form->submitButton());
+    EXPECT_EQ(order->remittanceStatus, QStringLiteral("ORDER")) << "no sender yet";
+    form->fieldCell(2)->field()->setFocus();
+    QTest::keyClicks(form->fieldCell(2)->field(), QStringLiteral("0xabc"));
+    tap(form->findChild<USDTUserInfoFooterView *>());
+    ASSERT_TRUE(QTest::qWaitFor([order] { return !order->pictureVoucher.isEmpty(); }, 5000));
+    EXPECT_EQ(order->u_sentAmount, QStringLiteral("99"));
+    EXPECT_EQ(order->orderRecharge, QStringLiteral("100"));
+    shot(QStringLiteral("offline-usdt-proof"));
+    tap(form->submitButton());
+    auto *audit = waitFront<DepositAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("100"));
+    const auto &stored = offline->orders(QStringLiteral("demo")).first();
+    EXPECT_EQ(stored.report.value(QStringLiteral("amount")).toString(), QStringLiteral("99"));
+    EXPECT_EQ(stored.report.value(QStringLiteral("txID")).toString(), QStringLiteral("0xfeed"));
+
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::digital;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return !records->records().isEmpty(); }, 5000));
+    EXPECT_EQ(records->records().first().cell.datas.at(1).second, QStringLiteral("USDT-ERC20"));
+    EXPECT_EQ(records->records().first().buttonKey, QStringLiteral("Record_Amend"));
+    shot(QStringLiteral("offline-usdt-records"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OfflineOrdersInAppTest, RecordsShowEachStatusWithItsButtonColourAndHeight)
+{
+    struct Case
+    {
+        const char *status;
+        const char *buttonKey;
+        bool red;
+    };
+    const Case cases[] = {
+        {"ORDER", "Record_Amend", false},
+        {"WAIT", "Record_Amend", false},
+        {"SUCCESS", "Record_Examine", false},
+        {"VERIFY_PASS", "Record_Examine", false},
+        {"PROCESSING", "", false},
+        {"FAIL", "", true},
+        {"REFUNDED", "", true},
+        {"TIMEOUT", "", true},
+        {"CANCEL", "", true},
+        {"SOMETHING_NEW", "", false},
+    };
+    // Newest first: add them in reverse so the list reads in the table's order.
+    for (int i = int(std::size(cases)) - 1; i >= 0; --i)
+        offline->add(false, QLatin1String(cases[i].status), QStringLiteral("100"));
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::digital;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 10; }, 5000));
+    ASSERT_TRUE(settle());
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case &c = cases[row];
+        SCOPED_TRACE(c.status);
+        const DepositRecordsViewController::Record &record = records->records().at(row);
+        EXPECT_EQ(record.buttonKey, QLatin1String(c.buttonKey));
+        EXPECT_EQ(record.cell.showCancel, *c.buttonKey != 0);
+        EXPECT_EQ(record.cell.datas.size(), 4);
+        EXPECT_EQ(records->heightForRow(records->orv_table(), {0, row}), 4 * 38 + 93);
+        records->orv_table()->setContentOffset(
+            QPointF(0, std::max(0.0, records->orv_table()->rectForRow({0, row}).top() - 100)));
+        QCoreApplication::processEvents();
+        TableViewCell *cell = records->orv_table()->cellForRow({0, row});
+        ASSERT_NE(cell, nullptr);
+        auto *status = cell->findChild<QLabel *>(QStringLiteral("statusLabel"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->palette().color(QPalette::WindowText), c.red ? Palette::red() : Palette::theme());
+        auto *action = cell->findChild<KitButton *>(QStringLiteral("undoButton"));
+        EXPECT_EQ(action->isVisibleTo(cell), *c.buttonKey != 0);
+        if (*c.buttonKey) {
+            EXPECT_EQ(action->title(), localized(QLatin1String(c.buttonKey)));
+        }
+    }
+    records->orv_table()->setContentOffset(QPointF(0, 0));
+    shot(QStringLiteral("offline-records-statuses"));
+
+    // Amend opens the order page from the records: no link back to them there.
+    TableViewCell *first = records->orv_table()->cellForRow({0, 0});
+    tap(first->findChild<KitButton *>(QStringLiteral("undoButton")));
+    auto *orderPage = waitFront<USDTInfoViewController>();
+    ASSERT_NE(orderPage, nullptr);
+    EXPECT_TRUE(orderPage->isFromRecord);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
+    EXPECT_EQ(button(orderPage->bottomView(), QStringLiteral("recordsLink")), nullptr);
+    EXPECT_NE(button(orderPage->bottomView(), QStringLiteral("paidButton")), nullptr);
+
+    // A tap elsewhere on a record opens its timeline, from the records.
+    home()->popViewController(false);
+    ASSERT_TRUE(settle());
+    QTest::mouseClick(records->orv_table()->cellForRow({0, 2}), Qt::LeftButton, {}, QPoint(60, 100));
+    auto *audit = waitFront<DepositAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    EXPECT_EQ(audit->model->orderNo, records->records().at(2).orderNo);
+    EXPECT_TRUE(audit->model->fromRecorder);
+}
+
+TEST_F(OfflineOrdersInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
+{
+    for (int i = 0; i < 25; ++i)
+        offline->add(true, QStringLiteral("WAIT"), QString::number(10 + i));
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::remit;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 20; }, 5000));
+    RefreshFooter *footer = records->orv_table()->refreshFooter();
+    ASSERT_NE(footer, nullptr);
+    post(QStringLiteral("/sandbox/offline/records?fail=1"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([footer] { return !footer->isRefreshing(); }, 5000)) << "the pull ends";
+    EXPECT_EQ(records->orv_pageNo, 1) << "the failed page is asked for again";
+    EXPECT_EQ(records->records().size(), 20) << "the rows stay";
+    post(QStringLiteral("/sandbox/offline/records?fail=0"));
+    footer->beginRefreshing();
+    ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 25; }, 5000));
+    EXPECT_EQ(records->orv_pageNo, 2);
+    EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
+}
+
+TEST_F(OfflineOrdersInAppTest, RemitterFormPicksTheTimeOnItsSheetAndMarksOnlyTheFirstMissingField)
+{
+    auto remit = std::make_shared<RemitDepositInfoModel>([] {
+        RemitDepositInfoModel o;
+        o.remittanceStatus = QStringLiteral("WAIT");
+        o.orderMoney = QStringLiteral("730");
+        o.userTime = 1700000000000;
+        return o;
+    }());
+    auto *form = new RemitUserInfoViewController;
+    form->model = RemitUserInfoViewController::Model{remit, false};
+    home()->pushViewController(form, false);
+    ASSERT_TRUE(settle());
+    QTest::qWait(50);
+    ASSERT_NE(form->fieldCell(3), nullptr);
+    EXPECT_TRUE(form->fieldCell(0)->field()->text().isEmpty()) << "a WAIT order is not pre-filled";
+    EXPECT_EQ(remit->u_time,
+              QDateTime::fromMSecsSinceEpoch(1700000000000).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    EXPECT_TRUE(form->submitButton()->isEnabled());
+
+    tap(form->submitButton());
+    EXPECT_EQ(form->fieldCell(0)->outlineColor(), Palette::red()) << "the amount is marked";
+    EXPECT_NE(form->fieldCell(2)->outlineColor(), Palette::red()) << "the name waits its turn";
+
+    // The time row opens the sheet; Confirm without turning the wheels keeps the initial time.
+    remit->u_time.clear();
+    tap(form->fieldCell(3));
+    AlertController *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *a : wiring->window()->findChildren<AlertController *>())
+                if (a->isVisible())
+                    sheet = a;
+            return sheet != nullptr;
+        },
+        5000));
+    EXPECT_FALSE(remit->u_time.isEmpty()) << "the picked text is stored before the sheet shows";
+    QTest::qWait(400);
+    shot(QStringLiteral("offline-remit-time-sheet"));
+    KitButton *confirm = nullptr;
+    for (KitButton *b : sheet->findChildren<KitButton *>())
+        if (b->title() == QLatin1String("Confirm"))
+            confirm = b;
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm);
+    const QString expected = QDateTime::fromMSecsSinceEpoch(1700000000000).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->fieldCell(3)->field()->text() == expected; }, 5000));
+    EXPECT_EQ(remit->u_time, expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesItsBar)
+{
+    OfflineOrderOperations::Order &lapsing = offline->add(true, QStringLiteral("ORDER"), QStringLiteral("300"));
+    lapsing.deadline = double(QDateTime::currentMSecsSinceEpoch()) + 1500;
+    auto *page = new RemitInfoViewController;
+    auto order = std::make_shared<RemitDepositInfoModel>();
+    order->id = lapsing.id;
+    page->model = RemitInfoViewController::Model{order, true};
+    home()->pushViewController(page, false);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
+    EXPECT_EQ(button(page->bottomView(), QStringLiteral("recordsLink")), nullptr) << "opened from the records";
+    EXPECT_EQ(page->orv_table()->contentInset().bottom(), 78);
+    ASSERT_TRUE(QTest::qWaitFor([order] { return order->remittanceStatus == QLatin1String("TIMEOUT"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() == nullptr; }, 2000));
+    EXPECT_EQ(page->orv_table()->contentInset().bottom(), 0);
+    for (DepositInfoCardView *card : page->findChildren<DepositInfoCardView *>())
+        EXPECT_FALSE(card->isCounting()) << "no countdown once the order timed out";
+    shot(QStringLiteral("offline-remit-timeout"));
+}
+
+} // namespace
