@@ -55,6 +55,18 @@ protected:
     }
 
     TradeOperations::Book &book() const { return trade->book(MarketOperations::demoUser()); }
+    // Half a lot of EURUSD bought at the ask, in the demo user's book.
+    TradeOperations::Position holdEurusd() const
+    {
+        TradeOperations::Position held;
+        held.orderId = trade->nextOrderId();
+        held.symbol = QStringLiteral("EURUSD");
+        held.buy = true;
+        held.volume = 0.5;
+        held.openPrice = trade->quote(held.symbol)->second;
+        book().positions.append(held);
+        return held;
+    }
 
     void tap(QWidget *widget) const
     {
@@ -376,13 +388,7 @@ TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)
 
 TEST_F(OrderLifecycleInAppTest, TheCloseSheetFollowsPricesAndTheQuickClosePreference)
 {
-    TradeOperations::Position held;
-    held.orderId = trade->nextOrderId();
-    held.symbol = QStringLiteral("EURUSD");
-    held.buy = true;
-    held.volume = 0.5;
-    held.openPrice = trade->quote(held.symbol)->second;
-    book().positions.append(held);
+    const TradeOperations::Position held = holdEurusd();
     reloadPositions();
     ASSERT_EQ(manager().positionArray().size(), 1);
     const PositionModel position = manager().positionArray().first();
@@ -472,13 +478,7 @@ TEST_F(OrderLifecycleInAppTest, AVoucherPositionShowsTheLossNoteWhileItLoses)
 
 TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
 {
-    TradeOperations::Position held;
-    held.orderId = trade->nextOrderId();
-    held.symbol = QStringLiteral("EURUSD");
-    held.buy = true;
-    held.volume = 0.5;
-    held.openPrice = trade->quote(held.symbol)->second;
-    book().positions.append(held);
+    const TradeOperations::Position held = holdEurusd();
     const QString id = QString::number(held.orderId);
     const QString bid = QString::number(trade->quote(held.symbol)->first, 'f', 5);
     struct Case
