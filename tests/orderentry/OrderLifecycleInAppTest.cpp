@@ -101,6 +101,18 @@ protected:
         QTest::qWait(found && found->type != 1 ? 400 : 50);
         return ok ? found : nullptr;
     }
+    // The cash order sheet once the symbol's terms came in (its submit button shows a price), else nullptr.
+    QuickTranscationPopup *pricedOrderSheet() const
+    {
+        QuickTranscationPopup *popup = nullptr;
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                popup = arrived<QuickTranscationPopup>(200);
+                return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
+            },
+            5000);
+        return ok ? popup : nullptr;
+    }
     template <typename T> bool gone() const
     {
         return QTest::qWaitFor(
@@ -164,13 +176,8 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
     ASSERT_NE(page, nullptr);
     tap(page->operationView()->buyButton());
-    QuickTranscationPopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            popup = arrived<QuickTranscationPopup>(200);
-            return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
-        },
-        5000));
+    QuickTranscationPopup *popup = pricedOrderSheet();
+    ASSERT_NE(popup, nullptr);
     // The unchosen side reads in the secondary text on the light fill.
     EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderSell"))->titleColor(), Palette::subText());
     EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderBuy"))->titleColor(), Palette::whiteText());
@@ -264,13 +271,8 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
 TEST_F(OrderLifecycleInAppTest, APendingOrderIsPlacedAndEdited)
 {
     BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("EURUSD"), QStringLiteral("pending"));
-    QuickTranscationPopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            popup = arrived<QuickTranscationPopup>(200);
-            return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
-        },
-        5000));
+    QuickTranscationPopup *popup = pricedOrderSheet();
+    ASSERT_NE(popup, nullptr);
     const auto [bid, ask] = *trade->quote(QStringLiteral("EURUSD"));
     const QString limit = QString::number(ask - 0.01, 'f', 5);
     type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending")), limit);
