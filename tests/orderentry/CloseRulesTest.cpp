@@ -1,4 +1,5 @@
 #include "class/transcation/model/CloseRules.h"
+#include "EurusdOrder.h"
 #include "class/common/voucher/model/VouchersInfoModel.h"
 #include "support/QStringPrinter.h"
 
@@ -6,18 +7,6 @@
 
 // Close lots refused before sending, what a close leaves of a position, and what the success summary repeats.
 namespace {
-
-TranscationSubmitModel order(CommonTranscationType type, std::optional<QString> sl = std::nullopt,
-                             std::optional<QString> pendingPrice = std::nullopt)
-{
-    TranscationSubmitModel m;
-    m.type = type;
-    m.symbolCode = QStringLiteral("EURUSD");
-    m.lots = QStringLiteral("0.1");
-    m.stopLoss = std::move(sl);
-    m.pendingPrice = std::move(pendingPrice);
-    return m;
-}
 
 TEST(CloseLotsTest, RefusedBeforeSending)
 {
@@ -71,15 +60,15 @@ TEST(DealSuccessRowsTest, WhatTheSummaryRepeats)
             out << r.title + QStringLiteral("=") + r.desc;
         return out;
     };
-    TranscationSubmitModel market = order(CommonTranscationType::buy());
+    TranscationSubmitModel market = eurusdOrder(CommonTranscationType::buy());
     market.price = QStringLiteral("1.08480");
     EXPECT_EQ(texts(dealSuccessRows(market)), (QStringList{"Symbol=EURUSD", "Type=BUY", "Open price=1.08480",
                                                            "Lot(s)=0.1", "Stop Loss=Not Set", "Take Profit=Not Set"}));
     const TranscationSubmitModel pendingSell =
-        order(CommonTranscationType::pending(false), QStringLiteral("1.1"), QStringLiteral("1.09"));
+        eurusdOrder(CommonTranscationType::pending(false), QStringLiteral("1.1"), std::nullopt, QStringLiteral("1.09"));
     EXPECT_EQ(texts(dealSuccessRows(pendingSell)), (QStringList{"Symbol=EURUSD", "Type=SELL", "Pending price=1.09",
                                                                 "Lot(s)=0.1", "Stop Loss=1.1", "Take Profit=Not Set"}));
-    TranscationSubmitModel voucherOrder = order(CommonTranscationType::sell());
+    TranscationSubmitModel voucherOrder = eurusdOrder(CommonTranscationType::sell());
     voucherOrder.u_openPrice = QStringLiteral("2300.5");
     VouchersInfoModel voucher;
     voucher.volume = QStringLiteral("0.01");

@@ -55,6 +55,18 @@ protected:
     }
 
     TradeOperations::Book &book() const { return trade->book(MarketOperations::demoUser()); }
+    // Half a lot of EURUSD bought at the ask, in the demo user's book.
+    TradeOperations::Position holdEurusd() const
+    {
+        TradeOperations::Position held;
+        held.orderId = trade->nextOrderId();
+        held.symbol = QStringLiteral("EURUSD");
+        held.buy = true;
+        held.volume = 0.5;
+        held.openPrice = trade->quote(held.symbol)->second;
+        book().positions.append(held);
+        return held;
+    }
 
     void tap(QWidget *widget) const
     {
@@ -88,6 +100,18 @@ protected:
         // A centred popup fades in.
         QTest::qWait(found && found->type != 1 ? 400 : 50);
         return ok ? found : nullptr;
+    }
+    // The cash order sheet once the symbol's terms came in (its submit button shows a price), else nullptr.
+    QuickTranscationPopup *pricedOrderSheet() const
+    {
+        QuickTranscationPopup *popup = nullptr;
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                popup = arrived<QuickTranscationPopup>(200);
+                return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
+            },
+            5000);
+        return ok ? popup : nullptr;
     }
     template <typename T> bool gone() const
     {
@@ -152,13 +176,8 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
     ASSERT_NE(page, nullptr);
     tap(page->operationView()->buyButton());
-    QuickTranscationPopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            popup = arrived<QuickTranscationPopup>(200);
-            return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
-        },
-        5000));
+    QuickTranscationPopup *popup = pricedOrderSheet();
+    ASSERT_NE(popup, nullptr);
     // The unchosen side reads in the secondary text on the light fill.
     EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderSell"))->titleColor(), Palette::subText());
     EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderBuy"))->titleColor(), Palette::whiteText());
@@ -252,13 +271,8 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
 TEST_F(OrderLifecycleInAppTest, APendingOrderIsPlacedAndEdited)
 {
     BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("EURUSD"), QStringLiteral("pending"));
-    QuickTranscationPopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            popup = arrived<QuickTranscationPopup>(200);
-            return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
-        },
-        5000));
+    QuickTranscationPopup *popup = pricedOrderSheet();
+    ASSERT_NE(popup, nullptr);
     const auto [bid, ask] = *trade->quote(QStringLiteral("EURUSD"));
     const QString limit = QString::number(ask - 0.01, 'f', 5);
     type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderPending")), limit);
@@ -376,13 +390,7 @@ TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)
 
 TEST_F(OrderLifecycleInAppTest, TheCloseSheetFollowsPricesAndTheQuickClosePreference)
 {
-    TradeOperations::Position held;
-    held.orderId = trade->nextOrderId();
-    held.symbol = QStringLiteral("EURUSD");
-    held.buy = true;
-    held.volume = 0.5;
-    held.openPrice = trade->quote(held.symbol)->second;
-    book().positions.append(held);
+    const TradeOperations::Position held = holdEurusd();
     reloadPositions();
     ASSERT_EQ(manager().positionArray().size(), 1);
     const PositionModel position = manager().positionArray().first();
@@ -472,13 +480,7 @@ TEST_F(OrderLifecycleInAppTest, AVoucherPositionShowsTheLossNoteWhileItLoses)
 
 TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
 {
-    TradeOperations::Position held;
-    held.orderId = trade->nextOrderId();
-    held.symbol = QStringLiteral("EURUSD");
-    held.buy = true;
-    held.volume = 0.5;
-    held.openPrice = trade->quote(held.symbol)->second;
-    book().positions.append(held);
+    const TradeOperations::Position held = holdEurusd();
     const QString id = QString::number(held.orderId);
     const QString bid = QString::number(trade->quote(held.symbol)->first, 'f', 5);
     struct Case

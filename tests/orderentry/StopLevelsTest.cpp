@@ -1,4 +1,5 @@
 #include "class/transcation/model/StopLevels.h"
+#include "EurusdOrder.h"
 #include "class/quotation/model/QuotationSymbolDetailUnitModel.h"
 #include "class/trade/model/PendingModel.h"
 #include "class/trade/model/PositionModel.h"
@@ -31,20 +32,6 @@ QuotationSymbolDetailUnitModel eurusd()
     return unit;
 }
 
-TranscationSubmitModel order(CommonTranscationType type, std::optional<QString> sl = std::nullopt,
-                             std::optional<QString> tp = std::nullopt,
-                             std::optional<QString> pendingPrice = std::nullopt)
-{
-    TranscationSubmitModel m;
-    m.type = type;
-    m.symbolCode = QStringLiteral("EURUSD");
-    m.lots = QStringLiteral("0.1");
-    m.stopLoss = std::move(sl);
-    m.takeProfit = std::move(tp);
-    m.pendingPrice = std::move(pendingPrice);
-    return m;
-}
-
 struct RowCase
 {
     const char *label;
@@ -60,25 +47,26 @@ TEST(StopRowTest, RangeAndExpectedResultOfTheOrderForm)
 {
     const QString unbounded = unboundedStopMaximum();
     const RowCase cases[] = {
-        {"buy take profit lies above the bid", order(CommonTranscationType::buy()), CommonSLTPType::tp,
+        {"buy take profit lies above the bid", eurusdOrder(CommonTranscationType::buy()), CommonSLTPType::tp,
          "Take Profit >= 1.0853", "1.0853", unbounded, "Expected Profit: -$21,700.00"},
-        {"buy stop loss lies below the bid", order(CommonTranscationType::buy()), CommonSLTPType::sl,
+        {"buy stop loss lies below the bid", eurusdOrder(CommonTranscationType::buy()), CommonSLTPType::sl,
          "Stop Loss <= 1.0843", "0", "1.0843", "Expected Loss: -$10,850.00"},
-        {"sell stop loss lies above the ask", order(CommonTranscationType::sell()), CommonSLTPType::sl,
+        {"sell stop loss lies above the ask", eurusdOrder(CommonTranscationType::sell()), CommonSLTPType::sl,
          "Stop Loss >= 1.0855", "1.0855", unbounded, "Expected Loss: $10,848.00"},
-        {"sell take profit lies below the ask", order(CommonTranscationType::sell()), CommonSLTPType::tp,
+        {"sell take profit lies below the ask", eurusdOrder(CommonTranscationType::sell()), CommonSLTPType::tp,
          "Take Profit <= 1.0845", "0", "1.0845", "Expected Profit: $21,696.00"},
         {"buy at 1.085 stopped at 1.08 loses $50 at the ask rate",
-         order(CommonTranscationType::buy(), QStringLiteral("1.08")), CommonSLTPType::sl, "Stop Loss <= 1.0843", "0",
-         "1.0843", "Expected Loss: -$50.00"},
+         eurusdOrder(CommonTranscationType::buy(), QStringLiteral("1.08")), CommonSLTPType::sl, "Stop Loss <= 1.0843",
+         "0", "1.0843", "Expected Loss: -$50.00"},
         {"the same level as a sell's take profit uses the bid rate",
-         order(CommonTranscationType::sell(), std::nullopt, QStringLiteral("1.08")), CommonSLTPType::tp,
+         eurusdOrder(CommonTranscationType::sell(), std::nullopt, QStringLiteral("1.08")), CommonSLTPType::tp,
          "Take Profit <= 1.0845", "0", "1.0845", "Expected Profit: $96.00"},
         {"pending buy without a price: no expected result, range from the bid",
-         order(CommonTranscationType::pending(true), std::nullopt, QStringLiteral("1.09")), CommonSLTPType::tp,
+         eurusdOrder(CommonTranscationType::pending(true), std::nullopt, QStringLiteral("1.09")), CommonSLTPType::tp,
          "Take Profit >= 1.0853", "1.0853", unbounded, "Expected Profit: --"},
         {"pending buy at 1.07: range and result from its own price",
-         order(CommonTranscationType::pending(true), std::nullopt, QStringLiteral("1.071"), QStringLiteral("1.07000")),
+         eurusdOrder(CommonTranscationType::pending(true), std::nullopt, QStringLiteral("1.071"),
+                     QStringLiteral("1.07000")),
          CommonSLTPType::tp, "Take Profit >= 1.0705", "1.0705", unbounded, "Expected Profit: $20.00"},
     };
     const QuotationSymbolDetailUnitModel unit = eurusd();
@@ -117,7 +105,7 @@ TEST(StopRowTest, EdgesOfTheRange)
     // Without a quote the order form has no inputs.
     QuotationSymbolDetailUnitModel bare = eurusd();
     bare.symbol.reset();
-    EXPECT_FALSE(orderStopInputs(bare, order(CommonTranscationType::buy()), CommonSLTPType::sl).has_value());
+    EXPECT_FALSE(orderStopInputs(bare, eurusdOrder(CommonTranscationType::buy()), CommonSLTPType::sl).has_value());
 }
 
 TEST(StopRowTest, PositionAndPendingFormsMeasureFromTheirOwnPrices)

@@ -3,8 +3,6 @@
 #include "PendingDetailViewController.h"
 #include "TradeScreens.h"
 
-#include "base/KitScreen.h"
-#include "base/cell/BaseEmptyCell.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
@@ -14,27 +12,28 @@
 #include "class/trade/model/PendingListReducer.h"
 #include "extension/ui/Palette.h"
 #include "platform/NotificationCenter.h"
-#include "quandel/QDLDeviceInfo.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 
 PendingViewController::PendingViewController(AccountManager *manager, QWidget *parent)
-    : BasePagingChildViewController(parent)
-    , m_manager(manager)
+    : TradeListPage(manager, parent)
 {}
 
 PendingViewController::~PendingViewController()
 {
-    if (m_manager)
-        m_manager->removeListener(this);
     NotificationCenter::shared().removeObserver(this);
 }
 
 void PendingViewController::viewDidLoad()
 {
     BasePagingChildViewController::viewDidLoad();
-    setupTable();
+    orv_table()->registerCell<PendingListCell>();
+    QPointer<PendingViewController> self(this);
+    setupTable([self] {
+        if (self)
+            self->requestPendingList();
+    });
     m_accountId = currentAccountId();
     requestPendingList();
     NotificationCenter::addNotificationObserver(
@@ -42,24 +41,7 @@ void PendingViewController::viewDidLoad()
         [this](const Notification &n) { updatePendingWithNotification(n.userInfo); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [this](const Notification &) { startOver(); });
-    if (m_manager)
-        m_manager->addListener(this);
-}
-
-void PendingViewController::setupTable()
-{
-    TableView *table = orv_table();
-    table->registerCell<PendingListCell>();
-    table->registerCell<BaseEmptyCell>();
-    table->setSeparatorStyle(TableView::SeparatorStyle::SingleLine);
-    table->setSeparatorColor(Palette::line());
-    table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
-    table->setContentInset(QMarginsF(0, 0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
-    QPointer<PendingViewController> self(this);
-    addHeaderRefresh(table, [self] {
-        if (self)
-            self->refreshFirstPage([self] { self->requestPendingList(); });
-    });
+    listenToManager();
 }
 
 QString PendingViewController::currentAccountId() const
@@ -71,18 +53,7 @@ QString PendingViewController::currentAccountId() const
 
 QList<PendingModel> PendingViewController::orders() const
 {
-    QList<PendingModel> out;
-    for (const QVariant &row : orv_datas())
-        out.append(row.value<PendingModel>());
-    return out;
-}
-
-void PendingViewController::showRows(const QList<PendingModel> &orders)
-{
-    QVariantList rows;
-    for (const PendingModel &p : orders)
-        rows.append(QVariant::fromValue(p));
-    setOrv_datas(rows);
+    return rowsAs<PendingModel>();
 }
 
 void PendingViewController::requestPendingList()
@@ -119,7 +90,7 @@ void PendingViewController::startOver()
     m_accountId = currentAccountId();
     hidePageLoad(this);
     endRefreshing(orv_table());
-    showRows({});
+    setRows(QList<PendingModel>());
     orv_table()->reloadData();
     requestPendingList();
 }
@@ -142,33 +113,23 @@ void PendingViewController::updatePendingWithNotification(const QVariantMap &use
     case PendingListReducer::Action::ignore:
         return;
     case PendingListReducer::Action::apply:
-        showRows(result.rows);
+        setRows(result.rows);
         orv_table()->reloadData();
         return;
     }
 }
 
-int PendingViewController::numberOfRows(TableView *, int)
-{
-    return std::max<int>(1, int(orv_datas().size()));
-}
-
 double PendingViewController::heightForRow(TableView *, IndexPath)
 {
     if (orv_datas().isEmpty())
-        return KitScreen::height() - QDLDeviceInfo::safeAreaTopAdapter(104) - QDLDeviceInfo::safeAreaBottomAdapter(49);
+        return emptyRowHeight();
     return PendingListCell::kHeight;
 }
 
 TableViewCell *PendingViewController::cellForRow(TableView *table, IndexPath indexPath)
 {
-    if (orv_datas().isEmpty()) {
-        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("BaseEmptyCell"));
-        hidePageLoad(cell->contentView());
-        showPageLoad(cell->contentView(), PageLoadConfig::empty(), Palette::background(),
-                     [](PageLoadView *view) { view->config()->topMargin = -300; });
-        return cell;
-    }
+    if (orv_datas().isEmpty())
+        return emptyCell(table, PageLoadConfig::empty());
     auto *cell = qobject_cast<PendingListCell *>(table->dequeueReusableCell(QStringLiteral("PendingListCell")));
     QPointer<PendingViewController> self(this);
     cell->actionHandler = [self](PendingListCell::Action action, const PendingModel &order) {
@@ -181,10 +142,7 @@ TableViewCell *PendingViewController::cellForRow(TableView *table, IndexPath ind
         if (TradeScreens::checkHook(bool(TradeScreens::hooks().editPending), "editPending"))
             TradeScreens::hooks().editPending(order);
     };
-    cell->marketClosedHandler = [](double nextOpenTime) {
-        if (TradeScreens::checkHook(bool(TradeScreens::hooks().marketClosed), "marketClosed"))
-            TradeScreens::hooks().marketClosed(nextOpenTime);
-    };
+    cell->marketClosedHandler = &TradeListPage::showMarketClosed;
     cell->setModel(orv_datas().value(indexPath.row).value<PendingModel>());
     return cell;
 }

@@ -3,8 +3,6 @@
 #include "PositionDetailViewController.h"
 #include "TradeScreens.h"
 
-#include "base/KitScreen.h"
-#include "base/cell/BaseEmptyCell.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitImage.h"
@@ -14,66 +12,35 @@
 #include "class/account/manager/AccountManager.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
-#include "quandel/QDLDeviceInfo.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 
 PositionViewController::PositionViewController(AccountManager *manager, QWidget *parent)
-    : BasePagingChildViewController(parent)
-    , m_manager(manager)
+    : TradeListPage(manager, parent)
 {}
-
-PositionViewController::~PositionViewController()
-{
-    if (m_manager)
-        m_manager->removeListener(this);
-}
 
 void PositionViewController::viewDidLoad()
 {
     BasePagingChildViewController::viewDidLoad();
-    setupTable();
-    loadPositionList();
-    if (m_manager)
-        m_manager->addListener(this);
-}
-
-void PositionViewController::setupTable()
-{
-    TableView *table = orv_table();
-    table->registerCell<PositionListCell>();
-    table->registerCell<BaseEmptyCell>();
-    table->setSeparatorStyle(TableView::SeparatorStyle::SingleLine);
-    table->setSeparatorColor(Palette::line());
-    table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
-    table->setContentInset(QMarginsF(0, 0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
+    orv_table()->registerCell<PositionListCell>();
     QPointer<PositionViewController> self(this);
-    addHeaderRefresh(table, [self] {
+    setupTable([self] {
         if (self)
-            self->refreshFirstPage([self] { self->loadPositionList(); });
+            self->loadPositionList();
     });
+    loadPositionList();
+    listenToManager();
 }
 
 QList<PositionModel> PositionViewController::positions() const
 {
-    QList<PositionModel> out;
-    for (const QVariant &row : orv_datas())
-        out.append(row.value<PositionModel>());
-    return out;
-}
-
-void PositionViewController::showRows(const QList<PositionModel> &positions)
-{
-    QVariantList rows;
-    for (const PositionModel &p : positions)
-        rows.append(QVariant::fromValue(p));
-    setOrv_datas(rows);
+    return rowsAs<PositionModel>();
 }
 
 void PositionViewController::loadPositionList()
 {
-    showRows(m_manager ? m_manager->positionArray() : QList<PositionModel>());
+    setRows(m_manager ? m_manager->positionArray() : QList<PositionModel>());
     if (orv_datas().isEmpty() && m_manager)
         showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     if (!m_manager) {
@@ -86,7 +53,7 @@ void PositionViewController::loadPositionList()
         if (!self)
             return;
         hidePageLoad(self);
-        self->showRows(positions);
+        self->setRows(positions);
         endRefreshing(self->orv_table());
         self->orv_table()->reloadData();
     });
@@ -98,19 +65,14 @@ void PositionViewController::positionsDidChange(const QList<PositionModel> &posi
     // answer then, so the placeholder and the pull end here as well.
     hidePageLoad(this);
     endRefreshing(orv_table());
-    showRows(positions);
+    setRows(positions);
     orv_table()->reloadData();
-}
-
-int PositionViewController::numberOfRows(TableView *, int)
-{
-    return std::max<int>(1, int(orv_datas().size()));
 }
 
 double PositionViewController::heightForRow(TableView *, IndexPath indexPath)
 {
     if (orv_datas().isEmpty())
-        return KitScreen::height() - QDLDeviceInfo::safeAreaTopAdapter(104) - QDLDeviceInfo::safeAreaBottomAdapter(49);
+        return emptyRowHeight();
     const PositionModel p = orv_datas().value(indexPath.row).value<PositionModel>();
     return p.publishOrderFlag ? PositionListCell::kHeightWithPublish : PositionListCell::kHeight;
 }
@@ -118,7 +80,6 @@ double PositionViewController::heightForRow(TableView *, IndexPath indexPath)
 TableViewCell *PositionViewController::cellForRow(TableView *table, IndexPath indexPath)
 {
     if (orv_datas().isEmpty()) {
-        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("BaseEmptyCell"));
         PageLoadConfig config;
         TextAttributes themed;
         themed.foregroundColor = Palette::theme();
@@ -129,10 +90,7 @@ TableViewCell *PositionViewController::cellForRow(TableView *table, IndexPath in
             if (TradeScreens::checkHook(bool(TradeScreens::hooks().openURL), "openURL"))
                 TradeScreens::hooks().openURL(QStringLiteral("tallyvane://qmz/app/main?tab=quotation"));
         };
-        hidePageLoad(cell->contentView());
-        showPageLoad(cell->contentView(), config, Palette::background(),
-                     [](PageLoadView *view) { view->config()->topMargin = -300; });
-        return cell;
+        return emptyCell(table, config);
     }
     auto *cell = qobject_cast<PositionListCell *>(table->dequeueReusableCell(QStringLiteral("PositionListCell")));
     QPointer<PositionViewController> self(this);
@@ -140,10 +98,7 @@ TableViewCell *PositionViewController::cellForRow(TableView *table, IndexPath in
         if (self)
             self->rowAction(action, position);
     };
-    cell->marketClosedHandler = [](double nextOpenTime) {
-        if (TradeScreens::checkHook(bool(TradeScreens::hooks().marketClosed), "marketClosed"))
-            TradeScreens::hooks().marketClosed(nextOpenTime);
-    };
+    cell->marketClosedHandler = &TradeListPage::showMarketClosed;
     cell->setModel(orv_datas().value(indexPath.row).value<PositionModel>());
     return cell;
 }

@@ -24,6 +24,25 @@ QString rounded(const QString &a, DecimalOperation op, const QString &b, int sca
     return decimalCalculate(a, op, b, scale, false, Decimal::RoundingMode::Plain);
 }
 
+// An open position and a pending order carry the same stop terms; only the side and the price the stops are
+// measured from are read differently.
+template <class Trade>
+StopRowInputs tradeStopInputs(const Trade &p, CommonSLTPType kind, bool isBuy, const QString &openPrice)
+{
+    StopRowInputs in;
+    in.isBuy = isBuy;
+    in.level = orZero(kind == CommonSLTPType::sl ? p.sl : p.tp);
+    in.openPrice = openPrice;
+    in.basePrice = p.currentPrice;
+    in.volume = p.volume.isEmpty() ? QStringLiteral("0.01") : p.volume;
+    in.contractSize = p.contractSize;
+    in.exchangeRate = kind == CommonSLTPType::sl ? p.profitAskExchangeRate : p.profitBidExchangeRate;
+    in.stopDistance = orZero(p.u_limitLevelPrice);
+    in.tickSize = p.tickSize;
+    in.priceScale = p.priceScale;
+    return in;
+}
+
 } // namespace
 
 QString unboundedStopMaximum()
@@ -113,34 +132,12 @@ std::optional<StopRowInputs> orderStopInputs(const QuotationSymbolDetailUnitMode
 
 StopRowInputs positionStopInputs(const PositionModel &p, CommonSLTPType kind)
 {
-    StopRowInputs in;
-    in.isBuy = p.isBuy();
-    in.level = orZero(kind == CommonSLTPType::sl ? p.sl : p.tp);
-    in.openPrice = p.openPrice;
-    in.basePrice = p.currentPrice;
-    in.volume = p.volume.isEmpty() ? QStringLiteral("0.01") : p.volume;
-    in.contractSize = p.contractSize;
-    in.exchangeRate = kind == CommonSLTPType::sl ? p.profitAskExchangeRate : p.profitBidExchangeRate;
-    in.stopDistance = orZero(p.u_limitLevelPrice);
-    in.tickSize = p.tickSize;
-    in.priceScale = p.priceScale;
-    return in;
+    return tradeStopInputs(p, kind, p.isBuy(), p.openPrice);
 }
 
 StopRowInputs pendingStopInputs(const PendingModel &p, CommonSLTPType kind)
 {
-    StopRowInputs in;
-    in.isBuy = p.direction == QLatin1String("BUY");
-    in.level = orZero(kind == CommonSLTPType::sl ? p.sl : p.tp);
-    in.openPrice = p.pendingPrice;
-    in.basePrice = p.currentPrice;
-    in.volume = p.volume.isEmpty() ? QStringLiteral("0.01") : p.volume;
-    in.contractSize = p.contractSize;
-    in.exchangeRate = kind == CommonSLTPType::sl ? p.profitAskExchangeRate : p.profitBidExchangeRate;
-    in.stopDistance = orZero(p.u_limitLevelPrice);
-    in.tickSize = p.tickSize;
-    in.priceScale = p.priceScale;
-    return in;
+    return tradeStopInputs(p, kind, p.direction == QLatin1String("BUY"), p.pendingPrice);
 }
 
 QString orderDefaultStop(const CommonTranscationType &type, const QString &bid, const QString &ask,

@@ -3,7 +3,6 @@
 #include "QuickTranscationSLTPSwitchCell.h"
 #include "base/KitScreen.h"
 #include "base/view/KitButton.h"
-#include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
@@ -12,7 +11,6 @@
 #include "extension/TradeComputations.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
-#include "network/socket/LatestQuotationModel.h"
 #include "network/socket/LatestRateModel.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
@@ -21,8 +19,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +33,7 @@ AmountAddOrMinusView *makeStepper(QWidget *parent, std::function<void(const QStr
     return view;
 }
 
-QWidget *makeRow(QWidget *parent, const QString &title, QWidget *trailing, QWidget *below = nullptr)
+QWidget *makeStackedRow(QWidget *parent, const QString &title, QWidget *trailing, QWidget *below = nullptr)
 {
     auto *row = new QWidget(parent);
     auto *column = new QVBoxLayout(row);
@@ -78,38 +74,20 @@ QuickTranscationPopup *QuickTranscationPopup::show(const QString &symbolCode, Co
     model.takeProfit = std::move(takeProfit);
     model.pendingPrice = std::move(pendingPrice);
     popup->setupUI();
-    if (socket)
-        popup->m_quotes = socket->addListener(popup, symbolCode);
-    popup->m_viewModel->requestData();
+    popup->startLoading();
     return popup;
 }
 
 QuickTranscationPopup::QuickTranscationPopup(const QString &symbolCode, CommonTranscationType type,
                                              QuotationSocket *socket)
-    : m_symbolCode(symbolCode)
-    , m_submit(std::make_shared<TranscationSubmitModel>())
-    , m_socket(socket)
-{
-    m_submit->type = type;
-    m_submit->symbolCode = symbolCode;
-    this->type = 1;
-    applyWidthRatio();
-    m_viewModel = new QuotationDetailViewModel(this);
-    m_viewModel->symbolCode = symbolCode;
-    QPointer<QuickTranscationPopup> self(this);
-    m_viewModel->block = [self] {
-        if (self)
-            self->detailLoaded();
-    };
-}
+    : OrderSheet(symbolCode, type, socket)
+{}
 
 QuickTranscationPopup::~QuickTranscationPopup() = default;
 
 void QuickTranscationPopup::setupUI()
 {
     const double W = KitScreen::width();
-    setGeometry(0, 0, int(W), 583);
-    setAttribute(Qt::WA_StyledBackground, false);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 15, 0, 0);
     column->setSpacing(0);
@@ -145,7 +123,7 @@ void QuickTranscationPopup::setupUI()
         updateMargin();
     });
     m_pendingView->setObjectName(QStringLiteral("orderPending"));
-    m_pendingRow = makeRow(this, localized(QStringLiteral("Deal_Price_Pending")), nullptr, m_pendingView);
+    m_pendingRow = makeStackedRow(this, localized(QStringLiteral("Deal_Price_Pending")), nullptr, m_pendingView);
     m_pendingRow->setVisible(pending);
     column->addWidget(m_pendingRow);
 
@@ -156,7 +134,7 @@ void QuickTranscationPopup::setupUI()
     });
     m_lotsView->setObjectName(QStringLiteral("orderLots"));
     m_lotsView->field()->setText(*m_submit->lots);
-    m_lotsRow = makeRow(this, localized(QStringLiteral("Deal_Lot")), nullptr, m_lotsView);
+    m_lotsRow = makeStackedRow(this, localized(QStringLiteral("Deal_Lot")), nullptr, m_lotsView);
     column->addWidget(m_lotsRow);
 
     m_stopLossCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::sl, this);
@@ -207,16 +185,6 @@ void QuickTranscationPopup::setupUI()
     updateActionView();
 }
 
-void QuickTranscationPopup::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    KitView shape;
-    shape.resize(size());
-    shape.setCornerRadius(25, KitView::TopLeft | KitView::TopRight);
-    p.fillPath(shape.shapePath(), Palette::background());
-}
-
 void QuickTranscationPopup::detailLoaded()
 {
     const auto unit = m_viewModel->unitModel();
@@ -247,12 +215,8 @@ void QuickTranscationPopup::updateHeader()
 {
     const auto unit = m_viewModel->unitModel();
     const bool isBuy = m_submit->type.isBuy();
-    // The chosen side in its colour with a white title; the other on the light fill with the secondary text.
-    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::lightBackground());
-    m_buyB->setTitleColor(isBuy ? Palette::whiteText() : Palette::subText());
+    paintSides();
     m_buyB->setSelected(isBuy);
-    m_sellB->setBackgroundColor(isBuy ? Palette::lightBackground() : Palette::decrease());
-    m_sellB->setTitleColor(isBuy ? Palette::subText() : Palette::whiteText());
     m_sellB->setSelected(!isBuy);
     if (!unit || !unit->symbol)
         return;
@@ -317,21 +281,12 @@ void QuickTranscationPopup::updateMargin()
 void QuickTranscationPopup::updateActionView()
 {
     const auto unit = m_viewModel->unitModel();
-    const bool isBuy = m_submit->type.isBuy();
-    const bool open = !unit || !unit->symbol || unit->symbol->tradeOpen;
-    m_actionB->setBackgroundColor(open ? (isBuy ? Palette::increase() : Palette::decrease())
-                                       : Palette::disabledTheme());
-    QString title = localized(isBuy ? QStringLiteral("Deal_Buy") : QStringLiteral("Deal_Sell"));
-    if (unit && unit->symbol)
-        title += QStringLiteral(" ") + (isBuy ? unit->symbol->ask : unit->symbol->bid);
-    m_actionB->setTitle(title);
+    paintActionButton(!unit || !unit->symbol || unit->symbol->tradeOpen);
 }
 
 void QuickTranscationPopup::sideChanged(bool isBuy)
 {
-    m_submit->type = m_submit->type.kind == CommonTranscationType::Kind::pending
-                         ? CommonTranscationType::pending(isBuy)
-                         : (isBuy ? CommonTranscationType::buy() : CommonTranscationType::sell());
+    setSide(isBuy);
     updateSLTPPrices();
     updateMargin();
     updateRows();
@@ -353,19 +308,6 @@ void QuickTranscationPopup::switchChanged(bool stopLoss, bool on)
         if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
             cell->configure(*inputs, false);
     }
-}
-
-void QuickTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
-{
-    if (model.s != m_symbolCode)
-        return;
-    auto unit = m_viewModel->unitModel();
-    if (!unit || !unit->symbol)
-        return;
-    unit->symbol->updateQuote(model.a, model.b);
-    m_viewModel->setUnitModel(unit);
-    updateHeader();
-    updateActionView();
 }
 
 void QuickTranscationPopup::didReceiveLatestRate(const LatestRateModel &model)
@@ -421,11 +363,10 @@ void QuickTranscationPopup::submit()
     const OrderVerdict verdict = validateOrder(*m_submit, check);
     if (verdict == OrderVerdict::marketClosed) {
         // Nothing is checked or sent: the sheet closes and the notice says when the market opens.
-        setDismissBlock([next = unit->info->nextOpenTime] {
+        closeThen([next = unit->info->nextOpenTime] {
             if (marketClosedHandler())
                 marketClosedHandler()(next);
         });
-        hide();
         return;
     }
     if (verdict != OrderVerdict::accepted) {
@@ -434,9 +375,8 @@ void QuickTranscationPopup::submit()
     }
     m_noticeL->hide();
     // The order leaves once the sheet has gone, exactly once.
-    setDismissBlock([order = *m_submit, margin = m_margin] {
+    closeThen([order = *m_submit, margin = m_margin] {
         if (AccountManager *accounts = AccountManager::shared())
             accounts->submitOrder(order, margin, false, std::nullopt, nullptr, {});
     });
-    hide();
 }

@@ -1,28 +1,20 @@
 #pragma once
 
-#include "base/popup/BasePopupView.h"
+#include "OrderSheet.h"
+
 #include "class/transcation/model/OrderValidation.h"
 #include "class/transcation/model/StopLevels.h"
-#include "network/socket/QuotationListenerHandle.h"
-#include "network/socket/QuotationWebSocketDelegate.h"
-#include "tool/transcation/model/TranscationSubmitModel.h"
 
-#include <QPointer>
-
-#include <memory>
 #include <optional>
 
 class AmountAddOrMinusView;
-class KitButton;
 class QLabel;
-class QuotationDetailViewModel;
-class QuotationSocket;
 class QuickTranscationSLTPSwitchCell;
 
 // The bottom sheet in which a user places a cash market or pending order on one symbol: header with prices and
 // the buy/sell choice, pending price, lots, stop loss and take profit, and the submit bar. It loads the symbol's
 // trading terms itself and follows its quotes; a valid order goes to the account manager after the sheet closes.
-class QuickTranscationPopup : public BasePopupView, public QuotationWebSocketDelegate
+class QuickTranscationPopup : public OrderSheet
 {
     Q_OBJECT
 public:
@@ -35,24 +27,22 @@ public:
     // Shows the closed-market notice for a next opening time; the app installs it.
     static void setMarketClosedHandler(std::function<void(double nextOpenTime)> handler);
 
-    const TranscationSubmitModel &submitModel() const { return *m_submit; }
     CommonTranscationType transcationType() const { return m_submit->type; }
     QString margin() const { return m_margin; }
     bool isSLOn() const { return m_isSLOn; }
     bool isTPOn() const { return m_isTPOn; }
 
-    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
     void didReceiveLatestRate(const LatestRateModel &model) override;
 
     void updateSLTPPrices();
     void updateMargin();
-    void updateActionView();
+    void updateActionView() override;
 
 private:
     QuickTranscationPopup(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket);
     void setupUI();
-    void detailLoaded();
-    void updateHeader();
+    void detailLoaded() override;
+    void updateHeader() override;
     // Sets the stop rows up again; keepTypedText while the user types or changes the lots.
     void updateRows(bool keepTypedText = false);
     void sideChanged(bool isBuy);
@@ -60,13 +50,7 @@ private:
     std::optional<QString> defaultStop(CommonSLTPType kind) const;
     void submit();
     void refuse(OrderVerdict verdict);
-    void paintEvent(QPaintEvent *event) override;
 
-    QString m_symbolCode;
-    std::shared_ptr<TranscationSubmitModel> m_submit;
-    QuotationDetailViewModel *m_viewModel = nullptr;
-    QuotationSocket *m_socket = nullptr;
-    QuotationListenerHandle m_quotes;
     QString m_margin = QStringLiteral("0");
     QString m_freeMargin = QStringLiteral("0");
     bool m_isSLOn = false;
@@ -74,8 +58,6 @@ private:
 
     QLabel *m_titleL = nullptr;
     QLabel *m_pricesL = nullptr;
-    KitButton *m_sellB = nullptr;
-    KitButton *m_buyB = nullptr;
     QWidget *m_pendingRow = nullptr;
     AmountAddOrMinusView *m_pendingView = nullptr;
     QWidget *m_lotsRow = nullptr;
@@ -85,5 +67,4 @@ private:
     QLabel *m_noticeL = nullptr;
     QLabel *m_totalL = nullptr;
     QLabel *m_freeMarginL = nullptr;
-    KitButton *m_actionB = nullptr;
 };

@@ -95,6 +95,26 @@ TradeStopsSheet::TradeStopsSheet(double height, const QString &symbol, Quotation
         m_quotes = socket->addListener(this, symbol);
 }
 
+QVBoxLayout *TradeStopsSheet::addColumnWithHeader(const PositionModel &trade, const QString &priceCaption)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new TradePositionSLTPPopupHeader(
+        trade, priceCaption, [this] { closeTapped(); }, this);
+    column->addWidget(m_header);
+    return column;
+}
+
+std::function<void(bool)> TradeStopsSheet::closeWhenDone()
+{
+    QPointer<TradeStopsSheet> self(this);
+    return [self](bool ok) {
+        if (ok && self)
+            self->closeTapped();
+    };
+}
+
 void TradeStopsSheet::addStopRows(QVBoxLayout *column)
 {
     for (int i = 0; i < 2; ++i) {
@@ -141,12 +161,7 @@ TradePositionSLTPPopup::TradePositionSLTPPopup(const PositionModel &position, Qu
     : TradeStopsSheet(450, position.symbol, socket)
     , m_position(position)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_header = new TradePositionSLTPPopupHeader(
-        m_position, localized(QStringLiteral("Deal_Success_OpenPrice")), [this] { closeTapped(); }, this);
-    column->addWidget(m_header);
+    QVBoxLayout *column = addColumnWithHeader(m_position, localized(QStringLiteral("Deal_Success_OpenPrice")));
     addStopRows(column);
     addConfirm(column);
 }
@@ -169,11 +184,7 @@ QString TradePositionSLTPPopup::defaultLevel(CommonSLTPType kind) const
 
 void TradePositionSLTPPopup::confirmTapped()
 {
-    QPointer<TradePositionSLTPPopup> self(this);
-    TranscationOperations::updatePositionStops(m_position, [self](bool ok) {
-        if (ok && self)
-            self->closeTapped();
-    });
+    TranscationOperations::updatePositionStops(m_position, closeWhenDone());
 }
 
 void TradePositionSLTPPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
@@ -201,12 +212,7 @@ TradePendingSLTPPopup::TradePendingSLTPPopup(const PendingModel &pending, Quotat
     : TradeStopsSheet(564, pending.symbol, socket)
     , m_pending(pending)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_header = new TradePositionSLTPPopupHeader(
-        positionOf(m_pending), localized(QStringLiteral("Pending_PendingPrice")), [this] { closeTapped(); }, this);
-    column->addWidget(m_header);
+    QVBoxLayout *column = addColumnWithHeader(positionOf(m_pending), localized(QStringLiteral("Pending_PendingPrice")));
 
     m_pendingView = makeAmountView(this, [this](const QString &text) {
         m_pending.pendingPrice = text;
@@ -241,11 +247,7 @@ QString TradePendingSLTPPopup::defaultLevel(CommonSLTPType kind) const
 
 void TradePendingSLTPPopup::confirmTapped()
 {
-    QPointer<TradePendingSLTPPopup> self(this);
-    TranscationOperations::updatePending(m_pending, [self](bool ok) {
-        if (ok && self)
-            self->closeTapped();
-    });
+    TranscationOperations::updatePending(m_pending, closeWhenDone());
 }
 
 void TradePendingSLTPPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)

@@ -43,6 +43,10 @@ protected:
     virtual QString &level(CommonSLTPType kind) = 0;
     virtual QString defaultLevel(CommonSLTPType kind) const = 0;
     virtual void confirmTapped() = 0;
+    // The sheet's column, opened by the header over the trade; priceCaption names its open or pending price.
+    class QVBoxLayout *addColumnWithHeader(const PositionModel &trade, const QString &priceCaption);
+    // The answer of a confirmed change: the sheet closes once it went through.
+    std::function<void(bool ok)> closeWhenDone();
     void addStopRows(class QVBoxLayout *column);
     void addConfirm(class QVBoxLayout *column);
     void updateCells(bool keepTypedText);

@@ -2,7 +2,6 @@
 
 #include "base/KitScreen.h"
 #include "base/view/KitButton.h"
-#include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
@@ -15,9 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
 #include <QVBoxLayout>
 
 VoucherTranscationPopup *VoucherTranscationPopup::show(const QuotationSymbolModel &symbol, CommonTranscationType type,
@@ -25,35 +21,20 @@ VoucherTranscationPopup *VoucherTranscationPopup::show(const QuotationSymbolMode
 {
     auto *popup = new VoucherTranscationPopup(symbol, type, socket);
     popup->setupUI();
-    if (socket)
-        popup->m_quotes = socket->addListener(popup, symbol.symbolCode);
-    popup->m_viewModel->requestData();
+    popup->startLoading();
     return popup;
 }
 
 VoucherTranscationPopup::VoucherTranscationPopup(const QuotationSymbolModel &symbol, CommonTranscationType type,
                                                  QuotationSocket *socket)
-    : m_symbol(symbol)
-    , m_submit(std::make_shared<TranscationSubmitModel>())
-    , m_socket(socket)
+    : OrderSheet(symbol.symbolCode, type, socket)
+    , m_symbol(symbol)
 {
-    m_submit->type = type;
-    m_submit->symbolCode = symbol.symbolCode;
-    this->type = 1;
-    m_viewModel = new QuotationDetailViewModel(this);
-    m_viewModel->symbolCode = symbol.symbolCode;
     m_viewModel->isVoucherTranscation = true;
-    QPointer<VoucherTranscationPopup> self(this);
-    m_viewModel->block = [self] {
-        if (self)
-            self->detailLoaded();
-    };
 }
 
 void VoucherTranscationPopup::setupUI()
 {
-    setGeometry(0, 0, int(KitScreen::width()), 583);
-    setAttribute(Qt::WA_StyledBackground, false);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 15, 0, 0);
     column->setSpacing(0);
@@ -139,23 +120,12 @@ void VoucherTranscationPopup::setupUI()
     updateActionView();
 }
 
-void VoucherTranscationPopup::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    KitView shape;
-    shape.resize(size());
-    shape.setCornerRadius(25, KitView::TopLeft | KitView::TopRight);
-    p.fillPath(shape.shapePath(), Palette::background());
-}
-
 void VoucherTranscationPopup::closeThenOpenDetail()
 {
-    setDismissBlock([open = openSymbolDetail, code = m_symbol.symbolCode] {
+    closeThen([open = openSymbolDetail, code = m_symbol.symbolCode] {
         if (open)
             open(code);
     });
-    hide();
 }
 
 void VoucherTranscationPopup::detailLoaded()
@@ -169,12 +139,7 @@ void VoucherTranscationPopup::detailLoaded()
 
 void VoucherTranscationPopup::updateHeader()
 {
-    const bool isBuy = m_submit->type.isBuy();
-    // The chosen side in its colour with a white title; the other on the light fill with the secondary text.
-    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::lightBackground());
-    m_buyB->setTitleColor(isBuy ? Palette::whiteText() : Palette::subText());
-    m_sellB->setBackgroundColor(isBuy ? Palette::lightBackground() : Palette::decrease());
-    m_sellB->setTitleColor(isBuy ? Palette::subText() : Palette::whiteText());
+    paintSides();
     const auto unit = m_viewModel->unitModel();
     const QuotationSymbolModel &symbol = unit && unit->symbol ? *unit->symbol : m_symbol;
     m_pricesL->setText(localized(QStringLiteral("Market_Bid")) + QStringLiteral(": ") + symbol.bid +
@@ -187,14 +152,7 @@ void VoucherTranscationPopup::updateHeader()
 void VoucherTranscationPopup::updateActionView()
 {
     const auto unit = m_viewModel->unitModel();
-    const bool isBuy = m_submit->type.isBuy();
-    const bool open = !unit || !unit->info || unit->info->tradeOpen;
-    m_actionB->setBackgroundColor(open ? (isBuy ? Palette::increase() : Palette::decrease())
-                                       : Palette::disabledTheme());
-    QString title = localized(isBuy ? QStringLiteral("Deal_Buy") : QStringLiteral("Deal_Sell"));
-    if (unit && unit->symbol)
-        title += u' ' + (isBuy ? unit->symbol->ask : unit->symbol->bid);
-    m_actionB->setTitle(title);
+    paintActionButton(!unit || !unit->info || unit->info->tradeOpen);
     if (m_viewModel->voucherInfo)
         m_profitL->setText(localized(QStringLiteral("Home_Genius_Filter_Profit")) + u'\n' +
                            prefixedAmount(m_viewModel->voucherInfo->maxProfit, QStringLiteral("$")));
@@ -222,26 +180,11 @@ void VoucherTranscationPopup::updateVoucherRows()
 
 void VoucherTranscationPopup::changeSide(bool isBuy)
 {
-    m_submit->type = m_submit->type.kind == CommonTranscationType::Kind::pending
-                         ? CommonTranscationType::pending(isBuy)
-                         : (isBuy ? CommonTranscationType::buy() : CommonTranscationType::sell());
+    setSide(isBuy);
     updateHeader();
     updateActionView();
     // The rows follow the side: a sell's stops lie the other way round.
     updateVoucherRows();
-}
-
-void VoucherTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
-{
-    if (model.s != m_symbol.symbolCode)
-        return;
-    auto unit = m_viewModel->unitModel();
-    if (!unit || !unit->symbol)
-        return;
-    unit->symbol->updateQuote(model.a, model.b);
-    m_viewModel->setUnitModel(unit);
-    updateHeader();
-    updateActionView();
 }
 
 void VoucherTranscationPopup::submit()
@@ -250,11 +193,10 @@ void VoucherTranscationPopup::submit()
     if (!unit || !unit->info || !m_viewModel->voucherInfo)
         return;
     if (!unit->info->tradeOpen) {
-        setDismissBlock([closed = marketClosed, next = unit->info->nextOpenTime] {
+        closeThen([closed = marketClosed, next = unit->info->nextOpenTime] {
             if (closed)
                 closed(next);
         });
-        hide();
         return;
     }
     if (m_socket && m_socket->isStale(m_symbol.symbolCode)) {
@@ -263,9 +205,8 @@ void VoucherTranscationPopup::submit()
         return;
     }
     // The order leaves once the sheet has gone, exactly once.
-    setDismissBlock([order = m_submit, voucher = *m_viewModel->voucherInfo] {
+    closeThen([order = m_submit, voucher = *m_viewModel->voucherInfo] {
         if (AccountManager *accounts = AccountManager::shared())
             accounts->openVoucherOrder(order, voucher, nullptr, {});
     });
-    hide();
 }

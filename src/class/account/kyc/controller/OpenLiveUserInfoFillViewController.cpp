@@ -44,6 +44,25 @@ int rowOf(OpenLiveUserInfoCellType kind)
 {
     return int(allOpenLiveUserInfoCellTypes().indexOf(kind));
 }
+
+// One text row of a choice sheet.
+BaseCellModel choiceRow(const QString &title, std::function<void()> chosen)
+{
+    return BaseCellModel{title, QString(), QStringLiteral("BaseTextCell"), std::move(chosen), {}};
+}
+
+// A bottom sheet of text rows; a tapped row runs its action.
+void showChoiceSheet(const QString &name, const QString &title, std::vector<BaseCellModel> rows)
+{
+    auto *sheet = new TextSheetPopupView;
+    sheet->setObjectName(name);
+    sheet->title = title;
+    for (BaseCellModel &row : rows)
+        sheet->actions.push_back(std::move(row));
+    sheet->setupUI();
+    sheet->type = 1;
+    sheet->showInQueue();
+}
 } // namespace
 
 OpenLiveUserInfoFillViewController::OpenLiveUserInfoFillViewController(QWidget *parent)
@@ -357,23 +376,15 @@ void OpenLiveUserInfoFillViewController::birthdayChanged(const QDate &date)
 
 void OpenLiveUserInfoFillViewController::showDocumentTypeSheet()
 {
-    auto *sheet = new TextSheetPopupView;
-    sheet->setObjectName(QStringLiteral("documentTypeSheet"));
-    sheet->title = localized(QStringLiteral("Open_Real_Certificate_PlaceHolder"));
     QPointer<OpenLiveUserInfoFillViewController> self(this);
-    for (const DocumentTypeModel &type : std::as_const(m_documentTypes)) {
-        sheet->actions.push_back(BaseCellModel{type.name,
-                                               QString(),
-                                               QStringLiteral("BaseTextCell"),
-                                               [self, type] {
-                                                   if (self)
-                                                       self->documentTypeSelected(type);
-                                               },
-                                               {}});
-    }
-    sheet->setupUI();
-    sheet->type = 1;
-    sheet->showInQueue();
+    std::vector<BaseCellModel> rows;
+    for (const DocumentTypeModel &type : std::as_const(m_documentTypes))
+        rows.push_back(choiceRow(type.name, [self, type] {
+            if (self)
+                self->documentTypeSelected(type);
+        }));
+    showChoiceSheet(QStringLiteral("documentTypeSheet"), localized(QStringLiteral("Open_Real_Certificate_PlaceHolder")),
+                    std::move(rows));
 }
 
 void OpenLiveUserInfoFillViewController::documentTypeSelected(const DocumentTypeModel &type)
@@ -385,23 +396,14 @@ void OpenLiveUserInfoFillViewController::documentTypeSelected(const DocumentType
 
 void OpenLiveUserInfoFillViewController::showRegionSheet()
 {
-    auto *sheet = new TextSheetPopupView;
-    sheet->setObjectName(QStringLiteral("regionSheet"));
-    sheet->title = localized(QStringLiteral("Open_Real_Country"));
     QPointer<OpenLiveUserInfoFillViewController> self(this);
-    for (const RegionModel &region : std::as_const(m_regions)) {
-        sheet->actions.push_back(BaseCellModel{region.desc,
-                                               QString(),
-                                               QStringLiteral("BaseTextCell"),
-                                               [self, region] {
-                                                   if (self)
-                                                       self->regionSelected(region);
-                                               },
-                                               {}});
-    }
-    sheet->setupUI();
-    sheet->type = 1;
-    sheet->showInQueue();
+    std::vector<BaseCellModel> rows;
+    for (const RegionModel &region : std::as_const(m_regions))
+        rows.push_back(choiceRow(region.desc, [self, region] {
+            if (self)
+                self->regionSelected(region);
+        }));
+    showChoiceSheet(QStringLiteral("regionSheet"), localized(QStringLiteral("Open_Real_Country")), std::move(rows));
 }
 
 void OpenLiveUserInfoFillViewController::regionSelected(const RegionModel &region)

@@ -17,13 +17,8 @@ constexpr int kWidth = 280;
 
 QLabel *centred(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
+    QLabel *label = makeLabel(text, font, color, parent);
     label->setAlignment(Qt::AlignHCenter);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
     return label;
 }
 } // namespace

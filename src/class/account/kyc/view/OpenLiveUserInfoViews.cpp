@@ -21,16 +21,6 @@
 namespace {
 constexpr int kFieldHeight = 80;
 
-QLabel *makeLabel(const QString &text, const QColor &color, const QFont &font, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-    return label;
-}
 } // namespace
 
 OpenLiveUserInfoCell::OpenLiveUserInfoCell(const QString &reuseIdentifier, QWidget *parent)
@@ -67,7 +57,7 @@ void OpenLiveUserInfoCell::setupUI()
     QPalette pal = m_line->palette();
     pal.setColor(QPalette::Window, Palette::line());
     m_line->setPalette(pal);
-    m_tipLabel = makeLabel(QString(), Palette::subText(), Fonts::system(12), contentView());
+    m_tipLabel = makeLabel(QString(), Fonts::system(12), Palette::subText(), contentView());
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
 }
 
@@ -110,10 +100,10 @@ OpenLiveUserInfoHeaderView::OpenLiveUserInfoHeaderView(QWidget *parent)
     : BaseView(parent)
 {
     setBackgroundColor(Palette::background());
-    QLabel *title = makeLabel(localized(QStringLiteral("Open_Real_Title")), Palette::text(),
-                              Fonts::system(16, QFont::DemiBold), this);
+    QLabel *title = makeLabel(localized(QStringLiteral("Open_Real_Title")), Fonts::system(16, QFont::DemiBold),
+                              Palette::text(), this);
     QLabel *subtitle =
-        makeLabel(localized(QStringLiteral("Open_Real_SubTitle")), Palette::subText(), Fonts::system(14), this);
+        makeLabel(localized(QStringLiteral("Open_Real_SubTitle")), Fonts::system(14), Palette::subText(), this);
     const int w = int(KitScreen::width()) - 30;
     title->setGeometry(15, 15, w, title->heightForWidth(w));
     subtitle->setGeometry(15, title->geometry().bottom() + 5, w, subtitle->heightForWidth(w));
@@ -186,7 +176,7 @@ void OpenLiveUserInfoFooterView::setupUI()
     }
 
     m_imageTipLabel =
-        makeLabel(localized(QStringLiteral("Open_Real_PngTip")), Palette::subText(), Fonts::system(12), this);
+        makeLabel(localized(QStringLiteral("Open_Real_PngTip")), Fonts::system(12), Palette::subText(), this);
     m_imageTipLabel->setAlignment(Qt::AlignHCenter);
     m_imageTipLabel->setGeometry(15, y, w, m_imageTipLabel->heightForWidth(w));
     resize(screen, m_imageTipLabel->geometry().bottom() + 1 + 35);

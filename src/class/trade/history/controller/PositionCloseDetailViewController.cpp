@@ -4,8 +4,8 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/popup/ShareSheet.h"
 #include "base/view/KitButton.h"
-#include "class/trade/history/view/ClosedTradeProfitView.h"
 #include "class/trade/history/view/TradeSharePicture.h"
+#include "class/trade/view/detail/PositionDetailProfitView.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Bundle.h"
@@ -37,12 +37,14 @@ void PositionCloseDetailViewController::setupUI()
     if (!m_position)
         return;
     // Built once from the trade the list handed over; the detail reply does not rebuild it.
-    m_profitView = new ClosedTradeProfitView(m_position->toPositionModel(), orv_tableHeader());
+    // A closed trade takes no quotes: the open position's profit header, without a market channel.
+    m_profitView = new PositionDetailProfitView(nullptr, orv_tableHeader());
+    m_profitView->setModel(m_position->toPositionModel());
     AnchorLayout::make(m_profitView)
         .left({orv_tableHeader(), A::Left})
         .top({orv_tableHeader(), A::Top})
         .bottom({orv_tableHeader(), A::Bottom})
-        .size(m_profitView->width(), ClosedTradeProfitView::kHeight);
+        .size(m_profitView->width(), PositionDetailProfitView::kHeight);
 }
 
 void PositionCloseDetailViewController::loadDetail()

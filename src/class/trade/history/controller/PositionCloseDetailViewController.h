@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class ClosedTradeProfitView;
+class PositionDetailProfitView;
 class KitButton;
 
 // One closed trade: the profit header, a title of direction and symbol, the eight detail rows, and for a trade
@@ -19,7 +19,7 @@ public:
     explicit PositionCloseDetailViewController(std::optional<ClosePositionModel> position, QWidget *parent = nullptr);
 
     const std::optional<ClosePositionModel> &position() const { return m_position; }
-    ClosedTradeProfitView *profitView() const { return m_profitView; }
+    PositionDetailProfitView *profitView() const { return m_profitView; }
     // The share button, present once the detail shows a profit above zero.
     KitButton *shareButton() const { return m_shareButton; }
     // Composes the share picture and offers it in the share sheet.
@@ -40,6 +40,6 @@ private:
 
     std::optional<ClosePositionModel> m_position;
     QList<ClosePositionModel::Row> m_rows;
-    ClosedTradeProfitView *m_profitView = nullptr;
+    PositionDetailProfitView *m_profitView = nullptr;
     KitButton *m_shareButton = nullptr;
 };

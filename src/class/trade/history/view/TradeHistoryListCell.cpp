@@ -1,6 +1,7 @@
 #include "TradeHistoryListCell.h"
 
 #include "base/layout/AnchorLayout.h"
+#include "base/view/KitView.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
 #include "base/view/view/TitleValueLabelView.h"
@@ -11,33 +12,8 @@
 #include "platform/Localization.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace {
-void setColor(QLabel *label, const QColor &color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
-// The rounded card behind the three figures.
-class HistoryCard : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Palette::lightBackground());
-        p.drawRoundedRect(rect(), 10, 10);
-    }
-};
-
 TitleValueLabelImageView *figureView(const QString &caption, QWidget *parent)
 {
     return new TitleValueLabelImageView(QString(), caption, Palette::text(), Palette::subText(), Fonts::din(14),
@@ -52,20 +28,8 @@ TradeHistoryListCell::TradeHistoryListCell(const QString &reuseIdentifier, QWidg
 void TradeHistoryListCell::setupUI()
 {
     QWidget *content = contentView();
-    m_titleLabel = new QLabel(content);
-    m_titleLabel->setObjectName(QStringLiteral("symbol"));
-    m_titleLabel->setFont(Fonts::system(18, QFont::DemiBold));
-    setColor(m_titleLabel, Palette::text());
-    m_lotsLabel = new QLabel(content);
-    m_lotsLabel->setObjectName(QStringLiteral("lots"));
-    m_lotsLabel->setFont(Fonts::din(14));
-    setColor(m_lotsLabel, Palette::text());
-    m_typeLabel = EdgeLabel::directionLabel(CommonTranscationType::buy(), std::nullopt, content);
-    m_typeLabel->setObjectName(QStringLiteral("direction"));
-    m_amountLabel = new QLabel(content);
-    m_amountLabel->setObjectName(QStringLiteral("profit"));
-    m_amountLabel->setFont(Fonts::din(18));
-    m_containerView = new HistoryCard(content);
+    m_header = TradeViewKit::makeRowHeader(content, true);
+    m_containerView = TradeViewKit::makeRowPanel(content);
     m_openPriceView = figureView(localized(QStringLiteral("Deal_Success_OpenPrice")), m_containerView);
     m_openPriceView->setObjectName(QStringLiteral("openPrice"));
     m_closedPriceView = figureView(localized(QStringLiteral("Position_ClosePrice")), m_containerView);
@@ -82,10 +46,11 @@ void TradeHistoryListCell::layoutViews()
     using A = AnchorLayout::Attr;
     QWidget *content = contentView();
     const double inner = Metrics::kScreenWidth() - 70;
-    AnchorLayout::make(m_titleLabel).left({content, A::Left}, 15).top({content, A::Top}, 25).height(25);
-    AnchorLayout::make(m_lotsLabel).left({m_titleLabel, A::Right}, 10).centerY({m_titleLabel, A::CenterY}).height(20);
-    AnchorLayout::make(m_typeLabel).left({m_lotsLabel, A::Right}, 10).centerY({m_titleLabel, A::CenterY}).height(20);
-    AnchorLayout::make(m_amountLabel).right({content, A::Right}, -15).centerY({m_titleLabel, A::CenterY}).height(25);
+    // This row's header labels keep fixed heights (the tag is a little taller than in the Trade tab's rows).
+    AnchorLayout::make(m_header.titleLabel).height(25);
+    AnchorLayout::make(m_header.lotsLabel).height(20);
+    AnchorLayout::make(m_header.typeLabel).height(20);
+    AnchorLayout::make(m_header.amountLabel).height(25);
     AnchorLayout::make(m_containerView)
         .left({content, A::Left}, 15)
         .right({content, A::Right}, -15)
@@ -113,16 +78,13 @@ void TradeHistoryListCell::configure()
     if (!m_model)
         return;
     const ClosePositionModel &m = *m_model;
-    m_titleLabel->setText(m.symbol);
-    m_lotsLabel->setText(m.volume + localized(QStringLiteral("Deal_Lot")));
-    EdgeLabel::updateDirection(m_typeLabel, m.isBuy() ? CommonTranscationType::buy() : CommonTranscationType::sell());
-    m_amountLabel->setText(prefixedAmount(m.profit, QStringLiteral("$")));
-    setColor(m_amountLabel, m.isProfitable() ? Palette::increase() : Palette::decrease());
+    TradeViewKit::fillRowHeader(m_header, m.symbol, m.volume, m.isBuy());
+    TradeViewKit::setRowAmount(m_header, prefixedAmount(m.profit, QStringLiteral("$")), m.isProfitable());
     m_openPriceView->topLabel()->setText(m.openPrice);
     m_closedPriceView->topLabel()->setText(m.closePrice);
     m_openTimeView->topLabel()->setText(TradeHistoryText::dateTime(m.closeTime));
-    for (QWidget *w : {static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_lotsLabel),
-                       static_cast<QWidget *>(m_typeLabel), static_cast<QWidget *>(m_amountLabel)})
+    for (QWidget *w : {static_cast<QWidget *>(m_header.titleLabel), static_cast<QWidget *>(m_header.lotsLabel),
+                       static_cast<QWidget *>(m_header.typeLabel), static_cast<QWidget *>(m_header.amountLabel)})
         w->updateGeometry();
     AnchorLayout::of(contentView())->apply();
     AnchorLayout::of(m_containerView)->apply();

@@ -2,6 +2,7 @@
 
 #include "base/cell/BaseTableViewCell.h"
 #include "class/trade/history/model/ClosePositionModel.h"
+#include "class/trade/view/trade/TradeViewKit.h"
 
 #include <optional>
 
@@ -26,10 +27,10 @@ public:
     // Fills the views from the model; nothing without one.
     void configure();
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *lotsLabel() const { return m_lotsLabel; }
-    EdgeLabel *typeLabel() const { return m_typeLabel; }
-    QLabel *amountLabel() const { return m_amountLabel; }
+    QLabel *titleLabel() const { return m_header.titleLabel; }
+    QLabel *lotsLabel() const { return m_header.lotsLabel; }
+    EdgeLabel *typeLabel() const { return m_header.typeLabel; }
+    QLabel *amountLabel() const { return m_header.amountLabel; }
     TitleValueLabelImageView *openPriceView() const { return m_openPriceView; }
     TitleValueLabelImageView *closedPriceView() const { return m_closedPriceView; }
     TitleValueLabelView *openTimeView() const { return m_openTimeView; }
@@ -41,10 +42,7 @@ private:
     void layoutViews();
 
     std::optional<ClosePositionModel> m_model;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_lotsLabel = nullptr;
-    EdgeLabel *m_typeLabel = nullptr;
-    QLabel *m_amountLabel = nullptr;
+    TradeViewKit::RowHeader m_header;
     QWidget *m_containerView = nullptr;
     TitleValueLabelImageView *m_openPriceView = nullptr;
     TitleValueLabelImageView *m_closedPriceView = nullptr;

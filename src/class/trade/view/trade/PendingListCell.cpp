@@ -49,14 +49,8 @@ void PendingListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
     QWidget *content = contentView();
-    m_titleLabel = makeLabel(QString(), Fonts::system(18, QFont::DemiBold), Palette::text(), content);
-    m_titleLabel->setWordWrap(false);
-    m_lotsLabel = makeLabel(QString(), Fonts::din(14), Palette::text(), content);
-    m_lotsLabel->setWordWrap(false);
-    m_typeLabel = EdgeLabel::directionLabel(CommonTranscationType::sell(), std::nullopt, content);
-    auto *box = new KitView(content);
-    box->setBackgroundColor(Palette::lightBackground());
-    box->setCornerRadius(10);
+    m_header = TradeViewKit::makeRowHeader(content, false);
+    auto *box = TradeViewKit::makeRowPanel(content);
     m_containerView = box;
     m_pendingPriceView = priceView(QStringLiteral("Pending_PendingPrice"), box);
     m_currentPriceView = priceView(QStringLiteral("Position_CurrentPrice"), box);
@@ -70,9 +64,6 @@ void PendingListCell::setupUI()
     connect(m_cancelButton, &KitButton::clicked, this, [this] { act(Action::cancel); });
 
     const double W = KitScreen::width();
-    AnchorLayout::make(m_titleLabel).left(leftOf(content), 15).top(topOf(content), 25);
-    AnchorLayout::make(m_lotsLabel).left(rightOf(m_titleLabel), 10).centerY(centerYOf(m_titleLabel));
-    AnchorLayout::make(m_typeLabel).left(rightOf(m_lotsLabel), 10).centerY(centerYOf(m_titleLabel));
     // The panel runs from 62 below the top to 72 above the bottom of the 254-point row.
     AnchorLayout::make(box).left(leftOf(content), 15).top(topOf(content), 62).size(W - 30, kHeight - 62 - 72);
     const double half = (W - 30) / 2;
@@ -96,10 +87,7 @@ void PendingListCell::refresh()
     if (!m_model)
         return;
     const PendingModel &p = *m_model;
-    m_titleLabel->setText(p.symbol);
-    m_lotsLabel->setText(p.volume + localized(QStringLiteral("Deal_Lot")));
-    EdgeLabel::updateDirection(m_typeLabel, p.direction == QLatin1String("BUY") ? CommonTranscationType::buy()
-                                                                                : CommonTranscationType::sell());
+    TradeViewKit::fillRowHeader(m_header, p.symbol, p.volume, p.direction == QLatin1String("BUY"));
     m_pendingPriceView->topLabel()->setText(p.pendingPrice);
     m_currentPriceView->topLabel()->setText(p.currentPrice);
     TradeViewKit::setLabelColor(m_currentPriceView->topLabel(), riseColour(p.u_riseType));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TradeViewKit.h"
+
 #include "base/cell/BaseTableViewCell.h"
 #include "class/trade/model/PendingModel.h"
 #include "network/socket/QuotationListenerHandle.h"
@@ -33,9 +35,9 @@ public:
     void setModel(const PendingModel &model);
     const std::optional<PendingModel> &model() const { return m_model; }
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *lotsLabel() const { return m_lotsLabel; }
-    EdgeLabel *typeLabel() const { return m_typeLabel; }
+    QLabel *titleLabel() const { return m_header.titleLabel; }
+    QLabel *lotsLabel() const { return m_header.lotsLabel; }
+    EdgeLabel *typeLabel() const { return m_header.typeLabel; }
     TitleValueLabelView *pendingPriceView() const { return m_pendingPriceView; }
     TitleValueLabelView *currentPriceView() const { return m_currentPriceView; }
     TitleValueLabelView *stopLossView() const { return m_stopLossView; }
@@ -55,9 +57,7 @@ private:
     void act(Action action);
 
     std::optional<PendingModel> m_model;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_lotsLabel = nullptr;
-    EdgeLabel *m_typeLabel = nullptr;
+    TradeViewKit::RowHeader m_header;
     QWidget *m_containerView = nullptr;
     TitleValueLabelView *m_pendingPriceView = nullptr;
     TitleValueLabelView *m_currentPriceView = nullptr;

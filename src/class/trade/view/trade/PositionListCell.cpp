@@ -42,18 +42,8 @@ void PositionListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
     QWidget *content = contentView();
-    m_titleLabel = makeLabel(QString(), Fonts::system(18, QFont::DemiBold), Palette::text(), content);
-    m_titleLabel->setWordWrap(false);
-    m_lotsLabel = makeLabel(QString(), Fonts::din(14), Palette::text(), content);
-    m_lotsLabel->setWordWrap(false);
-    m_typeLabel = EdgeLabel::directionLabel(CommonTranscationType::sell(), std::nullopt, content);
-    m_amountLabel = makeLabel(QString(), Fonts::din(18), Palette::text(), content);
-    m_amountLabel->setWordWrap(false);
-    m_amountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    auto *box = new KitView(content);
-    box->setBackgroundColor(Palette::lightBackground());
-    box->setCornerRadius(10);
+    m_header = TradeViewKit::makeRowHeader(content, true);
+    auto *box = TradeViewKit::makeRowPanel(content);
     m_containerView = box;
     m_openPriceView = valueView(QStringLiteral("Deal_Success_OpenPrice"), box);
     m_currentPriceView = valueView(QStringLiteral("Position_CurrentPrice"), box);
@@ -84,10 +74,6 @@ void PositionListCell::makeConstraints()
 {
     QWidget *content = contentView();
     const double W = KitScreen::width();
-    AnchorLayout::make(m_titleLabel).left(leftOf(content), 15).top(topOf(content), 25);
-    AnchorLayout::make(m_lotsLabel).left(rightOf(m_titleLabel), 10).centerY(centerYOf(m_titleLabel));
-    AnchorLayout::make(m_typeLabel).left(rightOf(m_lotsLabel), 10).centerY(centerYOf(m_titleLabel));
-    AnchorLayout::make(m_amountLabel).right(rightOf(content), -15).centerY(centerYOf(m_titleLabel)).width(140);
     AnchorLayout::make(m_containerView).left(leftOf(content), 15).top(topOf(content), 62).size(W - 30, 120);
     const double column = (W - 70) / 3;
     const TitleValueLabelImageView *grid[2][3] = {{m_openPriceView, m_currentPriceView, m_floatView},
@@ -122,12 +108,8 @@ void PositionListCell::refresh()
     if (!m_model)
         return;
     const PositionModel &p = *m_model;
-    m_titleLabel->setText(p.symbol);
-    m_lotsLabel->setText(p.volume + localized(QStringLiteral("Deal_Lot")));
-    EdgeLabel::updateDirection(m_typeLabel, p.isBuy() ? CommonTranscationType::buy() : CommonTranscationType::sell());
-    m_amountLabel->setText(TradeDisplay::profitText(p.profit));
-    TradeViewKit::setLabelColor(m_amountLabel,
-                                TradeDisplay::isRise(p.profit) ? Palette::increase() : Palette::decrease());
+    TradeViewKit::fillRowHeader(m_header, p.symbol, p.volume, p.isBuy());
+    TradeViewKit::setRowAmount(m_header, TradeDisplay::profitText(p.profit), TradeDisplay::isRise(p.profit));
     m_openPriceView->topLabel()->setText(p.openPrice);
     m_currentPriceView->topLabel()->setText(p.currentPrice);
 

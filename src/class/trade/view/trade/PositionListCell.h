@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TradeViewKit.h"
+
 #include "base/cell/BaseTableViewCell.h"
 #include "class/trade/model/PositionModel.h"
 #include "network/socket/QuotationListenerHandle.h"
@@ -34,10 +36,10 @@ public:
     void setModel(const PositionModel &model);
     const std::optional<PositionModel> &model() const { return m_model; }
 
-    QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *lotsLabel() const { return m_lotsLabel; }
-    EdgeLabel *typeLabel() const { return m_typeLabel; }
-    QLabel *amountLabel() const { return m_amountLabel; }
+    QLabel *titleLabel() const { return m_header.titleLabel; }
+    QLabel *lotsLabel() const { return m_header.lotsLabel; }
+    EdgeLabel *typeLabel() const { return m_header.typeLabel; }
+    QLabel *amountLabel() const { return m_header.amountLabel; }
     TitleValueLabelImageView *openPriceView() const { return m_openPriceView; }
     TitleValueLabelImageView *currentPriceView() const { return m_currentPriceView; }
     TitleValueLabelImageView *floatView() const { return m_floatView; }
@@ -64,10 +66,7 @@ private:
     bool marketClosed();
 
     std::optional<PositionModel> m_model;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_lotsLabel = nullptr;
-    EdgeLabel *m_typeLabel = nullptr;
-    QLabel *m_amountLabel = nullptr;
+    TradeViewKit::RowHeader m_header;
     QWidget *m_containerView = nullptr;
     TitleValueLabelImageView *m_openPriceView = nullptr;
     TitleValueLabelImageView *m_currentPriceView = nullptr;

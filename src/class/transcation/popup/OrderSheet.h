@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TradeSheet.h"
+
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
+#include "tool/transcation/model/TranscationSubmitModel.h"
+
+#include <memory>
+
+class KitButton;
+class QLabel;
+class QuotationDetailViewModel;
+class QuotationSocket;
+
+// What the order sheets (cash and voucher) share: the order being built for one symbol, the symbol's trading terms
+// loading behind it, its live quotes, and the buy/sell choice with the submit button coloured for the chosen side.
+class OrderSheet : public TradeSheet, public QuotationWebSocketDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr double kHeight = 583;
+
+    const TranscationSubmitModel &submitModel() const { return *m_submit; }
+
+    // A quote of the symbol refreshes the prices and the submit button.
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+
+protected:
+    // socket: the market channel (its staleness refuses orders); may be nullptr.
+    OrderSheet(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket);
+
+    // Follows the symbol's quotes and asks for its terms; detailLoaded() runs when they come.
+    void startLoading();
+    virtual void detailLoaded() = 0;
+    virtual void updateHeader() = 0;
+    virtual void updateActionView() = 0;
+
+    // The chosen side in its colour with a white title; the other on the light fill with the secondary text.
+    void paintSides();
+    // The side's colour while the market is open, and the side with the price it trades at as the title.
+    void paintActionButton(bool marketOpen);
+    // Buy or sell, keeping the kind of order (market or pending).
+    void setSide(bool isBuy);
+
+    QString m_symbolCode;
+    std::shared_ptr<TranscationSubmitModel> m_submit;
+    QuotationDetailViewModel *m_viewModel = nullptr;
+    QuotationSocket *m_socket = nullptr;
+
+    KitButton *m_sellB = nullptr;
+    KitButton *m_buyB = nullptr;
+    KitButton *m_actionB = nullptr;
+
+private:
+    QuotationListenerHandle m_quotes;
+};
