@@ -41,7 +41,13 @@ QWidget *CommonClass::topViewController()
 
 void CommonClass::showToast(const QString &text)
 {
-    showToast(topViewController(), text);
+    // A popup or alert presented over the top screen would cover a toast drawn on the screen itself: the message
+    // then goes over the whole window.
+    ViewController *top = KeyWindow::topViewController();
+    if (top && top->presentedViewController() && KeyWindow::window())
+        showToast(KeyWindow::window(), text);
+    else
+        showToast(top, text);
 }
 
 void CommonClass::showToast(QWidget *view, const QString &text)

@@ -145,6 +145,36 @@ TEST(CommonHelpers, AlertAndTopScreen)
     KeyWindow::setRootViewController(nullptr, nullptr);
 }
 
+TEST(CommonHelpers, MessageToastIsSeenOverAnOpenPopup)
+{
+    // A refusal answered while a sheet is open (a stop edit the server turns down) must not land under the sheet.
+    QWidget window;
+    window.resize(375, 812);
+    auto *tabs = new BaseTabBarController;
+    KeyWindow::setRootViewController(tabs, &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *top = qobject_cast<ViewController *>(CommonClass::topViewController());
+    ASSERT_NE(top, nullptr);
+    auto *sheet = new BaseViewController;
+    sheet->setAutoFillBackground(true);
+    ASSERT_TRUE(top->present(sheet, false));
+    QTRY_VERIFY(sheet->isVisible());
+
+    CommonClass::showToast(QStringLiteral("Invalid stop loss or take profit"));
+    const QList<QWidget *> toasts = window.findChildren<QWidget *>(QStringLiteral("toast"));
+    ASSERT_EQ(toasts.size(), 1);
+    QWidget *toast = toasts.front();
+    const QRect area(toast->mapTo(&window, QPoint(0, 0)), toast->size());
+    const QImage shown = window.grab().toImage().copy(area);
+    toast->hide();
+    const QImage hidden = window.grab().toImage().copy(area);
+    EXPECT_FALSE(shown == hidden) << "the toast is drawn under the open sheet";
+
+    sheet->dismiss(false);
+    KeyWindow::setRootViewController(nullptr, nullptr);
+}
+
 TEST(KeepScreenOn, SettingAndEnforcement)
 {
     struct Case
