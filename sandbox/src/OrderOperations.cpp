@@ -20,16 +20,6 @@ QString level(const QString &text)
     return text.isEmpty() || text.toDouble() == 0 ? QString() : text;
 }
 
-// A buy's stop loss lies below the price it closes at and its take profit above; a sell the other way round.
-bool stopsFit(bool buy, double price, const QString &sl, const QString &tp)
-{
-    if (!sl.isEmpty() && (buy ? sl.toDouble() >= price : sl.toDouble() <= price))
-        return false;
-    if (!tp.isEmpty() && (buy ? tp.toDouble() <= price : tp.toDouble() >= price))
-        return false;
-    return true;
-}
-
 bool onStep(double volume)
 {
     const double steps = volume / OrderOperations::VolumeStep;
@@ -113,7 +103,7 @@ SandboxReply OrderOperations::updateOrder(const SandboxRequest &r, Book &b)
         const QString sl = level(r.params.value(QStringLiteral("sl")));
         const QString tp = level(r.params.value(QStringLiteral("tp")));
         const auto q = m_trade.quote(p.symbol);
-        if (!q || !stopsFit(p.buy, p.buy ? q->first : q->second, sl, tp))
+        if (!q || !TradeOperations::stopsFit(p.buy, p.buy ? q->first : q->second, sl, tp))
             return refused(QStringLiteral("Invalid stop loss or take profit"));
         p.sl = sl;
         p.tp = tp;
@@ -134,7 +124,7 @@ SandboxReply OrderOperations::updatePending(const SandboxRequest &r, Book &b)
         const QString sl = level(r.params.value(QStringLiteral("sl")));
         const QString tp = level(r.params.value(QStringLiteral("tp")));
         // The stops guard the price the order will fill at.
-        if (!stopsFit(p.buy, price.toDouble(), sl, tp))
+        if (!TradeOperations::stopsFit(p.buy, price.toDouble(), sl, tp))
             return refused(QStringLiteral("Invalid stop loss or take profit"));
         p.pendingPrice = price;
         p.sl = sl;

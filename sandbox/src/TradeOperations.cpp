@@ -74,16 +74,27 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
         QJsonArray list;
         for (const Pending &p : std::as_const(b.pendings)) {
             const auto q = quote(p.symbol);
+            const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
+            const int scale = symbol ? symbol->scale : 5;
+            // The symbol's terms travel with the order, as they do with a position: the edit sheet steps and
+            // bounds its prices by them.
             list.append(QJsonObject{
                 {QStringLiteral("orderId"), p.orderId},
                 {QStringLiteral("symbol"), p.symbol},
                 {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
                 {QStringLiteral("volume"), QString::number(p.volume)},
                 {QStringLiteral("pendingPrice"), p.pendingPrice},
-                {QStringLiteral("currentPrice"), q ? QString::number(p.buy ? q->second : q->first) : QString()},
+                {QStringLiteral("currentPrice"),
+                 q ? QString::number(p.buy ? q->second : q->first, 'f', scale) : QString()},
                 {QStringLiteral("sl"), p.sl},
                 {QStringLiteral("tp"), p.tp},
-                {QStringLiteral("time"), p.time}});
+                {QStringLiteral("time"), p.time},
+                {QStringLiteral("priceScale"), scale},
+                {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
+                {QStringLiteral("limitLevel"), 10},
+                {QStringLiteral("contractSize"), QString::number(symbol ? contractSizeOf(symbol->category) : 1)},
+                {QStringLiteral("profitAskExchangeRate"), QStringLiteral("1")},
+                {QStringLiteral("profitBidExchangeRate"), QStringLiteral("1")}});
         }
         return SandboxReply::envelope(list);
     });
@@ -219,6 +230,15 @@ QJsonObject TradeOperations::positionJson(const Position &p) const
     };
 }
 
+bool TradeOperations::stopsFit(bool buy, double price, const QString &sl, const QString &tp)
+{
+    if (!sl.isEmpty() && sl.toDouble() != 0 && (buy ? sl.toDouble() >= price : sl.toDouble() <= price))
+        return false;
+    if (!tp.isEmpty() && tp.toDouble() != 0 && (buy ? tp.toDouble() <= price : tp.toDouble() >= price))
+        return false;
+    return true;
+}
+
 SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
 {
     const QString code = r.params.value(QStringLiteral("symbol"));
@@ -237,6 +257,9 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
     p.openTime = double(QDateTime::currentMSecsSinceEpoch());
     p.sl = r.params.value(QStringLiteral("sl"));
     p.tp = r.params.value(QStringLiteral("tp"));
+    // Stops already passed by the price the position would close at are refused, not hit at once.
+    if (!stopsFit(p.buy, p.buy ? q->first : q->second, p.sl, p.tp))
+        return SandboxReply::error(400, QStringLiteral("Invalid stop loss or take profit"));
     const QJsonObject capital = capitalJson(b);
     if (capital.value(QStringLiteral("freeMargin")).toString().toDouble() < marginOf(p))
         return SandboxReply::error(803, QStringLiteral("Insufficient balance"));

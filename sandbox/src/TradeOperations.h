@@ -72,6 +72,9 @@ public:
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
     // about a book runs it first.
     void settle(Book &book);
+    // Whether stops ("" for none) fit a price a position closes at: a buy's stop loss lies below it and its take
+    // profit above; a sell the other way round.
+    static bool stopsFit(bool buy, double price, const QString &sl, const QString &tp);
     // The profit of a position at the current price, and an order id for a new order.
     double profitOf(const Position &position) const;
     qint64 nextOrderId() { return m_nextOrderId++; }

@@ -219,17 +219,19 @@ TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)
 
 TEST_F(HistoryInAppTest, ATradeTheBrokerClosesShowsInHistoryAndOpensItsDetail)
 {
-    // A buy whose stop loss lies above the price: the broker closes it at its next look at the account.
+    // A buy; then the price passes its stop loss (put in place where the market would have moved), so the broker
+    // closes it at its next look at the account.
     TranscationSubmitModel order;
     order.symbolCode = QStringLiteral("EURUSD");
     order.lots = QStringLiteral("0.1");
-    order.stopLoss = QStringLiteral("9.99");
     qint64 code = 0;
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::openOrder(order, QString()),
         [&code](const ResponseData<CommonResponse> &, qint64 c, const QString &) { code = c; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return code != 0; }, 5000));
     ASSERT_EQ(code, 200);
+    ASSERT_EQ(book().positions.size(), 1);
+    book().positions[0].sl = QStringLiteral("9.99");
 
     auto *page = push(static_cast<TradeHistoryViewController *>(TradeHistoryScreens::makeHistoryPage()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 1; }, 5000));

@@ -483,6 +483,10 @@ TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
     const TradeOperations::Position held = holdEurusd();
     const QString id = QString::number(held.orderId);
     const QString bid = QString::number(trade->quote(held.symbol)->first, 'f', 5);
+    TranscationSubmitModel passedStop;
+    passedStop.symbolCode = held.symbol;
+    passedStop.lots = QStringLiteral("0.1");
+    passedStop.stopLoss = QStringLiteral("1.9");
     struct Case
     {
         const char *label;
@@ -496,6 +500,7 @@ TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
         {"a buy's stop loss above the price", ORVNetwork::updateOrder(id, "1.9", "")},
         {"a buy's take profit below the price", ORVNetwork::updateOrder(id, "", "0.5")},
         {"a voucher close of a cash order", ORVNetwork::closeVoucherOrder("VO999999")},
+        {"a new buy whose stop loss the price has passed", ORVNetwork::openOrder(passedStop, QString())},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

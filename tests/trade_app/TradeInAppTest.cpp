@@ -255,6 +255,10 @@ TEST_F(TradeInAppTest, PendingOrdersListDetailAndCancel)
     EXPECT_EQ(row->pendingPriceView()->topLabel()->text(), *order.pendingPrice);
     EXPECT_EQ(row->stopLossView()->topLabel()->text(), *order.stopLoss);
     EXPECT_EQ(row->takeProfitView()->topLabel()->text(), "--");
+    // The order carries its symbol's terms: the edit sheet steps and bounds its prices by them.
+    EXPECT_EQ(page->orders().first().priceScale, 5);
+    EXPECT_FALSE(page->orders().first().tickSize.isEmpty());
+    EXPECT_GT(page->orders().first().limitLevel, 0);
     QTest::qWait(50);
     Screenshots::save(wiring->window(), "trade-pending");
 
