@@ -105,6 +105,17 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                       });
 }
 
+OfflineOrderOperations::Order &OfflineOrderOperations::keep(Order o)
+{
+    o.id = m_nextId++;
+    o.orderNo = QStringLiteral("%1%2").arg(o.remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
+    o.createTime = double(QDateTime::currentMSecsSinceEpoch());
+    o.deadline = o.createTime + PayWindowMs;
+    QList<Order> &list = orders(MarketOperations::demoUser());
+    list.prepend(o);
+    return list.first();
+}
+
 OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QString &status, const QString &recharge)
 {
     Order o;
@@ -114,13 +125,7 @@ OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QSt
     o.money = recharge;
     o.currency = remit ? QStringLiteral("USD") : QStringLiteral("USDT");
     o.status = status;
-    o.id = m_nextId++;
-    o.orderNo = QStringLiteral("%1%2").arg(remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
-    o.createTime = double(QDateTime::currentMSecsSinceEpoch());
-    o.deadline = o.createTime + PayWindowMs;
-    QList<Order> &list = orders(MarketOperations::demoUser());
-    list.prepend(o);
-    return list.first();
+    return keep(o);
 }
 
 OfflineOrderOperations::Order *OfflineOrderOperations::find(const QString &user, qint64 id, bool remit)
@@ -208,13 +213,7 @@ SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool 
         o.feeRate = o.fee == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
         o.money = decimalCalculate(recharge, DecimalOperation::add, o.fee);
     }
-    o.id = m_nextId++;
-    o.orderNo = QStringLiteral("%1%2").arg(remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
-    o.createTime = double(QDateTime::currentMSecsSinceEpoch());
-    o.deadline = o.createTime + PayWindowMs;
-    QList<Order> &list = orders(MarketOperations::demoUser());
-    list.prepend(o);
-    return SandboxReply::envelope(json(o));
+    return SandboxReply::envelope(json(keep(o)));
 }
 
 SandboxReply OfflineOrderOperations::detail(const SandboxRequest &request, bool remit)

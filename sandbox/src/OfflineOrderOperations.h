@@ -53,6 +53,8 @@ private:
     SandboxReply list(const SandboxRequest &request, bool remit);
     SandboxReply orderDetail(const SandboxRequest &request);
     SandboxReply orderList(const SandboxRequest &request);
+    // Numbers and dates a new order and puts it first in the demo user's list.
+    Order &keep(Order order);
     Order *find(const QString &user, qint64 id, bool remit);
     QJsonObject json(const Order &order) const;
 

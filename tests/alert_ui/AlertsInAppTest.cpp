@@ -25,6 +25,7 @@
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "platform/SingleInstance.h"
+#include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 #include "tool/config/CommonSwitchManager.h"
@@ -45,7 +46,7 @@
 // alerts route, a symbol's alerts, adding one, switching it, and deleting from all alerts.
 namespace {
 
-class AlertsInAppTest : public AppSandbox
+class AlertsInAppTest : public AppDriving<AppSandbox>
 {
 protected:
     void SetUp() override
@@ -74,27 +75,7 @@ protected:
         AppSandbox::TearDownTestSuite();
     }
 
-    template <typename T> T *front() const { return qobject_cast<T *>(CommonClass::topViewController()); }
-    template <typename T> T *waitFront() const
-    {
-        if (!QTest::qWaitFor([this] { return front<T>() != nullptr; }, 5000) || !settle())
-            return nullptr;
-        return front<T>();
-    }
-    void tap(QWidget *widget) const
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
-        QCoreApplication::processEvents();
-    }
     KitButton *button(QWidget *in, const QString &name) const { return in->findChild<KitButton *>(name); }
-    AlertActionPopupView *shownAlert() const
-    {
-        for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
-            if (popup->isVisible())
-                return popup;
-        }
-        return nullptr;
-    }
     KitButton *titled(QWidget *in, const QString &key) const
     {
         for (KitButton *b : in->findChildren<KitButton *>()) {

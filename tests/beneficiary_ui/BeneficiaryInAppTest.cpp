@@ -93,6 +93,19 @@ protected:
         return form;
     }
 
+    // The load state of a page once it offers its retry button; nullptr when that does not come.
+    static PageLoadView *waitForRetry(QWidget *page)
+    {
+        PageLoadView *state = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                return (state = PageLoadView::pageLoadView(page)) && state->actionButton() &&
+                       state->actionButton()->isVisible();
+            },
+            5000);
+        return shown ? state : nullptr;
+    }
+
     template <typename W> W *shown() const
     {
         for (W *w : wiring->window()->findChildren<W *>())
@@ -493,13 +506,8 @@ TEST_F(BeneficiaryInAppTest, AFailedListOffersARetry)
         withdrawThrough(c.row, "100");
         auto *form = qobject_cast<WithdrawalFillFormViewController *>(waitForTop<WithdrawalFillFormViewController>());
         ASSERT_NE(form, nullptr);
-        PageLoadView *state = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return (state = PageLoadView::pageLoadView(form)) && state->actionButton() &&
-                       state->actionButton()->isVisible();
-            },
-            5000));
+        PageLoadView *state = waitForRetry(form);
+        ASSERT_NE(state, nullptr);
         EXPECT_TRUE(form->datas().isEmpty());
         snap(form, (QStringLiteral("beneficiary-retry-") + QLatin1String(c.region)).toLatin1().constData());
         desk(QStringLiteral("/sandbox/beneficiary/fail?on=0&list=") + QLatin1String(c.list));
@@ -548,13 +556,8 @@ TEST_F(BeneficiaryWithoutOpenInfoTest, AFirstEntryWaitsForTheOpenAccountInformat
     withdrawThrough(0, "100");
     auto *form = waitForTop<WithdrawalEpayFillViewController>();
     ASSERT_NE(form, nullptr);
-    PageLoadView *state = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return (state = PageLoadView::pageLoadView(form)) && state->actionButton() &&
-                   state->actionButton()->isVisible();
-        },
-        5000));
+    PageLoadView *state = waitForRetry(form);
+    ASSERT_NE(state, nullptr);
     EXPECT_TRUE(form->datas().isEmpty());
     // Submit on a form without rows sends nothing.
     tap(form->submitButton());

@@ -21,6 +21,7 @@
 #include "class/deposit/view/first/FirstDepositHeaderView.h"
 #include "class/deposit/view/first/FirstDepositNoviceCell.h"
 #include "network/ORVNetworkProvider.h"
+#include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
@@ -36,7 +37,7 @@ namespace {
 
 using S = DepositSectionType;
 
-class DepositInAppTest : public AppSandbox
+class DepositInAppTest : public AppDriving<AppSandbox>
 {
 protected:
     void SetUp() override
@@ -72,18 +73,6 @@ protected:
     }
 
     NavigationController *home() const { return tabs->viewControllers().at(0); }
-    template <typename T> T *front() const { return qobject_cast<T *>(CommonClass::topViewController()); }
-    template <typename T> T *waitFront() const
-    {
-        if (!QTest::qWaitFor([this] { return front<T>() != nullptr; }, 5000) || !settle())
-            return nullptr;
-        return front<T>();
-    }
-    void tap(QWidget *widget, QPoint at = {}) const
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? QRect(QPoint(), widget->size()).center() : at);
-        QCoreApplication::processEvents();
-    }
     // Opens the plain deposit page with its channels loaded.
     DepositViewController *openDepositPage()
     {
@@ -126,14 +115,6 @@ protected:
         BaseCollectionViewCell *chip = cell->collection()->cellForItem({0, index});
         ASSERT_NE(chip, nullptr);
         tap(chip);
-    }
-    AlertActionPopupView *shownAlert() const
-    {
-        for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
-            if (popup->isVisible())
-                return popup;
-        }
-        return nullptr;
     }
     KitButton *alertButton(QWidget *alert, const QString &title) const
     {

@@ -30,6 +30,7 @@
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 #include "tool/bridge/ui/BridgeServices.h"
@@ -62,7 +63,7 @@ QString readQr(const QImage &code)
     return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }
 
-class OfflineOrdersInAppTest : public AppSandbox
+class OfflineOrdersInAppTest : public AppDriving<AppSandbox>
 {
 protected:
     void SetUp() override
@@ -92,26 +93,6 @@ protected:
     }
 
     NavigationController *home() const { return tabs->viewControllers().at(0); }
-    template <typename T> T *front() const { return qobject_cast<T *>(CommonClass::topViewController()); }
-    template <typename T> T *waitFront() const
-    {
-        if (!QTest::qWaitFor([this] { return front<T>() != nullptr; }, 5000) || !settle())
-            return nullptr;
-        return front<T>();
-    }
-    void tap(QWidget *widget) const
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
-        QCoreApplication::processEvents();
-    }
-    AlertActionPopupView *shownAlert() const
-    {
-        for (auto *popup : wiring->window()->findChildren<AlertActionPopupView *>()) {
-            if (popup->isVisible())
-                return popup;
-        }
-        return nullptr;
-    }
     KitButton *button(QWidget *in, const QString &name) const { return in->findChild<KitButton *>(name); }
     void shot(const QString &name) const
     {

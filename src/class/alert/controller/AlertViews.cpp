@@ -8,6 +8,7 @@
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/switch/SwitchView.h"
+#include "class/alert/view/QuotationWarningNoticeText.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/view/QuotationReconnectingHint.h"
 #include "extension/ui/Fonts.h"
@@ -26,19 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor riseColour(CommonDirectionType type)
-{
-    switch (type) {
-    case CommonDirectionType::increase:
-        return RiseFallColor::current().increase;
-    case CommonDirectionType::decrease:
-        return RiseFallColor::current().decrease;
-    case CommonDirectionType::hold:
-        break;
-    }
-    return Palette::subText();
-}
-
 // The "Off" tag: a small outlined label.
 class OffTag : public EdgeLabel
 {

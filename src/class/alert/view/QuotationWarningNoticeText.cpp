@@ -7,7 +7,6 @@
 #include "extension/ui/RiseFallColor.h"
 #include "platform/Localization.h"
 
-namespace {
 QColor riseColour(CommonDirectionType type)
 {
     switch (type) {
@@ -20,7 +19,6 @@ QColor riseColour(CommonDirectionType type)
     }
     return Palette::subText();
 }
-} // namespace
 
 AttributedString noticeAttributedText(const QuotationWarningNotificationModel &payload, const QTimeZone &zone)
 {

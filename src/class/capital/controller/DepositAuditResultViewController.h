@@ -1,17 +1,13 @@
 #pragma once
 
-#include "base/controller/BaseTableViewController.h"
 #include "class/capital/model/DepositInfoModel.h"
-#include "class/withdrawal/view/AuditStepCell.h"
+#include "class/withdrawal/controller/AuditResultPage.h"
 
 #include <optional>
-#include <vector>
-
-class KitButton;
 
 // Where one deposit order stands after payment: the amount, a three-step timeline by its status and the detail
 // rows. Opened after a report, back leads to the root of the stack.
-class DepositAuditResultViewController : public BaseTableViewController
+class DepositAuditResultViewController : public AuditResultPage
 {
     Q_OBJECT
 public:
@@ -25,25 +21,18 @@ public:
     std::optional<Model> model;
 
     const std::optional<DepositOrderDetailModel> &info() const { return m_info; }
-    const std::vector<AuditStepModel> &steps() const { return m_steps; }
-    KitButton *submitButton() const { return m_submitButton; }
-
-    int numberOfRows(TableView *, int) override { return int(m_steps.size()); }
-    TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
-    double heightForRow(TableView *table, IndexPath indexPath) override;
-    bool shouldInterceptBack() override { return !(model && model->fromRecorder); }
-    void interceptedBack() override {}
 
     void loadData();
-    void backAction();
 
 protected:
     void viewDidLoad() override;
+    std::optional<bool> openedFromRecord() const override
+    {
+        return model ? std::optional<bool>(model->fromRecorder) : std::nullopt;
+    }
 
 private:
     void updateSteps();
 
     std::optional<DepositOrderDetailModel> m_info;
-    std::vector<AuditStepModel> m_steps;
-    KitButton *m_submitButton = nullptr;
 };

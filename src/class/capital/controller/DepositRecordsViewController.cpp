@@ -49,54 +49,20 @@ DepositRecordsViewController::Record recordOf(const USDTDepositInfoModel &order)
 } // namespace
 
 DepositRecordsViewController::DepositRecordsViewController(QWidget *parent)
-    : BasePagingChildViewController(parent)
-{
-    setHidesBottomBarWhenPushed(true);
-}
+    : CapitalRecordsPage(parent)
+{}
 
 void DepositRecordsViewController::viewDidLoad()
 {
-    BasePagingChildViewController::viewDidLoad();
-    navigationItem()->setTitle(localized(QStringLiteral("Record_Title")));
-    TableView *table = orv_table();
-    table->setBackgroundColor(Palette::lightBackground());
-    table->registerCell<CapitalRecordsCell>();
-    QPointer<DepositRecordsViewController> self(this);
-    addHeaderRefresh(table, [self] {
-        if (self)
-            self->refreshFirstPage([self] { self->loadData(); });
-    });
-    addFooterRefresh(table, [self] {
-        if (self)
-            self->loadNextPage([self] { self->loadData(); });
-    });
+    CapitalRecordsPage::viewDidLoad();
+    setupRecordsUI(localized(QStringLiteral("Record_Title")));
     loadData();
 }
 
 template <class M> void DepositRecordsViewController::request(const ORVNetwork &target)
 {
-    const int token = pageRequestToken();
-    QPointer<DepositRecordsViewController> self(this);
-    ORVNetworkProvider::request<M>(target, [self, token](const ResponseData<M> &data, qint64 code, const QString &) {
-        if (!self || !self->isCurrentPageRequest(token))
-            return;
-        hidePageLoad(self);
-        using Kind = typename ResponseData<M>::Kind;
-        if (code == CommonResponse::SuccessCode && (data.kind == Kind::List || data.kind == Kind::Envelope)) {
-            self->m_incoming.clear();
-            QVariantList rows;
-            for (const M &order : data.list) {
-                self->m_incoming.append(recordOf(order));
-                rows.append(order.orderNo);
-            }
-            self->handlePageData(rows);
-            return;
-        }
-        // The failed page is asked for again by the next pull, and the pull ends here.
-        self->handlePageFailed();
-        if (self->orv_datas().isEmpty())
-            self->showEmptyView();
-    });
+    requestPage<M>(
+        target, [](const M &order) { return recordOf(order); }, [](const M &order) { return order.orderNo; });
 }
 
 void DepositRecordsViewController::loadData()
@@ -118,21 +84,6 @@ void DepositRecordsViewController::loadData()
         hidePageLoad(this);
         break;
     }
-}
-
-void DepositRecordsViewController::handlePageData(const QVariantList &rows)
-{
-    if (orv_pageNo == 1)
-        m_records = m_incoming;
-    else
-        m_records.append(m_incoming);
-    m_incoming.clear();
-    BasePagingChildViewController::handlePageData(rows);
-}
-
-int DepositRecordsViewController::numberOfRows(TableView *, int)
-{
-    return int(m_records.size());
 }
 
 double DepositRecordsViewController::heightForRow(TableView *, IndexPath indexPath)

@@ -1,46 +1,39 @@
 #pragma once
 
-#include "base/controller/BasePagingChildViewController.h"
 #include "class/deposit/model/DepositTypes.h"
-#include "class/withdrawal/view/CapitalRecordsCell.h"
+#include "class/withdrawal/controller/CapitalRecordsPage.h"
 
 #include <optional>
 
 // The deposit orders page by page: the channel orders (no type), the remittances or the coin transfers. A tap
 // opens an order's timeline; Amend or Examine opens its order page.
-class DepositRecordsViewController : public BasePagingChildViewController
+struct DepositRecord
+{
+    CapitalRecordsCell::Model cell;
+    QString buttonKey; // "" for no button
+    qint64 id = 0;
+    QString orderNo;
+};
+
+class DepositRecordsViewController : public CapitalRecordsPage<DepositRecord>
 {
     Q_OBJECT
 public:
-    struct Record
-    {
-        CapitalRecordsCell::Model cell;
-        QString buttonKey; // "" for no button
-        qint64 id = 0;
-        QString orderNo;
-    };
+    using Record = DepositRecord;
     explicit DepositRecordsViewController(QWidget *parent = nullptr);
 
     std::optional<DepositChannelType> type;
 
-    const QList<Record> &records() const { return m_records; }
-
-    bool usesLightNavigationBar() override { return true; }
-    int numberOfRows(TableView *table, int section) override;
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
     double heightForRow(TableView *table, IndexPath indexPath) override;
     void didSelectRow(TableView *table, IndexPath indexPath) override;
-    void handlePageData(const QVariantList &rows) override;
 
-    void loadData();
+    void loadData() override;
     void openOrderPage(qint64 id);
 
 protected:
     void viewDidLoad() override;
 
 private:
-    template <class M> void request(const class ORVNetwork &target);
-
-    QList<Record> m_records;
-    QList<Record> m_incoming;
+    template <class M> void request(const ORVNetwork &target);
 };

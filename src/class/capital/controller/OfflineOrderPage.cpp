@@ -1,18 +1,83 @@
 #include "OfflineOrderPage.h"
 
+#include "DepositRecordsViewController.h"
 #include "base/KitScreen.h"
+#include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
+#include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionModel.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "class/capital/model/OfflineOrderRules.h"
+#include "class/capital/view/DepositInfoCardView.h"
+#include "class/capital/view/OfflineOrderViews.h"
+#include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
+
+OfflineOrderPage::OfflineOrderPage(QWidget *parent)
+    : BaseTableViewController(parent)
+{
+    setHidesBottomBarWhenPushed(true);
+}
+
+void OfflineOrderPage::viewDidLoad()
+{
+    BaseTableViewController::viewDidLoad();
+    navigationItem()->setTitle(localized(QStringLiteral("Capital_Deposit")));
+    orv_table()->setBackgroundColor(Palette::lightBackground());
+}
+
+void OfflineOrderPage::setOrderHeader(DepositInfoCardView *card, QWidget *details, std::function<void()> onTimerEnd)
+{
+    auto *container = new QWidget;
+    container->setObjectName(QStringLiteral("orderHeader"));
+    auto *column = new QVBoxLayout(container);
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(15);
+    card->setupUI();
+    card->timerEndBlock = std::move(onTimerEnd);
+    column->addWidget(card);
+    column->addWidget(details);
+    OfflineOrderViews::fitHeight(container, int(KitScreen::width()));
+    replaceHeader(container);
+}
+
+void OfflineOrderPage::requestCancel(const ORVNetwork &target)
+{
+    WithdrawalScreens::setBusy(this, true);
+    QPointer<OfflineOrderPage> self(this);
+    ORVNetworkProvider::request<CommonResponse>(
+        target, [self](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
+            if (!self)
+                return;
+            WithdrawalScreens::setBusy(self, false);
+            if (code == CommonResponse::SuccessCode) {
+                if (NavigationController *nav = self->navigationController())
+                    nav->popViewController(true);
+                return;
+            }
+            if (!message.isEmpty())
+                Toast::show(message, self, 2000, Toast::Position::center);
+        });
+}
+
+void OfflineOrderPage::openRecords()
+{
+    if (!navigationController())
+        return;
+    auto *records = new DepositRecordsViewController;
+    records->type = channelType();
+    navigationController()->pushViewController(records, true);
+}
 
 void OfflineOrderPage::updateBottomView(const QString &remittanceStatus, bool isFromRecord)
 {

@@ -26,7 +26,7 @@ public:
 protected:
     void viewDidLoad() override;
     void openReportForm() override;
-    void openRecords() override;
+    DepositChannelType channelType() const override { return DepositChannelType::remit; }
     void cancelOrder() override;
 
 private:

@@ -62,44 +62,8 @@ void showDatePickerAlert(QWidget *from, const QString &title, int mode, std::opt
 }
 
 RemitUserInfoViewController::RemitUserInfoViewController(QWidget *parent)
-    : BaseTableViewController(parent)
-{
-    setHidesBottomBarWhenPushed(true);
-}
-
-void RemitUserInfoViewController::setupUI()
-{
-    BaseTableViewController::setupUI();
-    auto *header = new QWidget;
-    auto *column = new QVBoxLayout(header);
-    column->setContentsMargins(15, 18, 15, 18);
-    column->addWidget(makeLabel(localized(QStringLiteral("Remit_Input_SectionTitle")), Fonts::system(16, QFont::Medium),
-                                Palette::text()));
-    header->resize(int(KitScreen::width()), column->totalHeightForWidth(int(KitScreen::width())));
-    orv_table()->setTableHeaderView(header);
-}
-
-void RemitUserInfoViewController::viewDidLoad()
-{
-    BaseTableViewController::viewDidLoad();
-    navigationItem()->setTitle(localized(QStringLiteral("Capital_Deposit")));
-    orv_table()->registerCell<BaseHintOnBorderFieldCell>();
-    if (model && model->remit) {
-        auto *footer = new USDTUserInfoFooterView(model->remit);
-        footer->setupUI();
-        orv_table()->setTableFooterView(footer);
-    }
-    QPointer<RemitUserInfoViewController> self(this);
-    m_submitButton = addBottomButton(localized(QStringLiteral("Btn_Submit")), [self] {
-        if (self)
-            self->submit();
-    });
-    if (model && model->remit) {
-        if (const auto enabled = OfflineOrderRules::submitEnabled(model->remit->remittanceStatus))
-            m_submitButton->setEnabled(*enabled);
-    }
-    loadRows();
-}
+    : OfflineReportPage(parent)
+{}
 
 void RemitUserInfoViewController::loadRows()
 {
@@ -128,7 +92,7 @@ void RemitUserInfoViewController::loadRows()
                 (*self->model->remit).*field = text;
         };
     };
-    m_rows = {
+    setRows({
         {order.userActualMoney, localized(QStringLiteral("Remit_UserInfo_AmountPlaceHolder")), order.currencyType,
          writer(&RemitDepositInfoModel::userActualMoney)},
         {order.userCardNo, localized(QStringLiteral("Remit_UserInfo_AccountPlaceHolder")), std::nullopt,
@@ -136,30 +100,15 @@ void RemitUserInfoViewController::loadRows()
         {order.userName, localized(QStringLiteral("Remit_UserInfo_NamePlaceHolder")), std::nullopt,
          writer(&RemitDepositInfoModel::userName)},
         {time, localized(QStringLiteral("Remit_UserInfo_TimePlaceHolder")), std::nullopt, {}},
-    };
-    setOrv_datas({0, 1, 2, 3});
-    updateEmptyView();
-    orv_table()->reloadData();
+    });
 }
 
-int RemitUserInfoViewController::numberOfRows(TableView *, int)
+void RemitUserInfoViewController::prepareCell(BaseHintOnBorderFieldCell *cell, int row)
 {
-    return int(m_rows.size());
-}
-
-TableViewCell *RemitUserInfoViewController::cellForRow(TableView *table, IndexPath indexPath)
-{
-    const size_t row = size_t(indexPath.row);
-    BaseHintOnBorderFieldCell *&cell = m_cells[row];
-    if (!cell) {
-        cell = static_cast<BaseHintOnBorderFieldCell *>(
-            table->dequeueReusableCell(QStringLiteral("BaseHintOnBorderFieldCell")));
-        cell->setObjectName(QStringLiteral("remitField%1").arg(row));
-        if (row == 3)
-            cell->field()->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    cell->setModel(m_rows[row]);
-    return cell;
+    cell->setObjectName(QStringLiteral("remitField%1").arg(row));
+    // The time is picked from a sheet, never typed.
+    if (row == 3)
+        cell->field()->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void RemitUserInfoViewController::didSelectRow(TableView *, IndexPath indexPath)
@@ -196,39 +145,12 @@ void RemitUserInfoViewController::submit()
     const RemitDepositInfoModel &order = *model->remit;
     using M = OfflineOrderRules::Missing;
     if (const auto missing = OfflineOrderRules::firstMissingRemit(order)) {
-        const int row = *missing == M::amount ? 0 : *missing == M::account ? 1 : *missing == M::name ? 2 : -1;
-        if (row >= 0 && m_cells[size_t(row)])
-            m_cells[size_t(row)]->showError(QString());
-        else if (QWidget *footer = orv_table()->tableFooterView())
-            shake(footer, 5);
+        showMissing(*missing == M::amount ? 0 : *missing == M::account ? 1 : *missing == M::name ? 2 : -1);
         return;
     }
-    WithdrawalScreens::setBusy(this, true);
-    QPointer<RemitUserInfoViewController> self(this);
     const QString name = order.userName;
     const QString cardNo = order.userCardNo;
-    ORVNetworkProvider::request<CommonResponse>(
-        ORVNetwork::submitRemit(order.userActualMoney, order.userCardNo, order.userName, order.remittanceNo,
-                                order.pictureVoucher, QString(), order.u_time),
-        [self, name, cardNo](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
-            if (!self)
-                return;
-            WithdrawalScreens::setBusy(self, false);
-            if (code != CommonResponse::SuccessCode) {
-                if (!message.isEmpty())
-                    Toast::show(message, self, 2000, Toast::Position::center);
-                return;
-            }
-            OfflineOrderRules::RemitterMemory::write(currentUserId(), name, cardNo);
-            NavigationController *nav = self->navigationController();
-            if (!nav)
-                return;
-            if (self->model->isFromRecord) {
-                nav->popViewController(true);
-                return;
-            }
-            auto *audit = new DepositAuditResultViewController;
-            audit->model = DepositAuditResultViewController::Model{self->model->remit->orderNo, false};
-            nav->pushViewController(audit, true);
-        });
+    sendReport(ORVNetwork::submitRemit(order.userActualMoney, order.userCardNo, order.userName, order.remittanceNo,
+                                       order.pictureVoucher, QString(), order.u_time),
+               [name, cardNo] { OfflineOrderRules::RemitterMemory::write(currentUserId(), name, cardNo); });
 }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "base/controller/BaseTableViewController.h"
-#include "base/model/BaseFieldCellModel.h"
+#include "OfflineReportPage.h"
 #include "class/capital/model/DepositInfoModel.h"
 
 #include <QDateTime>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
-
-class BaseHintOnBorderFieldCell;
-class KitButton;
 
 // The report of a bank remittance: amount sent, the remitter's account and name, the time and a screenshot. The
 // entries go straight into the shared order; the last name and account are offered again to the same user.
-class RemitUserInfoViewController : public BaseTableViewController
+class RemitUserInfoViewController : public OfflineReportPage
 {
     Q_OBJECT
 public:
@@ -30,26 +24,18 @@ public:
 
     std::optional<Model> model;
 
-    KitButton *submitButton() const { return m_submitButton; }
-    BaseHintOnBorderFieldCell *fieldCell(int row) const { return m_cells[size_t(row)]; }
-
-    int numberOfRows(TableView *, int) override;
-    TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
-    double heightForRow(TableView *, IndexPath) override { return 78; }
     void didSelectRow(TableView *table, IndexPath indexPath) override;
 
     void loadRows();
     void pickRemittanceTime();
-    void submit();
+    void submit() override;
 
 protected:
-    void setupUI() override;
-    void viewDidLoad() override;
-
-private:
-    std::array<BaseHintOnBorderFieldCell *, 4> m_cells{};
-    std::vector<BaseFieldCellModel> m_rows;
-    KitButton *m_submitButton = nullptr;
+    QString sectionTitleKey() const override { return QStringLiteral("Remit_Input_SectionTitle"); }
+    std::shared_ptr<DepositInfoModel> reportedOrder() const override { return model ? model->remit : nullptr; }
+    bool openedFromRecord() const override { return model && model->isFromRecord; }
+    void loadFormRows() override { loadRows(); }
+    void prepareCell(BaseHintOnBorderFieldCell *cell, int row) override;
 };
 
 // The date (and time) sheet of the forms: valueChanged hears the first date before the sheet shows and every

@@ -1,34 +1,23 @@
 #include "USDTInfoViewController.h"
 
-#include "DepositRecordsViewController.h"
 #include "USDTUserInfoViewController.h"
-#include "base/KitScreen.h"
-#include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
-#include "base/view/Toast.h"
 #include "class/capital/view/DepositInfoCardView.h"
-#include "class/capital/view/OfflineOrderViews.h"
 #include "class/capital/view/USDTInfoReceiverView.h"
-#include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 
 USDTInfoViewController::USDTInfoViewController(QWidget *parent)
     : OfflineOrderPage(parent)
-{
-    setHidesBottomBarWhenPushed(true);
-}
+{}
 
 void USDTInfoViewController::viewDidLoad()
 {
     OfflineOrderPage::viewDidLoad();
-    navigationItem()->setTitle(localized(QStringLiteral("Capital_Deposit")));
-    orv_table()->setBackgroundColor(Palette::lightBackground());
     loadDetail();
 }
 
@@ -57,24 +46,13 @@ void USDTInfoViewController::loadDetail()
 
 void USDTInfoViewController::buildHeader()
 {
-    auto *container = new QWidget;
-    container->setObjectName(QStringLiteral("orderHeader"));
-    auto *column = new QVBoxLayout(container);
-    column->setContentsMargins(0, 10, 0, 0);
-    column->setSpacing(15);
-    auto *card = new DepositInfoCardView(model);
-    card->setupUI();
-    QPointer<USDTInfoViewController> self(this);
-    card->timerEndBlock = [self] {
-        if (self)
-            self->loadDetail();
-    };
     auto *receiver = new USDTInfoReceiverView(model->receiveAddress, model->payChannel);
     receiver->setupUI();
-    column->addWidget(card);
-    column->addWidget(receiver);
-    OfflineOrderViews::fitHeight(container, int(KitScreen::width()));
-    replaceHeader(container);
+    QPointer<USDTInfoViewController> self(this);
+    setOrderHeader(new DepositInfoCardView(model), receiver, [self] {
+        if (self)
+            self->loadDetail();
+    });
 }
 
 void USDTInfoViewController::openReportForm()
@@ -87,33 +65,9 @@ void USDTInfoViewController::openReportForm()
     navigationController()->pushViewController(form, true);
 }
 
-void USDTInfoViewController::openRecords()
-{
-    if (!navigationController())
-        return;
-    auto *records = new DepositRecordsViewController;
-    records->type = DepositChannelType::digital;
-    navigationController()->pushViewController(records, true);
-}
-
 void USDTInfoViewController::cancelOrder()
 {
     if (!model)
         return;
-    WithdrawalScreens::setBusy(this, true);
-    QPointer<USDTInfoViewController> self(this);
-    ORVNetworkProvider::request<CommonResponse>(
-        ORVNetwork::cancelUSDT(QString::number(model->id)),
-        [self](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
-            if (!self)
-                return;
-            WithdrawalScreens::setBusy(self, false);
-            if (code == CommonResponse::SuccessCode) {
-                if (NavigationController *nav = self->navigationController())
-                    nav->popViewController(true);
-                return;
-            }
-            if (!message.isEmpty())
-                Toast::show(message, self, 2000, Toast::Position::center);
-        });
+    requestCancel(ORVNetwork::cancelUSDT(QString::number(model->id)));
 }

@@ -21,7 +21,7 @@ public:
 protected:
     void viewDidLoad() override;
     void openReportForm() override;
-    void openRecords() override;
+    DepositChannelType channelType() const override { return DepositChannelType::digital; }
     void cancelOrder() override;
 
 private:

@@ -27,31 +27,12 @@ AttributedString tipText(const QString &text, const QColor &color)
 } // namespace
 
 WithdrawalAuditResultViewController::WithdrawalAuditResultViewController(QWidget *parent)
-    : BaseTableViewController(parent)
-{
-    setHidesBottomBarWhenPushed(true);
-}
+    : AuditResultPage(parent)
+{}
 
 void WithdrawalAuditResultViewController::viewDidLoad()
 {
-    BaseTableViewController::viewDidLoad();
-    navigationItem()->setTitle(localized(QStringLiteral("Audit_Title")));
-    auto *back = new KitButton;
-    back->setObjectName(QStringLiteral("backItem"));
-    back->setImage(KitImage::named(QStringLiteral("icon_back")));
-    back->setFixedSize(44, 44);
-    QPointer<WithdrawalAuditResultViewController> self(this);
-    back->addTapAction([self](KitButton *) {
-        if (self)
-            self->backAction();
-    });
-    navigationItem()->setLeftBarButtonItem(back);
-    TableView *table = orv_table();
-    table->registerCell<AuditStepCell>();
-    m_submitButton = addBottomButton(localized(QStringLiteral("Audit_BackToPlatform")), [self] {
-        if (self)
-            self->backToPlatform();
-    });
+    AuditResultPage::viewDidLoad();
     loadData();
 }
 
@@ -85,24 +66,8 @@ void WithdrawalAuditResultViewController::loadData()
 void WithdrawalAuditResultViewController::updateUI()
 {
     const WithdrawalAuditPlan plan = WithdrawalAuditPlan::make(CommonOrderStatus::fromRawValue(m_info->status));
-    m_steps.clear();
-    for (const WithdrawalAuditPlan::Step &step : plan.steps)
-        m_steps.push_back(AuditStepModel{step.image.isEmpty() ? QPixmap() : KitImage::named(step.image), step.title,
-                                         step.content, step.status, Palette::text()});
-    orv_table()->reloadData();
-
-    auto *header = new QLabel;
-    header->setObjectName(QStringLiteral("amountHeader"));
-    header->setAlignment(Qt::AlignCenter);
-    header->setTextFormat(Qt::RichText);
-    const QFont din = Fonts::din(24);
-    header->setText(
-        QStringLiteral("<span style=\"color:%1; font-size:24pt; font-weight:500\">USD </span>"
-                       "<span style=\"color:%2; font-family:'%3'; font-size:24pt; font-weight:700\">%4</span>")
-            .arg(Palette::text().name(), Palette::theme().name(), din.family(),
-                 m_info->withdrawActualMoney.toHtmlEscaped()));
-    header->resize(int(KitScreen::width()), 54);
-    orv_table()->setTableHeaderView(header);
+    setSteps(plan.steps);
+    setAmountHeader(m_info->withdrawActualMoney);
 
     std::optional<AttributedString> tip;
     const QString arrival = WithdrawalAuditPlan::expectedArrivalText();
@@ -123,34 +88,4 @@ void WithdrawalAuditResultViewController::updateUI()
         break;
     }
     orv_table()->setTableFooterView(new AuditInfoFooterView(m_info->auditRows(), tip));
-}
-
-TableViewCell *WithdrawalAuditResultViewController::cellForRow(TableView *table, IndexPath indexPath)
-{
-    auto *cell = static_cast<AuditStepCell *>(table->dequeueReusableCell(QStringLiteral("AuditStepCell")));
-    cell->configure(indexPath.row, m_steps);
-    return cell;
-}
-
-double WithdrawalAuditResultViewController::heightForRow(TableView *, IndexPath indexPath)
-{
-    const bool hasContent = indexPath.row < int(m_steps.size()) && !m_steps[size_t(indexPath.row)].content.isEmpty();
-    return hasContent ? 70 : 54;
-}
-
-void WithdrawalAuditResultViewController::backAction()
-{
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    if (!model || model->fromRecord)
-        nav->popViewController(true);
-    else
-        nav->popToRootViewController(true);
-}
-
-void WithdrawalAuditResultViewController::backToPlatform()
-{
-    if (NavigationController *nav = navigationController())
-        nav->popToRootViewController(true);
 }

@@ -235,15 +235,7 @@ void WithdrawalConfirmViewController::handleWithdrawalResult(qint64 code, const 
 
 void WithdrawalConfirmViewController::leaveFor(ViewController *page)
 {
-    NavigationController *nav = navigationController();
-    if (!nav) {
-        delete page;
-        return;
-    }
-    std::vector<ViewController *> stack = nav->viewControllers();
-    std::erase(stack, this);
-    stack.push_back(page);
-    nav->setViewControllers(stack, true);
+    WithdrawalScreens::replaceScreen(this, page);
 }
 
 QList<QList<QMap<QString, QString>>> WithdrawalEpayInfoViewController::infoRows() const

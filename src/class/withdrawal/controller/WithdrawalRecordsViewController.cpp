@@ -16,77 +16,23 @@
 #include <QPointer>
 
 WithdrawalRecordsViewController::WithdrawalRecordsViewController(QWidget *parent)
-    : BasePagingChildViewController(parent)
-{
-    setHidesBottomBarWhenPushed(true);
-}
+    : CapitalRecordsPage(parent)
+{}
 
 void WithdrawalRecordsViewController::viewDidLoad()
 {
-    BasePagingChildViewController::viewDidLoad();
-    setupRecordsUI();
+    CapitalRecordsPage::viewDidLoad();
+    setupRecordsUI(localized(QStringLiteral("Withdrawal_Records")));
     loadData();
-}
-
-void WithdrawalRecordsViewController::setupRecordsUI()
-{
-    navigationItem()->setTitle(localized(QStringLiteral("Withdrawal_Records")));
-    TableView *table = orv_table();
-    table->setBackgroundColor(Palette::lightBackground());
-    table->registerCell<CapitalRecordsCell>();
-    QPointer<WithdrawalRecordsViewController> self(this);
-    addHeaderRefresh(table, [self] {
-        if (self)
-            self->refreshFirstPage([self] { self->loadData(); });
-    });
-    addFooterRefresh(table, [self] {
-        if (self)
-            self->loadNextPage([self] { self->loadData(); });
-    });
 }
 
 void WithdrawalRecordsViewController::loadData()
 {
     if (orv_datas().isEmpty())
         showPageLoad(this, PageLoadConfig::loading(), Palette::background());
-    const int token = pageRequestToken();
-    QPointer<WithdrawalRecordsViewController> self(this);
-    ORVNetworkProvider::request<WithdrawalRecordsModel>(
-        ORVNetwork::withdrawalRecordList(orv_pageNo),
-        [self, token](const ResponseData<WithdrawalRecordsModel> &data, qint64 code, const QString &) {
-            // A reply to a request that a later pull replaced is dropped.
-            if (!self || !self->isCurrentPageRequest(token))
-                return;
-            hidePageLoad(self);
-            using Kind = ResponseData<WithdrawalRecordsModel>::Kind;
-            if (code == CommonResponse::SuccessCode && (data.kind == Kind::List || data.kind == Kind::Envelope)) {
-                self->m_incoming = data.list;
-                QVariantList rows;
-                for (const WithdrawalRecordsModel &r : std::as_const(data.list))
-                    rows.append(r.withdrawNo);
-                self->handlePageData(rows);
-                return;
-            }
-            // The page that failed is asked for again by the next pull.
-            self->handlePageFailed();
-            if (self->orv_datas().isEmpty())
-                self->showEmptyView();
-        });
-}
-
-void WithdrawalRecordsViewController::handlePageData(const QVariantList &rows)
-{
-    if (orv_pageNo == 1)
-        m_records = m_incoming;
-    else
-        m_records.append(m_incoming);
-    m_incoming.clear();
-    BasePagingChildViewController::handlePageData(rows);
-}
-
-int WithdrawalRecordsViewController::numberOfRows(TableView *, int)
-{
-    return int(m_records.size());
+    requestPage<WithdrawalRecordsModel>(
+        ORVNetwork::withdrawalRecordList(orv_pageNo), [](const WithdrawalRecordsModel &r) { return r; },
+        [](const WithdrawalRecordsModel &r) { return r.withdrawNo; });
 }
 
 double WithdrawalRecordsViewController::heightForRow(TableView *, IndexPath indexPath)

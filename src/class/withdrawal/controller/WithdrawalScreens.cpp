@@ -3,6 +3,7 @@
 #include "WithdrawalChannelViewController.h"
 #include "WithdrawalRecordsViewController.h"
 #include "WithdrawalViewController.h"
+#include "base/navigation/NavigationController.h"
 #include "base/view/ActivityIndicatorView.h"
 #include "base/view/Toast.h"
 #include "network/JsonModel.h"
@@ -57,6 +58,19 @@ std::vector<std::pair<QString, Factory>> routeScreens()
         {QStringLiteral("WithdrawalRecordsViewController"),
          [](const QVariantMap &) -> QWidget * { return new WithdrawalRecordsViewController; }},
     };
+}
+
+void replaceScreen(ViewController *current, ViewController *page)
+{
+    NavigationController *nav = current ? current->navigationController() : nullptr;
+    if (!nav) {
+        delete page;
+        return;
+    }
+    std::vector<ViewController *> stack = nav->viewControllers();
+    std::erase(stack, current);
+    stack.push_back(page);
+    nav->setViewControllers(stack, true);
 }
 
 void setBusy(QWidget *screen, bool busy)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QWidget;
+class ViewController;
 
 // The withdrawal screens for the composition root: the factories of the routes' screens, and what the screens call
 // the shell with.
@@ -34,6 +35,9 @@ std::vector<std::pair<QString, Factory>> routeScreens();
 
 // Blocks a screen's touches and shows the activity indicator in its centre, or releases it.
 void setBusy(QWidget *screen, bool busy);
+// Puts page in place of current on its navigation stack, so that back skips current; page is deleted when current
+// is on no stack.
+void replaceScreen(ViewController *current, ViewController *page);
 // The beneficiary forms are not part of the app yet: the user is told so, after the server's message when there is
 // one (a toast replaces the one showing).
 void showFormNotAvailable(QWidget *over, const QString &serverMessage = QString());

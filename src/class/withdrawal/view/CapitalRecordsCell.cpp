@@ -1,5 +1,6 @@
 #include "CapitalRecordsCell.h"
 
+#include "CellCard.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/BaseView.h"
 #include "base/view/KitButton.h"
@@ -19,13 +20,7 @@ CapitalRecordsCell::CapitalRecordsCell(const QString &reuseIdentifier, QWidget *
 void CapitalRecordsCell::setupUI()
 {
     QWidget *content = contentView();
-    content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, Palette::lightBackground());
-    content->setPalette(pal);
-    m_container = new BaseView(content);
-    m_container->setBackgroundColor(Palette::background());
-    m_container->setCornerRadius(15);
+    m_container = CellCard::make(content);
     m_statusLabel = makeLabel(QString(), Fonts::system(16, QFont::Medium), Palette::theme(), m_container);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     m_statusLabel->setWordWrap(false);

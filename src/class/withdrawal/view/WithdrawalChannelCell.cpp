@@ -1,5 +1,6 @@
 #include "WithdrawalChannelCell.h"
 
+#include "CellCard.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/BaseView.h"
 #include "base/view/ViewExtensions.h"
@@ -18,13 +19,7 @@ WithdrawalChannelCell::WithdrawalChannelCell(const QString &reuseIdentifier, QWi
 void WithdrawalChannelCell::setupUI()
 {
     QWidget *content = contentView();
-    content->setAutoFillBackground(true);
-    QPalette pal = content->palette();
-    pal.setColor(QPalette::Window, Palette::lightBackground());
-    content->setPalette(pal);
-    m_container = new BaseView(content);
-    m_container->setBackgroundColor(Palette::background());
-    m_container->setCornerRadius(15);
+    m_container = CellCard::make(content);
     m_titleLabel = makeLabel(QString(), Fonts::system(14, QFont::Medium), Palette::text(), m_container);
     m_titleLabel->setWordWrap(false);
     m_markLabel = makeLabel(QString(), Fonts::system(12), Palette::subText(), m_container);

@@ -241,15 +241,7 @@ void WithdrawalFillFormViewController::setBusy(bool busy)
 
 void WithdrawalFillFormViewController::leaveFor(ViewController *page)
 {
-    NavigationController *nav = navigationController();
-    if (!nav) {
-        delete page;
-        return;
-    }
-    std::vector<ViewController *> stack = nav->viewControllers();
-    std::erase(stack, this);
-    stack.push_back(page);
-    nav->setViewControllers(stack, true);
+    WithdrawalScreens::replaceScreen(this, page);
 }
 
 void WithdrawalFillFormViewController::showLoading()
