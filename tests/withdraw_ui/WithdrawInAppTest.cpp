@@ -382,6 +382,8 @@ TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
     trade->book(MarketOperations::demoUser()).balance = 5000;
     AccountManager::shared()->refresh();
     ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$5,000.00")); }, 5000));
+    // The amount fits its row: drawn taller, the comma's tail was cut off and it read as "$5.000.00".
+    EXPECT_LE(title->sizeHint().height(), title->height());
     EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
     trade->book(MarketOperations::demoUser()).balance = 9000;

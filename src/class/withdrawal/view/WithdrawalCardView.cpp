@@ -19,9 +19,11 @@
 namespace {
 QString colored(const QString &text, const QColor &color, const QFont &font)
 {
-    return QStringLiteral("<span style=\"color:%1; font-family:'%2'; font-size:%3pt; font-weight:%4\">%5</span>")
+    // The kit sizes its fonts in pixels; a point size here would draw larger than the row it sits in.
+    const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    return QStringLiteral("<span style=\"color:%1; font-family:'%2'; font-size:%3px; font-weight:%4\">%5</span>")
         .arg(color.name(), font.family())
-        .arg(font.pointSizeF())
+        .arg(size)
         .arg(font.weight() >= QFont::Medium ? 600 : 400)
         .arg(text.toHtmlEscaped());
 }
@@ -155,8 +157,7 @@ void WithdrawalCardView::updateViews()
 {
     const QFont amountFont = Fonts::din(18);
     m_titleLabel->setText(localized(QStringLiteral("WithDraw_Avaiable")).toHtmlEscaped() + QLatin1Char(' ') +
-                          colored(formatAmountAsCurrency(m_model.availableAmount()), Palette::text(),
-                                  QFont(amountFont.family(), 18, QFont::Bold)));
+                          colored(formatAmountAsCurrency(m_model.availableAmount()), Palette::text(), amountFont));
     m_feeView->topLabel()->setText(m_model.feeTitle());
     m_feeView->bottomLabel()->setText(m_model.feeText());
     m_receivedView->bottomLabel()->setText(m_model.receivedText());
