@@ -5,6 +5,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/table/SearchListOverlay.h"
 #include "base/view/table/TableViewCell.h"
 #include "class/login/model/CountrySelectModel.h"
 #include "class/login/view/SignInKit.h"
@@ -21,7 +22,6 @@
 
 namespace {
 const QString cellId = QStringLiteral("CountrySelectViewControllerCellID");
-constexpr double stripHeight = 44;
 } // namespace
 
 CountrySelectViewController::CountrySelectViewController(QWidget *parent)
@@ -38,38 +38,13 @@ void CountrySelectViewController::viewDidLoad()
     navigationItem()->setLeftBarButtonItem(SignInKit::makeBackButton([this] { backAction(); }));
 
     orv_table()->setRowHeight(44);
-    orv_table()->setContentInset(QMarginsF(0, stripHeight, 0, 0));
+    orv_table()->setContentInset(QMarginsF(0, SearchListOverlay::stripHeight, 0, 0));
 
-    m_searchStrip = new QWidget(this);
-    m_searchStrip->setObjectName(QStringLiteral("searchStrip"));
-    m_searchStrip->setAutoFillBackground(true);
-    QPalette stripPalette = m_searchStrip->palette();
-    stripPalette.setColor(QPalette::Window, Palette::background());
-    m_searchStrip->setPalette(stripPalette);
-    m_searchView = new QLineEdit(m_searchStrip);
-    m_searchView->setObjectName(QStringLiteral("searchView"));
-    m_searchView->setFont(Fonts::system(14));
-    m_searchView->setPlaceholderText(localized(QStringLiteral("Region_Title")));
-    m_searchView->addAction(QIcon(KitImage::named(QStringLiteral("icon_quotation_search"))),
-                            QLineEdit::LeadingPosition);
-    m_searchView->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; border-radius: "
-                                               "22px; padding-left: 6px; }")
-                                    .arg(Palette::lightBackground().name(), Palette::text().name()));
-    connect(m_searchView, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_search = SearchListOverlay(this, localized(QStringLiteral("Region_Title")), this, this, cellId);
+    connect(m_search.field(), &QLineEdit::textChanged, this, [this](const QString &text) {
         m_searchText = text;
         filterRegions();
     });
-    connect(m_searchView, &QLineEdit::returnPressed, m_searchView, &QLineEdit::clearFocus);
-
-    m_resultTable = new TableView(TableView::Style::Plain, this);
-    m_resultTable->setObjectName(QStringLiteral("resultTable"));
-    m_resultTable->setBackgroundColor(Palette::lightBackground());
-    m_resultTable->setRowHeight(44);
-    m_resultTable->setSectionHeaderTopPadding(0);
-    m_resultTable->setDataSource(this);
-    m_resultTable->setDelegate(this);
-    m_resultTable->registerCell<BaseTextCell>(cellId);
-    m_resultTable->hide();
     orv_table()->registerCell<BaseTextCell>(cellId);
 
     loadRegionCodes();
@@ -81,15 +56,7 @@ void CountrySelectViewController::resizeEvent(QResizeEvent *event)
 {
     if (event)
         BaseTableViewController::resizeEvent(event);
-    if (!m_searchStrip)
-        return;
-    const QRect tableFrame = orv_table()->geometry();
-    m_searchStrip->setGeometry(tableFrame.x(), tableFrame.y(), tableFrame.width(), int(stripHeight));
-    m_searchView->setGeometry(15, 0, m_searchStrip->width() - 30, int(stripHeight));
-    m_searchStrip->raise();
-    m_resultTable->setGeometry(tableFrame.x(), tableFrame.y() + int(stripHeight), tableFrame.width(),
-                               tableFrame.height() - int(stripHeight));
-    m_resultTable->raise();
+    m_search.layout(orv_table()->geometry());
 }
 
 void CountrySelectViewController::loadRegionCodes()
@@ -116,21 +83,21 @@ void CountrySelectViewController::loadRegionCodes()
 
 void CountrySelectViewController::filterRegions()
 {
-    if (!m_resultTable)
+    if (!m_search.results())
         return;
     m_resultDatas = CountrySelectModel::filterRegions(m_regions, m_searchText);
-    m_resultTable->setVisible(!m_searchText.isEmpty());
-    m_resultTable->reloadData();
+    m_search.results()->setVisible(!m_searchText.isEmpty());
+    m_search.results()->reloadData();
 }
 
 int CountrySelectViewController::numberOfSections(TableView *table)
 {
-    return table == m_resultTable || m_historyRegions.isEmpty() ? 1 : 2;
+    return table == m_search.results() || m_historyRegions.isEmpty() ? 1 : 2;
 }
 
 int CountrySelectViewController::numberOfRows(TableView *table, int section)
 {
-    if (table == m_resultTable)
+    if (table == m_search.results())
         return int(m_resultDatas.size());
     if (section == 0 && !m_historyRegions.isEmpty())
         return std::min(int(m_historyRegions.size()), CountrySelectModel::shownHistoryRows);
@@ -139,7 +106,7 @@ int CountrySelectViewController::numberOfRows(TableView *table, int section)
 
 const RegionModel *CountrySelectViewController::regionAt(TableView *table, IndexPath indexPath) const
 {
-    const QList<RegionModel> &list = table == m_resultTable                                  ? m_resultDatas
+    const QList<RegionModel> &list = table == m_search.results()                             ? m_resultDatas
                                      : indexPath.section == 0 && !m_historyRegions.isEmpty() ? m_historyRegions
                                                                                              : m_regions;
     return indexPath.row >= 0 && indexPath.row < list.size() ? &list[indexPath.row] : nullptr;
@@ -163,12 +130,12 @@ TableViewCell *CountrySelectViewController::cellForRow(TableView *table, IndexPa
 
 double CountrySelectViewController::heightForHeader(TableView *table, int)
 {
-    return table == m_resultTable || m_historyRegions.isEmpty() ? 0 : 30;
+    return table == m_search.results() || m_historyRegions.isEmpty() ? 0 : 30;
 }
 
 QWidget *CountrySelectViewController::viewForHeader(TableView *table, int section)
 {
-    if (table == m_resultTable || m_historyRegions.isEmpty())
+    if (table == m_search.results() || m_historyRegions.isEmpty())
         return nullptr;
     QLabel *label =
         makeLabel(localized(section == 0 ? QStringLiteral("Region_Commoniy") : QStringLiteral("Region_Other")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controller/BaseTableViewController.h"
+#include "base/view/table/SearchListOverlay.h"
 #include "class/login/model/RegionModel.h"
 
 #include <QList>
@@ -20,8 +21,8 @@ public:
 
     std::function<void(const RegionModel &)> selectBlock;
 
-    QLineEdit *searchView() const { return m_searchView; }
-    TableView *resultTable() const { return m_resultTable; }
+    QLineEdit *searchView() const { return m_search.field(); }
+    TableView *resultTable() const { return m_search.results(); }
     const QList<RegionModel> &regions() const { return m_regions; }
     const QList<RegionModel> &historyRegions() const { return m_historyRegions; }
     const QList<RegionModel> &resultDatas() const { return m_resultDatas; }
@@ -43,9 +44,7 @@ private:
     void filterRegions();
     const RegionModel *regionAt(TableView *table, IndexPath indexPath) const;
 
-    QLineEdit *m_searchView = nullptr;
-    QWidget *m_searchStrip = nullptr;
-    TableView *m_resultTable = nullptr;
+    SearchListOverlay m_search;
     QList<RegionModel> m_regions;
     QList<RegionModel> m_resultDatas;
     QStringList m_historyDatas;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controller/BaseTableViewController.h"
+#include "base/view/table/SearchListOverlay.h"
 #include "class/withdrawal/beneficiary/model/BankListModel.h"
 
 #include <QList>
@@ -20,8 +21,8 @@ public:
     bool isEpay = true;
     std::function<void(const BankListModel &)> selectBlock;
 
-    QLineEdit *searchView() const { return m_searchView; }
-    TableView *resultTable() const { return m_resultTable; }
+    QLineEdit *searchView() const { return m_search.field(); }
+    TableView *resultTable() const { return m_search.results(); }
     const QList<BankListModel> &banks() const { return m_banks; }
     const QList<BankListModel> &resultDatas() const { return m_resultDatas; }
 
@@ -38,9 +39,7 @@ private:
     void loadBanks();
     void filterBanks();
 
-    QLineEdit *m_searchView = nullptr;
-    QWidget *m_searchStrip = nullptr;
-    TableView *m_resultTable = nullptr;
+    SearchListOverlay m_search;
     QList<BankListModel> m_banks;
     QList<BankListModel> m_resultDatas;
     QString m_searchText;
