@@ -8,6 +8,7 @@
 #include "class/deposit/view/first/UserTransferInfoCell.h"
 #include "support/QStringPrinter.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,19 @@ TEST(DepositViewsTest, ActivityHeaderTexts)
     EXPECT_TRUE(withRecords.recordText().endsWith(QStringLiteral("Deposited --"))) << "an empty amount";
     withRecords.showNextRecord();
     EXPECT_TRUE(withRecords.recordText().startsWith(QStringLiteral("Mia "))) << "it loops";
+
+    // A record longer than the card ends in "…" inside it instead of being cut at the edge.
+    info.depositHistory = {FirstDepositRecordModel{{}, "1000000", "Maximilian Alexander Featherstonehaugh", {}, "0"}};
+    FirstDepositHeaderView longRecord;
+    longRecord.info = info;
+    longRecord.setupUI();
+    longRecord.resize(375, 270);
+    longRecord.show();
+    QCoreApplication::processEvents();
+    auto *shown = longRecord.findChild<QLabel *>(QStringLiteral("recordText"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
 }
 
 TEST(DepositViewsTest, TransferStripFormatsTheBonusAsCurrency)

@@ -2,6 +2,7 @@
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/BaseView.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -13,9 +14,13 @@ void FirstDepositCycleCell::setupUI()
     auto *avatar = new BaseView(this);
     avatar->setBackgroundColor(Palette::placeholderGray());
     avatar->setCornerRadius(11.5);
-    m_textLabel = makeLabel({}, Fonts::system(11), Palette::whiteText(), this);
+    // A long name or amount ends in "…" rather than being cut mid-letter at the card's edge.
+    m_textLabel = new OneLineLabel(this);
+    m_textLabel->setFont(Fonts::system(11));
+    QPalette textPalette = m_textLabel->palette();
+    textPalette.setColor(QPalette::WindowText, Palette::whiteText());
+    m_textLabel->setPalette(textPalette);
     m_textLabel->setObjectName(QStringLiteral("recordText"));
-    m_textLabel->setWordWrap(false);
     AnchorLayout::make(avatar).left(leftOf(this)).centerY(centerYOf(this)).size(23, 23);
     AnchorLayout::make(m_textLabel).left(rightOf(avatar), 8).right(rightOf(this)).centerY(centerYOf(this)).height(16);
 }
@@ -26,10 +31,10 @@ void FirstDepositCycleCell::setModel(const std::optional<FirstDepositRecordModel
         return;
     setupIfNeeded();
     m_model = model;
-    m_textLabel->setText(model->recordText());
+    m_textLabel->setFullText(model->recordText());
 }
 
 QString FirstDepositCycleCell::text() const
 {
-    return m_textLabel ? m_textLabel->text() : QString();
+    return m_textLabel ? m_textLabel->fullText() : QString();
 }

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QLabel;
+class OneLineLabel;
 
 // One page of the record carousel: an avatar and "Mia 3 minutes ago Deposited $500.00".
 class FirstDepositCycleCell : public BaseCollectionViewCell
@@ -23,5 +23,5 @@ protected:
 
 private:
     std::optional<FirstDepositRecordModel> m_model;
-    QLabel *m_textLabel = nullptr;
+    OneLineLabel *m_textLabel = nullptr;
 };
