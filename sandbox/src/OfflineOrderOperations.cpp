@@ -143,8 +143,10 @@ OfflineOrderOperations::Order *OfflineOrderOperations::find(const QString &user,
 
 QJsonObject OfflineOrderOperations::json(const Order &o) const
 {
+    // An order still waiting has time left, however little: its lookup and this answer read the clock apart, and a
+    // waiting order with nothing left would leave the payment card at 00:00 with nothing to end it.
     const double remaining =
-        o.status == QLatin1String("ORDER") ? std::max<double>(0, o.deadline - QDateTime::currentMSecsSinceEpoch()) : 0;
+        o.status == QLatin1String("ORDER") ? std::max<double>(1, o.deadline - QDateTime::currentMSecsSinceEpoch()) : 0;
     const bool success = o.status == QLatin1String("SUCCESS");
     QJsonObject out{{"id", o.id},
                     {"mtId", 0},
