@@ -35,6 +35,45 @@ QList<QStringList> randomRows(int n, double pull = 0)
     return rows;
 }
 
+// The detail chart as it stands on a phone screen: candles, MA in the main area, MACD below, with its first drawing
+// pass done.
+void dressAsDetailChart(YYKlineView &view, const QList<QStringList> &rows)
+{
+    view.resize(375, 460);
+    view.setLinePainter(&YYCandlePainter::shared());
+    view.setIndicator1Painter(&YYMAPainter::shared());
+    view.setIndicator2Painter(&YYMACDPainter::shared());
+    view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
+    view.reDraw();
+}
+
+// A canvas for a view of this size at device pixel ratio 3.
+QImage canvasAt3x(QSize size)
+{
+    QImage image(size * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    return image;
+}
+
+// Live ticks that stay inside the newest bar's range, as most do: its close steps through the range.
+struct InsideTicks
+{
+    explicit InsideTicks(QStringList newest)
+        : row(std::move(newest))
+        , low(row[3].toDouble())
+        , high(row[2].toDouble())
+    {}
+    const QStringList &next()
+    {
+        row[1] = QString::number(low + (high - low) * double(tick++ % 10) / 10, 'f', 5);
+        return row;
+    }
+    QStringList row;
+    double low;
+    double high;
+    int tick = 0;
+};
+
 } // namespace
 
 // All seven indicators over a long history (the build a history answer triggers).
@@ -110,16 +149,10 @@ BENCHMARK(BM_PaintWindow1000Of50k)->Unit(benchmark::kMillisecond);
 static void BM_BuildAndFirstPaint50k(benchmark::State &state)
 {
     const QList<QStringList> rows = randomRows(50000);
-    QImage image(QSize(375, 460) * 3, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(3);
+    QImage image = canvasAt3x(QSize(375, 460));
     for (auto _ : state) {
         YYKlineView view(0, 300, 40, 120);
-        view.resize(375, 460);
-        view.setLinePainter(&YYCandlePainter::shared());
-        view.setIndicator1Painter(&YYMAPainter::shared());
-        view.setIndicator2Painter(&YYMACDPainter::shared());
-        view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
-        view.reDraw();
+        dressAsDetailChart(view, rows);
         view.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -131,25 +164,14 @@ BENCHMARK(BM_BuildAndFirstPaint50k)->Unit(benchmark::kMillisecond);
 static void BM_TickRepaint50k(benchmark::State &state)
 {
     // A price that swings around a level, so that most ticks stay inside the shown range.
-    QList<QStringList> rows = randomRows(50000, 0.05);
+    const QList<QStringList> rows = randomRows(50000, 0.05);
     YYKlineView view(0, 300, 40, 120);
-    view.resize(375, 460);
-    view.setLinePainter(&YYCandlePainter::shared());
-    view.setIndicator1Painter(&YYMAPainter::shared());
-    view.setIndicator2Painter(&YYMACDPainter::shared());
-    view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
-    view.reDraw();
-    QImage image(QSize(375, 460) * 3, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(3);
+    dressAsDetailChart(view, rows);
+    QImage image = canvasAt3x(view.size());
     view.render(&image);
-    QStringList row = rows.last();
-    // Ticks that stay inside the newest bar's range, as most do.
-    const double low = row[3].toDouble();
-    const double high = row[2].toDouble();
-    int tick = 0;
+    InsideTicks ticks(rows.last());
     for (auto _ : state) {
-        row[1] = QString::number(low + (high - low) * double(tick++ % 10) / 10, 'f', 5);
-        view.rootModel().replaceLastBar(row, view.barGeometry());
+        view.rootModel().replaceLastBar(ticks.next(), view.barGeometry());
         view.reDraw();
         const QRegion dirty = view.dirtyRegionForTick();
         view.render(&image, dirty.boundingRect().topLeft(), dirty);
@@ -166,24 +188,13 @@ BENCHMARK(BM_TickRepaint50k)->Unit(benchmark::kMillisecond);
 // The same tick repainting the whole view, as every tick did before.
 static void BM_TickFullRepaint50k(benchmark::State &state)
 {
-    QList<QStringList> rows = randomRows(50000, 0.05);
+    const QList<QStringList> rows = randomRows(50000, 0.05);
     YYKlineView view(0, 300, 40, 120);
-    view.resize(375, 460);
-    view.setLinePainter(&YYCandlePainter::shared());
-    view.setIndicator1Painter(&YYMAPainter::shared());
-    view.setIndicator2Painter(&YYMACDPainter::shared());
-    view.setRootModel(YYKlineRootModel::objectWithArray(rows, view.barGeometry()));
-    view.reDraw();
-    QImage image(QSize(375, 460) * 3, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(3);
-    QStringList row = rows.last();
-    // Ticks that stay inside the newest bar's range, as most do.
-    const double low = row[3].toDouble();
-    const double high = row[2].toDouble();
-    int tick = 0;
+    dressAsDetailChart(view, rows);
+    QImage image = canvasAt3x(view.size());
+    InsideTicks ticks(rows.last());
     for (auto _ : state) {
-        row[1] = QString::number(low + (high - low) * double(tick++ % 10) / 10, 'f', 5);
-        view.rootModel().replaceLastBar(row, view.barGeometry());
+        view.rootModel().replaceLastBar(ticks.next(), view.barGeometry());
         view.reDraw();
         view.render(&image);
         benchmark::DoNotOptimize(image.constBits());
@@ -226,8 +237,7 @@ static void BM_ChartStartup50k(benchmark::State &state)
     for (const QStringList &row : randomRows(50000))
         bars.append(KLineDataModel{row[1], row[2], row[3], row[0], row[5].toDouble() * 1000});
     auto source = std::make_shared<ReadyHistory>(bars);
-    QImage image(QSize(375, 560) * 3, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(3);
+    QImage image = canvasAt3x(QSize(375, 560));
     for (auto _ : state) {
         KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
         chart.setSymbolCode(QStringLiteral("EURUSD"));
