@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ApiOperations.h"
-#include "SandboxServer.h"
 #include "base/KitTestSupport.h"
 #include "base/controller/BaseViewController.h"
 #include "base/navigation/NavigationController.h"
@@ -16,6 +14,7 @@
 #include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "platform/UserDefaults.h"
+#include "support/PhoneSandbox.h"
 #include "support/Screenshots.h"
 
 #include <QTest>
@@ -24,19 +23,12 @@
 
 #include <memory>
 
-// A fresh broker per test (its users start with the demo user only), the real session and a phone window whose
-// first screen asks for the login.
-class SignInSandbox : public ::testing::Test
+// Signed out, with the login hooks of the app: the first gated screen asks for the login.
+class SignInSandbox : public PhoneSandbox
 {
 protected:
-    void SetUp() override
+    void prepareSession() override
     {
-        server = std::make_unique<SandboxServer>();
-        ASSERT_NE(server->start(0), 0);
-        api = std::make_unique<ApiOperations>(*server);
-        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server->baseUrl());
-        RequestContext::shared().setTokenProvider([] { return UserManager::shared().token(); });
-        RequestContext::shared().setToastSink([this](const QString &text) { toasts << text; });
         ViewController::setLoginHooks(
             ViewController::LoginHooks{[] { return UserManager::shared().isLoggedIn(); },
                                        []() -> ViewController * { return new LoginViewController; }});
@@ -46,27 +38,19 @@ protected:
         for (const QString &key :
              {UserManager::loginMobileKey, RegisterFormViewController::quitRegisterKey, CountrySelectModel::historyKey})
             defaults.remove(key);
-        home = new BaseViewController;
-        home->setObjectName(QStringLiteral("home"));
-        nav = phone.setRoot(new NavigationController(home));
-        ASSERT_TRUE(waitFor([this] { return home->isVisible(); }));
     }
     void TearDown() override
     {
-        if (UserManager::shared().isLoggedIn())
-            UserManager::shared().logout();
+        PhoneSandbox::TearDown();
         ViewController::setLoginHooks({});
-        RequestContext::shared().reset();
     }
 
-    ViewController *top() const { return nav->viewControllers().back(); }
     template <typename T> T *topAs(int timeoutMs = 3000)
     {
         T *found = nullptr;
         waitFor([&] { return (found = qobject_cast<T *>(top())) != nullptr && !nav->isInTransition(); }, timeoutMs);
         return found;
     }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     static void type(QLineEdit *field, const QString &text)
     {
         field->setFocus();
@@ -94,11 +78,4 @@ protected:
         return code.value_or(QString());
     }
     void shot(const QString &name) { Screenshots::save(phone.window.get(), QStringLiteral("signin-") + name); }
-
-    std::unique_ptr<SandboxServer> server;
-    std::unique_ptr<ApiOperations> api;
-    QStringList toasts;
-    PhoneWindow phone;
-    BaseViewController *home = nullptr;
-    NavigationController *nav = nullptr;
 };

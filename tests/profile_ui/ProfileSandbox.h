@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ApiOperations.h"
-#include "SandboxServer.h"
 #include "base/KitTestSupport.h"
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/controller/BaseViewController.h"
@@ -16,6 +14,7 @@
 #include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
+#include "support/PhoneSandbox.h"
 #include "support/Screenshots.h"
 #include "support/core/SandboxLogin.h"
 
@@ -27,33 +26,17 @@
 
 #include <memory>
 
-// A fresh broker per test, its demo user signed in with a loaded user model, and a phone window whose root is a
-// plain home screen; the screen under test is pushed on it as its openers do.
-class ProfileSandbox : public ::testing::Test
+// The demo user signed in with a loaded user model; the screen under test is pushed on the home screen as its
+// openers do.
+class ProfileSandbox : public PhoneSandbox
 {
 protected:
-    void SetUp() override
+    void prepareSession() override
     {
-        server = std::make_unique<SandboxServer>();
-        ASSERT_NE(server->start(0), 0);
-        api = std::make_unique<ApiOperations>(*server);
-        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server->baseUrl());
-        RequestContext::shared().setTokenProvider([] { return UserManager::shared().token(); });
-        RequestContext::shared().setToastSink([this](const QString &text) { toasts << text; });
         const QString token = sandboxDemoToken();
         ASSERT_FALSE(token.isEmpty());
         UserManager::shared().login(token);
         WAIT_TRUE(UserManager::shared().userModel().has_value());
-        home = new BaseViewController;
-        home->setObjectName(QStringLiteral("home"));
-        nav = phone.setRoot(new NavigationController(home));
-        WAIT_TRUE(home->isVisible());
-    }
-    void TearDown() override
-    {
-        if (UserManager::shared().isLoggedIn())
-            UserManager::shared().logout();
-        RequestContext::shared().reset();
     }
 
     template <typename T> T *push(T *screen)
@@ -62,7 +45,6 @@ protected:
         waitFor([&] { return screen->isVisible() && !nav->isInTransition(); });
         return screen;
     }
-    ViewController *top() const { return nav->viewControllers().back(); }
     CocoaTextField *field(QWidget *screen, const char *name) const
     {
         return screen->findChild<CocoaTextField *>(QLatin1String(name));
@@ -75,7 +57,6 @@ protected:
         return nullptr;
     }
     static bool inError(CocoaTextField *f) { return rowOf(f)->outlineColor() == Palette::red(); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
     static void retype(CocoaTextField *f, const QString &text)
     {
         f->setFocus();
@@ -97,11 +78,4 @@ protected:
     }
     QString demoNickname() const { return api->users().findByEmail(QStringLiteral("demo@veltra.test"))->nickname; }
     QString demoPassword() const { return api->users().findByEmail(QStringLiteral("demo@veltra.test"))->password; }
-
-    std::unique_ptr<SandboxServer> server;
-    std::unique_ptr<ApiOperations> api;
-    QStringList toasts;
-    PhoneWindow phone;
-    BaseViewController *home = nullptr;
-    NavigationController *nav = nullptr;
 };
