@@ -14,9 +14,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -62,9 +65,54 @@ struct PictureList : TableViewDataSource
     }
 };
 
+// The broker on a thread of its own, as a remote server would be: its work is not counted in the app's frames.
+class BrokerThread : public QThread
+{
+public:
+    QString baseUrl;
+    BrokerThread()
+    {
+        QSemaphore ready;
+        m_ready = &ready;
+        start();
+        ready.acquire();
+        m_ready = nullptr;
+    }
+    ~BrokerThread() override
+    {
+        quit();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        SandboxServer server;
+        baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(server.start(0));
+        m_ready->release();
+        exec();
+    }
+
+private:
+    QSemaphore *m_ready = nullptr;
+};
+
+struct Frame
+{
+    double wallMs;
+    double cpuMs;
+};
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Screen
 {
-    SandboxServer server;
+    BrokerThread broker;
     std::unique_ptr<QTemporaryDir> cache;
     std::unique_ptr<ImageLoader> loader;
     PictureList list;
@@ -72,8 +120,7 @@ struct Screen
 
     Screen()
     {
-        server.start(0);
-        list.base = server.baseUrl() + QLatin1String(PictureOperations::Root);
+        list.base = broker.baseUrl + QLatin1String(PictureOperations::Root);
         freshLoader();
         view.registerCell<PictureCell>(QStringLiteral("PictureCell"));
         view.setRowHeight(80);
@@ -85,7 +132,10 @@ struct Screen
     {
         loader.reset();
         cache = std::make_unique<QTemporaryDir>();
-        loader = std::make_unique<ImageLoader>(ImageLoader::Options{cache->path()});
+        // Memory for every picture of the list, so that "cached" means all of them.
+        ImageLoader::Options options{cache->path()};
+        options.memoryCacheBytes = 256 * 1024 * 1024;
+        loader = std::make_unique<ImageLoader>(options);
         ImageLoader::setShared(loader.get());
     }
     bool allCached()
@@ -97,11 +147,12 @@ struct Screen
         }
         return true;
     }
-    // One frame: move by step points, hand over what arrived, paint. Returns its time in milliseconds.
-    double frame(double &y, double &step)
+    // One frame: move by step points, hand over what arrived, paint. Its wall and its thread's CPU time in ms.
+    Frame frame(double &y, double &step)
     {
         QElapsedTimer clock;
         clock.start();
+        const double cpu = threadCpuMs();
         y += step;
         if (y > view.maxOffsetY() || y < 0) {
             step = -step;
@@ -110,20 +161,32 @@ struct Screen
         view.setContentOffset(QPointF(0, y));
         QCoreApplication::processEvents();
         view.repaint();
-        return clock.nsecsElapsed() / 1e6;
+        return {clock.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
     }
 };
 
-void report(benchmark::State &state, std::vector<double> frames)
+void report(benchmark::State &state, const std::string &prefix, std::vector<double> frames)
 {
     std::sort(frames.begin(), frames.end());
     if (frames.empty())
         return;
-    state.counters["frames"] = double(frames.size());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["max_ms"] = frames.back();
-    state.counters["over_16ms"] = double(std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16; }));
+    state.counters[prefix + "median_ms"] = frames[frames.size() / 2];
+    state.counters[prefix + "p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    state.counters[prefix + "max_ms"] = frames.back();
+    state.counters[prefix + "over_16ms"] =
+        double(std::count_if(frames.begin(), frames.end(), [](double f) { return f > 16; }));
+}
+
+// Wall time counts whatever else the machine runs; the thread's CPU time is the frame's own work.
+void report(benchmark::State &state, const std::vector<Frame> &frames)
+{
+    std::vector<double> wall, cpu;
+    for (const Frame &f : frames) {
+        wall.push_back(f.wallMs);
+        cpu.push_back(f.cpuMs);
+    }
+    report(state, "", std::move(wall));
+    report(state, "cpu_", std::move(cpu));
 }
 
 // Scrolling the list at 40 points a frame once every picture is in memory (one iteration = one frame).
@@ -143,10 +206,10 @@ void BM_ScrollCachedPictures(benchmark::State &state)
         state.SkipWithError("pictures did not arrive");
         return;
     }
-    std::vector<double> frames;
+    std::vector<Frame> frames;
     for (auto _ : state)
         frames.push_back(s.frame(y, step));
-    report(state, std::move(frames));
+    report(state, frames);
 }
 BENCHMARK(BM_ScrollCachedPictures)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
@@ -155,7 +218,7 @@ BENCHMARK(BM_ScrollCachedPictures)->Unit(benchmark::kMicrosecond)->Iterations(20
 void BM_ScrollWhilePicturesArrive(benchmark::State &state)
 {
     Screen s;
-    std::vector<double> frames;
+    std::vector<Frame> frames;
     for (auto _ : state) {
         state.PauseTiming();
         s.freshLoader();
@@ -171,7 +234,7 @@ void BM_ScrollWhilePicturesArrive(benchmark::State &state)
             frames.push_back(s.frame(y, step));
         }
     }
-    report(state, std::move(frames));
+    report(state, frames);
 }
 BENCHMARK(BM_ScrollWhilePicturesArrive)->Unit(benchmark::kMillisecond)->Iterations(3);
 

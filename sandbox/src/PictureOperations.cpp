@@ -11,7 +11,7 @@ SandboxReply picture(const QByteArray &bytes, const QByteArray &type)
     SandboxReply reply;
     reply.raw = bytes;
     reply.contentType = type;
-    reply.headers.append({"Cache-Control", "max-age=86400"});
+    reply.headers.append(std::pair<QByteArray, QByteArray>("Cache-Control", "max-age=86400"));
     return reply;
 }
 

@@ -136,8 +136,9 @@ TEST_F(ImageLoaderTest, BadAddressesEndInThePlaceholder)
         const ImageLoader::Result result = loadNow(c.url);
         EXPECT_EQ(int(result.failure), int(c.failure)) << c.label;
         EXPECT_TRUE(result.image.isNull()) << c.label;
-        if (!c.path.isEmpty())
+        if (!c.path.isEmpty()) {
             EXPECT_EQ(requests(c.path), before + 1) << c.label;
+        }
 
         ImageView view;
         QSignalSpy finished(&view, &ImageView::loadFinished);

@@ -206,10 +206,14 @@ void ImageLoader::onFinished(const QString &key)
     job->reply = nullptr;
     reply->deleteLater();
     if (job->failure == Failure::None) {
-        job->bytes += reply->read(m_options.maxImageBytes + 1 - job->bytes.size());
+        if (reply->isOpen())
+            job->bytes += reply->read(m_options.maxImageBytes + 1 - job->bytes.size());
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (job->bytes.size() > m_options.maxImageBytes)
             job->failure = Failure::TooLarge;
+        else if (reply->error() == QNetworkReply::InsecureRedirectError ||
+                 reply->error() == QNetworkReply::ProtocolUnknownError)
+            job->failure = Failure::Refused; // a redirect the network layer itself would not follow
         else if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
             job->failure = Failure::Network;
     }
