@@ -72,9 +72,10 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"), [this](const SandboxRequest &) {
         if (!activityOffered())
             return SandboxReply::error(500, QStringLiteral("No activity"));
-        return SandboxReply::envelope(FixtureStore()
-                                          .find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
-                                          .value_or(QJsonValue()));
+        FixtureStore fixtures;
+        fixtures.setBaseUrl(m_server.baseUrl());
+        return SandboxReply::envelope(
+            fixtures.find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info")).value_or(QJsonValue()));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ApiOperations.h"
 #include "MarketOperations.h"
+#include "PictureOperations.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,7 +26,8 @@ SandboxReply loginExpired()
 } // namespace
 
 DetailOperations::DetailOperations(SandboxServer &server, const ApiOperations &api, const MarketOperations &market)
-    : m_api(api)
+    : m_server(server)
+    , m_api(api)
     , m_market(market)
 {
     const auto get = [&](const char *path, SandboxReply (DetailOperations::*op)(const SandboxRequest &) const) {
@@ -148,10 +150,11 @@ SandboxReply DetailOperations::voucherOrderPre(const SandboxRequest &request) co
 
 SandboxReply DetailOperations::livingList(const SandboxRequest &) const
 {
-    return SandboxReply::envelope(
-        QJsonArray{QJsonObject{{QStringLiteral("id"), 1024},
-                               {QStringLiteral("title"), QStringLiteral("Gold and the dollar this week")},
-                               {QStringLiteral("coverImage"), QString()}}});
+    return SandboxReply::envelope(QJsonArray{QJsonObject{
+        {QStringLiteral("id"), 1024},
+        {QStringLiteral("title"), QStringLiteral("Gold and the dollar this week")},
+        {QStringLiteral("coverImage"),
+         QString(m_server.baseUrl() + QLatin1String(PictureOperations::Root) + QLatin1String("live-cover.jpg"))}}});
 }
 
 SandboxReply DetailOperations::symbolInfo(const SandboxRequest &request) const

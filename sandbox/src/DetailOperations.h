@@ -27,6 +27,7 @@ private:
     SandboxReply livingList(const SandboxRequest &request) const;
     SandboxReply symbolInfo(const SandboxRequest &request) const;
 
+    const SandboxServer &m_server;
     const ApiOperations &m_api;
     const MarketOperations &m_market;
     // "symbolCode/TYPE" of the switches that are on.

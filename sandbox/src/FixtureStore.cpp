@@ -35,7 +35,9 @@ std::optional<QJsonValue> FixtureStore::read(const QString &file) const
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     QJsonParseError error{};
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
+    if (!m_baseUrl.isEmpty())
+        bytes.replace("{sandbox}", m_baseUrl);
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         // A scalar fixture ("null", a number) is not a JSON document to Qt: read it inside an array.

@@ -1,13 +1,16 @@
 #include "SandboxServer.h"
 
 #include "KLineHistory.h"
+#include "PictureOperations.h"
 #include "UpgradeRouter.h"
 
 #include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 QString routeKey(const QString &method, const QString &path)
@@ -46,6 +49,7 @@ SandboxServer::SandboxServer(QObject *parent)
     m_webSockets.setSupportedSubprotocols({QStringLiteral("v12.stomp")});
     QObject::connect(&m_webSockets, &QWebSocketServer::newConnection, this, &SandboxServer::newStompSocket);
     KLineHistory::install(*this);
+    PictureOperations::install(*this);
 }
 
 quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
@@ -58,6 +62,7 @@ quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
     }
     bind(router);
     m_port = router->serverPort();
+    m_fixtures.setBaseUrl(baseUrl());
     return m_port;
 }
 
@@ -101,9 +106,22 @@ bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     m_log.append(line);
     QTextStream(stdout) << "sandbox: " << line << Qt::endl;
 
-    QHttpServerResponder responder = makeResponder(request, socket);
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     const QByteArray body = reply.raw ? *reply.raw : encode(reply);
-    responder.write(body, reply.contentType, static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    const auto respond = [responder, body, reply, socket = QPointer<QTcpSocket>(socket)] {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+        responder->writeHeader("Content-Type", reply.contentType);
+        responder->writeHeader("Content-Length", QByteArray::number(body.size()));
+        for (const auto &[name, value] : reply.headers)
+            responder->writeHeader(name, value);
+        responder->writeBody(body);
+    };
+    if (reply.delayMs > 0)
+        QTimer::singleShot(reply.delayMs, socket, respond); // a client that hangs up first gets nothing
+    else
+        respond();
     Q_EMIT requestHandled(req.method, req.path, reply.code);
     return true;
 }

@@ -32,6 +32,10 @@ struct SandboxReply
     int httpStatus = 200;
     std::optional<QByteArray> raw;
     QByteArray contentType = "application/json";
+    // Further response headers (a redirect's Location, caching rules).
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    // Answered this long after the request, to stand for a slow server.
+    int delayMs = 0;
 
     static SandboxReply envelope(const QJsonValue &data) { return SandboxReply{200, QStringLiteral("success"), data}; }
     static SandboxReply error(int code, const QString &msg) { return SandboxReply{code, msg, QJsonValue()}; }

@@ -11,6 +11,7 @@
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/CommonAlertActionModel.h"
+#include "base/view/image/ImageLoader.h"
 #include "class/account/kyc/controller/KycScreens.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/alert/controller/AlertScreens.h"
@@ -67,6 +68,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
@@ -107,6 +109,12 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     if (!services.makeRoot)
         services.makeRoot = [] { return new BaseTabBarController; };
     m_delegate = std::make_unique<AppDelegate>(std::move(services));
+
+    // Pictures by address: bytes under the cache folder, capped by the "images/diskCacheMB" setting.
+    m_images = std::make_unique<ImageLoader>(ImageLoader::Options{
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"),
+        AppConfig::shared().value(QStringLiteral("images/diskCacheMB"), 100).toLongLong() * 1024 * 1024});
+    ImageLoader::setShared(m_images.get());
 
     m_previousNoticeText = RouteActions::warningNoticeText();
     installScreens();

@@ -16,6 +16,7 @@
 class AccountsWiring;
 class BonusInfoWiring;
 class DesktopEntries;
+class ImageLoader;
 class LocalSdks;
 class SingleInstance;
 struct InstanceMessage;
@@ -64,6 +65,7 @@ private:
     static void installTranscationPopups(std::function<void(double)> marketClosed);
 
     std::unique_ptr<LocalSdks> m_localSdks;
+    std::unique_ptr<ImageLoader> m_images;
     std::unique_ptr<AccountsWiring> m_accounts;
     std::unique_ptr<BonusInfoWiring> m_bonusInfo;
     ShellHooks m_hooks;

@@ -11,6 +11,7 @@
 #include "base/view/DashView.h"
 #include "base/view/ImageTextView.h"
 #include "base/view/KitIcons.h"
+#include "base/view/KitImage.h"
 #include "base/view/picker/DatePickerViewController.h"
 #include "base/view/picker/PickerViewViewController.h"
 #include "base/view/picker/PickerWheel.h"
@@ -221,6 +222,12 @@ TEST(ImageTextView, SizesFollowTheArrangement)
     ImageTextView tile(image, caption, ImageTextPosition::imageTop, Palette::text(), font, 0, 36, 36, 15, 120);
     EXPECT_LE(tile.width(), 120);
     EXPECT_GT(tile.height(), 36 + 15 + 2 * metrics.height());
+
+    // The account-opening tile's camera is a 2x image: it fills its 36-point area, not a quarter of it.
+    const QPixmap dense = KitImage::named(QStringLiteral("icon_account_camera"));
+    ASSERT_EQ(dense.devicePixelRatio(), 2.0);
+    ImageTextView upload(dense, caption, ImageTextPosition::imageTop, Palette::text(), font, 0, 36, 36, 15, 120);
+    EXPECT_EQ(upload.imageView()->pixmap().deviceIndependentSize(), QSizeF(36, 36));
 }
 
 TEST(TitleValueLabelView, HeightFollowsTheFonts)

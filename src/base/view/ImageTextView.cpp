@@ -13,9 +13,14 @@ ImageTextView::ImageTextView(const QPixmap &image, const QString &text, ImageTex
 {
     m_imageView = new QLabel(this);
     m_imageView->setAlignment(Qt::AlignCenter);
-    if (!image.isNull())
-        m_imageView->setPixmap(
-            image.scaled(QSize(int(imageWidth), int(imageHeight)), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!image.isNull()) {
+        // Scaled in the image's own pixels, so a dense (2x, 3x) image still fills the area in points.
+        const qreal dpr = image.devicePixelRatio();
+        QPixmap fitted = image.scaled((QSizeF(imageWidth, imageHeight) * dpr).toSize(), Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(dpr);
+        m_imageView->setPixmap(fitted);
+    }
     m_textL = new QLabel(text, this);
     m_textL->setFont(font);
     QPalette pal = m_textL->palette();

@@ -3,6 +3,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -19,11 +20,10 @@ WithdrawalChannelView::WithdrawalChannelView(QWidget *parent)
     card->setCornerRadius(15);
     QLabel *title =
         makeLabel(localized(QStringLiteral("Withdrawal_To")), Fonts::system(16, QFont::Medium), Palette::text(), card);
-    auto *iconBack = new BaseView(card);
-    iconBack->setBackgroundColor(Palette::line());
-    iconBack->setCornerRadius(17.5);
-    m_imageView = new QLabel(iconBack);
-    m_imageView->setAlignment(Qt::AlignCenter);
+    m_imageView = new ImageView(card);
+    m_imageView->setObjectName(QStringLiteral("channelIcon"));
+    m_imageView->setBackgroundColor(Palette::line());
+    m_imageView->setCornerRadius(17.5);
     m_channelView = new TitleValueLabelView(QString(), QString(), Palette::text(), Palette::subText(),
                                             Fonts::system(14, QFont::Medium), Fonts::system(12), 4, 0, Qt::AlignLeft,
                                             Qt::AlignLeft, card);
@@ -40,12 +40,11 @@ WithdrawalChannelView::WithdrawalChannelView(QWidget *parent)
 
     AnchorLayout::make(card).left(leftOf(this), 15).right(rightOf(this), -15).top(topOf(this)).height(104);
     AnchorLayout::make(title).left(leftOf(card), 15).top(topOf(card), 15);
-    AnchorLayout::make(iconBack).left(leftOf(card), 15).bottom(bottomOf(card), -15).size(35, 35);
-    AnchorLayout::make(m_imageView).edges(iconBack);
+    AnchorLayout::make(m_imageView).left(leftOf(card), 15).bottom(bottomOf(card), -15).size(35, 35);
     AnchorLayout::make(m_channelView)
-        .left(rightOf(iconBack), 12)
+        .left(rightOf(m_imageView), 12)
         .right(rightOf(card), -15)
-        .centerY(centerYOf(iconBack));
+        .centerY(centerYOf(m_imageView));
     AnchorLayout::make(records).left(leftOf(this), 15).bottom(bottomOf(this), -13).height(18);
     AnchorLayout::of(this)->setMinimumHeight(146);
 }
@@ -55,7 +54,7 @@ void WithdrawalChannelView::setModel(const std::optional<WithdrawalChannelModel>
     if (!model)
         return;
     m_model = model;
-    // Channel icons are remote pictures; the kit has no image downloader yet, so the circle stays empty.
+    m_imageView->setImageUrl(model->icon);
     m_channelView->topLabel()->setText(model->name);
     m_channelView->bottomLabel()->setText(model->remark.isEmpty() ? model->name : model->remark);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class KitButton;
+class ImageView;
 class QLabel;
 class TitleValueLabelView;
 
@@ -27,6 +28,6 @@ public:
 
 private:
     std::optional<WithdrawalChannelModel> m_model;
-    QLabel *m_imageView = nullptr;
+    ImageView *m_imageView = nullptr;
     TitleValueLabelView *m_channelView = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "base/view/BaseView.h"
 #include "base/view/KitIcons.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageView.h"
 #include "base/view/label/EdgeLabel.h"
 #include "class/deposit/model/DepositAmounts.h"
 #include "extension/ui/Fonts.h"
@@ -24,12 +25,10 @@ void DepositChannelCell::setupUI()
     AnchorLayout::make(bg).edges(contentView());
     m_container = new BaseView(contentView());
     m_container->setBackgroundColor(Palette::background());
-    m_channelImageView = new QLabel(m_container);
+    m_channelImageView = new ImageView(m_container);
     m_channelImageView->setObjectName(QStringLiteral("channelImageView"));
-    auto *iconBg = new BaseView(m_channelImageView);
-    iconBg->setBackgroundColor(Palette::placeholderGray());
-    iconBg->setCornerRadius(17.5);
-    iconBg->setGeometry(0, 0, 35, 35);
+    m_channelImageView->setBackgroundColor(Palette::placeholderGray());
+    m_channelImageView->setCornerRadius(17.5);
     m_channelTextLabel = makeLabel({}, Fonts::system(14, QFont::Medium), Palette::text(), m_container);
     m_channelTextLabel->setWordWrap(false);
     m_channelLimitLabel = makeLabel({}, Fonts::system(12), Palette::subText(), m_container);
@@ -82,6 +81,7 @@ void DepositChannelCell::setModel(const std::optional<DepositChannelModel> &mode
         return;
     m_model = model;
     const DepositChannelModel &m = *model;
+    m_channelImageView->setImageUrl(m.icon);
     m_channelTextLabel->setText(m.name);
     m_channelTextLabel->adjustSize();
     AnchorLayout::remake(m_channelTextLabel)

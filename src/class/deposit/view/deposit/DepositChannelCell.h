@@ -7,6 +7,7 @@
 
 class BaseView;
 class EdgeLabel;
+class ImageView;
 class QLabel;
 
 // One payment-method row: icon, name, limits, remark, cash-bonus tag and the selection mark.
@@ -33,7 +34,7 @@ protected:
 private:
     std::optional<DepositChannelModel> m_model;
     BaseView *m_container = nullptr;
-    QLabel *m_channelImageView = nullptr;
+    ImageView *m_channelImageView = nullptr;
     QLabel *m_channelTextLabel = nullptr;
     QLabel *m_channelLimitLabel = nullptr;
     QLabel *m_channelSubTextLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitView.h"
+#include "base/view/image/ImageView.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "class/quotation/view/detail/QuotationDetailColors.h"
 #include "extension/ui/Fonts.h"
@@ -22,7 +23,9 @@ QuotationDetailLiveView::QuotationDetailLiveView(QWidget *parent)
     m_container->setCornerRadius(15);
     m_container->setShadow(Palette::themeBackground(), 15, QPointF(0, 4), 0.5);
     // The cover's grey stands while no picture is loaded.
-    m_imageView = new KitView(m_container);
+    m_imageView = new ImageView(m_container);
+    m_imageView->setObjectName(QStringLiteral("liveCover"));
+    m_imageView->setContentMode(ImageView::ContentMode::scaleAspectFill);
     m_imageView->setBackgroundColor(Palette::lightBackground());
     m_imageView->setCornerRadius(10);
     m_titleLabel = new QLabel(localized(QStringLiteral("Living_Live_Stream")), m_container);
@@ -55,6 +58,7 @@ void QuotationDetailLiveView::setModel(const std::optional<LiveListModel> &model
     if (!model)
         return;
     m_model = model;
+    m_imageView->setImageUrl(model->coverImage);
     m_descLabel->setText(model->title);
     m_descLabel->adjustSize();
     AnchorLayout::of(m_container)->apply();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class ImageView;
 class KitView;
 class QLabel;
 
@@ -35,7 +36,7 @@ protected:
 private:
     std::optional<LiveListModel> m_model;
     KitView *m_container = nullptr;
-    KitView *m_imageView = nullptr;
+    ImageView *m_imageView = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_descLabel = nullptr;
 };

@@ -1,0 +1,288 @@
+#include "base/view/image/ImageLoader.h"
+
+#include "platform/Logging.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+// Larger pictures are decoded scaled down: no screen of the app shows more, and the memory stays bounded.
+constexpr int MaxSide = 4096;
+constexpr int MaxRedirects = 5;
+
+ImageLoader *g_installed = nullptr;
+} // namespace
+
+QImage ImageLoader::decodeImage(const QByteArray &bytes, qreal scale)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
+        reader.setScaledSize(size.scaled(MaxSide, MaxSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    // The formats the painter draws without converting, so no frame pays for a conversion.
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != format)
+        image = std::move(image).convertToFormat(format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+ImageLoader::ImageLoader(const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+    m_network = new QNetworkAccessManager(this);
+    if (!options.cacheFolder.isEmpty()) {
+        m_disk = new QNetworkDiskCache(this);
+        m_disk->setCacheDirectory(options.cacheFolder);
+        m_disk->setMaximumCacheSize(options.diskCacheBytes);
+    }
+    m_memory.setMaxCost(int(std::max<qint64>(1, options.memoryCacheBytes / 1024)));
+    m_decoders.setMaxThreadCount(std::max(1, options.decodeThreads));
+}
+
+ImageLoader::~ImageLoader()
+{
+    if (g_installed == this)
+        g_installed = nullptr;
+    // Nothing is delivered from here on: replies are let go without their handlers, decodes are waited for.
+    for (const auto &job : std::as_const(m_jobs)) {
+        if (job->reply) {
+            job->reply->disconnect(this);
+            job->reply->abort();
+        }
+    }
+    m_jobs.clear();
+    m_decoders.waitForDone();
+}
+
+ImageLoader &ImageLoader::shared()
+{
+    if (g_installed)
+        return *g_installed;
+    static QPointer<ImageLoader> fallback;
+    if (!fallback)
+        fallback = new ImageLoader(Options{}, QCoreApplication::instance());
+    return *fallback;
+}
+
+void ImageLoader::setShared(ImageLoader *loader)
+{
+    g_installed = loader;
+}
+
+bool ImageLoader::isLoadable(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+qreal ImageLoader::scaleOf(const QUrl &url)
+{
+    static const QRegularExpression pattern(QStringLiteral("@([23])x(\\.[A-Za-z0-9]+)?$"));
+    const QRegularExpressionMatch match = pattern.match(url.fileName());
+    return match.hasMatch() ? match.captured(1).toInt() : 1.0;
+}
+
+QString ImageLoader::keyOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+}
+
+QImage ImageLoader::cached(const QUrl &url)
+{
+    if (!isLoadable(url))
+        return {};
+    const QImage *image = m_memory.object(keyOf(url));
+    return image ? *image : QImage();
+}
+
+quint64 ImageLoader::load(const QUrl &url, QObject *receiver, Done done)
+{
+    const quint64 ticket = ++m_nextTicket;
+    const bool loadable = isLoadable(url);
+    // A refused address gets a job of its own, so that it completes (later) like any other.
+    const QString key = loadable ? keyOf(url) : QStringLiteral("refused#%1").arg(ticket);
+    m_tickets.insert(ticket, key);
+    const Waiter waiter{ticket, QPointer<QObject>(receiver), std::move(done)};
+    if (const auto running = m_jobs.value(key)) {
+        running->waiters.append(waiter);
+        return ticket;
+    }
+    auto job = std::make_shared<Job>();
+    job->url = url;
+    job->waiters.append(waiter);
+    m_jobs.insert(key, job);
+    if (!loadable) {
+        // The scheme only: the rest of a refused address may carry anything.
+        LOG(LogLevel::Warning, "image address refused, scheme", url.scheme());
+        finishLater(key, {QImage(), Failure::Refused});
+    } else if (const QImage *image = m_memory.object(key)) {
+        finishLater(key, {*image, Failure::None});
+    } else {
+        start(key);
+    }
+    return ticket;
+}
+
+void ImageLoader::cancel(quint64 ticket)
+{
+    const QString key = m_tickets.take(ticket);
+    if (const auto job = m_jobs.value(key)) {
+        job->waiters.removeIf([ticket](const Waiter &w) { return w.ticket == ticket; });
+    }
+}
+
+void ImageLoader::start(const QString &key)
+{
+    const auto job = m_jobs.value(key);
+    if (m_disk) {
+        if (std::unique_ptr<QIODevice> file{m_disk->data(job->url)}) {
+            if (file->size() <= m_options.maxImageBytes) {
+                job->bytes = file->readAll();
+                job->fromDisk = true;
+                decode(key);
+                return;
+            }
+        }
+    }
+    fetch(key);
+}
+
+void ImageLoader::fetch(const QString &key)
+{
+    const auto job = m_jobs.value(key);
+    job->fromDisk = false;
+    job->bytes.clear();
+    QNetworkRequest request(job->url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MaxRedirects);
+    request.setTransferTimeout(m_options.transferTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    job->reply = reply;
+    const QString scheme = job->url.scheme().toLower();
+    const qint64 cap = m_options.maxImageBytes;
+    const auto refuse = [job, reply](Failure failure) {
+        job->failure = failure;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::redirected, this, [reply, scheme, refuse](const QUrl &target) {
+        if (target.scheme().toLower() == scheme)
+            Q_EMIT reply->redirectAllowed();
+        else
+            refuse(Failure::Refused);
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, cap, refuse] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap)
+            refuse(Failure::TooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [job, reply, cap, refuse] {
+        job->bytes += reply->read(cap + 1 - job->bytes.size());
+        if (job->bytes.size() > cap)
+            refuse(Failure::TooLarge);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, key] { onFinished(key); });
+}
+
+void ImageLoader::onFinished(const QString &key)
+{
+    const auto job = m_jobs.value(key);
+    if (!job || !job->reply)
+        return;
+    QNetworkReply *reply = job->reply;
+    job->reply = nullptr;
+    reply->deleteLater();
+    if (job->failure == Failure::None) {
+        if (reply->isOpen())
+            job->bytes += reply->read(m_options.maxImageBytes + 1 - job->bytes.size());
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (job->bytes.size() > m_options.maxImageBytes)
+            job->failure = Failure::TooLarge;
+        else if (reply->error() == QNetworkReply::InsecureRedirectError ||
+                 reply->error() == QNetworkReply::ProtocolUnknownError)
+            job->failure = Failure::Refused; // a redirect the network layer itself would not follow
+        else if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+            job->failure = Failure::Network;
+    }
+    if (job->failure != Failure::None) {
+        LOG(LogLevel::Warning, "image load failed", int(job->failure), job->url.host());
+        finish(key, {QImage(), job->failure});
+        return;
+    }
+    decode(key);
+}
+
+void ImageLoader::decode(const QString &key)
+{
+    const auto job = m_jobs.value(key);
+    const QByteArray bytes = job->bytes;
+    const qreal scale = scaleOf(job->url);
+    // The pool is waited for before the loader goes, so the queued call always finds its receiver alive or its
+    // events dropped with it.
+    m_decoders.start([this, key, bytes, scale] {
+        QImage image = decodeImage(bytes, scale);
+        QMetaObject::invokeMethod(
+            this, [this, key, image = std::move(image)] { decoded(key, image); }, Qt::QueuedConnection);
+    });
+}
+
+void ImageLoader::decoded(const QString &key, const QImage &image)
+{
+    const auto job = m_jobs.value(key);
+    if (!job)
+        return;
+    if (image.isNull()) {
+        if (job->fromDisk) {
+            // A damaged cache file: drop it and ask the network once.
+            m_disk->remove(job->url);
+            fetch(key);
+            return;
+        }
+        LOG(LogLevel::Warning, "image undecodable from host", job->url.host());
+        finish(key, {QImage(), Failure::Undecodable});
+        return;
+    }
+    if (m_disk && !job->fromDisk) {
+        QNetworkCacheMetaData meta;
+        meta.setUrl(job->url);
+        meta.setSaveToDisk(true);
+        meta.setLastModified(QDateTime::currentDateTimeUtc());
+        if (QIODevice *file = m_disk->prepare(meta)) {
+            file->write(job->bytes);
+            m_disk->insert(file);
+        }
+    }
+    m_memory.insert(key, new QImage(image), int(std::max<qint64>(1, image.sizeInBytes() / 1024)));
+    finish(key, {image, Failure::None});
+}
+
+void ImageLoader::finishLater(const QString &key, const Result &result)
+{
+    QTimer::singleShot(0, this, [this, key, result] { finish(key, result); });
+}
+
+void ImageLoader::finish(const QString &key, const Result &result)
+{
+    const auto job = m_jobs.take(key);
+    if (!job)
+        return;
+    // Over a copy: a callback may ask again or cancel others.
+    for (const Waiter &waiter : std::as_const(job->waiters)) {
+        if (!m_tickets.remove(waiter.ticket) || !waiter.receiver || !waiter.done)
+            continue;
+        waiter.done(result);
+    }
+}
