@@ -26,7 +26,7 @@ public:
     explicit EditingScreen(std::shared_ptr<QStringList> log)
         : m_log(std::move(log))
     {
-        resize(375, 300);
+        resize(375, 812); // room for the number keyboard below the fields
         tip = new BaseTipTextField(this);
         tip->setGeometry(0, 20, 375, 60);
         standard = CocoaTextField::makeStandardField(this);
