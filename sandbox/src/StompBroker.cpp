@@ -148,9 +148,26 @@ void StompBroker::handleFrame(Session *session, const StompFrame &frame)
     } else if (frame.command == QLatin1String("UNSUBSCRIBE")) {
         if (session->subscriptions.remove(frame.header(QStringLiteral("id"))))
             ++m_unsubscribeCount;
-    } else if (frame.command == QLatin1String("SEND")) {
-        publish(session->endpoint, frame.header(QStringLiteral("destination")), frame.body,
-                frame.header(QStringLiteral("content-type")));
+    } else if (frame.command == QLatin1String("SEND") || frame.command == QLatin1String("ACK") ||
+               frame.command == QLatin1String("NACK")) {
+        if (frame.command != QLatin1String("SEND") && !frame.hasHeader(QStringLiteral("id"))) {
+            sendError(session, frame.command + QStringLiteral(" needs id"), receipt);
+            return;
+        }
+        // A frame of a transaction is checked now and carried out at COMMIT; its receipt goes out now.
+        const QString transaction = frame.header(QStringLiteral("transaction"));
+        if (transaction.isEmpty()) {
+            carryOut(session, frame);
+        } else if (auto held = session->transactions.find(transaction); held != session->transactions.end()) {
+            held->push_back(frame);
+        } else {
+            sendError(session, QStringLiteral("unknown transaction ") + transaction, receipt);
+            return;
+        }
+    } else if (frame.command == QLatin1String("BEGIN") || frame.command == QLatin1String("COMMIT") ||
+               frame.command == QLatin1String("ABORT")) {
+        if (!handleTransaction(session, frame, receipt))
+            return;
     } else if (frame.command == QLatin1String("DISCONNECT")) {
         if (!receipt.isEmpty()) {
             StompFrame reply{QStringLiteral("RECEIPT"), {{QStringLiteral("receipt-id"), receipt}}, {}};
@@ -159,18 +176,48 @@ void StompBroker::handleFrame(Session *session, const StompFrame &frame)
         session->socket->close();
         closeSession(session);
         return;
-    } else if (frame.command == QLatin1String("ACK") || frame.command == QLatin1String("NACK")) {
-        // Messages are not redelivered here; an acknowledgement only has to name the message.
-        if (!frame.hasHeader(QStringLiteral("id"))) {
-            sendError(session, frame.command + QStringLiteral(" needs id"), receipt);
-            return;
-        }
     } else {
         sendError(session, QStringLiteral("unknown command ") + frame.command, receipt);
         return;
     }
     if (!receipt.isEmpty())
         sendFrame(session, StompFrame{QStringLiteral("RECEIPT"), {{QStringLiteral("receipt-id"), receipt}}, {}});
+}
+
+bool StompBroker::handleTransaction(Session *session, const StompFrame &frame, const QString &receipt)
+{
+    const QString name = frame.header(QStringLiteral("transaction"));
+    if (name.isEmpty()) {
+        sendError(session, frame.command + QStringLiteral(" needs transaction"), receipt);
+        return false;
+    }
+    const bool open = session->transactions.contains(name);
+    if (frame.command == QLatin1String("BEGIN")) {
+        if (open) {
+            sendError(session, QStringLiteral("transaction already begun ") + name, receipt);
+            return false;
+        }
+        session->transactions.insert(name, {});
+        return true;
+    }
+    if (!open) {
+        sendError(session, QStringLiteral("unknown transaction ") + name, receipt);
+        return false;
+    }
+    const std::vector<StompFrame> frames = session->transactions.take(name);
+    if (frame.command == QLatin1String("COMMIT")) {
+        for (const StompFrame &held : frames)
+            carryOut(session, held);
+    }
+    return true;
+}
+
+void StompBroker::carryOut(Session *session, const StompFrame &frame)
+{
+    // Messages are not redelivered here, so an ACK or NACK changes nothing.
+    if (frame.command == QLatin1String("SEND"))
+        publish(session->endpoint, frame.header(QStringLiteral("destination")), frame.body,
+                frame.header(QStringLiteral("content-type")));
 }
 
 void StompBroker::sendFrame(Session *session, const StompFrame &frame)

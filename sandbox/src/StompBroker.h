@@ -79,11 +79,17 @@ private:
         QHash<QString, Subscription> subscriptions; // by id
         std::unique_ptr<QTimer> heartBeat;
         quint64 messageCounter = 0;
+        // Open transactions by name: their SEND, ACK and NACK frames wait here until COMMIT (ABORT drops them).
+        QHash<QString, std::vector<StompFrame>> transactions;
     };
 
     void acceptPending();
     void onBytes(Session *session, QByteArrayView bytes);
     void handleFrame(Session *session, const StompFrame &frame);
+    // BEGIN, COMMIT and ABORT. False when the frame was at fault and the session closed.
+    bool handleTransaction(Session *session, const StompFrame &frame, const QString &receipt);
+    // A checked SEND, ACK or NACK, at once or at its transaction's COMMIT.
+    void carryOut(Session *session, const StompFrame &frame);
     void sendFrame(Session *session, const StompFrame &frame);
     // ERROR, then the connection closes. receipt: the receipt header of the frame at fault.
     void sendError(Session *session, const QString &message, const QString &receipt = {},

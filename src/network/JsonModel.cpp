@@ -39,6 +39,8 @@ std::optional<double> parseNumber(const QString &text)
     return v;
 }
 
+// A whole-number field takes whole numbers only: 12.9 is not cut to 12 but fails the model, like any value of
+// the wrong shape.
 bool readWhole(const QJsonValue &json, qint64 &out)
 {
     if (isAbsent(json))
@@ -70,7 +72,7 @@ bool readWhole(const QJsonValue &json, qint64 &out)
     } else {
         return false;
     }
-    if (!std::isfinite(v) || std::fabs(v) > 9.2e18)
+    if (!std::isfinite(v) || std::fabs(v) > 9.2e18 || v != std::trunc(v))
         return false;
     out = static_cast<qint64>(v);
     return true;

@@ -11,6 +11,10 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <utility>
+
+static_assert(ORVNetworkProvider::CancelledCode == QNetworkReply::OperationCanceledError);
+
 namespace {
 QByteArray verb(ORVNetwork::Method method)
 {
@@ -24,21 +28,31 @@ QByteArray verb(ORVNetwork::Method method)
     }
     return QByteArrayLiteral("GET");
 }
+} // namespace
 
-void completeLater(const std::shared_ptr<ORVNetworkProvider::Completion> &completion, TransportResult result,
-                   const std::function<void()> &markFinished)
+// Settles the request with its one result and runs the completion later on the event loop, never inside the
+// caller's own call (a send that fails at once, a cancel from a destructor). Later results are ignored.
+void ORVNetworkProvider::settle(const std::shared_ptr<Handle::State> &state, TransportResult result)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), [completion, result = std::move(result), markFinished] {
-        markFinished();
-        (*completion)(result);
+    if (state->finished)
+        return;
+    state->finished = true;
+    if (state->reply) {
+        // An abort ends the reply at once, with its own finished signal: the flag above makes that a no-op.
+        if (state->reply->isRunning())
+            state->reply->abort();
+        state->reply->deleteLater();
+    }
+    QTimer::singleShot(0, QCoreApplication::instance(), [state, result = std::move(result)] {
+        if (const Completion done = std::exchange(state->completion, nullptr))
+            done(result);
     });
 }
-} // namespace
 
 void ORVNetworkProvider::Handle::cancel()
 {
-    if (m_state && !m_state->finished && m_state->reply)
-        m_state->reply->abort();
+    if (m_state)
+        settle(m_state, TransportResult::failure(CancelledCode, QString()));
 }
 
 QNetworkAccessManager &ORVNetworkProvider::manager()
@@ -62,29 +76,24 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
 {
     Handle handle;
     handle.m_state = std::make_shared<Handle::State>();
-    auto state = handle.m_state;
-    auto done = std::make_shared<Completion>(std::move(completion));
-    auto markFinished = [state] { state->finished = true; };
+    const std::shared_ptr<Handle::State> state = handle.m_state;
+    state->completion = std::move(completion);
 
     std::optional<QVariantMap> wire;
     if (!target.isUpload()) {
         wire = target.parameters();
         if (!wire) {
             LOG(LogLevel::Error, "[ ERROR ] --------", target.path(), "parameters could not be encrypted");
-            completeLater(done,
-                          TransportResult::failure(ORVNetwork::EncryptionFailedCode,
-                                                   localized(QStringLiteral("Network_EncryptFailed"))),
-                          markFinished);
+            settle(state, TransportResult::failure(ORVNetwork::EncryptionFailedCode,
+                                                   localized(QStringLiteral("Network_EncryptFailed"))));
             return handle;
         }
     }
     const QUrl url = target.url(wire.value_or(QVariantMap()));
     if (!url.isValid() || (target.isUpload() && target.uploadImage().isEmpty())) {
         LOG(LogLevel::Error, "[ ERROR ] --------", target.path(), "request could not be built");
-        completeLater(done,
-                      TransportResult::failure(ORVNetwork::InvalidRequestCode,
-                                               localized(QStringLiteral("Network_InvalidRequest"))),
-                      markFinished);
+        settle(state, TransportResult::failure(ORVNetwork::InvalidRequestCode,
+                                               localized(QStringLiteral("Network_InvalidRequest"))));
         return handle;
     }
 
@@ -125,16 +134,9 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
     // A reply larger than the cap is dropped as soon as its size is known (announced or received), before it is
     // read whole and parsed on this thread.
     const qint64 cap = maxReplyBytes();
-    const auto tooLarge = [reply, done, state, markFinished] {
-        if (state->finished)
-            return;
-        state->finished = true;
-        reply->abort();
-        reply->deleteLater();
-        completeLater(
-            done,
-            TransportResult::failure(ORVNetwork::ReplyTooLargeCode, localized(QStringLiteral("Network_DataError"))),
-            markFinished);
+    const auto tooLarge = [state] {
+        settle(state,
+               TransportResult::failure(ORVNetwork::ReplyTooLargeCode, localized(QStringLiteral("Network_DataError"))));
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, tooLarge] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -146,20 +148,17 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
             tooLarge();
     });
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done, state] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] {
         if (state->finished)
             return;
-        state->finished = true;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         // Any HTTP status is a response; a reply that never got one, or whose connection broke before the body
         // was whole, is a transport error.
         const auto error = reply->error();
         const bool broken = error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
-        const TransportResult result = status.isValid() && !broken
-                                           ? TransportResult::response(status.toInt(), reply->readAll())
-                                           : TransportResult::failure(static_cast<qint64>(error), reply->errorString());
-        reply->deleteLater();
-        (*done)(result);
+        settle(state, status.isValid() && !broken
+                          ? TransportResult::response(status.toInt(), reply->readAll())
+                          : TransportResult::failure(static_cast<qint64>(error), reply->errorString()));
     });
     return handle;
 }

@@ -16,7 +16,11 @@ class QNetworkReply;
 class ORVNetworkProvider
 {
 public:
-    // Cancellation handle of one request. Cancelling still completes the request once (as a transport error).
+    using Completion = std::function<void(const TransportResult &)>;
+
+    // Cancellation handle of one request. A cancelled request still completes once, later on the event loop like
+    // any other, as a transport error with CancelledCode and no description (so no toast): never inside cancel(),
+    // which an owner may call from its destructor. A completion that holds its owner weakly then finds it gone.
     class Handle
     {
     public:
@@ -28,14 +32,15 @@ public:
         friend class ORVNetworkProvider;
         struct State
         {
+            // A result is settled: later ones (the reply's own end after a cancel) are ignored.
             bool finished = false;
             QPointer<QNetworkReply> reply;
+            Completion completion;
         };
         std::shared_ptr<State> m_state;
     };
 
-    using Completion = std::function<void(const TransportResult &)>;
-
+    static constexpr qint64 CancelledCode = 5; // QNetworkReply::OperationCanceledError
     template <typename T>
     static Handle request(const ORVNetwork &target, ResponseHandler<T> handler, bool logResult = true)
     {
@@ -53,4 +58,7 @@ public:
     // Replies above this size (setting "network/maxReplyBytes") fail with ORVNetwork::ReplyTooLargeCode.
     static constexpr qint64 DefaultMaxReplyBytes = 20 * 1024 * 1024;
     static qint64 maxReplyBytes();
+
+private:
+    static void settle(const std::shared_ptr<Handle::State> &state, TransportResult result);
 };

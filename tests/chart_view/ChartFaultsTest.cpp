@@ -1,5 +1,8 @@
 #include "HistorySources.h"
 #include "extension/ui/Fonts.h"
+#include "network/ORVNetworkProvider.h"
+#include "network/RequestContext.h"
+#include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "tool/chart/YYKlineViewGeometry.h"
 #include "tool/chart/view/KLineChartSegmentView.h"
@@ -8,6 +11,7 @@
 #include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
+#include <QTcpServer>
 #include <QTextLayout>
 #include <QtTest/QTest>
 
@@ -214,6 +218,38 @@ TEST(ChartCrosshairTextTest, TwoLinesThenAnEllipsis)
     EXPECT_EQ(cut.changeStart, -1) << "a cut-off change run goes";
     for (const auto &run : cut.runs)
         EXPECT_LE(run.start + run.length, cut.text.size());
+}
+
+// The chart's model cancels its request as it dies; the request must not complete into the dying model and
+// through it into the chart.
+TEST(ChartLifetimeTest, AChartDestroyedWhileItsBarsLoadHearsNothingMore)
+{
+    QTcpServer silent; // takes the connection, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"),
+                                 QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    QStringList toasts;
+    RequestContext::shared().setToastSink([&toasts](const QString &text) { toasts.append(text); });
+
+    auto chart = std::make_unique<KLineChartView>(KLineChartViewConfig::detailConfig(QSizeF(375, 812)));
+    chart->setSymbolCode(QStringLiteral("EURUSD"));
+    chart->show();
+    chart->segmentedView()->selectItemAt(2);
+    ASSERT_TRUE(chart->chartModel()->isLoading());
+    QStringList heard;
+    QObject listener;
+    QObject::connect(chart->chartModel(), &KLineChartModel::loadingChanged, &listener,
+                     [&heard](bool loading) { heard.append(loading ? QStringLiteral("loading") : "done"); });
+    chart.reset();
+
+    // A request cancelled now completes after the chart's would have.
+    bool probed = false;
+    ORVNetworkProvider::send(ORVNetwork::regionCode(), [&probed](const TransportResult &) { probed = true; }).cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&probed] { return probed; }, 5000));
+    EXPECT_EQ(heard, QStringList());
+    EXPECT_EQ(toasts, QStringList());
+    RequestContext::shared().reset();
+    AppConfig::shared().loadFile(QString());
 }
 
 } // namespace

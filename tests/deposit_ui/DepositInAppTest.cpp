@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QUrlQuery>
 
 // Deposits in the running app against the in-process broker, driven with the mouse and the keyboard: the plain
@@ -372,7 +373,8 @@ TEST_F(DepositInAppTest, BackAsksFirstAndExitLeaves)
     for (const Case &c : {Case{"continueButton", false}, Case{"giveupButton", true}}) {
         SCOPED_TRACE(c.button);
         page->interceptedBack();
-        DepositExitPopupView *popup = nullptr;
+        // The popup deletes itself once it has gone.
+        QPointer<DepositExitPopupView> popup;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 popup = wiring->window()->findChild<DepositExitPopupView *>();
@@ -471,7 +473,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
 
     // The page's own back button asks first, like the plain page's.
     tap(page->customNavigationBar()->backB());
-    DepositExitPopupView *popup = nullptr;
+    QPointer<DepositExitPopupView> popup;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             popup = wiring->window()->findChild<DepositExitPopupView *>();

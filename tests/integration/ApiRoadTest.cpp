@@ -44,6 +44,7 @@ template <typename T> Completed<T> run(const ORVNetwork &target, ORVNetworkProvi
     if (handleOut) {
         *handleOut = handle;
         handleOut->cancel();
+        EXPECT_EQ(out->calls, 0) << "a cancel completes later, never inside cancel()";
     }
     QTimer::singleShot(5000, &loop, &QEventLoop::quit); // safety net only
     if (out->calls == 0)
@@ -245,6 +246,7 @@ TEST_F(ApiRoadTest, TransportErrorsAndCancellationCompleteOnce)
     EXPECT_EQ(cancelled.calls, 1);
     EXPECT_EQ(cancelled.code, QNetworkReply::OperationCanceledError);
     EXPECT_FALSE(handle.isRunning());
+    EXPECT_EQ(toasts.size(), 1) << "a cancel the user asked for is no error to show";
 }
 
 TEST_F(ApiRoadTest, BrokerRefusesRequestsThatBreakTheWire)

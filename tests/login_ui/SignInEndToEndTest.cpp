@@ -15,11 +15,13 @@
 #include "class/login/view/CodeInputView.h"
 #include "class/login/view/LoginPhoneCountryView.h"
 #include "class/login/view/RegisterInviteView.h"
+#include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/SecureStore.h"
 #include "support/QStringPrinter.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -73,6 +75,14 @@ TEST_F(SignInEndToEndTest, RegisterByPhoneThenLogOutAndLogInByPhoneAndByEmail)
     auto *reg = topAs<RegisterViewController>();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->fromVc.data(), home) << "the gate hands its return point on";
+    // The agreement links lead to the four pages under the web base.
+    QStringList links;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(reg->privacy()->text()); it.hasNext();)
+        links << it.next().captured(1);
+    const QString web = AppConfig::shared().webBase();
+    EXPECT_EQ(links, (QStringList{web + "/protocol/client.html", web + "/protocol/risk.html",
+                                  web + "/protocol/cookie.html", web + "/protocol/legal.html"}));
 
     // The calling code from the picker, found by search.
     click(reg->phoneView()->countryL());

@@ -67,7 +67,8 @@ TEST(JsonModelTest, LenientConversionsAndDefaults)
         {"texts as numbers", R"({"symbolCode":30,"tradable":0})", QStringLiteral("30"), 0, 0, 5, false},
         {"missing keys and nulls keep defaults", R"({"symbolCode":null,"time":null})", QString(), 0, 0, 5, false},
         {"empty number texts keep defaults", R"({"time":"","digits":""})", QString(), 0, 0, 5, false},
-        {"real into a whole number", R"({"time":12.9})", QString(), 12, 0, 5, false},
+        {"whole reals and number texts into whole numbers", R"({"time":12.0,"digits":"1e1"})", QString(), 12, 0, 10,
+         false},
         {"Boolean words", R"({"tradable":"TRUE"})", QString(), 0, 0, 5, true},
         // Whole numbers are read exactly, not through a double (2^53 + 1 would become 2^53).
         {"whole numbers above 2^53", R"({"symbolCode":9007199254740993,"time":9007199254740993})",
@@ -91,9 +92,9 @@ TEST(JsonModelTest, LenientConversionsAndDefaults)
 
 TEST(JsonModelTest, ValuesThatCannotConvertFailTheModel)
 {
-    for (const char *json :
-         {R"({"symbolCode":{"a":1}})", R"({"time":"soon"})", R"({"spread":[1]})", R"({"tradable":"maybe"})",
-          R"({"digits":9999999999})", R"({"tags":"a,b"})", R"({"tags":[{"x":1}]})"})
+    for (const char *json : {R"({"symbolCode":{"a":1}})", R"({"time":"soon"})", R"({"spread":[1]})",
+                             R"({"tradable":"maybe"})", R"({"digits":9999999999})", R"({"tags":"a,b"})",
+                             R"({"tags":[{"x":1}]})", R"({"time":12.9})", R"({"digits":"-3.5"})", R"({"time":1e300})"})
         EXPECT_FALSE(JsonModel::fromJson<Quote>(parse(json)).has_value()) << json;
 }
 

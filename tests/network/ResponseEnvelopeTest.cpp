@@ -140,6 +140,7 @@ TEST_F(ResponseEnvelopeTest, GarbledSuccessRepliesAreErrors)
         {"model due, data is a Boolean", http(200, R"({"code":200,"data":true})")},
         {"model due, list of numbers", http(200, R"({"code":200,"data":[1,2]})")},
         {"model due, list of objects and a number", http(200, R"({"code":200,"data":[{"accountId":"1"},2]})")},
+        {"whole-number field with a fraction", http(200, R"({"code":200,"data":{"leverage":12.9}})")},
     };
     const QString message = localized(QStringLiteral("Network_DataError"));
     for (const Case &c : cases) {

@@ -137,6 +137,18 @@ TEST_F(StompBrokerTest, ErrorsNameTheVersionAndTheReceipt)
          true,
          {QStringLiteral("ACK"), {{"receipt", "a1"}}, {}},
          {{"receipt-id", "a1"}}},
+        {"BEGIN without a transaction name",
+         true,
+         {QStringLiteral("BEGIN"), {{"receipt", "b1"}}, {}},
+         {{"receipt-id", "b1"}}},
+        {"COMMIT of a transaction never begun",
+         true,
+         {QStringLiteral("COMMIT"), {{"transaction", "t9"}, {"receipt", "m1"}}, {}},
+         {{"receipt-id", "m1"}}},
+        {"SEND in a transaction never begun",
+         true,
+         {QStringLiteral("SEND"), {{"destination", "/topic/x"}, {"transaction", "t9"}, {"receipt", "d1"}}, "x"},
+         {{"receipt-id", "d1"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -157,6 +169,43 @@ TEST_F(StompBrokerTest, ErrorsNameTheVersionAndTheReceipt)
             EXPECT_EQ(error->header(name), value) << name.toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
     }
+}
+
+TEST_F(StompBrokerTest, TransactionsHoldTheirFramesUntilCommitAndAbortDropsThem)
+{
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(connectStomp());
+    send({QStringLiteral("SUBSCRIBE"), {{"destination", "/topic/new_message_*"}, {"id", "s"}, {"receipt", "r"}}, {}});
+    ASSERT_NE(next(1), nullptr);
+    const auto sendIn = [this](const char *transaction, const char *body) {
+        StompFrame frame{QStringLiteral("SEND"), {{"destination", "/topic/new_message_1"}}, body};
+        if (*transaction)
+            frame.addHeader(QStringLiteral("transaction"), QLatin1String(transaction));
+        send(frame);
+    };
+    send({QStringLiteral("BEGIN"), {{"transaction", "t1"}}, {}});
+    sendIn("t1", "first");
+    sendIn("", "at once");
+    send({QStringLiteral("BEGIN"), {{"transaction", "t2"}, {"receipt", "b2"}}, {}});
+    sendIn("t2", "aborted");
+    send({QStringLiteral("ACK"), {{"id", "1"}, {"transaction", "t2"}}, {}});
+    send({QStringLiteral("ABORT"), {{"transaction", "t2"}}, {}});
+    sendIn("t1", "second");
+    send({QStringLiteral("COMMIT"), {{"transaction", "t1"}, {"receipt", "c1"}}, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() == 7; }, 3000));
+    QStringList seen;
+    for (size_t i = 2; i < frames.size(); ++i)
+        seen.append(frames[i].command + u' ' +
+                    (frames[i].command == QLatin1String("MESSAGE") ? QString::fromUtf8(frames[i].body)
+                                                                   : frames[i].header(QStringLiteral("receipt-id"))));
+    EXPECT_EQ(seen, (QStringList{"MESSAGE at once", "RECEIPT b2", "MESSAGE first", "MESSAGE second", "RECEIPT c1"}));
+    EXPECT_EQ(broker->stompSessionCount(), 1);
+
+    // A finished transaction is gone: committing it again is an error.
+    send({QStringLiteral("COMMIT"), {{"transaction", "t1"}}, {}});
+    const StompFrame *error = next(7);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->command, QStringLiteral("ERROR"));
 }
 
 TEST_F(StompBrokerTest, SendKeepsItsOwnContentType)

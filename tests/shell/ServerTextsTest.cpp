@@ -7,6 +7,7 @@
 #include "tool/config/RunInfo.h"
 
 #include <QJsonArray>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,8 @@ TEST_F(ServerTexts, SecondLookupCancelsTheFirstRequest)
     FrontConfigModel::lookup(CommonFrontConfigType::bonusRule, [&got](const auto &t) { got.push_back(t); });
     ASSERT_EQ(shell.api->sent.size(), 4u);
     EXPECT_TRUE(shell.api->sent[2]->cancelled);
+    EXPECT_TRUE(got.empty()) << "a cancelled request completes later";
+    ASSERT_TRUE(QTest::qWaitFor([&got] { return !got.empty(); }, 1000));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], std::nullopt);
     shell.api->reply(3, ShellReply{200, {}, QJsonObject{{QStringLiteral("bonusRule"), QStringLiteral("B")}}});

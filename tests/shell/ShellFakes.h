@@ -8,8 +8,10 @@
 #include "tool/shell/Reachability.h"
 #include "tool/shell/ShellApi.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QStringList>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QWidget>
 
@@ -68,7 +70,10 @@ public:
                     e->cancelled = true;
                     auto done = std::move(e->completion);
                     e->completion = nullptr;
-                    done(ShellReply{ShellReply::cancelledCode, QStringLiteral("cancelled"), {}});
+                    // Like the real road: later on the event loop, never inside cancel().
+                    QTimer::singleShot(0, QCoreApplication::instance(), [done] {
+                        done(ShellReply{ShellReply::cancelledCode, QStringLiteral("cancelled"), {}});
+                    });
                 }
             }
         };

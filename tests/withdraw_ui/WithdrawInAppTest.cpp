@@ -19,6 +19,7 @@
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -167,10 +168,11 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     WithdrawalViewController *page = openPage(0);
     ASSERT_NE(page, nullptr);
     // The cash-bonus rules come up once, after the first load.
-    BasePopupView *rules = shownPopup(QStringLiteral("cashBonusRulesAlert"));
+    QPointer<BasePopupView> rules = shownPopup(QStringLiteral("cashBonusRulesAlert"));
     ASSERT_NE(rules, nullptr);
     tap(buttonTitled(rules, QStringLiteral("Got it！")));
-    ASSERT_TRUE(QTest::qWaitFor([rules] { return !rules->isVisible(); }, 3000));
+    // The alert deletes itself once it has gone.
+    ASSERT_TRUE(QTest::qWaitFor([&rules] { return !rules || !rules->isVisible(); }, 3000));
 
     auto *tip = page->findChild<QLabel *>(QStringLiteral("amountTip"));
     EXPECT_EQ(tip->text(), QStringLiteral("$50 after trade"));

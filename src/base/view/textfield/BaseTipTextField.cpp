@@ -66,8 +66,17 @@ void BaseTipTextField::setup()
 
 bool BaseTipTextField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && event->type() == QEvent::FocusOut && didEndEndingBlock)
-        didEndEndingBlock(m_field->text());
+    if (watched == m_field && event->type() == QEvent::FocusIn)
+        m_owners.note(m_field);
+    if (watched == m_field && event->type() == QEvent::FocusOut) {
+        // The focus-out of a dying screen or cell: the callbacks would reach a dead owner.
+        if (m_owners.anyDying()) {
+            didEndEndingBlock = nullptr;
+            m_field->blockSignals(true);
+        }
+        if (didEndEndingBlock)
+            didEndEndingBlock(m_field->text());
+    }
     return BaseView::eventFilter(watched, event);
 }
 

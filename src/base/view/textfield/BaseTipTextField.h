@@ -3,6 +3,7 @@
 #include "tool/transcation/view/KeyboardViewDelegate.h"
 
 #include "base/view/BaseView.h"
+#include "base/view/textfield/FieldOwners.h"
 #include "tool/transcation/view/KeyboardView.h"
 
 #include <QPointer>
@@ -49,4 +50,5 @@ private:
     QWidget *m_separator = nullptr;
     // The keyboard may live in the window while shown, so it can go first.
     QPointer<KeyboardView> m_keyboard;
+    FieldOwners m_owners;
 };

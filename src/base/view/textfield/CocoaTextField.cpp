@@ -392,6 +392,7 @@ void CocoaTextField::switchHint(bool visible, const QColor &hintColor, const QCo
 
 void CocoaTextField::focusInEvent(QFocusEvent *event)
 {
+    m_owners.note(this);
     if (!m_isHintVisible)
         switchHint(true, m_activeHintColor, m_focusedBackgroundColor, 200);
     // The clear button shows while editing only.
@@ -402,6 +403,9 @@ void CocoaTextField::focusInEvent(QFocusEvent *event)
 
 void CocoaTextField::focusOutEvent(QFocusEvent *event)
 {
+    // The focus-out of a dying screen or cell: its "editing finished" and the rest would reach a dead owner.
+    if (m_owners.anyDying())
+        blockSignals(true);
     if (m_isHintVisible) {
         switchHint(false, m_inactiveHintColor, m_defaultBackgroundColor, 300);
         m_currentBorderColor = m_borderColor;

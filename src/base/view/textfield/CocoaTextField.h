@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/view/textfield/FieldOwners.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
@@ -129,4 +131,5 @@ private:
     int m_rightInset = 0;
     QVariantAnimation *m_hintAnimation = nullptr;
     QVariantAnimation *m_backgroundAnimation = nullptr;
+    FieldOwners m_owners;
 };

@@ -59,7 +59,8 @@ RegisterFormViewController::RegisterFormViewController(bool byEmail, QWidget *pa
 
 QString RegisterFormViewController::agreementHtml(const QString &webBase)
 {
-    const auto page = [&webBase](const char *path) { return webBase + QLatin1String(path); };
+    // A QString, not the lazy concatenation: that would keep a reference to the QLatin1String that dies here.
+    const auto page = [&webBase](const char *path) -> QString { return webBase + QLatin1String(path); };
     const QString comma = QStringLiteral(",");
     return localized(QStringLiteral("Register_AgreementDisclosureTips")).toHtmlEscaped() + comma +
            link(localized(QStringLiteral("Register_ClientAgreement")), page("/protocol/client.html")) + comma +

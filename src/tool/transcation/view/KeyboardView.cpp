@@ -2,6 +2,7 @@
 
 #include "base/view/KitIcons.h"
 #include "base/view/textfield/CocoaTextField.h"
+#include "base/view/textfield/FieldOwners.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -49,6 +50,7 @@ KeyboardView::KeyboardView(KeyboardViewDelegate *delegate, QLineEdit *input)
     if (input) {
         input->installEventFilter(this);
         m_filtered = input;
+        m_filteredClass = input->metaObject();
         // Once reparented to the window the keyboard would outlive its field.
         connect(input, &QObject::destroyed, this, &QObject::deleteLater);
     }
@@ -210,9 +212,8 @@ bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_filtered || watched != m_filtered)
         return BaseView::eventFilter(watched, event);
-    // A field on its way out still sends focus and hide events from its base destructors; it is no longer a line
-    // edit then, so stop filtering it.
-    if (!qobject_cast<QLineEdit *>(watched)) {
+    // A field on its way out still sends focus and hide events from its base destructors: stop filtering it.
+    if (FieldOwners::hasStartedDying(watched, m_filteredClass)) {
         watched->removeEventFilter(this);
         m_filtered = nullptr;
         hide();

@@ -54,8 +54,9 @@ private:
 
     KeyboardViewDelegate *m_delegate = nullptr;
     QPointer<QLineEdit> m_input;
-    // The filtered field by identity only: while it is being destroyed it is no longer a QLineEdit.
+    // The filtered field by identity only, and its class while whole: it may be inside its destructor.
     QObject *m_filtered = nullptr;
+    const QMetaObject *m_filteredClass = nullptr;
     QWidget *m_numbers = nullptr;
     QWidget *m_functions = nullptr;
     bool m_allowsPaste = true;
