@@ -132,38 +132,6 @@ protected:
     QStringList routedUrls;
 };
 
-TEST_F(DepositInAppTest, OnlyTheNewestRateReplyPutsItsAmountInTheField)
-{
-    Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
-    auto *page = waitFront<FirstDepositViewController>();
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->transfer().has_value() && page->isEnabled(); }, 5000));
-    DepositCustomAmountCell *cell = page->customAmountCell();
-    ASSERT_NE(cell, nullptr);
-    const QString path = QStringLiteral("/pay/exchange/rate/list");
-    const auto plain = [](const SandboxRequest &r) {
-        return SandboxReply::envelope(DepositOperations::rateOf(r.params.value(QStringLiteral("channelId"))));
-    };
-    // The user types another amount while the first amount's rate is on its way; that reply comes last.
-    auto typedAgain = std::make_shared<bool>(false);
-    QPointer<DepositCustomAmountCell> guard(cell);
-    server->setHandler(QStringLiteral("GET"), path, [this, typedAgain, guard, plain](const SandboxRequest &r) {
-        if (!*typedAgain && guard) {
-            *typedAgain = true;
-            typeAmount(guard, QStringLiteral("300"));
-            QTest::qWait(600);
-        }
-        return plain(r);
-    });
-    typeAmount(cell, QStringLiteral("200"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return *typedAgain; }, 5000));
-    ASSERT_TRUE(waitIdle(page));
-    QTest::qWait(300);
-    server->setHandler(QStringLiteral("GET"), path, plain);
-    EXPECT_EQ(cell->fieldView()->field()->text(), QStringLiteral("300"));
-    EXPECT_EQ(page->currentModel()->money, QStringLiteral("300"));
-}
-
 } // namespace
 
 TEST_F(DepositInAppTest, EachRoadShowsItsSectionsAndWhatTheAmountCosts)

@@ -32,6 +32,7 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -304,6 +305,8 @@ bool QuotationDetailViewController::gestureRecognizerShouldBegin(PanGesture *ges
 void QuotationDetailViewController::viewDidDisappear(bool animated)
 {
     BaseNormalPagingViewController::viewDidDisappear(animated);
-    // However the page was left (back, another tab, the switcher), the windows it hid show again.
-    FloatingWindowViewHost::shared().restoreFloatingWindowsAlpha();
+    // However the page was left (back, another tab, the switcher), the windows it hid show again; asked once the
+    // move is over, when the screen on top is the one the user went to.
+    QTimer::singleShot(0, &FloatingWindowViewHost::shared(),
+                       [] { FloatingWindowViewHost::shared().restoreFloatingWindowsAlpha(); });
 }
