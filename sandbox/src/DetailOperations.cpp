@@ -71,7 +71,7 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
         {QStringLiteral("contractSize"), QStringLiteral("100000")},
         {QStringLiteral("minVolume"), QStringLiteral("0.01")},
         {QStringLiteral("maxVolume"), QStringLiteral("50")},
-        {QStringLiteral("volumeInterval"), QStringLiteral("0.01")},
+        {QStringLiteral("volumeInterval"), QStringLiteral("0.01,0.05,0.1,1")},
         {QStringLiteral("leverage"), 100},
         {QStringLiteral("type"), QStringLiteral("FOREX")},
         {QStringLiteral("initialMarginRate"), QStringLiteral("1")},

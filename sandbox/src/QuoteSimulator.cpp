@@ -16,6 +16,7 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
     // Reference prices of the sandbox's symbol fixtures, with their quote decimals and typical spreads.
     m_instruments = {
         {QStringLiteral("EURUSD"), QStringLiteral("forex"), 1.08520, 5, 0.00012, 1.08520},
+        {QStringLiteral("GBPUSD"), QStringLiteral("forex"), 1.27110, 5, 0.00015, 1.27110},
         {QStringLiteral("XAUUSD"), QStringLiteral("metal"), 2345.12, 2, 0.35, 2345.12},
         {QStringLiteral("BTCUSD"), QStringLiteral("crypto"), 67250.50, 2, 25.0, 67250.50},
         {QStringLiteral("US30"), QStringLiteral("index"), 39150.5, 1, 2.0, 39150.5},

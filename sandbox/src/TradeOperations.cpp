@@ -265,8 +265,12 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
         return SandboxReply::error(803, QStringLiteral("Insufficient balance"));
     p.orderId = m_nextOrderId++;
     b.positions.append(p);
+    // The fill price, as the voucher order reports it: the price sent is the other side of the quote.
+    const MarketOperations::Symbol *symbol = symbolOf(code);
     return SandboxReply::envelope(
-        QJsonObject{{QStringLiteral("orderId"), p.orderId}, {QStringLiteral("publishOrderFlag"), true}});
+        QJsonObject{{QStringLiteral("orderId"), p.orderId},
+                    {QStringLiteral("publishOrderFlag"), true},
+                    {QStringLiteral("openPrice"), QString::number(p.openPrice, 'f', symbol ? symbol->scale : 5)}});
 }
 
 SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)

@@ -433,15 +433,21 @@ void AppWiring::installWebBridge()
         else if (tradeType == QLatin1String("pending"))
             showQuickTranscationPopup(symbolCode, CommonTranscationType::pending(true));
     };
+    // Web pages and embedded pages report to the account analytics, with the user's id like the app's own events.
+    s.logAnalyticsEvent = [](const QString &eventId, const QVariantMap &values) {
+        AccountAnalytics::logAnalyticsEventNamed(eventId, values);
+    };
 }
 
 void AppWiring::showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type)
 {
     if (symbolCode.isEmpty())
         return;
-    QuickTranscationPopup::show(symbolCode, type, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                &QuotationSocket::shared())
-        ->showInQueue();
+    QuickTranscationPopup *popup = QuickTranscationPopup::show(symbolCode, type, std::nullopt, std::nullopt,
+                                                               std::nullopt, std::nullopt, &QuotationSocket::shared());
+    // The Market link: the symbol's page, unless it is on top already.
+    popup->openSymbolDetail = TranscationPopups::services().openSymbolDetail;
+    popup->showInQueue();
 }
 
 void AppWiring::installTranscationPopups(std::function<void(double)> marketClosed)
@@ -472,9 +478,10 @@ void AppWiring::installFloatingWindows()
     host.openDetail = [](FloatingWindowView *view) {
         if (!view)
             return;
-        FloatingWindowViewHost::shared().setCurrentFloatingWindowView(view);
+        ViewController *page = QuotationDetailScreens::makeDetail(view->symbolCode());
+        FloatingWindowViewHost::shared().setCurrentFloatingWindowView(view, page);
         // The host releases a page it cannot push.
-        Router::host().push(Router::host().topViewController(), QuotationDetailScreens::makeDetail(view->symbolCode()));
+        Router::host().push(Router::host().topViewController(), page);
     };
     host.topDetailSymbolCode = []() -> std::optional<QString> {
         if (auto *detail = qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
@@ -483,9 +490,9 @@ void AppWiring::installFloatingWindows()
     };
     // Pushes and pops from a floating window spread out of it and shrink back into it.
     NavigationController::setTransitionProvider(
-        [](bool isPop, ViewController *, ViewController *) -> NavigationController::TransitionRunner {
+        [](bool isPop, ViewController *from, ViewController *to) -> NavigationController::TransitionRunner {
             std::unique_ptr<FloatingWindowTransition> transition =
-                FloatingWindowViewHost::shared().animationControllerForOperation(isPop);
+                FloatingWindowViewHost::shared().animationControllerForOperation(isPop, from, to);
             if (!transition)
                 return {};
             return [raw = transition.release()](NavigationTransitionContext context) {

@@ -29,13 +29,14 @@ class SandboxSession : public UserSession
 {
 public:
     QString tokenValue;
+    bool autoFollowFlag = false;
     QString token() const override { return tokenValue; }
     std::optional<SessionUser> user() const override
     {
         if (tokenValue.isEmpty())
             return std::nullopt;
         return SessionUser{QStringLiteral("1001"), QStringLiteral("Demo"), QLatin1String(ApiOperations::DemoEmail),
-                           QLatin1String(ApiOperations::DemoMobile)};
+                           QLatin1String(ApiOperations::DemoMobile), autoFollowFlag};
     }
 };
 

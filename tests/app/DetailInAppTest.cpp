@@ -6,6 +6,8 @@
 #include "base/popup/ShareSheet.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/paging/PagingListContainerView.h"
+#include "base/view/paging/PagingView.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
@@ -25,6 +27,7 @@
 #include "class/quotation/view/detail/QuotationSelectView.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "support/Screenshots.h"
+#include "tool/bridge/ui/BridgeServices.h"
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/view/KLineChartView.h"
 #include "tool/chart/view/YYBOLLPainter.h"
@@ -35,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QWindow>
 
 namespace {
 
@@ -76,6 +80,33 @@ protected:
                 out.append(toast->findChild<QLabel *>()->text());
         }
         return out;
+    }
+    // A finger's drag over the window, from one window point to another.
+    void swipe(QPoint from, QPoint to) const
+    {
+        QWindow *window = wiring->window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(window, from + (to - from) * i / 8);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
+    }
+    // Gold as the only floating window, once it shows.
+    FloatingWindowView *floatGold() const
+    {
+        FloatingWindowManager &manager = FloatingWindowManager::shared();
+        for (const auto &record : manager.floatingWindowModels())
+            manager.removeFloatingWindow(record->symbolCode);
+        manager.addFloatingWindow(QStringLiteral("XAUUSD"), QStringLiteral("2345.10"), QStringLiteral("2340.00"));
+        FloatingWindowView *view = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                const auto views = FloatingWindowViewHost::shared().windowViews(QStringLiteral("XAUUSD"));
+                view = views.isEmpty() ? nullptr : views.first();
+                return view && view->isVisible();
+            },
+            3000);
+        return view;
     }
     // The Markets tab, then a tap on a quote row.
     QuotationDetailViewController *openFromMarkets(const QString &code)
@@ -320,17 +351,8 @@ TEST_F(DetailInAppTest, AFloatingWindowTapOpensItsSymbolsPage)
     signIn();
     launch();
     FloatingWindowManager &manager = FloatingWindowManager::shared();
-    for (const auto &record : manager.floatingWindowModels())
-        manager.removeFloatingWindow(record->symbolCode);
-    manager.addFloatingWindow(QStringLiteral("XAUUSD"), QStringLiteral("2345.10"), QStringLiteral("2340.00"));
-    FloatingWindowView *view = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto views = FloatingWindowViewHost::shared().windowViews(QStringLiteral("XAUUSD"));
-            view = views.isEmpty() ? nullptr : views.first();
-            return view && view->isVisible();
-        },
-        3000));
+    FloatingWindowView *view = floatGold();
+    ASSERT_NE(view, nullptr);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
     ASSERT_TRUE(settle());
@@ -350,6 +372,77 @@ TEST_F(DetailInAppTest, DetailRouteOpensThePageLoggedOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView() != nullptr; }, 5000));
     EXPECT_FALSE(page->operationView()->isVoucherMode()) << "a logged-out user gets no voucher list";
     EXPECT_FALSE(page->viewModel()->fluctuationFlag);
+}
+
+TEST_F(DetailInAppTest, ADragToTheRightOnTheChartStaysOnThePage)
+{
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() != nullptr; }, 5000));
+    KLineChartView *chart = page->chart()->chartView();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chart->isVisible(); }, 5000));
+    QWidget *window = wiring->window();
+    // On the chart a horizontal drag, either way, belongs to the bars.
+    const QPoint middle = chart->mapTo(window, chart->rect().center());
+    for (const int dx : {150, -150}) {
+        swipe(middle - QPoint(dx / 2, 0), middle + QPoint(dx / 2, 0));
+        QTest::qWait(500);
+        EXPECT_EQ(frontDetail(), page) << dx;
+        EXPECT_EQ(page->pager()->listContainerView()->currentIndex(), 0) << dx;
+    }
+    // Outside the chart the back swipe still leaves the page.
+    const QPoint header = page->topDataView()->mapTo(window, page->topDataView()->rect().center());
+    swipe(QPoint(20, header.y()), QPoint(330, header.y()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frontDetail() != page; }, 3000));
+}
+
+TEST_F(DetailInAppTest, AWindowsPageAloneAnimatesFromItAndTheWindowComesBackHoweverThePageIsLeft)
+{
+    signIn();
+    launch();
+    FloatingWindowManager &manager = FloatingWindowManager::shared();
+    FloatingWindowView *view = floatGold();
+    ASSERT_NE(view, nullptr);
+
+    // The window's page grows out of it, hiding it, and shrinks back into it.
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(view->alpha(), 0);
+    frontDetail()->navigationController()->popViewController(true);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->alpha() == 1; }, 3000));
+
+    // Another symbol's page opened from a list slides in: the window stays in sight.
+    QuotationDetailViewController *other = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(view->alpha(), 1);
+    other->navigationController()->popViewController(true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(view->alpha(), 1);
+
+    // The window's page left by a tab change: the window shows again and takes taps.
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() && frontDetail()->symbolCode == "XAUUSD"; }, 3000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(view->alpha(), 0);
+    tap(tabs->items().at(0));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(view->alpha(), 1);
+    EXPECT_FALSE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
+    manager.removeFloatingWindow(QStringLiteral("XAUUSD"));
+}
+
+TEST_F(DetailInAppTest, WebAndEmbeddedPageEventsReachTheAnalyticsWithTheUsersId)
+{
+    signIn();
+    launch();
+    BridgeServices::shared().logAnalyticsEvent(QStringLiteral("h5_banner"), {{QStringLiteral("k"), 1}});
+    EXPECT_TRUE(
+        wiring->delegate().journal().contains(QStringLiteral("attribution.event h5_banner keys=k,tally_vane_userId")))
+        << wiring->delegate().journal().filter(QStringLiteral("attribution.event")).join(u'\n').toStdString();
 }
 
 } // namespace

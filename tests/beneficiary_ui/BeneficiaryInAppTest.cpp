@@ -287,6 +287,15 @@ TEST_F(BeneficiaryInAppTest, JapanAddsAnEpayBeneficiaryAndWithdrawsToIt)
     tap(codes->resultTable()->cellForRow({0, uk}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack()->topViewController() == form && settle(); }, 3000));
     EXPECT_EQ(form->info->phone, QStringLiteral("44-9012345678"));
+    // The number erased, the code alone is no phone: the row is marked and nothing is sent.
+    QTest::mouseClick(phone->field(), Qt::LeftButton);
+    QTest::keyClick(phone->field(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(phone->field(), Qt::Key_Backspace);
+    EXPECT_EQ(form->info->phone, QStringLiteral("44-"));
+    EXPECT_EQ(submitAndMarked(form), T::phone);
+    EXPECT_FALSE(demoDesk().epay.has_value());
+    typeInto(form, T::phone, QStringLiteral("9012345678"));
+    EXPECT_EQ(form->info->phone, QStringLiteral("44-9012345678"));
 
     EXPECT_EQ(submitAndMarked(form), T::branch);
     typeInto(form, T::branch, QStringLiteral("Marunouchi"));

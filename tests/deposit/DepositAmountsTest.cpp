@@ -184,11 +184,23 @@ TEST(DepositAmountsTest, RateOnlyForTheChannelItWasAskedFor)
     DepositChannelModel b = a;
     b.id = QStringLiteral("c2");
     const auto cny = rate("CNY", "7.1", 2);
-    EXPECT_TRUE(state.accept(a.id, a, cny));
+    EXPECT_TRUE(state.accept(state.requestStarted(), a.id, a, cny));
     EXPECT_TRUE(state.rate().has_value());
     state.channelChanged();
     EXPECT_FALSE(state.rate().has_value()) << "a channel change drops the old channel's rate";
-    EXPECT_FALSE(state.accept(a.id, b, cny)) << "a late reply for the previous channel";
+    int token = state.requestStarted();
+    EXPECT_FALSE(state.accept(token, a.id, b, cny)) << "a late reply for the previous channel";
     EXPECT_FALSE(state.rate().has_value());
-    EXPECT_FALSE(state.accept(a.id, std::nullopt, cny));
+    EXPECT_FALSE(state.accept(token, a.id, std::nullopt, cny));
+}
+
+TEST(DepositAmountsTest, OnlyTheNewestRequestsReplyCounts)
+{
+    DepositRateState state;
+    const DepositChannelModel a = channel("1", "2");
+    const int older = state.requestStarted();
+    const int newer = state.requestStarted();
+    EXPECT_TRUE(state.accept(newer, a.id, a, rate("CNY", "7.2", 2)));
+    EXPECT_FALSE(state.accept(older, a.id, a, rate("CNY", "7.1", 2))) << "the older reply came last";
+    EXPECT_EQ(state.rate()->rate, QStringLiteral("7.2"));
 }

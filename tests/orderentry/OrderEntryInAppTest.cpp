@@ -69,10 +69,14 @@ protected:
             return nullptr;
         return page;
     }
+    // The refusal the sheet shows: a toast in its middle.
     QString notice(QuickTranscationPopup *popup) const
     {
-        auto *label = popup->findChild<QLabel *>(QStringLiteral("orderNotice"));
-        return label->isVisible() ? label->text() : QString();
+        for (QWidget *toast : popup->findChildren<QWidget *>(QStringLiteral("toast"))) {
+            if (toast->isVisible())
+                return toast->findChild<QLabel *>()->text();
+        }
+        return {};
     }
 };
 

@@ -1,174 +1,12 @@
-#include "MarketOperations.h"
-#include "TradeOperations.h"
-#include "app/CommonClass.h"
-#include "app/TradingAppSandbox.h"
-#include "app/router/Router.h"
-#include "base/popup/AlertActionListPopupView.h"
-#include "base/view/KitButton.h"
-#include "base/view/switch/DisableHighlightedButton.h"
-#include "base/view/switch/SwitchView.h"
-#include "class/account/manager/AccountManager.h"
-#include "class/quotation/controller/detail/QuotationDetailScreens.h"
-#include "class/quotation/controller/detail/QuotationDetailViewController.h"
-#include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
-#include "class/transcation/model/StopLevels.h"
-#include "class/transcation/popup/QuickTranscationPopup.h"
-#include "class/transcation/popup/QuickTranscationSLTPSwitchCell.h"
-#include "class/transcation/popup/TradeClosePositionPopup.h"
-#include "class/transcation/popup/TradePositionSLTPPopup.h"
-#include "class/transcation/popup/TranscationOperations.h"
-#include "class/transcation/popup/TranscationPopups.h"
-#include "class/transcation/popup/VoucherTranscationPopup.h"
-#include "network/ORVNetworkProvider.h"
-#include "network/socket/QuotationSocket.h"
-#include "platform/NotificationCenter.h"
-#include "platform/UserDefaults.h"
-#include "support/QStringPrinter.h"
-#include "support/Screenshots.h"
-#include "tool/bridge/ui/BridgeServices.h"
-#include "tool/transcation/view/ActionDisabledField.h"
-#include "tool/transcation/view/AmountAddOrMinusView.h"
-
-#include <QLabel>
+#include "OrderInAppFixture.h"
 
 // The life of orders in the running app against the in-process broker: a market buy with stops from the symbol
 // page, its stops changed, half of it closed and then the rest; a pending order placed and edited; a voucher order
 // placed and closed; the close sheet following live prices and the quick-close preference.
 namespace {
 
-class OrderLifecycleInAppTest : public TradingAppSandbox
+class OrderLifecycleInAppTest : public OrderInAppFixture
 {
-protected:
-    void SetUp() override
-    {
-        TradingAppSandbox::SetUp();
-        book().positions.clear();
-        book().pendings.clear();
-        UserDefaults::standard().setBool(QStringLiteral("kSettingQuickCloseKey"), false);
-    }
-    void TearDown() override
-    {
-        book().positions.clear();
-        book().pendings.clear();
-        sandbox->simulator.start(15, 1000);
-        TradingAppSandbox::TearDown();
-    }
-
-    TradeOperations::Book &book() const { return trade->book(MarketOperations::demoUser()); }
-    // Half a lot of EURUSD bought at the ask, in the demo user's book.
-    TradeOperations::Position holdEurusd() const
-    {
-        TradeOperations::Position held;
-        held.orderId = trade->nextOrderId();
-        held.symbol = QStringLiteral("EURUSD");
-        held.buy = true;
-        held.volume = 0.5;
-        held.openPrice = trade->quote(held.symbol)->second;
-        book().positions.append(held);
-        return held;
-    }
-
-    void tap(QWidget *widget) const
-    {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
-        QCoreApplication::processEvents();
-    }
-    // Types a text into a stepper as the number keyboard would, and tells its owner.
-    static void type(AmountAddOrMinusView *view, const QString &text)
-    {
-        view->field()->setText(text);
-        view->valueChangedBlock(text);
-        QCoreApplication::processEvents();
-    }
-    // The visible popup of a kind, once it has fully arrived (a sheet sits on the window's bottom edge).
-    template <typename T> T *arrived(int timeoutMs = 5000) const
-    {
-        T *found = nullptr;
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                found = nullptr;
-                for (T *popup : wiring->window()->findChildren<T *>()) {
-                    if (popup->isVisible())
-                        found = popup;
-                }
-                if (!found || found->type != 1)
-                    return found != nullptr;
-                return found->geometry().bottom() + 1 == found->parentWidget()->height();
-            },
-            timeoutMs);
-        // A centred popup fades in.
-        QTest::qWait(found && found->type != 1 ? 400 : 50);
-        return ok ? found : nullptr;
-    }
-    // The cash order sheet once the symbol's terms came in (its submit button shows a price), else nullptr.
-    QuickTranscationPopup *pricedOrderSheet() const
-    {
-        QuickTranscationPopup *popup = nullptr;
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                popup = arrived<QuickTranscationPopup>(200);
-                return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
-            },
-            5000);
-        return ok ? popup : nullptr;
-    }
-    template <typename T> bool gone() const
-    {
-        return QTest::qWaitFor(
-            [&] {
-                for (T *popup : wiring->window()->findChildren<T *>()) {
-                    if (popup->isVisible())
-                        return false;
-                }
-                return true;
-            },
-            5000);
-    }
-    QuotationDetailViewController *openDetail(const QString &code)
-    {
-        Router::host().push(Router::host().topViewController(), QuotationDetailScreens::makeDetail(code));
-        auto *page = qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController());
-        if (!page || !settle() || !QTest::qWaitFor([&] { return page->operationView() != nullptr; }, 5000))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return page->operationView()->buyButton()->isEnabled(); }, 5000))
-            return nullptr;
-        return page;
-    }
-    QStringList dealRows(AlertActionListPopupView *popup) const
-    {
-        QStringList rows;
-        for (const ListPopupModel &row : popup->datas)
-            rows << row.title + u'=' + row.desc;
-        return rows;
-    }
-    // Closes the success summary with its close control.
-    void dismissDeal()
-    {
-        AlertActionListPopupView *deal = arrived<AlertActionListPopupView>();
-        ASSERT_NE(deal, nullptr);
-        tap(deal->closeB());
-        ASSERT_TRUE(gone<AlertActionListPopupView>());
-    }
-    std::optional<PositionModel> managed(qint64 orderId) const
-    {
-        for (const PositionModel &p : manager().positionArray()) {
-            if (p.orderId == orderId)
-                return p;
-        }
-        return std::nullopt;
-    }
-    bool screenTakesTouches() const
-    {
-        QWidget *top = CommonClass::topViewController();
-        return top && !top->testAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void reloadPositions()
-    {
-        bool loaded = false;
-        manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
-    }
 };
 
 TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWhole)
@@ -179,8 +17,12 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     QuickTranscationPopup *popup = pricedOrderSheet();
     ASSERT_NE(popup, nullptr);
     // The unchosen side reads in the secondary text on the light fill.
-    EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderSell"))->titleColor(), Palette::subText());
-    EXPECT_EQ(popup->findChild<KitButton *>(QStringLiteral("orderBuy"))->titleColor(), Palette::whiteText());
+    auto *sell = popup->findChild<KitButton *>(QStringLiteral("orderSell"));
+    auto *buy = popup->findChild<KitButton *>(QStringLiteral("orderBuy"));
+    EXPECT_FALSE(sell->isSelected());
+    EXPECT_EQ(sell->backgroundColor(), Palette::lightBackground());
+    EXPECT_TRUE(buy->isSelected());
+    EXPECT_EQ(buy->backgroundColor(), Palette::increase());
     type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderLots")), QStringLiteral("0.2"));
 
     // Stop loss on: the row opens with its range under the bid and the expected loss.

@@ -159,9 +159,10 @@ TEST(DefaultStopTest, NewOrdersAndEdits)
     const Case cases[] = {
         {"buy stop loss: 150 points under the bid", made(CommonTranscationType::buy(), {}, CommonSLTPType::sl),
          "1.0985"},
-        {"buy take profit: above the bid", made(CommonTranscationType::buy(), {}, CommonSLTPType::tp), "1.1015"},
+        {"buy take profit: above the ask, never inside the spread",
+         made(CommonTranscationType::buy(), {}, CommonSLTPType::tp), "1.1017"},
         {"sell stop loss: above the ask", made(CommonTranscationType::sell(), {}, CommonSLTPType::sl), "1.1017"},
-        {"sell take profit: under the ask", made(CommonTranscationType::sell(), {}, CommonSLTPType::tp), "1.0987"},
+        {"sell take profit: under the bid", made(CommonTranscationType::sell(), {}, CommonSLTPType::tp), "1.0985"},
         {"pending buy at 1.2: from its own price",
          made(CommonTranscationType::pending(true), QStringLiteral("1.2"), CommonSLTPType::sl), "1.1985"},
         {"pending sell at 1.2: from its own price",

@@ -15,8 +15,11 @@
 #include "class/trade/controller/PositionViewController.h"
 #include "class/trade/controller/TradeScreens.h"
 #include "class/trade/controller/TradeViewController.h"
+#include "class/trade/view/trade/PendingListCell.h"
 #include "class/trade/view/trade/TradeCardView.h"
 #include "class/trade/view/trade/unlogin/TradeUnloginView.h"
+#include "class/transcation/popup/QuickTranscationSLTPSwitchCell.h"
+#include "class/transcation/popup/TradePositionSLTPPopup.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
@@ -284,6 +287,49 @@ TEST_F(TradeInAppTest, PendingOrdersListDetailAndCancel)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->orders().isEmpty(); }, 5000));
     EXPECT_TRUE(trade->book(MarketOperations::demoUser()).pendings.isEmpty());
     EXPECT_EQ(page->orv_table()->numberOfRows(0), 1);
+}
+
+TEST_F(TradeInAppTest, APendingOrdersExpectedProfitGoesByItsProfitCurrencyNotARateNamedLikeItsSymbol)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    ASSERT_TRUE(settle());
+    // GBPUSD profits in USD (rate 1); the channel also quotes the pair GBPUSD (about 1.27) as a rate.
+    TranscationSubmitModel order;
+    order.symbolCode = QStringLiteral("GBPUSD");
+    order.lots = QStringLiteral("0.1");
+    order.type = CommonTranscationType::pending(true);
+    const double at = std::round((trade->quote("GBPUSD")->second - 0.05) * 1e5) / 1e5;
+    order.pendingPrice = QString::number(at, 'f', 5);
+    order.takeProfit = QString::number(at + 0.01, 'f', 5);
+    placeOrder(order);
+
+    tapSegment(tradeTab, 1);
+    PendingViewController *page = tradeTab->pendingPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->orv_table()->cellForRow(IndexPath{0, 0}) != nullptr; }, 5000));
+    for (int i = 0; i < 3; ++i)
+        sandbox->simulator.publishRates();
+    QTest::qWait(200);
+    auto *row = qobject_cast<PendingListCell *>(page->orv_table()->cellForRow(IndexPath{0, 0}));
+    ASSERT_NE(row, nullptr);
+    tap(row->updateButton());
+    TradePendingSLTPPopup *edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            edit = wiring->window()->findChild<TradePendingSLTPPopup *>();
+            return edit && edit->isVisible();
+        },
+        5000));
+    ASSERT_TRUE(edit->takeProfitCell()->isOn());
+    // 0.01 x 0.1 lots x 100000 x 1.
+    const QString expected = QStringLiteral("Expected Profit: $100.00");
+    EXPECT_EQ(edit->takeProfitCell()->amountDescLabel()->text(), expected);
+    // Rate ticks of another pair change nothing once the sheet knows the order's currency.
+    QTest::qWait(500);
+    sandbox->simulator.publishRates();
+    QTest::qWait(200);
+    EXPECT_EQ(edit->takeProfitCell()->amountDescLabel()->text(), expected);
+    edit->hide();
 }
 
 TEST_F(TradeInAppTest, PendingListStartsOverForAnotherUser)

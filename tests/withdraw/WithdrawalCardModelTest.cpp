@@ -77,7 +77,7 @@ TEST(WithdrawalCardModel, FieldStates)
          "$0.00",
          "$0.00"},
         {"the upper limit passes", {capital("90000", "90000"), type("50000")}, K::none, {}, "$751.00", "$49,249.00"},
-        {"equal to the available amount passes", {type("100")}, K::none, {}, "$2.50", "$97.50"},
+        {"equal to the available amount is refused", {type("100")}, K::error, exceedError, "$0.00", "$0.00"},
         {"a cent above the available amount", {type("100.01")}, K::error, exceedError, "$0.00", "$0.00"},
         {"a valid amount clears the error", {type("100.01"), type("99.99")}, K::none, {}, "$2.50", "$97.49"},
         {"emptying the field keeps what was shown", {type("50"), type("")}, K::none, {}, "$2.00", "$48.00"},

@@ -86,6 +86,21 @@ protected:
                 popup->hide();
         }
     }
+    // The Epay road with 20 dollars, up to the confirmation popup's Confirm.
+    void submitTwentyByEpay()
+    {
+        WithdrawalViewController *page = openPage(0);
+        ASSERT_NE(page, nullptr);
+        dismissPopups();
+        type(page, "20");
+        tap(page->withdrawButton());
+        auto *confirm = waitForTop<WithdrawalEpayInfoViewController>();
+        ASSERT_NE(confirm, nullptr);
+        tap(confirm->confirmButton());
+        BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+        ASSERT_NE(popup, nullptr);
+        tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    }
 };
 
 TEST_F(WithdrawInAppTest, ZotaFromThePickerToTheConfirmPageAndTheAuditPage)
@@ -388,9 +403,15 @@ TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
     EXPECT_LE(title->sizeHint().height(), title->height());
     EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    // Exactly the amount available is refused as well.
     trade->book(MarketOperations::demoUser()).balance = 9000;
     AccountManager::shared()->refresh();
     ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,000.00")); }, 5000));
+    EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    trade->book(MarketOperations::demoUser()).balance = 9500;
+    AccountManager::shared()->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,500.00")); }, 5000));
     EXPECT_EQ(tip->text(), QString());
     EXPECT_TRUE(page->withdrawButton()->isEnabled());
 }
@@ -465,21 +486,26 @@ TEST_F(WithdrawInAppTest, ASubmissionWithoutAnOrderNumberStillLeavesTheConfirmPa
 {
     server->setHandler(QStringLiteral("POST"), QStringLiteral("/pay/withdraw/common"),
                        [](const SandboxRequest &) { return SandboxReply::envelope(QJsonValue()); });
-    WithdrawalViewController *page = openPage(0);
-    ASSERT_NE(page, nullptr);
-    dismissPopups();
-    type(page, "20");
-    tap(page->withdrawButton());
-    auto *confirm = waitForTop<WithdrawalEpayInfoViewController>();
-    ASSERT_NE(confirm, nullptr);
-    tap(confirm->confirmButton());
-    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
-    ASSERT_NE(popup, nullptr);
-    tap(buttonTitled(popup, QStringLiteral("Confirm")));
+    submitTwentyByEpay();
     // The withdrawal may exist: the user is shown the records, and no Confirm is left to send it twice.
     EXPECT_NE(waitForTop<WithdrawalRecordsViewController>(), nullptr);
     for (ViewController *screen : stack()->viewControllers())
         EXPECT_EQ(qobject_cast<WithdrawalConfirmViewController *>(screen), nullptr);
+    restoreDesk();
+}
+
+TEST_F(WithdrawInAppTest, ASuccessAfterTheUserWentBackStillShowsTheAuditPage)
+{
+    // The user goes back from the confirm page while the withdrawal is on its way.
+    server->setHandler(QStringLiteral("POST"), QStringLiteral("/pay/withdraw/common"), [this](const SandboxRequest &) {
+        stack()->popViewController(false);
+        return SandboxReply::envelope(QJsonValue(QStringLiteral("W20261217900")));
+    });
+    submitTwentyByEpay();
+    // The order exists: its audit page comes on whatever screen is on top.
+    auto *audit = waitForTop<WithdrawalAuditResultViewController>();
+    ASSERT_NE(audit, nullptr);
+    EXPECT_EQ(audit->model->orderNo, QStringLiteral("W20261217900"));
     restoreDesk();
 }
 

@@ -28,6 +28,7 @@ bool PanGesture::wouldBegin(QPointF start, QPointF delta) const
             return false;
     }
     m_candidate = delta;
+    m_candidateStart = m_view->mapToGlobal(start).toPoint();
     return !shouldBegin || shouldBegin(start, delta);
 }
 

@@ -35,8 +35,10 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
     State state() const { return m_state; }
-    // The movement of the drag being decided (valid while shouldBegin or a delegate runs).
+    // The movement of the drag being decided and where it started, in global coordinates (valid while shouldBegin
+    // or a delegate runs).
     QPointF candidateTranslation() const { return m_candidate; }
+    QPoint candidateStartGlobal() const { return m_candidateStart; }
 
     static constexpr double kSlop = 8;
 
@@ -53,6 +55,7 @@ private:
     QPointF m_lastGlobal;
     QPointF m_velocity;
     mutable QPointF m_candidate;
+    mutable QPoint m_candidateStart;
     QElapsedTimer m_clock;
     qint64 m_lastTime = 0;
     State m_state = State::Failed;

@@ -12,6 +12,8 @@ struct SessionUser
     QString name;
     QString email;
     QString mobile;
+    // Copy trading: the user's new orders are followed automatically, so they are not offered for publishing.
+    bool autoFollowFlag = false;
 };
 
 // What the shell reads of the session: the login token (empty = logged out) and the loaded user. UserManager is

@@ -492,6 +492,10 @@ void AccountManager::orderAnswered(const TranscationSubmitModel &model, bool pen
     }
     AccountOrderUi::DealSuccess deal;
     deal.submitModel = model;
+    // The summary shows what the order was filled at when the reply says it.
+    const QJsonValue openPrice = envelope.data.toObject().value(QStringLiteral("openPrice"));
+    if (!pending && openPrice.isString() && !openPrice.toString().isEmpty())
+        deal.submitModel.u_openPrice = openPrice.toString();
     deal.isCopy = isCopy;
     deal.publishOrderFlag = publishFlag;
     deal.autoFollow = autoFollow;

@@ -190,16 +190,18 @@ void DepositViewController::loadChannelRate()
         return;
     setBusy(true);
     QPointer<DepositViewController> self(this);
+    const int token = m_rate.requestStarted();
     ORVNetworkProvider::request<DepositChannelRateModel>(
         ORVNetwork::channelRate(channel->id),
-        [self, channel, model](const ResponseData<DepositChannelRateModel> &data, qint64, const QString &) {
+        [self, channel, model, token](const ResponseData<DepositChannelRateModel> &data, qint64, const QString &) {
             if (!self)
                 return;
             self->setBusy(false);
             if (!data.model)
                 return;
-            // A reply for a channel that is no longer current is dropped: its currency and fee are another's.
-            if (!self->m_rate.accept(channel->id, self->currentChannel(), *data.model))
+            // A reply for a channel that is no longer current, or to an older request, is dropped: its currency
+            // and fee are another's, its amount an earlier one.
+            if (!self->m_rate.accept(token, channel->id, self->currentChannel(), *data.model))
                 return;
             if (self->m_customAmountCell)
                 self->m_customAmountCell->updateAmountInfo(*data.model, *model, *channel);

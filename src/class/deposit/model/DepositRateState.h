@@ -4,20 +4,22 @@
 
 #include <optional>
 
-// The exchange rate of the current channel. A channel change drops the rate at once, and a reply counts only when
-// it answers a request for the channel that is current when it arrives: an earlier channel's late reply would show
-// and pay another currency.
+// The exchange rate of the current channel. A channel change drops the rate at once, and only the reply to the
+// newest request counts, and only for the channel that is current when it arrives: an earlier channel's late reply
+// would show and pay another currency, an earlier amount's would put the old amount back in the field.
 class DepositRateState
 {
 public:
     const std::optional<DepositChannelRateModel> &rate() const { return m_rate; }
 
     void channelChanged() { m_rate.reset(); }
-    // Whether a reply to a request for requestedChannelId is taken, given the channel now current.
-    bool accept(const QString &requestedChannelId, const std::optional<DepositChannelModel> &current,
+    // A request goes out: its token, for accept.
+    int requestStarted() { return ++m_newest; }
+    // Whether the reply to request token for requestedChannelId is taken, given the channel now current.
+    bool accept(int token, const QString &requestedChannelId, const std::optional<DepositChannelModel> &current,
                 const DepositChannelRateModel &reply)
     {
-        if (!current || current->id != requestedChannelId)
+        if (token != m_newest || !current || current->id != requestedChannelId)
             return false;
         m_rate = reply;
         return true;
@@ -25,4 +27,5 @@ public:
 
 private:
     std::optional<DepositChannelRateModel> m_rate;
+    int m_newest = 0;
 };

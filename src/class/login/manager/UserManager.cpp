@@ -50,7 +50,8 @@ std::optional<SessionUser> UserManager::user() const
 {
     if (!m_user)
         return std::nullopt;
-    return SessionUser{m_user->id, m_user->name, m_user->email, m_user->mobile};
+    return SessionUser{m_user->id, m_user->name, m_user->email, m_user->mobile,
+                       m_user->info && m_user->info->autoFollowFlag};
 }
 
 void UserManager::login(const QString &token)

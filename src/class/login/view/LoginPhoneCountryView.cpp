@@ -68,6 +68,9 @@ void LoginPhoneCountryView::setPhoneCode(const QString &code)
 
 QString LoginPhoneCountryView::fullPhone() const
 {
+    // The number as typed is remembered for the next opening; a successful login stores the server's form again.
+    UserDefaults::standard().setString(UserManager::loginMobileKey, m_phoneT->text());
+    UserDefaults::standard().sync();
     return phoneCode() + QLatin1Char('-') + m_phoneT->text();
 }
 

@@ -30,7 +30,7 @@ bool apply(PendingModel &pending, const LatestQuotationModel &quote)
 
 bool apply(PendingModel &pending, const LatestRateModel &rate)
 {
-    if (pending.symbol.isEmpty() || rate.c != pending.symbol)
+    if (pending.u_profitCurrency.isEmpty() || rate.c != pending.u_profitCurrency)
         return false;
     pending.profitAskExchangeRate = rate.a;
     pending.profitBidExchangeRate = rate.b;

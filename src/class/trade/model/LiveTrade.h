@@ -16,7 +16,7 @@ bool apply(PositionModel &position, const LatestQuotationModel &quote);
 bool apply(PositionModel &position, const LatestRateModel &rate);
 // A quote of the order's symbol: the executing side and its direction of change.
 bool apply(PendingModel &pending, const LatestQuotationModel &quote);
-// A rate named like the order's symbol (an order carries no profit currency): the rates travel with it.
+// A rate of the order's profit currency, once the symbol's terms told it; before that rates are not the order's.
 bool apply(PendingModel &pending, const LatestRateModel &rate);
 
 } // namespace LiveTrade

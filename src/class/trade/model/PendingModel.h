@@ -31,6 +31,8 @@ struct PendingModel
     QString type;
     QString u_limitLevelPrice;
     RiseType u_riseType = RiseType::hold;
+    // The order carries no profit currency: it comes from the symbol's trading terms, empty until they are known.
+    QString u_profitCurrency;
 
     void finishDecoding();
     void updatePrice(const QString &ask, const QString &bid);

@@ -54,7 +54,9 @@ QList<DealSuccessRow> dealSuccessRows(const TranscationSubmitModel &model)
         {localized(QStringLiteral("Deal_Success_Type")), direction(model)},
         pending
             ? DealSuccessRow{localized(QStringLiteral("Pending_PendingPrice")), model.pendingPrice.value_or(QString())}
-            : DealSuccessRow{localized(QStringLiteral("Deal_Success_OpenPrice")), model.price.value_or(QString())},
+            : DealSuccessRow{localized(QStringLiteral("Deal_Success_OpenPrice")),
+                             // The fill's price when the server told it; the price sent is the other side.
+                             model.u_openPrice.isEmpty() ? model.price.value_or(QString()) : model.u_openPrice},
         {localized(QStringLiteral("Deal_Lot")), model.lots.value_or(QString())},
         {localized(QStringLiteral("Deal_StopLoss")), orNotSet(model.stopLoss)},
         {localized(QStringLiteral("Deal_TakeProfit")), orNotSet(model.takeProfit)},

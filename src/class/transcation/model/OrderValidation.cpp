@@ -26,12 +26,22 @@ OrderVerdict validateOrder(const TranscationSubmitModel &model, const OrderEntry
     const double lots = model.lots ? model.lots->toDouble(&ok) : 0;
     if (!ok || lots <= 0 || !isMultipleOfStep(*model.lots, check.volumeSize))
         return OrderVerdict::invalidLots;
-    if (present(model.takeProfit) && !check.takeProfitAcceptable)
-        return OrderVerdict::invalidTakeProfit;
-    if (present(model.stopLoss) && !check.stopLossAcceptable)
-        return OrderVerdict::invalidStopLoss;
+    const OrderVerdict stops =
+        validateStops(check.takeProfitOn || present(model.takeProfit), check.takeProfitAcceptable,
+                      check.stopLossOn || present(model.stopLoss), check.stopLossAcceptable);
+    if (stops != OrderVerdict::accepted)
+        return stops;
     if (model.type.kind == CommonTranscationType::Kind::pending && !check.pendingAcceptable)
         return OrderVerdict::invalidPendingPrice;
+    return OrderVerdict::accepted;
+}
+
+OrderVerdict validateStops(bool takeProfitOn, bool takeProfitAcceptable, bool stopLossOn, bool stopLossAcceptable)
+{
+    if (takeProfitOn && !takeProfitAcceptable)
+        return OrderVerdict::invalidTakeProfit;
+    if (stopLossOn && !stopLossAcceptable)
+        return OrderVerdict::invalidStopLoss;
     return OrderVerdict::accepted;
 }
 

@@ -13,6 +13,9 @@ struct OrderEntryCheck
     // No fresh tick since the quote channel dropped: the price shown may be gone.
     bool priceStale = false;
     QString volumeSize;
+    // A switched-on stop must hold a value: an emptied field would send the order without it.
+    bool takeProfitOn = false;
+    bool stopLossOn = false;
     // Whether each editing row holds an acceptable value (rows that are not shown count as unacceptable).
     bool takeProfitAcceptable = false;
     bool stopLossAcceptable = false;
@@ -32,6 +35,10 @@ enum class OrderVerdict {
 // The checks of a cash order, in the order the user meets them: closed market, stale price, lots, take profit,
 // stop loss, pending price. The first failure wins.
 OrderVerdict validateOrder(const TranscationSubmitModel &model, const OrderEntryCheck &check);
+
+// The stop rows of any popup: a stop that is on (or carries a level) needs an acceptable value; take profit is
+// checked first. accepted when both pass.
+OrderVerdict validateStops(bool takeProfitOn, bool takeProfitAcceptable, bool stopLossOn, bool stopLossAcceptable);
 
 // The text key shown for a refused order; empty for accepted and closed-market verdicts.
 QString orderVerdictTextKey(OrderVerdict verdict);

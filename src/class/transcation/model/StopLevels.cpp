@@ -31,7 +31,8 @@ StopRowInputs tradeStopInputs(const Trade &p, CommonSLTPType kind, bool isBuy, c
 {
     StopRowInputs in;
     in.isBuy = isBuy;
-    in.level = orZero(kind == CommonSLTPType::sl ? p.sl : p.tp);
+    // An emptied level stays empty: the row shows what the user left, not a zero price.
+    in.level = kind == CommonSLTPType::sl ? p.sl : p.tp;
     in.openPrice = openPrice;
     in.basePrice = p.currentPrice;
     in.volume = p.volume.isEmpty() ? QStringLiteral("0.01") : p.volume;
@@ -44,6 +45,13 @@ StopRowInputs tradeStopInputs(const Trade &p, CommonSLTPType kind, bool isBuy, c
 }
 
 } // namespace
+
+bool isUsableLevelText(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value >= 0;
+}
 
 QString unboundedStopMaximum()
 {
@@ -77,7 +85,8 @@ StopRowRange stopRowRange(const StopRowInputs &in, CommonSLTPType kind)
 
 QString stopExpectedResult(const StopRowInputs &in)
 {
-    if (in.noOpenPrice)
+    // No level (an emptied field) has no result; a zero price would read as a fortune lost or won.
+    if (in.noOpenPrice || !isUsableLevelText(in.level))
         return QStringLiteral("--");
     const QString difference = in.isBuy ? decimalCalculate(in.level, DecimalOperation::subtract, in.openPrice)
                                         : decimalCalculate(in.openPrice, DecimalOperation::subtract, in.level);
@@ -110,7 +119,7 @@ std::optional<StopRowInputs> orderStopInputs(const QuotationSymbolDetailUnitMode
     StopRowInputs in;
     in.isBuy = order.type.isBuy();
     const std::optional<QString> &level = kind == CommonSLTPType::sl ? order.stopLoss : order.takeProfit;
-    in.level = level ? orZero(*level) : QStringLiteral("0");
+    in.level = level ? *level : QStringLiteral("0");
     in.openPrice = in.isBuy ? unit.symbol->ask : unit.symbol->bid;
     in.basePrice = in.isBuy ? unit.symbol->bid : unit.symbol->ask;
     if (order.type.kind == CommonTranscationType::Kind::pending) {
@@ -146,6 +155,10 @@ QString orderDefaultStop(const CommonTranscationType &type, const QString &bid, 
 {
     const bool isBuy = type.isBuy();
     QString base = isBuy ? bid : ask;
+    // A take profit starts beyond the price the order opens at: measured from the closing side it can lie inside
+    // the spread, a take profit that loses.
+    if (kind == CommonSLTPType::tp)
+        base = isBuy ? ask : bid;
     if (type.kind == CommonTranscationType::Kind::pending && readsAboveZero(pendingPrice))
         base = *pendingPrice;
     return priceFromPoints(base, isBuy, tickSize, kind == CommonSLTPType::sl, priceScale, 1.5 * limitLevel);
@@ -170,4 +183,17 @@ QString voucherStopPrice(const CommonTranscationType &type, const QString &bid, 
     QString price = rounded(base, up ? DecimalOperation::add : DecimalOperation::subtract, distance, priceScale);
     normalizeDecimal(price);
     return price;
+}
+
+PendingBand pendingBand(const QString &centre, const QString &stopDistance)
+{
+    const QString distance = orZero(stopDistance);
+    return {decimalCalculate(centre, DecimalOperation::subtract, distance),
+            decimalCalculate(centre, DecimalOperation::add, distance)};
+}
+
+QString pendingBandLine(const PendingBand &band)
+{
+    return localized(QStringLiteral("Common_Price")) + QStringLiteral("(<=") + band.lower + QStringLiteral(" or >=") +
+           band.upper + u')';
 }

@@ -42,6 +42,9 @@ struct StopRowRange
     QString sign; // ">=" or "<="
 };
 
+// A level text a row can work with: a number not below zero (not empty, not "--").
+bool isUsableLevelText(const QString &text);
+
 // Unbounded, for a level that may lie any distance above the price.
 QString unboundedStopMaximum();
 
@@ -49,7 +52,7 @@ QString unboundedStopMaximum();
 // by the stop distance, rounded to the price scale; a bound below zero gives 0 (and all bounds 0 below).
 StopRowRange stopRowRange(const StopRowInputs &inputs, CommonSLTPType kind);
 // (level - open) for a buy, (open - level) for a sell, x volume x contract size x rate, to cents: "-$50.00";
-// "--" without an open price.
+// "--" without an open price or without a usable level.
 QString stopExpectedResult(const StopRowInputs &inputs);
 // "Stop Loss <= 1.0843".
 QString stopRangeLine(CommonSLTPType kind, const StopRowRange &range);
@@ -63,9 +66,10 @@ std::optional<StopRowInputs> orderStopInputs(const QuotationSymbolDetailUnitMode
 StopRowInputs positionStopInputs(const PositionModel &position, CommonSLTPType kind);
 StopRowInputs pendingStopInputs(const PendingModel &pending, CommonSLTPType kind);
 
-// Default levels when a stop is switched on, 1.5 stop levels away. A new order measures from the quote the detail
-// was loaded with (bid for a buy, ask for a sell), a pending order from its own price when it has one; positions
-// and pending orders being edited measure from their live current price.
+// Default levels when a stop is switched on, 1.5 stop levels away. A new order measures its stop loss from the
+// live closing side (bid for a buy, ask for a sell) and its take profit from the opening side (ask for a buy, bid
+// for a sell), a pending order both from its own price when it has one; positions and pending orders being edited
+// measure from their live current price.
 QString orderDefaultStop(const CommonTranscationType &type, const QString &bid, const QString &ask,
                          const std::optional<QString> &pendingPrice, const QString &tickSize, int priceScale,
                          double limitLevel, CommonSLTPType kind);
@@ -76,3 +80,16 @@ QString editDefaultStop(bool isBuy, const QString &currentPrice, const QString &
 // the ask (stop loss below); tick x points and the sum rounded to the price scale. Empty without a price.
 QString voucherStopPrice(const CommonTranscationType &type, const QString &bid, const QString &ask,
                          const QString &tickSize, int priceScale, int points, CommonSLTPType kind);
+
+// The prices a pending order may not take: strictly between centre - stop distance and centre + stop distance
+// (the edges themselves are allowed). Exact decimal texts.
+struct PendingBand
+{
+    QString lower;
+    QString upper;
+};
+// The order popup centres the band on the ask for a buy and the bid otherwise; the edit popup on the order's stored
+// pending price.
+PendingBand pendingBand(const QString &centre, const QString &stopDistance);
+// "Price(<=1.0845 or >=1.0855)".
+QString pendingBandLine(const PendingBand &band);

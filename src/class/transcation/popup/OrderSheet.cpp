@@ -1,5 +1,6 @@
 #include "OrderSheet.h"
 
+#include "QuickTranscationPopupTableHeader.h"
 #include "base/view/KitButton.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "extension/ui/Palette.h"
@@ -33,13 +34,17 @@ void OrderSheet::startLoading()
     m_viewModel->requestData();
 }
 
-void OrderSheet::paintSides()
+QuickTranscationPopupTableHeader *OrderSheet::makeHeader(std::function<void(bool)> sideChanged)
 {
-    const bool isBuy = m_submit->type.isBuy();
-    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::lightBackground());
-    m_buyB->setTitleColor(isBuy ? Palette::whiteText() : Palette::subText());
-    m_sellB->setBackgroundColor(isBuy ? Palette::lightBackground() : Palette::decrease());
-    m_sellB->setTitleColor(isBuy ? Palette::subText() : Palette::whiteText());
+    m_header = new QuickTranscationPopupTableHeader(m_submit->type, this);
+    m_header->sideChangedBlock = std::move(sideChanged);
+    m_header->marketBlock = [this] {
+        closeThen([open = openSymbolDetail, code = m_symbolCode] {
+            if (open)
+                open(code);
+        });
+    };
+    return m_header;
 }
 
 void OrderSheet::paintActionButton(bool marketOpen)

@@ -6,12 +6,14 @@
 #include "network/socket/QuotationWebSocketDelegate.h"
 #include "tool/transcation/model/TranscationSubmitModel.h"
 
+#include <functional>
 #include <memory>
 
 class KitButton;
 class QLabel;
 class QuotationDetailViewModel;
 class QuotationSocket;
+class QuickTranscationPopupTableHeader;
 
 // What the order sheets (cash and voucher) share: the order being built for one symbol, the symbol's trading terms
 // loading behind it, its live quotes, and the buy/sell choice with the submit button coloured for the chosen side.
@@ -26,6 +28,10 @@ public:
     // A quote of the symbol refreshes the prices and the submit button.
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
 
+    // The symbol's page, opened by the header's Market link once the sheet has gone; the app installs it.
+    std::function<void(const QString &symbolCode)> openSymbolDetail;
+    QuickTranscationPopupTableHeader *header() const { return m_header; }
+
 protected:
     // socket: the market channel (its staleness refuses orders); may be nullptr.
     OrderSheet(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket);
@@ -36,8 +42,9 @@ protected:
     virtual void updateHeader() = 0;
     virtual void updateActionView() = 0;
 
-    // The chosen side in its colour with a white title; the other on the light fill with the secondary text.
-    void paintSides();
+    // The header over the sheet's rows: its side buttons call sideChanged, its Market link closes the sheet and
+    // then opens the symbol's page.
+    QuickTranscationPopupTableHeader *makeHeader(std::function<void(bool isBuy)> sideChanged);
     // The side's colour while the market is open, and the side with the price it trades at as the title.
     void paintActionButton(bool marketOpen);
     // Buy or sell, keeping the kind of order (market or pending).
@@ -48,8 +55,7 @@ protected:
     QuotationDetailViewModel *m_viewModel = nullptr;
     QuotationSocket *m_socket = nullptr;
 
-    KitButton *m_sellB = nullptr;
-    KitButton *m_buyB = nullptr;
+    QuickTranscationPopupTableHeader *m_header = nullptr;
     KitButton *m_actionB = nullptr;
 
 private:

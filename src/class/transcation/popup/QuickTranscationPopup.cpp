@@ -1,16 +1,23 @@
 #include "QuickTranscationPopup.h"
 
+#include "QuickTranscationLotsCell.h"
+#include "QuickTranscationPendingCell.h"
+#include "QuickTranscationPopupTableHeader.h"
 #include "QuickTranscationSLTPSwitchCell.h"
 #include "base/KitScreen.h"
 #include "base/view/KitButton.h"
+#include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/scroll/ScrollView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
+#include "class/login/UserSession.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "extension/TradeComputations.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "network/socket/LatestQuotationModel.h"
 #include "network/socket/LatestRateModel.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
@@ -22,32 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-AmountAddOrMinusView *makeStepper(QWidget *parent, std::function<void(const QString &)> changed)
-{
-    auto *view = new AmountAddOrMinusView(parent);
-    view->setupUI();
-    // Connected after the build: the stepper announces its default while it builds, before the sheet has rows.
-    view->valueChangedBlock = std::move(changed);
-    view->setFixedHeight(44);
-    return view;
-}
-
-QWidget *makeStackedRow(QWidget *parent, const QString &title, QWidget *trailing, QWidget *below = nullptr)
-{
-    auto *row = new QWidget(parent);
-    auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(15, 8, 15, 8);
-    auto *line = new QHBoxLayout;
-    line->addWidget(makeLabel(title, Fonts::system(16), Palette::text(), row));
-    line->addStretch();
-    if (trailing)
-        line->addWidget(trailing);
-    column->addLayout(line);
-    if (below)
-        column->addWidget(below);
-    return row;
-}
 
 std::function<void(double)> &marketClosedHandler()
 {
@@ -89,56 +70,48 @@ void QuickTranscationPopup::setupUI()
 {
     const double W = KitScreen::width();
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 15, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     // Header: symbol, prices, the buy/sell choice.
-    m_titleL = makeLabel(m_symbolCode, Fonts::system(18, QFont::Medium), Palette::text(), this);
-    m_pricesL = makeLabel(QString(), Fonts::din(14), Palette::subText(), this);
-    m_sellB = themeButton(
-        localized(QStringLiteral("Deal_Sell")), Fonts::din(16), Palette::decrease(), Palette::disabledTheme(),
-        [this](KitButton *) { sideChanged(false); }, 20, this);
-    m_buyB = themeButton(
-        localized(QStringLiteral("Deal_Buy")), Fonts::din(16), Palette::increase(), Palette::disabledTheme(),
-        [this](KitButton *) { sideChanged(true); }, 20, this);
-    m_sellB->setObjectName(QStringLiteral("orderSell"));
-    m_buyB->setObjectName(QStringLiteral("orderBuy"));
-    for (KitButton *b : {m_sellB, m_buyB})
-        b->setFixedHeight(40);
-    auto *header = new QVBoxLayout;
-    header->setContentsMargins(15, 0, 15, 10);
-    header->addWidget(m_titleL);
-    header->addWidget(m_pricesL);
-    auto *sides = new QHBoxLayout;
-    sides->addWidget(m_sellB);
-    sides->addWidget(m_buyB);
-    header->addLayout(sides);
-    column->addLayout(header);
+    makeHeader([this](bool isBuy) { sideChanged(isBuy); });
+    m_header->sellButton()->setObjectName(QStringLiteral("orderSell"));
+    m_header->buyButton()->setObjectName(QStringLiteral("orderBuy"));
+    column->addWidget(m_header);
 
-    // Rows.
+    // Rows, scrolling when the stops are open on a pending order: they would not fit above the action bar.
+    m_rowsView = new ScrollView(this);
+    m_rowsView->setShowsVerticalScrollIndicator(false);
+    m_rows = new QWidget(m_rowsView->contentView());
+    auto *rows = new QVBoxLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    column->addWidget(m_rowsView, 1);
     const bool pending = m_submit->type.kind == CommonTranscationType::Kind::pending;
-    m_pendingView = makeStepper(this, [this](const QString &text) {
+    m_pendingRow = new QuickTranscationPendingCell(m_rows);
+    m_pendingRow->pendingPriceChanged = [this](const QString &text) {
         m_submit->pendingPrice = text;
         updateRows(true);
         updateMargin();
-    });
+    };
+    m_pendingView = m_pendingRow->amountView();
     m_pendingView->setObjectName(QStringLiteral("orderPending"));
-    m_pendingRow = makeStackedRow(this, localized(QStringLiteral("Deal_Price_Pending")), nullptr, m_pendingView);
     m_pendingRow->setVisible(pending);
-    column->addWidget(m_pendingRow);
+    rows->addWidget(m_pendingRow);
 
-    m_lotsView = makeStepper(this, [this](const QString &text) {
+    m_lotsRow = new QuickTranscationLotsCell(m_rows);
+    m_lotsRow->lotsChanged = [this](const QString &text) {
         m_submit->lots = text;
         updateRows(true);
         updateMargin();
-    });
+    };
+    m_lotsView = m_lotsRow->amountView();
     m_lotsView->setObjectName(QStringLiteral("orderLots"));
     m_lotsView->field()->setText(*m_submit->lots);
-    m_lotsRow = makeStackedRow(this, localized(QStringLiteral("Deal_Lot")), nullptr, m_lotsView);
-    column->addWidget(m_lotsRow);
+    rows->addWidget(m_lotsRow);
 
-    m_stopLossCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::sl, this);
-    m_takeProfitCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::tp, this);
+    m_stopLossCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::sl, m_rows);
+    m_takeProfitCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::tp, m_rows);
     for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
         const CommonSLTPType kind = cell->sltpType();
         cell->switchChangedBlock = [this, kind](bool on) { switchChanged(kind == CommonSLTPType::sl, on); };
@@ -146,21 +119,12 @@ void QuickTranscationPopup::setupUI()
             (kind == CommonSLTPType::sl ? m_submit->stopLoss : m_submit->takeProfit) = text;
             updateRows(true);
         };
-        column->addWidget(cell);
+        rows->addWidget(cell);
     }
     m_stopLossCell->switchView()->button()->setObjectName(QStringLiteral("orderStopLossSwitch"));
     m_takeProfitCell->switchView()->button()->setObjectName(QStringLiteral("orderTakeProfitSwitch"));
     m_stopLossCell->amountView()->setObjectName(QStringLiteral("orderStopLoss"));
     m_takeProfitCell->amountView()->setObjectName(QStringLiteral("orderTakeProfit"));
-    column->addStretch();
-
-    // Refusals are said in the sheet, where the user looks.
-    m_noticeL = makeLabel(QString(), Fonts::system(14), Palette::decrease(), this);
-    m_noticeL->setObjectName(QStringLiteral("orderNotice"));
-    m_noticeL->setAlignment(Qt::AlignCenter);
-    m_noticeL->setWordWrap(true);
-    m_noticeL->hide();
-    column->addWidget(m_noticeL);
 
     // Action bar.
     m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
@@ -185,6 +149,18 @@ void QuickTranscationPopup::setupUI()
     updateActionView();
 }
 
+void QuickTranscationPopup::fitRows()
+{
+    m_rows->setFixedSize(m_rowsView->width(), m_rows->layout()->sizeHint().height());
+    m_rowsView->setContentSize(m_rows->size());
+}
+
+void QuickTranscationPopup::resizeEvent(QResizeEvent *event)
+{
+    OrderSheet::resizeEvent(event);
+    fitRows();
+}
+
 void QuickTranscationPopup::detailLoaded()
 {
     const auto unit = m_viewModel->unitModel();
@@ -194,17 +170,8 @@ void QuickTranscationPopup::detailLoaded()
         m_submit->lots = unit->info->u_volumeInterval.first();
         m_lotsView->field()->setText(*m_submit->lots);
     }
-    if (unit->info) {
-        const auto &info = *unit->info;
-        m_lotsView->configure(m_submit->lots, info.maxVolume.isEmpty() ? std::nullopt : std::optional(info.maxVolume),
-                              info.minVolume.isEmpty() ? std::nullopt : std::optional(info.minVolume),
-                              info.volumeSize.isEmpty() ? std::nullopt : std::optional(info.volumeSize),
-                              info.volumeScale);
-    }
-    if (m_submit->type.kind == CommonTranscationType::Kind::pending && unit->symbol && !m_submit->pendingPrice) {
-        m_submit->pendingPrice = m_submit->type.isBuy() ? unit->symbol->ask : unit->symbol->bid;
-        m_pendingView->field()->setText(*m_submit->pendingPrice);
-    }
+    if (unit->info)
+        m_lotsRow->configure(*unit->info, m_submit->lots);
     updateHeader();
     updateRows();
     updateMargin();
@@ -213,18 +180,7 @@ void QuickTranscationPopup::detailLoaded()
 
 void QuickTranscationPopup::updateHeader()
 {
-    const auto unit = m_viewModel->unitModel();
-    const bool isBuy = m_submit->type.isBuy();
-    paintSides();
-    m_buyB->setSelected(isBuy);
-    m_sellB->setSelected(!isBuy);
-    if (!unit || !unit->symbol)
-        return;
-    m_titleL->setText(unit->symbol->desc.isEmpty() ? m_symbolCode
-                                                   : m_symbolCode + QStringLiteral("  ") + unit->symbol->desc);
-    m_pricesL->setText(localized(QStringLiteral("Deal_Sell")) + QStringLiteral(" ") + unit->symbol->bid +
-                       QStringLiteral("    ") + localized(QStringLiteral("Deal_Buy")) + QStringLiteral(" ") +
-                       unit->symbol->ask);
+    m_header->setModel(m_viewModel->unitModel());
 }
 
 void QuickTranscationPopup::updateRows(bool keepTypedText)
@@ -232,12 +188,22 @@ void QuickTranscationPopup::updateRows(bool keepTypedText)
     const auto unit = m_viewModel->unitModel();
     if (!unit || !unit->info || !unit->symbol)
         return;
-    const auto &info = *unit->info;
     for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
         if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
             cell->configure(*inputs, keepTypedText);
     }
-    m_pendingView->configure(std::nullopt, QStringLiteral("1000000"), info.tickSize, info.tickSize, info.priceScale);
+    updatePendingCell();
+}
+
+void QuickTranscationPopup::updatePendingCell()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (m_submit->type.kind != CommonTranscationType::Kind::pending || !unit || !unit->info || !unit->symbol)
+        return;
+    // The band follows the side the order would trigger on: the ask for a buy, the bid for a sell.
+    const QString centre = m_submit->type.isBuy() ? unit->symbol->ask : unit->symbol->bid;
+    m_pendingRow->configure(centre, unit->info->u_limitLevelPrice, unit->info->tickSize, unit->info->priceScale,
+                            m_submit->pendingPrice.value_or(QString()));
 }
 
 std::optional<QString> QuickTranscationPopup::defaultStop(CommonSLTPType kind) const
@@ -302,12 +268,20 @@ void QuickTranscationPopup::switchChanged(bool stopLoss, bool on)
         on ? defaultStop(stopLoss ? CommonSLTPType::sl : CommonSLTPType::tp) : std::nullopt;
     QuickTranscationSLTPSwitchCell *cell = stopLoss ? m_stopLossCell : m_takeProfitCell;
     cell->setOn(on);
+    fitRows();
     const auto unit = m_viewModel->unitModel();
     if (unit) {
         // The switched row shows its fresh default; the other keeps what the user typed.
         if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
             cell->configure(*inputs, false);
     }
+}
+
+void QuickTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
+{
+    OrderSheet::didReceiveLatestQuotation(model);
+    if (model.s == m_symbolCode)
+        updateRows(true);
 }
 
 void QuickTranscationPopup::didReceiveLatestRate(const LatestRateModel &model)
@@ -343,8 +317,8 @@ void QuickTranscationPopup::refuse(OrderVerdict verdict)
     }
     if (row)
         shake(row, 5);
-    m_noticeL->setText(localized(orderVerdictTextKey(verdict)));
-    m_noticeL->show();
+    // In the middle of the sheet, where the user looks.
+    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
 }
 
 void QuickTranscationPopup::submit()
@@ -357,6 +331,8 @@ void QuickTranscationPopup::submit()
     check.tradeOpen = unit->symbol->tradeOpen;
     check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
     check.volumeSize = unit->info->volumeSize;
+    check.takeProfitOn = m_isTPOn;
+    check.stopLossOn = m_isSLOn;
     check.takeProfitAcceptable = m_isTPOn && m_takeProfitCell->amountView()->value();
     check.stopLossAcceptable = m_isSLOn && m_stopLossCell->amountView()->value();
     check.pendingAcceptable = m_pendingView->value();
@@ -373,10 +349,11 @@ void QuickTranscationPopup::submit()
         refuse(verdict);
         return;
     }
-    m_noticeL->hide();
+    const auto user = UserSession::shared().user();
+    const bool autoFollow = user && user->autoFollowFlag;
     // The order leaves once the sheet has gone, exactly once.
-    closeThen([order = *m_submit, margin = m_margin] {
+    closeThen([order = *m_submit, margin = m_margin, autoFollow] {
         if (AccountManager *accounts = AccountManager::shared())
-            accounts->submitOrder(order, margin, false, std::nullopt, nullptr, {});
+            accounts->submitOrder(order, margin, autoFollow, std::nullopt, nullptr, {});
     });
 }

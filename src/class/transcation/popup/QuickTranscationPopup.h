@@ -9,6 +9,9 @@
 
 class AmountAddOrMinusView;
 class QLabel;
+class QuickTranscationLotsCell;
+class ScrollView;
+class QuickTranscationPendingCell;
 class QuickTranscationSLTPSwitchCell;
 
 // The bottom sheet in which a user places a cash market or pending order on one symbol: header with prices and
@@ -33,13 +36,20 @@ public:
     bool isTPOn() const { return m_isTPOn; }
 
     void didReceiveLatestRate(const LatestRateModel &model) override;
+    // Besides the header and the button, the stop rows' limits and expected results follow the live price.
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
 
     void updateSLTPPrices();
     void updateMargin();
     void updateActionView() override;
+    void updatePendingCell();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QuickTranscationPopup(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket);
+    void fitRows();
     void setupUI();
     void detailLoaded() override;
     void updateHeader() override;
@@ -56,15 +66,14 @@ private:
     bool m_isSLOn = false;
     bool m_isTPOn = false;
 
-    QLabel *m_titleL = nullptr;
-    QLabel *m_pricesL = nullptr;
-    QWidget *m_pendingRow = nullptr;
+    ScrollView *m_rowsView = nullptr;
+    QWidget *m_rows = nullptr;
+    QuickTranscationPendingCell *m_pendingRow = nullptr;
     AmountAddOrMinusView *m_pendingView = nullptr;
-    QWidget *m_lotsRow = nullptr;
+    QuickTranscationLotsCell *m_lotsRow = nullptr;
     AmountAddOrMinusView *m_lotsView = nullptr;
     QuickTranscationSLTPSwitchCell *m_stopLossCell = nullptr;
     QuickTranscationSLTPSwitchCell *m_takeProfitCell = nullptr;
-    QLabel *m_noticeL = nullptr;
     QLabel *m_totalL = nullptr;
     QLabel *m_freeMarginL = nullptr;
 };

@@ -93,7 +93,7 @@ void QuickTranscationSLTPSwitchCell::configure(const StopRowInputs &inputs, bool
     m_amountView->configure(range.defaultValue, range.maximum, range.minimum, inputs.tickSize, inputs.priceScale);
     ActionDisabledField *field = m_amountView->field();
     const QString text = field->text();
-    const bool usable = !text.isEmpty() && text != QLatin1String("--") && text.toDouble() >= 0;
+    const bool usable = isUsableLevelText(text);
     const bool editing = field->hasFocus();
     if (usable) {
         if (!keepTypedText && !editing)

@@ -1,10 +1,15 @@
 #include "TradePositionSLTPPopup.h"
 
+#include "QuickTranscationPendingCell.h"
 #include "QuickTranscationSLTPSwitchCell.h"
 #include "TranscationOperations.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "class/trade/model/LiveTrade.h"
+#include "class/transcation/model/OrderValidation.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
@@ -140,11 +145,28 @@ void TradeStopsSheet::addStopRows(QVBoxLayout *column)
 void TradeStopsSheet::addConfirm(QVBoxLayout *column)
 {
     column->addStretch();
-    m_confirmB = makeConfirmButton([this] { confirmTapped(); });
+    m_confirmB = makeConfirmButton([this] {
+        if (!refuseUnusableStops())
+            confirmTapped();
+    });
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(15, 0, 15, 22);
     bottom->addWidget(m_confirmB);
     column->addLayout(bottom);
+}
+
+bool TradeStopsSheet::refuseUnusableStops()
+{
+    const auto usable = [](QuickTranscationSLTPSwitchCell *cell) {
+        return isUsableLevelText(cell->amountView()->field()->text());
+    };
+    const OrderVerdict verdict = validateStops(takeProfitCell()->isOn(), usable(takeProfitCell()),
+                                               stopLossCell()->isOn(), usable(stopLossCell()));
+    if (verdict == OrderVerdict::accepted)
+        return false;
+    shake(verdict == OrderVerdict::invalidTakeProfit ? takeProfitCell() : stopLossCell(), 5);
+    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
+    return true;
 }
 
 void TradeStopsSheet::updateCells(bool keepTypedText)
@@ -214,18 +236,38 @@ TradePendingSLTPPopup::TradePendingSLTPPopup(const PendingModel &pending, Quotat
 {
     QVBoxLayout *column = addColumnWithHeader(positionOf(m_pending), localized(QStringLiteral("Pending_PendingPrice")));
 
-    m_pendingView = makeAmountView(this, [this](const QString &text) {
+    auto *pendingRow = new QuickTranscationPendingCell(this);
+    pendingRow->pendingPriceChanged = [this](const QString &text) {
         m_pending.pendingPrice = text;
         updateCells(true);
-    });
+    };
+    m_pendingView = pendingRow->amountView();
     m_pendingView->setObjectName(QStringLiteral("pendingEditPrice"));
-    m_pendingView->field()->setText(m_pending.pendingPrice);
-    m_pendingView->configure(m_pending.pendingPrice, QStringLiteral("1000000"), m_pending.tickSize, m_pending.tickSize,
-                             m_pending.priceScale);
-    auto *pendingRow = makeRow(localized(QStringLiteral("Pending_PendingPrice")), m_pendingView, 96);
+    // The band surrounds the price the order has now: a new price lies at least the stop distance from it.
+    pendingRow->configure(m_pending.pendingPrice, m_pending.u_limitLevelPrice, m_pending.tickSize, m_pending.priceScale,
+                          m_pending.pendingPrice);
+    column->addWidget(makeHairline());
     column->addWidget(pendingRow);
     addStopRows(column);
     addConfirm(column);
+    loadProfitCurrency();
+}
+
+void TradePendingSLTPPopup::loadProfitCurrency()
+{
+    if (!m_pending.u_profitCurrency.isEmpty())
+        return;
+    QPointer<TradePendingSLTPPopup> self(this);
+    QuotationDetailViewModel::Api::network().detail(
+        m_pending.symbol, [self](std::optional<QuotationSymbolDetailUnitModel> unit) {
+            if (!self || !unit || !unit->info || unit->info->profitCurrency.isEmpty())
+                return;
+            // The terms' rates are those of the currency the rate ticks will name from now on.
+            self->m_pending.u_profitCurrency = unit->info->profitCurrency;
+            self->m_pending.profitAskExchangeRate = unit->info->profitAskExchangeRate;
+            self->m_pending.profitBidExchangeRate = unit->info->profitBidExchangeRate;
+            self->updateCells(true);
+        });
 }
 
 StopRowInputs TradePendingSLTPPopup::inputs(CommonSLTPType kind) const
@@ -256,4 +298,10 @@ void TradePendingSLTPPopup::didReceiveLatestQuotation(const LatestQuotationModel
         return;
     m_pending.updatePrice(model.a, model.b);
     m_header->updateCurrentPrice(m_pending.currentPrice);
+}
+
+void TradePendingSLTPPopup::didReceiveLatestRate(const LatestRateModel &model)
+{
+    if (LiveTrade::apply(m_pending, model))
+        updateCells(true);
 }

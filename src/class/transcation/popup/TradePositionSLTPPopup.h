@@ -50,6 +50,9 @@ protected:
     void addStopRows(class QVBoxLayout *column);
     void addConfirm(class QVBoxLayout *column);
     void updateCells(bool keepTypedText);
+    // A stop switched on with no usable price would go out as no stop while the switch shows on: shake its row,
+    // say so and send nothing.
+    bool refuseUnusableStops();
 
     QuickTranscationSLTPSwitchCell *m_cells[2] = {nullptr, nullptr};
     TradePositionSLTPPopupHeader *m_header = nullptr;
@@ -92,6 +95,8 @@ public:
     AmountAddOrMinusView *pendingView() const { return m_pendingView; }
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    // Rates of the order's profit currency, once the symbol's terms have told it.
+    void didReceiveLatestRate(const LatestRateModel &model) override;
 
 protected:
     StopRowInputs inputs(CommonSLTPType kind) const override;
@@ -100,6 +105,8 @@ protected:
     void confirmTapped() override;
 
 private:
+    void loadProfitCurrency();
+
     PendingModel m_pending;
     AmountAddOrMinusView *m_pendingView = nullptr;
 };

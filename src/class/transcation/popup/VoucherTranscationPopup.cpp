@@ -1,5 +1,6 @@
 #include "VoucherTranscationPopup.h"
 
+#include "QuickTranscationPopupTableHeader.h"
 #include "base/KitScreen.h"
 #include "base/view/KitButton.h"
 #include "base/view/ViewExtensions.h"
@@ -36,48 +37,14 @@ VoucherTranscationPopup::VoucherTranscationPopup(const QuotationSymbolModel &sym
 void VoucherTranscationPopup::setupUI()
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 15, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_titleL = makeLabel(m_symbol.symbolCode, Fonts::system(18, QFont::Medium), Palette::text(), this);
-    m_pricesL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
-    m_pricesL->setWordWrap(false);
-    auto *market = makeLinkButton(
-        localized(QStringLiteral("Deal_Price_Market")), Palette::theme(), Fonts::system(12),
-        [this](KitButton *) {
-            // The symbol page opens once the sheet has gone.
-            closeThenOpenDetail();
-        },
-        this);
-    market->setObjectName(QStringLiteral("voucherMarket"));
-    m_sellB = themeButton(
-        QString(), Fonts::din(16), Palette::decrease(), Palette::disabledTheme(),
-        [this](KitButton *) { changeSide(false); }, 15, this);
-    m_buyB = themeButton(
-        QString(), Fonts::din(16), Palette::increase(), Palette::disabledTheme(),
-        [this](KitButton *) { changeSide(true); }, 15, this);
-    m_sellB->setObjectName(QStringLiteral("voucherSell"));
-    m_buyB->setObjectName(QStringLiteral("voucherBuy"));
-    for (KitButton *b : {m_sellB, m_buyB})
-        b->setFixedHeight(55);
-    auto *header = new QVBoxLayout;
-    header->setContentsMargins(25, 13, 25, 10);
-    header->setSpacing(15);
-    auto *titleLine = new QHBoxLayout;
-    titleLine->addWidget(m_titleL);
-    titleLine->addStretch();
-    auto *pricesLine = new QHBoxLayout;
-    pricesLine->addWidget(m_pricesL);
-    pricesLine->addStretch();
-    pricesLine->addWidget(market);
-    auto *sides = new QHBoxLayout;
-    sides->setSpacing(30);
-    sides->addWidget(m_sellB);
-    sides->addWidget(m_buyB);
-    header->addLayout(titleLine);
-    header->addLayout(pricesLine);
-    header->addLayout(sides);
-    column->addLayout(header);
+    makeHeader([this](bool isBuy) { changeSide(isBuy); });
+    m_header->sellButton()->setObjectName(QStringLiteral("voucherSell"));
+    m_header->buyButton()->setObjectName(QStringLiteral("voucherBuy"));
+    m_header->marketButton()->setObjectName(QStringLiteral("voucherMarket"));
+    column->addWidget(m_header);
 
     const auto row = [this, column](const QString &titleKey, QLabel *&value, const QString &name) {
         auto *line = new QHBoxLayout;
@@ -120,14 +87,6 @@ void VoucherTranscationPopup::setupUI()
     updateActionView();
 }
 
-void VoucherTranscationPopup::closeThenOpenDetail()
-{
-    closeThen([open = openSymbolDetail, code = m_symbol.symbolCode] {
-        if (open)
-            open(code);
-    });
-}
-
 void VoucherTranscationPopup::detailLoaded()
 {
     if (!m_viewModel->unitModel())
@@ -139,14 +98,14 @@ void VoucherTranscationPopup::detailLoaded()
 
 void VoucherTranscationPopup::updateHeader()
 {
-    paintSides();
-    const auto unit = m_viewModel->unitModel();
-    const QuotationSymbolModel &symbol = unit && unit->symbol ? *unit->symbol : m_symbol;
-    m_pricesL->setText(localized(QStringLiteral("Market_Bid")) + QStringLiteral(": ") + symbol.bid +
-                       QStringLiteral("    ") + localized(QStringLiteral("Market_Ask")) + QStringLiteral(": ") +
-                       symbol.ask);
-    m_sellB->setTitle(symbol.bid + u'\n' + localized(QStringLiteral("Deal_Sell")));
-    m_buyB->setTitle(symbol.ask + u'\n' + localized(QStringLiteral("Deal_Buy")));
+    auto unit = m_viewModel->unitModel();
+    // Until the detail comes, the quote the sheet was opened with.
+    if (!unit || !unit->symbol) {
+        QuotationSymbolDetailUnitModel opened;
+        opened.symbol = m_symbol;
+        unit = opened;
+    }
+    m_header->setModel(unit);
 }
 
 void VoucherTranscationPopup::updateActionView()

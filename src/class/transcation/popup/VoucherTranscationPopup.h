@@ -18,9 +18,8 @@ public:
     static VoucherTranscationPopup *show(const QuotationSymbolModel &symbol, CommonTranscationType type,
                                          QuotationSocket *socket = nullptr);
 
-    // The closed-market notice and the symbol page; the app installs them.
+    // The closed-market notice; the app installs it.
     std::function<void(double nextOpenTime)> marketClosed;
-    std::function<void(const QString &symbolCode)> openSymbolDetail;
 
     // The stop loss (or take profit) price the voucher gives from the quote the sheet was opened with.
     QString voucherStopPrice(bool isStopLoss) const;
@@ -34,12 +33,9 @@ private:
     void updateVoucherRows();
     void changeSide(bool isBuy);
     void submit();
-    void closeThenOpenDetail();
 
     QuotationSymbolModel m_symbol;
 
-    QLabel *m_titleL = nullptr;
-    QLabel *m_pricesL = nullptr;
     QLabel *m_lotValue = nullptr;
     QLabel *m_slValue = nullptr;
     QLabel *m_tpValue = nullptr;

@@ -5,6 +5,7 @@
 #include "WithdrawalScreens.h"
 #include "base/KitScreen.h"
 #include "base/cell/setting/BaseTextContainerCell.h"
+#include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupExtraView.h"
@@ -196,29 +197,44 @@ void WithdrawalConfirmViewController::submitWithdrawal()
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::withdrawal(*amount, channel->id),
         [self](const ResponseData<CommonResponse> &data, qint64 code, const QString &msg) {
-            if (self)
-                self->handleWithdrawalResult(code, msg, data.envelope);
+            handleWithdrawalResult(self, code, msg, data.envelope);
         });
 }
 
-void WithdrawalConfirmViewController::handleWithdrawalResult(qint64 code, const QString &msg,
+void WithdrawalConfirmViewController::handleWithdrawalResult(QPointer<WithdrawalConfirmViewController> page,
+                                                             qint64 code, const QString &msg,
                                                              const CommonResponse &response)
 {
-    WithdrawalScreens::setBusy(this, false);
+    // The page counts only while it is still on its stack.
+    WithdrawalConfirmViewController *still = page && page->navigationController() ? page.data() : nullptr;
+    WithdrawalScreens::setBusy(page, false);
     if (code == CommonResponse::SuccessCode) {
         if (AccountManager *accounts = AccountManager::shared())
             accounts->refresh();
-        // Whatever the reply carries, the order exists now: the page goes, so a second tap cannot send another.
+        ViewController *next = nullptr;
         if (response.data.isString() && !response.data.toString().isEmpty()) {
             auto *audit = new WithdrawalAuditResultViewController;
             audit->model = WithdrawalAuditResultViewController::Model{response.data.toString(), false};
-            leaveFor(audit);
-        } else {
-            leaveFor(new WithdrawalRecordsViewController);
+            next = audit;
+        } else if (still) {
+            next = new WithdrawalRecordsViewController;
         }
+        if (!next)
+            return;
+        // Whatever the reply carries, the order exists now: the page goes, so a second tap cannot send another.
+        if (still) {
+            still->leaveFor(next);
+            return;
+        }
+        ViewController *top = KeyWindow::topViewController();
+        if (NavigationController *nav = top ? top->navigationController() : nullptr)
+            nav->pushViewController(next, true);
+        else
+            delete next;
         return;
     }
-    m_confirmButton->setEnabled(true);
+    if (still)
+        still->m_confirmButton->setEnabled(true);
     if ((code == DepositFirstCode || code == DepositFirstCode2) && !msg.isEmpty()) {
         auto *alert = new AlertActionPopupView(
             localized(QStringLiteral("Setting_Logout_Alert_Title")),

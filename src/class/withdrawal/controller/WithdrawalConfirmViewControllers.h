@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "base/controller/BaseTableViewController.h"
 #include "class/withdrawal/model/WithdrawalCalculateModel.h"
 #include "class/withdrawal/model/WithdrawalChannelModel.h"
@@ -51,7 +53,10 @@ protected:
 private:
     void setupViews();
     void showConfirmPopup(const WithdrawalCalculateModel &result);
-    void handleWithdrawalResult(qint64 code, const QString &msg, const CommonResponse &response);
+    // The answer holds the page only weakly: a success after the user went back still refreshes the account and
+    // shows the audit page on the screen then on top.
+    static void handleWithdrawalResult(QPointer<WithdrawalConfirmViewController> page, qint64 code, const QString &msg,
+                                       const CommonResponse &response);
     // Replaces this page on the stack, so that no second Confirm can send the withdrawal again.
     void leaveFor(ViewController *page);
 

@@ -52,6 +52,7 @@ void WithdrawalCardModel::setWithdrawable(const std::pair<QString, QString> &amo
 void WithdrawalCardModel::amountEdited(const QString &text)
 {
     m_amount = text;
+    m_amountIsAll = false;
     validate();
 }
 
@@ -60,6 +61,7 @@ QString WithdrawalCardModel::takeAll()
     // Rounding up could offer more than there is (10.005 must not become 10.01).
     m_amount = decimalCalculate(m_available, DecimalOperation::add, QStringLiteral("0"), 2, false,
                                 Decimal::RoundingMode::Down);
+    m_amountIsAll = true;
     validate();
     return m_amount;
 }
@@ -78,7 +80,8 @@ void WithdrawalCardModel::validate()
         return;
     }
     const auto available = Decimal::parse(m_available);
-    if (!available || *amount > *available) {
+    // A typed amount must stay below what is available; All offers exactly what there is.
+    if (!available || *amount > *available || (!m_amountIsAll && *amount == *available)) {
         setState(WithdrawalCardFieldViewState::error(localized(QStringLiteral("WithDraw_Amout_MaxLimtErrorMsg"))));
         return;
     }

@@ -50,6 +50,7 @@ private:
     std::optional<WithdrawalPageInfoModel> m_pageInfo;
     std::optional<WithdrawalFeeInfoModel> m_feeInfo;
     QString m_amount;
+    bool m_amountIsAll = false;
     QString m_available = QStringLiteral("0");
     QString m_heldBack = QStringLiteral("0");
     WithdrawalCardFieldViewState m_state;

@@ -80,12 +80,27 @@ QRectF FloatingWindowViewHost::snapFrame(FloatingWindowView *view) const
     return m_manager.snapFrame(*view->viewModel(), view->originFrame());
 }
 
-std::unique_ptr<FloatingWindowTransition> FloatingWindowViewHost::animationControllerForOperation(bool isPop) const
+void FloatingWindowViewHost::setCurrentFloatingWindowView(FloatingWindowView *view, QObject *page)
 {
-    if (!m_current)
+    m_current = view;
+    m_currentPage = page;
+}
+
+std::unique_ptr<FloatingWindowTransition>
+FloatingWindowViewHost::animationControllerForOperation(bool isPop, QObject *from, QObject *to)
+{
+    if (!m_current || !m_currentPage) {
+        // The page went another way (released, replaced): the window is no one's any more.
+        setCurrentFloatingWindowView(nullptr);
         return nullptr;
-    return std::make_unique<FloatingWindowTransition>(
+    }
+    if ((isPop ? from : to) != m_currentPage)
+        return nullptr;
+    auto transition = std::make_unique<FloatingWindowTransition>(
         isPop ? CommonTransitionType::shrink : CommonTransitionType::spread, m_current.data());
+    if (isPop)
+        setCurrentFloatingWindowView(nullptr);
+    return transition;
 }
 
 void FloatingWindowViewHost::restoreFloatingWindowsAlpha()

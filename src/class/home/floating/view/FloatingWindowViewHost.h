@@ -38,12 +38,16 @@ public:
     QList<FloatingWindowView *> windowViews(const QString &symbolCode) const;
     FloatingWindowDeleteView *floatingWindowDeleteView() const { return m_deleteView; }
     FloatingWindowView *currentFloatingWindowView() const { return m_current; }
-    void setCurrentFloatingWindowView(FloatingWindowView *view) { m_current = view; }
+    // The window a page is opened from or shrinks into, and that page: only the page's own push and pop animate
+    // from the window, and the window is forgotten once the page has gone.
+    void setCurrentFloatingWindowView(FloatingWindowView *view, QObject *page = nullptr);
+    QObject *currentFloatingWindowPage() const { return m_currentPage; }
 
     QRectF snapFrame(FloatingWindowView *view) const;
-    // The navigation stack's question for a push or pop it is about to animate: the spread (push) or shrink
-    // (pop) transition of the current window, or none for the stack's own animation.
-    std::unique_ptr<FloatingWindowTransition> animationControllerForOperation(bool isPop) const;
+    // The navigation stack's question for a push or pop it is about to animate: the spread of the current
+    // window's page being pushed, the shrink of that page being popped (which ends the window's turn), or none
+    // for the stack's own animation.
+    std::unique_ptr<FloatingWindowTransition> animationControllerForOperation(bool isPop, QObject *from, QObject *to);
     // Shows every window again except the one whose symbol's detail page is on top.
     void restoreFloatingWindowsAlpha();
     void setDeleteZoneShown(bool shown, bool animated = true);
@@ -68,5 +72,6 @@ private:
     QList<FloatingWindowView *> m_views;
     FloatingWindowDeleteView *m_deleteView = nullptr;
     QPointer<FloatingWindowView> m_current;
+    QPointer<QObject> m_currentPage;
     bool m_zoneShown = false;
 };

@@ -130,10 +130,9 @@ void QuotationDetailViewController::toggleFloatingWindow(bool close)
     // The page shrinks into the symbol's window as it leaves.
     FloatingWindowViewHost &host = FloatingWindowViewHost::shared();
     const auto views = host.windowViews(symbolCode);
-    host.setCurrentFloatingWindowView(views.isEmpty() ? nullptr : views.first());
+    host.setCurrentFloatingWindowView(views.isEmpty() ? nullptr : views.first(), this);
     const QString code = symbolCode;
     nav->popViewController(true);
-    host.setCurrentFloatingWindowView(nullptr);
     if (close)
         QTimer::singleShot(350, &manager, [code] { FloatingWindowManager::shared().removeFloatingWindow(code); });
 }

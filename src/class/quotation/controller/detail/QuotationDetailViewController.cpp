@@ -5,11 +5,15 @@
 #include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
+#include "base/gesture/PanGesture.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/Toast.h"
+#include "base/view/paging/PagingListContainerView.h"
+#include "class/home/floating/view/FloatingWindowView.h"
+#include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/manager/QuotationRoute.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
@@ -28,6 +32,7 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +63,14 @@ void QuotationDetailViewController::viewDidLoad()
     }
     setupNavigation();
     setupChildren();
+    if (PanGesture *turn = pager()->listContainerView()->panGesture()) {
+        auto base = turn->shouldBegin;
+        turn->shouldBegin = [this, turn, base](QPointF start, QPointF delta) {
+            if (startsOnChart(turn->view()->mapToGlobal(start).toPoint()))
+                return false;
+            return !base || base(start, delta);
+        };
+    }
     AnchorLayout::remake(pager()).left(leftOf(this)).right(rightOf(this)).top(topOf(this)).bottom(bottomOf(this), -80);
 
     m_viewModel = new QuotationDetailViewModel(this);
@@ -270,4 +283,30 @@ void QuotationDetailViewController::chooseSymbol(const QString &code)
     ViewController *next = QuotationDetailScreens::makeDetail(code);
     nav->pushViewController(next, false);
     removeFromNavigationStack();
+}
+
+bool QuotationDetailViewController::startsOnChart(QPoint globalPos) const
+{
+    KLineChartView *chartView = m_chart ? m_chart->chartView() : nullptr;
+    if (!chartView || !chartView->isVisible())
+        return false;
+    const QPoint at = chartView->mapFromGlobal(globalPos);
+    // Edges included.
+    return at.x() >= 0 && at.y() >= 0 && at.x() <= chartView->width() && at.y() <= chartView->height();
+}
+
+bool QuotationDetailViewController::gestureRecognizerShouldBegin(PanGesture *gesture)
+{
+    if (gesture && startsOnChart(gesture->candidateStartGlobal()))
+        return false;
+    return BaseNormalPagingViewController::gestureRecognizerShouldBegin(gesture);
+}
+
+void QuotationDetailViewController::viewDidDisappear(bool animated)
+{
+    BaseNormalPagingViewController::viewDidDisappear(animated);
+    // However the page was left (back, another tab, the switcher), the windows it hid show again; asked once the
+    // move is over, when the screen on top is the one the user went to.
+    QTimer::singleShot(0, &FloatingWindowViewHost::shared(),
+                       [] { FloatingWindowViewHost::shared().restoreFloatingWindowsAlpha(); });
 }

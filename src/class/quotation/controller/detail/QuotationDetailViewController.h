@@ -48,6 +48,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool shouldInterceptBack() override { return true; }
     void interceptedBack() override { backAction(); }
+    // A drag that starts on the chart scrolls its bars: it neither leaves the page nor turns it.
+    bool gestureRecognizerShouldBegin(PanGesture *gesture) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     void setupNavigation();
@@ -57,6 +60,7 @@ private:
     void dataArrived();
     void chooseSymbol(const QString &code);
     void layoutBottom();
+    bool startsOnChart(QPoint globalPos) const;
 
     QuotationDetailChartViewController *m_chart = nullptr;
     BasePagingChildViewController *m_analysis = nullptr;
