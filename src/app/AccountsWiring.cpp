@@ -3,15 +3,19 @@
 #include "CommonClass.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/ViewExtensions.h"
+#include "class/account/kyc/controller/KycScreens.h"
+#include "class/account/manager/AccountAnalytics.h"
 #include "class/login/UserSession.h"
 #include "class/transcation/popup/TranscationPopups.h"
 #include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
+#include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "router/RouterHost.h"
 #include "tool/bridge/ui/BridgeServices.h"
+#include "tool/sdk/AttributionSdk.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -159,4 +163,27 @@ AccountOrderUi AccountsWiring::orderUi()
     };
     ui.showWindowToast = [](const QString &text) { CommonClass::showToast(text); };
     return ui;
+}
+
+void AccountsWiring::installScreens(RouteScreens &screens)
+{
+    for (const auto &[name, factory] : KycScreens::routeScreens())
+        screens.setFactory(name, factory);
+}
+
+void AccountsWiring::installServices(AttributionSdk *analytics)
+{
+    AccountAnalytics::install({[analytics](const QString &name, const QVariantMap &values) {
+                                   if (analytics)
+                                       analytics->logEvent(name, values);
+                               },
+                               []() -> std::optional<QString> {
+                                   const auto user = UserSession::shared().user();
+                                   return user ? std::optional<QString>(user->id) : std::nullopt;
+                               }});
+}
+
+void AccountsWiring::uninstall()
+{
+    AccountAnalytics::install({});
 }

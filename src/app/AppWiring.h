@@ -1,7 +1,5 @@
 #pragma once
 
-#include "network/model/CommonTypes.h"
-
 #include "AppDelegate.h"
 #include "ShellHooks.h"
 #include "base/text/AttributedString.h"
@@ -21,9 +19,11 @@ class LocalSdks;
 class SingleInstance;
 struct InstanceMessage;
 
-// The composition root: the one place that installs the screen factories of the routes, the services the
-// features read and the hooks they call back with, and that decides what is built when (a tab's screen on its
-// first show, the web view library on the first web page). main() and the app-level tests both go through it.
+// The composition root: the one place that decides what is built when (a tab's screen on its first show, the web
+// view library on the first web page). It lists the feature areas in start-up order; each area's <Area>Wiring file
+// installs its screens, hooks and services, takes them back (uninstall), and says what of a user it drops at
+// logout (userLoggedOut, called from here, or its features' own). A new area adds its file and a line per step
+// here. main() and the app-level tests both go through it.
 class AppWiring : public QObject
 {
     Q_OBJECT
@@ -35,8 +35,7 @@ public:
     // Runs the launch, then attaches what needs the window (the floating quote windows).
     bool launch(const std::optional<QVariantMap> &options = std::nullopt);
 
-    // The desktop's roads in: links and pushes of later launches (and of this one, when it brought one) reach the
-    // delegate's entries; notifications go to the desktop's service or a banner. After launch().
+    // The desktop's roads in (links, pushes, notifications). After launch().
     void installDesktopEntries(SingleInstance &instance, const std::optional<InstanceMessage> &launchMessage);
 
     AppDelegate &delegate() const { return *m_delegate; }
@@ -47,22 +46,10 @@ public:
     // construction; screen tests that build the tab bar without the rest of the app call it alone.
     static void installScreens();
 
-    // What the web page's and the embedded page's bridges read of the session and call the shell with. Part of the
-    // services; web view tests install it alone.
-    static void installWebBridge();
-    // The order popup for a symbol, shown through the popup queue (trade bar, web pages).
-    static void showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type);
-
-    // The root after a new rise/fall scheme: a new tab bar on its last tab with the colour screen on top.
-    static void rebuildRootWithColourScreen();
-
 private:
-    static void installDepositHooks();
     void installServices();
-    // Runs then once the sign-in screens have left and the front stack stands still (or after two seconds).
-    static void whenNavigationSettles(std::function<void()> then, int attempts = 40);
-    void installFloatingWindows();
-    static void installTranscationPopups(std::function<void(double)> marketClosed);
+    // What each area drops of the user who left.
+    static void userLoggedOut();
 
     std::unique_ptr<LocalSdks> m_localSdks;
     std::unique_ptr<ImageLoader> m_images;

@@ -13,7 +13,9 @@
 
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QUrl>
 
 #include <QTimer>
@@ -103,6 +105,12 @@ std::optional<QImage> CommonClass::qrCodeImage(const QString &text, double devic
             code.setPixel(x, y, matrix.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     }
     return resizedQRImage(code, 200, devicePixelRatio);
+}
+
+std::optional<QImage> CommonClass::screenQrCodeImage(const QString &text)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return qrCodeImage(text, screen ? screen->devicePixelRatio() : 1.0);
 }
 
 QImage CommonClass::resizedQRImage(const QImage &code, double side, double devicePixelRatio)

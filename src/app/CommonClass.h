@@ -39,6 +39,8 @@ public:
 
     // A QR code of text, 200 points on its side at the screen's pixel ratio, with sharp modules.
     static std::optional<QImage> qrCodeImage(const QString &text, double devicePixelRatio = 1.0);
+    // The same at the primary screen's pixel ratio.
+    static std::optional<QImage> screenQrCodeImage(const QString &text);
     static QImage resizedQRImage(const QImage &code, double side, double devicePixelRatio = 1.0);
     // The part of image inside rect (points); an empty image when the rect misses the image.
     static QImage cropImage(const QImage &image, const QRectF &rect);

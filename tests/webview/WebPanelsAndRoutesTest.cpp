@@ -1,4 +1,4 @@
-#include "app/AppWiring.h"
+#include "app/WebWiring.h"
 #include "base/controller/BaseViewController.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
@@ -224,7 +224,7 @@ TEST_F(WebPanels, SandboxDemoPageOpensTheImageViewerAndTheShareSheet)
 TEST_F(WebPanels, PagesOpenLinksAsOutsideCallers)
 {
     ShellFixture shell(true);
-    AppWiring::installWebBridge();
+    WebWiring::installBridge();
     const QString base = QStringLiteral("tallyvane://qmz");
     const QString alarm = base + QStringLiteral("/market/alarm/detail?jsonParam=%7B%22symbolCode%22%3A%22XAUUSD%22%7D"
                                                 "&detailFlag=0");

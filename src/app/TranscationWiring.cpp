@@ -1,0 +1,67 @@
+#include "TranscationWiring.h"
+
+#include "CommonClass.h"
+#include "base/popup/CommonAlertActionModel.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/trade/setting/model/TradeSettingStore.h"
+#include "class/transcation/model/OrderValidation.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
+#include "class/transcation/popup/TranscationPopups.h"
+#include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
+#include "router/Router.h"
+
+namespace TranscationWiring {
+
+void installScreens()
+{
+    QuickTranscationPopup::setMarketClosedHandler(&marketClosed);
+
+    TranscationPopupServices services;
+    services.topViewController = [] { return CommonClass::topViewController(); };
+    services.showToast = [](const QString &text) { CommonClass::showToast(text); };
+    // The trade settings own this preference; the popups read and write it through here.
+    services.quickClose = [] { return TradeSettingStore().quickClose(); };
+    services.setQuickClose = [](bool on) { TradeSettingStore().setQuickClose(on); };
+    services.openTradeTab = [] { Router::openType(RouterType::tab, QStringLiteral("tab=trade")); };
+    services.openSymbolDetail = [](const QString &symbolCode) {
+        if (qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
+            return;
+        Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=") + symbolCode);
+    };
+    services.marketClosed = &marketClosed;
+    services.socket = &QuotationSocket::shared();
+    TranscationPopups::install(std::move(services));
+}
+
+void uninstall()
+{
+    QuickTranscationPopup::setMarketClosedHandler({});
+    TranscationPopups::install({});
+}
+
+QStringList missingHooks()
+{
+    return TranscationPopups::missingHooks();
+}
+
+void marketClosed(double nextOpenTime)
+{
+    const QString text = marketClosedText(nextOpenTime);
+    if (!text.isEmpty())
+        CommonClass::showAlert(localized(QStringLiteral("Deal_ISClosed")), text,
+                               {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
+}
+
+void showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type)
+{
+    if (symbolCode.isEmpty())
+        return;
+    QuickTranscationPopup *popup = QuickTranscationPopup::show(symbolCode, type, std::nullopt, std::nullopt,
+                                                               std::nullopt, std::nullopt, &QuotationSocket::shared());
+    // The Market link: the symbol's page, unless it is on top already.
+    popup->openSymbolDetail = TranscationPopups::services().openSymbolDetail;
+    popup->showInQueue();
+}
+
+} // namespace TranscationWiring
