@@ -7,43 +7,31 @@
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 // A list screen whose loader asks a fake server; the test answers the requests.
 class RecordList : public BaseTableViewController
 {
 public:
-    struct Request
-    {
-        int page;
-        int token;
-    };
-    std::vector<Request> requests;
+    std::vector<PageRequest> requests;
 
-    void load()
+    void answer(int rows) { answer(requests.back(), rows); }
+    void answer(const PageRequest &r, int rows)
     {
-        if (orv_datas().isEmpty())
-            showPageLoad(this, PageLoadConfig::loading(), Qt::white);
-        requests.push_back({orv_pageNo, pageRequestToken()});
-    }
-    void answer(int rows)
-    {
-        const Request r = requests.back();
-        if (!isCurrentPageRequest(r.token))
-            return;
-        hidePageLoad(this);
         QVariantList page;
         for (int i = 0; i < rows; ++i)
             page << QStringLiteral("p%1-r%2").arg(r.page).arg(i);
-        handlePageData(page);
+        handlePageData(r, page);
     }
-    void fail() { handlePageFailed(); }
+    void fail() { handlePageFailed(requests.back()); }
+    ListPaging::Outcome answerStale(const PageRequest &r) { return handlePageData(r, {QStringLiteral("old")}); }
 
     void setupUI() override
     {
         BaseTableViewController::setupUI();
-        addHeaderRefresh(orv_table(), [this] { refreshFirstPage([this] { load(); }); });
-        addFooterRefresh(orv_table(), [this] { loadNextPage([this] { load(); }); });
+        addPagingControls([this](const PageRequest &r) { requests.push_back(r); });
     }
 };
 
@@ -58,12 +46,38 @@ protected:
     RefreshFooter *footer() { return list->orv_table()->refreshFooter(); }
     RefreshHeader *header() { return list->orv_table()->refreshHeader(); }
     void pullUp() { footer()->beginRefreshing(); }
-    bool emptyPlaceholderShown()
+    // A finger's drag over the list, through the window.
+    void drag(int fromY, int toY)
     {
-        auto *v = PageLoadView::pageLoadView(list->orv_table());
-        return v && v->isVisible() && v->textLabel()->isVisible() &&
-               v->textLabel()->text().contains(QStringLiteral("There is no data"));
+        QWindow *win = phone.window->windowHandle();
+        const QPoint from = list->orv_table()->mapTo(phone.window.get(), QPoint(187, fromY));
+        const QPoint to = list->orv_table()->mapTo(phone.window.get(), QPoint(187, toY));
+        QTest::mousePress(win, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(win, from + (to - from) * i / 10);
+        QTest::mouseRelease(win, Qt::LeftButton, {}, to);
+        QCoreApplication::processEvents();
     }
+    // The user is back at the top of the list, or at its end, when pulling.
+    void fingerPullDown()
+    {
+        TableView *t = list->orv_table();
+        t->setContentOffset(QPointF(0, t->minOffsetY()));
+        drag(100, 500);
+    }
+    void fingerPullUp()
+    {
+        TableView *t = list->orv_table();
+        t->setContentOffset(QPointF(0, t->maxOffsetY()));
+        drag(600, 100);
+    }
+    bool placeholderSays(QWidget *host, const char *text)
+    {
+        auto *v = PageLoadView::pageLoadView(host);
+        return v && v->isVisible() && v->textLabel()->isVisible() &&
+               v->textLabel()->text().contains(QLatin1String(text));
+    }
+    bool emptyPlaceholderShown() { return placeholderSays(list->orv_table(), "There is no data"); }
 
     PhoneWindow phone;
     RecordList *list = nullptr;
@@ -99,27 +113,70 @@ TEST_F(ListPagingTest, PagesOf20Then7EndInNoMoreDataAndAppend)
     EXPECT_EQ(list->requests.size(), asked);
 }
 
-TEST_F(ListPagingTest, AFailedPageGoesBackAndTheSamePageIsAskedAgain)
+// A user's pulls: every reply ends the control that asked, and a failed page leaves the rows and the list as they
+// were, with nothing over them (the request layer's toast says what went wrong).
+TEST_F(ListPagingTest, FingerPullsEndTheirControlsAndAFailedPageKeepsTheRows)
 {
-    beginHeaderRefreshing(list->orv_table());
+    fingerPullDown();
+    ASSERT_EQ(list->requests.size(), 1u) << "the pull asks for page 1";
+    EXPECT_TRUE(header()->isRefreshing());
     list->answer(20);
-    pullUp();
-    EXPECT_EQ(list->orv_pageNo, 2);
-    list->fail();
-    EXPECT_EQ(list->orv_pageNo, 1);
-    EXPECT_EQ(footer()->state(), RefreshControl::State::Idle);
-    EXPECT_EQ(list->orv_datas().size(), 20);
-    pullUp();
-    EXPECT_EQ(list->requests.back().page, 2);
-    list->answer(20);
-    EXPECT_EQ(list->orv_datas().size(), 40);
+    EXPECT_FALSE(header()->isRefreshing());
 
-    // A failed first page stops the header and leaves the rows.
+    fingerPullUp();
+    ASSERT_EQ(list->requests.size(), 2u) << "the pull at the end asks for page 2";
+    EXPECT_EQ(list->requests.back().page, 2);
+    EXPECT_TRUE(footer()->isRefreshing());
+    list->answer(20);
+    EXPECT_EQ(footer()->state(), RefreshControl::State::Idle);
+
+    fingerPullUp();
+    EXPECT_EQ(list->requests.back().page, 3);
+    list->fail();
+    EXPECT_EQ(footer()->state(), RefreshControl::State::Idle) << "the load-more ends";
+    EXPECT_EQ(list->orv_datas().size(), 40);
+    EXPECT_EQ(list->orv_table()->numberOfRows(0), 40);
+    EXPECT_EQ(list->orv_pageNo(), 2);
+    EXPECT_EQ(PageLoadView::pageLoadView(list->orv_table()), nullptr) << "nothing covers the rows";
+    EXPECT_EQ(PageLoadView::pageLoadView(list), nullptr);
+
+    // The same page is asked again, and the list goes on from there.
+    fingerPullUp();
+    EXPECT_EQ(list->requests.back().page, 3);
+    list->answer(5);
+    EXPECT_EQ(list->orv_datas().size(), 45);
+    EXPECT_EQ(footer()->state(), RefreshControl::State::NoMoreData);
+
+    // A failed pull to refresh ends the header and keeps every row, and the end of the list.
+    fingerPullDown();
+    EXPECT_TRUE(header()->isRefreshing());
+    list->fail();
+    EXPECT_FALSE(header()->isRefreshing());
+    EXPECT_EQ(list->orv_datas().size(), 45);
+    EXPECT_EQ(footer()->state(), RefreshControl::State::NoMoreData);
+
+    // A full first page opens the ended list again.
+    fingerPullDown();
+    list->answer(20);
+    EXPECT_EQ(list->orv_datas().size(), 20);
+    EXPECT_EQ(footer()->state(), RefreshControl::State::Idle);
+}
+
+TEST_F(ListPagingTest, AFirstLoadThatFailsShowsTheNetworkErrorAndItsRetryLoadsAgain)
+{
     beginHeaderRefreshing(list->orv_table());
     list->fail();
     EXPECT_FALSE(header()->isRefreshing());
-    EXPECT_EQ(list->orv_pageNo, 1);
-    EXPECT_EQ(list->orv_datas().size(), 40);
+    EXPECT_EQ(PageLoadView::pageLoadView(list), nullptr) << "the loading cover goes";
+    ASSERT_TRUE(placeholderSays(list->orv_table(), "Network error"));
+    auto *retry = PageLoadView::pageLoadView(list->orv_table())->actionButton();
+    ASSERT_TRUE(retry->isVisible());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_EQ(list->requests.size(), 2u);
+    EXPECT_EQ(list->requests.back().page, 1);
+    list->answer(20);
+    WAIT_TRUE(PageLoadView::pageLoadView(list->orv_table()) == nullptr);
+    EXPECT_EQ(list->orv_datas().size(), 20);
 }
 
 TEST_F(ListPagingTest, ARefreshAfterNoMoreDataOpensTheListAgainAndOldRepliesAreDropped)
@@ -138,11 +195,29 @@ TEST_F(ListPagingTest, ARefreshAfterNoMoreDataOpensTheListAgainAndOldRepliesAreD
     EXPECT_EQ(list->requests.back().page, 2);
 
     // The user refreshes while page 2 is on its way: page 2's reply belongs to the older request.
-    const auto stale = list->requests.back();
+    const PageRequest stale = list->requests.back();
     beginHeaderRefreshing(list->orv_table());
-    list->requests.push_back(stale);
-    list->answer(20);
+    EXPECT_EQ(list->answerStale(stale), ListPaging::Outcome::stale);
     EXPECT_EQ(list->orv_datas().size(), 20);
+    EXPECT_TRUE(header()->isRefreshing()) << "the refresh still runs";
+    list->answer(4);
+    EXPECT_EQ(list->orv_datas().size(), 4);
+    EXPECT_FALSE(header()->isRefreshing());
+}
+
+TEST_F(ListPagingTest, AResetEmptiesTheListAndDropsTheRepliesOnTheirWay)
+{
+    beginHeaderRefreshing(list->orv_table());
+    list->answer(20);
+    pullUp();
+    const PageRequest onItsWay = list->requests.back();
+    list->resetPaging();
+    EXPECT_TRUE(list->orv_datas().isEmpty());
+    EXPECT_FALSE(footer()->isRefreshing());
+    EXPECT_EQ(list->answerStale(onItsWay), ListPaging::Outcome::stale);
+    EXPECT_TRUE(list->orv_datas().isEmpty());
+    beginHeaderRefreshing(list->orv_table());
+    EXPECT_EQ(list->requests.back().page, 1);
 }
 
 TEST_F(ListPagingTest, AnEmptyFirstPageShowsTheNoDataPlaceholderAndRowsTakeItAway)

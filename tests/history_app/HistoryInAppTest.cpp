@@ -149,7 +149,7 @@ protected:
     // The first row the shown tab lists.
     static QString firstSymbol(TradeHistoryViewController *page)
     {
-        const auto &rows = page->paging().rows(page->type());
+        const auto &rows = page->list(page->type()).rows();
         return rows.isEmpty() ? QString() : rows.first().symbol;
     }
 
@@ -175,7 +175,7 @@ TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)
     ASSERT_TRUE(QTest::qWaitFor([&] { return cash->asked.size() == 2; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return footer(page)->state() == RefreshControl::State::Idle; }, 3000));
     EXPECT_EQ(rows(page), 20);
-    EXPECT_EQ(page->paging().pageNo(TradeHistoryTab::cash), 1);
+    EXPECT_EQ(page->list(TradeHistoryTab::cash).paging.pageNo(), 1);
     pullUp(page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 40; }, 5000));
     EXPECT_EQ(cash->asked, (QList<int>{1, 2, 2}));
@@ -184,7 +184,7 @@ TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)
     pullUp(page);
     beginHeaderRefreshing(page->orv_table());
     ASSERT_TRUE(QTest::qWaitFor([&] { return cash->asked.size() == 5; }, 3000)) << QTest::toString(cash->asked);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->paging().isLoading(TradeHistoryTab::cash); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->list(TradeHistoryTab::cash).paging.isLoading(); }, 5000));
     QTest::qWait(100);
     EXPECT_EQ(cash->asked.mid(3), (QList<int>{3, 1}));
     EXPECT_EQ(rows(page), 20);

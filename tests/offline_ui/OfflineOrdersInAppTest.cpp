@@ -471,12 +471,12 @@ TEST_F(OfflineOrdersInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
     post(QStringLiteral("/sandbox/offline/records?fail=1"));
     footer->beginRefreshing();
     ASSERT_TRUE(QTest::qWaitFor([footer] { return !footer->isRefreshing(); }, 5000)) << "the pull ends";
-    EXPECT_EQ(records->orv_pageNo, 1) << "the failed page is asked for again";
+    EXPECT_EQ(records->orv_pageNo(), 1) << "the failed page is asked for again";
     EXPECT_EQ(records->records().size(), 20) << "the rows stay";
     post(QStringLiteral("/sandbox/offline/records?fail=0"));
     footer->beginRefreshing();
     ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 25; }, 5000));
-    EXPECT_EQ(records->orv_pageNo, 2);
+    EXPECT_EQ(records->orv_pageNo(), 2);
     EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
 }
 

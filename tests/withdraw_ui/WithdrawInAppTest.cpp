@@ -271,7 +271,7 @@ TEST_F(WithdrawInAppTest, RecordsRevokeAndTheAuditOfEachStatus)
     tap(buttonTitled(alert, QStringLiteral("Confirm")));
     ASSERT_TRUE(
         QTest::qWaitFor([records] { return records->records().value(0).status == QLatin1String("CANCEL"); }, 5000));
-    EXPECT_EQ(records->orv_pageNo, 1);
+    EXPECT_EQ(records->orv_pageNo(), 1);
     EXPECT_DOUBLE_EQ(balance(), before + 60);
     records->orv_table()->reloadData();
     waiting = qobject_cast<CapitalRecordsCell *>(records->orv_table()->cellForRow({0, 0}));
@@ -473,12 +473,12 @@ TEST_F(WithdrawInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
     footer->beginRefreshing();
     ASSERT_TRUE(QTest::qWaitFor([footer] { return !footer->isRefreshing(); }, 5000));
     // The page that failed is the one the next pull asks for.
-    EXPECT_EQ(records->orv_pageNo, 1);
+    EXPECT_EQ(records->orv_pageNo(), 1);
     EXPECT_EQ(records->records().size(), 20);
     desk(QStringLiteral("/sandbox/withdraw/records?fail=0"));
     footer->beginRefreshing();
     ASSERT_TRUE(QTest::qWaitFor([records] { return records->records().size() == 25; }, 5000));
-    EXPECT_EQ(records->orv_pageNo, 2);
+    EXPECT_EQ(records->orv_pageNo(), 2);
     EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
 }
 

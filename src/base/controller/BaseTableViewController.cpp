@@ -9,6 +9,7 @@
 #include "base/view/scroll/RefreshControl.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "platform/Localization.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
@@ -113,54 +114,106 @@ void BaseTableViewController::showEmptyView()
     showPageLoad(m_emptySuperView, PageLoadConfig::empty(), bg);
 }
 
-void BaseTableViewController::handlePageData(const QVariantList &rows)
+void BaseTableViewController::showLoadFailedView()
 {
-    TableView *table = orv_table();
-    if (auto *header = table->refreshHeader(); header && header->isRefreshing())
-        header->endRefreshing();
-    if (auto *footer = table->refreshFooter()) {
-        if (footer->isRefreshing()) {
-            if (rows.size() < kPageSize)
-                footer->endRefreshingWithNoMoreData();
-            else
-                footer->endRefreshing();
-        } else if (orv_pageNo == 1) {
-            // A fresh first page starts the list over: more pages may exist again.
-            if (rows.size() < kPageSize)
-                footer->endRefreshingWithNoMoreData();
-            else
-                footer->resetNoMoreData();
-        }
+    if (!m_emptySuperView)
+        return;
+    PageLoadConfig config = PageLoadConfig::networkError();
+    if (m_loader) {
+        QPointer<BaseTableViewController> self(this);
+        config = PageLoadConfig::networkError([self] {
+            if (self)
+                self->refreshFirstPage();
+        });
+        config.buttonTitle = localized(QStringLiteral("Btn_Retry"));
     }
-    if (orv_pageNo == 1)
+    QColor bg = orv_table()->backgroundColor();
+    if (!bg.isValid())
+        bg = Palette::background();
+    showPageLoad(m_emptySuperView, config, bg);
+}
+
+void BaseTableViewController::addPagingControls(PageLoader loader)
+{
+    m_loader = std::move(loader);
+    QPointer<BaseTableViewController> self(this);
+    addHeaderRefresh(orv_table(), [self] {
+        if (self)
+            self->refreshFirstPage();
+    });
+    addFooterRefresh(orv_table(), [self] {
+        if (self)
+            self->loadNextPage();
+    });
+}
+
+void BaseTableViewController::refreshFirstPage()
+{
+    if (m_loader)
+        send(m_paging.refresh());
+}
+
+void BaseTableViewController::loadNextPage()
+{
+    if (!m_loader)
+        return;
+    const std::optional<PageRequest> request = m_paging.loadMore();
+    // With a request running, its reply ends the footer; a complete list ends it now.
+    if (!request && !m_paging.isLoading())
+        endPagingControls(orv_table(), m_paging);
+    send(request);
+}
+
+void BaseTableViewController::send(const std::optional<PageRequest> &request)
+{
+    if (!request)
+        return;
+    if (m_datas.isEmpty())
+        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    m_loader(*request);
+}
+
+ListPaging::Outcome BaseTableViewController::handlePageData(const PageRequest &request, const QVariantList &rows)
+{
+    const ListPaging::Outcome outcome = m_paging.accept(request, rows.size());
+    if (outcome == ListPaging::Outcome::stale)
+        return outcome;
+    hidePageLoad(this);
+    TableView *table = orv_table();
+    endPagingControls(table, m_paging);
+    if (request.page == 1)
         setOrv_datas(rows);
     else
         appendOrv_datas(rows);
     table->reloadData();
+    return outcome;
 }
 
-void BaseTableViewController::handlePageFailed()
+ListPaging::Outcome BaseTableViewController::handlePageFailed(const PageRequest &request)
 {
+    const ListPaging::Outcome outcome = m_paging.accept(request, std::nullopt);
+    if (outcome == ListPaging::Outcome::stale)
+        return outcome;
+    hidePageLoad(this);
+    endPagingControls(orv_table(), m_paging);
+    if (m_datas.isEmpty())
+        showLoadFailedView();
+    return outcome;
+}
+
+void BaseTableViewController::handlePageData(const QVariantList &rows)
+{
+    handlePageData(m_paging.refresh(), rows);
+}
+
+void BaseTableViewController::resetPaging()
+{
+    m_paging.reset();
+    hidePageLoad(this);
     TableView *table = orv_table();
-    if (orv_pageNo > 1)
-        orv_pageNo -= 1;
-    endRefreshing(table);
-}
-
-void BaseTableViewController::refreshFirstPage(const std::function<void()> &loader)
-{
-    orv_pageNo = 1;
-    ++m_requestToken;
-    if (loader)
-        loader();
-}
-
-void BaseTableViewController::loadNextPage(const std::function<void()> &loader)
-{
-    orv_pageNo += 1;
-    ++m_requestToken;
-    if (loader)
-        loader();
+    endPagingControls(table, m_paging);
+    setOrv_datas({});
+    table->reloadData();
 }
 
 KitButton *BaseTableViewController::addBottomButton(const QString &title, std::function<void()> action)

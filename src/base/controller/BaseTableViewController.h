@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controller/BaseViewController.h"
+#include "base/model/ListPaging.h"
 #include "base/view/table/TableView.h"
 
 #include <QPointer>
@@ -10,19 +11,26 @@
 
 class KitButton;
 
-// The base of list screens: one table filling the screen, rows in orv_datas with a page number, pages of 20
-// handed to handlePageData, the "no data" placeholder whenever the rows are empty, an optional header built from
-// views, and an optional call-to-action button fixed at the bottom.
+// The base of list screens: one table filling the screen, rows in orv_datas, pages of 20 under the paging rule of
+// ListPaging, the "no data" placeholder whenever the rows are empty, an optional header built from views, and an
+// optional call-to-action button fixed at the bottom.
+//
+// A paged list gives addPagingControls a loader that sends the request it is handed and passes the reply to
+// handlePageData, or to handlePageFailed when no page arrived. Every reply that is not stale ends the pull and the
+// load-more; a failed page keeps the rows and leaves the saying to the request layer's toast.
 class BaseTableViewController : public BaseViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
 public:
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = ListPaging::kPageSize;
+    using PageLoader = std::function<void(const PageRequest &)>;
 
     explicit BaseTableViewController(QWidget *parent = nullptr);
     ~BaseTableViewController() override;
 
-    int orv_pageNo = 1;
+    // The page asked for last; after a failure the page shown last.
+    int orv_pageNo() const { return m_paging.requestedPage(); }
+    const ListPaging &paging() const { return m_paging; }
     TableView *orv_table();
     QWidget *orv_tableHeader() const { return m_tableHeader; }
     const QVariantList &orv_datas() const { return m_datas; }
@@ -36,18 +44,27 @@ public:
     virtual void layoutTableHeader();
     virtual TableView::Style tableStyle() const { return TableView::Style::Plain; }
     virtual void showEmptyView();
-    virtual void handlePageData(const QVariantList &rows);
-    // A page request that failed: the page number goes back to the page that was shown last and the refresh
-    // controls stop, so the next pull asks for the same page again.
-    void handlePageFailed();
+    // The first page failed with no rows to show: the network error with a retry.
+    virtual void showLoadFailedView();
+
+    // Adds the pull-to-refresh header (page 1) and the load-more footer (the next page), both sending through
+    // loader, which the retry of a failed first load uses as well.
+    void addPagingControls(PageLoader loader);
+    // Asks for page 1 in a new generation, or for the next page; the loading placeholder covers the screen while
+    // there are no rows. A load-more while a request runs or after the last page asks nothing.
+    void refreshFirstPage();
+    void loadNextPage();
+    // The reply of a request: page 1 replaces the rows, a later page is appended. A reply of an older request is
+    // dropped (stale) and touches nothing.
+    ListPaging::Outcome handlePageData(const PageRequest &request, const QVariantList &rows);
+    ListPaging::Outcome handlePageFailed(const PageRequest &request);
+    // A whole list that is not paged: it replaces the rows and ends the controls.
+    void handlePageData(const QVariantList &rows);
+    // Another user, account or filter: the rows go and the replies still on their way are dropped.
+    void resetPaging();
 
     void updateEmptyView();
     void applyEmptyView();
-    void refreshFirstPage(const std::function<void()> &loader);
-    void loadNextPage(const std::function<void()> &loader);
-    // Each refreshFirstPage / loadNextPage starts a new request; a reply for an older one is to be dropped.
-    int pageRequestToken() const { return m_requestToken; }
-    bool isCurrentPageRequest(int token) const { return token == m_requestToken; }
     KitButton *addBottomButton(const QString &title, std::function<void()> action);
 
     // Table defaults.
@@ -64,6 +81,8 @@ private:
     QWidget *m_tableHeader = nullptr;
     QVariantList m_datas;
     QPointer<QWidget> m_emptySuperView;
-    bool m_emptyScheduled = false;
-    int m_requestToken = 0;
+    ListPaging m_paging;
+    PageLoader m_loader;
+
+    void send(const std::optional<PageRequest> &request);
 };

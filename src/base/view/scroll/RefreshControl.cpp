@@ -1,5 +1,6 @@
 #include "base/view/scroll/RefreshControl.h"
 
+#include "base/model/ListPaging.h"
 #include "base/view/ActivityIndicatorView.h"
 #include "base/view/scroll/ScrollView.h"
 #include "extension/ui/Fonts.h"
@@ -179,4 +180,21 @@ void endRefreshing(ScrollView *scrollView)
         header->endRefreshing();
     if (auto *footer = scrollView->refreshFooter(); footer && footer->isRefreshing())
         footer->endRefreshing();
+}
+
+void endPagingControls(ScrollView *scrollView, const ListPaging &paging)
+{
+    if (!scrollView)
+        return;
+    if (auto *header = scrollView->refreshHeader(); header && header->isRefreshing())
+        header->endRefreshing();
+    RefreshFooter *footer = scrollView->refreshFooter();
+    if (!footer)
+        return;
+    if (paging.hasNoMore())
+        footer->endRefreshingWithNoMoreData();
+    else if (footer->isRefreshing())
+        footer->endRefreshing();
+    else
+        footer->resetNoMoreData();
 }

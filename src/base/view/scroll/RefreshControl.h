@@ -5,6 +5,7 @@
 #include <functional>
 
 class ActivityIndicatorView;
+class ListPaging;
 class QLabel;
 class ScrollView;
 
@@ -75,3 +76,6 @@ void addHeaderRefresh(ScrollView *scrollView, std::function<void()> action);
 void addFooterRefresh(ScrollView *scrollView, std::function<void()> action);
 void beginHeaderRefreshing(ScrollView *scrollView);
 void endRefreshing(ScrollView *scrollView);
+// After a reply of a paged list: the pull ends, and the load-more ends idle or, once the list is complete, with no
+// more data.
+void endPagingControls(ScrollView *scrollView, const ListPaging &paging);

@@ -4,6 +4,7 @@
 #include "AlertViews.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "base/view/scroll/PagedReply.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/scroll/ScrollView.h"
 #include "extension/ui/Fonts.h"
@@ -110,17 +111,18 @@ void QuotationWarningListViewController::updateContentSize()
 void QuotationWarningListViewController::requestAllWarnings()
 {
     m_requested = true;
+    const PageRequest request = m_paging.refresh();
     QPointer<QuotationWarningListViewController> self(this);
     ORVNetworkProvider::request<QuotationAllWarningModel>(
         ORVNetwork::allWarnings(categoryCode.value_or(QString())),
-        [self](const ResponseData<QuotationAllWarningModel> &data, qint64 code, const QString &) {
-            if (self)
-                endRefreshing(self->m_scroll);
-            if (!self || code != CommonResponse::SuccessCode ||
-                data.kind != ResponseData<QuotationAllWarningModel>::Kind::List)
+        [self, request](const ResponseData<QuotationAllWarningModel> &data, qint64 code, const QString &) {
+            if (!self)
+                return;
+            const auto page = acceptPage(self->m_paging, self->m_scroll, request, data, code);
+            if (!page)
                 return;
             self->m_loaded = true;
-            self->m_sections = data.list;
+            self->m_sections = *page;
             self->reloadRows();
             if (self->selectionChanged)
                 self->selectionChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/model/ListPaging.h"
 #include "base/view/paging/PagingView.h"
 #include "class/alert/model/QuotationWarningModel.h"
 
@@ -60,4 +61,6 @@ private:
     bool m_editFlag = false;
     bool m_loaded = false;
     bool m_requested = false;
+    // The list comes whole, as one page: a reply that a later pull overtook is dropped.
+    ListPaging m_paging;
 };

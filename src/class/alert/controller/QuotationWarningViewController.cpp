@@ -7,6 +7,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "base/view/scroll/PagedReply.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/alert/view/NotificationOffTipView.h"
 #include "extension/ui/Fonts.h"
@@ -137,16 +138,17 @@ void QuotationWarningViewController::requestWarningList()
 {
     if (!symbol)
         return;
+    const PageRequest request = m_paging.refresh();
     QPointer<QuotationWarningViewController> self(this);
     ORVNetworkProvider::request<QuotationWarningModel>(
         ORVNetwork::warningList(symbol->symbolCode),
-        [self](const ResponseData<QuotationWarningModel> &data, qint64 code, const QString &) {
-            if (self)
-                endRefreshing(self->m_list);
-            if (!self || code != CommonResponse::SuccessCode ||
-                data.kind != ResponseData<QuotationWarningModel>::Kind::List)
+        [self, request](const ResponseData<QuotationWarningModel> &data, qint64 code, const QString &) {
+            if (!self)
                 return;
-            self->m_rows = data.list;
+            const auto page = acceptPage(self->m_paging, self->m_list, request, data, code);
+            if (!page)
+                return;
+            self->m_rows = *page;
             self->reloadRows();
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlertViews.h"
+#include "base/model/ListPaging.h"
 #include "base/controller/BaseViewController.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
@@ -45,5 +46,7 @@ private:
     QuotationListenerHandle m_listening;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<QuotationWarningModel> m_rows;
+    // The symbol's alerts come whole, as one page: a reply that a later load overtook is dropped.
+    ListPaging m_paging;
     bool m_appeared = false;
 };

@@ -56,49 +56,47 @@ void DepositRecordsViewController::viewDidLoad()
 {
     CapitalRecordsPage::viewDidLoad();
     setupRecordsUI(localized(QStringLiteral("Record_Title")));
-    loadData();
+    refreshFirstPage();
 }
 
-template <class M> void DepositRecordsViewController::request(const ORVNetwork &target)
+template <class M> void DepositRecordsViewController::request(const PageRequest &request, const ORVNetwork &target)
 {
-    requestPage<M>(
-        target, [](const M &order) { return recordOf(order); }, [](const M &order) { return order.orderNo; });
+    requestPage<M>(request, target, [](const M &order) { return recordOf(order); });
 }
 
-void DepositRecordsViewController::loadData()
+void DepositRecordsViewController::loadPage(const PageRequest &page)
 {
-    if (orv_datas().isEmpty())
-        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     if (!type) {
-        request<DepositRecordsModel>(ORVNetwork::orderList(orv_pageNo));
+        request<DepositRecordsModel>(page, ORVNetwork::orderList(page.page));
         return;
     }
     switch (*type) {
     case DepositChannelType::remit:
-        request<RemitDepositInfoModel>(ORVNetwork::remitList(orv_pageNo));
+        request<RemitDepositInfoModel>(page, ORVNetwork::remitList(page.page));
         break;
     case DepositChannelType::digital:
-        request<USDTDepositInfoModel>(ORVNetwork::USDTList(orv_pageNo));
+        request<USDTDepositInfoModel>(page, ORVNetwork::USDTList(page.page));
         break;
     case DepositChannelType::credit:
-        hidePageLoad(this);
+        // Card payments keep no records here.
+        handlePageData(page, {});
         break;
     }
 }
 
 double DepositRecordsViewController::heightForRow(TableView *, IndexPath indexPath)
 {
-    if (indexPath.row >= m_records.size() || (type && *type == DepositChannelType::credit))
-        return 0;
-    return CapitalRecordsCell::height(int(m_records[indexPath.row].cell.datas.size()));
+    const std::optional<Record> record = recordAt(indexPath.row);
+    return record ? CapitalRecordsCell::height(int(record->cell.datas.size())) : 0;
 }
 
 TableViewCell *DepositRecordsViewController::cellForRow(TableView *table, IndexPath indexPath)
 {
     auto *cell = static_cast<CapitalRecordsCell *>(table->dequeueReusableCell(QStringLiteral("CapitalRecordsCell")));
-    if (indexPath.row >= m_records.size())
+    const std::optional<Record> found = recordAt(indexPath.row);
+    if (!found)
         return cell;
-    const Record &record = m_records[indexPath.row];
+    const Record &record = *found;
     cell->setModel(record.cell);
     if (!record.buttonKey.isEmpty()) {
         cell->setUndoTitle(localized(record.buttonKey));
@@ -114,10 +112,11 @@ TableViewCell *DepositRecordsViewController::cellForRow(TableView *table, IndexP
 
 void DepositRecordsViewController::didSelectRow(TableView *, IndexPath indexPath)
 {
-    if (indexPath.row >= m_records.size() || !navigationController())
+    const std::optional<Record> record = recordAt(indexPath.row);
+    if (!record || !navigationController())
         return;
     auto *audit = new DepositAuditResultViewController;
-    audit->model = DepositAuditResultViewController::Model{m_records[indexPath.row].orderNo, true};
+    audit->model = DepositAuditResultViewController::Model{record->orderNo, true};
     navigationController()->pushViewController(audit, true);
 }
 

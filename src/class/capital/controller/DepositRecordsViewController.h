@@ -28,12 +28,12 @@ public:
     double heightForRow(TableView *table, IndexPath indexPath) override;
     void didSelectRow(TableView *table, IndexPath indexPath) override;
 
-    void loadData() override;
+    void loadPage(const PageRequest &request) override;
     void openOrderPage(qint64 id);
 
 protected:
     void viewDidLoad() override;
 
 private:
-    template <class M> void request(const ORVNetwork &target);
+    template <class M> void request(const PageRequest &request, const ORVNetwork &target);
 };

@@ -54,7 +54,6 @@ void RegionViewController::setRegions(QList<RegionModel> regions)
     QVariantList rows;
     for (qsizetype i = 0; i < m_regions.size(); ++i)
         rows << int(i);
-    orv_pageNo = 1;
     handlePageData(rows);
     orv_table()->reloadData();
 }

@@ -78,7 +78,6 @@ void PendingViewController::requestPendingList()
             QVariantList rows;
             for (const PendingModel &p : *list)
                 rows.append(QVariant::fromValue(p));
-            self->orv_pageNo = 1;
             self->handlePageData(rows);
             self->orv_table()->reloadData();
         });

@@ -39,8 +39,8 @@ void TradeListPage::setupTable(std::function<void()> reload)
     table->setContentInset(QMarginsF(0, 0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
     QPointer<TradeListPage> self(this);
     addHeaderRefresh(table, [self, reload = std::move(reload)] {
-        if (self)
-            self->refreshFirstPage(reload);
+        if (self && reload)
+            reload();
     });
 }
 

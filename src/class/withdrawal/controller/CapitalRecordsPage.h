@@ -5,14 +5,14 @@
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
-#include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QList>
 #include <QPointer>
 
+#include <optional>
+
 // The frame of a page of money orders (deposits or withdrawals) in record cards, page by page: pull down for page 1,
-// up for the next. A page's records replace the list on page 1 and are added after it on the others.
+// up for the next. The rows are the records themselves.
 template <class Record> class CapitalRecordsPage : public BasePagingChildViewController
 {
 public:
@@ -22,21 +22,24 @@ public:
         setHidesBottomBarWhenPushed(true);
     }
 
-    const QList<Record> &records() const { return m_records; }
-
-    bool usesLightNavigationBar() override { return true; }
-    int numberOfRows(TableView *, int) override { return int(m_records.size()); }
-    void handlePageData(const QVariantList &rows) override
+    QList<Record> records() const
     {
-        if (orv_pageNo == 1)
-            m_records = m_incoming;
-        else
-            m_records.append(m_incoming);
-        m_incoming.clear();
-        BasePagingChildViewController::handlePageData(rows);
+        QList<Record> out;
+        for (const QVariant &row : orv_datas())
+            out.append(row.value<Record>());
+        return out;
+    }
+    std::optional<Record> recordAt(int row) const
+    {
+        if (row < 0 || row >= orv_datas().size())
+            return std::nullopt;
+        return orv_datas().at(row).template value<Record>();
     }
 
-    virtual void loadData() = 0;
+    bool usesLightNavigationBar() override { return true; }
+
+    // Sends the request of one page and hands its reply on (requestPage).
+    virtual void loadPage(const PageRequest &request) = 0;
 
 protected:
     void setupRecordsUI(const QString &title)
@@ -46,47 +49,30 @@ protected:
         table->setBackgroundColor(Palette::lightBackground());
         table->registerCell<CapitalRecordsCell>();
         QPointer<CapitalRecordsPage> self(this);
-        addHeaderRefresh(table, [self] {
+        addPagingControls([self](const PageRequest &request) {
             if (self)
-                self->refreshFirstPage([self] { self->loadData(); });
-        });
-        addFooterRefresh(table, [self] {
-            if (self)
-                self->loadNextPage([self] { self->loadData(); });
+                self->loadPage(request);
         });
     }
 
-    // Asks for the current page; each order of the reply becomes a record by toRecord and a row by its key.
-    template <class M, class ToRecord, class Key> void requestPage(const ORVNetwork &target, ToRecord toRecord, Key key)
+    // Asks for one page; each order of the reply becomes a record by toRecord.
+    template <class M, class ToRecord>
+    void requestPage(const PageRequest &request, const ORVNetwork &target, ToRecord toRecord)
     {
-        const int token = pageRequestToken();
         QPointer<CapitalRecordsPage> self(this);
         ORVNetworkProvider::request<M>(
-            target, [self, token, toRecord, key](const ResponseData<M> &data, qint64 code, const QString &) {
-                // A reply to a request that a later pull replaced is dropped.
-                if (!self || !self->isCurrentPageRequest(token))
+            target, [self, request, toRecord](const ResponseData<M> &data, qint64 code, const QString &) {
+                if (!self)
                     return;
-                hidePageLoad(self);
-                using Kind = typename ResponseData<M>::Kind;
-                if (code == CommonResponse::SuccessCode && (data.kind == Kind::List || data.kind == Kind::Envelope)) {
-                    self->m_incoming.clear();
-                    QVariantList rows;
-                    for (const M &order : data.list) {
-                        self->m_incoming.append(toRecord(order));
-                        rows.append(key(order));
-                    }
-                    self->handlePageData(rows);
+                const std::optional<QList<M>> page = pageRows(data, code);
+                if (!page) {
+                    self->handlePageFailed(request);
                     return;
                 }
-                // The failed page is asked for again by the next pull, and the pull ends here.
-                self->handlePageFailed();
-                if (self->orv_datas().isEmpty())
-                    self->showEmptyView();
+                QVariantList rows;
+                for (const M &order : *page)
+                    rows.append(QVariant::fromValue(toRecord(order)));
+                self->handlePageData(request, rows);
             });
     }
-
-    QList<Record> m_records;
-
-private:
-    QList<Record> m_incoming;
 };

@@ -23,38 +23,34 @@ void WithdrawalRecordsViewController::viewDidLoad()
 {
     CapitalRecordsPage::viewDidLoad();
     setupRecordsUI(localized(QStringLiteral("Withdrawal_Records")));
-    loadData();
+    refreshFirstPage();
 }
 
-void WithdrawalRecordsViewController::loadData()
+void WithdrawalRecordsViewController::loadPage(const PageRequest &request)
 {
-    if (orv_datas().isEmpty())
-        showPageLoad(this, PageLoadConfig::loading(), Palette::background());
-    requestPage<WithdrawalRecordsModel>(
-        ORVNetwork::withdrawalRecordList(orv_pageNo), [](const WithdrawalRecordsModel &r) { return r; },
-        [](const WithdrawalRecordsModel &r) { return r.withdrawNo; });
+    requestPage<WithdrawalRecordsModel>(request, ORVNetwork::withdrawalRecordList(request.page),
+                                        [](const WithdrawalRecordsModel &r) { return r; });
 }
 
 double WithdrawalRecordsViewController::heightForRow(TableView *, IndexPath indexPath)
 {
-    if (indexPath.row >= m_records.size())
-        return 0;
-    return CapitalRecordsCell::height(int(m_records[indexPath.row].recordRows().size()));
+    const std::optional<WithdrawalRecordsModel> record = recordAt(indexPath.row);
+    return record ? CapitalRecordsCell::height(int(record->recordRows().size())) : 0;
 }
 
 TableViewCell *WithdrawalRecordsViewController::cellForRow(TableView *table, IndexPath indexPath)
 {
     auto *cell = static_cast<CapitalRecordsCell *>(table->dequeueReusableCell(QStringLiteral("CapitalRecordsCell")));
-    if (indexPath.row >= m_records.size()) {
+    const std::optional<WithdrawalRecordsModel> record = recordAt(indexPath.row);
+    if (!record) {
         cell->setModel(std::nullopt);
         cell->undoBlock = nullptr;
         return cell;
     }
-    const WithdrawalRecordsModel &record = m_records[indexPath.row];
-    cell->setModel(CapitalRecordsCell::Model{record.recordRows(), CommonOrderStatus::fromRawValue(record.status),
-                                             record.orderStatusName, record.cancelAble});
+    cell->setModel(CapitalRecordsCell::Model{record->recordRows(), CommonOrderStatus::fromRawValue(record->status),
+                                             record->orderStatusName, record->cancelAble});
     QPointer<WithdrawalRecordsViewController> self(this);
-    const QString withdrawNo = record.withdrawNo;
+    const QString withdrawNo = record->withdrawNo;
     cell->undoBlock = [self, withdrawNo] {
         if (self)
             self->showCancelAlert(withdrawNo);
@@ -64,10 +60,11 @@ TableViewCell *WithdrawalRecordsViewController::cellForRow(TableView *table, Ind
 
 void WithdrawalRecordsViewController::didSelectRow(TableView *, IndexPath indexPath)
 {
-    if (indexPath.row >= m_records.size() || !navigationController())
+    const std::optional<WithdrawalRecordsModel> record = recordAt(indexPath.row);
+    if (!record || !navigationController())
         return;
     auto *audit = new WithdrawalAuditResultViewController;
-    audit->model = WithdrawalAuditResultViewController::Model{m_records[indexPath.row].withdrawNo, true};
+    audit->model = WithdrawalAuditResultViewController::Model{record->withdrawNo, true};
     navigationController()->pushViewController(audit, true);
 }
 
@@ -103,7 +100,7 @@ void WithdrawalRecordsViewController::cancelWithdraw(const QString &withdrawNo)
                 if (AccountManager *accounts = AccountManager::shared())
                     accounts->refresh();
                 self->orv_table()->setContentOffset(QPointF(0, 0));
-                self->refreshFirstPage([self] { self->loadData(); });
+                self->refreshFirstPage();
             }
         });
 }

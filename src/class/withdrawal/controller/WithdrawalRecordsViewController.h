@@ -15,7 +15,7 @@ public:
     double heightForRow(TableView *table, IndexPath indexPath) override;
     void didSelectRow(TableView *table, IndexPath indexPath) override;
 
-    void loadData() override;
+    void loadPage(const PageRequest &request) override;
     void showCancelAlert(const QString &withdrawNo);
     void cancelWithdraw(const QString &withdrawNo);
 

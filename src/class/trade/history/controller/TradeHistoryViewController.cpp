@@ -35,7 +35,7 @@ void TradeHistoryViewController::viewDidLoad()
                                                 [this](const Notification &) { userChanged(); });
     // Signed out, the Trade tab's logged-out view covers the page: nothing to ask.
     if (UserSession::shared().isLoggedIn())
-        requestData(m_paging.first(m_type));
+        refreshTab();
 }
 
 void TradeHistoryViewController::setupUI()
@@ -65,8 +65,22 @@ void TradeHistoryViewController::setupUI()
     table->setSeparatorColor(Palette::line());
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
     table->setContentInset(QMarginsF(0, kSelectorHeight, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
-    addHeaderRefresh(table, [this] { requestData(m_paging.first(m_type)); });
-    addFooterRefresh(table, [this] { requestData(m_paging.next(m_type)); });
+    addHeaderRefresh(table, [this] { refreshTab(); });
+    addFooterRefresh(table, [this] { loadMore(); });
+}
+
+void TradeHistoryViewController::refreshTab()
+{
+    requestData(m_type, tabList(m_type).paging.refresh());
+}
+
+void TradeHistoryViewController::loadMore()
+{
+    ListPaging &paging = tabList(m_type).paging;
+    if (const std::optional<PageRequest> request = paging.loadMore())
+        requestData(m_type, *request);
+    else if (!paging.isLoading())
+        endPagingControls(orv_table(), paging);
 }
 
 void TradeHistoryViewController::selectTab(const QString &title)
@@ -77,75 +91,60 @@ void TradeHistoryViewController::selectTab(const QString &title)
         m_type = TradeHistoryTab::vouchers;
     // The list shows the chosen tab's own rows at once; its first page follows.
     TableView *table = orv_table();
-    endRefreshing(table);
-    if (RefreshFooter *footer = table->refreshFooter()) {
-        if (m_paging.hasNoMore(m_type))
-            footer->endRefreshingWithNoMoreData();
-        else
-            footer->resetNoMoreData();
-    }
+    endPagingControls(table, tabList(m_type).paging);
     table->reloadData();
     hidePageLoad(this);
     applyEmptyState();
-    requestData(m_paging.first(m_type));
+    refreshTab();
 }
 
-void TradeHistoryViewController::requestData(const TradeHistoryPaging::Request &request)
+void TradeHistoryViewController::requestData(TradeHistoryTab tab, const PageRequest &request)
 {
-    if (m_paging.rows(request.tab).isEmpty())
+    if (tabList(tab).rows().isEmpty())
         showPageLoad(this, PageLoadConfig::loading(), Palette::background());
-    const ORVNetwork target = request.tab == TradeHistoryTab::cash
+    const ORVNetwork target = tab == TradeHistoryTab::cash
                                   ? ORVNetwork::closePositionList(0, request.page, 0)
-                                  : ORVNetwork::voucherClosePositionList(request.page, TradeHistoryPaging::kPageSize);
+                                  : ORVNetwork::voucherClosePositionList(request.page, ListPaging::kPageSize);
     QPointer<TradeHistoryViewController> self(this);
     ORVNetworkProvider::request<ClosePositionModel>(
-        target, [self, request](const ResponseData<ClosePositionModel> &data, qint64, const QString &) {
-            if (!self)
-                return;
-            std::optional<QList<ClosePositionModel>> page;
-            if (data.kind == ResponseData<ClosePositionModel>::Kind::List)
-                page = data.list;
-            self->handleResponse(request, page);
+        target, [self, tab, request](const ResponseData<ClosePositionModel> &data, qint64 code, const QString &) {
+            if (self)
+                self->handleResponse(tab, request, pageRows(data, code));
         });
 }
 
-void TradeHistoryViewController::handleResponse(const TradeHistoryPaging::Request &request,
+void TradeHistoryViewController::handleResponse(TradeHistoryTab tab, const PageRequest &request,
                                                 const std::optional<QList<ClosePositionModel>> &page)
 {
-    const TradeHistoryPaging::Outcome outcome = m_paging.accept(request, page);
-    if (outcome == TradeHistoryPaging::Outcome::stale || request.tab != m_type)
+    const ListPaging::Outcome outcome = tabList(tab).accept(request, page);
+    if (outcome == ListPaging::Outcome::stale || tab != m_type)
         return;
     hidePageLoad(this);
-    applyControls(outcome);
-    if (outcome != TradeHistoryPaging::Outcome::failed)
+    endPagingControls(orv_table(), tabList(tab).paging);
+    if (ListPaging::arrived(outcome))
         orv_table()->reloadData();
     applyEmptyState();
+    if (outcome == ListPaging::Outcome::failed && tabList(tab).rows().isEmpty())
+        showLoadFailedView();
 }
 
-void TradeHistoryViewController::applyControls(TradeHistoryPaging::Outcome outcome)
+void TradeHistoryViewController::showLoadFailedView()
 {
-    TableView *table = orv_table();
-    if (RefreshHeader *header = table->refreshHeader(); header && header->isRefreshing())
-        header->endRefreshing();
-    RefreshFooter *footer = table->refreshFooter();
-    if (!footer)
-        return;
-    switch (outcome) {
-    case TradeHistoryPaging::Outcome::noMore:
-        footer->endRefreshingWithNoMoreData();
-        break;
-    case TradeHistoryPaging::Outcome::more:
-        if (footer->isRefreshing())
-            footer->endRefreshing();
-        else
-            footer->resetNoMoreData();
-        break;
-    case TradeHistoryPaging::Outcome::failed:
-    case TradeHistoryPaging::Outcome::stale:
-        if (footer->isRefreshing())
-            footer->endRefreshing();
-        break;
-    }
+    QPointer<TradeHistoryViewController> self(this);
+    PageLoadConfig config = PageLoadConfig::networkError([self] {
+        if (self)
+            self->refreshTab();
+    });
+    config.buttonTitle = localized(QStringLiteral("Btn_Retry"));
+    showUnderTabs(config);
+}
+
+void TradeHistoryViewController::showUnderTabs(PageLoadConfig config)
+{
+    config.verticalOffset = -150;
+    config.topMargin = kSelectorHeight;
+    showPageLoad(orv_table(), config, Palette::background());
+    m_selectedView->raise();
 }
 
 void TradeHistoryViewController::applyEmptyState()
@@ -153,34 +152,29 @@ void TradeHistoryViewController::applyEmptyState()
     TableView *table = orv_table();
     // Only the cash tab says it has no trades; an empty vouchers tab stays blank.
     const bool empty =
-        m_type == TradeHistoryTab::cash && m_paging.pageNo(m_type) > 0 && m_paging.rows(m_type).isEmpty();
+        m_type == TradeHistoryTab::cash && tabList(m_type).paging.pageNo() > 0 && tabList(m_type).rows().isEmpty();
     if (!empty) {
         hidePageLoad(table);
         return;
     }
-    PageLoadConfig config = PageLoadConfig::empty();
-    config.verticalOffset = -150;
-    config.topMargin = kSelectorHeight;
-    showPageLoad(table, config, Palette::background());
-    m_selectedView->raise();
+    showUnderTabs(PageLoadConfig::empty());
 }
 
 void TradeHistoryViewController::userChanged()
 {
-    m_paging.reset();
-    endRefreshing(orv_table());
-    if (RefreshFooter *footer = orv_table()->refreshFooter())
-        footer->resetNoMoreData();
+    for (PagedList<ClosePositionModel> &each : m_lists)
+        each.reset();
+    endPagingControls(orv_table(), tabList(m_type).paging);
     orv_table()->reloadData();
     hidePageLoad(orv_table());
     hidePageLoad(this);
     if (UserSession::shared().isLoggedIn())
-        requestData(m_paging.first(m_type));
+        refreshTab();
 }
 
 int TradeHistoryViewController::numberOfRows(TableView *, int)
 {
-    return int(m_paging.rows(m_type).size());
+    return int(tabList(m_type).rows().size());
 }
 
 double TradeHistoryViewController::heightForRow(TableView *, IndexPath)
@@ -192,7 +186,7 @@ TableViewCell *TradeHistoryViewController::cellForRow(TableView *table, IndexPat
 {
     auto *cell =
         static_cast<TradeHistoryListCell *>(table->dequeueReusableCell(QStringLiteral("TradeHistoryListCell")));
-    const QList<ClosePositionModel> &rows = m_paging.rows(m_type);
+    const QList<ClosePositionModel> &rows = tabList(m_type).rows();
     cell->setModel(indexPath.row >= 0 && indexPath.row < rows.size() ? std::optional(rows.at(indexPath.row))
                                                                      : std::nullopt);
     cell->configure();
@@ -201,7 +195,7 @@ TableViewCell *TradeHistoryViewController::cellForRow(TableView *table, IndexPat
 
 void TradeHistoryViewController::didSelectRow(TableView *, IndexPath indexPath)
 {
-    const QList<ClosePositionModel> &rows = m_paging.rows(m_type);
+    const QList<ClosePositionModel> &rows = tabList(m_type).rows();
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return;
     ClosePositionModel trade = rows.at(indexPath.row);

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "base/controller/BasePagingChildViewController.h"
-#include "class/trade/history/model/TradeHistoryPaging.h"
+#include "base/model/ListPaging.h"
+#include "class/trade/history/model/ClosePositionModel.h"
+#include "class/trade/history/model/TradeHistoryTab.h"
+
+#include <array>
 
 class CommonSelectedView;
+struct PageLoadConfig;
 
 // The closed trades of the current account, in two tabs (cash and vouchers), each with its own rows and pages.
 // Pull to refresh loads page 1 of the shown tab, pulling up loads its next page, switching tabs shows that tab's
@@ -15,7 +20,8 @@ public:
     explicit TradeHistoryViewController(QWidget *parent = nullptr);
 
     TradeHistoryTab type() const { return m_type; }
-    const TradeHistoryPaging &paging() const { return m_paging; }
+    // Each tab's own rows and pages.
+    const PagedList<ClosePositionModel> &list(TradeHistoryTab tab) const { return m_lists[index(tab)]; }
     CommonSelectedView *selectedView() const { return m_selectedView; }
 
     // The chip row's tap: the title of the tapped chip.
@@ -26,20 +32,25 @@ public:
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
     double heightForRow(TableView *, IndexPath) override;
     void didSelectRow(TableView *table, IndexPath indexPath) override;
+    void showLoadFailedView() override;
 
 protected:
     void viewDidLoad() override;
 
 private:
-    void requestData(const TradeHistoryPaging::Request &request);
-    void handleResponse(const TradeHistoryPaging::Request &request,
+    static int index(TradeHistoryTab tab) { return tab == TradeHistoryTab::cash ? 0 : 1; }
+    PagedList<ClosePositionModel> &tabList(TradeHistoryTab tab) { return m_lists[index(tab)]; }
+    void refreshTab();
+    void loadMore();
+    void requestData(TradeHistoryTab tab, const PageRequest &request);
+    void handleResponse(TradeHistoryTab tab, const PageRequest &request,
                         const std::optional<QList<ClosePositionModel>> &page);
-    // The refresh controls and the placeholders as the shown tab's state says.
-    void applyControls(TradeHistoryPaging::Outcome outcome);
     void applyEmptyState();
+    // A placeholder over the rows, below the tab chips.
+    void showUnderTabs(PageLoadConfig config);
     void userChanged();
 
     CommonSelectedView *m_selectedView = nullptr;
     TradeHistoryTab m_type = TradeHistoryTab::cash;
-    TradeHistoryPaging m_paging;
+    std::array<PagedList<ClosePositionModel>, 2> m_lists;
 };

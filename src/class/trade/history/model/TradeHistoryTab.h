@@ -1,0 +1,4 @@
+#pragma once
+
+// The two lists of the history page.
+enum class TradeHistoryTab { cash, vouchers };
