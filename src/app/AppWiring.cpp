@@ -42,6 +42,7 @@
 #include "class/transcation/popup/TranscationPopups.h"
 #include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "network/GeneralParameters.h"
+#include "network/LinkQuery.h"
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
@@ -352,10 +353,7 @@ void AppWiring::installServices()
         if (attribution)
             attribution->logEvent(event, values);
     };
-    signIn.openWebPage = [](const QString &url) {
-        Router::openURL(QStringLiteral("tallyvane://qmz/app/browser?url=") +
-                        QString::fromLatin1(QUrl::toPercentEncoding(url)));
-    };
+    signIn.openWebPage = [](const QString &url) { Router::openURL(url); };
 
     installWebBridge();
 
@@ -448,7 +446,7 @@ void AppWiring::installTranscationPopups(std::function<void(double)> marketClose
     services.openSymbolDetail = [](const QString &symbolCode) {
         if (qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
             return;
-        Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=") + symbolCode);
+        Router::openType(RouterType::quodetail, LinkQuery::pair(QStringLiteral("symbolCode"), symbolCode));
     };
     services.marketClosed = std::move(marketClosed);
     services.socket = &QuotationSocket::shared();
