@@ -4,7 +4,9 @@
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/cell/setting/BaseTextIndicatorCell.h"
+#include "base/model/OptimisticToggle.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "class/account/manager/AccountManager.h"
@@ -50,13 +52,8 @@ void TradeSettingViewController::viewDidLoad()
     QPointer<TradeSettingViewController> self(this);
     TradeSettingActions actions;
     actions.setAutoFollow = [self](bool on) {
-        if (!self)
-            return;
-        self->setBusy(true);
-        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::autoFollow, on, [self] {
-            if (self)
-                self->setBusy(false);
-        });
+        if (self)
+            self->setAutoFollow(on);
     };
     actions.openTradeGuide = [self] {
         if (self && TradeSettingScreens::hooks().openTradeGuide)
@@ -67,13 +64,53 @@ void TradeSettingViewController::viewDidLoad()
     loadLeverages(true);
 }
 
+std::optional<IndexPath> TradeSettingViewController::autoFollowRow() const
+{
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        const auto &rows = m_sections[s].datas;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const auto *toggle = std::get_if<BaseCellSwitchModel>(&rows[r]);
+            if (toggle && toggle->settings.value(kTradeSettingKey) == kTradeSettingAutoFollow)
+                return IndexPath{int(s), int(r)};
+        }
+    }
+    return std::nullopt;
+}
+
+void TradeSettingViewController::setAutoFollow(bool on)
+{
+    const std::optional<IndexPath> at = autoFollowRow();
+    if (!at)
+        return;
+    QPointer<TradeSettingViewController> self(this);
+    OptimisticToggle<bool> toggle;
+    toggle.show = [self, at](bool state) {
+        auto *cell = self ? qobject_cast<BaseTextSwitchCell *>(self->orv_table()->cellForRow(*at)) : nullptr;
+        if (cell)
+            cell->switchView()->setOn(state);
+    };
+    toggle.send = [self](bool state, OptimisticToggle<bool>::Answer answer) {
+        // The screen takes no second flip until the answer; a refusal's message comes from the request road.
+        auto lock = ScreenLock::hold(self);
+        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::autoFollow, state,
+                                                   [lock, answer](const ShellReply &reply) {
+                                                       lock->release();
+                                                       answer(ToggleReply::fromCode(reply.code));
+                                                   });
+    };
+    toggle.commit = [self, at](bool state) {
+        if (!self)
+            return;
+        auto &row =
+            std::get<BaseCellSwitchModel>(self->m_sections[std::size_t(at->section)].datas[std::size_t(at->row)]);
+        row.on = state;
+    };
+    toggle.run(!on, on);
+}
+
 void TradeSettingViewController::setBusy(bool busy)
 {
-    setEnabled(!busy);
-    if (busy)
-        showActivityIndicator(this, Palette::clear());
-    else
-        hideActivityIndicator(this);
+    ScreenLock::setLocked(this, busy);
 }
 
 void TradeSettingViewController::loadLeverages(bool first)
