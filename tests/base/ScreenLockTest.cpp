@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -28,9 +29,11 @@ public:
     int taps = 0;
 };
 
+// A click on the window where the widget is, found as a touch is: a cover or a locked screen takes it.
 void click(QWidget *widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
     QCoreApplication::processEvents();
 }
 

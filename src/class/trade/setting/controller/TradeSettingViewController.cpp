@@ -9,6 +9,7 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/login/UserSession.h"
 #include "class/login/manager/UserManager.h"
