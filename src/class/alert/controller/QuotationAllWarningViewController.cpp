@@ -11,7 +11,6 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
-#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/paging/PagingListContainerView.h"
 #include "base/view/switch/SwitchView.h"
@@ -22,6 +21,7 @@
 #include "extension/ui/RiseFallColor.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/config/ui/CommonSwitchToggle.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -38,14 +38,7 @@ void flipAlertNotices(QPointer<BaseTextSwitchCell> cell, bool on)
         if (cell)
             cell->switchView()->setOn(state);
     };
-    toggle.send = [cell](bool state, OptimisticToggle<bool>::Answer answer) {
-        auto lock = ScreenLock::hold(cell);
-        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::pushWarning, state,
-                                                   [lock, answer](const ShellReply &reply) {
-                                                       lock->release();
-                                                       answer(ToggleReply::fromCode(reply.code));
-                                                   });
-    };
+    toggle.send = CommonSwitchToggle::send(CommonSwitchType::pushWarning, cell.data());
     toggle.commit = [cell](bool state) {
         if (!cell || !cell->model())
             return;

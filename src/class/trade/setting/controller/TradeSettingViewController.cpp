@@ -19,6 +19,7 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/config/ui/CommonSwitchToggle.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
@@ -90,15 +91,8 @@ void TradeSettingViewController::setAutoFollow(bool on)
         if (cell)
             cell->switchView()->setOn(state);
     };
-    toggle.send = [self](bool state, OptimisticToggle<bool>::Answer answer) {
-        // The screen takes no second flip until the answer; a refusal's message comes from the request road.
-        auto lock = ScreenLock::hold(self);
-        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::autoFollow, state,
-                                                   [lock, answer](const ShellReply &reply) {
-                                                       lock->release();
-                                                       answer(ToggleReply::fromCode(reply.code));
-                                                   });
-    };
+    // The screen takes no second flip until the answer.
+    toggle.send = CommonSwitchToggle::send(CommonSwitchType::autoFollow, self.data());
     toggle.commit = [self, at](bool state) {
         if (!self)
             return;
