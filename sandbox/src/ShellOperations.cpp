@@ -84,6 +84,8 @@ ShellOperations::ShellOperations(SandboxServer &server)
         });
     server.setHandler(
         QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSwitch"), [this](const SandboxRequest &request) {
+            if (m_refuseUpdates)
+                return SandboxReply::error(500, QStringLiteral("Switch settings are unavailable right now"));
             const QString type = request.params.value(QStringLiteral("type"));
             const QString status = request.params.value(QStringLiteral("status"));
             if (!m_switches.contains(type) || (status != QLatin1String("ENABLE") && status != QLatin1String("DISABLE")))
@@ -91,4 +93,9 @@ ShellOperations::ShellOperations(SandboxServer &server)
             m_switches.insert(type, status);
             return SandboxReply::envelope(QJsonValue());
         });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/switch/refuse"),
+                      [this](const SandboxRequest &r) {
+                          m_refuseUpdates = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+                          return SandboxReply::envelope(QJsonValue());
+                      });
 }

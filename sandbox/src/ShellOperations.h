@@ -15,6 +15,10 @@ class ShellOperations : public QObject
 public:
     explicit ShellOperations(SandboxServer &server);
 
+    // While on, every switch update is refused (code 500), as "POST /sandbox/switch/refuse?on=1" does.
+    void setRefuseSwitchUpdates(bool refuse) { m_refuseUpdates = refuse; }
+
 private:
     QHash<QString, QString> m_switches;
+    bool m_refuseUpdates = false;
 };

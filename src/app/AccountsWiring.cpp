@@ -2,12 +2,12 @@
 
 #include "CommonClass.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "class/account/kyc/controller/KycScreens.h"
 #include "class/account/manager/AccountAnalytics.h"
 #include "class/login/UserSession.h"
 #include "class/transcation/popup/TranscationPopups.h"
-#include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
@@ -19,6 +19,9 @@
 
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -131,14 +134,7 @@ AccountOrderUi AccountsWiring::orderUi()
     ui.topViewController = []() -> QObject * { return CommonClass::topViewController(); };
     ui.pushLogin = [](QObject *controller) { Router::host().pushLoginIfNeeded(screenOf(controller)); };
     ui.setBusy = [](QObject *controller, bool busy) {
-        QWidget *screen = qobject_cast<QWidget *>(controller);
-        if (!screen)
-            return;
-        screen->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
-        if (busy)
-            showActivityIndicator(screen, Palette::clear());
-        else
-            hideActivityIndicator(screen);
+        ScreenLock::setLocked(qobject_cast<QWidget *>(controller), busy);
     };
     ui.showInsufficientBalance = [](QObject *) {
         showAlert(localized(QStringLiteral("Setting_Logout_Alert_Title")),
@@ -152,14 +148,14 @@ AccountOrderUi AccountsWiring::orderUi()
     };
     ui.showDealSuccess = &TranscationPopups::showDealSuccess;
     ui.showVoucherDealSuccess = &TranscationPopups::showVoucherDealSuccess;
-    ui.setWindowBusy = [](bool busy) {
-        QWidget *window = CommonClass::topViewController() ? CommonClass::topViewController()->window() : nullptr;
-        if (!window)
-            return;
-        if (busy)
-            showActivityIndicator(window, Palette::clear());
-        else
-            hideActivityIndicator(window);
+    // Publishing locks the window it started on and releases that one, whatever is in front by the reply.
+    ui.setWindowBusy = [locks = std::make_shared<std::vector<std::shared_ptr<ScreenLock>>>()](bool busy) {
+        if (busy) {
+            QWidget *top = CommonClass::topViewController();
+            locks->push_back(ScreenLock::hold(top ? top->window() : nullptr));
+        } else if (!locks->empty()) {
+            locks->erase(locks->begin());
+        }
     };
     ui.showWindowToast = [](const QString &text) { CommonClass::showToast(text); };
     return ui;

@@ -90,10 +90,7 @@ void installServices(AppDelegate &delegate, AttributionSdk *attribution)
         if (attribution)
             attribution->logEvent(event, values);
     };
-    signIn.openWebPage = [](const QString &url) {
-        Router::openURL(QStringLiteral("tallyvane://qmz/app/browser?url=") +
-                        QString::fromLatin1(QUrl::toPercentEncoding(url)));
-    };
+    signIn.openWebPage = [](const QString &url) { Router::openURL(url); };
 }
 
 void resumeRouteAwaitingLogin()

@@ -7,6 +7,7 @@
 #include "class/transcation/model/OrderValidation.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "class/transcation/popup/TranscationPopups.h"
+#include "network/LinkQuery.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "router/Router.h"
@@ -27,7 +28,7 @@ void installScreens()
     services.openSymbolDetail = [](const QString &symbolCode) {
         if (qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()))
             return;
-        Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=") + symbolCode);
+        Router::openType(RouterType::quodetail, LinkQuery::pair(QStringLiteral("symbolCode"), symbolCode));
     };
     services.marketClosed = &marketClosed;
     services.socket = &QuotationSocket::shared();

@@ -1,14 +1,10 @@
 #include "H5Url.h"
 
+#include "network/LinkQuery.h"
 #include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 
-namespace {
-QString component(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-} // namespace
+using LinkQuery::component;
 
 QString H5Url::pathText() const
 {

@@ -6,6 +6,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/ReconnectingHintView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/scroll/ScrollView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
@@ -215,14 +216,14 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(toggle->isOn());
     tap(toggle->button());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !stored()[0].switchFlag && screen->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stored()[0].switchFlag && !ScreenLock::isLocked(screen); }, 5000));
     EXPECT_FALSE(toggle->isOn());
 
     // A refused switch flips back to what the server holds.
     alerts->failNext(QStringLiteral("/market/alarm/updateSwitch"));
     tap(toggle->button());
     EXPECT_TRUE(toggle->isOn()) << "the switch moves at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !toggle->isOn() && screen->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toggle->isOn() && !ScreenLock::isLocked(screen); }, 5000));
     EXPECT_FALSE(stored()[0].switchFlag);
     EXPECT_FALSE(screen->rows()[0].switchFlag);
 
@@ -261,7 +262,7 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     Screenshots::save(wiring->window(), QStringLiteral("alerts-delete-ask"));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().isEmpty(); }, 3000)) << "the rows go at once";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && page->sections().size() == 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenLock::isLocked(page) && page->sections().size() == 1; }, 5000))
         << "a refused delete restores the rows";
     EXPECT_EQ(stored().size(), 1);
 
@@ -271,7 +272,7 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && page->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && !ScreenLock::isLocked(page); }, 5000));
     EXPECT_TRUE(page->sections().isEmpty());
     EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("empty")), nullptr);
 }
@@ -305,7 +306,7 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     ASSERT_EQ(waitFront<QuotationAllWarningViewController>(), all);
 
     // Swiping a row to the left reveals its delete; a refused delete brings the row back, a taken one removes it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && conditions(page).size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenLock::isLocked(page) && conditions(page).size() == 1; }, 5000));
     const auto swipeAndDelete = [&] {
         QWidget *row = page->findChildren<QLabel *>(QStringLiteral("condition")).at(0)->parentWidget()->parentWidget();
         const QPoint from = QRect(QPoint(), row->size()).center();
@@ -321,11 +322,11 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     };
     alerts->failNext(QStringLiteral("/market/alarm/del"));
     swipeAndDelete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isEnabled() && page->sections().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenLock::isLocked(page) && page->sections().size() == 1; }, 5000));
     EXPECT_EQ(stored().size(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !toastShown(); }, 5000));
     swipeAndDelete();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && page->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && !ScreenLock::isLocked(page); }, 5000));
     EXPECT_TRUE(page->sections().isEmpty()) << "the symbol goes with its last alert";
 }
 
@@ -478,7 +479,7 @@ TEST_F(AlertsInAppTest, WithAlertNoticesOffAlertsAreNeitherAddedNorOpenedUntilSw
     EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr);
     QTest::qWait(400);
     tap(titled(shownAlert(), QStringLiteral("Deal_Warning_Open")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn() && screen->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn() && !ScreenLock::isLocked(screen); }, 5000));
     EXPECT_EQ(front<QuotationAddWarningViewController>(), nullptr) << "the user taps again";
     tap(button(screen, QStringLiteral("addAlert")));
     EXPECT_NE(waitFront<QuotationAddWarningViewController>(), nullptr);
@@ -554,7 +555,7 @@ TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
     tap(button(all, QStringLiteral("deleteSelected")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
     tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1 && page->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1 && !ScreenLock::isLocked(page); }, 5000));
     EXPECT_EQ(stored()[0].symbolCode, "EURUSD") << "the other page's alert stays";
 }
 
@@ -573,6 +574,40 @@ TEST_F(AlertsInAppTest, ThePickerShowsLoadingUntilTheCategoriesArrive)
     EXPECT_EQ(picker->pages().size(), QuotationManager::shared().categorySymbolList.size() + 1);
     EXPECT_EQ(PageLoadView::pageLoadView(picker), nullptr);
     EXPECT_FALSE(picker->pages().first()->symbols().isEmpty()) << "the watch list comes first";
+}
+
+TEST_F(AlertsInAppTest, TheAllAlertsSwitchFlipsBackWhenTheServerRefuses)
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return CommonSwitchManager::shared().issetted(); }, 5000));
+    const bool before = alertNoticesOn();
+    QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
+    ASSERT_NE(screen, nullptr);
+    tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+    auto *all = waitFront<QuotationAllWarningViewController>();
+    ASSERT_NE(all, nullptr);
+    auto *row = all->findChild<QuotationWarningAllSwitchView *>()->findChild<BaseTextSwitchCell *>();
+    ASSERT_NE(row, nullptr);
+    SwitchView *toggle = row->switchView();
+    ASSERT_EQ(toggle->isOn(), before);
+
+    sandbox->shell.setRefuseSwitchUpdates(true);
+    tap(toggle->button());
+    EXPECT_EQ(toggle->isOn(), !before) << "the switch moves at once";
+    EXPECT_TRUE(ScreenLock::isLocked(row)) << "no second flip before the answer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toggle->isOn() == before && !ScreenLock::isLocked(row); }, 5000))
+        << "a refusal flips it back";
+    EXPECT_TRUE(toastShown()) << "and the server's reason is shown";
+    EXPECT_EQ(alertNoticesOn(), before);
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-all-switch-refused"));
+
+    sandbox->shell.setRefuseSwitchUpdates(false);
+    tap(toggle->button());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn() != before && !ScreenLock::isLocked(row); }, 5000));
+    EXPECT_EQ(toggle->isOn(), !before);
+    EXPECT_EQ(row->model()->on, !before) << "the row keeps what the server took";
+
+    tap(toggle->button());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn() == before && !ScreenLock::isLocked(row); }, 5000));
 }
 
 } // namespace

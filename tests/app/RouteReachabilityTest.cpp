@@ -8,10 +8,10 @@
 #include "class/login/controller/LoginViewController.h"
 #include "class/login/controller/LoginWithEmailViewController.h"
 #include "class/login/manager/UserManager.h"
+#include "network/LinkQuery.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "support/Screenshots.h"
-#include "tool/router/RouteURL.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -209,7 +209,7 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
     const bool webBuilt = std::any_of(WebViewLoader::candidates().cbegin(), WebViewLoader::candidates().cend(),
                                       [](const QString &path) { return QFileInfo::exists(path); });
     std::set<RouterType> covered;
-    const QString web = RouteURL::encodeComponent(server->baseUrl() + QStringLiteral("/h5/help.html?a=1"));
+    const QString web = LinkQuery::component(server->baseUrl() + QStringLiteral("/h5/help.html?a=1"));
     for (const Row &row : routeTable) {
         const QString name = RouterTypes::caseName(row.route);
         SCOPED_TRACE(name.toStdString());

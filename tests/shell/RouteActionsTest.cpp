@@ -1,7 +1,7 @@
 #include "ShellFakes.h"
+#include "network/LinkQuery.h"
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
-#include "tool/router/RouteURL.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ void runCases(const std::vector<RouteCase> &cases)
 
 QString alarmJson()
 {
-    return RouteURL::encodeComponent(QStringLiteral(
+    return LinkQuery::component(QStringLiteral(
         R"({"symbolCode":"XAUUSD","direction":"BUY","compareOperator":"GE","price":"2400.5","time":1700000000})"));
 }
 

@@ -5,7 +5,7 @@
 #include "app/CommonClass.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
-#include "base/view/ActivityIndicatorView.h"
+#include "base/view/ScreenLock.h"
 #include "platform/Logging.h"
 
 #include <QDesktopServices>
@@ -17,8 +17,6 @@ NavigationController *navigationOf(QWidget *front)
     auto *vc = qobject_cast<ViewController *>(front);
     return vc ? vc->navigationController() : nullptr;
 }
-
-const char *const busyIndicatorName = "routerBusyIndicator";
 
 } // namespace
 
@@ -132,25 +130,7 @@ void AppRouterHost::pushLoginIfNeeded(QWidget *front)
 
 void AppRouterHost::setBusy(QWidget *front, bool busy)
 {
-    if (!front)
-        return;
-    front->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
-    auto *indicator =
-        front->findChild<ActivityIndicatorView *>(QLatin1String(busyIndicatorName), Qt::FindDirectChildrenOnly);
-    if (busy) {
-        if (!indicator) {
-            indicator = new ActivityIndicatorView(front);
-            indicator->setObjectName(QLatin1String(busyIndicatorName));
-        }
-        indicator->resize(indicator->sizeHint());
-        indicator->move((front->width() - indicator->width()) / 2, (front->height() - indicator->height()) / 2);
-        indicator->show();
-        indicator->raise();
-        indicator->startAnimating();
-    } else if (indicator) {
-        indicator->stopAnimating();
-        indicator->deleteLater();
-    }
+    ScreenLock::setLocked(front, busy);
 }
 
 void AppRouterHost::openExternalURL(const QUrl &url)

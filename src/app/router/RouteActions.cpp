@@ -3,10 +3,11 @@
 #include "RouteScreens.h"
 #include "Router.h"
 #include "RouterHost.h"
+#include "network/LinkQuery.h"
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
-#include "tool/bridge/WebOriginPolicy.h"
+#include "tool/router/LinkPolicy.h"
 
 #include <QJsonDocument>
 
@@ -23,7 +24,7 @@ void gatedPage(OrvantelPage page)
 
 QString quodetailQuery(const QString &symbolCode)
 {
-    return QStringLiteral("symbolCode=") + RouteURL::encodeComponent(symbolCode);
+    return LinkQuery::pair(QStringLiteral("symbolCode"), symbolCode);
 }
 
 } // namespace
@@ -215,16 +216,20 @@ QWidget *RouteActions::web(const RouteContext &context)
     const auto text = context.url.parameter(QStringLiteral("url"));
     if (!text || text->isEmpty())
         return nullptr;
-    const QUrl url(*text, QUrl::TolerantMode);
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty())
+    const LinkPolicy::Decision decision = LinkPolicy::webAddress(*text);
+    switch (decision.action) {
+    case LinkPolicy::Action::inAppPage:
+        return RouteScreens::shared().create(
+            QStringLiteral("WebViewController"),
+            {{QStringLiteral("url"), decision.url}, {QStringLiteral("title"), QString()}});
+    case LinkPolicy::Action::systemBrowser:
+        Router::host().openExternalURL(decision.url);
         return nullptr;
-    const QString scheme = url.scheme().toLower();
-    // Only https pages of our own hosts get the in-app page and its privileged bridge.
-    if (WebOriginPolicy::isAllowed(url))
-        return RouteScreens::shared().create(QStringLiteral("WebViewController"),
-                                             {{QStringLiteral("url"), url}, {QStringLiteral("title"), QString()}});
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
-        Router::host().openExternalURL(url);
+    case LinkPolicy::Action::appRoute:
+    case LinkPolicy::Action::refused:
+        LOG(LogLevel::Warning, QStringLiteral("web address refused"), LinkPolicy::loggable(*text));
+        return nullptr;
+    }
     return nullptr;
 }
 

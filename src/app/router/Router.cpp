@@ -4,9 +4,11 @@
 #include "RouteScreens.h"
 #include "RouterHost.h"
 #include "class/login/UserSession.h"
+#include "network/LinkQuery.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "tool/router/EntryCheck.h"
+#include "tool/router/LinkPolicy.h"
 #include "tool/sdk/AttributionSdk.h"
 #include "tool/shell/ShellApi.h"
 
@@ -140,18 +142,22 @@ void Router::openURL(const std::optional<QString> &text, RouteOrigin origin)
 {
     if (!text)
         return;
-    if (text->startsWith(QLatin1String("http"))) {
-        // The whole address is one query value, so its own query and fragment arrive intact.
-        openType(RouterType::web, QStringLiteral("url=") + RouteURL::encodeComponent(*text), origin);
+    const LinkPolicy::Decision decision = LinkPolicy::decide(*text);
+    switch (decision.action) {
+    case LinkPolicy::Action::inAppPage:
+    case LinkPolicy::Action::systemBrowser:
+        // The whole address is one query value, so its own query and fragment arrive intact; the web route
+        // decides again, as it is also reached by app links.
+        openType(RouterType::web, LinkQuery::pair(QStringLiteral("url"), *text), origin);
+        return;
+    case LinkPolicy::Action::appRoute:
+        urlRouter().push(decision.link, host(), origin);
+        return;
+    case LinkPolicy::Action::refused:
+        if (!text->isEmpty())
+            LOG(LogLevel::Warning, QStringLiteral("link refused"), LinkPolicy::loggable(*text));
         return;
     }
-    if (text->startsWith(QLatin1String("forex://"))) {
-        QString rewritten = *text;
-        rewritten.replace(QStringLiteral("forex://"), RouterTypes::scheme);
-        urlRouter().push(rewritten, host(), origin);
-        return;
-    }
-    urlRouter().push(*text, host(), origin);
 }
 
 void Router::openType(RouterType type, const std::optional<QString> &query, RouteOrigin origin)

@@ -88,11 +88,20 @@ bool CommonSwitchManager::isOn(CommonSwitchType type)
 
 void CommonSwitchManager::updateSwitch(CommonSwitchType type, bool isOn, std::function<void()> completion)
 {
+    updateSwitch(type, isOn, [completion = std::move(completion)](const ShellReply &) {
+        if (completion)
+            completion();
+    });
+}
+
+void CommonSwitchManager::updateSwitch(CommonSwitchType type, bool isOn,
+                                       std::function<void(const ShellReply &)> completion)
+{
     const auto it = std::find_if(m_models.begin(), m_models.end(), [type](const auto &m) { return m.type == type; });
     if (it == m_models.end()) {
         // Nothing to send, but a caller waiting with a busy screen must hear the end.
         if (completion)
-            completion();
+            completion(ShellReply{ShellReply::cancelledCode, QString(), {}});
         return;
     }
     const std::size_t index = static_cast<std::size_t>(it - m_models.begin());
@@ -106,7 +115,7 @@ void CommonSwitchManager::updateSwitch(CommonSwitchType type, bool isOn, std::fu
                                 if (self && reply.ok())
                                     self->m_models[index].on = isOn;
                                 if (completion)
-                                    completion();
+                                    completion(reply);
                             });
 }
 

@@ -29,6 +29,8 @@ public:
 
     bool isOn(CommonSwitchType type);
     void updateSwitch(CommonSwitchType type, bool isOn, std::function<void()> completion = {});
+    // The same, telling the caller the reply (a switch shown flipped before the answer flips back on a refusal).
+    void updateSwitch(CommonSwitchType type, bool isOn, std::function<void(const ShellReply &)> answered);
     void loadSwitches();
     void loginStateChanged();
 

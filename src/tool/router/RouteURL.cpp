@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <limits>
 
@@ -65,9 +64,4 @@ long long RouteURL::leadingInteger(const QString &value)
         result = result * 10 + (value.at(i).unicode() - u'0');
     }
     return negative ? -result : result;
-}
-
-QString RouteURL::encodeComponent(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }

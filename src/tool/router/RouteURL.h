@@ -22,8 +22,6 @@ public:
     static bool isRecordId(const QString &value);
     // The platform's text-to-integer reading: leading blanks, an optional sign, the leading digits; 0 without any.
     static long long leadingInteger(const QString &value);
-    // A web address as one query component: every reserved character is escaped, so its own query stays inside.
-    static QString encodeComponent(const QString &value);
 
 private:
     QString m_text;

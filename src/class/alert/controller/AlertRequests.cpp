@@ -1,20 +1,16 @@
 #include "AlertRequests.h"
 
-#include "base/view/ViewExtensions.h"
-#include "extension/ui/Palette.h"
+#include "base/view/ScreenLock.h"
 
 namespace AlertRequests {
 void send(QWidget *screen, const ORVNetwork &target, std::function<void(qint64 code, const QString &msg)> done)
 {
-    QPointer<QWidget> self(screen);
-    screen->setEnabled(false);
-    showActivityIndicator(screen, Palette::clear());
+    auto lock = ScreenLock::hold(screen);
     ORVNetworkProvider::request<CommonResponse>(
-        target, [self, done = std::move(done)](const ResponseData<CommonResponse> &, qint64 code, const QString &msg) {
-            if (!self)
+        target, [lock, done = std::move(done)](const ResponseData<CommonResponse> &, qint64 code, const QString &msg) {
+            if (!lock->view())
                 return;
-            self->setEnabled(true);
-            hideActivityIndicator(self);
+            lock->release();
             done(code, msg);
         });
 }

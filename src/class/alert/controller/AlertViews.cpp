@@ -5,6 +5,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitIcons.h"
 #include "base/view/KitImage.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/switch/SwitchView.h"
@@ -133,14 +134,8 @@ void whenAlertNoticesOn(QWidget *screen, std::function<void()> open)
     const auto switchOn = [self] {
         if (!self)
             return;
-        self->setEnabled(false);
-        showActivityIndicator(self, Palette::clear());
-        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::pushWarning, true, [self] {
-            if (!self)
-                return;
-            self->setEnabled(true);
-            hideActivityIndicator(self);
-        });
+        auto lock = ScreenLock::hold(self);
+        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::pushWarning, true, [lock] { lock->release(); });
     };
     std::vector<AlertActionModel> actions{
         AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},

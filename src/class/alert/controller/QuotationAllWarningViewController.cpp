@@ -5,6 +5,7 @@
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/controller/NavigationItem.h"
 #include "base/gesture/PanGesture.h"
+#include "base/model/OptimisticToggle.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
@@ -12,6 +13,7 @@
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/paging/PagingListContainerView.h"
+#include "base/view/switch/SwitchView.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -19,12 +21,33 @@
 #include "extension/ui/RiseFallColor.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/config/ui/CommonSwitchToggle.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace {
 constexpr double barHeight = 65;
+
+// The user flipped the all-alerts switch: it shows the new state at once and flips back when the server refuses
+// (the request road says why); the row takes no second flip until the answer.
+void flipAlertNotices(QPointer<BaseTextSwitchCell> cell, bool on)
+{
+    OptimisticToggle<bool> toggle;
+    toggle.show = [cell](bool state) {
+        if (cell)
+            cell->switchView()->setOn(state);
+    };
+    toggle.send = CommonSwitchToggle::send(CommonSwitchType::pushWarning, cell.data());
+    toggle.commit = [cell](bool state) {
+        if (!cell || !cell->model())
+            return;
+        BaseCellSwitchModel model = *cell->model();
+        model.on = state;
+        cell->setModel(model);
+    };
+    toggle.run(!on, on);
+}
 } // namespace
 
 QuotationWarningAllSwitchView::QuotationWarningAllSwitchView(QWidget *parent)
@@ -35,12 +58,12 @@ QuotationWarningAllSwitchView::QuotationWarningAllSwitchView(QWidget *parent)
     m_cell->setupIfNeeded();
     m_cell->setGeometry(0, 0, width(), 44);
     // Read once: a change made elsewhere shows when the screen is opened again.
-    m_cell->setModel(BaseCellSwitchModel{
-        localized(QStringLiteral("Deal_Warning_Switch")),
-        CommonSwitchManager::shared().isOn(CommonSwitchType::pushWarning),
-        QStringLiteral("BaseTextSwitchCell"),
-        [](bool on) { CommonSwitchManager::shared().updateSwitch(CommonSwitchType::pushWarning, on); },
-        {}});
+    QPointer<BaseTextSwitchCell> cell(m_cell);
+    m_cell->setModel(BaseCellSwitchModel{localized(QStringLiteral("Deal_Warning_Switch")),
+                                         CommonSwitchManager::shared().isOn(CommonSwitchType::pushWarning),
+                                         QStringLiteral("BaseTextSwitchCell"),
+                                         [cell](bool on) { flipAlertNotices(cell, on); },
+                                         {}});
 }
 
 void QuotationWarningAllSwitchView::paintEvent(QPaintEvent *)

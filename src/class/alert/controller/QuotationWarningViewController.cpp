@@ -4,6 +4,7 @@
 #include "QuotationAddWarningViewController.h"
 #include "QuotationAllWarningViewController.h"
 #include "base/controller/NavigationItem.h"
+#include "base/model/OptimisticToggle.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
@@ -181,18 +182,32 @@ void QuotationWarningViewController::reloadRows()
 void QuotationWarningViewController::requestUpdateSwitch(const QuotationWarningModel &warning, bool on)
 {
     const QString id = warning.id;
-    AlertRequests::send(this, ORVNetwork::updateWarningSwitch(id, on), [this, id, on](qint64 code, const QString &) {
-        for (int i = 0; i < m_rows.size(); ++i) {
-            if (m_rows[i].id != id)
-                continue;
-            if (code == CommonResponse::SuccessCode)
-                m_rows[i].switchFlag = on;
-            // A refused change must not leave the switch showing a state the server does not hold.
-            if (auto *cell = qobject_cast<QuotationWarningCell *>(m_rowsLayout->itemAt(i)->widget()))
-                cell->showSwitch(m_rows[i].switchFlag);
-            return;
+    QPointer<QuotationWarningViewController> self(this);
+    // The row of that alert now (the list may have been reloaded meanwhile).
+    const auto rowOf = [self, id]() -> int {
+        for (int i = 0; self && i < self->m_rows.size(); ++i) {
+            if (self->m_rows[i].id == id)
+                return i;
         }
-    });
+        return -1;
+    };
+    OptimisticToggle<bool> toggle;
+    toggle.show = [self, rowOf](bool state) {
+        const int i = rowOf();
+        if (i < 0)
+            return;
+        if (auto *cell = qobject_cast<QuotationWarningCell *>(self->m_rowsLayout->itemAt(i)->widget()))
+            cell->showSwitch(state);
+    };
+    toggle.send = [self, id](bool state, OptimisticToggle<bool>::Answer answer) {
+        AlertRequests::send(self, ORVNetwork::updateWarningSwitch(id, state),
+                            [answer](qint64 code, const QString &) { answer(ToggleReply::fromCode(code)); });
+    };
+    toggle.commit = [self, rowOf](bool state) {
+        if (const int i = rowOf(); i >= 0)
+            self->m_rows[i].switchFlag = state;
+    };
+    toggle.run(warning.switchFlag, on);
 }
 
 void QuotationWarningViewController::pushAddWarning()

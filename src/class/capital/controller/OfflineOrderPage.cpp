@@ -9,6 +9,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "class/capital/model/OfflineOrderRules.h"
@@ -53,13 +54,13 @@ void OfflineOrderPage::setOrderHeader(DepositInfoCardView *card, QWidget *detail
 
 void OfflineOrderPage::requestCancel(const ORVNetwork &target)
 {
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<OfflineOrderPage> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         target, [self](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code == CommonResponse::SuccessCode) {
                 if (NavigationController *nav = self->navigationController())
                     nav->popViewController(true);

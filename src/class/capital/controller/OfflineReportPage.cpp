@@ -6,6 +6,7 @@
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "class/capital/model/DepositInfoModel.h"
@@ -102,13 +103,13 @@ void OfflineReportPage::showMissing(int row)
 
 void OfflineReportPage::sendReport(const ORVNetwork &target, std::function<void()> sent)
 {
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<OfflineReportPage> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         target, [self, sent](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code != CommonResponse::SuccessCode) {
                 if (!message.isEmpty())
                     Toast::show(message, self, 2000, Toast::Position::center);

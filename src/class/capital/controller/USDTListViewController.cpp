@@ -5,6 +5,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "class/capital/model/OfflineOrderRules.h"
@@ -117,14 +118,14 @@ void USDTListViewController::createOrder()
                                        [](const DepositChannelModel &n) { return n.u_isselected; });
     if (selected == m_sections[0].cend())
         return;
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<USDTListViewController> self(this);
     ORVNetworkProvider::request<USDTDepositInfoModel>(
         ORVNetwork::addUSDT(selected->id, model->amount),
         [self](const ResponseData<USDTDepositInfoModel> &data, qint64 code, const QString &message) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code == CommonResponse::SuccessCode && data.kind == ResponseData<USDTDepositInfoModel>::Kind::Model) {
                 auto *page = new USDTInfoViewController;
                 page->model = std::make_shared<USDTDepositInfoModel>(*data.model);

@@ -10,6 +10,7 @@
 #include "base/view/BaseView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitIcons.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "class/deposit/model/DepositAmounts.h"
 #include "class/deposit/view/deposit/DepositBinanceCell.h"
@@ -112,11 +113,7 @@ void DepositViewController::setBusy(bool busy)
 {
     // Requests may overlap (a channel tap while an amount's rate is out): the page is busy until the last reply.
     m_busyCount = std::max(0, m_busyCount + (busy ? 1 : -1));
-    setEnabled(m_busyCount == 0);
-    if (m_busyCount > 0)
-        showActivityIndicator(this, Palette::clear());
-    else
-        hideActivityIndicator(this);
+    ScreenLock::setLocked(this, m_busyCount > 0);
 }
 
 void DepositViewController::pushScreen(ViewController *screen)
@@ -432,8 +429,7 @@ void DepositViewController::openTutorial(const QString &address)
         return;
     const DepositScreens::Hooks &hooks = DepositScreens::hooks();
     if (hooks.isAllowedOrigin && hooks.isAllowedOrigin(url) && hooks.openURL) {
-        hooks.openURL(QStringLiteral("tallyvane://qmz/app/browser?url=") +
-                      QString::fromLatin1(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded))));
+        hooks.openURL(url.toString(QUrl::FullyEncoded));
         return;
     }
     if (hooks.openExternalURL)

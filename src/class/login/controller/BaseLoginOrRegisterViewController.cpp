@@ -3,6 +3,7 @@
 #include "SignInServices.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/textfield/CocoaTextField.h"
@@ -70,7 +71,7 @@ bool BaseLoginOrRegisterViewController::finishSignIn(const ResponseData<CommonRe
 void BaseLoginOrRegisterViewController::handleLoginResult(const ResponseData<CommonResponse> &data, qint64 code,
                                                           const QString &msg, CocoaTextField *passwordT)
 {
-    SignInKit::setBusy(this, false);
+    ScreenLock::setLocked(this, false);
     if (finishSignIn(data, code, QStringLiteral("login"), this))
         return;
     if (code == 603 || code == 604) {

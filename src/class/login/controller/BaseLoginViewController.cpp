@@ -4,6 +4,7 @@
 #include "ResetPwdViewController.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/login/view/LoginFormLayout.h"
 #include "class/login/view/LoginTitleView.h"
@@ -71,7 +72,7 @@ void BaseLoginViewController::sendLogin(const QString &mobile, const QString &em
     const QString password = m_passwordT->text();
     if (password.isEmpty())
         return;
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<BaseLoginViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::login(mobile, email, password),

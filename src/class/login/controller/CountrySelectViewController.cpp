@@ -4,6 +4,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/table/SearchListOverlay.h"
 #include "base/view/table/TableViewCell.h"
@@ -61,13 +62,13 @@ void CountrySelectViewController::resizeEvent(QResizeEvent *event)
 
 void CountrySelectViewController::loadRegionCodes()
 {
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<CountrySelectViewController> self(this);
     ORVNetworkProvider::request<RegionModel>(
         ORVNetwork::regionCodeList(), [self](const ResponseData<RegionModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code != CommonResponse::SuccessCode || data.kind != ResponseData<RegionModel>::Kind::List)
                 return;
             self->m_regions = data.list;

@@ -6,6 +6,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/login/manager/UserManager.h"
@@ -105,7 +106,7 @@ void EditPwdViewController::savePassword()
         Toast::show(localized(QStringLiteral("MT5_Pwd_No_Account")), this, 2000, Toast::Position::center);
         return;
     }
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<EditPwdViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         isMt5() ? ORVNetwork::changeMTAccountPwd(*m_mt5AccountId, oldPassword, newPassword)
@@ -118,7 +119,7 @@ void EditPwdViewController::savePassword()
 
 void EditPwdViewController::finished(qint64 code, const QString &message)
 {
-    SignInKit::setBusy(this, false);
+    ScreenLock::setLocked(this, false);
     QPointer<EditPwdViewController> self(this);
     if (isMt5()) {
         if (!message.isEmpty())

@@ -6,6 +6,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/login/manager/UserManager.h"
@@ -95,14 +96,14 @@ void NickNameViewController::saveNickname()
     case ProfileRules::NicknameVerdict::send:
         break;
     }
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<NickNameViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::updateUserInfo(std::nullopt, text, std::nullopt),
         [self, text](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
             if (!self)
                 return;
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code != CommonResponse::SuccessCode) {
                 if (!message.isEmpty())
                     Toast::show(message, self, 2000, Toast::Position::center);

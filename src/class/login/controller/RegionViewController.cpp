@@ -5,6 +5,7 @@
 #include "base/popup/AlertActionModel.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "class/login/profile/ProfileRules.h"
 #include "class/login/view/SignInKit.h"
 #include "extension/ui/Palette.h"
@@ -35,13 +36,13 @@ void RegionViewController::viewDidLoad()
 
 void RegionViewController::loadRegions()
 {
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<RegionViewController> self(this);
     ORVNetworkProvider::request<RegionModel>(
         ORVNetwork::avaiableRegionList(), [self](const ResponseData<RegionModel> &data, qint64, const QString &) {
             if (!self)
                 return;
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (data.kind != ResponseData<RegionModel>::Kind::List)
                 return;
             self->setRegions(ProfileRules::tickCurrentRegion(data.list, RunInfo::shared().region().code));

@@ -12,6 +12,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/login/model/PasswordRule.h"
@@ -223,7 +224,7 @@ void RegisterFormViewController::nextAction()
 void RegisterFormViewController::requestRegister(const QString &dest, const QString &password, const QString &code,
                                                  VerifyCodeViewController *screen)
 {
-    SignInKit::setBusy(screen, true);
+    ScreenLock::setLocked(screen, true);
     QPointer<RegisterFormViewController> self(this);
     QPointer<VerifyCodeViewController> codeScreen(screen);
     ORVNetworkProvider::request<CommonResponse>(
@@ -231,7 +232,7 @@ void RegisterFormViewController::requestRegister(const QString &dest, const QStr
                               m_inviteView->inviteT()->text()),
         [self, codeScreen](const ResponseData<CommonResponse> &data, qint64 replyCode, const QString &) {
             if (codeScreen)
-                SignInKit::setBusy(codeScreen, false);
+                ScreenLock::setLocked(codeScreen, false);
             if (!self || !codeScreen)
                 return;
             // A refusal stays on the code screen; the request layer has shown the server's words.

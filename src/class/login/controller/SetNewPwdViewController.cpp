@@ -5,6 +5,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/textfield/CocoaTextField.h"
@@ -68,7 +69,7 @@ void SetNewPwdViewController::confirmAction()
         return;
     }
     const bool byPhone = model->type == CommonVerifyCodeType::phone;
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<SetNewPwdViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::resetPwd(byPhone ? model->dest : QString(), byPhone ? QString() : model->dest, password,
@@ -76,7 +77,7 @@ void SetNewPwdViewController::confirmAction()
         [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
             if (!self)
                 return;
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code != CommonResponse::SuccessCode)
                 return;
             Toast::show(localized(QStringLiteral("Msg_Successful")), self->window(), 2000, Toast::Position::center);

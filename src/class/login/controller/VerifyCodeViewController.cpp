@@ -2,6 +2,7 @@
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "class/login/view/CodeInputView.h"
 #include "class/login/view/LoginTitleView.h"
 #include "class/login/view/SignInKit.h"
@@ -80,14 +81,14 @@ void VerifyCodeViewController::sendCode()
 {
     if (!model)
         return;
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<VerifyCodeViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::sendCode(model->dest, model->type),
         [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
             if (!self)
                 return;
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code == CommonResponse::SuccessCode) {
                 self->startCountdown();
                 return;

@@ -50,19 +50,6 @@ KitButton *makeBackButton(std::function<void()> action, QWidget *parent)
     return b;
 }
 
-void setBusy(QWidget *view, bool busy)
-{
-    if (busy)
-        showActivityIndicator(view, Palette::clear());
-    else
-        hideActivityIndicator(view);
-}
-
-bool isBusy(QWidget *view)
-{
-    return activityIndicator(view) != nullptr;
-}
-
 QLabel *addRuleTip(QWidget *header, const QString &text)
 {
     auto *tip = new QLabel(text, header);

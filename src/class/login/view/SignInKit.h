@@ -23,7 +23,5 @@ KitButton *makeBackButton(std::function<void()> action, QWidget *parent = nullpt
 // While a request is in flight the view takes no touches and shows the indicator in its centre.
 // The grey rule text that fills a form's table header, 15 points in from every side.
 QLabel *addRuleTip(QWidget *header, const QString &text);
-void setBusy(QWidget *view, bool busy);
-bool isBusy(QWidget *view);
 
 } // namespace SignInKit

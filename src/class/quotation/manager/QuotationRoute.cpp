@@ -1,8 +1,8 @@
 #include "QuotationRoute.h"
 
+#include "network/LinkQuery.h"
 #include "platform/Logging.h"
-
-#include <QUrl>
+#include "tool/router/LinkPolicy.h"
 
 namespace QuotationRoute {
 
@@ -16,8 +16,7 @@ std::function<void(const QString &)> &opener()
 
 QString withQuery(const QString &url, const QString &key, const QString &value)
 {
-    const QChar joiner = url.contains(u'?') ? u'&' : u'?';
-    return url + joiner + key + u'=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return LinkQuery::append(url, {{key, value}});
 }
 
 QString detailURL(const QString &symbolCode)
@@ -35,7 +34,7 @@ void open(const QString &url)
     if (opener())
         opener()(url);
     else
-        LOG(LogLevel::Info, "no router for", url);
+        LOG(LogLevel::Info, "no router for", LinkPolicy::loggable(url));
 }
 
 } // namespace QuotationRoute

@@ -4,6 +4,7 @@
 #include "TradeScreens.h"
 
 #include "base/navigation/NavigationController.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/scroll/RefreshControl.h"
@@ -158,11 +159,10 @@ void PendingViewController::didSelectRow(TableView *, IndexPath indexPath)
 void PendingViewController::cancelPendingOrder(const PendingModel &order)
 {
     // The whole window waits for the answer, so a second tap cannot send a second cancel.
-    QPointer<QWidget> host(window());
-    showActivityIndicator(host, Palette::clear());
-    TradeScreens::requests().cancelPending(order.orderId, [host, order](qint64 code, const QString &msg) {
-        if (host)
-            hideActivityIndicator(host);
+    auto lock = ScreenLock::hold(window());
+    TradeScreens::requests().cancelPending(order.orderId, [lock, order](qint64 code, const QString &msg) {
+        QPointer<QWidget> host = lock->view();
+        lock->release();
         if (code == 200) {
             NotificationCenter::shared().post(CommonNotificationType::updatePendingList,
                                               PendingListReducer::removed(order));

@@ -6,6 +6,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitImage.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/scroll/RefreshControl.h"
@@ -140,26 +141,23 @@ void PositionViewController::publish(const PositionModel &position)
         AttributedString(localized(QStringLiteral("Genius_Alert_Text1")),
                          AlertActionCardPopupView::defaultContentAttributes()),
         {AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
-         AlertActionModel{localized(QStringLiteral("Genius_Order_Publish")), AlertActionType::sure,
-                          [self, manager, orderId] {
-                              if (!self)
-                                  return;
-                              QWidget *host = self->window();
-                              showActivityIndicator(host, Palette::clear());
-                              QPointer<QWidget> weakHost(host);
-                              TradeScreens::requests().publishOrder(
-                                  orderId, [weakHost, self, manager](qint64 code, const QString &) {
-                                      if (weakHost)
-                                          hideActivityIndicator(weakHost);
-                                      if (code != 200)
-                                          return;
-                                      if (weakHost)
-                                          Toast::show(localized(QStringLiteral("Msg_Successful")), weakHost, 2000,
-                                                      Toast::Position::center);
-                                      if (self && manager)
-                                          manager->refresh();
-                                  });
-                          }}});
+         AlertActionModel{
+             localized(QStringLiteral("Genius_Order_Publish")), AlertActionType::sure, [self, manager, orderId] {
+                 if (!self)
+                     return;
+                 auto lock = ScreenLock::hold(self->window());
+                 TradeScreens::requests().publishOrder(orderId, [lock, self, manager](qint64 code, const QString &) {
+                     QPointer<QWidget> weakHost = lock->view();
+                     lock->release();
+                     if (code != 200)
+                         return;
+                     if (weakHost)
+                         Toast::show(localized(QStringLiteral("Msg_Successful")), weakHost, 2000,
+                                     Toast::Position::center);
+                     if (self && manager)
+                         manager->refresh();
+                 });
+             }}});
     alert->type = 0;
     alert->showInQueue();
 }

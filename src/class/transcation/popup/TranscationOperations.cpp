@@ -1,45 +1,17 @@
 #include "TranscationOperations.h"
 
 #include "TranscationPopups.h"
-#include "base/view/ViewExtensions.h"
+#include "base/view/ScreenLock.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/transcation/model/CloseRules.h"
-#include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace {
-
-// The top screen stops taking touches and shows the activity indicator until unlocked.
-class ScreenLock
-{
-public:
-    ScreenLock()
-    {
-        const auto &s = TranscationPopups::services();
-        m_screen = s.topViewController ? s.topViewController() : nullptr;
-        if (!m_screen)
-            return;
-        m_screen->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        showActivityIndicator(m_screen, Palette::clear());
-    }
-    void unlock()
-    {
-        if (!m_screen)
-            return;
-        m_screen->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        hideActivityIndicator(m_screen);
-        m_screen = nullptr;
-    }
-
-private:
-    QPointer<QWidget> m_screen;
-};
 
 void toast(const QString &text)
 {
@@ -59,11 +31,13 @@ bool refuseStale(const QString &symbol)
 // Sends the target with the screen locked; done hears whether the server took it.
 void send(const ORVNetwork &target, std::function<void(bool ok)> answered)
 {
-    auto lock = std::make_shared<ScreenLock>();
+    // The screen in front when the order goes out is the one unlocked by the reply.
+    const auto &s = TranscationPopups::services();
+    auto lock = ScreenLock::hold(s.topViewController ? s.topViewController() : nullptr);
     ORVNetworkProvider::request<CommonResponse>(
         target, [lock, answered](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
             // Unlocked first, whatever follows; the request road has shown a refusal already.
-            lock->unlock();
+            lock->release();
             answered(code == 200);
         });
 }

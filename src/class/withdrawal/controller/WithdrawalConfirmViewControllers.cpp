@@ -12,6 +12,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/BaseView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/view/HorizonalTitleValueView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
@@ -119,14 +120,14 @@ void WithdrawalConfirmViewController::calculateOrder()
     if (!amount || !channel)
         return;
     m_confirmButton->setEnabled(false);
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<WithdrawalConfirmViewController> self(this);
     ORVNetworkProvider::request<WithdrawalCalculateModel>(
         ORVNetwork::calculateWithdrawalOrder(*amount, channel->id),
         [self](const ResponseData<WithdrawalCalculateModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             self->m_confirmButton->setEnabled(true);
             if (code == CommonResponse::SuccessCode && data.kind == ResponseData<WithdrawalCalculateModel>::Kind::Model)
                 self->showConfirmPopup(*data.model);
@@ -192,7 +193,7 @@ void WithdrawalConfirmViewController::submitWithdrawal()
     if (!amount || !channel)
         return;
     m_confirmButton->setEnabled(false);
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<WithdrawalConfirmViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::withdrawal(*amount, channel->id),
@@ -207,7 +208,7 @@ void WithdrawalConfirmViewController::handleWithdrawalResult(QPointer<Withdrawal
 {
     // The page counts only while it is still on its stack.
     WithdrawalConfirmViewController *still = page && page->navigationController() ? page.data() : nullptr;
-    WithdrawalScreens::setBusy(page, false);
+    ScreenLock::setLocked(page, false);
     if (code == CommonResponse::SuccessCode) {
         if (AccountManager *accounts = AccountManager::shared())
             accounts->refresh();

@@ -5,6 +5,7 @@
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
@@ -86,14 +87,14 @@ void WithdrawalRecordsViewController::showCancelAlert(const QString &withdrawNo)
 
 void WithdrawalRecordsViewController::cancelWithdraw(const QString &withdrawNo)
 {
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<WithdrawalRecordsViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::cancelWithdraw(withdrawNo),
         [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             // The revoked order moves and others may have changed: the list starts over from its first page.
             if (code == CommonResponse::SuccessCode) {
                 // The refund is back in the account: its figures follow at once, not at the next timer.

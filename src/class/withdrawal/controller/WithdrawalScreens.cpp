@@ -4,7 +4,6 @@
 #include "WithdrawalRecordsViewController.h"
 #include "WithdrawalViewController.h"
 #include "base/navigation/NavigationController.h"
-#include "base/view/ActivityIndicatorView.h"
 #include "base/view/Toast.h"
 #include "network/JsonModel.h"
 #include "platform/Localization.h"
@@ -18,7 +17,6 @@ Hooks &stored()
     static Hooks hooks;
     return hooks;
 }
-constexpr const char *busyIndicatorName = "withdrawalBusy";
 } // namespace
 
 void install(Hooks hooks)
@@ -71,32 +69,6 @@ void replaceScreen(ViewController *current, ViewController *page)
     std::erase(stack, current);
     stack.push_back(page);
     nav->setViewControllers(stack, true);
-}
-
-void setBusy(QWidget *screen, bool busy)
-{
-    if (!screen)
-        return;
-    screen->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
-    auto *indicator =
-        screen->findChild<ActivityIndicatorView *>(QLatin1String(busyIndicatorName), Qt::FindDirectChildrenOnly);
-    if (!busy) {
-        if (indicator) {
-            indicator->stopAnimating();
-            indicator->deleteLater();
-            indicator->setObjectName(QString());
-        }
-        return;
-    }
-    if (!indicator) {
-        indicator = new ActivityIndicatorView(screen);
-        indicator->setObjectName(QLatin1String(busyIndicatorName));
-    }
-    indicator->resize(indicator->sizeHint());
-    indicator->move((screen->width() - indicator->width()) / 2, (screen->height() - indicator->height()) / 2);
-    indicator->show();
-    indicator->raise();
-    indicator->startAnimating();
 }
 
 void showFormNotAvailable(QWidget *over, const QString &serverMessage)

@@ -33,8 +33,6 @@ using Factory = std::function<QWidget *(const QVariantMap &)>;
 // "WithdrawalRecordsViewController".
 std::vector<std::pair<QString, Factory>> routeScreens();
 
-// Blocks a screen's touches and shows the activity indicator in its centre, or releases it.
-void setBusy(QWidget *screen, bool busy);
 // Puts page in place of current on its navigation stack, so that back skips current; page is deleted when current
 // is on no stack.
 void replaceScreen(ViewController *current, ViewController *page);

@@ -9,6 +9,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionTextFoldingPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
 #include "class/withdrawal/model/WithdrawalBeneficiaryCheck.h"
@@ -146,7 +147,7 @@ void WithdrawalViewController::loadPageData()
     if (firstLoad)
         showPageLoad(this, PageLoadConfig::loading(), Palette::lightBackground());
     else
-        WithdrawalScreens::setBusy(this, true);
+        ScreenLock::setLocked(this, true);
     const int generation = ++m_loadGeneration;
     if (!channel) {
         handleLoaded(firstLoad);
@@ -186,7 +187,7 @@ void WithdrawalViewController::handleLoaded(bool firstLoad)
     if (firstLoad)
         hidePageLoad(this);
     else
-        WithdrawalScreens::setBusy(this, false);
+        ScreenLock::setLocked(this, false);
     m_cardView->setPageInfo(m_pageInfoModel);
     m_cardView->setFeeInfo(m_feeInfoModel);
     showTipsFooter();
@@ -271,14 +272,14 @@ void WithdrawalViewController::proceedWithChannel()
 
 void WithdrawalViewController::checkEpayBeneficiary()
 {
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<WithdrawalViewController> self(this);
     ORVNetworkProvider::request<WithdrawalInfoModel>(
         ORVNetwork::withdrawalAccountInfo(),
         [self](const ResponseData<WithdrawalInfoModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             const auto route = WithdrawalBeneficiaryCheck::route(data, code);
             if (route.next == WithdrawalBeneficiaryCheck::Next::confirm)
                 pushConfirm<WithdrawalEpayInfoViewController>(self->navigationController(), route.record);
@@ -291,14 +292,14 @@ void WithdrawalViewController::checkEpayBeneficiary()
 
 void WithdrawalViewController::checkZotaBankAccount()
 {
-    WithdrawalScreens::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     QPointer<WithdrawalViewController> self(this);
     ORVNetworkProvider::request<WithdrawalZotaInfoModel>(
         ORVNetwork::checkZotaAccount(),
         [self](const ResponseData<WithdrawalZotaInfoModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            WithdrawalScreens::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             const auto route = WithdrawalBeneficiaryCheck::route(data, code);
             if (route.next == WithdrawalBeneficiaryCheck::Next::confirm)
                 pushConfirm<WithdrawalZotaInfoViewController>(self->navigationController(), route.record);

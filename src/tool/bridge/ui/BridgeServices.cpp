@@ -4,6 +4,7 @@
 #include "base/popup/AlertController.h"
 #include "base/popup/PhotoPicker.h"
 #include "base/popup/ShareSheet.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/image/ImageViewer.h"
@@ -38,12 +39,7 @@ void defaultToast(QWidget *over, const QString &text)
 // The busy cover: the view takes no input and shows the activity indicator in its centre.
 void defaultActivity(QWidget *over, bool shown)
 {
-    if (!over)
-        return;
-    if (shown)
-        showActivityIndicator(over, Palette::clear());
-    else
-        hideActivityIndicator(over);
+    ScreenLock::setLocked(over, shown);
 }
 
 CommonAlertActionModel::Style styleOf(const BridgeAlertAction &action)

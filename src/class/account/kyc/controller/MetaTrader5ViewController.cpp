@@ -10,6 +10,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/login/controller/EditPwdViewController.h"
@@ -96,7 +97,7 @@ void MetaTrader5ViewController::sendMetaTrader5Request(RequestKind kind)
     QPointer<QWidget> top = KeyWindow::topViewController();
     if (top) {
         top->setEnabled(false);
-        SignInKit::setBusy(top, true);
+        ScreenLock::setLocked(top, true);
     }
     const ORVNetwork target = kind == RequestKind::sms     ? ORVNetwork::mtAccountPwdByPhone(accountId)
                               : kind == RequestKind::email ? ORVNetwork::mtAccountPwdByEmail(accountId)
@@ -105,7 +106,7 @@ void MetaTrader5ViewController::sendMetaTrader5Request(RequestKind kind)
         target, [top](const ResponseData<CommonResponse> &, qint64, const QString &message) {
             if (top) {
                 top->setEnabled(true);
-                SignInKit::setBusy(top, false);
+                ScreenLock::setLocked(top, false);
             }
             if (!message.isEmpty())
                 if (QWidget *front = KeyWindow::topViewController())

@@ -12,6 +12,7 @@
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitAnimation.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/picker/DatePickerViewController.h"
@@ -176,7 +177,7 @@ void OpenLiveUserInfoFillViewController::requestPageInfo()
 {
     if (!m_region)
         return;
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     setEnabled(false);
     QPointer<OpenLiveUserInfoFillViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
@@ -185,7 +186,7 @@ void OpenLiveUserInfoFillViewController::requestPageInfo()
             if (!self)
                 return;
             self->setEnabled(true);
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (code != CommonResponse::SuccessCode || !data.envelope.data.isObject())
                 return;
             self->m_model.applyPageInfo(data.envelope.data.toObject());
@@ -474,7 +475,7 @@ void OpenLiveUserInfoFillViewController::submit()
 {
     QPointer<QWidget> top = KeyWindow::topViewController();
     if (top) {
-        SignInKit::setBusy(top, true);
+        ScreenLock::setLocked(top, true);
         top->setEnabled(false);
     }
     QPointer<OpenLiveUserInfoFillViewController> self(this);
@@ -484,7 +485,7 @@ void OpenLiveUserInfoFillViewController::submit()
         [self, top](const ResponseData<CommonResponse> &, qint64 code, const QString &message) {
             if (top) {
                 top->setEnabled(true);
-                SignInKit::setBusy(top, false);
+                ScreenLock::setLocked(top, false);
             }
             if (self)
                 self->handleSubmitResult(code, message);
@@ -506,7 +507,7 @@ void OpenLiveUserInfoFillViewController::handleSubmitResult(qint64 code, const Q
         return;
     }
     setEnabled(true);
-    SignInKit::setBusy(this, false);
+    ScreenLock::setLocked(this, false);
     if (code == DocumentBoundCode) {
         auto *alert = new AlertActionPopupView(
             localized(QStringLiteral("Setting_Logout_Alert_Title")),

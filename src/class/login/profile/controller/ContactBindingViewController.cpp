@@ -4,6 +4,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "base/view/textfield/CodeButton.h"
@@ -192,7 +193,7 @@ void ContactBindingViewController::valueChanged()
 
 void ContactBindingViewController::nextAction()
 {
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     setEnabled(false);
     QPointer<ContactBindingViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
@@ -205,7 +206,7 @@ void ContactBindingViewController::nextAction()
 void ContactBindingViewController::handleContactUpdateResult(qint64 code)
 {
     setEnabled(true);
-    SignInKit::setBusy(this, false);
+    ScreenLock::setLocked(this, false);
     // Refusals: the request layer has shown the server's words; everything typed stays.
     if (code != CommonResponse::SuccessCode)
         return;

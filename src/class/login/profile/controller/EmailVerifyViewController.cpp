@@ -5,6 +5,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "base/view/textfield/CodeButton.h"
@@ -124,7 +125,7 @@ void EmailVerifyViewController::nextAction()
         m_codeCell->showError(localized(QStringLiteral("Login_Msg_CodeLength_Min")));
         return;
     }
-    SignInKit::setBusy(this, true);
+    ScreenLock::setLocked(this, true);
     setEnabled(false);
     QPointer<EmailVerifyViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
@@ -133,7 +134,7 @@ void EmailVerifyViewController::nextAction()
             if (!self)
                 return;
             self->setEnabled(true);
-            SignInKit::setBusy(self, false);
+            ScreenLock::setLocked(self, false);
             if (reply == 630 || reply == 631) {
                 // The request layer has shown the server's words; the row only marks itself.
                 if (self->m_codeCell)

@@ -4,9 +4,12 @@
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/cell/setting/BaseTextIndicatorCell.h"
+#include "base/model/OptimisticToggle.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/login/UserSession.h"
 #include "class/login/manager/UserManager.h"
@@ -16,6 +19,7 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/config/ui/CommonSwitchToggle.h"
 #include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
@@ -50,13 +54,8 @@ void TradeSettingViewController::viewDidLoad()
     QPointer<TradeSettingViewController> self(this);
     TradeSettingActions actions;
     actions.setAutoFollow = [self](bool on) {
-        if (!self)
-            return;
-        self->setBusy(true);
-        CommonSwitchManager::shared().updateSwitch(CommonSwitchType::autoFollow, on, [self] {
-            if (self)
-                self->setBusy(false);
-        });
+        if (self)
+            self->setAutoFollow(on);
     };
     actions.openTradeGuide = [self] {
         if (self && TradeSettingScreens::hooks().openTradeGuide)
@@ -67,13 +66,46 @@ void TradeSettingViewController::viewDidLoad()
     loadLeverages(true);
 }
 
+std::optional<IndexPath> TradeSettingViewController::autoFollowRow() const
+{
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        const auto &rows = m_sections[s].datas;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const auto *toggle = std::get_if<BaseCellSwitchModel>(&rows[r]);
+            if (toggle && toggle->settings.value(kTradeSettingKey) == kTradeSettingAutoFollow)
+                return IndexPath{int(s), int(r)};
+        }
+    }
+    return std::nullopt;
+}
+
+void TradeSettingViewController::setAutoFollow(bool on)
+{
+    const std::optional<IndexPath> at = autoFollowRow();
+    if (!at)
+        return;
+    QPointer<TradeSettingViewController> self(this);
+    OptimisticToggle<bool> toggle;
+    toggle.show = [self, at](bool state) {
+        auto *cell = self ? qobject_cast<BaseTextSwitchCell *>(self->orv_table()->cellForRow(*at)) : nullptr;
+        if (cell)
+            cell->switchView()->setOn(state);
+    };
+    // The screen takes no second flip until the answer.
+    toggle.send = CommonSwitchToggle::send(CommonSwitchType::autoFollow, self.data());
+    toggle.commit = [self, at](bool state) {
+        if (!self)
+            return;
+        auto &row =
+            std::get<BaseCellSwitchModel>(self->m_sections[std::size_t(at->section)].datas[std::size_t(at->row)]);
+        row.on = state;
+    };
+    toggle.run(!on, on);
+}
+
 void TradeSettingViewController::setBusy(bool busy)
 {
-    setEnabled(!busy);
-    if (busy)
-        showActivityIndicator(this, Palette::clear());
-    else
-        hideActivityIndicator(this);
+    ScreenLock::setLocked(this, busy);
 }
 
 void TradeSettingViewController::loadLeverages(bool first)

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 #include <vector>
 
 // The trade settings: quick order and quick close kept on the phone, the account's leverage as chips, the
@@ -23,6 +25,8 @@ public:
     void loadLeverages(bool first);
     void chooseLeverage(bool current, const QString &proportion);
     void updateLeverage(const QString &proportion);
+    // The copy-trading switch, flipped by the user: shown at once, sent, flipped back when refused.
+    void setAutoFollow(bool on);
 
     int numberOfSections(TableView *) override { return int(m_sections.size()); }
     int numberOfRows(TableView *table, int section) override;
@@ -37,6 +41,7 @@ protected:
 
 private:
     const BaseCellModelProtocol *row(IndexPath indexPath) const;
+    std::optional<IndexPath> autoFollowRow() const;
     void setBusy(bool busy);
 
     QList<LeverageModel> m_leverages;

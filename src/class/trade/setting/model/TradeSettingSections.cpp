@@ -21,7 +21,10 @@ std::vector<BaseSectionModel> tradeSettingSections(TradeSettingStore store, cons
     if (genius && genius->master) {
         BaseSectionModel copy{localized(QStringLiteral("Setting_Genius")), {}};
         copy.datas.push_back(BaseCellSwitchModel{localized(QStringLiteral("Setting_Genius_Follow")),
-                                                 genius->autoFollowFlag, switchCell, actions.setAutoFollow});
+                                                 genius->autoFollowFlag,
+                                                 switchCell,
+                                                 actions.setAutoFollow,
+                                                 {{kTradeSettingKey, kTradeSettingAutoFollow}}});
         sections.push_back(std::move(copy));
     }
 

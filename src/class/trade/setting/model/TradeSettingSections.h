@@ -22,3 +22,6 @@ std::vector<BaseSectionModel> tradeSettingSections(TradeSettingStore store, cons
                                                    TradeSettingActions actions);
 
 inline const QString kTradeSettingLeverageCellId = QStringLiteral("TradeSettingLeverageCell");
+// The copy-trading row carries this key in its settings.
+inline const QString kTradeSettingKey = QStringLiteral("key");
+inline const QString kTradeSettingAutoFollow = QStringLiteral("autoFollow");

@@ -4,6 +4,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "class/withdrawal/beneficiary/view/WithdrawalFillCells.h"
 #include "class/withdrawal/beneficiary/view/WithdrawalFillSectionViews.h"
@@ -236,7 +237,7 @@ void WithdrawalFillFormViewController::didSelectItem(CollectionView *, IndexPath
 
 void WithdrawalFillFormViewController::setBusy(bool busy)
 {
-    WithdrawalScreens::setBusy(this, busy);
+    ScreenLock::setLocked(this, busy);
 }
 
 void WithdrawalFillFormViewController::leaveFor(ViewController *page)
