@@ -1,4 +1,5 @@
 #include "base/controller/NavigationItem.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/login/UserSession.h"
@@ -9,7 +10,6 @@
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QTest>
 

@@ -6,10 +6,10 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 #include <QTimer>

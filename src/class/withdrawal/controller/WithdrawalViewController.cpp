@@ -10,6 +10,7 @@
 #include "base/popup/AlertActionTextFoldingPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
 #include "class/withdrawal/model/WithdrawalBeneficiaryCheck.h"
 #include "class/withdrawal/model/WithdrawalEpayTempInfo.h"
@@ -24,7 +25,6 @@
 #include "platform/Localization.h"
 #include "tool/config/CommonFrontConfigType.h"
 #include "tool/config/FrontConfigModel.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

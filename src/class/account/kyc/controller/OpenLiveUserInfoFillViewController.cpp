@@ -14,6 +14,8 @@
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadConfig.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/picker/DatePickerViewController.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/account/kyc/popup/KycSuccessAlert.h"
@@ -29,8 +31,6 @@
 #include "network/H5Url.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadConfig.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QCoreApplication>
 #include <QPointer>

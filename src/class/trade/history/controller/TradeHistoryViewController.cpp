@@ -3,6 +3,7 @@
 #include "PositionCloseDetailViewController.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/selected/CommonSelectedView.h"
 #include "class/login/UserSession.h"
@@ -13,7 +14,6 @@
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "quandel/QDLDeviceInfo.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

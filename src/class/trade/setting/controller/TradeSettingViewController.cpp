@@ -7,6 +7,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/login/UserSession.h"
 #include "class/login/manager/UserManager.h"
@@ -16,7 +17,6 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QPointer>
