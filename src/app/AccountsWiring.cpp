@@ -3,7 +3,6 @@
 #include "CommonClass.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/ViewExtensions.h"
-#include "class/login/UserSession.h"
 #include "class/transcation/popup/TranscationPopups.h"
 #include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
@@ -12,6 +11,7 @@
 #include "router/Router.h"
 #include "router/RouterHost.h"
 #include "tool/bridge/ui/BridgeServices.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -25,7 +25,6 @@
 #include "class/home/floating/view/FloatingWindowTransition.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
-#include "class/login/UserSession.h"
 #include "class/login/controller/LoginScreens.h"
 #include "class/login/controller/ProfileScreens.h"
 #include "class/login/controller/SignInServices.h"
@@ -64,6 +63,7 @@
 #include "tool/desktop/ui/DesktopEntries.h"
 #include "tool/pagehost/ui/PageHostEntry.h"
 #include "tool/sdk/LocalSdks.h"
+#include "tool/session/UserSession.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -74,6 +74,8 @@
 AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     : QObject(parent)
 {
+    // The tools read the session through its interface; the login feature's user manager is the session.
+    UserSession::install([]() -> UserSession & { return UserManager::shared(); });
     if (!services.journal)
         services.journal = std::make_shared<QStringList>();
     if (!services.appEvents || !services.attribution || !services.messaging || !services.chat || !services.tracking) {

@@ -9,10 +9,10 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/trade/model/PendingListReducer.h"
 #include "extension/ui/Palette.h"
 #include "platform/NotificationCenter.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 

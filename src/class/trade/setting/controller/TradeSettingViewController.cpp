@@ -9,7 +9,6 @@
 #include "base/view/ViewExtensions.h"
 #include "base/view/loading/PageLoadView.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/login/manager/UserManager.h"
 #include "class/trade/setting/model/LeverageRule.h"
 #include "class/trade/setting/view/TradeSettingLeverageCell.h"
@@ -17,6 +16,7 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/session/UserSession.h"
 
 #include <QLabel>
 #include <QPointer>
