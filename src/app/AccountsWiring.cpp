@@ -6,7 +6,6 @@
 #include "base/view/ViewExtensions.h"
 #include "class/account/kyc/controller/KycScreens.h"
 #include "class/account/manager/AccountAnalytics.h"
-#include "class/login/UserSession.h"
 #include "class/transcation/popup/TranscationPopups.h"
 #include "network/RequestContext.h"
 #include "network/socket/QuotationSocket.h"
@@ -16,6 +15,7 @@
 #include "router/RouterHost.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/sdk/AttributionSdk.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 #include <QWidget>

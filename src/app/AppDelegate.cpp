@@ -2,7 +2,6 @@
 
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
-#include "class/login/UserSession.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
 #include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
@@ -16,6 +15,7 @@
 #include "tool/config/RunInfo.h"
 #include "tool/config/ScreenBrightManager.h"
 #include "tool/sdk/LocalSdks.h"
+#include "tool/session/UserSession.h"
 #include "tool/shell/Reachability.h"
 #include "tool/shell/ShellApi.h"
 

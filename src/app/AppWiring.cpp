@@ -13,7 +13,7 @@
 #include "TranscationWiring.h"
 #include "WebWiring.h"
 #include "base/view/image/ImageLoader.h"
-#include "class/login/UserSession.h"
+#include "class/login/manager/UserManager.h"
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -24,12 +24,15 @@
 #include "tool/desktop/ui/DesktopEntries.h"
 #include "tool/pagehost/ui/PageHostEntry.h"
 #include "tool/sdk/LocalSdks.h"
+#include "tool/session/UserSession.h"
 
 #include <QStandardPaths>
 
 AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     : QObject(parent)
 {
+    // The tools read the session through its interface; the login feature's user manager is the session.
+    UserSession::install([]() -> UserSession & { return UserManager::shared(); });
     if (!services.journal)
         services.journal = std::make_shared<QStringList>();
     if (!services.appEvents || !services.attribution || !services.messaging || !services.chat || !services.tracking) {

@@ -1,9 +1,9 @@
 #include "BonusInfoWiring.h"
 
-#include "class/login/UserSession.h"
 #include "network/JsonModel.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/NotificationCenter.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 

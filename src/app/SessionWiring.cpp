@@ -5,7 +5,6 @@
 #include "base/controller/ViewController.h"
 #include "base/navigation/NavigationController.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/login/controller/LoginScreens.h"
 #include "class/login/controller/ProfileScreens.h"
 #include "class/login/controller/SignInServices.h"
@@ -13,6 +12,7 @@
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "tool/sdk/AttributionSdk.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -5,7 +5,6 @@
 #include "WebViewLoader.h"
 #include "base/controller/ViewController.h"
 #include "class/account/manager/AccountAnalytics.h"
-#include "class/login/UserSession.h"
 #include "class/login/manager/UserManager.h"
 #include "network/GeneralParameters.h"
 #include "network/ORVNetwork.h"
@@ -14,6 +13,7 @@
 #include "router/RouterHost.h"
 #include "tool/bridge/CompactJson.h"
 #include "tool/bridge/ui/BridgeServices.h"
+#include "tool/session/UserSession.h"
 
 namespace WebWiring {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "class/common/voucher/model/VouchersInfoModel.h"
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
 #include "network/CommonResponse.h"
 #include "network/ResponseTypes.h"
 #include "network/model/CommonTypes.h"
-#include "tool/transcation/model/TranscationSubmitModel.h"
+#include "network/model/TranscationSubmitModel.h"
+#include "network/model/VouchersInfoModel.h"
+#include "network/model/WithdrawalInfoModel.h"
 
 #include <QByteArray>
 #include <QList>

@@ -7,6 +7,8 @@
 #include "base/view/KitButton.h"
 #include "base/view/ReconnectingHintView.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/loading/PageLoadView.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 #include "base/view/scroll/ScrollView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
@@ -30,8 +32,6 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 #include "tool/config/CommonSwitchManager.h"
-#include "tool/loading/view/PageLoadView.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 

@@ -10,13 +10,13 @@
 #include "app/AppWiring.h"
 #include "app/BaseTabBarController.h"
 #include "base/navigation/NavigationController.h"
-#include "class/login/UserSession.h"
 #include "network/ORVNetwork.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/RequestContext.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
 #include "support/core/SandboxLogin.h"
+#include "tool/session/UserSession.h"
 
 #include <QTest>
 

@@ -6,6 +6,7 @@
 #include "base/popup/ShareSheet.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingListContainerView.h"
 #include "base/view/paging/PagingView.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
@@ -33,7 +34,6 @@
 #include "tool/chart/view/YYBOLLPainter.h"
 #include "tool/chart/view/YYKlineView.h"
 #include "tool/chart/view/YYMACDPainter.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -239,10 +239,13 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
 // goes on to the route's own target, as the signed-in table says.
 TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
 {
-    UserSession::setShared(nullptr); // the real session
+    // The real session, as the composition root installs it (the test program's own installation is taken away).
+    UserSession::setShared(nullptr);
+    UserSession::install({});
     if (UserManager::shared().isLoggedIn())
         UserManager::shared().logout();
     launch();
+    ASSERT_EQ(&UserSession::shared(), static_cast<UserSession *>(&UserManager::shared()));
     // The sign-in routes themselves open their screens for a logged-out user, returning to the screen in front.
     for (const auto &[route, screen] : {std::pair{RouterType::login, "LoginViewController"},
                                         std::pair{RouterType::register_, "RegisterViewController"}}) {

@@ -16,9 +16,9 @@
 #include "base/text/HighlightAttributed.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/loading/PageLoadView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 

@@ -3,8 +3,8 @@
 #include "base/controller/BaseTableViewController.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QTest>

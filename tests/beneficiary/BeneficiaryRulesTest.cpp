@@ -3,6 +3,8 @@
 #include "class/withdrawal/beneficiary/model/BankListModel.h"
 #include "class/withdrawal/beneficiary/model/BeneficiaryFormRules.h"
 #include "class/withdrawal/beneficiary/model/EpayCountryCode.h"
+#include "class/withdrawal/model/WithdrawalInfoRows.h"
+#include "network/model/WithdrawalInfoModel.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 
@@ -335,7 +337,7 @@ TEST(BeneficiaryRecords, RegionTitlesDefaultsAndKeys)
     info.branchCode = QStringLiteral("DEUTDEFF");
     info.cardNumber = QStringLiteral("DE89370400440532013000");
     QStringList titles;
-    const auto sections = info.infoRows(QStringLiteral("DE"));
+    const auto sections = WithdrawalInfoRows::of(info, QStringLiteral("DE"));
     for (const auto &row : sections[0])
         titles.append(row.value(QStringLiteral("title")));
     EXPECT_TRUE(titles.contains(QStringLiteral("SWIFT Code")));

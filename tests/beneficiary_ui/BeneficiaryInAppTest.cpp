@@ -3,6 +3,7 @@
 #include "app/router/Router.h"
 #include "base/popup/AlertController.h"
 #include "base/popup/TextSheetPopupView.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/picker/DatePickerViewController.h"
 #include "base/view/picker/DateWheelPicker.h"
 #include "base/view/picker/PickerWheel.h"
@@ -20,7 +21,6 @@
 #include "platform/Logging.h"
 #include "support/QStringPrinter.h"
 #include "tool/config/RunInfo.h"
-#include "tool/loading/view/PageLoadView.h"
 #include "withdraw_ui/WithdrawAppSandbox.h"
 
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 #include "HistorySources.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 #include "extension/ui/Fonts.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/RequestContext.h"
@@ -8,7 +9,6 @@
 #include "tool/chart/view/KLineChartSegmentView.h"
 #include "tool/chart/view/KLineChartView.h"
 #include "tool/chart/view/YYKlineView.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
 #include <QTcpServer>

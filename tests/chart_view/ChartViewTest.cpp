@@ -1,9 +1,9 @@
 #include "HistorySources.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 #include "support/Screenshots.h"
 #include "tool/chart/view/KLineChartSegmentView.h"
 #include "tool/chart/view/KLineChartView.h"
 #include "tool/segment/view/CommonSegmentView.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include "tool/chart/view/YYBOLLPainter.h"
 #include "tool/chart/view/YYCandlePainter.h"

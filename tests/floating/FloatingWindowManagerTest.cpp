@@ -1,9 +1,9 @@
 #include "class/home/floating/manager/FloatingWindowManager.h"
 
 #include "QtPrinters.h"
-#include "class/login/UserSession.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "tool/session/UserSession.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "base/cell/BaseTextSwitchCell.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/home/floating/controller/FloatingWindowListViewController.h"
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
@@ -7,7 +8,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/Screenshots.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 

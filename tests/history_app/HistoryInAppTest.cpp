@@ -4,6 +4,7 @@
 #include "base/popup/ShareSheet.h"
 #include "base/view/KitButton.h"
 #include "base/view/label/EdgeLabel.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/selected/CommonSelectedCell.h"
 #include "base/view/selected/CommonSelectedView.h"
@@ -27,7 +28,6 @@
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QJsonArray>
 #include <QLabel>

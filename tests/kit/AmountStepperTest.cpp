@@ -1,6 +1,6 @@
+#include "base/view/keyboard/KeyboardView.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
-#include "tool/transcation/view/KeyboardView.h"
 
 #include <QTimer>
 

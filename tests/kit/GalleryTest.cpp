@@ -13,6 +13,7 @@
 #include "base/view/ImageTextView.h"
 #include "base/view/KitIcons.h"
 #include "base/view/form/FormView.h"
+#include "base/view/keyboard/KeyboardView.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/selected/CommonSelectedView.h"
 #include "base/view/switch/SwitchTextView.h"
@@ -26,7 +27,6 @@
 #include "tool/segment/view/CommonSegmentViewForRank.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
-#include "tool/transcation/view/KeyboardView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
+#include "base/view/keyboard/KeyboardView.h"
+#include "base/view/keyboard/KeyboardViewDelegate.h"
 #include "base/view/textfield/BaseTipTextField.h"
-#include "tool/transcation/view/KeyboardView.h"
-#include "tool/transcation/view/KeyboardViewDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>

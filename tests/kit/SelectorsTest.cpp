@@ -3,6 +3,7 @@
 #include "base/view/KitView.h"
 #include "base/view/form/FormView.h"
 #include "base/view/paging/PagingListContainerView.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 #include "base/view/selected/CommonSelectedCell.h"
 #include "base/view/selected/CommonSelectedView.h"
 #include "extension/ui/Fonts.h"
@@ -10,7 +11,6 @@
 #include "tool/segment/SegmentGeometry.h"
 #include "tool/segment/view/CommonSegmentView.h"
 #include "tool/segment/view/CommonSegmentViewForRank.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "class/login/model/RegionModel.h"
 #include "class/login/model/UserModel.h"
+#include "network/model/RegionModel.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 

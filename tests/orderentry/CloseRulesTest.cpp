@@ -1,6 +1,6 @@
 #include "class/transcation/model/CloseRules.h"
 #include "EurusdOrder.h"
-#include "class/common/voucher/model/VouchersInfoModel.h"
+#include "network/model/VouchersInfoModel.h"
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>

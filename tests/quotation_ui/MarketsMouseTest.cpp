@@ -5,6 +5,8 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/Toast.h"
+#include "base/view/loading/PageLoadView.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationViewController.h"
 #include "class/quotation/controller/add/QuotationAddWatchListViewController.h"
@@ -22,8 +24,6 @@
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
-#include "tool/loading/view/PageLoadView.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QLabel>
 #include <QTest>
@@ -209,7 +209,8 @@ TEST_F(MarketsMouseTest, AddToWatchCategoryPagesShowTheirSymbolsOrTheEmptyPlaceh
     ASSERT_EQ(screen->pages.size(), saved.size() + 1);
 
     auto *forex = screen->pages.first();
-    WAIT_TRUE(forex->isViewLoaded() && forex->orv_table()->visibleCells().size() == std::size_t(saved.first().symbolList.size()));
+    WAIT_TRUE(forex->isViewLoaded() &&
+              forex->orv_table()->visibleCells().size() == std::size_t(saved.first().symbolList.size()));
     auto *cell = qobject_cast<QuotationAddWatchListCell *>(forex->orv_table()->cellForRow({0, 0}));
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->nameLabel->text().contains(saved.first().symbolList.first().symbolCode));

@@ -1,5 +1,6 @@
 #include "QuotationSandbox.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/quotation/controller/QuotationViewController.h"
 #include "class/quotation/controller/list/QuotationSymbolListViewController.h"
 #include "class/quotation/controller/list/QuotationWatchListViewController.h"
@@ -7,7 +8,6 @@
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
-#include "tool/loading/view/PageLoadView.h"
 
 namespace {
 

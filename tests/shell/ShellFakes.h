@@ -3,8 +3,8 @@
 #include "app/router/RouteScreens.h"
 #include "app/router/Router.h"
 #include "app/router/RouterHost.h"
-#include "class/login/UserSession.h"
 #include "tool/sdk/LocalSdks.h"
+#include "tool/session/UserSession.h"
 #include "tool/shell/Reachability.h"
 #include "tool/shell/ShellApi.h"
 

@@ -6,6 +6,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/PlainTextSheetPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/view/TitleValueLabelImageView.h"
 #include "base/view/view/TitleValueLabelView.h"
@@ -26,7 +27,6 @@
 #include "support/Screenshots.h"
 #include "tool/chart/view/KLineChartView.h"
 #include "tool/chart/view/YYKlineView.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 

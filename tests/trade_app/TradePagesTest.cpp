@@ -1,7 +1,7 @@
 #include "base/controller/NavigationItem.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/trade/controller/PendingViewController.h"
 #include "class/trade/controller/PositionDetailViewController.h"
 #include "class/trade/controller/PositionViewController.h"
@@ -9,7 +9,7 @@
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
-#include "tool/loading/view/PageLoadView.h"
+#include "tool/session/UserSession.h"
 
 #include <QTest>
 

@@ -1,9 +1,10 @@
 #include "class/withdrawal/model/CommonOrderStatus.h"
 #include "class/withdrawal/model/WithdrawalAuditPlan.h"
 #include "class/withdrawal/model/WithdrawalBeneficiaryCheck.h"
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
+#include "class/withdrawal/model/WithdrawalInfoRows.h"
 #include "class/withdrawal/model/WithdrawalRecordsModel.h"
 #include "class/withdrawal/model/WithdrawalZotaInfoModel.h"
+#include "network/model/WithdrawalInfoModel.h"
 #include "support/QStringPrinter.h"
 
 #include <QJsonDocument>
@@ -193,7 +194,7 @@ TEST(WithdrawalInfoRows, NumbersShowTheirLastFourCharacters)
     epay.cardNumber = QStringLiteral("1234567890123456");
     epay.cardBank = QStringLiteral("Mizuho");
     epay.gender = QStringLiteral("MALE");
-    const auto sections = epay.infoRows(QStringLiteral("JP"));
+    const auto sections = WithdrawalInfoRows::of(epay, QStringLiteral("JP"));
     ASSERT_EQ(sections.size(), 2);
     QStringList basic;
     for (const auto &row : sections[0])
@@ -208,7 +209,7 @@ TEST(WithdrawalInfoRows, NumbersShowTheirLastFourCharacters)
     ASSERT_EQ(zotaRows.size(), 1);
     EXPECT_EQ(zotaRows[0][2].value(QStringLiteral("value")), QStringLiteral("****3210"));
     EXPECT_EQ(zotaRows[0][3].value(QStringLiteral("title")), QStringLiteral("IFSC Code"));
-    EXPECT_EQ(WithdrawalInfoModel::maskedTail(QStringLiteral("1234")), QStringLiteral("1234"));
+    EXPECT_EQ(WithdrawalInfoRows::maskedTail(QStringLiteral("1234")), QStringLiteral("1234"));
 }
 
 } // namespace

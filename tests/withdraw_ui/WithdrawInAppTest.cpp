@@ -2,6 +2,7 @@
 #include "app/router/RouteScreens.h"
 #include "app/router/Router.h"
 #include "base/controller/NavigationItem.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/withdrawal/beneficiary/controller/WithdrawalEpayFillViewController.h"
@@ -16,7 +17,6 @@
 #include "class/withdrawal/view/WithdrawalCardView.h"
 #include "network/ORVNetworkProvider.h"
 #include "support/QStringPrinter.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -3,13 +3,13 @@
 #include "RouteActions.h"
 #include "RouteScreens.h"
 #include "RouterHost.h"
-#include "class/login/UserSession.h"
 #include "network/LinkQuery.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "tool/router/EntryCheck.h"
 #include "tool/router/LinkPolicy.h"
 #include "tool/sdk/AttributionSdk.h"
+#include "tool/session/UserSession.h"
 #include "tool/shell/ShellApi.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "base/cell/BaseEmptyCell.h"
 
+#include "base/view/loading/PageLoadView.h"
 #include "extension/ui/Palette.h"
-#include "tool/loading/view/PageLoadView.h"
 
 BaseEmptyCell::BaseEmptyCell(const QString &reuseIdentifier, QWidget *parent)
     : BaseTableViewCell(reuseIdentifier, parent)

@@ -2,7 +2,7 @@
 
 #include "base/controller/BaseViewController.h"
 #include "base/view/paging/PagingView.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -6,11 +6,11 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "CommonSwitchManager.h"
 
-#include "class/login/UserSession.h"
 #include "platform/NotificationCenter.h"
+#include "tool/session/UserSession.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "class/login/UserSession.h"
+#include "tool/session/UserSession.h"
 #include "tool/shell/ShellApi.h"
 
 #include <QJsonArray>

@@ -1,8 +1,10 @@
 #include "TestHome.h"
 
+#include "class/login/manager/UserManager.h"
 #include "platform/Logging.h"
 #include "platform/SecureStore.h"
 #include "platform/UserDefaults.h"
+#include "tool/session/UserSession.h"
 
 #include <QCoreApplication>
 
@@ -21,4 +23,6 @@ void TestHome::scopeStores() const
     UserDefaults::setStandardFile(dir.filePath(QStringLiteral("user-defaults.ini")));
     SecureStore::setShared(SecureStore::makeMemoryStore());
     Logger::setMinimumLevel(LogLevel::Warning);
+    // The session the composition root installs, for the tests that use the features without the root.
+    UserSession::install([]() -> UserSession & { return UserManager::shared(); });
 }

@@ -11,8 +11,8 @@ public:
     // Sets the XDG variables; construct it before the application object.
     TestHome();
 
-    // Names the application and scopes the defaults file, the secure store and the log level; call it once the
-    // application object exists.
+    // Names the application, scopes the defaults file, the secure store and the log level and installs the session
+    // as the composition root does; call it once the application object exists.
     void scopeStores() const;
 
 private:

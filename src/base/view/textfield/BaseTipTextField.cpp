@@ -1,11 +1,11 @@
 #include "base/view/textfield/BaseTipTextField.h"
 
+#include "base/view/keyboard/KeyboardView.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/textfield/NumberFieldFilter.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
-#include "tool/transcation/view/KeyboardView.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tool/transcation/view/KeyboardViewDelegate.h"
+#include "base/view/keyboard/KeyboardViewDelegate.h"
 
 #include "base/view/BaseView.h"
+#include "base/view/keyboard/KeyboardView.h"
 #include "base/view/textfield/FieldOwners.h"
-#include "tool/transcation/view/KeyboardView.h"
 
 #include <QPointer>
 

@@ -4,10 +4,10 @@
 #include "class/account/model/CapitalModel.h"
 #include "class/account/model/KycInfoModel.h"
 #include "class/account/model/OpenAccountInfoModel.h"
-#include "class/common/voucher/model/VouchersInfoModel.h"
 #include "class/trade/model/PositionModel.h"
 #include "network/CommonResponse.h"
-#include "tool/transcation/model/TranscationSubmitModel.h"
+#include "network/model/TranscationSubmitModel.h"
+#include "network/model/VouchersInfoModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "class/common/voucher/model/VouchersInfoModel.h"
-#include "tool/transcation/model/TranscationSubmitModel.h"
+#include "network/model/TranscationSubmitModel.h"
+#include "network/model/VouchersInfoModel.h"
 
 #include <QString>
 

@@ -4,13 +4,13 @@
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/ScrollView.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

@@ -5,12 +5,12 @@
 #include "USDTInfoViewController.h"
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/capital/model/DepositInfoModel.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

@@ -2,12 +2,12 @@
 
 #include "RemitUserInfoViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/capital/view/DepositInfoCardView.h"
 #include "class/capital/view/RemitAccountInfoView.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

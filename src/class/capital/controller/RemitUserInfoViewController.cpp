@@ -13,12 +13,12 @@
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/capital/model/OfflineOrderRules.h"
 #include "class/capital/view/USDTUserInfoFooterView.h"
-#include "class/login/UserSession.h"
 #include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
+#include "tool/session/UserSession.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,12 +2,12 @@
 
 #include "USDTUserInfoViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/capital/view/DepositInfoCardView.h"
 #include "class/capital/view/USDTInfoReceiverView.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

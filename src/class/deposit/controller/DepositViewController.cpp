@@ -12,6 +12,7 @@
 #include "base/view/KitIcons.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/deposit/model/DepositAmounts.h"
 #include "class/deposit/view/deposit/DepositBinanceCell.h"
 #include "class/deposit/view/deposit/DepositChannelCell.h"
@@ -25,7 +26,6 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QJsonObject>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "base/view/KitIcons.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/deposit/model/DepositAmounts.h"
 #include "class/deposit/view/deposit/DepositBinanceCell.h"
 #include "class/deposit/view/deposit/DepositChannelCell.h"
@@ -26,7 +27,6 @@
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QMouseEvent>

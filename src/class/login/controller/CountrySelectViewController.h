@@ -2,7 +2,7 @@
 
 #include "base/controller/BaseTableViewController.h"
 #include "base/view/table/SearchListOverlay.h"
-#include "class/login/model/RegionModel.h"
+#include "network/model/RegionModel.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/controller/BaseTableViewController.h"
-#include "class/login/model/RegionModel.h"
+#include "network/model/RegionModel.h"
 
 class KitButton;
 

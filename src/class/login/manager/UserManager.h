@@ -1,8 +1,8 @@
 #pragma once
 
-#include "class/login/UserSession.h"
 #include "class/login/model/UserModel.h"
 #include "network/ORVNetworkProvider.h"
+#include "tool/session/UserSession.h"
 
 #include <QObject>
 #include <QPointer>

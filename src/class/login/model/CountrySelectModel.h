@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegionModel.h"
+#include "network/model/RegionModel.h"
 
 #include <QList>
 #include <QStringList>

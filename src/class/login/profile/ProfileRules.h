@@ -1,6 +1,6 @@
 #pragma once
 
-#include "class/login/model/RegionModel.h"
+#include "network/model/RegionModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/view/loading/PageLoadConfig.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadConfig.h"
 
 #include <functional>
 

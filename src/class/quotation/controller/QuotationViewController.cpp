@@ -5,6 +5,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/quotation/controller/QuotationPageState.h"
 #include "class/quotation/controller/list/QuotationSymbolListViewController.h"
 #include "class/quotation/controller/list/QuotationWatchListViewController.h"
@@ -18,7 +19,6 @@
 #include "network/socket/WebSockset.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QHBoxLayout>
 

@@ -7,13 +7,13 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/trade/model/PendingListReducer.h"
 #include "extension/ui/Palette.h"
 #include "platform/NotificationCenter.h"
-#include "tool/loading/view/PageLoadView.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 

@@ -4,12 +4,12 @@
 
 #include "base/cell/BaseTextCell.h"
 #include "base/layout/AnchorLayout.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/trade/view/detail/PositionDetailDataView.h"
 #include "class/trade/view/detail/PositionDetailProfitView.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
 #include "tool/chart/view/KLineChartView.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

@@ -9,11 +9,11 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

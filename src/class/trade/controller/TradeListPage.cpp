@@ -4,11 +4,11 @@
 
 #include "base/KitScreen.h"
 #include "base/cell/BaseEmptyCell.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "extension/ui/Palette.h"
 #include "quandel/QDLDeviceInfo.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

@@ -8,12 +8,12 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/trade/view/trade/TradeCardView.h"
 #include "class/trade/view/trade/unlogin/TradeUnloginView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
+#include "tool/session/UserSession.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "CloseRules.h"
 
-#include "class/common/voucher/model/VouchersInfoModel.h"
 #include "extension/DecimalText.h"
 #include "extension/TradeComputations.h"
+#include "network/model/VouchersInfoModel.h"
 #include "platform/Localization.h"
 
 CloseLotsVerdict validateCloseLots(const QString &lots, const QString &volume, const QString &volumeSize)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tool/transcation/model/TranscationSubmitModel.h"
+#include "network/model/TranscationSubmitModel.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "TradeSheet.h"
 
+#include "network/model/TranscationSubmitModel.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
-#include "tool/transcation/model/TranscationSubmitModel.h"
 
 #include <functional>
 #include <memory>

@@ -12,7 +12,6 @@
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "extension/TradeComputations.h"
 #include "extension/ui/Fonts.h"
@@ -21,6 +20,7 @@
 #include "network/socket/LatestRateModel.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
+#include "tool/session/UserSession.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 

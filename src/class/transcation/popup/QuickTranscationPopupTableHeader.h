@@ -1,7 +1,7 @@
 #pragma once
 
 #include "class/quotation/model/QuotationSymbolDetailUnitModel.h"
-#include "tool/transcation/model/TranscationSubmitModel.h"
+#include "network/model/TranscationSubmitModel.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "class/account/manager/AccountOrderUi.h"
-#include "class/common/voucher/model/VouchersInfoModel.h"
 #include "class/trade/model/PendingModel.h"
 #include "class/trade/model/PositionModel.h"
 #include "network/model/CommonTypes.h"
+#include "network/model/VouchersInfoModel.h"
 
 #include <QStringList>
 

@@ -2,9 +2,11 @@
 
 #include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/NavigationItem.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
+#include "platform/Localization.h"
 
 #include <QList>
 #include <QPointer>

@@ -5,13 +5,13 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/withdrawal/model/WithdrawalAuditPlan.h"
 #include "class/withdrawal/view/AuditInfoFooterView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -17,6 +17,7 @@
 #include "class/account/manager/AccountManager.h"
 #include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
 #include "class/withdrawal/model/WithdrawalEpayTempInfo.h"
+#include "class/withdrawal/model/WithdrawalInfoRows.h"
 #include "class/withdrawal/view/WithdrawalInfoHeader.h"
 #include "class/withdrawal/view/WithdrawalInfoSectionViews.h"
 #include "extension/Decimal.h"
@@ -142,7 +143,7 @@ void WithdrawalConfirmViewController::showConfirmPopup(const WithdrawalCalculate
     const QString optionCaption = localized(QStringLiteral("Card_Recharge_Option"));
     const QString text = amountCaption + QLatin1Char('\n') + formatAmountAsCurrency(*amount) + QStringLiteral("\n\n") +
                          optionCaption + QLatin1Char('\n') + result.cardBank + QLatin1Char('\n') + QLatin1Char('(') +
-                         WithdrawalInfoModel::maskedTail(result.cardNo) + QLatin1Char(')');
+                         WithdrawalInfoRows::maskedTail(result.cardNo) + QLatin1Char(')');
     TextAttributes base;
     base.font = Fonts::system(14);
     base.foregroundColor = Palette::text();
@@ -257,7 +258,8 @@ void WithdrawalConfirmViewController::leaveFor(ViewController *page)
 
 QList<QList<QMap<QString, QString>>> WithdrawalEpayInfoViewController::infoRows() const
 {
-    return info ? info->infoRows(RunInfo::shared().region().code) : QList<QList<QMap<QString, QString>>>{};
+    return info ? WithdrawalInfoRows::of(*info, RunInfo::shared().region().code)
+                : QList<QList<QMap<QString, QString>>>{};
 }
 
 QList<QList<QMap<QString, QString>>> WithdrawalZotaInfoViewController::infoRows() const

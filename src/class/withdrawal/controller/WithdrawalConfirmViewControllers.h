@@ -5,9 +5,9 @@
 #include "base/controller/BaseTableViewController.h"
 #include "class/withdrawal/model/WithdrawalCalculateModel.h"
 #include "class/withdrawal/model/WithdrawalChannelModel.h"
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
 #include "class/withdrawal/model/WithdrawalZotaInfoModel.h"
 #include "network/CommonResponse.h"
+#include "network/model/WithdrawalInfoModel.h"
 
 #include <QList>
 #include <QMap>

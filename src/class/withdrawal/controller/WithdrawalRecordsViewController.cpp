@@ -6,13 +6,13 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

@@ -11,10 +11,10 @@
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/withdrawal/beneficiary/controller/BeneficiaryForms.h"
 #include "class/withdrawal/model/WithdrawalBeneficiaryCheck.h"
 #include "class/withdrawal/model/WithdrawalEpayTempInfo.h"
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
 #include "class/withdrawal/model/WithdrawalZotaInfoModel.h"
 #include "class/withdrawal/view/WithdrawalCardView.h"
 #include "class/withdrawal/view/WithdrawalChannelView.h"
@@ -22,10 +22,10 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
+#include "network/model/WithdrawalInfoModel.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonFrontConfigType.h"
 #include "tool/config/FrontConfigModel.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

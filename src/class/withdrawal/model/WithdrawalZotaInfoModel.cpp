@@ -1,6 +1,6 @@
 #include "WithdrawalZotaInfoModel.h"
 
-#include "WithdrawalInfoModel.h"
+#include "WithdrawalInfoRows.h"
 #include "platform/Localization.h"
 
 QList<QList<QMap<QString, QString>>> WithdrawalZotaInfoModel::infoRows(const QString &region) const
@@ -18,7 +18,7 @@ QList<QList<QMap<QString, QString>>> WithdrawalZotaInfoModel::infoRows(const QSt
     add("WithDraw_Auth_Basic_BankName", bankName);
     if (japan)
         add("WithDraw_Auth_Basic_BranchName", bankBranch);
-    add("WithDraw_Auth_Basic_BankAccountNo", WithdrawalInfoModel::maskedTail(bankAccountNumber));
+    add("WithDraw_Auth_Basic_BankAccountNo", WithdrawalInfoRows::maskedTail(bankAccountNumber));
     if (region == QLatin1String("IN"))
         add("WithDraw_Auth_Basic_IFSCCode", bankRoutingNumber);
     return {rows};

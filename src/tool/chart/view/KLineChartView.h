@@ -5,9 +5,9 @@
 #include "tool/chart/YYKlineOhlcText.h"
 
 #include "base/view/paging/PagingListContainerView.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
-#include "tool/segment/view/SegmentedTitleBar.h"
 
 #include <QWidget>
 

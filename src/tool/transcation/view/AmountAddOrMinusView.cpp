@@ -1,12 +1,12 @@
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 
 #include "base/view/KitIcons.h"
+#include "base/view/keyboard/KeyboardView.h"
 #include "base/view/textfield/NumberFieldFilter.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "tool/transcation/view/ActionDisabledField.h"
-#include "tool/transcation/view/KeyboardView.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/view/keyboard/KeyboardViewDelegate.h"
 #include "tool/transcation/AmountStepperRules.h"
-#include "tool/transcation/view/KeyboardViewDelegate.h"
 
 #include "base/view/BaseView.h"
-#include "tool/transcation/view/KeyboardView.h"
+#include "base/view/keyboard/KeyboardView.h"
 
 #include <QPointer>
 

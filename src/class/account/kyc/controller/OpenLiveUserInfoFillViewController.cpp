@@ -15,6 +15,8 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadConfig.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/picker/DatePickerViewController.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/account/kyc/popup/KycSuccessAlert.h"
@@ -30,8 +32,6 @@
 #include "network/H5Url.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadConfig.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "base/controller/BaseTableViewController.h"
 #include "class/account/kyc/model/OpenLiveUserInfoModels.h"
-#include "class/login/model/RegionModel.h"
+#include "network/model/RegionModel.h"
 
 #include <QMap>
 

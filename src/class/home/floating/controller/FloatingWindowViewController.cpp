@@ -1,12 +1,12 @@
 #include "class/home/floating/controller/FloatingWindowViewController.h"
 
+#include "base/view/loading/PageLoadView.h"
 #include "class/home/floating/controller/FloatingWindowListViewController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "class/home/floating/manager/FloatingWindowServices.h"
 
-#include "class/login/UserSession.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
 #include "network/ORVNetworkProvider.h"
+#include "tool/session/UserSession.h"
 
 FloatingWindowServices FloatingWindowServices::appServices(AnalyticsSink analytics, ToastSink toast)
 {

@@ -13,7 +13,6 @@
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
-#include "class/login/UserSession.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
 #include "extension/ui/Fonts.h"
@@ -22,6 +21,7 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/session/UserSession.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -11,6 +11,8 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/Toast.h"
+#include "base/view/loading/PageLoadConfig.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingListContainerView.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
@@ -27,8 +29,6 @@
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "tool/chart/view/KLineChartView.h"
-#include "tool/loading/view/PageLoadConfig.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

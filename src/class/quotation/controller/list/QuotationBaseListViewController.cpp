@@ -3,6 +3,7 @@
 #include "class/account/manager/AccountManager.h"
 
 #include "base/layout/AnchorLayout.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/quotation/controller/QuotationPageState.h"
 #include "class/quotation/manager/QuotationRoute.h"
@@ -14,7 +15,6 @@
 #include "network/socket/QuotationSocket.h"
 #include "platform/NotificationCenter.h"
 #include "quandel/QDLDeviceInfo.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QPointer>
 

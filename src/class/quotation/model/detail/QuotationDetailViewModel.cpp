@@ -1,7 +1,7 @@
 #include "QuotationDetailViewModel.h"
 
-#include "class/login/UserSession.h"
 #include "network/ORVNetworkProvider.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 #include <QTimer>

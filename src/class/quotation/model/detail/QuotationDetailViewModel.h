@@ -3,8 +3,8 @@
 #include "LiveListModel.h"
 #include "QuotationDetailRules.h"
 #include "VoucherSymbolModel.h"
-#include "class/common/voucher/model/VouchersInfoModel.h"
 #include "class/quotation/model/QuotationSymbolDetailUnitModel.h"
+#include "network/model/VouchersInfoModel.h"
 
 #include <QJsonValue>
 #include <QObject>

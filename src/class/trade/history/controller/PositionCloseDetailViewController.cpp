@@ -4,13 +4,13 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/popup/ShareSheet.h"
 #include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/trade/history/view/TradeSharePicture.h"
 #include "class/trade/view/detail/PositionDetailProfitView.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Bundle.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "PositionCloseDetailViewController.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/selected/CommonSelectedView.h"
-#include "class/login/UserSession.h"
 #include "class/trade/history/view/TradeHistoryListCell.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -13,7 +13,7 @@
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
 #include "quandel/QDLDeviceInfo.h"
-#include "tool/loading/view/PageLoadView.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 

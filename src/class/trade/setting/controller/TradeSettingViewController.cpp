@@ -9,9 +9,9 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
-#include "class/login/UserSession.h"
 #include "class/login/manager/UserManager.h"
 #include "class/trade/setting/model/LeverageRule.h"
 #include "class/trade/setting/view/TradeSettingLeverageCell.h"
@@ -20,7 +20,7 @@
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/config/ui/CommonSwitchToggle.h"
-#include "tool/loading/view/PageLoadView.h"
+#include "tool/session/UserSession.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
 #include "class/withdrawal/model/WithdrawalZotaInfoModel.h"
+#include "network/model/WithdrawalInfoModel.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "WithdrawalFillFormViewController.h"
 #include "class/account/kyc/model/OpenLiveUserInfoModels.h"
 #include "class/withdrawal/beneficiary/model/WithdrawalZotaAccountTypeModel.h"
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
+#include "network/model/WithdrawalInfoModel.h"
 
 // The Epay channel's beneficiary: identity, names, bank and the bank code the region needs, contact data, date of
 // birth, gender and an SMS code. Opened without a record it adds one (filled from the open-account information),

@@ -6,6 +6,8 @@
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadConfig.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/withdrawal/beneficiary/view/WithdrawalFillCells.h"
 #include "class/withdrawal/beneficiary/view/WithdrawalFillSectionViews.h"
 #include "class/withdrawal/controller/WithdrawalScreens.h"
@@ -13,8 +15,6 @@
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadConfig.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -4,13 +4,13 @@
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitImage.h"
+#include "base/view/loading/PageLoadConfig.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/table/SearchListOverlay.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/loading/view/PageLoadConfig.h"
-#include "tool/loading/view/PageLoadView.h"
 
 #include <QLabel>
 #include <QLineEdit>

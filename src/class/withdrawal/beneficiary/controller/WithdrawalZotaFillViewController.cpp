@@ -5,11 +5,11 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/Toast.h"
-#include "class/login/UserSession.h"
 #include "class/withdrawal/controller/WithdrawalConfirmViewControllers.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "tool/config/RunInfo.h"
+#include "tool/session/UserSession.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 #include "WithdrawalEpayType.h"
 #include "WithdrawalZotaAccountTypeModel.h"
-#include "class/withdrawal/model/WithdrawalInfoModel.h"
 #include "class/withdrawal/model/WithdrawalZotaInfoModel.h"
+#include "network/model/WithdrawalInfoModel.h"
 
 #include <QList>
 #include <QString>

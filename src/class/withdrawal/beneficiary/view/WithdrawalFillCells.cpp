@@ -8,7 +8,6 @@
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "base/view/textfield/CodeButton.h"
-#include "class/login/UserSession.h"
 #include "class/login/controller/CountrySelectViewController.h"
 #include "class/withdrawal/beneficiary/model/BeneficiaryFormRules.h"
 #include "extension/ui/Fonts.h"
@@ -16,6 +15,7 @@
 #include "extension/ui/Palette.h"
 #include "extension/ui/TextMeasure.h"
 #include "platform/Localization.h"
+#include "tool/session/UserSession.h"
 
 #include <QEvent>
 #include <QLabel>

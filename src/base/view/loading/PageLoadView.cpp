@@ -1,4 +1,4 @@
-#include "tool/loading/view/PageLoadView.h"
+#include "base/view/loading/PageLoadView.h"
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"

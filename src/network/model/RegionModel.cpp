@@ -1,4 +1,4 @@
-#include "RegionModel.h"
+#include "network/model/RegionModel.h"
 
 #include "platform/Localization.h"
 

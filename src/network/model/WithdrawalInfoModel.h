@@ -2,11 +2,9 @@
 
 #include "network/JsonModel.h"
 
-#include <QList>
-#include <QMap>
 #include <QString>
 
-// The beneficiary of a withdrawal account.
+// The beneficiary of a withdrawal account, as the account operations send and return it.
 struct WithdrawalInfoModel
 {
     QString address;
@@ -38,12 +36,6 @@ struct WithdrawalInfoModel
     QString middlename;
     QString state;
     qint64 idField = 0;
-
-    // The confirm page's rows for a region: the bank card section and the other section, each a list of maps with
-    // "title" and "value". Account and ID numbers show only their last four characters.
-    QList<QList<QMap<QString, QString>>> infoRows(const QString &regionCode) const;
-    // A number shown by its last four characters only ("****6789"); four or fewer are shown whole.
-    static QString maskedTail(const QString &number);
 
     static auto jsonFields()
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tool/loading/view/PageLoadConfig.h"
+#include "base/view/loading/PageLoadConfig.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,8 +17,9 @@ struct SessionUser
     bool autoFollowFlag = false;
 };
 
-// What the shell reads of the session: the login token (empty = logged out) and the loaded user. UserManager is
-// the session; shell tests may put a fake in its place.
+// What the shell and the tools read of the session: the login token (empty = logged out) and the loaded user. The
+// login feature's user manager is the session, installed by the composition root; shell tests may put a fake in its
+// place.
 class UserSession
 {
 public:
@@ -32,8 +34,11 @@ public:
 
     bool isLoggedIn() const { return !token().isEmpty(); }
 
+    // The fake when one was put in place, else the installed session, else a session nobody is signed in to.
     static UserSession &shared();
-    // The user manager unless a fake was put in its place; nullptr puts the user manager back.
+    // Where the session comes from, asked on each use so that the owner is built when first needed.
+    static void install(std::function<UserSession &()> source);
+    // A fake in place of the installed session; nullptr puts the installed one back.
     static void setShared(std::unique_ptr<UserSession> session);
 
     static inline const QString tokenKey = QStringLiteral("kUserTokenKey");

@@ -1,4 +1,4 @@
-#include "tool/segment/view/SegmentedTitleBar.h"
+#include "base/view/paging/SegmentedTitleBar.h"
 
 #include "base/view/paging/PagingListContainerView.h"
 #include "extension/ui/Palette.h"

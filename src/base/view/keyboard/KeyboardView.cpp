@@ -1,13 +1,13 @@
-#include "tool/transcation/view/KeyboardView.h"
+#include "base/view/keyboard/KeyboardView.h"
 
 #include "base/view/KitIcons.h"
+#include "base/view/keyboard/KeyboardViewDelegate.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "base/view/textfield/FieldOwners.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "quandel/QDLDeviceInfo.h"
-#include "tool/transcation/view/KeyboardViewDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tool/transcation/view/KeyboardNumberType.h"
+#include "base/view/keyboard/KeyboardNumberType.h"
 
 #include "base/view/BaseView.h"
 #include <QPointer>

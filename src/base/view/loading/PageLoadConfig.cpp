@@ -1,4 +1,4 @@
-#include "tool/loading/view/PageLoadConfig.h"
+#include "base/view/loading/PageLoadConfig.h"
 
 #include "base/view/KitImage.h"
 #include "extension/ui/Palette.h"
