@@ -2,6 +2,7 @@
 
 #include "AccountsWiring.h"
 #include "BonusInfoWiring.h"
+#include "SessionWiring.h"
 #include "class/account/manager/AccountAnalytics.h"
 
 #include "BaseTabBarController.h"
@@ -317,6 +318,8 @@ void AppWiring::installServices()
     context.setIdfvProvider([delegate]() { return delegate ? delegate->idfv() : QString(); });
     context.setAppsFlyerIdProvider([delegate]() { return delegate ? delegate->appsFlyerUID() : QString(); });
     context.setToastSink([](const QString &text) { CommonClass::showToast(text); });
+    // The session's ends: an expiry while the app runs, a logout that takes the user off the screens.
+    m_session = std::make_unique<SessionWiring>();
 
     // The kit's login gate: the session decides, the sign-in feature's factory makes the screen.
     ViewController::setLoginHooks(ViewController::LoginHooks{[]() { return UserSession::shared().isLoggedIn(); },

@@ -17,6 +17,7 @@ class AccountsWiring;
 class BonusInfoWiring;
 class DesktopEntries;
 class LocalSdks;
+class SessionWiring;
 class SingleInstance;
 struct InstanceMessage;
 
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<LocalSdks> m_localSdks;
     std::unique_ptr<AccountsWiring> m_accounts;
     std::unique_ptr<BonusInfoWiring> m_bonusInfo;
+    std::unique_ptr<SessionWiring> m_session;
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;

@@ -16,6 +16,7 @@
 #include "network/RequestContext.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
+#include "platform/NotificationCenter.h"
 #include "support/core/SandboxLogin.h"
 
 #include <QTest>
@@ -30,6 +31,11 @@ class SandboxSession : public UserSession
 public:
     QString tokenValue;
     QString token() const override { return tokenValue; }
+    void logout() override
+    {
+        tokenValue.clear();
+        NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    }
     std::optional<SessionUser> user() const override
     {
         if (tokenValue.isEmpty())

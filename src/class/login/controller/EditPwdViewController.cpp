@@ -1,5 +1,7 @@
 #include "EditPwdViewController.h"
 
+#include "class/login/UserSession.h"
+
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
@@ -132,7 +134,7 @@ void EditPwdViewController::finished(qint64 code, const QString &message)
     }
     if (code == CommonResponse::SuccessCode) {
         NavigationController *nav = navigationController();
-        UserManager::shared().logout();
+        UserSession::shared().logout();
         if (nav)
             nav->popToRootViewController(true);
         return;
