@@ -5,6 +5,8 @@
 #include "app/CommonClass.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/popup/AlertController.h"
+#include "base/popup/PopupPresenter.h"
 #include "base/view/ActivityIndicatorView.h"
 #include "platform/Logging.h"
 
@@ -19,6 +21,15 @@ NavigationController *navigationOf(QWidget *front)
 }
 
 const char *const busyIndicatorName = "routerBusyIndicator";
+
+// A dialog of the page being left would stay over the next page, its buttons acting on the old one.
+void closeDialogsOf(QWidget *front)
+{
+    auto *left = qobject_cast<ViewController *>(front);
+    ViewController *shown = left ? left->presentedViewController() : nullptr;
+    if (qobject_cast<PopupPresenter *>(shown) || qobject_cast<AlertController *>(shown))
+        left->dismiss(false);
+}
 
 } // namespace
 
@@ -37,6 +48,7 @@ bool AppRouterHost::push(QWidget *front, QWidget *screen)
         delete screen;
         return false;
     }
+    closeDialogsOf(front);
     nav->pushViewController(controller, true);
     return true;
 }
@@ -69,6 +81,7 @@ bool AppRouterHost::selectTab(QWidget *front, int index)
     BaseTabBarController *tabs = BaseTabBarController::of(front);
     if (!tabs)
         return false;
+    closeDialogsOf(front);
     tabs->setSelectedIndex(index);
     return true;
 }
