@@ -128,15 +128,61 @@ Placement place(const QRectF &area, QSizeF title, QSizeF image, double spacing, 
 }
 } // namespace
 
+double KitButton::titleRoom() const
+{
+    const QPixmap img = currentImage();
+    const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
+    const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
+    const bool horizontal = m_position == Position::left || m_position == Position::right;
+    return horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
+}
+
+QStringList KitButton::titleLines() const
+{
+    const QStringList lines = text().split(u'\n');
+    const QFontMetricsF fm(font());
+    const double room = titleRoom();
+    QStringList wrapped;
+    for (const QString &line : lines) {
+        if (fm.horizontalAdvance(line) <= room || !line.contains(u' ')) {
+            wrapped.append(line);
+            continue;
+        }
+        QString current;
+        for (const QString &word : line.split(u' ', Qt::SkipEmptyParts)) {
+            const QString joined = current.isEmpty() ? word : current + u' ' + word;
+            if (!current.isEmpty() && fm.horizontalAdvance(joined) > room) {
+                wrapped.append(current);
+                current = word;
+            } else {
+                current = joined;
+            }
+        }
+        wrapped.append(current);
+    }
+    const double height = QRectF(rect()).marginsRemoved(QMarginsF(m_insets)).height();
+    // Only a button tall enough for the extra lines takes them.
+    return wrapped.size() > lines.size() && fm.height() * wrapped.size() > height ? lines : wrapped;
+}
+
+QStringList KitButton::shownTitleLines() const
+{
+    const QFontMetricsF fm(font());
+    const double width = titleRect().width();
+    QStringList lines = titleLines();
+    for (QString &line : lines)
+        line = fm.elidedText(line, Qt::ElideRight, width + 1);
+    return lines;
+}
+
 QRectF KitButton::titleRect() const
 {
     const QPixmap img = currentImage();
     const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
     const QFontMetricsF fm(font());
-    const bool horizontal = m_position == Position::left || m_position == Position::right;
-    const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
-    const QStringList lines = text().split(u'\n');
+    const double room = titleRoom();
+    const QStringList lines = titleLines();
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -181,12 +227,8 @@ void KitButton::paintEvent(QPaintEvent *)
         p.drawPixmap(imageRect().topLeft(), img);
     const QRectF title = titleRect();
     if (!title.isEmpty()) {
-        const QFontMetricsF fm(font());
         // Each line of a multi-line title is elided on its own.
-        QStringList lines = text().split(u'\n');
-        for (QString &line : lines)
-            line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
-        const QString shown = lines.join(u'\n');
+        const QString shown = shownTitleLines().join(u'\n');
         p.setPen((m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor);
         p.setFont(font());
         p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, shown);
