@@ -41,6 +41,49 @@ TEST_F(LocalizationTest, CodeWithoutATableKeepsThePreviousLanguage)
     EXPECT_EQ(localized(QStringLiteral("T_Both")), QStringLiteral("Beide"));
 }
 
+// The shipped English table reads as English: no misspellings, no doubled or stray spaces, no full-width
+// punctuation; fixed in the texts, the keys stay as the screens ask for them.
+TEST(EnglishTable, TextsReadAsEnglish)
+{
+    struct Row
+    {
+        const char *key;
+        const char *text;
+    };
+    const Row rows[] = {
+        {"Position_Empty", "You have no open positions yet. Start trading now!"},
+        {"Pwd_Edit_RuleTip",
+         "Please create a password for your account. Please use any combination of 8-24 letters, numbers and symbols."},
+        {"Receiver_AccountBankName", "Beneficiary bank name:"},
+        {"Login_Msg_Success", "Welcome!"},
+        {"Btn_IKnow", "Got it!"},
+        {"Position_Detail_SLTPPrice", "SL/TP (Price)"},
+        {"Deal_Warning_New", "Add Alert"},
+    };
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    for (const Row &row : rows)
+        EXPECT_EQ(localized(QLatin1String(row.key)), QString::fromUtf8(row.text)) << row.key;
+
+    const QHash<QString, QString> *table = Localization::shared().table(QStringLiteral("en"));
+    ASSERT_NE(table, nullptr);
+    const QStringList misspelt{QStringLiteral("opend"),      QStringLiteral("acount"),  QStringLiteral("transer"),
+                               QStringLiteral("Beneficiay"), QStringLiteral("occured"), QStringLiteral("Deposite"),
+                               QStringLiteral("%%")};
+    for (auto it = table->cbegin(); it != table->cend(); ++it) {
+        const QString &text = it.value();
+        for (const QString &word : misspelt)
+            EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << qPrintable(it.key()) << ": " << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("  "))) << qPrintable(it.key()) << " has a double space";
+        EXPECT_FALSE(text.contains(QStringLiteral(" !"))) << qPrintable(it.key());
+        // A text joined between others (" and ") keeps its spaces on both sides; others do not end in one.
+        if (text.trimmed() != text && !text.startsWith(u' '))
+            ADD_FAILURE() << qPrintable(it.key()) << " ends in a space";
+        for (const QChar c : text)
+            EXPECT_FALSE(c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+                << qPrintable(it.key()) << " has full-width punctuation: " << qPrintable(text);
+    }
+}
+
 TEST(BundleFacts, ReadTextsAndIcon)
 {
     EXPECT_EQ(Bundle::displayName(), QStringLiteral("Veltra Trading"));
