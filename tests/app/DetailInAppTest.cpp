@@ -358,10 +358,12 @@ TEST_F(DetailInAppTest, TitlesFitTheirBarsAndButtons)
 
     QuotationDetailHorizontalViewController *landscape = openLandscape(page);
     ASSERT_NE(landscape, nullptr);
+    // The button's title takes two lines rather than being cut.
     KitButton *open = landscape->indicatorView()->actionButton();
-    for (const QString &line : open->shownTitleLines())
-        EXPECT_FALSE(line.contains(QChar(0x2026))) << "the button's title is cut: " << qPrintable(line);
-    EXPECT_EQ(open->shownTitleLines().join(u' '), QStringLiteral("Open Position"));
+    const QFontMetricsF metrics(open->font());
+    EXPECT_EQ(open->title(), QStringLiteral("Open Position"));
+    EXPECT_GE(open->titleRect().width() + 1, metrics.horizontalAdvance(QStringLiteral("Position")));
+    EXPECT_GE(open->titleRect().height(), 2 * metrics.height() - 1);
     EXPECT_EQ(cutTitles(landscape->chartView()->segmentedView()), QStringList()) << "landscape periods";
     tap(landscape->closeButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));

@@ -126,22 +126,11 @@ Placement place(const QRectF &area, QSizeF title, QSizeF image, double spacing, 
     }
     return out;
 }
-} // namespace
 
-double KitButton::titleRoom() const
+// A title line too wide for room breaks between words, when the height takes the extra lines; otherwise (and for a
+// line without a blank) it stays whole, to be elided.
+QStringList wrappedTitle(const QStringList &lines, const QFontMetricsF &fm, double room, double height)
 {
-    const QPixmap img = currentImage();
-    const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
-    const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
-    const bool horizontal = m_position == Position::left || m_position == Position::right;
-    return horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
-}
-
-QStringList KitButton::titleLines() const
-{
-    const QStringList lines = text().split(u'\n');
-    const QFontMetricsF fm(font());
-    const double room = titleRoom();
     QStringList wrapped;
     for (const QString &line : lines) {
         if (fm.horizontalAdvance(line) <= room || !line.contains(u' ')) {
@@ -160,20 +149,9 @@ QStringList KitButton::titleLines() const
         }
         wrapped.append(current);
     }
-    const double height = QRectF(rect()).marginsRemoved(QMarginsF(m_insets)).height();
-    // Only a button tall enough for the extra lines takes them.
     return wrapped.size() > lines.size() && fm.height() * wrapped.size() > height ? lines : wrapped;
 }
-
-QStringList KitButton::shownTitleLines() const
-{
-    const QFontMetricsF fm(font());
-    const double width = titleRect().width();
-    QStringList lines = titleLines();
-    for (QString &line : lines)
-        line = fm.elidedText(line, Qt::ElideRight, width + 1);
-    return lines;
-}
+} // namespace
 
 QRectF KitButton::titleRect() const
 {
@@ -181,8 +159,9 @@ QRectF KitButton::titleRect() const
     const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
     const QFontMetricsF fm(font());
-    const double room = titleRoom();
-    const QStringList lines = titleLines();
+    const bool horizontal = m_position == Position::left || m_position == Position::right;
+    const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
+    const QStringList lines = wrappedTitle(text().split(u'\n'), fm, room, area.height());
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -227,8 +206,13 @@ void KitButton::paintEvent(QPaintEvent *)
         p.drawPixmap(imageRect().topLeft(), img);
     const QRectF title = titleRect();
     if (!title.isEmpty()) {
+        const QFontMetricsF fm(font());
         // Each line of a multi-line title is elided on its own.
-        const QString shown = shownTitleLines().join(u'\n');
+        // The lines as titleRect laid them out: wrapping again within its width gives the same breaks.
+        QStringList lines = wrappedTitle(text().split(u'\n'), fm, title.width(), title.height() + 1);
+        for (QString &line : lines)
+            line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
+        const QString shown = lines.join(u'\n');
         p.setPen((m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor);
         p.setFont(font());
         p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, shown);

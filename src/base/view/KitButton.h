@@ -72,9 +72,6 @@ public:
     }
     // Where the title and the image are drawn in the button (tests and hit areas read them).
     QRectF titleRect() const;
-    // The title's lines as drawn: a line too wide for the button breaks between words when the button is tall
-    // enough for the extra lines; what still does not fit ends in an ellipsis.
-    QStringList shownTitleLines() const;
     QRectF imageRect() const;
     void setSelected(bool s)
     {
@@ -93,9 +90,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    double titleRoom() const;
-    QStringList titleLines() const;
-
     QColor m_titleColor = Qt::black;
     QColor m_selectedTitleColor;
     QColor m_background = Qt::transparent;
