@@ -250,6 +250,7 @@ static QStringList shownLines(QLabel *label)
     doc.setHtml(label->text());
     doc.setDocumentMargin(0);
     doc.setTextWidth(label->contentsRect().width());
+    (void)doc.size(); // lays the text out
     QStringList lines;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         QTextLayout *layout = block.layout();

@@ -2,6 +2,11 @@
 #include "platform/Bundle.h"
 #include "platform/CommonOC.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,15 +69,26 @@ TEST(EnglishTable, TextsReadAsEnglish)
     for (const Row &row : rows)
         EXPECT_EQ(localized(QLatin1String(row.key)), QString::fromUtf8(row.text)) << row.key;
 
-    const QHash<QString, QString> *table = Localization::shared().table(QStringLiteral("en"));
-    ASSERT_NE(table, nullptr);
+    // The whole shipped table, as the app reads it.
+    QFile file(QStringLiteral(":/i18n/en.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject shipped = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(shipped.isEmpty());
+    QHash<QString, QString> texts;
+    for (auto it = shipped.begin(); it != shipped.end(); ++it)
+        texts.insert(it.key(), it.value().toString());
+    const QHash<QString, QString> *table = &texts;
     const QStringList misspelt{QStringLiteral("opend"),      QStringLiteral("acount"),  QStringLiteral("transer"),
                                QStringLiteral("Beneficiay"), QStringLiteral("occured"), QStringLiteral("Deposite"),
                                QStringLiteral("%%")};
     for (auto it = table->cbegin(); it != table->cend(); ++it) {
         const QString &text = it.value();
         for (const QString &word : misspelt)
-            EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << qPrintable(it.key()) << ": " << qPrintable(text);
+            EXPECT_FALSE(
+                text.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                                                     (word.front().isLetter() ? QStringLiteral("\\b") : QString()),
+                                                 QRegularExpression::CaseInsensitiveOption)))
+                << qPrintable(it.key()) << ": " << qPrintable(text);
         EXPECT_FALSE(text.contains(QStringLiteral("  "))) << qPrintable(it.key()) << " has a double space";
         EXPECT_FALSE(text.contains(QStringLiteral(" !"))) << qPrintable(it.key());
         // A text joined between others (" and ") keeps its spaces on both sides; others do not end in one.

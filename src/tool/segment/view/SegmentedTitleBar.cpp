@@ -60,7 +60,7 @@ SegmentedTitleBar::Fit SegmentedTitleBar::fit() const
     // The spacing gives way first, then the titles shrink.
     const double spacing = std::max(std::min(itemSpacing, kMinSpacing), (width() - titles) / (count + 1));
     const double scale = std::min(1.0, (width() - (count + 1) * spacing) / titles);
-    return {spacing, std::max(0.5, scale)};
+    return {spacing, std::max(0.1, scale)};
 }
 
 double SegmentedTitleBar::contentWidth() const
@@ -96,6 +96,10 @@ QFont SegmentedTitleBar::titleFont(int index) const
             font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * scale))));
         else
             font.setPointSizeF(font.pointSizeF() * scale);
+        // Text does not scale exactly with its size: a pixel less until the title fits its item.
+        const double room = titleWidth(index) * scale;
+        while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(dataSource.titles[index]) > room)
+            font.setPixelSize(font.pixelSize() - 1);
     }
     return font;
 }
