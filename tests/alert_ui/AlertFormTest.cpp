@@ -184,8 +184,8 @@ TEST(AlertFormTest, TheReferencePricesFollowTicksAndTheTypedPriceStays)
     const QString typed = form.field();
 
     QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"EURUSD","t":1,"a":"1.08561","b":"1.08547"})"));
-    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.08547"))) << reference->text();
-    EXPECT_TRUE(reference->text().contains(QStringLiteral("Ask: 1.08561"))) << reference->text();
+    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.08547"))) << qPrintable(reference->text());
+    EXPECT_TRUE(reference->text().contains(QStringLiteral("Ask: 1.08561"))) << qPrintable(reference->text());
     EXPECT_EQ(form.field(), typed) << "the price being typed stays";
     // Another symbol's tick moves nothing.
     QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","t":2,"a":"1.26000","b":"1.25990"})"));
