@@ -6,6 +6,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/OneLineLabel.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "class/capital/controller/DepositAuditResultViewController.h"
 #include "class/deposit/controller/CardListViewController.h"
@@ -99,7 +100,7 @@ protected:
     }
     bool waitIdle(DepositViewController *page) const
     {
-        return QTest::qWaitFor([page] { return page->isEnabled(); }, 5000);
+        return QTest::qWaitFor([page] { return !ScreenLock::isLocked(page); }, 5000);
     }
     void typeAmount(DepositCustomAmountCell *cell, const QString &text) const
     {
@@ -317,7 +318,8 @@ TEST_F(DepositInAppTest, BankCardRoadHandsOverAmountChannelAndRate)
     tapRow(page, {sectionOf(page, S::channel), 2});
     ASSERT_TRUE(waitIdle(page));
     typeAmount(page->customAmountCell(), QStringLiteral("250"));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->currentRate().has_value() && page->isEnabled(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([page] { return page->currentRate().has_value() && !ScreenLock::isLocked(page); }, 5000));
     tap(page->depositButton());
     auto *cards = waitFront<CardListViewController>();
     ASSERT_NE(cards, nullptr);
@@ -354,8 +356,8 @@ TEST_F(DepositInAppTest, TutorialAddressesOpenOnlyOverHttps)
     routedUrls.clear();
     page->openTutorial(QStringLiteral("https://help.veltra.test/usdt?a=1&b=2"));
     ASSERT_EQ(routedUrls.size(), 1);
-    EXPECT_EQ(routedUrls.first(),
-              QStringLiteral("tallyvane://qmz/app/browser?url=https%3A%2F%2Fhelp.veltra.test%2Fusdt%3Fa%3D1%26b%3D2"));
+    // The router's link decision takes it from there, into the web route with the address as one value.
+    EXPECT_EQ(routedUrls.first(), QStringLiteral("https://help.veltra.test/usdt?a=1&b=2"));
 }
 
 TEST_F(DepositInAppTest, BackAsksFirstAndExitLeaves)
@@ -397,7 +399,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
     auto *page = waitFront<FirstDepositViewController>();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->transfer().has_value() && page->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->transfer().has_value() && !ScreenLock::isLocked(page); }, 5000));
     EXPECT_EQ(page->header()->headlineText(), QStringLiteral("Get up to $150.00 bonus on your first deposit"));
     EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::channel}));
     ASSERT_TRUE(page->currentChannel());
