@@ -27,6 +27,8 @@ public:
 
     // Whether the request carries a token this broker handed out.
     bool hasSession(const SandboxRequest &request) const;
+    // Every token handed out stops working, as after a restart of the broker.
+    void forgetSessions() { m_tokens.clear(); }
 
 private:
     SandboxReply withSession(const SandboxRequest &request, const QString &fixturePath);

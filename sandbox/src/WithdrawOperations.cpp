@@ -52,6 +52,7 @@ QJsonObject epaySeed()
                        {QStringLiteral("idNumber"), QStringLiteral("TK1234567")},
                        {QStringLiteral("firstname"), QStringLiteral("Demo")},
                        {QStringLiteral("lastname"), QStringLiteral("Trader")},
+                       {QStringLiteral("bankId"), QStringLiteral("101")},
                        {QStringLiteral("cardBank"), QStringLiteral("Mizuho Bank")},
                        {QStringLiteral("branchName"), QStringLiteral("Marunouchi")},
                        {QStringLiteral("cardNumber"), QStringLiteral("1234567890123456")},

@@ -8,6 +8,7 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "QuotationWiring.h"
+#include "SessionEnds.h"
 #include "SessionWiring.h"
 #include "TradeWiring.h"
 #include "TranscationWiring.h"
@@ -119,6 +120,8 @@ void AppWiring::installServices()
 {
     Router::setHooks(m_hooks);
     SessionWiring::installServices(*m_delegate, m_hooks.analytics);
+    // The session's ends: an expiry while the app runs, a logout that takes the user off the screens.
+    m_sessionEnds = std::make_unique<SessionEnds>();
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
                                                     if (UserSession::shared().isLoggedIn())

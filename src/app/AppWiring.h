@@ -16,6 +16,7 @@ class BonusInfoWiring;
 class DesktopEntries;
 class ImageLoader;
 class LocalSdks;
+class SessionEnds;
 class SingleInstance;
 struct InstanceMessage;
 
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<ImageLoader> m_images;
     std::unique_ptr<AccountsWiring> m_accounts;
     std::unique_ptr<BonusInfoWiring> m_bonusInfo;
+    std::unique_ptr<SessionEnds> m_sessionEnds;
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;
     std::unique_ptr<DesktopEntries> m_desktop;

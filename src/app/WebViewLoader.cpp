@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace WebViewLoader {
 
 namespace {
@@ -25,6 +27,7 @@ bool load()
 {
     if (entry())
         return true;
+    disableWebSandboxForRoot(::geteuid() == 0);
     for (const QString &path : candidates()) {
         if (!QFileInfo::exists(path))
             continue;
@@ -51,6 +54,17 @@ bool load()
 
 } // namespace
 
+bool disableWebSandboxForRoot(bool root)
+{
+    static const char *const variable = "QTWEBENGINE_DISABLE_SANDBOX";
+    // The web engine's sandbox refuses to start as root and takes the whole app down with it.
+    if (!root || qEnvironmentVariableIsSet(variable))
+        return false;
+    qputenv(variable, "1");
+    LOG(LogLevel::Warning, QStringLiteral("running as root: web pages run without the web engine's sandbox"));
+    return true;
+}
+
 QStringList candidates()
 {
     QStringList out;
@@ -62,6 +76,12 @@ QStringList candidates()
     out.append(QStringLiteral(ORV_WEB_LIBRARY_PATH));
 #endif
     return out;
+}
+
+void clearBrowsingData()
+{
+    if (entry() && entry()->clearBrowsingData)
+        entry()->clearBrowsingData();
 }
 
 bool isLoaded()

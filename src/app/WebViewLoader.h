@@ -20,6 +20,11 @@ QWidget *makePage(const QVariantMap &fields);
 void setPageHooks(QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
                   std::function<void()> didClose);
 bool isLoaded();
+// A user left: the web pages' cookies, cache and storage go (nothing to do before the first web page).
+void clearBrowsingData();
+// As root the web engine runs only without its sandbox: turns it off before the engine starts, with a warning.
+// True when it did so (not root, or already set by the user: false).
+bool disableWebSandboxForRoot(bool root);
 QStringList candidates();
 
 } // namespace WebViewLoader

@@ -54,6 +54,16 @@ void RequestContext::setToastSink(std::function<void(const QString &)> sink)
     m_toast = std::move(sink);
 }
 
+void RequestContext::setSessionExpiredSink(std::function<bool(const QString &)> sink)
+{
+    m_sessionExpired = std::move(sink);
+}
+
+bool RequestContext::sessionExpired(const QString &message) const
+{
+    return m_sessionExpired && m_sessionExpired(message);
+}
+
 void RequestContext::reset()
 {
     *this = RequestContext();

@@ -29,6 +29,9 @@ public:
     void setAppsFlyerIdProvider(std::function<QString()> provider);
     void setUserProvider(std::function<std::optional<User>()> provider);
     void setToastSink(std::function<void(const QString &)> sink);
+    // Told of every reply that says the session has expired (code 402), with its message; answers true when the
+    // message is not to be shown (the expiry was already announced).
+    void setSessionExpiredSink(std::function<bool(const QString &)> sink);
     // Back to the defaults (tests).
     void reset();
 
@@ -41,6 +44,8 @@ public:
     QString appsFlyerUID() const;
     std::optional<User> user() const;
     void showToast(const QString &message) const;
+    // Whether a 402's message stays unshown; false (shown) when no sink is set.
+    bool sessionExpired(const QString &message) const;
 
 private:
     RequestContext() = default;
@@ -54,6 +59,7 @@ private:
     std::function<QString()> m_appsFlyerId;
     std::function<std::optional<User>()> m_user;
     std::function<void(const QString &)> m_toast;
+    std::function<bool(const QString &)> m_sessionExpired;
 };
 
 // The toast of the request road: nothing for an absent or empty message.

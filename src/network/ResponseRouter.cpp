@@ -118,7 +118,9 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
     }
 
     LOG(LogLevel::Error, QStringList{QStringLiteral("[ ERROR ] --------"), r.msg});
-    showNetworkToast(r.msg);
+    // An expired session is announced once, by whoever ends it; its other replies say nothing more.
+    if (r.code != CommonResponse::SessionInvalidCode || !RequestContext::shared().sessionExpired(r.msg))
+        showNetworkToast(r.msg);
     r.outcome = r.code == CommonResponse::SessionInvalidCode ? Outcome::SessionInvalid : Outcome::ServerError;
     return r;
 }

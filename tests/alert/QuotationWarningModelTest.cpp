@@ -186,8 +186,8 @@ TEST(QuotationWarningModelTest, NoticePieces)
     const Case cases[] = {
         {"unknown symbol shows the payload unchanged", std::nullopt, "LE", "1.1", D::hold, "1.2", D::hold,
          "Early Alert≤1.15"},
-        {"live prices stand with their changes", live, "GE", "1.26", D::increase, "1.29", D::decrease,
-         "Early Alert≥1.15"},
+        {"the prices that fired show, coloured against the live ones", live, "GE", "1.1", D::decrease, "1.2",
+         D::decrease, "Early Alert≥1.15"},
         {"missing live bid takes the payload as a tick", askOnly, "", "1.1", D::hold, "1.2", D::increase,
          "Early Alert≥1.15"},
     };
@@ -201,6 +201,13 @@ TEST(QuotationWarningModelTest, NoticePieces)
         EXPECT_EQ(notice.conditionLine, QString::fromUtf8(c.condition)) << c.label;
         EXPECT_EQ(notice.timeLine, "Time:01/02 05:07") << c.label;
     }
+    // A payload without prices leaves the live ones with their changes.
+    QuotationWarningNotificationModel bare = payload;
+    bare.bidPrice.clear();
+    bare.askPrice.clear();
+    const auto unpriced = QuotationWarningNotice::make(bare, live, QTimeZone::utc());
+    EXPECT_EQ(unpriced.bid, QStringLiteral("1.26"));
+    EXPECT_EQ(unpriced.bidRise, CommonDirectionType::increase);
     payload.time = 0;
     const auto first = QuotationWarningNotice::make(payload, std::nullopt, QTimeZone::utc());
     EXPECT_EQ(first.text(), QString::fromUtf8("Bid:1.1  Ask:1.2\nEarly Alert≥1.15\nTime:01/01 00:00"));

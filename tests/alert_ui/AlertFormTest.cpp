@@ -5,6 +5,7 @@
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Palette.h"
 #include "extension/ui/RiseFallColor.h"
+#include "network/socket/QuotationSocket.h"
 #include "support/QStringPrinter.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
@@ -173,6 +174,24 @@ TEST(AlertFormTest, WithoutItsSymbolTheFormKeepsTheStoredAlert)
 }
 
 // The notice's prices take the quote lists' colours: unchanged, risen, fallen.
+TEST(AlertFormTest, TheReferencePricesFollowTicksAndTheTypedPriceStays)
+{
+    Form form(eurusd(), std::nullopt);
+    ASSERT_TRUE(form.model->warning.has_value());
+    QLabel *reference = form.view.header()->priceL();
+    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.0851")));
+    QTest::keyClicks(form.view.editView()->field(), QStringLiteral("9"));
+    const QString typed = form.field();
+
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"EURUSD","t":1,"a":"1.08561","b":"1.08547"})"));
+    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.08547"))) << qPrintable(reference->text());
+    EXPECT_TRUE(reference->text().contains(QStringLiteral("Ask: 1.08561"))) << qPrintable(reference->text());
+    EXPECT_EQ(form.field(), typed) << "the price being typed stays";
+    // Another symbol's tick moves nothing.
+    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","t":2,"a":"1.26000","b":"1.25990"})"));
+    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.08547")));
+}
+
 TEST(AlertFormTest, TheNoticeColoursEachPriceByItsLastChange)
 {
     QuotationManager &manager = QuotationManager::shared();

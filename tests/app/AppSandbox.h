@@ -15,6 +15,7 @@
 #include "network/RequestContext.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
+#include "platform/NotificationCenter.h"
 #include "support/core/SandboxLogin.h"
 #include "tool/session/UserSession.h"
 
@@ -31,6 +32,11 @@ public:
     QString tokenValue;
     bool autoFollowFlag = false;
     QString token() const override { return tokenValue; }
+    void logout() override
+    {
+        tokenValue.clear();
+        NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    }
     std::optional<SessionUser> user() const override
     {
         if (tokenValue.isEmpty())

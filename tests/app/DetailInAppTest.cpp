@@ -3,9 +3,11 @@
 #include "app/TabBarItemButton.h"
 #include "app/router/Router.h"
 #include "base/cell/BaseTextCell.h"
+#include "base/controller/BaseNormalPagingViewController.h"
 #include "base/popup/ShareSheet.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ReconnectingHintView.h"
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingListContainerView.h"
 #include "base/view/paging/PagingView.h"
@@ -19,6 +21,7 @@
 #include "class/quotation/controller/detail/QuotationInfoViewController.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/quotation/view/QuotationListCell.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "class/quotation/view/detail/QuotationDetailForecastView.h"
 #include "class/quotation/view/detail/QuotationDetailHorizontalIndicatorView.h"
 #include "class/quotation/view/detail/QuotationDetailHorizontalTopDataView.h"
@@ -27,7 +30,9 @@
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
 #include "class/quotation/view/detail/QuotationSelectView.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
+#include "extension/ui/Palette.h"
 #include "support/Screenshots.h"
+#include "support/TitleFit.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/view/KLineChartView.h"
@@ -35,6 +40,7 @@
 #include "tool/chart/view/YYKlineView.h"
 #include "tool/chart/view/YYMACDPainter.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +113,19 @@ protected:
             },
             3000);
         return view;
+    }
+    // The full-screen button, then the landscape page once it shows.
+    QuotationDetailHorizontalViewController *openLandscape(QuotationDetailViewController *page)
+    {
+        tap(page->chart()->fullscreenButton());
+        QuotationDetailHorizontalViewController *landscape = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                landscape = qobject_cast<QuotationDetailHorizontalViewController *>(page->presentedViewController());
+                return landscape && landscape->isVisible();
+            },
+            3000);
+        return landscape && landscape->isVisible() ? landscape : nullptr;
     }
     // The Markets tab, then a tap on a quote row.
     QuotationDetailViewController *openFromMarkets(const QString &code)
@@ -214,14 +233,8 @@ TEST_F(DetailInAppTest, TheFullScreenButtonTurnsToTheLandscapePage)
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() != nullptr; }, 5000));
     const QSize portrait = wiring->window()->size();
-    tap(page->chart()->fullscreenButton());
-    QuotationDetailHorizontalViewController *landscape = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            landscape = qobject_cast<QuotationDetailHorizontalViewController *>(page->presentedViewController());
-            return landscape && landscape->isVisible();
-        },
-        3000));
+    QuotationDetailHorizontalViewController *landscape = openLandscape(page);
+    ASSERT_NE(landscape, nullptr);
     EXPECT_EQ(wiring->window()->size(), QSize(portrait.height(), portrait.width())) << "the window turns";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !landscape->dataView()->priceText().isEmpty(); }, 5000));
     EXPECT_TRUE(landscape->dataView()->topText(1).contains(QStringLiteral("High")));
@@ -245,6 +258,146 @@ TEST_F(DetailInAppTest, TheFullScreenButtonTurnsToTheLandscapePage)
     tap(landscape->closeButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
     EXPECT_EQ(wiring->window()->size(), portrait) << "closing turns back to portrait";
+}
+
+// Every window on screen: the main window is the only top-level one; popups live inside it.
+QStringList strayWindows(QWidget *main)
+{
+    QStringList out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != main && w->isVisible())
+            out.append(QStringLiteral("%1 %2x%3")
+                           .arg(QString::fromLatin1(w->metaObject()->className()))
+                           .arg(w->width())
+                           .arg(w->height()));
+    }
+    return out;
+}
+
+TEST_F(DetailInAppTest, TheChartPagesOpenNoWindowOfTheirOwn)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    KLineChartView *chart = page->chart()->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
+    SegmentedTitleBar *periods = chart->segmentedView();
+    tap(periods, periods->itemFrame(2).center().toPoint()); // a candle period
+    ASSERT_EQ(chart->currentIndex(), 2);
+    EXPECT_EQ(strayWindows(wiring->window()), QStringList()) << "portrait";
+
+    QuotationDetailHorizontalViewController *landscape = openLandscape(page);
+    ASSERT_NE(landscape, nullptr);
+    KLineChartView *wide = landscape->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wide->chartModel()->datas().isEmpty(); }, 5000));
+    for (int index : {0, 3, 1}) {
+        SegmentedTitleBar *bar = wide->segmentedView();
+        tap(bar, bar->itemFrame(index).center().toPoint());
+        ASSERT_EQ(wide->currentIndex(), index);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !wide->chartModel()->datas().isEmpty(); }, 5000));
+        EXPECT_EQ(strayWindows(wiring->window()), QStringList()) << "landscape, period " << index;
+    }
+    tap(landscape->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
+    page->navigationController()->popViewController(false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(strayWindows(wiring->window()), QStringList()) << "after the pages closed";
+}
+
+TEST_F(DetailInAppTest, WithTheChannelDownThePricesGreyAndTradingWaits)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() && page->operationView(); }, 5000));
+    QuotationDetailTopDataView *top = page->topDataView();
+    QuotationDetailTranscationOperationView *bar = page->operationView();
+    KLineChartView *chart = page->chart()->chartView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chart->chartModel()->datas().isEmpty(); }, 5000));
+    EXPECT_NE(top->priceColor(), Palette::staleText());
+    EXPECT_TRUE(bar->waitingText().isEmpty());
+
+    // The market channel goes down: header, chart and trade bar say so at once.
+    sandbox->simulator.stop();
+    sandbox->broker.dropAllConnections();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return top->isStale(); }, 5000));
+    EXPECT_EQ(top->priceColor(), Palette::staleText());
+    EXPECT_TRUE(top->reconnectingHint()->isVisible());
+    EXPECT_TRUE(chart->reconnectingHint()->isVisible());
+    EXPECT_TRUE(bar->isStale());
+    EXPECT_FALSE(bar->buyButton()->isEnabled());
+    EXPECT_FALSE(bar->sellButton()->isEnabled());
+    EXPECT_FALSE(bar->waitingText().isEmpty()) << "the bar says why trading waits";
+    EXPECT_EQ(bar->geometry().bottom(), page->rect().bottom()) << "the bar stays on the page's bottom edge";
+    Screenshots::save(wiring->window(), QStringLiteral("detail-channel-down"));
+    tap(bar->buyButton());
+    QTest::qWait(200);
+    for (auto *p : wiring->window()->findChildren<QuickTranscationPopup *>())
+        EXPECT_FALSE(p->isVisible()) << "no order popup on a stale price";
+
+    // The landscape page greys its header too.
+    QuotationDetailHorizontalViewController *landscape = openLandscape(page);
+    ASSERT_NE(landscape, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !landscape->dataView()->priceText().isEmpty(); }, 5000));
+    EXPECT_TRUE(landscape->dataView()->isStale());
+    EXPECT_EQ(landscape->dataView()->priceColor(), Palette::staleText());
+    EXPECT_TRUE(landscape->dataView()->reconnectingHint()->isVisible());
+    Screenshots::save(wiring->window(), QStringLiteral("detail-landscape-channel-down"));
+
+    // Back up: the landscape header follows the ticks in colour, and so does the portrait page.
+    sandbox->simulator.start(15, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !landscape->dataView()->isStale(); }, 10000));
+    const QString price = landscape->dataView()->priceText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return landscape->dataView()->priceText() != price; }, 5000))
+        << "the landscape header follows ticks";
+    EXPECT_NE(landscape->dataView()->priceColor(), Palette::staleText());
+    tap(landscape->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isStale(); }, 5000));
+    EXPECT_TRUE(bar->buyButton()->isEnabled());
+    EXPECT_TRUE(bar->waitingText().isEmpty());
+    EXPECT_FALSE(chart->reconnectingHint()->isVisible());
+}
+
+TEST_F(DetailInAppTest, TitlesFitTheirBarsAndButtons)
+{
+    signIn();
+    launch();
+    tap(tabs->items().at(1));
+    ASSERT_TRUE(settle());
+    auto *markets =
+        qobject_cast<BaseNormalPagingViewController *>(tabs->viewControllers().at(1)->viewControllers().front());
+    ASSERT_NE(markets, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return markets->segmented() && markets->segmented()->dataSource.titles.size() > 3; }, 5000));
+    EXPECT_TRUE(markets->segmented()->dataSource.titles.contains(QStringLiteral("Indices")));
+    EXPECT_EQ(cutTitles(markets->segmented()), QStringList()) << "Markets categories";
+
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->topDataView() != nullptr; }, 5000));
+    EXPECT_EQ(cutTitles(page->segmented()), QStringList()) << "detail segments";
+    EXPECT_EQ(cutTitles(page->chart()->chartView()->segmentedView()), QStringList()) << "chart periods";
+    // The full-screen button stays off the value axis and its top price.
+    KLineChartView *chart = page->chart()->chartView();
+    const QRect button = page->chart()->fullscreenButton()->geometry();
+    const QPoint axisTopLeft = chart->klineView()->mapTo(page->chart()->fullscreenButton()->parentWidget(),
+                                                         QPoint(int(chart->klineView()->scrollViewWidth()), 0));
+    EXPECT_LE(button.right(), axisTopLeft.x()) << "the button covers the axis";
+
+    QuotationDetailHorizontalViewController *landscape = openLandscape(page);
+    ASSERT_NE(landscape, nullptr);
+    // The button's title takes two lines rather than being cut.
+    KitButton *open = landscape->indicatorView()->actionButton();
+    const QFontMetricsF metrics(open->font());
+    EXPECT_EQ(open->title(), QStringLiteral("Open Position"));
+    EXPECT_GE(open->titleRect().width() + 1, metrics.horizontalAdvance(QStringLiteral("Position")));
+    EXPECT_GE(open->titleRect().height(), 2 * metrics.height() - 1);
+    EXPECT_EQ(cutTitles(landscape->chartView()->segmentedView()), QStringList()) << "landscape periods";
+    tap(landscape->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->presentedViewController() == nullptr; }, 3000));
 }
 
 TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)

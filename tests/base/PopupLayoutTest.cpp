@@ -15,6 +15,9 @@
 #include "quandel/QDLDeviceInfo.h"
 
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 // Lays a popup out at its own width and fitted height, as the presenter does.
@@ -237,4 +240,58 @@ TEST(AlertActionPopupView, AContentWithoutSpacesBreaksAnywhereInsideTheClippedCa
     auto *card = qobject_cast<KitView *>(popup.container());
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->clipsChildren());
+}
+
+// The lines a rich-text label shows at its width, zero-width spaces removed.
+static QStringList shownLines(QLabel *label)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setHtml(label->text());
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(label->contentsRect().width());
+    (void)doc.size(); // lays the text out
+    QStringList lines;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.append(block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+        }
+    }
+    return lines;
+}
+
+TEST(AlertActionPopupView, WordsBreakAtWordBoundariesInALanguageWithSpaces)
+{
+    struct Case
+    {
+        const char *label;
+        QString text;
+        bool wholeWords;
+    };
+    const Case cases[] = {
+        {"English sentence",
+         QStringLiteral("Please enter the withdrawal amount, then confirm the withdrawal with the verification code "
+                        "sent to your phone."),
+         true},
+        {"Chinese, no spaces",
+         QString::fromUtf8("请输入提现金额，然后使用发送到您手机的验证码确认提现。请输入提现金额，然后确认。"), false},
+    };
+    for (const Case &c : cases) {
+        AlertActionPopupView popup(QStringLiteral("Notice"),
+                                   AttributedString(c.text, AlertActionPopupView::defaultContentAttributes()),
+                                   {{"OK", AlertActionType::sure, {}}});
+        layOut(&popup);
+        const QStringList lines = shownLines(popup.contentL());
+        ASSERT_GE(lines.size(), 2) << c.label;
+        EXPECT_EQ(lines.join(QString()).remove(u' '), QString(c.text).remove(u' ')) << c.label;
+        if (!c.wholeWords)
+            continue;
+        const QStringList words = c.text.split(u' ');
+        for (const QString &line : lines) {
+            for (const QString &piece : line.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(words.contains(piece)) << c.label << ": \"" << qPrintable(piece) << "\" is a cut word";
+        }
+    }
 }

@@ -468,14 +468,26 @@ TEST_F(BeneficiaryInAppTest, ModifyInformationUpdatesTheKeptRecord)
         number->field()->selectAll();
         QTest::keyClicks(number->field(), QStringLiteral("5555666677"));
         if (c.row == 0) {
-            // The kept record was made before the form asked for the ID dates and the bank's id.
+            // The kept record was made before the form asked for the ID dates: the refused row says so in words.
+            sendAndTypeCode(form);
+            tap(form->submitButton());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    WithdrawalFillInfoCell *issue = textCell(form, T::issueDate);
+                    return issue && issue->field()->errorLabel()->isVisible() &&
+                           !issue->field()->errorLabel()->text().isEmpty();
+                },
+                3000));
+            EXPECT_EQ(textCell(form, T::issueDate)->field()->errorLabel()->text(),
+                      QStringLiteral("Please fill in or choose this item"));
             tapRow(form, T::issueDate);
             pickDate();
             tapRow(form, T::expireDate);
             pickDate();
-            chooseBank(form, "mizuho", "Mizuho Bank");
+            // Its own bank stands: nothing to pick again.
+        } else {
+            sendAndTypeCode(form);
         }
-        sendAndTypeCode(form);
         tap(form->submitButton());
         ASSERT_NE(waitForTop<WithdrawalConfirmViewController>(), nullptr);
         // Opened with a record, the form updates it rather than adding a second one.
@@ -487,6 +499,8 @@ TEST_F(BeneficiaryInAppTest, ModifyInformationUpdatesTheKeptRecord)
         EXPECT_EQ(
             kept.value(c.row == 0 ? QStringLiteral("cardNumber") : QStringLiteral("bankAccountNumber")).toString(),
             QStringLiteral("5555666677"));
+        if (c.row == 0)
+            EXPECT_EQ(kept.value(QStringLiteral("bankId")).toString(), QStringLiteral("101"));
         stack()->popToRootViewController(false);
         ASSERT_TRUE(settle());
     }

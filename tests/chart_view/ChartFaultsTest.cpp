@@ -79,6 +79,25 @@ TEST_F(ChartFaultsTest, TicksKeepTheUsersZoom)
     EXPECT_EQ(engine->rootModel().size(), 201);
 }
 
+TEST_F(ChartFaultsTest, ZoomingInKeepsTheNewestBarWhenItWasInView)
+{
+    YYKlineView *engine = chart->klineView();
+    const qsizetype n = engine->rootModel().size();
+    const auto newestShown = [&] {
+        const auto slice = engine->visibleSlice();
+        return slice.count > 0 && slice.start + slice.count == n;
+    };
+    ASSERT_TRUE(newestShown()) << "a chart opens on its newest bar";
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(engine, Qt::Key_Plus);
+        EXPECT_TRUE(newestShown()) << "after zoom step " << i;
+    }
+    // Scrolled back to older bars, a zoom leaves the user there.
+    engine->scrollTo(0);
+    QTest::keyClick(engine, Qt::Key_Plus);
+    EXPECT_FALSE(newestShown());
+}
+
 TEST_F(ChartFaultsTest, TheCrosshairStripKeepsItsBarWhileTicksArrive)
 {
     YYKlineView *engine = chart->klineView();

@@ -421,7 +421,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     AlertActionPopupView *rules = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (rules = shownAlert()) != nullptr; }, 5000));
     EXPECT_EQ(rules->titleL()->text(), QStringLiteral("First deposit bonus"));
-    KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it！"));
+    KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it!"));
     ASSERT_NE(gotIt, nullptr);
     tap(gotIt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 5000));

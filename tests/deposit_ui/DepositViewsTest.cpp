@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 // The deposit rows and bars as a user sees them: what each shows for the models the pages give them, and what
@@ -47,7 +49,7 @@ TEST(DepositViewsTest, ChannelRow)
         const char *tag;
     };
     const Case cases[] = {
-        {"trailing zeros dropped", "10.00", "5000", "50", "Limit $10-$5000", "+50%% Bonus"},
+        {"trailing zeros dropped", "10.00", "5000", "50", "Limit $10-$5000", "+50% Bonus"},
         {"non-numbers as sent", "100.50", "abc", "", "Limit $100.5-$abc", ""},
     };
     DepositChannelCell cell;
@@ -60,6 +62,25 @@ TEST(DepositViewsTest, ChannelRow)
         EXPECT_EQ(cell.cashBonusText(), QLatin1String(c.tag)) << c.label << ": a reused row drops the old tag";
         EXPECT_EQ(cell.nameText(), QStringLiteral("Online banking"));
     }
+}
+
+TEST(DepositViewsTest, ALongLimitLineFitsBesideTheName)
+{
+    DepositChannelCell cell;
+    cell.resize(375, 70);
+    cell.setupIfNeeded();
+    cell.show();
+    DepositChannelModel m = channel(QStringLiteral("10000"), QStringLiteral("5000000"));
+    m.name = QStringLiteral("International wire transfer");
+    cell.setModel(m);
+    QLabel *limit = nullptr;
+    for (QLabel *label : cell.findChildren<QLabel *>())
+        if (label->text() == cell.limitText())
+            limit = label;
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(cell.limitText(), QStringLiteral("Limit $10000-$5000000"));
+    EXPECT_LE(QFontMetricsF(limit->font()).horizontalAdvance(limit->text()), limit->width() + 0.5)
+        << "the limit line is cut at " << limit->width();
 }
 
 TEST(DepositViewsTest, ChipsReportTheirUsdAmount)

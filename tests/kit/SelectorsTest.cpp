@@ -8,6 +8,7 @@
 #include "base/view/selected/CommonSelectedView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "support/TitleFit.h"
 #include "tool/segment/SegmentGeometry.h"
 #include "tool/segment/view/CommonSegmentView.h"
 #include "tool/segment/view/CommonSegmentViewForRank.h"
@@ -248,6 +249,39 @@ TEST(SegmentedTitleBar, EveryTapReachesTheDelegateTheSelectedTitleIncluded)
     tap(0);
     EXPECT_EQ(recorder.heard, (QList<int>{1, 1, 0}));
     EXPECT_EQ(bar->selectedIndex(), 0);
+}
+
+TEST(SegmentedTitleBar, TitlesThatDoNotFitScrollOrShrinkButAreNeverCut)
+{
+    struct Case
+    {
+        const char *label;
+        bool scrolls;
+        int width;
+    };
+    const Case cases[] = {{"shrinking bar", false, 220}, {"scrolling bar", true, 220}, {"roomy bar", false, 375}};
+    const QStringList titles{QStringLiteral("Forex"), QStringLiteral("Metals"), QStringLiteral("Indices"),
+                             QStringLiteral("Cryptocurrencies"), QStringLiteral("Energies")};
+    for (const Case &c : cases) {
+        std::unique_ptr<SegmentedTitleBar> bar(makeSegmentedTitleBar(
+            titles, nullptr, nullptr, Palette::subText(), Palette::orange(), Fonts::system(15),
+            Fonts::system(17, QFont::DemiBold), Palette::orange(), QRectF(0, 0, c.width, 40), 11, 4, 2));
+        bar->scrollEnabled = c.scrolls;
+        bar->show();
+        EXPECT_EQ(cutTitles(bar.get()), QStringList()) << c.label;
+        if (c.scrolls) {
+            // A drag moves the titles; a tap after it still picks the title under the finger.
+            bar->selectItemAt(0);
+            const double before = bar->itemFrame(4).left();
+            QTest::mousePress(bar.get(), Qt::LeftButton, {}, QPoint(200, 20));
+            QTest::mouseMove(bar.get(), QPoint(60, 20));
+            QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, QPoint(60, 20));
+            EXPECT_LT(bar->itemFrame(4).left(), before) << c.label;
+            EXPECT_EQ(bar->selectedIndex(), 0) << "a drag is no tap";
+            QTest::mouseClick(bar.get(), Qt::LeftButton, {}, bar->itemFrame(3).center().toPoint());
+            EXPECT_EQ(bar->selectedIndex(), 3);
+        }
+    }
 }
 
 TEST(KitButton, TitleStandsOnTheAskedSideOfTheImageAndThePairStaysCentred)

@@ -1,5 +1,7 @@
 #include "KycOperations.h"
+#include "app/BaseTabBarController.h"
 #include "app/CommonClass.h"
+#include "app/TabBarItemButton.h"
 #include "app/TradingAppSandbox.h"
 #include "app/router/Router.h"
 #include "base/cell/BaseTextCell.h"
@@ -22,6 +24,8 @@
 #include "class/login/controller/EditPwdViewController.h"
 #include "class/login/controller/SignInServices.h"
 #include "network/H5Url.h"
+#include "network/ORVNetwork.h"
+#include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "support/Screenshots.h"
@@ -30,6 +34,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -401,4 +406,82 @@ TEST_F(MetaTrader5Page, RowsComeFromTheFirstAccountAndEachActionReachesTheBroker
     ASSERT_TRUE(QTest::qWaitFor([&] { return CommonClass::topViewController() == page && settle(); }, 3000));
     click(page->findChild<KitButton *>(QStringLiteral("confirmButton")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return CommonClass::topViewController() != page && settle(); }, 3000));
+}
+
+// A user who signs out by changing the password leaves nothing for the next one: a new suite, with a broker of its
+// own, since the demo user's password changes.
+class UserSwitch : public RealAccountForm
+{
+protected:
+    // Logs a user in through the real request road; the session token, or empty.
+    static QString tokenOf(const QString &email, const QString &password)
+    {
+        std::optional<QString> got;
+        ORVNetworkProvider::request<CommonResponse>(
+            ORVNetwork::login(QString(), email, password),
+            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
+                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
+            });
+        if (!QTest::qWaitFor([&] { return got.has_value(); }, 5000))
+            return QString();
+        return *got;
+    }
+    // Every text field on any screen of the window that shows the text.
+    QStringList fieldsShowing(const QString &text) const
+    {
+        QStringList out;
+        for (QLineEdit *edit : wiring->window()->findChildren<QLineEdit *>()) {
+            if (edit->text().contains(text))
+                out.append(edit->objectName() + (edit->isVisible() ? QStringLiteral(" (visible)") : QString()));
+        }
+        return out;
+    }
+};
+
+TEST_F(UserSwitch, ThePasswordChangeSignsOutAndTheNextUserFindsNothingOfTheFirst)
+{
+    OpenLiveUserInfoFillViewController *form = openForm();
+    ASSERT_NE(form, nullptr);
+    const QPointer<OpenLiveUserInfoFillViewController> held(form);
+    fillIdentity(form, QStringLiteral("TK4410982"));
+    EXPECT_EQ(fieldsShowing(QStringLiteral("Mia Sato")).size(), 1);
+
+    // Signed out by the password change, on the Me tab: the form waits on the Home tab's stack.
+    QTest::mouseClick(tabs->items().at(4), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->selectedIndex() == 4 && settle(); }, 3000));
+    Router::openType(RouterType::setpwd, std::nullopt);
+    EditPwdViewController *edit = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (edit = qobject_cast<EditPwdViewController *>(CommonClass::topViewController())) && settle(); },
+        3000));
+    const QStringList values{QStringLiteral("Demo&Pass1"), QStringLiteral("Fresh&Pass2"),
+                             QStringLiteral("Fresh&Pass2")};
+    const char *names[3] = {"oldPwdField", "newPwdField", "repeatPwdField"};
+    for (int i = 0; i < 3; ++i) {
+        auto *field = edit->findChild<CocoaTextField *>(QLatin1String(names[i]));
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClicks(field, values.at(i));
+    }
+    click(edit->findChild<KitButton *>(QStringLiteral("saveButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->isLoggedIn(); }, 5000));
+
+    // B signs in.
+    sandbox->api.users().addUser({QStringLiteral("2002"), QStringLiteral("44-7700900123"),
+                                  QStringLiteral("bea@veltra.test"), QStringLiteral("Bea&Pass1"),
+                                  QStringLiteral("Bea")});
+    session->tokenValue = tokenOf(QStringLiteral("bea@veltra.test"), QStringLiteral("Bea&Pass1"));
+    ASSERT_FALSE(session->tokenValue.isEmpty());
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    ASSERT_TRUE(settle());
+    QTest::qWait(100);
+
+    EXPECT_TRUE(held.isNull() || !held->isVisible()) << "A's form is gone";
+    for (NavigationController *stack : tabs->viewControllers()) {
+        EXPECT_EQ(stack->viewControllers().size(), 1u) << "every tab is back on its root";
+        for (ViewController *screen : stack->viewControllers())
+            EXPECT_EQ(screen->presentedViewController(), nullptr);
+    }
+    EXPECT_EQ(fieldsShowing(QStringLiteral("Mia Sato")), QStringList());
+    EXPECT_EQ(fieldsShowing(QStringLiteral("TK4410982")), QStringList());
 }

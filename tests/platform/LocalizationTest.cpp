@@ -2,6 +2,11 @@
 #include "platform/Bundle.h"
 #include "platform/CommonOC.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +44,60 @@ TEST_F(LocalizationTest, CodeWithoutATableKeepsThePreviousLanguage)
     Bundle::setLanguage(QStringLiteral("../en")); // never a path
     Bundle::setLanguage(QString());
     EXPECT_EQ(localized(QStringLiteral("T_Both")), QStringLiteral("Beide"));
+}
+
+// The shipped English table reads as English: no misspellings, no doubled or stray spaces, no full-width
+// punctuation; fixed in the texts, the keys stay as the screens ask for them.
+TEST(EnglishTable, TextsReadAsEnglish)
+{
+    struct Row
+    {
+        const char *key;
+        const char *text;
+    };
+    const Row rows[] = {
+        {"Position_Empty", "You have no open positions yet. Start trading now!"},
+        {"Pwd_Edit_RuleTip",
+         "Please create a password for your account. Please use any combination of 8-24 letters, numbers and symbols."},
+        {"Receiver_AccountBankName", "Beneficiary bank name:"},
+        {"Login_Msg_Success", "Welcome!"},
+        {"Btn_IKnow", "Got it!"},
+        {"Position_Detail_SLTPPrice", "SL/TP (Price)"},
+        {"Deal_Warning_New", "Add Alert"},
+    };
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    for (const Row &row : rows)
+        EXPECT_EQ(localized(QLatin1String(row.key)), QString::fromUtf8(row.text)) << row.key;
+
+    // The whole shipped table, as the app reads it.
+    QFile file(QStringLiteral(":/i18n/en.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject shipped = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_FALSE(shipped.isEmpty());
+    QHash<QString, QString> texts;
+    for (auto it = shipped.begin(); it != shipped.end(); ++it)
+        texts.insert(it.key(), it.value().toString());
+    const QHash<QString, QString> *table = &texts;
+    const QStringList misspelt{QStringLiteral("opend"),      QStringLiteral("acount"),  QStringLiteral("transer"),
+                               QStringLiteral("Beneficiay"), QStringLiteral("occured"), QStringLiteral("Deposite"),
+                               QStringLiteral("%%")};
+    for (auto it = table->cbegin(); it != table->cend(); ++it) {
+        const QString &text = it.value();
+        for (const QString &word : misspelt)
+            EXPECT_FALSE(
+                text.contains(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                                                     (word.front().isLetter() ? QStringLiteral("\\b") : QString()),
+                                                 QRegularExpression::CaseInsensitiveOption)))
+                << qPrintable(it.key()) << ": " << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("  "))) << qPrintable(it.key()) << " has a double space";
+        EXPECT_FALSE(text.contains(QStringLiteral(" !"))) << qPrintable(it.key());
+        // A text joined between others (" and ") keeps its spaces on both sides; others do not end in one.
+        if (text.trimmed() != text && !text.startsWith(u' '))
+            ADD_FAILURE() << qPrintable(it.key()) << " ends in a space";
+        for (const QChar c : text)
+            EXPECT_FALSE(c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)
+                << qPrintable(it.key()) << " has full-width punctuation: " << qPrintable(text);
+    }
 }
 
 TEST(BundleFacts, ReadTextsAndIcon)

@@ -229,7 +229,7 @@ TEST(RouteActions, ToastAndWarningOnlyForTheAppItself)
         {"no toast", base + "/app/toast", false, {}},
         {"alarm detail", alarm + "&detailFlag=1", false, {"push QuotationDetailViewController symbolCode=XAUUSD"}},
         {"alarm detail 01", alarm + "&detailFlag=01", false, {"push QuotationDetailViewController symbolCode=XAUUSD"}},
-        {"alarm popup", alarm + "&detailFlag=0", false, {"popup XAUUSD [Got it！|Check detail]"}},
+        {"alarm popup", alarm + "&detailFlag=0", false, {"popup XAUUSD [Got it!|Check detail]"}},
         {"alarm without flag", alarm, false, {}},
         {"alarm bad json", base + "/market/alarm/detail?jsonParam=%7Bnope&detailFlag=1", false, {}},
         {"alarm from outside", alarm + "&detailFlag=1", false, {}, RouteOrigin::outside},

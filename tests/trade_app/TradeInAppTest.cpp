@@ -16,10 +16,12 @@
 #include "class/trade/controller/PositionViewController.h"
 #include "class/trade/controller/TradeScreens.h"
 #include "class/trade/controller/TradeViewController.h"
+#include "class/trade/history/controller/TradeHistoryViewController.h"
 #include "class/trade/view/trade/PendingListCell.h"
 #include "class/trade/view/trade/TradeCardView.h"
 #include "class/trade/view/trade/unlogin/TradeUnloginView.h"
 #include "class/transcation/popup/QuickTranscationSLTPSwitchCell.h"
+#include "class/transcation/popup/TradeClosePositionPopup.h"
 #include "class/transcation/popup/TradePositionSLTPPopup.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
@@ -213,6 +215,54 @@ TEST_F(TradeInAppTest, PositionsAppearMoveWithTicksAndCloseFromTheRow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 5000));
     EXPECT_EQ(page->orv_table()->numberOfRows(0), 1) << "the empty row again";
     EXPECT_TRUE(trade->book(MarketOperations::demoUser()).positions.isEmpty());
+}
+
+TEST_F(TradeInAppTest, ATradeClosedFromItsRowIsInTheHistoryWithoutAPull)
+{
+    TradeViewController *tradeTab = openTradeTab(tabs);
+    ASSERT_NE(tradeTab, nullptr);
+    ASSERT_TRUE(settle());
+    // The history is looked at first: nothing closed yet.
+    tapSegment(tradeTab, 2);
+    auto *history = qobject_cast<TradeHistoryViewController *>(tradeTab->historyPage());
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible(); }, 3000));
+    QTest::qWait(300);
+    const qsizetype before = history->paging().rows(TradeHistoryTab::cash).size();
+
+    tapSegment(tradeTab, 0);
+    PositionViewController *page = tradeTab->positionPage();
+    TranscationSubmitModel order;
+    order.symbolCode = QStringLiteral("EURUSD");
+    order.lots = QStringLiteral("0.1");
+    placeOrder(order);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return positionRow(page) != nullptr; }, 5000));
+
+    // Closed through the close sheet, as a user does.
+    tap(positionRow(page)->closedButton());
+    TradeClosePositionPopup *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *p : wiring->window()->findChildren<TradeClosePositionPopup *>())
+                if (p->isVisible())
+                    sheet = p;
+            return sheet != nullptr;
+        },
+        3000));
+    QTest::qWait(400); // the sheet rises
+    KitButton *confirm = nullptr;
+    for (KitButton *b : sheet->findChildren<KitButton *>())
+        if (b->isVisible() && (!confirm || b->mapTo(sheet, QPoint()).y() > confirm->mapTo(sheet, QPoint()).y()))
+            confirm = b;
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 5000));
+
+    tapSegment(tradeTab, 2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return history->paging().rows(TradeHistoryTab::cash).size() == before + 1; }, 5000))
+        << "the closed trade is listed without a pull";
+    EXPECT_GE(history->orv_table()->numberOfRows(0), 1);
 }
 
 TEST_F(TradeInAppTest, AStopLossHitByThePriceClosesThePositionAndTheListFollows)

@@ -133,15 +133,36 @@ TEST(WithdrawalRecordsModel, RecordRows)
     }
 }
 
-TEST(WithdrawalRecordsModel, AuditRowsInOrder)
+TEST(WithdrawalRecordsModel, AuditRowsInOrderWithTheAmountAfterTheFee)
 {
-    const WithdrawalRecordsModel r = record(R"({"withdrawNo":"WD7","bankName":"MUFG","cardNo":"9876543210",
-        "handingFee":"2.5","withdrawMoney":"100","exchangeRateMoney":"14625","receiveCurrency":"JPY"})");
-    QStringList lines;
-    for (const auto &row : r.auditRows())
-        lines << row.value(QStringLiteral("title")) + QLatin1Char('=') + row.value(QStringLiteral("content"));
-    EXPECT_EQ(lines, (QStringList{"Order number=WD7", "Withdrawal Bank=MUFG(3210)", "Fee=2.5USD",
-                                  "The exchange rate=100USD=14625JPY", "Received=100USD"}));
+    struct Case
+    {
+        const char *label;
+        const char *json;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a fee and a payout in yen",
+         R"({"withdrawNo":"WD7","bankName":"MUFG","cardNo":"9876543210",
+            "handingFee":"2.5","withdrawMoney":"100","withdrawActualMoney":"97.5","exchangeRateMoney":"14259.37",
+            "receiveMoney":"14259.37","receiveCurrency":"JPY"})",
+         {"Order number=WD7", "Withdrawal Bank=MUFG(3210)", "Fee=2.5USD", "The exchange rate=97.5USD=14259.37JPY",
+          "Received=14259.37JPY"}},
+        {"a fee in dollars",
+         R"({"withdrawNo":"WD8","cardNo":"1234","handingFee":"2","withdrawMoney":"100",
+            "withdrawActualMoney":"98","exchangeRateMoney":"98","receiveMoney":"98","receiveCurrency":"USD"})",
+         {"Order number=WD8", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=98USD=98USD", "Received=98USD"}},
+        {"no actual amount: the fee comes off",
+         R"({"withdrawNo":"WD9","cardNo":"1234","handingFee":"2",
+            "withdrawMoney":"100","exchangeRateMoney":"98","receiveCurrency":"USD"})",
+         {"Order number=WD9", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=98USD=98USD", "Received=98USD"}},
+    };
+    for (const Case &c : cases) {
+        QStringList lines;
+        for (const auto &row : record(c.json).auditRows())
+            lines << row.value(QStringLiteral("title")) + QLatin1Char('=') + row.value(QStringLiteral("content"));
+        EXPECT_EQ(lines, c.lines) << c.label;
+    }
 }
 
 TEST(WithdrawalBeneficiaryCheck, CodeRouting)

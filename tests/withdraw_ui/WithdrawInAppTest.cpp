@@ -185,7 +185,7 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     // The cash-bonus rules come up once, after the first load.
     QPointer<BasePopupView> rules = shownPopup(QStringLiteral("cashBonusRulesAlert"));
     ASSERT_NE(rules, nullptr);
-    tap(buttonTitled(rules, QStringLiteral("Got it！")));
+    tap(buttonTitled(rules, QStringLiteral("Got it!")));
     // The alert deletes itself once it has gone.
     ASSERT_TRUE(QTest::qWaitFor([&rules] { return !rules || !rules->isVisible(); }, 3000));
 
@@ -232,11 +232,24 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     tap(confirm->confirmButton());
     popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
     ASSERT_NE(popup, nullptr);
+    // The option line names the chosen channel, not the beneficiary's bank.
+    QStringList popupTexts;
+    for (QLabel *label : popup->findChildren<QLabel *>())
+        popupTexts << label->text().remove(QChar(0x200B));
+    EXPECT_TRUE(popupTexts.join(u'|').contains(QStringLiteral("E-wallet"))) << popupTexts.join(u'|').toStdString();
+    EXPECT_FALSE(popupTexts.join(u'|').contains(QStringLiteral("Mizuho"))) << popupTexts.join(u'|').toStdString();
     tap(buttonTitled(popup, QStringLiteral("Confirm")));
     auto *audit = waitForTop<WithdrawalAuditResultViewController>();
     ASSERT_NE(audit, nullptr);
     ASSERT_EQ(demoDesk().orders.size(), 1);
     EXPECT_EQ(demoDesk().orders[0].fee, QStringLiteral("2"));
+    // The result: what arrives is the amount after the fee, and the rate line says the same.
+    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
+    QStringList rows;
+    for (const auto &row : audit->info()->auditRows())
+        rows << row.value(QStringLiteral("title")) + u'=' + row.value(QStringLiteral("content"));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Received=98USD"))) << rows.join(u'|').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("The exchange rate=98USD=98USD"))) << rows.join(u'|').toStdString();
 }
 
 TEST_F(WithdrawInAppTest, RecordsRevokeAndTheAuditOfEachStatus)

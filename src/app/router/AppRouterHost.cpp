@@ -5,6 +5,8 @@
 #include "app/CommonClass.h"
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
+#include "base/popup/AlertController.h"
+#include "base/popup/PopupPresenter.h"
 #include "base/view/ScreenLock.h"
 #include "platform/Logging.h"
 
@@ -16,6 +18,15 @@ NavigationController *navigationOf(QWidget *front)
 {
     auto *vc = qobject_cast<ViewController *>(front);
     return vc ? vc->navigationController() : nullptr;
+}
+
+// A dialog of the page being left would stay over the next page, its buttons acting on the old one.
+void closeDialogsOf(QWidget *front)
+{
+    auto *left = qobject_cast<ViewController *>(front);
+    ViewController *shown = left ? left->presentedViewController() : nullptr;
+    if (qobject_cast<PopupPresenter *>(shown) || qobject_cast<AlertController *>(shown))
+        left->dismiss(false);
 }
 
 } // namespace
@@ -35,6 +46,7 @@ bool AppRouterHost::push(QWidget *front, QWidget *screen)
         delete screen;
         return false;
     }
+    closeDialogsOf(front);
     nav->pushViewController(controller, true);
     return true;
 }
@@ -67,6 +79,7 @@ bool AppRouterHost::selectTab(QWidget *front, int index)
     BaseTabBarController *tabs = BaseTabBarController::of(front);
     if (!tabs)
         return false;
+    closeDialogsOf(front);
     tabs->setSelectedIndex(index);
     return true;
 }

@@ -82,6 +82,39 @@ QString css(const TextAttributes &a)
 }
 } // namespace
 
+namespace {
+// Words longer than this may still break inside (a wallet address, an account number) in a text with spaces.
+constexpr int kLongWord = 16;
+
+// A zero-width space after a character lets the label break there. A language without spaces breaks anywhere; one
+// with spaces breaks between words, and inside a word only when the word is too long to fit a line anyway.
+QString breakableText(const QString &text, bool spacedLanguage)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    const auto wordLength = [&](int from) {
+        int end = from;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        return end - from;
+    };
+    int currentWord = spacedLanguage ? wordLength(0) : 0;
+    for (int k = 0; k < text.size(); ++k) {
+        if (text[k].isSpace()) {
+            out += text[k];
+            currentWord = spacedLanguage ? wordLength(k + 1) : 0;
+            continue;
+        }
+        out += text[k];
+        if (text[k].isHighSurrogate() && k + 1 < text.size())
+            out += text[++k];
+        if (!spacedLanguage || currentWord > kLongWord)
+            out += QChar(0x200B);
+    }
+    return out;
+}
+} // namespace
+
 QString AttributedString::toHtml() const
 {
     // Cut the text at every run boundary and style each piece by the attributes in force there.
@@ -94,25 +127,14 @@ QString AttributedString::toHtml() const
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     QString body;
     const bool breakAnywhere = attributesAt(0).breakAnyCharacter.value_or(false);
+    const bool spacedLanguage = m_text.contains(u' ');
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const int a = cuts[i], b = cuts[i + 1];
         if (b <= a)
             continue;
         QString text = m_text.mid(a, b - a);
-        if (breakAnywhere) {
-            // A zero-width space after every character lets the label break a long word (or a long number or
-            // address) anywhere instead of running it past the edge.
-            QString spaced;
-            spaced.reserve(text.size() * 2);
-            for (int k = 0; k < text.size(); ++k) {
-                spaced += text[k];
-                if (text[k].isHighSurrogate() && k + 1 < text.size())
-                    spaced += text[++k];
-                if (text[k] != QLatin1Char('\n'))
-                    spaced += QChar(0x200B);
-            }
-            text = spaced;
-        }
+        if (breakAnywhere)
+            text = breakableText(text, spacedLanguage);
         QString piece = text.toHtmlEscaped();
         piece.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
         const QString style = css(attributesAt(a));

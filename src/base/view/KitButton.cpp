@@ -126,6 +126,31 @@ Placement place(const QRectF &area, QSizeF title, QSizeF image, double spacing, 
     }
     return out;
 }
+
+// A title line too wide for room breaks between words, when the height takes the extra lines; otherwise (and for a
+// line without a blank) it stays whole, to be elided.
+QStringList wrappedTitle(const QStringList &lines, const QFontMetricsF &fm, double room, double height)
+{
+    QStringList wrapped;
+    for (const QString &line : lines) {
+        if (fm.horizontalAdvance(line) <= room || !line.contains(u' ')) {
+            wrapped.append(line);
+            continue;
+        }
+        QString current;
+        for (const QString &word : line.split(u' ', Qt::SkipEmptyParts)) {
+            const QString joined = current.isEmpty() ? word : current + u' ' + word;
+            if (!current.isEmpty() && fm.horizontalAdvance(joined) > room) {
+                wrapped.append(current);
+                current = word;
+            } else {
+                current = joined;
+            }
+        }
+        wrapped.append(current);
+    }
+    return wrapped.size() > lines.size() && fm.height() * wrapped.size() > height ? lines : wrapped;
+}
 } // namespace
 
 QRectF KitButton::titleRect() const
@@ -136,7 +161,7 @@ QRectF KitButton::titleRect() const
     const QFontMetricsF fm(font());
     const bool horizontal = m_position == Position::left || m_position == Position::right;
     const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
-    const QStringList lines = text().split(u'\n');
+    const QStringList lines = wrappedTitle(text().split(u'\n'), fm, room, area.height());
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -183,7 +208,8 @@ void KitButton::paintEvent(QPaintEvent *)
     if (!title.isEmpty()) {
         const QFontMetricsF fm(font());
         // Each line of a multi-line title is elided on its own.
-        QStringList lines = text().split(u'\n');
+        // The lines as titleRect laid them out: wrapping again within its width gives the same breaks.
+        QStringList lines = wrappedTitle(text().split(u'\n'), fm, title.width(), title.height() + 1);
         for (QString &line : lines)
             line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
         const QString shown = lines.join(u'\n');

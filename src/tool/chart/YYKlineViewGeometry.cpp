@@ -141,6 +141,8 @@ std::optional<double> pinchStep(PinchState &state, double scale, qsizetype n, do
     }
     g.setkLineWith(w);
     state.rememberedScale = scale;
+    if (state.keepsNewest)
+        return std::max(0.0, newestOffset(n, g, viewWidth));
     const double stored = g.slot();
     return stored * std::trunc(double(state.index) - std::floor(state.centerX / stored));
 }

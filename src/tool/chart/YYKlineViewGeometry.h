@@ -58,6 +58,8 @@ struct PinchState
     double rememberedScale = 1.0;
     double centerX = 0; // in the visible window
     qsizetype index = 0;
+    // The newest bar was in view when the pinch began: it stays in view, at the right edge.
+    bool keepsNewest = false;
 };
 void pinchBegin(PinchState &state, double centerX, double offset, const YYKlineBarGeometry &g);
 // Applies one zoom step for the recognizer's scale when it moved by more than 0.02; returns the new offset, or

@@ -31,6 +31,8 @@ public:
     virtual void refreshToken() {}
     // A customer-chat message arrived: reload the unread counters.
     virtual void refreshUnreadCounts() {}
+    // Ends the session: the token and the user go.
+    virtual void logout() {}
 
     bool isLoggedIn() const { return !token().isEmpty(); }
 

@@ -13,17 +13,20 @@
 #include "tool/webview/WebViewPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebChannel>
+#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -168,9 +171,37 @@ void WebViewController::viewDidLoad()
     addObservers();
 }
 
+namespace {
+QPointer<QWebEngineProfile> &currentProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    return profile;
+}
+} // namespace
+
+QWebEngineProfile *WebViewController::profile()
+{
+    QPointer<QWebEngineProfile> &profile = currentProfile();
+    if (!profile)
+        profile = new QWebEngineProfile(QCoreApplication::instance());
+    return profile;
+}
+
+void WebViewController::clearBrowsingData()
+{
+    QPointer<QWebEngineProfile> &profile = currentProfile();
+    if (!profile)
+        return;
+    // Pages still open keep the old profile until they close; it outlives them, emptied.
+    profile->cookieStore()->deleteAllCookies();
+    profile->clearHttpCache();
+    profile->clearAllVisitedLinks();
+    profile = nullptr;
+}
+
 void WebViewController::setupWebView()
 {
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    QWebEngineProfile *profile = WebViewController::profile();
     // One profile serves every web page screen: add the suffix once.
     if (!profile->httpUserAgent().contains(QLatin1String(userAgentSuffix)))
         profile->setHttpUserAgent(userAgent(profile->httpUserAgent()));

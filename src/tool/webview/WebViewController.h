@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class QWebEngineProfile;
 class WebViewMessageHandler;
 
 // The in-app web page: a broker page (or an HTML text) with its title, a thin progress bar and the JavaScript
@@ -55,6 +56,11 @@ public:
     static std::optional<QString> jsonString(const QVariantMap &map);
     // The user agent the web view sends: the engine's own followed by " dazor_oDO/" and the app's short version.
     static QString userAgent(const QString &defaultAgent);
+    // The one browsing profile of the web pages (off the record: nothing of it reaches the disk).
+    static QWebEngineProfile *profile();
+    // A user left: the profile's cookies and cache go, and later pages start on a fresh profile, without the
+    // previous user's web storage.
+    static void clearBrowsingData();
 
 Q_SIGNALS:
     void navigationTitleChanged(const QString &title);

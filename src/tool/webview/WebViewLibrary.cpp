@@ -43,6 +43,7 @@ extern "C" Q_DECL_EXPORT void orvWebInstall(WebViewLibraryEntry *entry)
             return new WebViewController(fields.value(QStringLiteral("html")).toString(), title);
         return new WebViewController(fields.value(QStringLiteral("url")).toUrl(), title);
     };
+    entry->clearBrowsingData = [] { WebViewController::clearBrowsingData(); };
     entry->setPageHooks = [](QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
                              std::function<void()> didClose) {
         if (auto *controller = qobject_cast<WebViewController *>(page)) {

@@ -18,6 +18,8 @@ struct WebViewLibraryEntry
     std::function<void(QWidget *page, std::function<void(const ScriptMessage &)> didReceiveMessage,
                        std::function<void()> didClose)>
         setPageHooks;
+    // A user left: the pages' cookies, cache and web storage go.
+    std::function<void()> clearBrowsingData;
 };
 
 using OrvWebInstallFunction = void (*)(WebViewLibraryEntry *entry);

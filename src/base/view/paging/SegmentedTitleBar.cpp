@@ -7,6 +7,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// The narrowest spacing before titles shrink.
+constexpr double kMinSpacing = 8;
+// A press that moves farther than this is a drag of the bar, not a tap.
+constexpr double kDragSlop = 8;
+} // namespace
 
 SegmentedTitleBar::SegmentedTitleBar(QWidget *parent)
     : QWidget(parent)
@@ -29,20 +37,111 @@ void SegmentedTitleBar::setListContainer(PagingListContainerView *container)
     }
 }
 
+double SegmentedTitleBar::titleWidth(int index) const
+{
+    // Every item is as wide as its title in the wider of the two fonts, so titles keep their places when the
+    // selection moves.
+    const QString &title = dataSource.titles[index];
+    double w = QFontMetricsF(dataSource.titleNormalFont).horizontalAdvance(title);
+    if (dataSource.titleSelectedFont)
+        w = std::max(w, QFontMetricsF(*dataSource.titleSelectedFont).horizontalAdvance(title));
+    return std::ceil(w);
+}
+
+SegmentedTitleBar::Fit SegmentedTitleBar::fit() const
+{
+    const int count = int(dataSource.titles.size());
+    double titles = 0;
+    for (int i = 0; i < count; ++i)
+        titles += titleWidth(i);
+    const double need = titles + (count + 1) * itemSpacing;
+    if (count == 0 || scrollEnabled || width() <= 0 || need <= width())
+        return {itemSpacing, 1.0};
+    // The spacing gives way first, then the titles shrink.
+    const double spacing = std::max(std::min(itemSpacing, kMinSpacing), (width() - titles) / (count + 1));
+    const double scale = std::min(1.0, (width() - (count + 1) * spacing) / titles);
+    return {spacing, std::max(0.1, scale)};
+}
+
+double SegmentedTitleBar::contentWidth() const
+{
+    const int count = int(dataSource.titles.size());
+    const Fit f = fit();
+    double w = f.spacing;
+    for (int i = 0; i < count; ++i)
+        w += titleWidth(i) * f.scale + f.spacing;
+    return w;
+}
+
 QRectF SegmentedTitleBar::itemFrame(int index) const
 {
-    double x = itemSpacing;
+    const Fit f = fit();
+    double x = f.spacing - m_offset;
     for (int i = 0; i < dataSource.titles.size(); ++i) {
-        // Every item is as wide as its title in the wider of the two fonts, so titles keep their places when
-        // the selection moves.
-        double w = QFontMetricsF(dataSource.titleNormalFont).horizontalAdvance(dataSource.titles[i]);
-        if (dataSource.titleSelectedFont)
-            w = std::max(w, QFontMetricsF(*dataSource.titleSelectedFont).horizontalAdvance(dataSource.titles[i]));
+        const double w = titleWidth(i) * f.scale;
         if (i == index)
             return QRectF(x, 0, w, height());
-        x += w + itemSpacing;
+        x += w + f.spacing;
     }
     return {};
+}
+
+QFont SegmentedTitleBar::titleFont(int index) const
+{
+    QFont font = index == m_selected && dataSource.titleSelectedFont ? *dataSource.titleSelectedFont
+                                                                     : dataSource.titleNormalFont;
+    const double scale = fit().scale;
+    if (scale < 1.0) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * scale))));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        // Text does not scale exactly with its size: a pixel less until the title fits its item.
+        const double room = titleWidth(index) * scale;
+        while (font.pixelSize() > 1 && QFontMetricsF(font).horizontalAdvance(dataSource.titles[index]) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+void SegmentedTitleBar::scrollTo(double offset)
+{
+    const double most = std::max(0.0, contentWidth() - width());
+    const double clamped = std::clamp(offset, 0.0, most);
+    if (clamped == m_offset)
+        return;
+    m_offset = clamped;
+    update();
+}
+
+void SegmentedTitleBar::scrollToSelected()
+{
+    if (!scrollEnabled || m_selected < 0 || m_selected >= dataSource.titles.size())
+        return;
+    const QRectF f = itemFrame(m_selected);
+    const double margin = fit().spacing;
+    if (f.left() - margin < 0)
+        scrollTo(m_offset + f.left() - margin);
+    else if (f.right() + margin > width())
+        scrollTo(m_offset + f.right() + margin - width());
+}
+
+void SegmentedTitleBar::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    scrollTo(m_offset);
+    scrollToSelected();
+}
+
+void SegmentedTitleBar::wheelEvent(QWheelEvent *e)
+{
+    if (!scrollEnabled || contentWidth() <= width()) {
+        e->ignore();
+        return;
+    }
+    const QPoint delta = e->angleDelta();
+    scrollTo(m_offset - (delta.x() != 0 ? delta.x() : delta.y()) / 2.0);
+    e->accept();
 }
 
 void SegmentedTitleBar::reloadData()
@@ -58,6 +157,7 @@ void SegmentedTitleBar::reloadData()
 void SegmentedTitleBar::syncSelectedIndex(int index)
 {
     m_selected = index;
+    scrollToSelected();
     update();
 }
 
@@ -68,6 +168,7 @@ void SegmentedTitleBar::selectItemAt(int index)
     if (delegate && !delegate->canClickItemAt(this, index))
         return;
     m_selected = index;
+    scrollToSelected();
     update();
     if (m_container)
         m_container->setCurrentIndex(index, isContentScrollViewClickTransitionAnimationEnabled, false);
@@ -79,13 +180,33 @@ void SegmentedTitleBar::selectItemAt(int index)
 
 void SegmentedTitleBar::mousePressEvent(QMouseEvent *e)
 {
+    m_press = e->position();
+    m_pressOffset = m_offset;
+    m_dragged = false;
     e->accept();
+}
+
+void SegmentedTitleBar::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!m_press || !scrollEnabled)
+        return;
+    const double dx = e->position().x() - m_press->x();
+    if (std::abs(dx) > kDragSlop)
+        m_dragged = true;
+    if (m_dragged)
+        scrollTo(m_pressOffset - dx);
 }
 
 void SegmentedTitleBar::mouseReleaseEvent(QMouseEvent *e)
 {
+    const bool dragged = m_dragged;
+    m_press.reset();
+    m_dragged = false;
+    if (dragged)
+        return;
+    const double spacing = fit().spacing;
     for (int i = 0; i < dataSource.titles.size(); ++i) {
-        const QRectF f = itemFrame(i).adjusted(-itemSpacing / 2, 0, itemSpacing / 2, 0);
+        const QRectF f = itemFrame(i).adjusted(-spacing / 2, 0, spacing / 2, 0);
         if (f.contains(e->position())) {
             selectItemAt(i);
             return;
@@ -101,7 +222,9 @@ void SegmentedTitleBar::paintEvent(QPaintEvent *)
     for (int i = 0; i < dataSource.titles.size(); ++i) {
         const bool sel = i == m_selected;
         const QRectF f = itemFrame(i);
-        p.setFont(sel && dataSource.titleSelectedFont ? *dataSource.titleSelectedFont : dataSource.titleNormalFont);
+        if (f.right() < 0 || f.left() > width())
+            continue;
+        p.setFont(titleFont(i));
         p.setPen(sel ? dataSource.titleSelectedColor : dataSource.titleNormalColor);
         p.drawText(f, Qt::AlignCenter, dataSource.titles[i]);
         if (sel) {

@@ -34,7 +34,9 @@ public:
 };
 
 // A row of titles from the left with a short line under the selected one. Linked to a list container, a tap
-// pages the container and paging selects the title.
+// pages the container and paging selects the title. Titles are never cut: when they do not fit the bar's width, a
+// scrolling bar (scrollEnabled) scrolls (a drag or the wheel; a selected title scrolls into view), any other bar
+// narrows its spacing and then shrinks its titles.
 class SegmentedTitleBar : public QWidget
 {
     Q_OBJECT
@@ -62,15 +64,36 @@ public:
     // Selects without telling anyone (the container paged).
     void syncSelectedIndex(int index);
     QRectF itemFrame(int index) const;
+    // The font a title is drawn in (the data source's, shrunk when the titles have to shrink to fit).
+    QFont titleFont(int index) const;
+    double contentOffset() const { return m_offset; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    struct Fit
+    {
+        double spacing;
+        double scale;
+    };
+    Fit fit() const;
+    double titleWidth(int index) const;
+    double contentWidth() const;
+    void scrollTo(double offset);
+    void scrollToSelected();
+
     QPointer<PagingListContainerView> m_container;
     int m_selected = 0;
+    double m_offset = 0;
+    std::optional<QPointF> m_press;
+    double m_pressOffset = 0;
+    bool m_dragged = false;
 };
 
 // The bar of a paging screen (see SegmentedTitleBar): titles, delegate, an optional list container, colours,

@@ -9,7 +9,9 @@ QuotationWarningNotice QuotationWarningNotice::make(const QuotationWarningNotifi
                                                     std::optional<QuotationSymbolModel> live, const QTimeZone &zone)
 {
     QuotationSymbolModel symbol = live.value_or(QuotationSymbolModel{});
-    if (symbol.bid.isEmpty() || symbol.ask.isEmpty())
+    // The notice shows the prices that fired the alert, coloured by their move against the live copy; a payload
+    // without prices leaves the live ones.
+    if (!payload.bidPrice.isEmpty() && !payload.askPrice.isEmpty())
         symbol.updateQuote(payload.askPrice, payload.bidPrice);
 
     QuotationWarningNotice notice;

@@ -19,8 +19,8 @@ struct QuotationWarningNotice
     QString conditionLine;
     QString timeLine;
 
-    // live: the quote manager's copy of the symbol, when it holds one. Its prices stand when both are present;
-    // otherwise the payload's prices are applied to it as one tick.
+    // live: the quote manager's copy of the symbol, when it holds one. The payload's prices (those that fired the
+    // alert) are applied to it as one tick and shown; the live ones stand only when the payload has none.
     static QuotationWarningNotice make(const QuotationWarningNotificationModel &payload,
                                        std::optional<QuotationSymbolModel> live, const QTimeZone &zone);
 

@@ -1,5 +1,7 @@
 #include "QuotationWarningAddView.h"
 
+#include "network/socket/QuotationSocket.h"
+
 #include "QuotationAddWarningGridView.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/layout/AnchorLayout.h"
@@ -155,12 +157,9 @@ void QuotationWarningAddView::setupUI()
     refreshViews();
 }
 
-void QuotationWarningAddView::refreshViews()
+void QuotationWarningAddView::refreshReferencePrices()
 {
-    if (!viewModel || !viewModel->symbol || !viewModel->warning)
-        return;
     const QuotationSymbolModel &symbol = *viewModel->symbol;
-    QuotationWarningModel &warning = *viewModel->warning;
     m_header->symbol = symbol;
     m_header->reloadData();
     m_header->priceL()->setTextFormat(Qt::PlainText);
@@ -168,6 +167,26 @@ void QuotationWarningAddView::refreshViews()
                                 localized(QStringLiteral("Market_Bid")) + QStringLiteral(": ") + symbol.bid +
                                 QLatin1Char(' ') + localized(QStringLiteral("Market_Ask")) + QStringLiteral(": ") +
                                 symbol.ask);
+}
+
+void QuotationWarningAddView::didReceiveLatestQuotation(const LatestQuotationModel &quote)
+{
+    if (!viewModel || !viewModel->symbol || quote.s != viewModel->symbol->symbolCode)
+        return;
+    // Only the reference line moves: the price the user is editing stays as typed.
+    viewModel->symbol->updateQuote(quote.a, quote.b);
+    refreshReferencePrices();
+}
+
+void QuotationWarningAddView::refreshViews()
+{
+    if (!viewModel || !viewModel->symbol || !viewModel->warning)
+        return;
+    const QuotationSymbolModel &symbol = *viewModel->symbol;
+    QuotationWarningModel &warning = *viewModel->warning;
+    refreshReferencePrices();
+    if (!m_listener.isActive())
+        m_listener = QuotationSocket::shared().addListener(this, symbol.symbolCode);
 
     const bool buy = QuotationWarningCodes::directionType(warning.direction) == QuotationWarningDirectionType::buy;
     m_benchmarkBid->setSelectFlag(!buy);

@@ -2,6 +2,8 @@
 
 #include "base/view/BaseView.h"
 #include "class/alert/model/QuotationAddWarningViewModel.h"
+#include "network/socket/QuotationListenerHandle.h"
+#include "network/socket/QuotationWebSocketDelegate.h"
 
 #include <memory>
 
@@ -11,8 +13,8 @@ class QuotationAddWarningGridView;
 class QuotationWarningHeaderView;
 
 // The alert form: the symbol with its prices, the benchmark side, the comparison, the price stepper and the
-// frequency. Every choice is written into the shared alert at once.
-class QuotationWarningAddView : public BaseView
+// frequency. Every choice is written into the shared alert at once. The reference prices follow the symbol's ticks.
+class QuotationWarningAddView : public BaseView, public QuotationWebSocketDelegate
 {
     Q_OBJECT
 public:
@@ -33,8 +35,11 @@ public:
     QuotationAddWarningGridView *remindPerDay() const { return m_remindPerDay; }
     QuotationAddWarningGridView *remindEveryTime() const { return m_remindEveryTime; }
 
+    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+
 private:
     void refreshViews();
+    void refreshReferencePrices();
     QWidget *sectionHeader(const QString &key);
     QWidget *optionRow(const QString &name, double height);
     // Runs change on the alert while the form and the alert exist.
@@ -49,4 +54,5 @@ private:
     QuotationAddWarningGridView *m_remindOnce = nullptr;
     QuotationAddWarningGridView *m_remindPerDay = nullptr;
     QuotationAddWarningGridView *m_remindEveryTime = nullptr;
+    QuotationListenerHandle m_listener;
 };

@@ -107,7 +107,7 @@ QString cashBonusTag(const DepositChannelModel &channel, const QString &bonusTex
 {
     if (channel.rewardCashbonus.isEmpty())
         return {};
-    return u'+' + normalised(channel.rewardCashbonus) + QStringLiteral("%% ") + bonusText;
+    return u'+' + normalised(channel.rewardCashbonus) + QStringLiteral("% ") + bonusText;
 }
 
 HoursMinutesSeconds secondsToHoursMinutesSeconds(double seconds)

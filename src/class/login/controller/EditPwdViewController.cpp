@@ -1,5 +1,7 @@
 #include "EditPwdViewController.h"
 
+#include "tool/session/UserSession.h"
+
 #include "base/cell/form/BaseHintOnBorderFieldCell.h"
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
@@ -133,7 +135,7 @@ void EditPwdViewController::finished(qint64 code, const QString &message)
     }
     if (code == CommonResponse::SuccessCode) {
         NavigationController *nav = navigationController();
-        UserManager::shared().logout();
+        UserSession::shared().logout();
         if (nav)
             nav->popToRootViewController(true);
         return;

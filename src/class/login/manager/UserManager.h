@@ -56,7 +56,7 @@ public:
     // Starts or renews the session with a token from the server (login, registration, refresh). An empty token
     // ends nothing and starts nothing.
     void login(const QString &token);
-    void logout();
+    void logout() override;
     void loadUserInfo(UserCompletion completion = {});
     void updateUser(const std::optional<UserModel> &user);
     void requestUnreadMessage();

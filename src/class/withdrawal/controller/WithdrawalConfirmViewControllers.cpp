@@ -141,8 +141,10 @@ void WithdrawalConfirmViewController::showConfirmPopup(const WithdrawalCalculate
         return;
     const QString amountCaption = localized(QStringLiteral("Card_Recharge_Amount"));
     const QString optionCaption = localized(QStringLiteral("Card_Recharge_Option"));
+    // The option is the channel the user chose (an e-wallet's beneficiary also names a bank, which is not it).
+    const QString option = channel && !channel->name.isEmpty() ? channel->name : result.cardBank;
     const QString text = amountCaption + QLatin1Char('\n') + formatAmountAsCurrency(*amount) + QStringLiteral("\n\n") +
-                         optionCaption + QLatin1Char('\n') + result.cardBank + QLatin1Char('\n') + QLatin1Char('(') +
+                         optionCaption + QLatin1Char('\n') + option + QLatin1Char('\n') + QLatin1Char('(') +
                          WithdrawalInfoRows::maskedTail(result.cardNo) + QLatin1Char(')');
     TextAttributes base;
     base.font = Fonts::system(14);

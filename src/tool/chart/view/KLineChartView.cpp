@@ -7,6 +7,7 @@
 #include "YYMAPainter.h"
 #include "YYTimelinePainter.h"
 #include "base/view/ActivityIndicatorView.h"
+#include "base/view/ReconnectingHintView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -29,8 +30,14 @@ KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_p
     , m_screenWidth(Metrics::kScreenWidth())
 {
     setGeometry(config.frame.toRect());
-    m_topSegment = new KLineChartSegmentView(CommonKLineIndicators::mainIndicatorTitles(), Metrics::kScreenWidth());
-    m_centerSegment = new KLineChartSegmentView(CommonKLineIndicators::otherIndicatorTitles(), Metrics::kScreenWidth());
+    // The strips belong to the chart even when the engine view does not show them: a parentless strip would
+    // become a window of its own the first time it is shown.
+    m_topSegment =
+        new KLineChartSegmentView(CommonKLineIndicators::mainIndicatorTitles(), Metrics::kScreenWidth(), this);
+    m_centerSegment =
+        new KLineChartSegmentView(CommonKLineIndicators::otherIndicatorTitles(), Metrics::kScreenWidth(), this);
+    m_topSegment->hide();
+    m_centerSegment->hide();
     setupUI();
     connect(m_data, &KLineChartModel::loadingChanged, this, [this](bool loading) {
         if (loading) {
@@ -45,14 +52,7 @@ KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_p
     m_listener = QuotationSocket::shared().addListener(this);
 }
 
-KLineChartView::~KLineChartView()
-{
-    // Strips that never went into the engine view have no parent.
-    if (!m_topSegment->parent())
-        delete m_topSegment;
-    if (!m_centerSegment->parent())
-        delete m_centerSegment;
-}
+KLineChartView::~KLineChartView() = default;
 
 void KLineChartView::setupUI()
 {
@@ -91,6 +91,7 @@ void KLineChartView::setupUI()
     m_loadingIndicator->setColor(Palette::subText());
     m_loadingIndicator->setHidesWhenStopped(true);
     m_loadingIndicator->hide();
+    m_staleHint = new ReconnectingHintView(ReconnectingHintView::Style::Pill, this);
     resizeEvent(nullptr);
     requestKLineData(m_data->lineTypes().first().type, 0);
 }
@@ -110,6 +111,9 @@ void KLineChartView::resizeEvent(QResizeEvent *event)
     m_segmentedView->itemSpacing = count > 0 ? std::max(0.0, (barWidth - titles) / (count + 1)) : 0;
     m_segmentedView->update();
     m_klineView->setGeometry(0, bar, width(), height() - bar);
+    // Top right of the candles, left of the value axis.
+    m_staleHint->setGeometry(
+        QRect(QPoint(width() - m_staleHint->sizeHint().width() - 60, bar + 4), m_staleHint->sizeHint()));
     const QSize spinner = m_loadingIndicator->sizeHint();
     m_loadingIndicator->setGeometry(
         QRect(m_klineView->geometry().center() - QPoint(spinner.width(), spinner.height()) / 2, spinner));
@@ -147,6 +151,12 @@ void KLineChartView::didReceiveLatestQuotation(const LatestQuotationModel &model
 {
     // Only the bid moves the chart; the ask is not drawn.
     latestQuotation(model.s, static_cast<qint64>(model.t), model.b);
+}
+
+void KLineChartView::quotationStaleChanged(const QString &, bool)
+{
+    const auto &code = m_data->symbolCode();
+    m_staleHint->setReconnecting(code && QuotationSocket::shared().isStale(*code));
 }
 
 void KLineChartView::applyBarGeometry()
@@ -195,8 +205,9 @@ void KLineChartView::applyPaintersAndRedraw()
     const bool timeLine = m_data->shownType() == CommonKLineType::t;
     m_klineView->setLinePainter(timeLine ? static_cast<const YYPainterProtocol *>(&YYTimelinePainter::shared())
                                          : &YYCandlePainter::shared());
-    m_topSegment->setVisible(!timeLine);
-    m_centerSegment->setVisible(!timeLine);
+    // Only a strip the engine view holds is shown; the other stays a hidden child of the chart.
+    m_topSegment->setVisible(!timeLine && m_klineView->topAdditionView() == m_topSegment);
+    m_centerSegment->setVisible(!timeLine && m_klineView->centerAdditionView() == m_centerSegment);
     m_klineView->setIndicator1Painter(m_mainPainter);
     if (timeLine) {
         m_klineView->reDrawWithTopAdditionHeight(0, height() - KLineChartViewConfig::kPeriodBarHeight, 0, 0);

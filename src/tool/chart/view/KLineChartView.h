@@ -16,6 +16,7 @@
 
 class ActivityIndicatorView;
 class KLineChartSegmentView;
+class ReconnectingHintView;
 class YYKlineView;
 class YYPainterProtocol;
 
@@ -37,7 +38,11 @@ public:
     const QList<KLineTypeModel> &lineTypes() const { return m_data->lineTypes(); }
     int currentIndex() const { return m_data->currentIndex(); }
 
-    void setSymbolCode(const std::optional<QString> &symbolCode) { m_data->setSymbolCode(symbolCode); }
+    void setSymbolCode(const std::optional<QString> &symbolCode)
+    {
+        m_data->setSymbolCode(symbolCode);
+        quotationStaleChanged(QString(), true);
+    }
     const std::optional<QString> &symbolCode() const { return m_data->symbolCode(); }
 
     void requestKLineData(CommonKLineType type, double cursor = 0);
@@ -49,6 +54,9 @@ public:
     // A live quote of the market channel (symbol, time in ms, bid).
     void latestQuotation(const QString &symbol, qint64 timeMs, const QString &bid);
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    // While the symbol's price is stale the newest bar may be out of date: the "reconnecting" hint shows over it.
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
+    ReconnectingHintView *reconnectingHint() const { return m_staleHint; }
 
     KLineChartModel *chartModel() const { return m_data; }
     YYKlineView *klineView() const { return m_klineView; }
@@ -78,6 +86,7 @@ private:
     YYKlineView *m_klineView = nullptr;
     SegmentedTitleBar *m_segmentedView = nullptr;
     KLineChartSegmentView *m_topSegment = nullptr;
+    ReconnectingHintView *m_staleHint = nullptr;
     KLineChartSegmentView *m_centerSegment = nullptr;
     ActivityIndicatorView *m_loadingIndicator = nullptr;
     const YYPainterProtocol *m_mainPainter = nullptr;

@@ -398,6 +398,7 @@ void YYKlineView::pinch(Qt::GestureState state, double scale, double centerX)
     if (state == Qt::GestureStarted) {
         m_scrollEnabled = false;
         pinchBegin(m_pinch, centerX, m_offset, m_bars);
+        m_pinch.keepsNewest = n > 0 && double(n - 1) * m_bars.slot() < m_offset + scrollViewWidth();
     }
     if (state == Qt::GestureFinished || state == Qt::GestureCanceled)
         m_scrollEnabled = true;

@@ -1,5 +1,7 @@
 #include "DepositChannelCell.h"
 
+#include "base/view/LabelFit.h"
+
 #include "base/layout/AnchorLayout.h"
 #include "base/view/BaseView.h"
 #include "base/view/KitIcons.h"
@@ -117,6 +119,12 @@ void DepositChannelCell::setModel(const std::optional<DepositChannelModel> &mode
         .top(bottomOf(m_channelTextLabel), 4)
         .right(leftOf(m_selectImageView), -8)
         .height(16);
+    AnchorLayout::of(m_container)->apply();
+    // The limit line shares the row with the name: a long one shrinks to fit rather than being cut.
+    const double room = m_selectImageView->x() - 8 - (m_channelTextLabel->geometry().right() + 1 + 12);
+    if (room > 0)
+        LabelFit::shrinkToFit(m_channelLimitLabel, room, 12, 9);
+    m_channelLimitLabel->adjustSize();
     AnchorLayout::of(m_container)->apply();
 }
 

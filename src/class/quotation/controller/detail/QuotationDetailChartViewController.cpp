@@ -6,6 +6,7 @@
 #include "class/quotation/view/detail/QuotationDetailForecastView.h"
 #include "extension/ui/Metrics.h"
 #include "tool/chart/view/KLineChartView.h"
+#include "tool/chart/view/YYKlineView.h"
 
 #include <QPointer>
 
@@ -30,8 +31,11 @@ void QuotationDetailChartViewController::viewDidLoad()
 
     const QRectF frame = config.frame;
     m_chartView->setGeometry(frame.toRect());
-    m_fullscreenButton->setGeometry(int(frame.width() - 15 - 25), int(frame.top() + config.topAdditionHeight + 40 + 5),
-                                    25, 25);
+    // Left of the value axis, so that the axis' top price stays readable.
+    const QWidget *engine = m_chartView->klineView();
+    const double axisLeft = frame.left() + engine->x() + m_chartView->klineView()->scrollViewWidth();
+    m_fullscreenButton->setGeometry(int(axisLeft - 8 - 25), int(frame.top() + config.topAdditionHeight + 40 + 5), 25,
+                                    25);
     m_forecastView->setGeometry(0, int(frame.bottom()), int(frame.width()), m_forecastView->height());
     content->resize(int(frame.width()), int(frame.height()) + m_forecastView->height());
     orv_table()->setTableHeaderView(content);

@@ -1,6 +1,7 @@
 #include "QuotationDetailColors.h"
 
 #include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
 
 #include <QWidget>
 
@@ -17,6 +18,16 @@ QColor directionColor(QuotationDetailPriceChange::Direction direction)
         break;
     }
     return Palette::subText();
+}
+
+bool isStale(const std::optional<QuotationSymbolModel> &symbol)
+{
+    return symbol && symbol->tradeOpen && QuotationSocket::shared().isStale(symbol->symbolCode);
+}
+
+QColor priceColor(QuotationDetailPriceChange::Direction direction, bool stale)
+{
+    return stale ? Palette::staleText() : directionColor(direction);
 }
 
 void setTextColor(QWidget *label, const QColor &color)

@@ -3,10 +3,13 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/quotation/model/detail/QuotationDetailPriceChange.h"
+#include "class/quotation/model/detail/QuotationDetailRules.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "class/quotation/view/detail/QuotationDetailColors.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
 #include "quandel/QDLDeviceInfo.h"
 
@@ -46,11 +49,14 @@ QuotationDetailHorizontalTopDataView::QuotationDetailHorizontalTopDataView(QWidg
         v->topLabel()->setTextFormat(Qt::RichText);
         v->bottomLabel()->setTextFormat(Qt::RichText);
     }
+    m_hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Compact, this);
     AnchorLayout::make(m_symbolView).left(leftOf(this)).centerY(centerYOf(this));
     AnchorLayout::make(m_openCloseView).right(rightOf(this)).centerY(centerYOf(this));
     AnchorLayout::make(m_highLowView).right(leftOf(m_openCloseView), -25).centerY(centerYOf(this));
     AnchorLayout::make(m_offsetView).right(leftOf(m_highLowView), -25).centerY(centerYOf(this));
     AnchorLayout::make(m_currentPriceLabel).right(leftOf(m_offsetView), -25).centerY(centerYOf(this));
+    AnchorLayout::make(m_hint).right(leftOf(m_currentPriceLabel), -8).centerY(centerYOf(this));
+    m_listener = QuotationSocket::shared().addListener(this);
 }
 
 void QuotationDetailHorizontalTopDataView::refresh()
@@ -61,7 +67,7 @@ void QuotationDetailHorizontalTopDataView::refresh()
     m_symbolView->bottomLabel()->setText(m_model->symbol->desc);
     m_currentPriceLabel->setText(m_model->symbol->bid);
     const QuotationDetailPriceChange change = QuotationDetailPriceChange::compute(m_model->symbol, m_model->detail);
-    const QColor color = QuotationDetailColors::directionColor(change.direction);
+    const QColor color = QuotationDetailColors::priceColor(change.direction, isStale());
     QuotationDetailColors::setTextColor(m_currentPriceLabel, color);
     m_offsetView->topLabel()->setText(change.landscapePercent());
     m_offsetView->bottomLabel()->setText(change.landscapeChange());
@@ -95,4 +101,26 @@ QString QuotationDetailHorizontalTopDataView::bottomText(int block) const
 {
     const TitleValueLabelView *views[3] = {m_offsetView, m_highLowView, m_openCloseView};
     return block >= 0 && block < 3 ? views[block]->bottomLabel()->text() : QString();
+}
+
+QColor QuotationDetailHorizontalTopDataView::priceColor() const
+{
+    return m_currentPriceLabel->palette().color(QPalette::WindowText);
+}
+
+bool QuotationDetailHorizontalTopDataView::isStale() const
+{
+    return m_model && QuotationDetailColors::isStale(m_model->symbol);
+}
+
+void QuotationDetailHorizontalTopDataView::didReceiveLatestQuotation(const LatestQuotationModel &quote)
+{
+    if (!m_model || !QuotationDetailRules::applyHeaderTick(*m_model, quote))
+        return;
+    refresh();
+}
+
+void QuotationDetailHorizontalTopDataView::quotationStaleChanged(const QString &, bool)
+{
+    refresh();
 }

@@ -7,6 +7,7 @@
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/quotation/model/detail/QuotationDetailPriceChange.h"
 #include "class/quotation/model/detail/QuotationDetailRules.h"
+#include "class/quotation/view/QuotationReconnectingHint.h"
 #include "class/quotation/view/detail/QuotationDetailColors.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -38,6 +39,7 @@ void QuotationDetailTopDataView::setupUI()
     m_priceOffsetL = new QLabel(this);
     m_priceOffsetL->setFont(Fonts::system(14));
     QuotationDetailColors::setTextColor(m_priceOffsetL, Palette::subText());
+    m_hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill, this);
     const char *captions[4] = {"Position_OpenPrice", "Position_ClosePrice", "Deal_Setting_Max", "Deal_Setting_Min"};
     for (int i = 0; i < 4; ++i) {
         m_rows[i] = new HorizonalTitleValueView(
@@ -49,6 +51,7 @@ void QuotationDetailTopDataView::setupUI()
     AnchorLayout::make(m_closeView).right(rightOf(this), -15).centerY(centerYOf(m_titleView));
     AnchorLayout::make(m_currentPriceLabel).left(leftOf(this), 15).height(30).top(bottomOf(m_titleView), 25);
     AnchorLayout::make(m_priceOffsetL).left(rightOf(m_currentPriceLabel), 25).bottom(bottomOf(m_currentPriceLabel));
+    AnchorLayout::make(m_hint).right(rightOf(this), -15).centerY(centerYOf(m_currentPriceLabel));
     const double rowWidth = (width() - 45) / 2.0;
     AnchorLayout::make(m_rows[0]).left(leftOf(this), 15).top(bottomOf(m_currentPriceLabel), 12).size(rowWidth, 18);
     AnchorLayout::make(m_rows[1]).left(leftOf(this), 15).top(bottomOf(m_rows[0]), 12).size(rowWidth, 18);
@@ -66,7 +69,7 @@ void QuotationDetailTopDataView::refresh()
         m_closeView->setVisible(!symbol->tradeOpen);
     }
     const QuotationDetailPriceChange change = QuotationDetailPriceChange::compute(m_model->symbol, m_model->detail);
-    const QColor color = QuotationDetailColors::directionColor(change.direction);
+    const QColor color = QuotationDetailColors::priceColor(change.direction, isStale());
     m_currentPriceLabel->setText(change.price);
     QuotationDetailColors::setTextColor(m_currentPriceLabel, color);
     m_priceOffsetL->setText(change.portraitLine());
@@ -100,6 +103,16 @@ QColor QuotationDetailTopDataView::priceColor() const
 QString QuotationDetailTopDataView::rowValue(int row) const
 {
     return row >= 0 && row < 4 ? m_rows[row]->rightLabel()->text() : QString();
+}
+
+bool QuotationDetailTopDataView::isStale() const
+{
+    return m_model && QuotationDetailColors::isStale(m_model->symbol);
+}
+
+void QuotationDetailTopDataView::quotationStaleChanged(const QString &, bool)
+{
+    refresh();
 }
 
 bool QuotationDetailTopDataView::isClosedMarkerShown() const

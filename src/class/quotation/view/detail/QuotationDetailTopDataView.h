@@ -10,11 +10,13 @@
 
 class HorizonalTitleValueView;
 class ImageTextView;
+class QuotationReconnectingHint;
 class QLabel;
 class TitleValueLabelView;
 
 // The portrait header of the symbol detail page: code and description, the closed marker, the price with its change
-// against the previous close, and the day's open, close, high and low. It follows the symbol's live quotes itself.
+// against the previous close, and the day's open, close, high and low. It follows the symbol's live quotes itself;
+// while they are stale the price turns grey beside the "reconnecting" hint.
 class QuotationDetailTopDataView : public QWidget, public QuotationWebSocketDelegate
 {
     Q_OBJECT
@@ -32,8 +34,11 @@ public:
     // Caption and value of the open, close, high and low rows, in that order.
     QString rowValue(int row) const;
     bool isClosedMarkerShown() const;
+    bool isStale() const;
+    QuotationReconnectingHint *reconnectingHint() const { return m_hint; }
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 private:
     void setupUI();
@@ -44,5 +49,6 @@ private:
     QLabel *m_currentPriceLabel = nullptr;
     QLabel *m_priceOffsetL = nullptr;
     HorizonalTitleValueView *m_rows[4] = {};
+    QuotationReconnectingHint *m_hint = nullptr;
     QuotationListenerHandle m_listener;
 };

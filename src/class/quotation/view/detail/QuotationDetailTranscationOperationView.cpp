@@ -2,6 +2,7 @@
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
+#include "base/view/LabelFit.h"
 #include "base/view/ViewExtensions.h"
 #include "class/quotation/model/detail/QuotationDetailRules.h"
 #include "class/quotation/view/detail/QuotationDetailColors.h"
@@ -15,11 +16,17 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace {
+constexpr int kBarHeight = 80;
+// The room of the line that says why trading waits.
+constexpr int kWaitingHeight = 28;
+} // namespace
+
 QuotationDetailTranscationOperationView::QuotationDetailTranscationOperationView(Actions actions, QWidget *parent)
     : QWidget(parent)
     , m_actions(std::move(actions))
 {
-    resize(int(Metrics::kScreenWidth()), 80);
+    resize(int(Metrics::kScreenWidth()), kBarHeight);
     setupUI();
     m_listener = QuotationSocket::shared().addListener(this);
 }
@@ -44,6 +51,12 @@ void QuotationDetailTranscationOperationView::setupUI()
     m_spreadL->setFont(Fonts::din(12));
     m_spreadL->setAlignment(Qt::AlignCenter);
     QuotationDetailColors::setTextColor(m_spreadL, Palette::subText());
+    m_waitingL = new QLabel(localized(QStringLiteral("Deal_Waiting_Price")), this);
+    m_waitingL->setFont(Fonts::system(12));
+    m_waitingL->setAlignment(Qt::AlignCenter);
+    m_waitingL->setWordWrap(true);
+    QuotationDetailColors::setTextColor(m_waitingL, Palette::subText());
+    m_waitingL->hide();
 
     const double w = width();
     AnchorLayout::make(m_pendingB).left(leftOf(this), 15).top(topOf(this), 12.5).size(72, 55);
@@ -54,6 +67,11 @@ void QuotationDetailTranscationOperationView::setupUI()
         .right(leftOf(m_buyB), -5)
         .height(16)
         .centerY(centerYOf(m_sellB));
+    AnchorLayout::make(m_waitingL)
+        .left(leftOf(this), 15)
+        .right(rightOf(this), -15)
+        .top(bottomOf(m_sellB), 4)
+        .height(kWaitingHeight - 8);
     Q_UNUSED(w);
 }
 
@@ -91,6 +109,34 @@ void QuotationDetailTranscationOperationView::setModel(const std::optional<Quota
 {
     m_model = model;
     refreshPrices();
+    applyStale();
+}
+
+QString QuotationDetailTranscationOperationView::waitingText() const
+{
+    return m_waitingL->isHidden() ? QString() : m_waitingL->text();
+}
+
+void QuotationDetailTranscationOperationView::quotationStaleChanged(const QString &, bool)
+{
+    applyStale();
+}
+
+void QuotationDetailTranscationOperationView::applyStale()
+{
+    const bool stale = m_model && QuotationDetailColors::isStale(m_model->symbol);
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    // No order on a price that may have moved: the buttons wait, and the bar says so under them.
+    for (KitButton *b : {m_pendingB, m_sellB, m_buyB})
+        b->setEnabled(!stale);
+    QuotationDetailColors::setTextColor(m_spreadL, stale ? Palette::staleText() : Palette::subText());
+    m_waitingL->setVisible(stale);
+    const int height = kBarHeight + (stale ? kWaitingHeight : 0);
+    // The bar keeps its bottom edge on the page and grows upwards.
+    setGeometry(x(), y() + this->height() - height, width(), height);
+    AnchorLayout::of(this)->apply();
 }
 
 void QuotationDetailTranscationOperationView::setVoucherSymbols(const QList<VoucherSymbolModel> &list)
@@ -110,10 +156,8 @@ void QuotationDetailTranscationOperationView::refreshPrices()
     const QuotationSymbolModel &symbol = *m_model->symbol;
     m_spreadL->setText(symbol.spread());
     // A long spread shrinks to fit its gap.
-    QFont font = Fonts::din(12);
-    for (int px = 12; px > 7 && QFontMetricsF(font).horizontalAdvance(m_spreadL->text()) > m_spreadL->width(); --px)
-        font.setPixelSize(px - 1);
-    m_spreadL->setFont(font);
+    m_spreadL->setFont(Fonts::din(12));
+    LabelFit::shrinkToFit(m_spreadL, m_spreadL->width(), 12, 7);
     m_sellB->setTitle(symbol.bid + u'\n' + localized(QStringLiteral("Deal_Sell")));
     m_buyB->setTitle(symbol.ask + u'\n' + localized(QStringLiteral("Deal_Buy")));
 }
@@ -132,7 +176,7 @@ void QuotationDetailTranscationOperationView::didReceiveLatestQuotation(const La
 
 void QuotationDetailTranscationOperationView::openTrade(CommonTranscationType type)
 {
-    if (!m_model || !m_model->symbol || !m_model->info)
+    if (!m_model || !m_model->symbol || !m_model->info || m_stale)
         return;
     if (!m_model->info->tradeOpen) {
         if (m_actions.marketClosed)

@@ -15,7 +15,8 @@ class KitButton;
 class QLabel;
 
 // The trade bar at the bottom of the symbol detail page: pending, sell at the live bid, buy at the live ask, and the
-// spread between them. In voucher mode (the user holds vouchers for the symbol) the pending button goes away.
+// spread between them. In voucher mode (the user holds vouchers for the symbol) the pending button goes away. While
+// the symbol's price is stale the buttons wait, greyed, and a line under them says why; the bar grows upwards for it.
 class QuotationDetailTranscationOperationView : public QWidget, public QuotationWebSocketDelegate
 {
     Q_OBJECT
@@ -38,8 +39,12 @@ public:
     KitButton *sellButton() const { return m_sellB; }
     KitButton *buyButton() const { return m_buyB; }
     QString spreadText() const;
+    bool isStale() const { return m_stale; }
+    // The line that says why trading waits; empty while prices are live.
+    QString waitingText() const;
 
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,6 +56,7 @@ private:
     void layoutSell();
     void refreshPrices();
     void openTrade(CommonTranscationType type);
+    void applyStale();
 
     Actions m_actions;
     std::optional<QuotationSymbolDetailUnitModel> m_model;
@@ -59,5 +65,7 @@ private:
     KitButton *m_sellB = nullptr;
     KitButton *m_buyB = nullptr;
     QLabel *m_spreadL = nullptr;
+    QLabel *m_waitingL = nullptr;
+    bool m_stale = false;
     QuotationListenerHandle m_listener;
 };

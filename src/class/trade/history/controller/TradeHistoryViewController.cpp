@@ -6,6 +6,8 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/selected/CommonSelectedView.h"
+#include "class/account/manager/AccountManager.h"
+#include "class/account/manager/PositionsListener.h"
 #include "class/trade/history/view/TradeHistoryListCell.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
@@ -27,12 +29,25 @@ TradeHistoryViewController::TradeHistoryViewController(QWidget *parent)
     setObjectName(QStringLiteral("TradeHistoryViewController"));
 }
 
+TradeHistoryViewController::~TradeHistoryViewController() = default;
+
 void TradeHistoryViewController::viewDidLoad()
 {
     BasePagingChildViewController::viewDidLoad();
     // Another user's or no user's trades must not stay on the page, nor arrive late into it.
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [this](const Notification &) { userChanged(); });
+    // A trade closed since the page loaded belongs on it: fewer open positions bring page 1 again.
+    if (AccountManager *accounts = AccountManager::shared()) {
+        m_openPositions = accounts->positionArray().size();
+        m_positions = std::make_unique<PositionsListener>([this](const QList<PositionModel> &positions) {
+            const bool closed = positions.size() < m_openPositions;
+            m_openPositions = positions.size();
+            if (closed && UserSession::shared().isLoggedIn())
+                refreshTab();
+        });
+        accounts->addListener(m_positions.get());
+    }
     // Signed out, the Trade tab's logged-out view covers the page: nothing to ask.
     if (UserSession::shared().isLoggedIn())
         refreshTab();

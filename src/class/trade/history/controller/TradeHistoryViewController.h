@@ -7,17 +7,22 @@
 
 #include <array>
 
+#include <memory>
+
 class CommonSelectedView;
+class PositionsListener;
 struct PageLoadConfig;
 
 // The closed trades of the current account, in two tabs (cash and vouchers), each with its own rows and pages.
 // Pull to refresh loads page 1 of the shown tab, pulling up loads its next page, switching tabs shows that tab's
-// rows at once and reloads its first page; a row opens the closed-trade detail.
+// rows at once and reloads its first page; a row opens the closed-trade detail. A position that leaves the open
+// positions (closed by the user, or at its stop) brings page 1 again, so the trade just closed is listed.
 class TradeHistoryViewController : public BasePagingChildViewController
 {
     Q_OBJECT
 public:
     explicit TradeHistoryViewController(QWidget *parent = nullptr);
+    ~TradeHistoryViewController() override;
 
     TradeHistoryTab type() const { return m_type; }
     // Each tab's own rows and pages.
@@ -53,4 +58,6 @@ private:
     CommonSelectedView *m_selectedView = nullptr;
     TradeHistoryTab m_type = TradeHistoryTab::cash;
     std::array<PagedList<ClosePositionModel>, 2> m_lists;
+    std::unique_ptr<PositionsListener> m_positions;
+    qsizetype m_openPositions = 0;
 };

@@ -154,7 +154,7 @@ void WithdrawalFillFormViewController::showFieldError(WithdrawalEpayType type)
         if (!self)
             return;
         if (auto *cell = qobject_cast<WithdrawalFillInfoCell *>(self->m_collection->cellForItem(at)))
-            cell->showError();
+            cell->showError(localized(QStringLiteral("Withdrawal_Field_Required")));
     });
 }
 

@@ -33,7 +33,7 @@ public:
     // The first row of a kind, sections and rows in order.
     std::optional<IndexPath> indexPathOfRow(WithdrawalEpayType type) const;
     void reloadRow(WithdrawalEpayType type);
-    // Scrolls the row into the middle and marks it wrong a moment later.
+    // Scrolls the row into the middle and marks it wrong a moment later, with a line that says why.
     void showFieldError(WithdrawalEpayType type);
 
     int numberOfSections(CollectionView *) override { return int(m_datas.size()); }

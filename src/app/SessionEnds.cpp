@@ -1,0 +1,98 @@
+#include "SessionEnds.h"
+
+#include "BaseTabBarController.h"
+#include "WebViewLoader.h"
+#include "base/controller/KeyWindow.h"
+#include "base/navigation/NavigationController.h"
+#include "network/RequestContext.h"
+#include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
+#include "router/Router.h"
+#include "tool/session/UserSession.h"
+
+#include <QPointer>
+#include <QTimer>
+
+SessionEnds::SessionEnds(QObject *parent)
+    : QObject(parent)
+{
+    QPointer<SessionEnds> self(this);
+    RequestContext::shared().setSessionExpiredSink([self](const QString &) { return self && self->sessionExpired(); });
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
+                                                [this](const Notification &) { loginStateChanged(); });
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::userInfoChanged,
+                                                [this](const Notification &) { userChanged(); });
+}
+
+SessionEnds::~SessionEnds()
+{
+    RequestContext::shared().setSessionExpiredSink({});
+}
+
+bool SessionEnds::sessionExpired()
+{
+    if (!UserSession::shared().isLoggedIn())
+        return m_expired;
+    if (m_expired)
+        return true;
+    // The first 402 of a live session ends it, with its notice shown; the others on their way say nothing. The end
+    // waits for the reply's handler: screens must not see the session go from under a completion.
+    m_expired = true;
+    const auto user = UserSession::shared().user();
+    m_expiredUserId = user ? std::optional<QString>(user->id) : std::nullopt;
+    LOG(LogLevel::Info, QStringLiteral("the session expired while the app ran"));
+    QPointer<SessionEnds> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self || !UserSession::shared().isLoggedIn())
+            return;
+        self->m_expiring = true;
+        UserSession::shared().logout();
+        self->m_expiring = false;
+        Router::passLoginGate();
+    });
+    return false;
+}
+
+void SessionEnds::loginStateChanged()
+{
+    if (UserSession::shared().isLoggedIn()) {
+        m_expired = false;
+        return;
+    }
+    if (m_expiring)
+        return;
+    m_expiredUserId.reset();
+    WebViewLoader::clearBrowsingData();
+    // After the logout's own notifications: the screens that posted it may still be on their way out.
+    QTimer::singleShot(0, this, [] { clearScreens(); });
+}
+
+void SessionEnds::userChanged()
+{
+    const auto user = UserSession::shared().user();
+    if (!m_expiredUserId || !user || !UserSession::shared().isLoggedIn())
+        return;
+    const bool sameUser = user->id == *m_expiredUserId;
+    m_expiredUserId.reset();
+    if (!sameUser) {
+        WebViewLoader::clearBrowsingData();
+        clearScreens();
+    }
+}
+
+void SessionEnds::clearScreens()
+{
+    auto *tabs = qobject_cast<BaseTabBarController *>(KeyWindow::rootViewController());
+    if (!tabs)
+        return;
+    if (tabs->presentedViewController())
+        tabs->dismiss(false);
+    for (NavigationController *stack : tabs->viewControllers()) {
+        for (ViewController *screen : stack->viewControllers()) {
+            if (screen->presentedViewController())
+                screen->dismiss(false);
+        }
+        if (stack->viewControllers().size() > 1)
+            stack->popToRootViewController(false);
+    }
+}

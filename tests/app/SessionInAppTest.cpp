@@ -1,0 +1,104 @@
+#include "AppSandbox.h"
+#include "app/CommonClass.h"
+#include "app/router/RouteScreens.h"
+#include "app/router/Router.h"
+#include "base/popup/TextSheetPopupView.h"
+#include "base/view/KitButton.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
+#include "class/quotation/manager/QuotationManager.h"
+#include "network/RequestContext.h"
+#include "support/AppDriving.h"
+#include "support/Screenshots.h"
+#include "tool/router/RouterType.h"
+
+// The running app when the broker forgets the session, and when a link opens a page under a dialog.
+namespace {
+
+class SessionInAppTest : public AppDriving<AppSandbox>
+{
+protected:
+    void SetUp() override
+    {
+        AppSandbox::SetUp();
+        signIn();
+        launch();
+        // Every toast the request road shows, still shown as the app shows them.
+        RequestContext::shared().setToastSink([this](const QString &text) {
+            toasts.append(text);
+            CommonClass::showToast(text);
+        });
+    }
+
+    QuotationDetailViewController *openDetail(const QString &code)
+    {
+        Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=") + code);
+        QuotationDetailViewController *page = waitFront<QuotationDetailViewController>();
+        if (page && !QTest::qWaitFor([&] { return page->moreButton()->isEnabled(); }, 5000))
+            return nullptr;
+        return page;
+    }
+
+    QStringList toasts;
+};
+
+TEST_F(SessionInAppTest, AnExpiredSessionEndsOnceAndTheLoginComesOverThePage)
+{
+    bool loaded = false;
+    QuotationManager::shared().requestWatchList([&loaded](bool) { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    NavigationController *stack = page->navigationController();
+
+    // The broker restarts and forgets the session; the user taps the star three times.
+    sandbox->api.forgetSessions();
+    for (int i = 0; i < 3; ++i)
+        tap(page->starButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()) && settle(); }, 5000))
+        << "the login screen comes";
+    QTest::qWait(300); // the other replies arrive
+    EXPECT_FALSE(session->isLoggedIn()) << "the session ended as at launch";
+    EXPECT_EQ(toasts.count(QStringLiteral("Login expired, please log in again")), 1) << toasts.join(u'|').toStdString();
+    ASSERT_GE(stack->viewControllers().size(), 2u);
+    EXPECT_EQ(stack->viewControllers().at(stack->viewControllers().size() - 2), page)
+        << "the page the user was on waits under the login";
+    Screenshots::save(wiring->window(), QStringLiteral("login-after-expiry"));
+
+    // Signed in again, the login leaves and the page is where it was; a later expiry is announced again.
+    signIn();
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    stack->popViewController(false);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(CommonClass::topViewController(), page);
+    sandbox->api.forgetSessions();
+    tap(page->starButton());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()); }, 5000));
+    EXPECT_EQ(toasts.count(QStringLiteral("Login expired, please log in again")), 2);
+}
+
+TEST_F(SessionInAppTest, ALinkClosesTheDialogOfThePageItLeaves)
+{
+    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    tap(page->moreButton());
+    TextSheetPopupView *sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *s : wiring->window()->findChildren<TextSheetPopupView *>())
+                if (s->isVisible())
+                    sheet = s;
+            return sheet != nullptr;
+        },
+        3000));
+    const QPointer<TextSheetPopupView> shown(sheet);
+
+    Router::openURL(QStringLiteral("tallyvane://qmz/app/color"));
+    ASSERT_NE(waitFront<QuotationSettingColorViewController>(), nullptr);
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_TRUE(shown.isNull() || !shown->isVisible()) << "the dialog does not stay over the new page";
+}
+
+} // namespace
