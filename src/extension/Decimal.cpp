@@ -70,7 +70,8 @@ Decimal::Mantissa toNarrow(const Wide &value)
 
 // Whether dropping a remainder r (with `sticky` marking more non-zero digits below it) from a quotient q moves
 // the magnitude up by one; half is the remainder that stands for one half.
-bool roundsUp(const Wide &q, const Wide &r, const Wide &half, bool sticky, bool negative, Decimal::RoundingMode mode)
+template <typename Int>
+bool roundsUp(const Int &q, const Int &r, const Int &half, bool sticky, bool negative, Decimal::RoundingMode mode)
 {
     const bool inexact = r != 0 || sticky;
     switch (mode) {
@@ -95,7 +96,7 @@ Wide dropDigits(const Wide &value, int drop, bool sticky, bool negative, Decimal
         return value;
     if (drop > 77) {
         // Everything lies below the last kept digit and below one half of it.
-        return roundsUp(0, value, widePowers()[77], sticky, negative, mode) ? Wide(1) : Wide(0);
+        return roundsUp(Wide(0), value, widePowers()[77], sticky, negative, mode) ? Wide(1) : Wide(0);
     }
     const Wide &divisor = widePowers()[std::size_t(drop)];
     Wide q, r;
@@ -147,6 +148,35 @@ struct DecimalAccess
         return d;
     }
 
+    // make() for an exact magnitude that already fits 128 bits: no 256-bit work when it has at most 38 digits
+    // and its exponent needs no rounding, which is the common case of prices, amounts and their products.
+    static Decimal makeNarrow(bool negative, Decimal::Mantissa m, long long exponent)
+    {
+        if (m >= narrowPowers()[Decimal::maxDigits] || exponent < Decimal::minExponent)
+            return make(negative, toWide(m), exponent);
+        Decimal d;
+        if (m == 0)
+            return d;
+        while (m > std::numeric_limits<std::uint64_t>::max() && m % 10u == 0) {
+            m /= 10u;
+            ++exponent;
+        }
+        if (m <= std::numeric_limits<std::uint64_t>::max()) {
+            std::uint64_t small = std::uint64_t(m);
+            while (small % 10u == 0) {
+                small /= 10u;
+                ++exponent;
+            }
+            m = small;
+        }
+        if (exponent > Decimal::maxExponent)
+            return make(negative, toWide(m), exponent);
+        d.m_mantissa = m;
+        d.m_exponent = int(exponent);
+        d.m_negative = negative;
+        return d;
+    }
+
     static const Decimal::Mantissa &mantissa(const Decimal &d) { return d.m_mantissa; }
     static int exponent(const Decimal &d) { return d.m_exponent; }
 
@@ -167,6 +197,17 @@ struct DecimalAccess
         const bool loNegative = aHigh ? bNegative : a.m_negative;
 
         const int diff = hi.m_exponent - lo.m_exponent;
+        if (diff <= Decimal::maxDigits && digitCount(hi.m_mantissa) + diff <= Decimal::maxDigits &&
+            lo.m_mantissa < narrowPowers()[Decimal::maxDigits]) {
+            // Both sides fit 38 digits at the lower exponent: the sum fits 128 bits and is exact.
+            const Decimal::Mantissa hiNarrow = hi.m_mantissa * narrowPowers()[std::size_t(diff)];
+            const Decimal::Mantissa loNarrow = lo.m_mantissa;
+            if (hiNegative == loNegative)
+                return makeNarrow(hiNegative, hiNarrow + loNarrow, lo.m_exponent);
+            if (hiNarrow >= loNarrow)
+                return makeNarrow(hiNegative, hiNarrow - loNarrow, lo.m_exponent);
+            return makeNarrow(loNegative, loNarrow - hiNarrow, lo.m_exponent);
+        }
         const int room = 77 - digitCount(hi.m_mantissa);
         const int shift = std::min(diff, room);
         const Wide hiWide = toWide(hi.m_mantissa) * widePowers()[std::size_t(shift)];
@@ -311,34 +352,42 @@ QString Decimal::toString() const
         return QStringLiteral("NaN");
     if (m_mantissa == 0)
         return QStringLiteral("0");
-    char buffer[48];
+    // Digits backwards, then the text in one buffer: sign, integer digits or "0.", zeros, fraction.
+    char digits[40];
     int length = 0;
     Mantissa m = m_mantissa;
-    while (m != 0) {
-        buffer[length++] = char('0' + int(m % 10u));
+    while (m > std::numeric_limits<std::uint64_t>::max()) {
+        digits[length++] = char('0' + int(m % 10u));
         m /= 10u;
     }
-    QString digits;
-    digits.reserve(length);
-    for (int i = length - 1; i >= 0; --i)
-        digits.append(QLatin1Char(buffer[i]));
+    for (std::uint64_t small = std::uint64_t(m); small != 0; small /= 10u)
+        digits[length++] = char('0' + int(small % 10u));
 
-    QString out;
+    char text[48 + 2 * 128];
+    int at = 0;
     if (m_negative)
-        out.append(QLatin1Char('-'));
+        text[at++] = '-';
+    const int integerDigits = length + m_exponent; // digits before the point (<= 0: none)
     if (m_exponent >= 0) {
-        out.append(digits);
-        out.append(QString(m_exponent, QLatin1Char('0')));
-    } else if (-m_exponent >= length) {
-        out.append(QLatin1String("0."));
-        out.append(QString(-m_exponent - length, QLatin1Char('0')));
-        out.append(digits);
+        for (int i = length - 1; i >= 0; --i)
+            text[at++] = digits[i];
+        for (int i = 0; i < m_exponent; ++i)
+            text[at++] = '0';
+    } else if (integerDigits <= 0) {
+        text[at++] = '0';
+        text[at++] = '.';
+        for (int i = 0; i < -integerDigits; ++i)
+            text[at++] = '0';
+        for (int i = length - 1; i >= 0; --i)
+            text[at++] = digits[i];
     } else {
-        out.append(QStringView(digits).left(length + m_exponent));
-        out.append(QLatin1Char('.'));
-        out.append(QStringView(digits).mid(length + m_exponent));
+        for (int i = length - 1; i >= 0; --i) {
+            text[at++] = digits[i];
+            if (i == length - integerDigits)
+                text[at++] = '.';
+        }
     }
-    return out;
+    return QString::fromLatin1(text, at);
 }
 
 double Decimal::toDouble() const
@@ -353,6 +402,14 @@ Decimal Decimal::rounded(int scale, RoundingMode mode) const
     if (m_nan || m_mantissa == 0 || m_exponent >= -scale)
         return *this;
     const int drop = -scale - m_exponent;
+    if (drop <= Decimal::maxDigits) {
+        const Mantissa divisor = narrowPowers()[std::size_t(drop)];
+        Mantissa q = m_mantissa / divisor;
+        const Mantissa r = m_mantissa % divisor;
+        if (roundsUp(q, r, Mantissa(divisor / 2u), false, m_negative, mode))
+            ++q;
+        return DecimalAccess::makeNarrow(m_negative, q, -(long long)scale);
+    }
     const Wide q = dropDigits(toWide(m_mantissa), drop, false, m_negative, mode);
     return DecimalAccess::make(m_negative, q, -(long long)scale);
 }
@@ -386,6 +443,10 @@ Decimal operator*(const Decimal &a, const Decimal &b)
 {
     if (a.m_nan || b.m_nan)
         return Decimal::nan();
+    constexpr Decimal::Mantissa narrowLimit = std::numeric_limits<std::uint64_t>::max();
+    if (a.m_mantissa <= narrowLimit && b.m_mantissa <= narrowLimit) // the product fits 128 bits
+        return DecimalAccess::makeNarrow(a.m_negative != b.m_negative, a.m_mantissa * b.m_mantissa,
+                                         (long long)a.m_exponent + b.m_exponent);
     return DecimalAccess::make(a.m_negative != b.m_negative, toWide(a.m_mantissa) * toWide(b.m_mantissa),
                                (long long)a.m_exponent + b.m_exponent);
 }
@@ -402,6 +463,39 @@ Decimal operator/(const Decimal &a, const Decimal &b)
     Wide q, r;
     boost::multiprecision::divide_qr(dividend, toWide(b.m_mantissa), q, r);
     return DecimalAccess::make(a.m_negative != b.m_negative, q, (long long)a.m_exponent - shift - b.m_exponent, r != 0);
+}
+
+Decimal Decimal::quotient(const Decimal &a, const Decimal &b, int scale, RoundingMode mode)
+{
+    // One rounding of the exact quotient equals the division's rounding to 38 digits followed by this one, unless
+    // the first reaches the second's halfway point. With a divisor D below 10^18 the exact quotient lies at least
+    // 10^-scale / 2D from any halfway point; while the rounded quotient stays below 10^18 units of 10^-scale, half
+    // a 38th digit is a hundred times smaller than that, so it cannot bridge the gap.
+    constexpr int shortDigits = 18;
+    const auto &powers = narrowPowers();
+    if (mode != RoundingMode::Plain || a.m_nan || b.m_nan || b.m_mantissa == 0 || a.m_mantissa == 0 ||
+        a.m_mantissa >= powers[shortDigits] || b.m_mantissa >= powers[shortDigits] || scale < 0 || scale > 12)
+        return (a / b).rounded(scale, mode);
+    // |a / b| * 10^scale = a.m * 10^k / b.m
+    const long long k = (long long)a.m_exponent - b.m_exponent + scale;
+    Mantissa numerator = a.m_mantissa;
+    Mantissa divisor = b.m_mantissa;
+    if (k >= 0) {
+        if (k > maxDigits - shortDigits)
+            return (a / b).rounded(scale, mode);
+        numerator *= powers[std::size_t(k)];
+    } else {
+        if (-k > shortDigits - digitCount(divisor))
+            return (a / b).rounded(scale, mode);
+        divisor *= powers[std::size_t(-k)];
+    }
+    Mantissa q = numerator / divisor;
+    const Mantissa r = numerator % divisor;
+    if (r != 0 && r >= divisor - r) // halves away from zero
+        ++q;
+    if (q >= powers[shortDigits])
+        return (a / b).rounded(scale, mode);
+    return DecimalAccess::makeNarrow(a.m_negative != b.m_negative, q, -(long long)scale);
 }
 
 bool operator==(const Decimal &a, const Decimal &b)

@@ -61,6 +61,8 @@ public:
     friend Decimal operator*(const Decimal &a, const Decimal &b);
     // Division by zero gives not-a-number.
     friend Decimal operator/(const Decimal &a, const Decimal &b);
+    // (a / b).rounded(scale, mode), the same to the last digit, without 77-digit work when the operands are short.
+    static Decimal quotient(const Decimal &a, const Decimal &b, int scale, RoundingMode mode);
 
     friend bool operator==(const Decimal &a, const Decimal &b);
     // Not-a-number is unordered against everything.

@@ -143,3 +143,59 @@ TEST(DecimalTest, RoundsOnceBelowTheSmallestExponent)
     EXPECT_EQ(dec("1e-128") * dec("1.49"), dec("1e-128"));
     EXPECT_EQ(dec("9.5e-128") + dec("0"), dec("1e-127"));
 }
+
+// The one-step quotient must agree with dividing and then rounding, digit for digit: halfway cases, quotients
+// just beside a halfway point, every sign, operands too long for the short road, and a sweep of price-like pairs.
+TEST(DecimalTest, QuotientMatchesDivisionThenRounding)
+{
+    struct Row
+    {
+        const char *a, *b;
+        int scale;
+    };
+    const Row rows[] = {
+        {"0.00005", "1", 4},
+        {"-0.00005", "1", 4},
+        {"0.000049999", "1", 4},
+        {"1", "3", 4},
+        {"2", "3", 4},
+        {"-2", "3", 4},
+        {"0.00011", "1.0852", 4},
+        {"-0.00022", "1.08531", 4},
+        {"1", "7", 12},
+        {"5", "0.0002", 2},
+        {"123456789012345", "0.001", 4},
+        {"1", "99999999999999999", 4},
+        {"1", "999999999999999999999", 4},
+        {"12345678901234567890123", "7", 4},
+        {"0", "5", 4},
+        {"1", "0", 4},
+        {"7", "2", 0},
+        {"1e-20", "3", 4},
+        {"3", "1e-20", 4},
+        {"151.398", "151.347", 4},
+        {"0.1", "0.3", 1},
+    };
+    for (const Row &row : rows) {
+        const Decimal a = dec(row.a), b = dec(row.b);
+        const Decimal expected = (a / b).rounded(row.scale, Mode::Plain);
+        const Decimal got = Decimal::quotient(a, b, row.scale, Mode::Plain);
+        EXPECT_EQ(got.toString(), expected.toString()) << row.a << " / " << row.b << " at " << row.scale;
+    }
+    // Price-like pairs: changes of a few points over opens of four to seven digits, both signs.
+    std::uint64_t seed = 88172645463325252ull;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::int64_t change = std::int64_t(next() % 2000001) - 1000000;
+        const std::int64_t open = std::int64_t(next() % 99999999) + 1;
+        const Decimal a = Decimal(change) * dec("0.00001");
+        const Decimal b = Decimal(open) * (i % 2 ? dec("0.001") : dec("0.00001"));
+        ASSERT_EQ(Decimal::quotient(a, b, 4, Mode::Plain).toString(), (a / b).rounded(4, Mode::Plain).toString())
+            << a.toString().toStdString() << " / " << b.toString().toStdString();
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QVarLengthArray>
 
 using TradeDecimals::value;
 
@@ -266,7 +267,7 @@ void AccountManager::recalculateCapital()
     Decimal floating;
     for (const PositionModel &p : std::as_const(m_positionArray)) {
         if (p.tradeOpenType != QLatin1String("VOUCHER"))
-            floating = floating + value(p.profit);
+            floating = floating + p.profitValue();
     }
     const Decimal equity = (value(c.balance) + value(c.creadit)) + floating;
     const Decimal margin = value(c.margin);
@@ -281,15 +282,13 @@ void AccountManager::recalculateCapital()
     notify([this](AccountManagerDelegate *l) { l->capitalDidChange(m_capitalModel); });
 }
 
-void AccountManager::notifyPositionUpdated(const PositionModel &position)
-{
-    notify([&position](AccountManagerDelegate *l) { l->positionDidUpdate(position); });
-}
-
 void AccountManager::didReceiveLatestQuotation(const LatestQuotationModel &model)
 {
+    // Read once here, not once for every position of the symbol.
+    const Decimal ask = value(model.a);
+    const Decimal bid = value(model.b);
     updateMatchingPositions([&model](const PositionModel &p) { return p.symbol == model.s; },
-                            [&model](PositionModel &p) { p.updatePrice(model.a, model.b); });
+                            [&](PositionModel &p) { p.updatePrice(model.a, ask, model.b, bid); });
 }
 
 void AccountManager::didReceiveLatestRate(const LatestRateModel &model)
@@ -305,22 +304,27 @@ void AccountManager::didReceiveLatestRate(const LatestRateModel &model)
 void AccountManager::updateMatchingPositions(const std::function<bool(const PositionModel &)> &matches,
                                              const std::function<void(PositionModel &)> &update)
 {
-    if (m_positionArray.isEmpty())
-        return;
-    bool matched = false;
+    QVarLengthArray<qsizetype, 64> moved;
     for (qsizetype i = 0; i < m_positionArray.size(); ++i) {
-        if (!matches(m_positionArray.at(i)))
-            continue;
-        PositionModel position = m_positionArray.at(i);
-        update(position);
-        // A listener told of an earlier position may have changed the list.
-        if (i < m_positionArray.size())
-            m_positionArray[i] = position;
-        matched = true;
-        notifyPositionUpdated(position);
+        if (matches(m_positionArray.at(i)))
+            moved.append(i);
     }
-    if (matched)
-        recalculateCapital();
+    if (moved.isEmpty())
+        return;
+    for (qsizetype i : moved)
+        update(m_positionArray[i]);
+    // Listeners hear of the moved positions from a snapshot: one that changes the list meanwhile changes its own
+    // copy, and the others still get every position as it was moved.
+    const QList<PositionModel> snapshot = m_positionArray;
+    const std::vector<Entry> listeners = m_listeners;
+    for (qsizetype i : moved) {
+        for (const Entry &entry : listeners) {
+            if (!entry.token.expired())
+                entry.listener->positionDidUpdate(snapshot.at(i));
+        }
+    }
+    std::erase_if(m_listeners, [](const Entry &e) { return e.token.expired(); });
+    recalculateCapital();
 }
 
 void AccountManager::removePosition(const PositionModel &position)

@@ -86,7 +86,8 @@ public:
     void setIntervals(int capitalMs, int refreshMs);
 
 private:
-    // Updates each position that matches, tells the listeners of it, then recomputes the capital once.
+    // Updates each position that matches in place, then tells the listeners of each and recomputes the capital
+    // once.
     void updateMatchingPositions(const std::function<bool(const PositionModel &)> &matches,
                                  const std::function<void(PositionModel &)> &update);
 
@@ -99,7 +100,6 @@ private:
     QObject *resolve(QObject *controller) const;
 
     template <typename F> void notify(F call);
-    void notifyPositionUpdated(const PositionModel &position);
 
     AccountApi m_api;
     AccountSession &m_session;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TradeDecimals.h"
 #include "extension/Decimal.h"
 #include "network/JsonModel.h"
 
@@ -53,12 +54,23 @@ struct PositionModel
     QString u_limitLevelPrice = QStringLiteral("0");
     QString u_profitWithOutStorage = QStringLiteral("0");
 
+    // The decimal readings of the texts the profit is made of, kept so that a quote parses only its own price.
+    struct Readings
+    {
+        TradeDecimals::Reading open, current, volume, contractSize, commission, storage, askRate, bidRate, profit;
+    };
+    Readings u_readings;
+
     bool isBuy() const { return direction == QLatin1String("BUY"); }
 
     // After every decoding: normalised prices and profit, stop distance, point ranges, derived change and profit.
     void finishDecoding();
     // A quote: the bid for a buy, the ask otherwise; an unchanged price text changes nothing.
     void updatePrice(const QString &ask, const QString &bid);
+    // The same with the prices already read (TradeDecimals::value of each text).
+    void updatePrice(const QString &ask, const Decimal &askValue, const QString &bid, const Decimal &bidValue);
+    // The profit as a decimal (TradeDecimals::value of profit), read once per profit text.
+    const Decimal &profitValue() const { return u_readings.profit.of(profit); }
     // Change, its sign and rate from currentPrice and openPrice, then the profit.
     void updatePriceChange();
     // (signed change x volume x contractSize x rate, to 2 places) - commission + storage. Needs the change, the

@@ -20,4 +20,29 @@ inline Decimal value(const QString &text)
         return Decimal();
     return Decimal::fromString(text);
 }
+
+// The reading of a text, taken again only when the text differs from the one read last: the prices, amounts and
+// rates of a position are parsed once, not on every quote.
+class Reading
+{
+public:
+    const Decimal &of(const QString &text) const
+    {
+        if (!m_taken || text != m_text)
+            keep(text, value(text));
+        return m_value;
+    }
+    // A reading made elsewhere (a quote's price read once for all its positions); it must be value(text).
+    void keep(const QString &text, const Decimal &reading) const
+    {
+        m_text = text;
+        m_value = reading;
+        m_taken = true;
+    }
+
+private:
+    mutable QString m_text;
+    mutable Decimal m_value;
+    mutable bool m_taken = false;
+};
 } // namespace TradeDecimals
