@@ -1,3 +1,4 @@
+#include "WidgetBenchMain.h"
 #include "tool/chart/KLineHistorySource.h"
 #include "tool/chart/YYKlineRootModel.h"
 #include "tool/chart/view/KLineChartView.h"
@@ -250,11 +251,5 @@ BENCHMARK(BM_ChartStartup50k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

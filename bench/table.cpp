@@ -1,4 +1,5 @@
 // The kit headers expect QObject to be known (the app targets get it from their precompiled header).
+#include "WidgetBenchMain.h"
 #include <QObject>
 
 #include "base/cell/BaseTextCell.h"
@@ -96,11 +97,5 @@ BENCHMARK(BM_TableOneRowUpdateByReload)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
