@@ -1,4 +1,3 @@
-#include "WidgetBenchMain.h"
 #include "tool/chart/KLineHistorySource.h"
 #include "tool/chart/YYKlineRootModel.h"
 #include "tool/chart/view/KLineChartView.h"
@@ -9,6 +8,8 @@
 
 #include <QApplication>
 #include <QImage>
+
+#include "WidgetBenchMain.h"
 
 #include <benchmark/benchmark.h>
 

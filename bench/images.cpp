@@ -1,5 +1,4 @@
 // The kit headers expect QObject to be known (the app targets get it from their precompiled header).
-#include "WidgetBenchMain.h"
 #include <QObject>
 
 #include "PictureOperations.h"
@@ -8,6 +7,8 @@
 #include "base/view/image/ImageView.h"
 #include "base/view/table/TableView.h"
 #include "base/view/table/TableViewCell.h"
+
+#include "WidgetBenchMain.h"
 
 #include <benchmark/benchmark.h>
 

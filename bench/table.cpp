@@ -1,9 +1,10 @@
 // The kit headers expect QObject to be known (the app targets get it from their precompiled header).
-#include "WidgetBenchMain.h"
 #include <QObject>
 
 #include "base/cell/BaseTextCell.h"
 #include "base/view/table/TableView.h"
+
+#include "WidgetBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
