@@ -176,8 +176,7 @@ TEST(AlertFormTest, WithoutItsSymbolTheFormKeepsTheStoredAlert)
 // The notice's prices take the quote lists' colours: unchanged, risen, fallen.
 TEST(AlertFormTest, TheReferencePricesFollowTicksAndTheTypedPriceStays)
 {
-    Form form(eurusd(), std::nullopt);
-    ASSERT_TRUE(form.model->warning.has_value());
+    Form form(eurusd(), stored("BUY", "GE", "DAY_ONCE", "1.2"));
     QLabel *reference = form.view.header()->priceL();
     EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.0851")));
     QTest::keyClicks(form.view.editView()->field(), QStringLiteral("9"));
@@ -217,8 +216,8 @@ TEST(AlertFormTest, TheNoticeColoursEachPriceByItsLastChange)
     };
     const RiseFallColor &scheme = RiseFallColor::current();
     const Case cases[] = {
-        {"live prices with their changes", "EURUSD", "GE", "1.0851", scheme.increase, "1.0853", scheme.decrease,
-         "Early Alert≥1.1"},
+        {"the prices that fired it, coloured by their move from the live ones", "EURUSD", "GE", "1.09", scheme.increase,
+         "1.1", scheme.increase, "Early Alert≥1.1"},
         {"an unknown symbol: the payload's prices, unchanged", "XAUUSD", "LE", "1.09", Palette::subText(), "1.1",
          Palette::subText(), "Early Alert≤1.1"},
         {"an empty live bid: the payload's prices as a tick", "GBPUSD", "EQ", "1.09", Palette::subText(), "1.1",

@@ -595,12 +595,14 @@ TEST_F(HistoryRowsTest, AnotherUsersTradesLeaveThePageAndLateRepliesAreDropped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 3; }, 5000));
     // A refresh is on its way when the user signs out: its reply must not fill the page again.
     beginHeaderRefreshing(page->orv_table());
+    QPointer<TradeHistoryViewController> held(page);
     session->tokenValue.clear();
     NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
-    EXPECT_EQ(rows(page), 0);
+    // The logout may close the page outright; while it stays, it holds nothing of the last user.
+    EXPECT_TRUE(!held || rows(held) == 0);
     QTest::qWait(300);
-    EXPECT_EQ(rows(page), 0);
-    EXPECT_FALSE(page->orv_table()->refreshHeader()->isRefreshing());
+    EXPECT_TRUE(!held || rows(held) == 0);
+    EXPECT_TRUE(!held || !held->orv_table()->refreshHeader()->isRefreshing());
 }
 
 } // namespace

@@ -228,7 +228,7 @@ TEST_F(TradeInAppTest, ATradeClosedFromItsRowIsInTheHistoryWithoutAPull)
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->isVisible(); }, 3000));
     QTest::qWait(300);
-    const qsizetype before = history->paging().rows(TradeHistoryTab::cash).size();
+    const qsizetype before = history->list(TradeHistoryTab::cash).rows().size();
 
     tapSegment(tradeTab, 0);
     PositionViewController *page = tradeTab->positionPage();
@@ -259,8 +259,7 @@ TEST_F(TradeInAppTest, ATradeClosedFromItsRowIsInTheHistoryWithoutAPull)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 5000));
 
     tapSegment(tradeTab, 2);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return history->paging().rows(TradeHistoryTab::cash).size() == before + 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->list(TradeHistoryTab::cash).rows().size() == before + 1; }, 5000))
         << "the closed trade is listed without a pull";
     EXPECT_GE(history->orv_table()->numberOfRows(0), 1);
 }
