@@ -47,6 +47,9 @@ int main(int argc, char *argv[])
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
     TradingDesk desk(server, operations, quotes);
+    deposits.onPaid = [&desk](const DepositOperations::Order &order) {
+        desk.trade.book(MarketOperations::demoUser()).balance += order.money.toDouble();
+    };
     WithdrawOperations withdrawals(server, operations, desk.trade);
     BeneficiaryOperations beneficiaries(server, operations, withdrawals);
     AlertOperations alerts(

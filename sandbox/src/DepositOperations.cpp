@@ -2,7 +2,10 @@
 
 #include "ApiOperations.h"
 #include "FixtureStore.h"
+#include "extension/DecimalText.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
@@ -109,6 +112,19 @@ SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
     if (rateOf(channelId).isEmpty() || money.isEmpty())
         return SandboxReply::error(500, QStringLiteral("Unknown channel"));
     Order order{QStringLiteral("D%1").arg(20261217000 + m_nextOrder++), channelId, money, false};
+    order.createTime = double(QDateTime::currentMSecsSinceEpoch());
+    // The fee the deposit page announced for this channel.
+    FixtureStore fixtures;
+    const QJsonArray channels =
+        fixtures.find(QStringLiteral("GET"), QStringLiteral("/pay/channel/list")).value_or(QJsonValue()).toArray();
+    for (const QJsonValue &channel : channels) {
+        if (channel[QStringLiteral("id")].toString() == channelId)
+            order.feeRate = channel[QStringLiteral("commission")].toString();
+    }
+    if (order.feeRate.isEmpty())
+        order.feeRate = QStringLiteral("0");
+    order.fee = decimalCalculate(decimalCalculate(money, DecimalOperation::multiply, order.feeRate),
+                                 DecimalOperation::divide, QStringLiteral("100"));
     m_orders.insert(order.orderNo, order);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("orderNo"), order.orderNo);
@@ -133,6 +149,10 @@ SandboxReply DepositOperations::confirm(const SandboxRequest &request)
     auto order = m_orders.find(request.query.queryItemValue(QStringLiteral("orderNo")));
     if (order == m_orders.end())
         return SandboxReply::error(500, QStringLiteral("Unknown order"));
-    order->paid = true;
+    if (!order->paid) {
+        order->paid = true;
+        if (onPaid)
+            onPaid(*order);
+    }
     return SandboxReply::envelope(QJsonObject{{"orderNo", order->orderNo}});
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ApiOperations;
 
 // Deposits: the channels, rates, tutorial and transfer offer come from the fixtures under data/pay and
@@ -25,7 +27,13 @@ public:
         QString channelId;
         QString money;
         bool paid = false;
+        double createTime = 0;
+        // The channel's commission: the rate in percent and what it charges on money.
+        QString feeRate;
+        QString fee;
     };
+    // Runs once when an order is paid (the trading desk credits the account).
+    std::function<void(const Order &order)> onPaid;
     const QHash<QString, Order> &orders() const { return m_orders; }
     // Forgets every order (the activity is offered again).
     void reset() { m_orders.clear(); }

@@ -301,12 +301,13 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
         const QJsonObject rate = DepositOperations::rateOf(o.channelId);
         return SandboxReply::envelope(
             QJsonObject{{"currencyType", rate.value(QStringLiteral("currency"))},
-                        {"paymentMoney", decimalCalculate(o.money, DecimalOperation::multiply,
+                        {"paymentMoney", decimalCalculate(decimalCalculate(o.money, DecimalOperation::add, o.fee),
+                                                          DecimalOperation::multiply,
                                                           rate.value(QStringLiteral("rate")).toString(), 2, false)},
                         {"orderMoney", o.money},
                         {"expectReceiptTime", 30},
-                        {"handingFee", QStringLiteral("0")},
-                        {"handingFeeRate", QStringLiteral("0")},
+                        {"handingFee", o.fee},
+                        {"handingFeeRate", o.feeRate},
                         {"orderNo", o.orderNo},
                         {"orderRecharge", o.money},
                         {"orderStatus", o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT")}});
@@ -320,7 +321,7 @@ SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
     if (m_web && request.params.value(QStringLiteral("pageNo"), QStringLiteral("1")) == QLatin1String("1")) {
         for (const DepositOperations::Order &o : m_web->orders()) {
             rows.append(QJsonObject{
-                {"orderTime", double(QDateTime::currentMSecsSinceEpoch())},
+                {"orderTime", o.createTime},
                 {"orderMoney", o.money},
                 {"orderStatus", o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT")},
                 {"orderStatusName", statusName(o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT"))},

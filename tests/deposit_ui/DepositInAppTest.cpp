@@ -16,11 +16,13 @@
 #include "class/deposit/view/deposit/DepositBinanceCell.h"
 #include "class/deposit/view/deposit/DepositChannelCell.h"
 #include "class/deposit/view/deposit/DepositCustomAmountCell.h"
+#include "class/deposit/view/deposit/DepositCustomQuickAmountCell.h"
 #include "class/deposit/view/deposit/DepositEnvironmentSafeView.h"
 #include "class/deposit/view/deposit/DepositExitPopupView.h"
 #include "class/deposit/view/first/FirstDepositBottomView.h"
 #include "class/deposit/view/first/FirstDepositHeaderView.h"
 #include "class/deposit/view/first/FirstDepositNoviceCell.h"
+#include "extension/Decimal.h"
 #include "network/ORVNetworkProvider.h"
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
@@ -248,12 +250,25 @@ TEST_F(DepositInAppTest, WebPaymentReportsItsOrderAndLeadsToTheReview)
     ASSERT_FALSE(orderNo.isEmpty());
     EXPECT_FALSE(webUrl.query().contains(QStringLiteral("token"))) << "the payment page gets no session";
 
-    // What the payment page does on "Pay": tell the broker, then post the order number.
-    QNetworkReply *paid = ORVNetworkProvider::manager().get(
-        QNetworkRequest(QUrl(server->baseUrl() + QStringLiteral("/h5/pay/confirm?orderNo=") + orderNo)));
-    ASSERT_TRUE(QTest::qWaitFor([paid] { return paid->isFinished(); }, 5000));
-    paid->deleteLater();
+    // The order charges the fee the deposit page announced for its channel, and keeps its own time.
+    const DepositOperations::Order made = deposits->orders().value(orderNo);
+    ASSERT_EQ(page->currentChannel()->commission, QStringLiteral("2"));
+    EXPECT_EQ(made.feeRate, QStringLiteral("2"));
+    EXPECT_TRUE(Decimal::parse(made.fee) == Decimal::parse(QStringLiteral("4"))) << made.fee.toStdString();
+    EXPECT_GT(made.createTime, 0);
+
+    // What the payment page does on "Pay": tell the broker, then post the order number. A second "Pay" credits
+    // nothing more.
+    int credited = 0;
+    deposits->onPaid = [&](const DepositOperations::Order &) { ++credited; };
+    for (int i = 0; i < 2; ++i) {
+        QNetworkReply *paid = ORVNetworkProvider::manager().get(
+            QNetworkRequest(QUrl(server->baseUrl() + QStringLiteral("/h5/pay/confirm?orderNo=") + orderNo)));
+        ASSERT_TRUE(QTest::qWaitFor([paid] { return paid->isFinished(); }, 5000));
+        paid->deleteLater();
+    }
     EXPECT_TRUE(deposits->orders().value(orderNo).paid);
+    EXPECT_EQ(credited, 1);
     // A page of another host may not report an order; the payment page may.
     webMessage({QStringLiteral("rechargeEvent"), QVariantMap{{QStringLiteral("orderNo"), QStringLiteral("FAKE1")}},
                 QUrl(QStringLiteral("https://pay.unlisted.example/checkout"))});
@@ -411,8 +426,21 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     EXPECT_TRUE(deposit->isEnabled());
 
     // The first tier ($100, $10 bonus) with the channel's 5% extra; the offer adds its total.
-    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$15 Bonus(The total $30.00)"));
+    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$15 Bonus(The total $45.00)"));
     EXPECT_EQ(page->currentChannel()->id, QStringLiteral("101"));
+    // One amount, one bonus: the tier row and the amount information say the same $15 as the bar.
+    auto *firstTier = qobject_cast<FirstDepositNoviceCell *>(table(page)->cellForRow({0, 0}));
+    ASSERT_NE(firstTier, nullptr);
+    EXPECT_EQ(firstTier->bonusText(), QStringLiteral("Extra $15 Bonus"));
+    ASSERT_NE(page->customAmountCell(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->customAmountCell()->informationText().isEmpty(); }, 5000));
+    EXPECT_TRUE(page->customAmountCell()->informationText().startsWith(QStringLiteral("Bonus +$15\n")))
+        << page->customAmountCell()->informationText().toStdString();
+    // The chips fill the dollar field, so they show dollars.
+    auto *chip =
+        qobject_cast<DepositCustomQuickAmountCell *>(page->customAmountCell()->collection()->cellForItem({0, 0}));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->model()->text, QStringLiteral("$100"));
     QTest::qWait(50);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-activity"));
 
@@ -471,7 +499,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(waitIdle(page));
     EXPECT_EQ(page->currentModel()->money, QStringLiteral("550"));
     EXPECT_EQ(page->bottomView()->topText(), QStringLiteral("$550 Cashback+$5"));
-    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$87.5 Bonus(The total $30.00)"));
+    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$87.5 Bonus(The total $117.50)"));
 
     // The page's own back button asks first, like the plain page's.
     tap(page->customNavigationBar()->backB());

@@ -81,6 +81,7 @@ TEST(DepositViewsTest, ALongLimitLineFitsBesideTheName)
     EXPECT_EQ(cell.limitText(), QStringLiteral("Limit $10000-$5000000"));
     EXPECT_LE(QFontMetricsF(limit->font()).horizontalAdvance(limit->text()), limit->width() + 0.5)
         << "the limit line is cut at " << limit->width();
+    EXPECT_EQ(cell.nameText(), m.name) << "the name gave up room, the channel is still the same";
 }
 
 TEST(DepositViewsTest, ChipsReportTheirUsdAmount)
@@ -102,7 +103,7 @@ TEST(DepositViewsTest, ChipsReportTheirUsdAmount)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(reported, QStringList{QStringLiteral("100")})
-        << "the shown ¥700 reports $100; a chip without a dollar amount reports nothing";
+        << "the $100 chip reports $100; a chip with only a local amount (¥1400) reports nothing";
     EXPECT_EQ(cell.channel()->amountList->u_currentIndex, 1) << "the tapped chip is highlighted all the same";
 }
 
@@ -131,7 +132,7 @@ TEST(DepositViewsTest, TierRowAndBottomBar)
     const Case cases[] = {
         {"plain", "100", "", std::nullopt, "$100", "+$20 Bonus"},
         {"with cashback", "100", "5", std::nullopt, "$100 Cashback+$5", "+$20 Bonus"},
-        {"with a running offer", "100", "", offer("1000", "5000"), "$100", "+$20 Bonus(The total $1,000.00)"},
+        {"with a running offer", "100", "", offer("1000", "5000"), "$100", "+$20 Bonus(The total $1,020.00)"},
         {"with an ended offer", "100", "", offer("1000", "0"), "$100", "+$20 Bonus"},
         {"negative amount", "-5", "", std::nullopt, "-$5", "+$20 Bonus"},
     };

@@ -201,7 +201,7 @@ void DepositViewController::loadChannelRate()
             if (!self->m_rate.accept(token, channel->id, self->currentChannel(), *data.model))
                 return;
             if (self->m_customAmountCell)
-                self->m_customAmountCell->updateAmountInfo(*data.model, *model, *channel);
+                self->m_customAmountCell->updateAmountInfo(*data.model, self->shownModel(*model), *channel);
         });
 }
 

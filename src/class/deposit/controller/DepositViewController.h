@@ -32,6 +32,8 @@ public:
     };
 
     virtual std::optional<FirstDepositNoviceModel> currentModel() const { return m_currentModel; }
+    // The figures the amount information shows for the current amount.
+    virtual FirstDepositNoviceModel shownModel(const FirstDepositNoviceModel &model) const { return model; }
     virtual void setCurrentModel(const std::optional<FirstDepositNoviceModel> &model);
     virtual std::optional<DepositChannelModel> currentChannel() const { return m_currentChannel; }
     const QList<DepositChannelModel> &channelList() const { return m_channelList; }

@@ -316,8 +316,12 @@ TableViewCell *FirstDepositViewController::cellForRow(TableView *table, IndexPat
         auto *cell =
             static_cast<FirstDepositNoviceCell *>(table->dequeueReusableCell(QStringLiteral("FirstDepositNoviceCell")));
         cell->setupIfNeeded();
-        if (m_selection.info && indexPath.row < m_selection.info->depositBonus.size())
-            cell->setModel(m_selection.info->depositBonus.at(indexPath.row));
+        if (m_selection.info && indexPath.row < m_selection.info->depositBonus.size()) {
+            // A tier the current channel cannot take is paid through another channel, without this one's extra.
+            const FirstDepositNoviceModel &tier = m_selection.info->depositBonus.at(indexPath.row);
+            const auto channel = currentChannel();
+            cell->setModel(channel && DepositAmounts::isWithinLimits(tier.money, *channel) ? shownModel(tier) : tier);
+        }
         return cell;
     }
     case DepositSectionType::channel: {

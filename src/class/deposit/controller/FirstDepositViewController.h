@@ -22,6 +22,13 @@ public:
     const FirstDepositSelection &selection() const { return m_selection; }
 
     std::optional<FirstDepositNoviceModel> currentModel() const override { return m_selection.currentModel(); }
+    // A tier's own figure leaves out the channel's extra; every figure on the page is what the amount earns.
+    FirstDepositNoviceModel shownModel(const FirstDepositNoviceModel &model) const override
+    {
+        FirstDepositNoviceModel shown = model;
+        shown.cashBonus = m_selection.bonusModel(model.money).cashBonus;
+        return shown;
+    }
     void setCurrentModel(const std::optional<FirstDepositNoviceModel> &model) override;
     std::optional<DepositChannelModel> currentChannel() const override { return m_selection.currentChannel(); }
 

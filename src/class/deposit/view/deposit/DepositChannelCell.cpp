@@ -1,10 +1,9 @@
 #include "DepositChannelCell.h"
 
-#include "base/view/LabelFit.h"
-
 #include "base/layout/AnchorLayout.h"
 #include "base/view/BaseView.h"
 #include "base/view/KitIcons.h"
+#include "base/view/LabelFit.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/image/ImageView.h"
 #include "base/view/label/EdgeLabel.h"
@@ -13,7 +12,10 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+
+#include <algorithm>
 
 DepositChannelCell::DepositChannelCell(const QString &reuseIdentifier, QWidget *parent)
     : BaseTableViewCell(reuseIdentifier, parent)
@@ -120,17 +122,29 @@ void DepositChannelCell::setModel(const std::optional<DepositChannelModel> &mode
         .right(leftOf(m_selectImageView), -8)
         .height(16);
     AnchorLayout::of(m_container)->apply();
-    // The limit line shares the row with the name: a long one shrinks to fit rather than being cut.
-    const double room = m_selectImageView->x() - 8 - (m_channelTextLabel->geometry().right() + 1 + 12);
-    if (room > 0)
-        LabelFit::shrinkToFit(m_channelLimitLabel, room, 12, 9);
+    // The limit line shares the row with the name: a long one shrinks to fit rather than being cut, and when even
+    // the smallest limit does not fit, the name gives up room and ends with an ellipsis.
+    const double rowEnd = m_selectImageView->x() - 8;
+    const double nameLeft = m_channelTextLabel->x();
+    double room = rowEnd - (nameLeft + m_channelTextLabel->width() + 12);
+    if (!LabelFit::shrinkToFit(m_channelLimitLabel, std::max(room, 0.0), 12, 9)) {
+        const double limitWidth =
+            QFontMetricsF(m_channelLimitLabel->font()).horizontalAdvance(m_channelLimitLabel->text()) + 1;
+        const int nameWidth = std::max(0, int(rowEnd - 12 - limitWidth - nameLeft));
+        m_channelTextLabel->setText(m_channelTextLabel->fontMetrics().elidedText(m.name, Qt::ElideRight, nameWidth));
+        AnchorLayout::remake(m_channelTextLabel)
+            .left(rightOf(m_channelImageView), 12)
+            .bottom(centerYOf(m_container), 2)
+            .height(20)
+            .width(nameWidth);
+    }
     m_channelLimitLabel->adjustSize();
     AnchorLayout::of(m_container)->apply();
 }
 
 QString DepositChannelCell::nameText() const
 {
-    return m_channelTextLabel->text();
+    return m_model ? m_model->name : m_channelTextLabel->text();
 }
 
 QString DepositChannelCell::limitText() const

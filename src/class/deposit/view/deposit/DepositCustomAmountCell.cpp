@@ -173,8 +173,11 @@ BaseCollectionViewCell *DepositCustomAmountCell::cellForItem(CollectionView *vie
     auto *cell = static_cast<DepositCustomQuickAmountCell *>(
         view->dequeueReusableCell(QStringLiteral("DepositCustomQuickAmountCell"), indexPath));
     const DepositAmountListModel &list = *m_channel->amountList;
-    cell->setModel(DepositCustomQuickAmountCell::Model{list.currencySymbol + list.amount.value(indexPath.row),
-                                                       indexPath.row == list.u_currentIndex});
+    // A chip puts its US-dollar amount into the dollar field, so it shows that amount, not the local one.
+    const QString usd = list.amountInUSD.value(indexPath.row);
+    const QString text =
+        usd.isEmpty() ? QString(list.currencySymbol + list.amount.value(indexPath.row)) : QString(u'$' + usd);
+    cell->setModel(DepositCustomQuickAmountCell::Model{text, indexPath.row == list.u_currentIndex});
     return cell;
 }
 

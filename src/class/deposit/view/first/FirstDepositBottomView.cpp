@@ -63,6 +63,16 @@ QString FirstDepositBottomView::topLine(const FirstDepositNoviceModel &model)
     return text;
 }
 
+namespace {
+
+// The total is what the user ends with: this deposit's bonus and the offered bonus it turns into real money.
+QString totalBonus(const FirstDepositNoviceModel &model)
+{
+    return decimalCalculate(model.cashBonus, DecimalOperation::add, model.u_transfer->cashBonus);
+}
+
+} // namespace
+
 QString FirstDepositBottomView::bottomLine(const FirstDepositNoviceModel &model)
 {
     QString text =
@@ -71,7 +81,7 @@ QString FirstDepositBottomView::bottomLine(const FirstDepositNoviceModel &model)
         text += u'(' +
                 DepositAmounts::fillFormat(
                     localized(QStringLiteral("First_Deposit_Total")),
-                    {formatAmountAsCurrency(model.u_transfer->cashBonus, QStringLiteral("--"), QStringLiteral("$"))}) +
+                    {formatAmountAsCurrency(totalBonus(model), QStringLiteral("--"), QStringLiteral("$"))}) +
                 u')';
     return text;
 }
