@@ -189,7 +189,7 @@ TEST(WithdrawalCardModel, FeeRuleArrivalAndLoss)
     EXPECT_EQ(model.feeText(), QStringLiteral("$0.00"));
     EXPECT_EQ(model.receivedText(), QStringLiteral("$50.00"));
     model.setFeeInfo(feeRule());
-    EXPECT_EQ(model.feeTitle(), QStringLiteral("Fee: 1.5%"));
+    EXPECT_EQ(model.feeTitle(), QStringLiteral("Fee: 1.5% + $1.00 (min. $2.00)")) << "every part that is charged";
     // A failed reload of the rule: no stale figures stay on the card.
     model.setFeeInfo(std::nullopt);
     EXPECT_EQ(model.feeText(), QStringLiteral("--"));

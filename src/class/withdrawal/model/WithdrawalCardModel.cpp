@@ -115,6 +115,21 @@ QString WithdrawalCardModel::feeTitle() const
 {
     if (!m_feeInfo)
         return QString();
-    return localized(QStringLiteral("Remit_Fee")) + QStringLiteral(": ") +
-           (m_feeInfo->freeOfCharge ? QStringLiteral("0") : m_feeInfo->feeRate) + QLatin1Char('%');
+    QString title = localized(QStringLiteral("Remit_Fee")) + QStringLiteral(": ") +
+                    (m_feeInfo->freeOfCharge ? QStringLiteral("0") : m_feeInfo->feeRate) + QLatin1Char('%');
+    if (m_feeInfo->freeOfCharge)
+        return title;
+    // The fixed part and the minimum are charged too, so the title names them.
+    const auto positive = [](const QString &text) {
+        const auto value = Decimal::parse(text);
+        return value && *value > Decimal();
+    };
+    if (positive(m_feeInfo->fee))
+        title += QStringLiteral(" + ") + formatAmountAsCurrency(m_feeInfo->fee);
+    if (positive(m_feeInfo->minFee))
+        title += QStringLiteral(" (") +
+                 localized(QStringLiteral("Remit_Fee_Min"))
+                     .replace(QLatin1String("%@"), formatAmountAsCurrency(m_feeInfo->minFee)) +
+                 u')';
+    return title;
 }
