@@ -331,6 +331,17 @@ TEST_F(DetailInAppTest, WithTheChannelDownThePricesGreyAndTradingWaits)
     EXPECT_FALSE(bar->sellButton()->isEnabled());
     EXPECT_FALSE(bar->waitingText().isEmpty()) << "the bar says why trading waits";
     EXPECT_EQ(bar->geometry().bottom(), page->rect().bottom()) << "the bar stays on the page's bottom edge";
+    // Nothing the hints add covers a figure, and the waiting line is shown whole.
+    const QRect pill = top->reconnectingHint()->geometry();
+    for (QLabel *label : top->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty() && !top->reconnectingHint()->isAncestorOf(label))
+            EXPECT_FALSE(pill.intersects(QRect(label->mapTo(top, QPoint()), label->size())))
+                << label->text().toStdString();
+    }
+    for (QLabel *label : bar->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->wordWrap())
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+    }
     Screenshots::save(wiring->window(), QStringLiteral("detail-channel-down"));
     tap(bar->buyButton());
     QTest::qWait(200);

@@ -113,7 +113,8 @@ void KLineChartView::resizeEvent(QResizeEvent *event)
     m_klineView->setGeometry(0, bar, width(), height() - bar);
     // Top right of the candles, left of the value axis.
     m_staleHint->setGeometry(
-        QRect(QPoint(width() - m_staleHint->sizeHint().width() - 60, bar + 4), m_staleHint->sizeHint()));
+        // Under the legend line, so the indicator values stay readable.
+        QRect(QPoint(width() - m_staleHint->sizeHint().width() - 60, bar + 24), m_staleHint->sizeHint()));
     const QSize spinner = m_loadingIndicator->sizeHint();
     m_loadingIndicator->setGeometry(
         QRect(m_klineView->geometry().center() - QPoint(spinner.width(), spinner.height()) / 2, spinner));

@@ -51,7 +51,8 @@ void QuotationDetailTopDataView::setupUI()
     AnchorLayout::make(m_closeView).right(rightOf(this), -15).centerY(centerYOf(m_titleView));
     AnchorLayout::make(m_currentPriceLabel).left(leftOf(this), 15).height(30).top(bottomOf(m_titleView), 25);
     AnchorLayout::make(m_priceOffsetL).left(rightOf(m_currentPriceLabel), 25).bottom(bottomOf(m_currentPriceLabel));
-    AnchorLayout::make(m_hint).right(rightOf(this), -15).centerY(centerYOf(m_currentPriceLabel));
+    // Above the price row's right end, clear of the change figures however long they get.
+    AnchorLayout::make(m_hint).right(rightOf(this), -15).bottom(topOf(m_currentPriceLabel), -2);
     const double rowWidth = (width() - 45) / 2.0;
     AnchorLayout::make(m_rows[0]).left(leftOf(this), 15).top(bottomOf(m_currentPriceLabel), 12).size(rowWidth, 18);
     AnchorLayout::make(m_rows[1]).left(leftOf(this), 15).top(bottomOf(m_rows[0]), 12).size(rowWidth, 18);

@@ -14,7 +14,9 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int kBarHeight = 80;
@@ -133,7 +135,14 @@ void QuotationDetailTranscationOperationView::applyStale()
         b->setEnabled(!stale);
     QuotationDetailColors::setTextColor(m_spreadL, stale ? Palette::staleText() : Palette::subText());
     m_waitingL->setVisible(stale);
-    const int height = kBarHeight + (stale ? kWaitingHeight : 0);
+    // The line may wrap in a long language or a narrow window: the bar makes room for all of it.
+    const int lines = std::max(kWaitingHeight - 8, m_waitingL->heightForWidth(width() - 30));
+    AnchorLayout::remake(m_waitingL)
+        .left(leftOf(this), 15)
+        .right(rightOf(this), -15)
+        .top(bottomOf(m_sellB), 4)
+        .height(lines);
+    const int height = kBarHeight + (stale ? lines + 8 : 0);
     // The bar keeps its bottom edge on the page and grows upwards.
     setGeometry(x(), y() + this->height() - height, width(), height);
     AnchorLayout::of(this)->apply();
