@@ -4,6 +4,8 @@
 #include "WebViewLoader.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/BasePopupView.h"
+#include "base/popup/BasePopupViewGroup.h"
 #include "network/RequestContext.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -45,6 +47,8 @@ bool SessionEnds::sessionExpired()
     QTimer::singleShot(0, this, [self] {
         if (!self || !UserSession::shared().isLoggedIn())
             return;
+        // A popup of the ended session (an order sheet, say) must not stay over the login.
+        closePopups();
         self->m_expiring = true;
         UserSession::shared().logout();
         self->m_expiring = false;
@@ -80,8 +84,17 @@ void SessionEnds::userChanged()
     }
 }
 
+void SessionEnds::closePopups()
+{
+    for (BasePopupView *popup : BasePopupViewGroup::shared().views()) {
+        if (popup)
+            popup->hide();
+    }
+}
+
 void SessionEnds::clearScreens()
 {
+    closePopups();
     auto *tabs = qobject_cast<BaseTabBarController *>(KeyWindow::rootViewController());
     if (!tabs)
         return;

@@ -19,6 +19,8 @@ public:
 
     // Every tab back to its root, nothing presented: what a logout leaves.
     static void clearScreens();
+    // Every popup shown or waiting in the queue goes.
+    static void closePopups();
 
 private:
     // Answers whether a 402's message stays unshown.

@@ -7,6 +7,8 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
 #include "network/RequestContext.h"
 #include "support/AppDriving.h"
 #include "support/Screenshots.h"
@@ -77,6 +79,22 @@ TEST_F(SessionInAppTest, AnExpiredSessionEndsOnceAndTheLoginComesOverThePage)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()); }, 5000));
     EXPECT_EQ(toasts.count(QStringLiteral("Login expired, please log in again")), 2);
+}
+
+TEST_F(SessionInAppTest, AnExpiryWhileTheOrderSheetLoadsClosesTheSheetUnderTheLogin)
+{
+    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->operationView() && page->operationView()->buyButton()->isEnabled(); }, 5000));
+    // The broker forgot the session; Buy opens the sheet, whose loading meets the expiry.
+    sandbox->api.forgetSessions();
+    tap(page->operationView()->buyButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()) && settle(); }, 5000));
+    QTest::qWait(200);
+    for (auto *sheet : wiring->window()->findChildren<QuickTranscationPopup *>())
+        EXPECT_FALSE(sheet->isVisible()) << "no order sheet of the ended session over the login";
 }
 
 TEST_F(SessionInAppTest, ALinkClosesTheDialogOfThePageItLeaves)
