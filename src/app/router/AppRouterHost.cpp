@@ -9,6 +9,7 @@
 #include "base/popup/PopupPresenter.h"
 #include "base/view/ScreenLock.h"
 #include "platform/Logging.h"
+#include "tool/session/UserSession.h"
 
 #include <QDesktopServices>
 
@@ -137,8 +138,13 @@ void AppRouterHost::openPage(OrvantelPage page)
 
 void AppRouterHost::pushLoginIfNeeded(QWidget *front)
 {
-    if (auto *vc = qobject_cast<ViewController *>(front))
-        vc->pushLoginIfNeeded();
+    auto *vc = qobject_cast<ViewController *>(front);
+    if (!vc)
+        return;
+    // The login is a page like any other the link opens: the dialog of the page it covers closes first.
+    if (!UserSession::shared().isLoggedIn())
+        closeDialogsOf(front);
+    vc->pushLoginIfNeeded();
 }
 
 void AppRouterHost::setBusy(QWidget *front, bool busy)
