@@ -3,6 +3,7 @@
 #include "app/TabBarItemButton.h"
 #include "app/router/Router.h"
 #include "base/cell/BaseTextCell.h"
+#include "base/cell/BaseTextSwitchCell.h"
 #include "base/controller/BaseNormalPagingViewController.h"
 #include "base/popup/ShareSheet.h"
 #include "base/popup/TextSheetPopupView.h"
@@ -11,6 +12,7 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingListContainerView.h"
 #include "base/view/paging/PagingView.h"
+#include "base/view/switch/SwitchView.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
@@ -474,6 +476,51 @@ TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
         3000));
     EXPECT_EQ(share->image().width(), 375);
     EXPECT_GT(share->image().height(), page->topDataView()->height() + 200);
+}
+
+TEST_F(DetailInAppTest, TheRightItemsAndTheAnalysisSubscriptionNotice)
+{
+    signIn();
+    launch();
+    QuotationDetailViewController *page = openFromMarkets(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->moreButton()->isEnabled(); }, 5000));
+    // From the right edge inward: more, price alert, star.
+    auto *alert = page->moreButton()->parentWidget()->findChild<KitButton *>(QStringLiteral("alertButton"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_LT(page->starButton()->x(), alert->x());
+    EXPECT_LT(alert->x(), page->moreButton()->x());
+
+    struct Case
+    {
+        const char *label;
+        QVariantMap userInfo;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"switched on here", {{"symbolCode", "EURUSD"}, {"status", "ENABLE"}}, true},
+        {"another symbol's change", {{"symbolCode", "XAUUSD"}, {"status", "DISABLE"}}, true},
+        {"no status", {{"symbolCode", "EURUSD"}}, true},
+        {"switched off here", {{"symbolCode", "EURUSD"}, {"status", "DISABLE"}}, false},
+    };
+    for (const Case &c : cases) {
+        NotificationCenter::shared().post(CommonNotificationType::analyzeSubscribeStateChanged, c.userInfo);
+        EXPECT_EQ(page->viewModel()->analyzeFlag, c.flag) << c.label;
+    }
+    // The next sheet shows the switch as the notice left it.
+    NotificationCenter::shared().post(CommonNotificationType::analyzeSubscribeStateChanged,
+                                      {{"symbolCode", "EURUSD"}, {"status", "ENABLE"}});
+    tap(page->moreButton());
+    BaseTextSwitchCell *row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *cell : wiring->window()->findChildren<BaseTextSwitchCell *>())
+                if (cell->isVisible() && cell->titleLabel()->text() == QLatin1String("Market analysis"))
+                    row = cell;
+            return row != nullptr;
+        },
+        3000));
+    EXPECT_TRUE(row->switchView()->isOn());
 }
 
 TEST_F(DetailInAppTest, AFailedLoadKeepsTheErrorWithARetry)

@@ -26,8 +26,10 @@
 #include "class/quotation/view/detail/QuotationSelectView.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
+#include "network/model/CommonTypes.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
+#include "platform/NotificationCenter.h"
 #include "tool/chart/view/KLineChartView.h"
 
 #include <QHBoxLayout>
@@ -103,6 +105,20 @@ void QuotationDetailViewController::viewDidLoad()
             self->dataArrived();
     };
     m_viewModel->requestData();
+    // A subscription changed elsewhere shows the next time the more-actions sheet opens.
+    NotificationCenter::addNotificationObserver(
+        this, CommonNotificationType::analyzeSubscribeStateChanged,
+        [this](const Notification &n) { analysisSubscriptionChanged(n.userInfo); });
+}
+
+void QuotationDetailViewController::analysisSubscriptionChanged(const QVariantMap &userInfo)
+{
+    const QVariant code = userInfo.value(QStringLiteral("symbolCode"));
+    const QVariant status = userInfo.value(QStringLiteral("status"));
+    if (!m_viewModel || !code.isValid() || !status.isValid() || code.toString() != symbolCode)
+        return;
+    if (const auto parsed = commonSwitchStatusFromRaw(status.toString()))
+        m_viewModel->analyzeFlag = *parsed == CommonSwitchStatus::enable;
 }
 
 void QuotationDetailViewController::setupNavigation()
@@ -142,8 +158,9 @@ void QuotationDetailViewController::setupNavigation()
         if (const auto &open = QuotationDetailScreens::openAlerts())
             open(this, m_viewModel ? m_viewModel->symbol : std::nullopt);
     });
-    row->addWidget(alertB);
+    // From the right edge inward: more, price alert, star.
     row->addWidget(m_starB);
+    row->addWidget(alertB);
     row->addWidget(m_moreB);
     holder->adjustSize();
     navigationItem()->setRightBarButtonItem(holder);

@@ -3,6 +3,7 @@
 #include "base/controller/BaseNormalPagingViewController.h"
 
 #include <QPointer>
+#include <QVariantMap>
 
 class KitButton;
 class QuotationDetailChartViewController;
@@ -61,6 +62,8 @@ private:
     void chooseSymbol(const QString &code);
     void layoutBottom();
     bool startsOnChart(QPoint globalPos) const;
+    // "symbolCode" and "status" (the switch status's raw text) of the subscription notice.
+    void analysisSubscriptionChanged(const QVariantMap &userInfo);
 
     QuotationDetailChartViewController *m_chart = nullptr;
     BasePagingChildViewController *m_analysis = nullptr;
