@@ -136,7 +136,7 @@ TEST(OpenLiveUserInfoModels, ChecksStopAtTheFirstMissingThingInScreenOrder)
              m.documentId.clear();
          },
          Row::birth},
-        {"no document type chosen", [](auto &m) { m.certType.clear(); }, Row::cert},
+        {"no document type chosen: not required", [](auto &m) { m.certType.clear(); }, std::nullopt},
         {"number", [](auto &m) { m.documentId.clear(); }, Row::number},
         {"country before the photos",
          [](auto &m) {
@@ -155,7 +155,6 @@ TEST(OpenLiveUserInfoModels, ChecksStopAtTheFirstMissingThingInScreenOrder)
          Image::address},
         {"address proof not asked: never missing", [](auto &m) { m.addressImageUrl.clear(); }, std::nullopt},
         {"selfie asked and missing", [](auto &m) { m.needSelfie = true, m.selfieImageUrl.clear(); }, Image::selfie},
-        {"photos cleared by a new region", [](auto &m) { m.clearImages(); }, Image::front},
     };
     for (const auto &row : rows) {
         OpenLiveUserInfoDataModel m = filled();

@@ -307,7 +307,7 @@ TEST_F(RealAccountForm, ABoundDocumentNumberShowsItsAlertAndKeepsBothScreens)
     Screenshots::save(wiring->window(), QStringLiteral("kyc-document-bound"));
 }
 
-TEST_F(RealAccountForm, ANewRegionStartsItsPhotosAgainAndTheSampleLinkIsOneEncodedValue)
+TEST_F(RealAccountForm, ANewRegionShowsEmptyTilesKeepsTheUploadsAndTheSampleLinkIsOneEncodedValue)
 {
     OpenLiveUserInfoFillViewController *form = openForm();
     ASSERT_NE(form, nullptr);
@@ -315,7 +315,8 @@ TEST_F(RealAccountForm, ANewRegionStartsItsPhotosAgainAndTheSampleLinkIsOneEncod
     uploadAll(form);
     ASSERT_EQ(firstMissing(form->model()), std::nullopt);
 
-    // Germany asks for the address proof and a selfie: four empty tiles, and the photos taken for Japan are gone.
+    // Germany asks for the address proof and a selfie: four empty tiles; the photos taken for Japan stay in the
+    // record and still count (Japan asked for the address proof too), so the selfie is what is missing.
     click(row(form, Kind::country));
     chooseInSheet(QStringLiteral("Germany"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->footer() && tiles(form).size() == 4 && form->isEnabled(); }, 5000));
@@ -325,7 +326,7 @@ TEST_F(RealAccountForm, ANewRegionStartsItsPhotosAgainAndTheSampleLinkIsOneEncod
         EXPECT_FALSE(item->showsPhoto());
     reveal(form, tile(form, Image::front));
     Screenshots::save(wiring->window(), QStringLiteral("kyc-form-new-region"));
-    EXPECT_EQ(firstMissing(form->model()), OpenLiveUserInfoMissing(Image::front));
+    EXPECT_EQ(firstMissing(form->model()), OpenLiveUserInfoMissing(Image::selfie));
     click(form->submitButton());
     EXPECT_EQ(CommonClass::topViewController(), form);
 

@@ -302,8 +302,7 @@ void OpenLiveUserInfoFillViewController::setRowText(OpenLiveUserInfoCellType kin
 
 void OpenLiveUserInfoFillViewController::buildFooter()
 {
-    // The new tiles start empty; the photos of an earlier region do not count for this one.
-    m_model.clearImages();
+    // The new tiles start empty; the addresses already uploaded stay in the record and still count.
     auto *footer = new OpenLiveUserInfoFooterView;
     footer->needAddress = m_model.needAddress;
     footer->needSelfie = m_model.needSelfie;

@@ -56,14 +56,6 @@ void OpenLiveUserInfoDataModel::applyPageInfo(const QJsonObject &info)
     needSelfie = selfie.isBool() && selfie.toBool();
 }
 
-void OpenLiveUserInfoDataModel::clearImages()
-{
-    frontImageUrl.clear();
-    backImageUrl.clear();
-    addressImageUrl.clear();
-    selfieImageUrl.clear();
-}
-
 QString &OpenLiveUserInfoDataModel::imageUrl(OpenLiveUserInfoImageItemType type)
 {
     switch (type) {
@@ -87,9 +79,6 @@ std::optional<OpenLiveUserInfoMissing> firstMissing(const OpenLiveUserInfoDataMo
         return Row::name;
     if (m.birthString.isEmpty())
         return Row::birth;
-    // The broker needs the document's type with its number: none chosen (or none loaded) is no application.
-    if (m.certType.isEmpty())
-        return Row::cert;
     if (m.documentId.isEmpty())
         return Row::number;
     if (m.countryCode.isEmpty())

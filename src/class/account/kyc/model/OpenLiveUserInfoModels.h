@@ -72,8 +72,6 @@ struct OpenLiveUserInfoDataModel
     ORVNetwork identitySubmission() const;
     // A region's page information: every successful map sets all three, missing or mistyped keys to the defaults.
     void applyPageInfo(const QJsonObject &info);
-    // The photos belong to the region they were taken for: a new region's tiles start empty, and so do these.
-    void clearImages();
     QString &imageUrl(OpenLiveUserInfoImageItemType type);
 };
 
