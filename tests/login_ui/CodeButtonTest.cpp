@@ -54,6 +54,20 @@ TEST(CodeButton, SuccessCountsDownFailureStaysReadyAndFieldsAreIndependent)
     EXPECT_FALSE(goodB->isEnabled());
     EXPECT_EQ(goodB->title(), QStringLiteral("59s"));
     EXPECT_TRUE(goodB->isCounting());
+    // Stepped second by second: "0s" is shown a full second, "Send" comes 60 seconds after the send.
+    auto *countdown = goodB->findChild<QTimer *>(QStringLiteral("countdown"));
+    ASSERT_NE(countdown, nullptr);
+    for (int second = 1; second <= 59; ++second)
+        QMetaObject::invokeMethod(countdown, "timeout");
+    EXPECT_EQ(goodB->title(), QStringLiteral("0s"));
+    EXPECT_FALSE(goodB->isEnabled());
+    QMetaObject::invokeMethod(countdown, "timeout");
+    EXPECT_TRUE(goodB->isEnabled());
+    EXPECT_EQ(goodB->title(), localized(QStringLiteral("Btn_Send")));
+    EXPECT_FALSE(goodB->isCounting());
+    // Counting again for the rest of the test.
+    QTest::mouseClick(goodB, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return goodB->isCounting(); }, 3000));
 
     QTest::mouseClick(badB, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return toasts.size() == 1; }, 3000));

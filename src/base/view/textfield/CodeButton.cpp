@@ -18,6 +18,9 @@ CodeButton::CodeButton(QWidget *parent)
     setObjectName(QStringLiteral("codeButton"));
     setTitleFont(Fonts::system(15));
     setCursor(Qt::PointingHandCursor);
+    // A child, so the countdown can be found (and stepped) through the button.
+    m_timer.setParent(this);
+    m_timer.setObjectName(QStringLiteral("countdown"));
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
     addTapAction([this](KitButton *) { sendCode(); });
@@ -68,13 +71,14 @@ void CodeButton::sendCode()
 
 void CodeButton::tick()
 {
-    --m_count;
+    // "59s" at once, "0s" 59 seconds later, "Send" a second after that: 60 seconds in all.
     if (m_count <= 0) {
         m_timer.stop();
         m_count = 60;
         setEnabled(true);
         return;
     }
+    --m_count;
     applyTitle();
 }
 
