@@ -183,9 +183,11 @@ TEST_F(ContactBindingSandbox, VerifyingTheCurrentEmailOpensTheEditWithTheChecked
     CocoaTextField *code = field(screen, "codeField");
     auto *next = screen->findChild<KitButton *>(QStringLiteral("nextButton"));
     ASSERT_TRUE(code && next);
-    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(next->isEnabled()) << "Next starts enabled; an empty code is refused by its length";
+    EXPECT_EQ(code->codeButton()->title(), QStringLiteral("Request Code"));
 
     const QString sent = requestCode(code, QStringLiteral("demo@veltra.test"), Email);
+    WAIT_TRUE(code->codeButton()->title() == QLatin1String("59 s"));
     const struct
     {
         const char *label;

@@ -178,6 +178,8 @@ TEST_F(ProfileSandbox, EmailEditNextSendsTheAddressWithItsCode)
     auto *codeButton = screen->findChild<CodeButton *>(QStringLiteral("codeButton"));
     ASSERT_TRUE(email && code && next && codeButton);
     EXPECT_EQ(screen->navigationItem()->title(), localized(QStringLiteral("Market_Analysize_Subscribe_Bind_Mail")));
+    EXPECT_TRUE(next->isEnabled()) << "Next starts enabled";
+    EXPECT_EQ(codeButton->title(), QStringLiteral("Request Code"));
 
     // The only address check is the "@"; then the code length.
     retype(email, QStringLiteral("new.veltra.test"));
@@ -191,7 +193,7 @@ TEST_F(ProfileSandbox, EmailEditNextSendsTheAddressWithItsCode)
     click(codeButton);
     std::optional<QString> sent;
     WAIT_TRUE((sent = api->users().lastCode(QStringLiteral("new@veltra.test"), QStringLiteral("EMAIL"))).has_value());
-    WAIT_TRUE(!codeButton->isEnabled());
+    WAIT_TRUE(codeButton->title() == QLatin1String("59 s"));
     // A wrong code is refused by the broker: the address stays.
     retype(code, QStringLiteral("0000") == *sent ? QStringLiteral("1111") : QStringLiteral("0000"));
     click(next);

@@ -16,7 +16,7 @@ CodeButton::CodeButton(QWidget *parent)
     : KitButton(parent)
 {
     setObjectName(QStringLiteral("codeButton"));
-    setTitleFont(Fonts::system(15));
+    setTitleFont(Fonts::system(m_style.fontSize));
     setCursor(Qt::PointingHandCursor);
     // A child, so the countdown can be found (and stepped) through the button.
     m_timer.setParent(this);
@@ -34,12 +34,19 @@ void CodeButton::changeEvent(QEvent *event)
         applyTitle();
 }
 
+void CodeButton::setStyle(const Style &style)
+{
+    m_style = style;
+    setTitleFont(Fonts::system(m_style.fontSize));
+    applyTitle();
+}
+
 void CodeButton::applyTitle()
 {
-    // While a request runs the button is disabled but still reads "Send": no second request can start.
-    setTitle(isEnabled() || m_sending ? localized(QStringLiteral("Btn_Send"))
-                                      : QString::number(m_count) + QLatin1Char('s'));
-    setTitleColor(isEnabled() ? Palette::theme() : Palette::disabledTheme());
+    // While a request runs the button is disabled but still reads its ready title: no second request can start.
+    setTitle(isEnabled() || m_sending ? localized(m_style.titleKey) : QString::number(m_count) + m_style.countSuffix);
+    setTitleColor(isEnabled() ? Palette::theme()
+                              : (m_style.subTextWhenDisabled ? Palette::subText() : Palette::disabledTheme()));
 }
 
 void CodeButton::sendCode()
@@ -60,7 +67,7 @@ void CodeButton::sendCode()
             if (!self)
                 return;
             self->m_sending = false;
-            if (code != CommonResponse::SuccessCode) {
+            if (code != CommonResponse::SuccessCode && !self->m_style.countsAfterAnyReply) {
                 self->setEnabled(true); // the request layer showed why; the button is ready again
                 return;
             }

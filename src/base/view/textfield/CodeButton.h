@@ -19,7 +19,19 @@ public:
         CommonVerifyCodeType type = CommonVerifyCodeType::phone;
     };
 
+    // How a screen dresses its button: the ready title, the unit after the count, and whether a refused send
+    // counts down too (the screen then waits as after a success).
+    struct Style
+    {
+        QString titleKey = QStringLiteral("Btn_Send");
+        QString countSuffix = QStringLiteral("s");
+        int fontSize = 15;
+        bool subTextWhenDisabled = false;
+        bool countsAfterAnyReply = false;
+    };
+
     explicit CodeButton(QWidget *parent = nullptr);
+    void setStyle(const Style &style);
 
     std::optional<Model> model;
     int count() const { return m_count; }
@@ -36,6 +48,7 @@ private:
     void applyTitle();
 
     QTimer m_timer;
+    Style m_style;
     int m_count = 60;
     bool m_sending = false;
 };

@@ -19,6 +19,17 @@ QString emailLocationTitleKey(CommonEmailLocation location)
                                                          : QStringLiteral("Market_Analysize_Subscribe_Bind_Mail");
 }
 
+CodeButton::Style emailCodeButtonStyle(bool countsAfterAnyReply)
+{
+    CodeButton::Style style;
+    style.titleKey = QStringLiteral("Pwd_Forget_Btn_RequestCode");
+    style.countSuffix = QStringLiteral(" s");
+    style.fontSize = 12;
+    style.subTextWhenDisabled = true;
+    style.countsAfterAnyReply = countsAfterAnyReply;
+    return style;
+}
+
 EmailEditViewController::EmailEditViewController(QWidget *parent)
     : BaseTableViewController(parent)
 {
@@ -58,9 +69,11 @@ TableViewCell *EmailEditViewController::cellForRow(TableView *table, IndexPath i
     if (row == 1) {
         m_codeButton = cell->field()->addCodeButton();
         m_codeButton->setObjectName(QStringLiteral("codeButton"));
+        m_codeButton->setStyle(emailCodeButtonStyle(false));
     }
     m_cells[row] = cell;
-    updateNextButton();
+    // Next starts enabled and follows the fields from their first edit on.
+    updateCodeDestination();
     return cell;
 }
 
@@ -82,6 +95,11 @@ void EmailEditViewController::updateNextButton()
 {
     if (m_nextButton)
         m_nextButton->setEnabled(!rowText(0).isEmpty() && !rowText(1).isEmpty());
+    updateCodeDestination();
+}
+
+void EmailEditViewController::updateCodeDestination()
+{
     // The code button asks for the address as it stands when tapped.
     if (m_codeButton)
         m_codeButton->model = CodeButton::Model{codeDestination(), CommonVerifyCodeType::email};

@@ -2,6 +2,7 @@
 
 #include "base/controller/BaseTableViewController.h"
 #include "base/model/BaseFieldCellModel.h"
+#include "base/view/textfield/CodeButton.h"
 
 #include <QPointer>
 
@@ -9,12 +10,15 @@
 #include <optional>
 
 class BaseHintOnBorderFieldCell;
-class CodeButton;
 class KitButton;
 
 // Where the e-mail edit screen was opened from; it decides the title and which address gets the code.
 enum class CommonEmailLocation { userInfoAdd, userInfoEdit, openLiveAccountAdd, marketAnalyzeAdd };
 QString emailLocationTitleKey(CommonEmailLocation location);
+
+// The e-mail screens' own countdown: "Request Code", then "59 s" down to "0 s". The verification screen counts
+// after any reply to its send, the edit screen only after a sent code.
+CodeButton::Style emailCodeButtonStyle(bool countsAfterAnyReply);
 
 // Enter an e-mail address, have a code sent to it, type the code; Next sends the address with the codes.
 class EmailEditViewController : public BaseTableViewController
@@ -32,6 +36,7 @@ public:
     std::optional<Model> model;
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
     void updateNextButton();
+    void updateCodeDestination();
     void nextAction();
 
 protected:

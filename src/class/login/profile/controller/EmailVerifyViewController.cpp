@@ -95,13 +95,13 @@ TableViewCell *EmailVerifyViewController::cellForRow(TableView *table, IndexPath
     cell->setModel(m_model);
     cell->field()->setObjectName(QStringLiteral("codeField"));
     m_codeButton = cell->field()->addCodeButton();
+    m_codeButton->setStyle(emailCodeButtonStyle(true));
     // The code goes to the address on record, never to one typed here.
     const QString email = currentEmail();
     if (!email.isEmpty())
         m_codeButton->model = CodeButton::Model{email, CommonVerifyCodeType::email};
     m_codeCell = cell;
-    updateNextButton();
-    return cell;
+    return cell; // Next starts enabled and follows the code from its first edit on
 }
 
 QString EmailVerifyViewController::codeText() const
