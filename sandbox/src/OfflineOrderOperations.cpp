@@ -11,6 +11,13 @@
 #include <QUrlQuery>
 
 namespace {
+
+// A digital-currency report says how much was sent: that is the order's amount from then on.
+QString rechargeOf(const OfflineOrderOperations::Order &o)
+{
+    return !o.remit && o.report.contains(QStringLiteral("amount")) ? o.report.value(QStringLiteral("amount")).toString()
+                                                                   : o.recharge;
+}
 SandboxReply expired()
 {
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
@@ -152,7 +159,7 @@ QJsonObject OfflineOrderOperations::json(const Order &o) const
                     {"mtId", 0},
                     {"orderNo", o.orderNo},
                     {"remittanceNo", QString(QStringLiteral("R") + o.orderNo)},
-                    {"orderRecharge", o.recharge},
+                    {"orderRecharge", rechargeOf(o)},
                     {"orderMoney", o.money},
                     {"actualRecharge", success ? o.recharge : QString()},
                     {"actualMoney", success ? o.money : QString()},
@@ -293,7 +300,7 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
                                                   {"handingFeeRate", o.feeRate},
                                                   {"id", o.id},
                                                   {"orderNo", o.orderNo},
-                                                  {"orderRecharge", o.recharge},
+                                                  {"orderRecharge", rechargeOf(o)},
                                                   {"orderStatus", o.status}});
     }
     if (m_web && m_web->orders().contains(orderNo)) {

@@ -200,7 +200,7 @@ TEST(OfflineOrderRules, FormsNameTheFirstMissingEntry)
         SCOPED_TRACE(c.label);
         USDTDepositInfoModel order;
         order.orderRecharge = QStringLiteral("100"); // the ordered amount is no report
-        order.u_sentAmount = QLatin1String(c.amount);
+        order.orderRecharge = QLatin1String(c.amount);
         order.txId = QLatin1String(c.name);
         order.fromId = QLatin1String(c.card);
         order.pictureVoucher = QLatin1String(c.voucher);

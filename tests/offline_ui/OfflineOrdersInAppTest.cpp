@@ -9,6 +9,7 @@
 #include "base/popup/AlertController.h"
 #include "base/view/KitButton.h"
 #include "base/view/collection/CollectionView.h"
+#include "base/view/image/ImageView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "base/view/textfield/CocoaTextField.h"
@@ -347,8 +348,8 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     ASSERT_NE(form, nullptr);
     QTest::qWait(50);
     ASSERT_NE(form->fieldCell(2), nullptr);
-    EXPECT_EQ(form->fieldCell(0)->field()->text(), QStringLiteral("101"));
-    // The user says 99 went out: that is the report, the order still asks for 100.
+    EXPECT_EQ(form->fieldCell(0)->field()->text(), QStringLiteral("100")) << "the order's own amount";
+    // The user says 99 went out: the form edits the order's amount, which the report sends.
     form->fieldCell(0)->field()->setFocus();
     form->fieldCell(0)->field()->selectAll();
     QTest::keyClicks(form->fieldCell(0)->field(), QStringLiteral("99"));
@@ -360,17 +361,29 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     QTest::keyClicks(form->fieldCell(2)->field(), QStringLiteral("0xabc"));
     tap(form->findChild<USDTUserInfoFooterView *>());
     ASSERT_TRUE(QTest::qWaitFor([order] { return !order->pictureVoucher.isEmpty(); }, 5000));
-    EXPECT_EQ(order->u_sentAmount, QStringLiteral("99"));
-    EXPECT_EQ(order->orderRecharge, QStringLiteral("100"));
+    EXPECT_EQ(order->orderRecharge, QStringLiteral("99"));
     shot(QStringLiteral("offline-usdt-proof"));
     tap(form->submitButton());
     auto *audit = waitFront<DepositAuditResultViewController>();
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
-    EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("100"));
+    EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("99")) << "the amount reported as sent";
     const auto &stored = offline->orders(QStringLiteral("demo")).first();
     EXPECT_EQ(stored.report.value(QStringLiteral("amount")).toString(), QStringLiteral("99"));
     EXPECT_EQ(stored.report.value(QStringLiteral("txID")).toString(), QStringLiteral("0xfeed"));
+
+    // Opened again, the report shows the order's amount and the screenshot already stored.
+    auto *again = new USDTUserInfoViewController;
+    again->infoModel = order;
+    home()->pushViewController(again, false);
+    ASSERT_TRUE(settle());
+    ASSERT_NE(again->fieldCell(0), nullptr);
+    EXPECT_EQ(again->fieldCell(0)->field()->text(), QStringLiteral("99"));
+    auto *footer = again->findChild<USDTUserInfoFooterView *>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->imageView()->imageUrl(), order->pictureVoucher);
+    EXPECT_TRUE(footer->imageView()->isVisible());
+    home()->popViewController(false);
 
     auto *records = new DepositRecordsViewController;
     records->type = DepositChannelType::digital;

@@ -35,10 +35,12 @@ void USDTInfoViewController::loadDetail()
             hidePageLoad(self);
             if (code != CommonResponse::SuccessCode || data.kind != ResponseData<USDTDepositInfoModel>::Kind::Model)
                 return;
-            // The report form edits this same object: keep what the user typed there.
-            const QString sent = self->model->u_sentAmount;
+            // The report form edits this same object: an amount typed there stays until the order is reported.
+            const QString typed = self->model->orderRecharge;
+            const bool unreported = data.model->remittanceStatus == QLatin1String("ORDER");
             *self->model = *data.model;
-            self->model->u_sentAmount = sent;
+            if (unreported && !typed.isEmpty())
+                self->model->orderRecharge = typed;
             self->buildHeader();
             self->updateBottomView(self->model->remittanceStatus, self->isFromRecord);
         });

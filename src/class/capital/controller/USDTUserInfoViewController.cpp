@@ -16,8 +16,8 @@ void USDTUserInfoViewController::loadFormRows()
     if (!infoModel)
         return;
     USDTDepositInfoModel &order = *infoModel;
-    if (order.remittanceStatus == QLatin1String("ORDER") && order.u_sentAmount.isEmpty())
-        order.u_sentAmount = order.orderMoney;
+    if (order.remittanceStatus == QLatin1String("ORDER") && order.orderRecharge.isEmpty())
+        order.orderRecharge = order.orderMoney;
     QPointer<USDTUserInfoViewController> self(this);
     const auto writer = [self](QString USDTDepositInfoModel::*field) {
         return [self, field](const QString &text) {
@@ -26,8 +26,8 @@ void USDTUserInfoViewController::loadFormRows()
         };
     };
     setRows({
-        {order.u_sentAmount, localized(QStringLiteral("Remit_UserInfo_AmountPlaceHolder")), order.currencyType,
-         writer(&USDTDepositInfoModel::u_sentAmount)},
+        {order.orderRecharge, localized(QStringLiteral("Remit_UserInfo_AmountPlaceHolder")), order.currencyType,
+         writer(&USDTDepositInfoModel::orderRecharge)},
         {order.txId, localized(QStringLiteral("USDT_TxtId")), std::nullopt, writer(&USDTDepositInfoModel::txId)},
         {order.fromId, localized(QStringLiteral("USDT_From")), std::nullopt, writer(&USDTDepositInfoModel::fromId)},
     });
@@ -49,6 +49,6 @@ void USDTUserInfoViewController::submit()
         return;
     }
     sendReport(
-        ORVNetwork::USDTInfo(order.u_sentAmount, order.fromId, order.txId, order.remittanceNo, order.pictureVoucher),
+        ORVNetwork::USDTInfo(order.orderRecharge, order.fromId, order.txId, order.remittanceNo, order.pictureVoucher),
         {});
 }

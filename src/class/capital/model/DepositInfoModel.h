@@ -113,8 +113,6 @@ public:
     QString txId;
     QString fromId;
     QString payChannel;
-    // The amount the sender says was sent; kept apart from the ordered amount.
-    QString u_sentAmount;
 
     // Amount, currency, start time and order number.
     QList<QPair<QString, QString>> detailRows(const QTimeZone &zone = QTimeZone::systemTimeZone()) const;

@@ -58,7 +58,7 @@ std::optional<Missing> firstMissingRemit(const RemitDepositInfoModel &order)
 
 std::optional<Missing> firstMissingUSDT(const USDTDepositInfoModel &order)
 {
-    if (order.u_sentAmount.isEmpty())
+    if (order.orderRecharge.isEmpty())
         return Missing::amount;
     if (order.txId.isEmpty())
         return Missing::txId;

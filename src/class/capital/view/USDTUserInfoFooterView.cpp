@@ -2,6 +2,7 @@
 
 #include "base/KitScreen.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/model/CommonTypes.h"
@@ -36,9 +37,10 @@ void USDTUserInfoFooterView::setupUI()
         makeLabel(localized(QStringLiteral("Remit_UserInfo_UploadCredentials")), Fonts::system(14), Palette::subText());
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setContentsMargins(15, 15, 15, 15);
-    m_imageView = new QLabel;
+    m_imageView = new ImageView;
     m_imageView->setObjectName(QStringLiteral("voucherImage"));
-    m_imageView->setAlignment(Qt::AlignCenter);
+    m_imageView->setContentMode(ImageView::ContentMode::scaleAspectFill);
+    m_imageView->setCornerRadius(15);
     m_imageView->hide();
     stack->addWidget(m_prompt);
     stack->addWidget(m_imageView);
@@ -47,6 +49,13 @@ void USDTUserInfoFooterView::setupUI()
         makeLabel(localized(QStringLiteral("Remit_UserInfo_Tips")), Fonts::system(12), Palette::subText()));
     const int width = int(KitScreen::width());
     resize(width, column->totalHeightForWidth(width));
+    // A reopened report shows the screenshot already stored.
+    const auto order = m_remit.lock();
+    if (order && !order->pictureVoucher.isEmpty()) {
+        m_imageView->setImageUrl(order->pictureVoucher);
+        m_imageView->setVisible(true);
+        m_prompt->hide();
+    }
 }
 
 void USDTUserInfoFooterView::pickImage()
@@ -60,9 +69,8 @@ void USDTUserInfoFooterView::pickImage()
 
 void USDTUserInfoFooterView::uploadPickedImage(const QImage &image)
 {
-    m_imageView->setPixmap(QPixmap::fromImage(
-        image.scaled(int(KitScreen::width()) - 30, 145, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
-    m_imageView->show();
+    m_imageView->setImage(image);
+    m_imageView->setVisible(true);
     m_prompt->hide();
     QPointer<USDTUserInfoFooterView> self(this);
     // One upload road for the whole app: the pages' channel, identity pictures and these screenshots.

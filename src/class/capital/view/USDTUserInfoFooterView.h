@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ImageView;
 class QLabel;
 
 // Under a report form: a tap picks the payment screenshot, which is shown at once and uploaded; the stored
@@ -21,10 +22,10 @@ public:
     void pickImage();
     void uploadPickedImage(const QImage &image);
 
-    QLabel *imageView() const { return m_imageView; }
+    ImageView *imageView() const { return m_imageView; }
 
 private:
     std::weak_ptr<DepositInfoModel> m_remit;
     QLabel *m_prompt = nullptr;
-    QLabel *m_imageView = nullptr;
+    ImageView *m_imageView = nullptr;
 };
