@@ -8,6 +8,7 @@
 #include "MarketOperations.h"
 #include "OfflineOrderOperations.h"
 #include "QuoteSimulator.h"
+#include "RewardOperations.h"
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
         server, operations, [&desk](const QString &s) { return desk.trade.quote(s); },
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     KycOperations kyc(server, operations);
+    RewardOperations rewards(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

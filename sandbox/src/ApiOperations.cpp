@@ -21,13 +21,7 @@ ApiOperations::ApiOperations(SandboxServer &server)
                                              m_tokens.insert(token, userId);
                                              return QString::fromLatin1(token);
                                          },
-                                         [this](const SandboxRequest &r) -> std::optional<QString> {
-                                             const QByteArray auth = r.headers.value(QStringLiteral("authorization"));
-                                             const auto it = m_tokens.constFind(auth.mid(7));
-                                             if (!auth.startsWith("Bearer ") || it == m_tokens.constEnd())
-                                                 return std::nullopt;
-                                             return *it;
-                                         },
+                                         [this](const SandboxRequest &r) { return userOf(r); },
                                          [this](const SandboxRequest &r) {
                                              m_tokens.remove(r.headers.value(QStringLiteral("authorization")).mid(7));
                                          }});
@@ -46,6 +40,15 @@ bool ApiOperations::hasSession(const SandboxRequest &request) const
 {
     const QByteArray auth = request.headers.value(QStringLiteral("authorization"));
     return auth.startsWith("Bearer ") && m_tokens.contains(auth.mid(7));
+}
+
+std::optional<QString> ApiOperations::userOf(const SandboxRequest &request) const
+{
+    const QByteArray auth = request.headers.value(QStringLiteral("authorization"));
+    const auto it = m_tokens.constFind(auth.mid(7));
+    if (!auth.startsWith("Bearer ") || it == m_tokens.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 SandboxReply ApiOperations::withSession(const SandboxRequest &request, const QString &fixturePath)

@@ -29,6 +29,8 @@ public:
     bool hasSession(const SandboxRequest &request) const;
     // Every token handed out stops working, as after a restart of the broker.
     void forgetSessions() { m_tokens.clear(); }
+    // The user whose token the request carries.
+    std::optional<QString> userOf(const SandboxRequest &request) const;
 
 private:
     SandboxReply withSession(const SandboxRequest &request, const QString &fixturePath);

@@ -3,11 +3,11 @@
 #include "AccountsWiring.h"
 #include "AlertWiring.h"
 #include "BaseTabBarController.h"
-#include "BonusInfoWiring.h"
 #include "CapitalWiring.h"
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "QuotationWiring.h"
+#include "RewardWiring.h"
 #include "SessionEnds.h"
 #include "SessionWiring.h"
 #include "TradeWiring.h"
@@ -53,9 +53,9 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         m_accounts = std::make_unique<AccountsWiring>();
         services.accounts = m_accounts.get();
     }
-    // The first-deposit flag the withdrawal entry asks for.
+    // The welcome-bonus figures (the withdrawal entry's first-deposit flag).
     if (!services.bonusInfo) {
-        m_bonusInfo = std::make_unique<BonusInfoWiring>();
+        m_bonusInfo = std::make_unique<RewardWiring>();
         services.bonusInfo = m_bonusInfo.get();
     }
     m_hooks.accounts = services.accounts;
@@ -92,6 +92,7 @@ AppWiring::~AppWiring()
     TradeWiring::uninstall();
     CapitalWiring::uninstall();
     FloatingWindowWiring::uninstall();
+    RewardWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -114,6 +115,7 @@ void AppWiring::installScreens()
     TradeWiring::installScreens(screens);
     CapitalWiring::installScreens(screens);
     FloatingWindowWiring::installScreens(screens);
+    RewardWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -133,19 +135,22 @@ void AppWiring::installServices()
     WebWiring::installBridge();
     CapitalWiring::installServices(m_hooks.bonusInfo);
     FloatingWindowWiring::installServices(m_hooks.analytics);
+    RewardWiring::installServices();
 }
 
 void AppWiring::userLoggedOut()
 {
     // The areas whose features drop their user's data themselves say so in their wiring files.
     CapitalWiring::userLoggedOut();
+    RewardWiring::userLoggedOut();
 }
 
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
-                                   TradeWiring::missingHooks() + CapitalWiring::missingHooks())
+                                   TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
+                                   RewardWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;

@@ -12,10 +12,10 @@
 #include <optional>
 
 class AccountsWiring;
-class BonusInfoWiring;
 class DesktopEntries;
 class ImageLoader;
 class LocalSdks;
+class RewardWiring;
 class SessionEnds;
 class SingleInstance;
 struct InstanceMessage;
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<LocalSdks> m_localSdks;
     std::unique_ptr<ImageLoader> m_images;
     std::unique_ptr<AccountsWiring> m_accounts;
-    std::unique_ptr<BonusInfoWiring> m_bonusInfo;
+    std::unique_ptr<RewardWiring> m_bonusInfo;
     std::unique_ptr<SessionEnds> m_sessionEnds;
     ShellHooks m_hooks;
     std::unique_ptr<AppDelegate> m_delegate;

@@ -57,6 +57,8 @@ TEST(RouteActions, ReturnedAndPushedScreens)
         {"task", base + "/app/home/taskCenter", true, {"push TaskViewController"}},
         {"task out", base + "/app/home/taskCenter", false, {login}},
         {"pointsMall", base + "/app/home/pointsMall", true, {"push IntegralMallViewController"}},
+        {"redpackage", base + "/account/redpackage", true, {"push RedPackageViewController"}},
+        {"redpackage out", base + "/account/redpackage", false, {login}},
         {"myGeniusOrder", base + "/app/home/mogul/order/person", true, {"push GeniusMyOrderViewController"}},
     });
 }
@@ -133,7 +135,6 @@ TEST(RouteActions, EmbeddedPages)
         {"msgnotice", base + "/message/notice", true, {"page msg"}},
         {"msgdetail", base + "/message/detail?id=3", true, {"page msg"}},
         {"statistics", base + "/app/mine/statistics", true, {"page tradeStatisticPage"}},
-        {"redpackage", base + "/account/redpackage", true, {"page redpackage"}},
         {"msgBonus", base + "/app/message/bonus", true, {"page bonusRecordPage"}},
         {"invite", base + "/app/invite/home", true, {"page inviteHomePage"}},
         {"invite out", base + "/app/invite/home", false, {"login"}},

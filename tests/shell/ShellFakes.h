@@ -290,6 +290,7 @@ public:
                                 "FloatingWindowViewController",
                                 "TaskViewController",
                                 "IntegralMallViewController",
+                                "RedPackageViewController",
                                 "GeniusInfoViewController",
                                 "GeniusMyOrderViewController",
                                 "FirstDepositViewController",

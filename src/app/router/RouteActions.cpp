@@ -81,7 +81,7 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
         gatedPage(OrvantelPage::tradeStatisticPage);
         return nullptr;
     case RouterType::redpackage:
-        gatedPage(OrvantelPage::redpackage);
+        gatedPush(QStringLiteral("RedPackageViewController"));
         return nullptr;
     case RouterType::msgBonus:
         gatedPage(OrvantelPage::bonusRecordPage);

@@ -12,6 +12,7 @@
 #include "class/quotation/controller/setting/QuotationSettingViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/manager/QuotationRoute.h"
+#include "class/reward/view/VoucherStrip.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/RequestContext.h"
@@ -55,6 +56,14 @@ void QuotationViewController::viewDidLoad()
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::reachabilityChanged,
                                                 [this](const Notification &) { reloadIfNeeded(); });
     m_listener = QuotationSocket::shared().addListener(this);
+    m_voucherStrip = new VoucherStrip(this);
+}
+
+void QuotationViewController::viewWillAppear(bool animated)
+{
+    BaseNormalPagingViewController::viewWillAppear(animated);
+    if (m_voucherStrip)
+        m_voucherStrip->requestVoucherSymbols(true);
 }
 
 void QuotationViewController::socketConnectionChanged(bool connected, const QString &)

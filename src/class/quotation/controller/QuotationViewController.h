@@ -11,6 +11,7 @@
 class KitButton;
 class QuotationSymbolListViewController;
 class QuotationWatchListViewController;
+class VoucherStrip;
 
 // The Markets tab: the watch list, then one page per category of the catalogue. Shows the cached catalogue at
 // once, a network-error state with retry when there is neither a catalogue nor a reply, and loads again when the
@@ -43,6 +44,8 @@ public:
     void editAction();
     void applyEditFlag();
     bool hasPages() const { return m_hasPages; }
+    // The voucher bar above the tab bar; each appearance asks for the user's voucher symbols and opens the sheet.
+    VoucherStrip *voucherStrip() const { return m_voucherStrip; }
 
     void rootViewDidAppear() override;
     void rootViewWillDisappear() override;
@@ -51,6 +54,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     void setRightItems(const QList<KitButton *> &buttons);
@@ -62,4 +66,5 @@ private:
     // The channel reports every frame; only its coming back counts.
     bool m_socketUp = false;
     QuotationListenerHandle m_listener;
+    VoucherStrip *m_voucherStrip = nullptr;
 };

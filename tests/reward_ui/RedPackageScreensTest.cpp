@@ -1,0 +1,126 @@
+#include "RewardSandbox.h"
+#include "base/view/KitAnimation.h"
+#include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
+#include "class/reward/controller/RedPackageListViewController.h"
+#include "class/reward/controller/RedPackageViewController.h"
+#include "class/reward/view/RedpackageCell.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+
+#include <QJsonObject>
+
+namespace {
+
+class RedPackageScreensTest : public RewardSandbox
+{
+protected:
+    void TearDown() override
+    {
+        RedpackageCell::now() = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        RewardSandbox::TearDown();
+    }
+    RedPackageListViewController *tab(RedPackageViewController *screen, int index)
+    {
+        return dynamic_cast<RedPackageListViewController *>(screen->controllers.at(index));
+    }
+    static QStringList names(RedPackageListViewController *list)
+    {
+        QStringList out;
+        for (int row = 0; row < list->orv_datas().size(); ++row)
+            out.append(list->recordAt(row)->name);
+        return out;
+    }
+    static RedpackageCell *cellOf(RedPackageListViewController *list, const QString &name)
+    {
+        for (TableViewCell *c : list->orv_table()->visibleCells()) {
+            auto *cell = qobject_cast<RedpackageCell *>(c);
+            if (cell && cell->model() && cell->model()->name == name)
+                return cell;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// Both tabs list their own coupons; receiving one shows the toast and reloads the available tab from page 1.
+TEST_F(RedPackageScreensTest, ReceiveMovesACouponToTheArchive)
+{
+    auto *screen = push(new RedPackageViewController);
+    RedPackageListViewController *available = tab(screen, 0);
+    ASSERT_NE(available, nullptr);
+    WAIT_TRUE(available->orv_datas().size() == 3);
+    EXPECT_EQ(names(available), (QStringList{"First trade bonus", "Deposit cashback", "Demo boost"}));
+    Screenshots::save(phone.window.get(), QStringLiteral("reward-coupons-available"));
+
+    RedpackageCell *first = cellOf(available, "First trade bonus");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->actionButton()->text(), "Receive");
+    EXPECT_TRUE(first->actionButton()->isEnabled());
+    // The toast stays for its real time here.
+    KitAnimation::setScale(1);
+    click(first->actionButton());
+    WAIT_TRUE(toastShows("Received successfully"));
+    KitAnimation::setScale(0);
+    WAIT_TRUE(available->orv_datas().size() == 2);
+    EXPECT_EQ(names(available), (QStringList{"Deposit cashback", "Demo boost"}));
+    EXPECT_FALSE(ScreenLock::isLocked(screen));
+
+    // The archive shows the received coupon, disabled, from its next pull-down on.
+    screen->segmented()->selectItemAt(1);
+    RedPackageListViewController *archive = tab(screen, 1);
+    WAIT_TRUE(archive->orv_datas().size() == 2);
+    archive->refreshFirstPage();
+    WAIT_TRUE(archive->orv_datas().size() == 3);
+    EXPECT_EQ(names(archive), (QStringList{"Welcome gift", "Weekend cashback", "First trade bonus"}));
+    RedpackageCell *received = nullptr;
+    WAIT_TRUE((received = cellOf(archive, "First trade bonus")) != nullptr);
+    EXPECT_EQ(received->actionButton()->text(), "Received");
+    EXPECT_FALSE(received->actionButton()->isEnabled());
+    Screenshots::save(phone.window.get(), QStringLiteral("reward-coupons-archive"));
+}
+
+// A receipt the server refuses keeps the list and gives the screen its touches back.
+TEST_F(RedPackageScreensTest, RefusedReceiptKeepsTheList)
+{
+    auto *screen = push(new RedPackageViewController);
+    RedPackageListViewController *available = tab(screen, 0);
+    WAIT_TRUE(available->orv_datas().size() == 3);
+    // The server has expired the coupon meanwhile.
+    demoDesk().coupons[2].insert(QStringLiteral("expireTime"), 1.0);
+    RedpackageCell *demo = cellOf(available, "Demo boost");
+    ASSERT_NE(demo, nullptr);
+    click(demo->actionButton());
+    WAIT_TRUE(toasts.contains("This coupon has expired"));
+    EXPECT_EQ(available->orv_datas().size(), 3);
+    EXPECT_FALSE(ScreenLock::isLocked(screen));
+}
+
+// A coupon's countdown ticks down to "Expired" on screen; its timer stops with the card.
+TEST_F(RedPackageScreensTest, CountdownReachesZero)
+{
+    const qint64 expire = QDateTime::currentMSecsSinceEpoch() + 60'000;
+    demoDesk().coupons[0].insert(QStringLiteral("expireTime"), double(expire));
+    qint64 now = expire - 1'500;
+    RedpackageCell::now() = [&now] { return now; };
+    auto *screen = push(new RedPackageViewController);
+    RedPackageListViewController *available = tab(screen, 0);
+    WAIT_TRUE(available->orv_datas().size() == 3);
+    QPointer<RedpackageCell> cell = cellOf(available, "First trade bonus");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->timeLabel()->text(), "00:00:01 left");
+    EXPECT_TRUE(cell->isTicking());
+    now = expire;
+    WAIT_TRUE(cell->timeLabel()->text() == "Expired");
+    Screenshots::save(phone.window.get(), QStringLiteral("reward-coupon-expired"));
+
+    // A coupon without an expiry hides the countdown and leaves the timer off.
+    RedpackageCell *demo = cellOf(available, "Demo boost");
+    ASSERT_NE(demo, nullptr);
+    EXPECT_TRUE(demo->timeLabel()->isHidden());
+    EXPECT_FALSE(demo->isTicking());
+
+    nav->popViewController(false);
+    WAIT_TRUE(cell.isNull());
+}
