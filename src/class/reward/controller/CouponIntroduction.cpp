@@ -1,9 +1,7 @@
 #include "CouponIntroduction.h"
 
-#include "base/controller/BaseTextViewController.h"
-#include "base/controller/KeyWindow.h"
+#include "IntroductionPage.h"
 #include "base/controller/NavigationItem.h"
-#include "base/navigation/NavigationController.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
@@ -43,7 +41,7 @@ BaseTextViewController *makePage(const std::optional<QString> &serverText)
         content.font = Fonts::system(14);
         text = AttributedString(*serverText, content);
     }
-    auto *page = new BaseTextViewController(text);
+    auto *page = new IntroductionTextViewController(text);
     page->setObjectName(QStringLiteral("CouponIntroduction"));
     page->navigationItem()->setTitle(localized(QStringLiteral("Introduction")));
     page->setHidesBottomBarWhenPushed(true);
@@ -52,18 +50,8 @@ BaseTextViewController *makePage(const std::optional<QString> &serverText)
 
 void open()
 {
-    FrontConfigModel::lookup(CommonFrontConfigType::bonusTypeDesc, [](const std::optional<QString> &text) {
-        BaseTextViewController *page = makePage(text);
-        if (!page)
-            return;
-        ViewController *top = KeyWindow::topViewController();
-        NavigationController *nav = top ? top->navigationController() : nullptr;
-        if (!nav) {
-            delete page;
-            return;
-        }
-        nav->pushViewController(page, true);
-    });
+    FrontConfigModel::lookup(CommonFrontConfigType::bonusTypeDesc,
+                             [](const std::optional<QString> &text) { IntroductionPage::pushPage(makePage(text)); });
 }
 
 } // namespace CouponIntroduction

@@ -1,6 +1,5 @@
 #include "IntroductionPage.h"
 
-#include "base/controller/BaseTextViewController.h"
 #include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
 #include "base/navigation/NavigationController.h"
@@ -12,6 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+void IntroductionTextViewController::setupUI()
+{
+    BaseTextViewController::setupUI();
+    textL()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
 namespace IntroductionPage {
 
@@ -51,12 +56,12 @@ std::optional<AttributedString> attributedText(const QString &richText)
     return text;
 }
 
-BaseTextViewController *makePage(const QString &richText)
+IntroductionTextViewController *makePage(const QString &richText)
 {
     const std::optional<AttributedString> text = attributedText(richText);
     if (!text)
         return nullptr;
-    auto *page = new BaseTextViewController(*text);
+    auto *page = new IntroductionTextViewController(*text);
     page->setObjectName(QStringLiteral("IntroductionPage"));
     page->navigationItem()->setTitle(localized(QStringLiteral("Introduction")));
     page->setHidesBottomBarWhenPushed(true);
@@ -65,12 +70,20 @@ BaseTextViewController *makePage(const QString &richText)
 
 void push(const QString &richText)
 {
+    pushPage(makePage(richText));
+}
+
+void pushPage(BaseTextViewController *page)
+{
+    if (!page)
+        return;
     ViewController *top = KeyWindow::topViewController();
     NavigationController *nav = top ? top->navigationController() : nullptr;
-    if (!nav)
+    if (!nav) {
+        delete page;
         return;
-    if (BaseTextViewController *page = makePage(richText))
-        nav->pushViewController(page, true);
+    }
+    nav->pushViewController(page, true);
 }
 
 } // namespace IntroductionPage

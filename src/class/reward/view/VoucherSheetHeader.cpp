@@ -1,5 +1,7 @@
 #include "VoucherSheetHeader.h"
 
+#include "VoucherView.h"
+
 #include "base/KitScreen.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
@@ -16,19 +18,13 @@ VoucherSheetHeader::VoucherSheetHeader(QWidget *parent)
     : BaseView(parent)
 {
     resize(int(KitScreen::width()), 84);
-    m_backgroundImageView = new QLabel(this);
-    m_backgroundImageView->setPixmap(KitImage::named(QStringLiteral("icon_coupon_sheet_background")));
-    m_backgroundImageView->setScaledContents(true);
-    auto *indicator = new KitView(this);
-    indicator->setBackgroundColor(Palette::systemLightGray());
-    indicator->setCornerRadius(2);
-    m_indicatorView = indicator;
-    m_titleLabel = makeLabel(localized(QStringLiteral("Trading_Experience_Coupon")), Fonts::system(17, QFont::DemiBold),
-                             Palette::text(), this);
+    const VoucherView::Top top = VoucherView::makeTop(this, QStringLiteral("icon_coupon_sheet_background"));
+    m_backgroundImageView = top.background;
+    m_indicatorView = top.indicator;
+    m_titleLabel = top.title;
     m_subtitleLabel = makeLabel(localized(QStringLiteral("Trading_Experience_Coupon_Tip")), Fonts::system(14),
                                 Palette::subText(), this);
     AnchorLayout::make(m_backgroundImageView).size(177, 84).top(topOf(this)).right(rightOf(this));
-    AnchorLayout::make(m_indicatorView).size(38, 4).centerX(centerXOf(this)).top(topOf(this), 10);
     AnchorLayout::make(m_titleLabel).left(leftOf(this), 15).right(rightOf(this), -15).top(topOf(this), 28).height(21);
     AnchorLayout::make(m_subtitleLabel)
         .left(leftOf(m_titleLabel))

@@ -7,6 +7,7 @@
 #include "class/quotation/model/detail/VoucherSymbolModel.h"
 #include "class/reward/popup/VoucherPopup.h"
 #include "network/ORVNetworkProvider.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/session/UserSession.h"
 
 VoucherStrip::VoucherStrip(QWidget *screen)
@@ -20,7 +21,8 @@ VoucherStrip::VoucherStrip(QWidget *screen)
     AnchorLayout::make(m_voucherView)
         .left(leftOf(screen))
         .right(rightOf(screen))
-        .bottom(bottomOf(screen))
+        // Right above the tab bar, which lies over the bottom of the screen.
+        .bottom(bottomOf(screen), -QDLDeviceInfo::safeAreaBottomAdapter(49))
         .height(m_voucherView->height());
     if (AccountManager *manager = AccountManager::shared())
         manager->addListener(this);

@@ -25,15 +25,10 @@ VoucherView::VoucherView(QWidget *parent)
     setObjectName(QStringLiteral("VoucherView"));
     resize(int(KitScreen::width()), 62);
     setBackgroundColor(Palette::background());
-    m_backgroundImageView = new QLabel(this);
-    m_backgroundImageView->setPixmap(KitImage::named(QStringLiteral("icon_coupon_background")));
-    m_backgroundImageView->setScaledContents(true);
-    auto *indicator = new KitView(this);
-    indicator->setBackgroundColor(Palette::systemLightGray());
-    indicator->setCornerRadius(2);
-    m_indicatorView = indicator;
-    m_titleLabel = makeLabel(localized(QStringLiteral("Trading_Experience_Coupon")), Fonts::system(17, QFont::DemiBold),
-                             Palette::text(), this);
+    const Top top = makeTop(this, QStringLiteral("icon_coupon_background"));
+    m_backgroundImageView = top.background;
+    m_indicatorView = top.indicator;
+    m_titleLabel = top.title;
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_popupButton = new KitButton(this);
     m_popupButton->setImage(KitImage::named(QStringLiteral("icon_coupon_popup")));
@@ -41,12 +36,27 @@ VoucherView::VoucherView(QWidget *parent)
     m_popupButton->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     AnchorLayout::make(m_backgroundImageView).left(leftOf(this)).top(topOf(this)).width(192).height(62);
-    AnchorLayout::make(m_indicatorView).size(38, 4).centerX(centerXOf(this)).top(topOf(this), 10);
     AnchorLayout::make(m_popupButton).size(22, 22).top(topOf(this), 22).right(rightOf(this), -22);
     AnchorLayout::make(m_titleLabel)
         .left(leftOf(this), 15)
         .centerY(centerYOf(this))
         .rightAtMost(leftOf(m_popupButton), -15);
+}
+
+VoucherView::Top VoucherView::makeTop(QWidget *host, const QString &backgroundImage)
+{
+    Top top;
+    top.background = new QLabel(host);
+    top.background->setPixmap(KitImage::named(backgroundImage));
+    top.background->setScaledContents(true);
+    auto *indicator = new KitView(host);
+    indicator->setBackgroundColor(Palette::systemLightGray());
+    indicator->setCornerRadius(2);
+    top.indicator = indicator;
+    AnchorLayout::make(indicator).size(38, 4).centerX(centerXOf(host)).top(topOf(host), 10);
+    top.title = makeLabel(localized(QStringLiteral("Trading_Experience_Coupon")), Fonts::system(17, QFont::DemiBold),
+                          Palette::text(), host);
+    return top;
 }
 
 void VoucherView::swipeAction()

@@ -20,6 +20,16 @@ public:
 
     void swipeAction();
 
+    // What the bar and the voucher sheet's header share: the picture, the grab bar (placed 10 below the top) and the
+    // title, made on host.
+    struct Top
+    {
+        QLabel *background = nullptr;
+        QWidget *indicator = nullptr;
+        QLabel *title = nullptr;
+    };
+    static Top makeTop(QWidget *host, const QString &backgroundImage);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
