@@ -308,6 +308,8 @@ TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
                     return !shownToasts().isEmpty();
                 case Shows::notBuiltYet:
                     return loggedMissing(QLatin1String(row.what));
+                case Shows::popup:
+                    return !shownPopups().isEmpty();
                 default:
                     return true;
                 }
