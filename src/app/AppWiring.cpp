@@ -12,6 +12,7 @@
 #include "SessionWiring.h"
 #include "TradeWiring.h"
 #include "TranscationWiring.h"
+#include "UserCentreWiring.h"
 #include "WebWiring.h"
 #include "base/view/image/ImageLoader.h"
 #include "class/login/manager/UserManager.h"
@@ -61,6 +62,7 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
     m_hooks.analytics = services.attribution;
+    m_hooks.chat = services.chat;
     if (!services.routerHost) {
         auto host = std::make_unique<AppRouterHost>();
         host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
@@ -92,6 +94,7 @@ AppWiring::~AppWiring()
     TradeWiring::uninstall();
     CapitalWiring::uninstall();
     FloatingWindowWiring::uninstall();
+    UserCentreWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -114,6 +117,7 @@ void AppWiring::installScreens()
     TradeWiring::installScreens(screens);
     CapitalWiring::installScreens(screens);
     FloatingWindowWiring::installScreens(screens);
+    UserCentreWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -133,6 +137,7 @@ void AppWiring::installServices()
     WebWiring::installBridge();
     CapitalWiring::installServices(m_hooks.bonusInfo);
     FloatingWindowWiring::installServices(m_hooks.analytics);
+    UserCentreWiring::installServices(m_hooks.bonusInfo, m_hooks.chat);
 }
 
 void AppWiring::userLoggedOut()
@@ -145,7 +150,8 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
-                                   TradeWiring::missingHooks() + CapitalWiring::missingHooks())
+                                   TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
+                                   UserCentreWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;
