@@ -9,6 +9,7 @@
 #include "base/view/ViewExtensions.h"
 #include "class/login/manager/UserManager.h"
 #include "class/user/model/SettingRows.h"
+#include "class/user/view/UserRowStyle.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/H5Url.h"
@@ -109,11 +110,8 @@ TableViewCell *AboutUsViewController::cellForRow(TableView *table, IndexPath ind
     const BaseCellModel &row = m_rows[std::size_t(indexPath.row)];
     auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(row.cellId));
     cell->titleLabel()->setText(row.title);
-    QPalette palette = cell->titleLabel()->palette();
-    palette.setColor(QPalette::WindowText, row.settings.value(QStringLiteral("color")) == QLatin1String("1")
-                                               ? Palette::red()
-                                               : Palette::text());
-    cell->titleLabel()->setPalette(palette);
+    UserRowStyle::apply(cell, row.settings.value(QStringLiteral("color")) == QLatin1String("1") ? Palette::red()
+                                                                                                : Palette::text());
     cell->contentLabel()->setText(row.content);
     return cell;
 }

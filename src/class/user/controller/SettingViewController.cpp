@@ -21,6 +21,7 @@
 #include "class/user/controller/userinfo/UserInfoViewController.h"
 #include "class/user/model/AppLanguage.h"
 #include "class/user/model/SettingRows.h"
+#include "class/user/view/UserRowStyle.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Bundle.h"
@@ -164,6 +165,7 @@ TableViewCell *SettingViewController::cellForRow(TableView *table, IndexPath ind
     }
     const auto &plain = std::get<BaseCellModel>(row);
     auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(plain.cellId));
+    UserRowStyle::apply(cell);
     cell->titleLabel()->setText(plain.title);
     cell->contentLabel()->setText(plain.content);
     return cell;

@@ -73,13 +73,13 @@ void UserHorizontalItemCell::setupUI()
     AnchorLayout::make(m_imageView).left(leftOf(this), 15).centerY(centerYOf(this)).size(21, 21);
     AnchorLayout::make(m_titleLabel)
         .left(rightOf(m_imageView), 15)
-        .top(topOf(this), 10)
+        .top(topOf(this), 8)
         .right(rightOf(this), -15)
         .height(16);
     // Two lines at most: the label is as tall as two lines of its font.
     AnchorLayout::make(m_subTitleLabel)
         .left(leftOf(m_titleLabel))
-        .top(bottomOf(m_titleLabel), 4)
+        .top(bottomOf(m_titleLabel), 3)
         .right(rightOf(this), -15)
         .height(2 * QFontMetrics(Fonts::system(11)).lineSpacing());
 }

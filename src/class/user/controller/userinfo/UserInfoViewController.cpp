@@ -11,6 +11,7 @@
 #include "class/login/manager/UserManager.h"
 #include "class/user/controller/UserScreens.h"
 #include "class/user/model/SettingRows.h"
+#include "class/user/view/UserRowStyle.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/CommonResponse.h"
@@ -115,6 +116,7 @@ TableViewCell *UserInfoViewController::cellForRow(TableView *table, IndexPath in
     auto *cell = static_cast<BaseTextCell *>(table->dequeueReusableCell(QStringLiteral("BaseTextCell")));
     if (indexPath.row < int(m_rows.size())) {
         const BaseCellModel &row = m_rows[std::size_t(indexPath.row)];
+        UserRowStyle::apply(cell);
         cell->titleLabel()->setText(row.title);
         cell->contentLabel()->setText(row.content);
     }
