@@ -1,6 +1,7 @@
 #include "class/user/model/AppLanguage.h"
 #include "class/user/model/CustomerChatVisit.h"
 #include "class/user/model/IntroductionText.h"
+#include "class/user/model/MessageListModel.h"
 #include "class/user/model/ServiceModel.h"
 #include "class/user/model/SettingRows.h"
 #include "platform/Localization.h"
@@ -241,4 +242,20 @@ TEST(CustomerChatVisit, OnlyTheListedFieldsTravel)
     EXPECT_FALSE(anonymous.email);
     ASSERT_EQ(anonymous.variables.size(), 1);
     EXPECT_EQ(anonymous.variables[0].first, QStringLiteral("locale"));
+}
+
+TEST(MessagePages, AnnouncementsThenKnownCategories)
+{
+    const QList<MessageTypeModel> types{{"SYSTEM", "System", 1},
+                                        {"PROMOTION", "Promotions", 0},
+                                        {"CASH_BONUS", "Cash bonus", 2},
+                                        {"ANNOUNCEMENT", "Again", 0},
+                                        {"system", "lower case", 0}};
+    QStringList titles;
+    for (const auto &page : MessagePages::pages(types, QStringLiteral("System Notice")))
+        titles.append(MessagePages::rawValue(page.type) + QLatin1Char(':') + page.title);
+    EXPECT_EQ(titles, (QStringList{"ANNOUNCEMENT:System Notice", "SYSTEM:System", "CASH_BONUS:Cash bonus",
+                                   "ANNOUNCEMENT:Again"}))
+        << "unknown codes add no page; codes match exactly";
+    EXPECT_EQ(MessagePages::pages({}, QStringLiteral("N")).size(), 1) << "a failed category request: announcements";
 }

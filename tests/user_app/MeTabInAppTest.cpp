@@ -4,6 +4,7 @@
 #include "base/cell/BaseTextCell.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/collection/CollectionView.h"
 #include "base/view/image/ImageView.h"
 #include "base/view/table/TableView.h"
@@ -13,8 +14,10 @@
 #include "class/user/controller/NotifySettingViewController.h"
 #include "class/user/controller/SettingViewController.h"
 #include "class/user/controller/UserViewController.h"
+#include "class/user/controller/message/MessagePagingViewController.h"
 #include "class/user/controller/setting/ServiceListViewController.h"
 #include "class/user/controller/userinfo/UserInfoViewController.h"
+#include "class/user/manager/MessageManager.h"
 #include "class/user/view/UserInfoCardNormalCell.h"
 #include "class/user/view/UserInfoViewCell.h"
 #include "class/user/view/UserUnloginView.h"
@@ -302,6 +305,38 @@ TEST_F(MeTabInAppTest, NotificationRowsSwitchTheirOwnReminder)
     EXPECT_EQ(coupons[0].type, CommonSwitchType::pushRedpackage) << "coupons reminder: the red packages";
     EXPECT_EQ(coupons[1].type, CommonSwitchType::pushCashback) << "unclaimed bonuses: the cashback";
     Screenshots::save(wiring->window(), QStringLiteral("me-notify-push"));
+}
+
+TEST_F(MeTabInAppTest, ReadingAMessageOpensItsLinkAndClearsItsDot)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MessageManager::shared().unreadTotal() == 3; }, 5000))
+        << "two notices and unread messages";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return badgeView(user->messageButton()) && badgeView(user->messageButton())->isVisible(); }, 3000));
+    tap(user->messageButton());
+    auto *centre = waitFront<MessagePagingViewController>();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centre->lists().size() == 3; }, 5000))
+        << "announcements, SYSTEM and CASH_BONUS; the unknown category adds nothing";
+    MessageListViewController *announcements = centre->lists().first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcements->messages().size() == 3; }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("me-messages"));
+    const QString id = announcements->messages().first().id;
+    EXPECT_FALSE(MessageManager::shared().isRead(id, true));
+    tap(announcements->orv_table()->cellForRow({0, 0}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QLatin1String(front<ViewController>()->metaObject()->className()) ==
+                   QLatin1String("QuotationDetailViewController");
+        },
+        5000))
+        << "the message's link opens";
+    EXPECT_TRUE(MessageManager::shared().isRead(id, true));
+    EXPECT_FALSE(MessageManager::shared().isRead(id, false)) << "announcements and messages are kept apart";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "base/view/ScreenLock.h"
 #include "class/login/manager/UserManager.h"
 #include "class/user/model/AppLanguage.h"
+#include "class/user/view/UserRowStyle.h"
 #include "extension/ui/Palette.h"
 #include "network/CommonResponse.h"
 #include "network/GeneralParameters.h"
@@ -59,6 +60,7 @@ TableViewCell *LanguageSettingViewController::cellForRow(TableView *table, Index
     auto *cell =
         static_cast<BaseTextSelectionCell *>(table->dequeueReusableCell(QStringLiteral("BaseTextSelectionCell")));
     const AppLanguage::Entry &entry = AppLanguage::appLanguages().at(indexPath.row);
+    UserRowStyle::apply(cell);
     cell->titleLabel()->setText(entry.name);
     cell->setSelectFlag(!m_currentLanguage.isEmpty() && entry.code.contains(m_currentLanguage));
     return cell;

@@ -13,6 +13,7 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/deposit/view/first/UserTransferInfoCell.h"
+#include "class/user/controller/message/MessagePagingViewController.h"
 #include "class/user/controller/userinfo/UserInfoViewController.h"
 #include "class/user/view/UserCentreCells.h"
 #include "class/user/view/UserInfoCardNormalCell.h"
@@ -88,9 +89,9 @@ void UserViewController::viewDidLoad()
             navigationController()->pushViewController(new SettingViewController, true);
     });
     connect(m_messageB, &KitButton::clicked, this, [this] {
-        if (!pushLoginIfNeeded())
-            return;
-        openAppURL(QStringLiteral("message/list"));
+        // The native message centre: the embedded one of the message routes is not part of this program.
+        if (pushLoginIfNeeded() && navigationController())
+            navigationController()->pushViewController(new MessagePagingViewController, true);
     });
     updateNavigationItems();
 
