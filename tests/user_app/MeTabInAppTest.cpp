@@ -339,4 +339,35 @@ TEST_F(MeTabInAppTest, ReadingAMessageOpensItsLinkAndClearsItsDot)
     EXPECT_FALSE(MessageManager::shared().isRead(id, false)) << "announcements and messages are kept apart";
 }
 
+TEST_F(MeTabInAppTest, VipNoticeOnceAndTheCardsEye)
+{
+    me->setVip(true, false, 0);
+    UserDefaults::standard().remove(QStringLiteral("kVipKey_100238"));
+    launch();
+    signInForReal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 5000)) << "the first VIP state is told";
+    EXPECT_EQ(shownAlert()->objectName(), QStringLiteral("vipTip"));
+    tap(shownAlert()->actionButtons().front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
+    bool loaded = false;
+    UserManager::shared().loadUserInfo([&loaded](const std::optional<UserModel> &, bool) { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(shownAlert(), nullptr) << "the same state is not told twice";
+    me->setVip(false, false, 0);
+
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    auto *name = qobject_cast<UserInfoViewCell *>(user->collection()->cellForItem({0, 0}));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->vipImageName(), QStringLiteral("icon_mine_vip"));
+    auto *card = qobject_cast<UserInfoCardNormalCell *>(user->collection()->cellForItem({1, 0}));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->figureTexts()[0].startsWith(QLatin1Char('$')); }, 5000));
+    tap(card->eyeButton());
+    EXPECT_EQ(card->figureTexts(), (std::array<QString, 4>{"****", "****", "****", "****"}));
+    tap(card->eyeButton());
+    EXPECT_TRUE(card->figureTexts()[0].startsWith(QLatin1Char('$')));
+}
+
 } // namespace
