@@ -6,6 +6,7 @@
 #include "DetailOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
+#include "MeOperations.h"
 #include "OfflineOrderOperations.h"
 #include "QuoteSimulator.h"
 #include "RewardOperations.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
+    MeOperations me(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

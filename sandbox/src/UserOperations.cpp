@@ -226,13 +226,13 @@ SandboxReply UserOperations::refreshToken(const SandboxRequest &request)
 
 SandboxReply UserOperations::userInfo(const SandboxRequest &request)
 {
-    return forUser(request, [](const User &user) {
+    return forUser(request, [this](const User &user) {
         return QJsonObject{{QStringLiteral("id"), user.id},
                            {QStringLiteral("nickname"), user.nickname},
                            {QStringLiteral("name"), user.nickname},
                            {QStringLiteral("mobile"), user.mobile},
                            {QStringLiteral("email"), user.email},
-                           {QStringLiteral("profilePhoto"), QString()},
+                           {QStringLiteral("profilePhoto"), m_photos.value(user.id)},
                            {QStringLiteral("regionCode"), QStringLiteral("DE")},
                            {QStringLiteral("regionDesc"), QStringLiteral("Germany")},
                            {QStringLiteral("identifacationNo"), QString()},
@@ -264,6 +264,10 @@ SandboxReply UserOperations::updateUserInfo(const SandboxRequest &request)
             return SandboxReply::error(400, QStringLiteral("The nickname cannot be empty"));
         user->nickname = nickname;
     }
+    if (request.params.contains(QStringLiteral("profilePhoto")))
+        m_photos.insert(user->id, param(request, "profilePhoto"));
+    if (request.params.contains(QStringLiteral("locale")))
+        m_locales.insert(user->id, param(request, "locale"));
     return SandboxReply::envelope(QJsonValue());
 }
 

@@ -78,5 +78,8 @@ private:
     QSet<QString> m_verified;                  // "TYPE:dest:code" that a check accepted
     QMap<QString, QString> m_tradingPasswords; // account id -> password, once changed
     int m_nextId = 200001;
+    // The profile photo and the language each user saved, by user id.
+    QHash<QString, QString> m_photos;
+    QHash<QString, QString> m_locales;
     bool m_nextRegisterWithoutToken = false;
 };

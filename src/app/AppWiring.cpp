@@ -12,6 +12,7 @@
 #include "SessionWiring.h"
 #include "TradeWiring.h"
 #include "TranscationWiring.h"
+#include "UserCentreWiring.h"
 #include "WebWiring.h"
 #include "base/view/image/ImageLoader.h"
 #include "class/login/manager/UserManager.h"
@@ -61,6 +62,7 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     m_hooks.accounts = services.accounts;
     m_hooks.bonusInfo = services.bonusInfo;
     m_hooks.analytics = services.attribution;
+    m_hooks.chat = services.chat;
     if (!services.routerHost) {
         auto host = std::make_unique<AppRouterHost>();
         host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
@@ -93,6 +95,7 @@ AppWiring::~AppWiring()
     CapitalWiring::uninstall();
     FloatingWindowWiring::uninstall();
     RewardWiring::uninstall();
+    UserCentreWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -116,6 +119,7 @@ void AppWiring::installScreens()
     CapitalWiring::installScreens(screens);
     FloatingWindowWiring::installScreens(screens);
     RewardWiring::installScreens(screens);
+    UserCentreWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -136,6 +140,7 @@ void AppWiring::installServices()
     CapitalWiring::installServices(m_hooks.bonusInfo);
     FloatingWindowWiring::installServices(m_hooks.analytics);
     RewardWiring::installServices();
+    UserCentreWiring::installServices(m_hooks.bonusInfo, m_hooks.chat);
 }
 
 void AppWiring::userLoggedOut()
@@ -150,7 +155,8 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
                                    TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
-                                   RewardWiring::missingHooks())
+                                   RewardWiring::missingHooks() +
+                                   UserCentreWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;

@@ -6,6 +6,7 @@
 #include <optional>
 
 class AttributionSdk;
+class CustomerChatSdk;
 
 // What the shell reads from features that later parts of the app build. The composition root hands the owners it
 // has; a hook left empty is reported at launch as missing and answers with the state of a fresh install.
@@ -42,4 +43,5 @@ struct ShellHooks
     BonusInfoHook *bonusInfo = nullptr;
     // Attribution analytics by event name.
     AttributionSdk *analytics = nullptr;
+    CustomerChatSdk *chat = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CustomerChatVisit.h"
+
 #include <QString>
 
 // The customer-chat SDK.
@@ -9,4 +11,6 @@ public:
     virtual ~CustomerChatSdk() = default;
     virtual void setLicenseId(const QString &licenseId) = 0;
     virtual void setChatDelegate(bool set) = 0;
+    // Opens the chat window for the visit.
+    virtual void presentChat(const CustomerChatVisit &visit) = 0;
 };

@@ -152,6 +152,16 @@ void LocalSdks::setChatDelegate(bool set)
     record(QStringLiteral("chat.delegate=") + onOff(set));
 }
 
+void LocalSdks::presentChat(const CustomerChatVisit &visit)
+{
+    // Keys only: the values describe the user.
+    QStringList keys;
+    for (const auto &[key, value] : visit.variables)
+        keys.append(key);
+    record(QStringLiteral("chat.present group=") + visit.groupId + QStringLiteral(" visitor=") +
+           onOff(visit.name.has_value()) + QStringLiteral(" keys=") + keys.join(u','));
+}
+
 QString LocalSdks::vendorIdentifier() const
 {
     return QStringLiteral("00000000-0000-0000-0000-000000000001");

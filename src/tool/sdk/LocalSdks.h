@@ -60,6 +60,7 @@ public:
     void requestTrackingAuthorization(std::function<void(int)> done) override;
 
     void setChatDelegate(bool set) override;
+    void presentChat(const CustomerChatVisit &visit) override;
 
 private:
     void record(const QString &entry);

@@ -72,7 +72,16 @@ void UserTransferInfoCell::updateCountdown()
     QString text = m_model->transferTip();
     text.replace(QLatin1String("0000:00:00"), DepositAmounts::countdownText(m_timeInterval));
     m_titleLabel->setText(text);
-    m_titleLabel->sizeToFit();
+    // Wraps at the text width the user centre sizes the item for (the screen less 50), not the label's own guess.
+    const int textWidth = int(Metrics::kScreenWidth() - 50);
+    const QSize hint = m_titleLabel->sizeHint();
+    if (hint.width() - 20 <= textWidth && hint.height() <= QFontMetrics(m_titleLabel->font()).height() + 10) {
+        m_titleLabel->resize(hint);
+        return;
+    }
+    const int h =
+        QFontMetrics(m_titleLabel->font()).boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, text).height();
+    m_titleLabel->resize(textWidth + 20, h + 10);
 }
 
 void UserTransferInfoCell::countdownTick()

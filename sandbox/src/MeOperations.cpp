@@ -1,0 +1,141 @@
+#include "MeOperations.h"
+
+#include "ApiOperations.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+namespace {
+
+SandboxReply sessionExpired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+
+QJsonObject entry(const char *name, const char *desc, const QString &icon, const QString &link)
+{
+    return QJsonObject{{QStringLiteral("category"), QStringLiteral("MINE")},
+                       {QStringLiteral("desc"), QLatin1String(desc)},
+                       {QStringLiteral("icon"), icon},
+                       {QStringLiteral("link"), link},
+                       {QStringLiteral("menu"), QStringLiteral("MINE")},
+                       {QStringLiteral("menuName"), QLatin1String(name)}};
+}
+
+} // namespace
+
+MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
+    : m_server(server)
+    , m_api(api)
+{
+    setVip(false, false, 0);
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/menu"),
+                        [this](const SandboxRequest &r) { return menu(r); });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/user/vip"), [this](const SandboxRequest &r) {
+        return m_api.hasSession(r) ? SandboxReply::envelope(m_vip) : sessionExpired();
+    });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/type"), [this](const SandboxRequest &r) {
+        if (!m_api.hasSession(r))
+            return sessionExpired();
+        if (m_failMessages)
+            return SandboxReply::error(500, QStringLiteral("Messages are resting"));
+        QJsonArray types;
+        for (const auto &[code, desc] : {std::pair{"SYSTEM", "System"}, std::pair{"CASH_BONUS", "Cash bonus"},
+                                         std::pair{"PROMOTION", "Promotions"}})
+            types.append(QJsonObject{{QStringLiteral("typeCode"), QLatin1String(code)},
+                                     {QStringLiteral("typeDesc"), QLatin1String(desc)},
+                                     {QStringLiteral("unreadCount"), 1}});
+        return SandboxReply::envelope(types);
+    });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/list"),
+                        [this](const SandboxRequest &r) { return page(r, true); });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/list"),
+                        [this](const SandboxRequest &r) { return page(r, false); });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/unread"),
+                        [this](const SandboxRequest &r) {
+                            if (!m_api.hasSession(r))
+                                return sessionExpired();
+                            return m_failMessages ? SandboxReply::error(500, QStringLiteral("Messages are resting"))
+                                                  : SandboxReply::envelope(2);
+                        });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/support"), [](const SandboxRequest &) {
+        QJsonArray channels;
+        for (const auto &[type, info, app, web] :
+             {std::tuple{"PHONE", "85212345678", "", ""}, std::tuple{"EMAIL", "support@veltra.test", "", ""},
+              std::tuple{"LIVE_CHAT", "12", "", ""},
+              std::tuple{"UDESK", "https://chat.veltra.test/im?channel=app", "", ""},
+              std::tuple{"WHATSAPP", "", "whatsapp://send?phone=85212345678", "https://wa.me/85212345678"}})
+            channels.append(QJsonObject{{QStringLiteral("contactType"), QLatin1String(type)},
+                                        {QStringLiteral("info"), QLatin1String(info)},
+                                        {QStringLiteral("appLink"), QLatin1String(app)},
+                                        {QStringLiteral("webLink"), QLatin1String(web)}});
+        return SandboxReply::envelope(channels);
+    });
+
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/vip"), [this](const SandboxRequest &r) {
+        const double days = r.query.queryItemValue(QStringLiteral("days")).toDouble();
+        setVip(r.query.queryItemValue(QStringLiteral("vip")) == QLatin1String("1"),
+               r.query.queryItemValue(QStringLiteral("trial")) == QLatin1String("1"),
+               double(QDateTime::currentMSecsSinceEpoch()) + days * 86400000.0);
+        return SandboxReply::envelope(m_vip);
+    });
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/messages/fail"),
+                        [this](const SandboxRequest &r) {
+                            m_failMessages = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+                            return SandboxReply::envelope(m_failMessages);
+                        });
+}
+
+void MeOperations::setVip(bool vip, bool trial, double trialEndMs)
+{
+    m_vip = QJsonObject{{QStringLiteral("vip"), vip},
+                        {QStringLiteral("trial"), trial},
+                        {QStringLiteral("trialEndTime"), trial ? trialEndMs : 0.0}};
+}
+
+SandboxReply MeOperations::menu(const SandboxRequest &request) const
+{
+    const QString pictures = m_server.baseUrl() + QStringLiteral("/sandbox/images/");
+    const QString type = request.params.value(QStringLiteral("type"));
+    QJsonArray menus;
+    if (type == QLatin1String("MINE_SERVICE")) {
+        menus.append(entry("Forex", "Major and minor currency pairs", pictures + QStringLiteral("icon-card@2x.png"),
+                           QStringLiteral("tallyvane://qmz/app/main?tab=quotation")));
+        menus.append(entry("Gold", "Spot gold against the dollar", pictures + QStringLiteral("icon-usdt@2x.png"),
+                           QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")));
+    } else if (type == QLatin1String("MINE")) {
+        menus.append(entry("Capital records", "Deposits and withdrawals", pictures + QStringLiteral("icon-bank@2x.png"),
+                           QStringLiteral("tallyvane://qmz/account/history")));
+        menus.append(entry("Price alerts", "All your alerts in one place",
+                           pictures + QStringLiteral("icon-wallet@2x.png"),
+                           QStringLiteral("tallyvane://qmz/app/quotes/warn/all")));
+        menus.append(entry("Help centre", "Answers to common questions, guides and the trading rules of the broker",
+                           pictures + QStringLiteral("icon-remit@2x.png"),
+                           m_server.baseUrl() + QStringLiteral("/h5/bridge-demo.html")));
+    }
+    return SandboxReply::envelope(menus);
+}
+
+SandboxReply MeOperations::page(const SandboxRequest &request, bool announcements) const
+{
+    if (!m_api.hasSession(request))
+        return sessionExpired();
+    if (m_failMessages)
+        return SandboxReply::error(500, QStringLiteral("Messages are resting"));
+    const int pageNo = request.params.value(QStringLiteral("pageNo")).toInt();
+    const QString type = announcements ? QStringLiteral("ANNOUNCEMENT") : request.params.value(QStringLiteral("type"));
+    QJsonArray list;
+    // Two pages of three messages per kind, then nothing.
+    if (pageNo >= 1 && pageNo <= 2) {
+        for (int i = 1; i <= 3; ++i) {
+            const int n = (pageNo - 1) * 3 + i;
+            list.append(QJsonObject{
+                {QStringLiteral("id"), QString(type + QLatin1Char('-') + QString::number(n))},
+                {QStringLiteral("title"), QStringLiteral("%1 message %2").arg(type.toLower()).arg(n)},
+                {QStringLiteral("content"), QStringLiteral("Gold opens at a new high this week.")},
+                {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")},
+                {QStringLiteral("time"), 1765929600000.0 + n * 3600000.0}});
+        }
+    }
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list}});
+}

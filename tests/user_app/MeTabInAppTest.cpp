@@ -1,0 +1,373 @@
+#include "MeOperations.h"
+#include "app/AppSandbox.h"
+#include "app/AppWindow.h"
+#include "base/cell/BaseTextCell.h"
+#include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/collection/CollectionView.h"
+#include "base/view/image/ImageView.h"
+#include "base/view/table/TableView.h"
+#include "base/view/textfield/CodeButton.h"
+#include "class/login/manager/UserManager.h"
+#include "class/user/controller/LanguageSettingViewController.h"
+#include "class/user/controller/NotifySettingViewController.h"
+#include "class/user/controller/SettingViewController.h"
+#include "class/user/controller/UserViewController.h"
+#include "class/user/controller/message/MessagePagingViewController.h"
+#include "class/user/controller/setting/ServiceListViewController.h"
+#include "class/user/controller/userinfo/UserInfoViewController.h"
+#include "class/user/manager/MessageManager.h"
+#include "class/user/view/UserInfoCardNormalCell.h"
+#include "class/user/view/UserInfoViewCell.h"
+#include "class/user/view/UserUnloginView.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+#include "support/AppDriving.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+#include "tool/config/CommonSwitchManager.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+// The Me tab in the running app against the in-process broker, driven by taps: the logged-out view, the name card
+// into the user information and from there every profile screen, the settings and their rows, the photo, the
+// language switch, customer service, the notification switches and logging out.
+namespace {
+
+class MeTabInAppTest : public AppDriving<AppSandbox>
+{
+protected:
+    void SetUp() override
+    {
+        AppSandbox::SetUp();
+        if (!me)
+            me = std::make_unique<MeOperations>(*server, sandbox->api);
+        // The real session: the Me tab reads the user the session loads.
+        UserSession::setShared(nullptr);
+        UserDefaults::standard().setString(QStringLiteral("kAppLanguageKey"), QStringLiteral("en"));
+    }
+    void TearDown() override
+    {
+        if (UserManager::shared().isLoggedIn())
+            UserManager::shared().logout();
+        AppSandbox::TearDown();
+        Localization::shared().setLanguage(QStringLiteral("en"));
+    }
+    static void TearDownTestSuite()
+    {
+        me.reset();
+        AppSandbox::TearDownTestSuite();
+    }
+
+    void signInForReal()
+    {
+        const QString token = sandboxDemoToken();
+        ASSERT_FALSE(token.isEmpty());
+        UserManager::shared().login(token);
+        ASSERT_TRUE(QTest::qWaitFor([] { return UserManager::shared().userModel().has_value(); }, 5000));
+    }
+    // The Me tab in front with its first load done.
+    UserViewController *openMeTab()
+    {
+        tabs->setSelectedIndex(4);
+        auto *user = waitFront<UserViewController>();
+        if (!user || !QTest::qWaitFor(
+                         [user] {
+                             return user->pendingLoads() == 0 && user->collection()->cellForItem({0, 0});
+                         },
+                         5000))
+            return nullptr;
+        return user;
+    }
+    QWidget *row(TableView *table, int section, int row) const { return table->cellForRow(IndexPath{section, row}); }
+    // Taps a row and waits for the screen of that class in front.
+    QWidget *tapRow(ViewController *screen, TableView *table, int section, int r, const char *expected)
+    {
+        QWidget *cell = row(table, section, r);
+        if (!cell)
+            return nullptr;
+        tap(cell);
+        if (!QTest::qWaitFor(
+                [&] {
+                    return front<ViewController>() && front<ViewController>()->objectName() == QLatin1String(expected);
+                },
+                5000) ||
+            !settle())
+            return nullptr;
+        Q_UNUSED(screen);
+        return front<ViewController>();
+    }
+    void back()
+    {
+        front<ViewController>()->navigationController()->popViewController(false);
+        ASSERT_TRUE(settle());
+    }
+
+    static inline std::unique_ptr<MeOperations> me;
+};
+
+TEST_F(MeTabInAppTest, LoggedOutShowsTheInvitationAndTheShortSettings)
+{
+    launch();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    EXPECT_TRUE(user->unloginView()->isVisible());
+    EXPECT_TRUE(user->settingButton()->isVisible());
+    EXPECT_FALSE(user->messageButton()->isVisible());
+    EXPECT_FALSE(user->serviceButton()->isVisible());
+    Screenshots::save(wiring->window(), QStringLiteral("me-logged-out"));
+
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->sections().size(), 1u);
+    EXPECT_EQ(settings->sections()[0].size(), 5u);
+    EXPECT_EQ(settings->logoutButton(), nullptr);
+    back();
+
+    tap(user->unloginView()->serviceButton());
+    auto *service = waitFront<ServiceListViewController>();
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->groups().size() == 2; }, 5000));
+    EXPECT_EQ(service->groups()[0].first().info, QStringLiteral("+85212345678")) << "the phone gets its +";
+    Screenshots::save(wiring->window(), QStringLiteral("me-service"));
+}
+
+TEST_F(MeTabInAppTest, EveryProfileScreenIsReachedByTaps)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user->pendingLoads() == 0 && user->dataSource().size() >= 5; }, 5000));
+    EXPECT_FALSE(user->unloginView()->isVisible());
+    EXPECT_TRUE(user->messageButton()->isVisible());
+    auto *card = qobject_cast<UserInfoViewCell *>(user->collection()->cellForItem({0, 0}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->titleLabel()->text(), QStringLiteral("Demo Trader"));
+    Screenshots::save(wiring->window(), QStringLiteral("me-logged-in"));
+
+    tap(card);
+    auto *info = waitFront<UserInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->rows().size() == 6u; }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("me-user-info"));
+    const struct
+    {
+        int row;
+        const char *screen;
+    } entries[] = {{0, "NickNameViewController"},
+                   {1, "BindMobileViewController"},
+                   {2, "BindEmailViewController"},
+                   {3, "EmailVerifyViewController"},
+                   {4, "RegionViewController"}};
+    for (const auto &entry : entries) {
+        ASSERT_NE(front<UserInfoViewController>(), nullptr) << entry.screen;
+        QWidget *shown = tapRow(info, info->orv_table(), 0, entry.row, entry.screen);
+        ASSERT_NE(shown, nullptr) << entry.screen;
+        if (QLatin1String(entry.screen) != QLatin1String("EmailVerifyViewController")) {
+            back();
+            continue;
+        }
+        // Verification leads on to the edit screen with the code the current address received.
+        tap(shown->findChild<CodeButton *>());
+        std::optional<QString> code;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (code = sandbox->api.users().lastCode(QLatin1String(ApiOperations::DemoEmail),
+                                                             QStringLiteral("EMAIL")))
+                    .has_value();
+            },
+            5000));
+        auto *field = shown->findChild<QLineEdit *>(QStringLiteral("codeField"));
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, *code);
+        tap(shown->findChild<QWidget *>(QStringLiteral("nextButton")));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return front<ViewController>()->objectName() == QLatin1String("EmailEditViewController"); }, 5000));
+        ASSERT_TRUE(settle());
+        back();
+        back();
+    }
+    back();
+
+    // The settings' profile rows: the user information again and the password change.
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->sections().size(), 2u);
+    Screenshots::save(wiring->window(), QStringLiteral("me-settings"));
+    ASSERT_NE(tapRow(settings, settings->orv_table(), 0, 1, "EditPwdViewController"), nullptr);
+    back();
+    ASSERT_NE(tapRow(settings, settings->orv_table(), 0, 0, "UserInfoViewController"), nullptr);
+}
+
+TEST_F(MeTabInAppTest, PhotoChangeIsStoredAndAFailedOneIsUndone)
+{
+    launch();
+    signInForReal();
+    openMeTab();
+    auto *user = front<UserViewController>();
+    ASSERT_NE(user, nullptr);
+    tap(user->collection()->cellForItem({0, 0}));
+    auto *info = waitFront<UserInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    info->uploadAvatar({picture});
+    EXPECT_FALSE(info->avatarImageView()->image().isNull()) << "the picked picture shows at once";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !UserManager::shared().userModel()->profilePhoto.isEmpty(); }, 5000));
+    const QString stored = UserManager::shared().userModel()->profilePhoto;
+    EXPECT_TRUE(stored.startsWith(server->baseUrl())) << stored.toStdString();
+    // The name card follows the stored photo.
+    auto *card = qobject_cast<UserInfoViewCell *>(user->collection()->cellForItem({0, 0}));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->imageView()->imageUrl(), stored);
+
+    // A picture the upload refuses (an empty one) leaves the stored photo and puts it back in the header.
+    info->uploadAvatar({QImage()});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return info->avatarImageView()->imageUrl() == stored; }, 5000));
+    EXPECT_EQ(UserManager::shared().userModel()->profilePhoto, stored);
+    EXPECT_FALSE(ScreenLock::isLocked(info)) << "the screen takes touches again";
+}
+
+TEST_F(MeTabInAppTest, LanguageSwitchRebuildsTheWindowOnTheMeTab)
+{
+    launch();
+    signInForReal();
+    openMeTab();
+    auto *user = front<UserViewController>();
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    auto *language = qobject_cast<LanguageSettingViewController *>(
+        tapRow(settings, settings->orv_table(), 1, 0, "LanguageSettingViewController"));
+    ASSERT_NE(language, nullptr);
+    tap(row(language->orv_table(), 0, 5)); // Deutsch
+    EXPECT_EQ(language->currentLanguage(), QStringLiteral("de"));
+    ViewController *oldRoot = wiring->window()->rootViewController();
+    tap(language->saveButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wiring->window()->rootViewController() != oldRoot; }, 5000));
+    tabs = qobject_cast<BaseTabBarController *>(wiring->window()->rootViewController());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 4);
+    ASSERT_NE(waitFront<LanguageSettingViewController>(), nullptr);
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("kAppLanguageKey")), QStringLiteral("de"));
+    EXPECT_EQ(RequestContext::shared().storedAppLanguage(), QStringLiteral("de"));
+    Screenshots::save(wiring->window(), QStringLiteral("me-language-de"));
+}
+
+TEST_F(MeTabInAppTest, LogoutAsksThenShowsTheLoggedOutView)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->logoutButton(), nullptr);
+    tap(settings->logoutButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    const auto &buttons = shownAlert()->actionButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    tap(buttons.back());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return front<UserViewController>() != nullptr; }, 5000));
+    EXPECT_FALSE(UserManager::shared().isLoggedIn());
+    EXPECT_TRUE(user->unloginView()->isVisible());
+    EXPECT_FALSE(user->messageButton()->isVisible());
+}
+
+TEST_F(MeTabInAppTest, NotificationRowsSwitchTheirOwnReminder)
+{
+    launch();
+    signInForReal();
+    openMeTab();
+    tap(front<UserViewController>()->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    auto *notify = qobject_cast<NotifySettingViewController *>(
+        tapRow(settings, settings->orv_table(), 1, 4, "NotifySettingViewController"));
+    ASSERT_NE(notify, nullptr);
+    auto *push = qobject_cast<NotifySettingBaseViewController *>(
+        tapRow(notify, notify->orv_table(), 0, 0, "NotifySettingPushViewController"));
+    ASSERT_NE(push, nullptr);
+    QStringList titles;
+    for (const auto &section : push->sections())
+        for (const auto &r : section.datas)
+            titles.append(cellTitle(r));
+    EXPECT_EQ(titles,
+              (QStringList{"Market alert notification", "Market Volatility", "Live streaming", "Market analysis",
+                           "Master's order notification", "Coupons reminder", "Unclaimed bonuses reminder"}));
+    const auto coupons = NotifySettingBaseViewController::pushSections()[3].rows;
+    EXPECT_EQ(coupons[0].type, CommonSwitchType::pushRedpackage) << "coupons reminder: the red packages";
+    EXPECT_EQ(coupons[1].type, CommonSwitchType::pushCashback) << "unclaimed bonuses: the cashback";
+    Screenshots::save(wiring->window(), QStringLiteral("me-notify-push"));
+}
+
+TEST_F(MeTabInAppTest, ReadingAMessageOpensItsLinkAndClearsItsDot)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MessageManager::shared().unreadTotal() == 3; }, 5000))
+        << "two notices and unread messages";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return badgeView(user->messageButton()) && badgeView(user->messageButton())->isVisible(); }, 3000));
+    tap(user->messageButton());
+    auto *centre = waitFront<MessagePagingViewController>();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centre->lists().size() == 3; }, 5000))
+        << "announcements, SYSTEM and CASH_BONUS; the unknown category adds nothing";
+    MessageListViewController *announcements = centre->lists().first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return announcements->messages().size() == 3; }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("me-messages"));
+    const QString id = announcements->messages().first().id;
+    EXPECT_FALSE(MessageManager::shared().isRead(id, true));
+    tap(announcements->orv_table()->cellForRow({0, 0}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QLatin1String(front<ViewController>()->metaObject()->className()) ==
+                   QLatin1String("QuotationDetailViewController");
+        },
+        5000))
+        << "the message's link opens";
+    EXPECT_TRUE(MessageManager::shared().isRead(id, true));
+    EXPECT_FALSE(MessageManager::shared().isRead(id, false)) << "announcements and messages are kept apart";
+}
+
+TEST_F(MeTabInAppTest, VipNoticeOnceAndTheCardsEye)
+{
+    me->setVip(true, false, 0);
+    UserDefaults::standard().remove(QStringLiteral("kVipKey_100238"));
+    launch();
+    signInForReal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 5000)) << "the first VIP state is told";
+    EXPECT_EQ(shownAlert()->objectName(), QStringLiteral("vipTip"));
+    tap(shownAlert()->actionButtons().front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
+    bool loaded = false;
+    UserManager::shared().loadUserInfo([&loaded](const std::optional<UserModel> &, bool) { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(shownAlert(), nullptr) << "the same state is not told twice";
+    me->setVip(false, false, 0);
+
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    auto *name = qobject_cast<UserInfoViewCell *>(user->collection()->cellForItem({0, 0}));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->vipImageName(), QStringLiteral("icon_mine_vip"));
+    auto *card = qobject_cast<UserInfoCardNormalCell *>(user->collection()->cellForItem({1, 0}));
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->figureTexts()[0].startsWith(QLatin1Char('$')); }, 5000));
+    tap(card->eyeButton());
+    EXPECT_EQ(card->figureTexts(), (std::array<QString, 4>{"****", "****", "****", "****"}));
+    tap(card->eyeButton());
+    EXPECT_TRUE(card->figureTexts()[0].startsWith(QLatin1Char('$')));
+}
+
+} // namespace
