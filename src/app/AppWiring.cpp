@@ -7,6 +7,7 @@
 #include "CapitalWiring.h"
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
+#include "FollowWiring.h"
 #include "QuotationWiring.h"
 #include "SessionEnds.h"
 #include "SessionWiring.h"
@@ -92,6 +93,7 @@ AppWiring::~AppWiring()
     TradeWiring::uninstall();
     CapitalWiring::uninstall();
     FloatingWindowWiring::uninstall();
+    FollowWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -114,6 +116,7 @@ void AppWiring::installScreens()
     TradeWiring::installScreens(screens);
     CapitalWiring::installScreens(screens);
     FloatingWindowWiring::installScreens(screens);
+    FollowWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
