@@ -136,7 +136,9 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             const QString id = r.params.value(QStringLiteral("masterUserId"));
             if (!master(id))
                 return SandboxReply::error(400, QStringLiteral("No such master"));
-            const bool follow = r.params.value(QStringLiteral("followFlag")) == QLatin1String("true");
+            // A form-encoded query carries a Boolean as 1 or 0.
+            const QString flag = r.params.value(QStringLiteral("followFlag"));
+            const bool follow = flag == QLatin1String("true") || flag == QLatin1String("1");
             if (follow)
                 m_follows[user].insert(id);
             else

@@ -35,6 +35,10 @@ public:
         int copiers = 0;
     };
     const QList<Master> &masters() const { return m_masters; }
+    bool isFollowing(const QString &user, const QString &masterId) const
+    {
+        return m_follows.value(user).contains(masterId);
+    }
     // The desk's orders, made at the prices of the first look.
     const QList<Order> &orders();
 

@@ -236,9 +236,11 @@ TEST_F(CopyTradingInAppTest, RankingLeadsToAMasterWhomTheUserFollowsAndUnfollows
     tap(follow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return profile->info()->followFlag; }, 5000));
     EXPECT_EQ(follow->title(), localized(QStringLiteral("Genius_Info_Focused")));
+    EXPECT_TRUE(desk().isFollowing(MarketOperations::demoUser(), first)) << "the broker keeps the follow";
     Screenshots::save(wiring->window(), QStringLiteral("follow-master-followed"));
     tap(follow);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->info()->followFlag; }, 5000));
+    EXPECT_FALSE(desk().isFollowing(MarketOperations::demoUser(), first));
     EXPECT_TRUE(follow->title().endsWith(localized(QStringLiteral("Genius_Info_FocusOn"))));
 }
 

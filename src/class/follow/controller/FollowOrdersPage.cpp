@@ -1,6 +1,6 @@
 #include "FollowOrdersPage.h"
 
-#include "class/follow/model/FollowRequests.h"
+#include "FollowPages.h"
 #include "extension/ui/Palette.h"
 
 #include <QPointer>
@@ -41,18 +41,7 @@ void FollowOrdersPage::viewDidLoad()
             self->handlePageFailed(request);
             return;
         }
-        FollowRequests::list<FollowListModel>(*target, [self, request](std::optional<QList<FollowListModel>> page) {
-            if (!self)
-                return;
-            if (!page) {
-                self->handlePageFailed(request);
-                return;
-            }
-            QVariantList rows;
-            for (const FollowListModel &order : *page)
-                rows.append(QVariant::fromValue(order));
-            self->handlePageData(request, rows);
-        });
+        requestFollowPage<FollowListModel>(self, request, *target);
     });
     if (target(1))
         refreshFirstPage();

@@ -1,8 +1,8 @@
 #include "GeniusFocusedViewController.h"
 
 #include "FollowFocus.h"
+#include "FollowPages.h"
 #include "base/controller/NavigationItem.h"
-#include "class/follow/model/FollowRequests.h"
 #include "class/follow/model/GeniusInfoModel.h"
 #include "class/follow/view/GeniusFocusedCell.h"
 #include "extension/ui/Palette.h"
@@ -29,19 +29,7 @@ void GeniusFocusedViewController::viewDidLoad()
     addPagingControls([self](const PageRequest &request) {
         if (!self)
             return;
-        FollowRequests::list<GeniusFocusedModel>(ORVNetwork::focusList(request.page),
-                                                 [self, request](std::optional<QList<GeniusFocusedModel>> page) {
-                                                     if (!self)
-                                                         return;
-                                                     if (!page) {
-                                                         self->handlePageFailed(request);
-                                                         return;
-                                                     }
-                                                     QVariantList rows;
-                                                     for (const GeniusFocusedModel &master : *page)
-                                                         rows.append(QVariant::fromValue(master));
-                                                     self->handlePageData(request, rows);
-                                                 });
+        requestFollowPage<GeniusFocusedModel>(self, request, ORVNetwork::focusList(request.page));
     });
     refreshFirstPage();
 }

@@ -31,17 +31,24 @@ void GeniusMyInfoViewController::viewDidLoad()
 {
     BaseTableViewController::viewDidLoad();
     navigationItem()->setTitle(localized(QStringLiteral("Genius_Info")));
-    loadData();
+    // A page of the user's own: without one the login comes first, and the page loads once the user is back.
+    if (pushLoginIfNeeded())
+        loadData();
+}
+
+void GeniusMyInfoViewController::viewWillAppear(bool animated)
+{
+    BaseTableViewController::viewWillAppear(animated);
+    if (!m_loadStarted && UserSession::shared().isLoggedIn())
+        loadData();
 }
 
 void GeniusMyInfoViewController::loadData()
 {
     const auto user = UserSession::shared().user();
-    if (!user) {
-        // A page of the user's own: nothing to ask for without one.
-        pushLoginIfNeeded();
+    if (!user)
         return;
-    }
+    m_loadStarted = true;
     showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     QPointer<GeniusMyInfoViewController> self(this);
     // Runs once the last of the three replies is in.

@@ -23,6 +23,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     void loadData();
@@ -32,4 +33,5 @@ private:
     QList<GeniusRecordModel> m_records;
     std::optional<StatisticsProfitRankingInfoModel> m_profitRankingInfo;
     QWidget *m_container = nullptr;
+    bool m_loadStarted = false;
 };

@@ -1,8 +1,8 @@
 #include "GeniusRecordPagingViewController.h"
 
+#include "FollowPages.h"
 #include "GeniusInfoViewController.h"
 #include "base/controller/NavigationItem.h"
-#include "class/follow/model/FollowRequests.h"
 #include "class/follow/model/GeniusRecordModel.h"
 #include "class/follow/view/GeniusRecordCell.h"
 #include "extension/ui/Palette.h"
@@ -22,21 +22,9 @@ void GeniusRecordViewController::viewDidLoad()
     addPagingControls([self](const PageRequest &request) {
         if (!self)
             return;
-        FollowRequests::list<GeniusRecordModel>(ORVNetwork::beGeniusHistory(self->type, request.page),
-                                                [self, request](std::optional<QList<GeniusRecordModel>> records) {
-                                                    if (!self)
-                                                        return;
-                                                    if (!records) {
-                                                        self->handlePageFailed(request);
-                                                        return;
-                                                    }
-                                                    QVariantList rows;
-                                                    for (GeniusRecordModel record : *records) {
-                                                        record.u_isMonth = self->type == CommonRankingType::month;
-                                                        rows.append(QVariant::fromValue(record));
-                                                    }
-                                                    self->handlePageData(request, rows);
-                                                });
+        const bool month = self->type == CommonRankingType::month;
+        requestFollowPage<GeniusRecordModel>(self, request, ORVNetwork::beGeniusHistory(self->type, request.page),
+                                             [month](GeniusRecordModel &record) { record.u_isMonth = month; });
     });
     refreshFirstPage();
 }

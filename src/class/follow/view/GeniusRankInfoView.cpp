@@ -35,6 +35,7 @@ GeniusRankInfoView::GeniusRankInfoView(const GeniusRecordModel &record, QWidget 
     const double W = KitScreen::width();
     setBackgroundColor(Palette::background());
     m_titleLabel = makeLabel(record.titleText(), Fonts::system(16, QFont::Medium), Palette::text(), this);
+    m_titleLabel->setWordWrap(false);
     auto *container = new KitView(this);
     container->setBackgroundColor(Palette::lightBackground());
     container->setCornerRadius(10);

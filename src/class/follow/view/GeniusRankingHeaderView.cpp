@@ -3,7 +3,6 @@
 #include "FollowViewKit.h"
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
-#include "base/view/ImageTextView.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
@@ -14,6 +13,8 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
+#include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -37,7 +38,7 @@ GeniusRankingHeaderItemView::GeniusRankingHeaderItemView(int index, QWidget *par
     m_profitLabel->setAlignment(Qt::AlignCenter);
     m_profitLabel->setFont(Fonts::din(12));
     AnchorLayout::make(m_avatarImageView).centerX(centerXOf(this)).top(topOf(this), 1).size(50, 50);
-    AnchorLayout::make(m_profitLabel).centerX(centerXOf(this)).top(bottomOf(m_imageTextView), 4).size(72, 20);
+    AnchorLayout::make(m_profitLabel).centerX(centerXOf(this)).top(bottomOf(m_avatarImageView), 30).size(72, 20);
     addTapAction(this, [this](QWidget *) {
         if (m_model && period)
             FollowNavigation::openMaster(m_model->userId, period());
@@ -46,23 +47,33 @@ GeniusRankingHeaderItemView::GeniusRankingHeaderItemView(int index, QWidget *par
 
 void GeniusRankingHeaderItemView::makeName(const QString &name)
 {
-    // The crown and the name are one measured view: made again for each name.
-    delete m_imageTextView;
     const double w = (KitScreen::width() - 30) / 3;
     const bool crown = m_index == 0;
-    m_imageTextView = new ImageTextView(crown ? KitImage::named(QStringLiteral("icon_genius_crown")) : QPixmap(), name,
-                                        ImageTextPosition::imageLeft, Palette::text(), Fonts::system(14, QFont::Medium),
-                                        1, crown ? 23 : 0, crown ? 17 : 0, 1, w - 30, this);
-    AnchorLayout::make(m_imageTextView)
-        .centerX(centerXOf(this))
-        .top(bottomOf(m_avatarImageView), 6)
-        .size(m_imageTextView->sizeHint());
-    m_imageTextView->show();
+    if (!m_nameRow) {
+        m_nameRow = new QWidget(this);
+        auto *row = new QHBoxLayout(m_nameRow);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(1);
+        if (crown) {
+            auto *icon = new QLabel(m_nameRow);
+            icon->setPixmap(KitImage::named(QStringLiteral("icon_genius_crown")));
+            icon->setScaledContents(true);
+            icon->setFixedSize(23, 17);
+            row->addWidget(icon);
+        }
+        m_nameLabel = makeLabel(QString(), Fonts::system(14, QFont::Medium), Palette::text(), m_nameRow);
+        m_nameLabel->setWordWrap(false);
+        row->addWidget(m_nameLabel);
+    }
+    m_nameLabel->setText(name);
+    // Never wider than the place.
+    const double width = std::min(w, QFontMetricsF(m_nameLabel->font()).horizontalAdvance(name) + (crown ? 24 : 0) + 2);
+    AnchorLayout::remake(m_nameRow).centerX(centerXOf(this)).top(bottomOf(m_avatarImageView), 6).size(width, 20);
 }
 
 QLabel *GeniusRankingHeaderItemView::nameLabel() const
 {
-    return m_imageTextView->textL();
+    return m_nameLabel;
 }
 
 void GeniusRankingHeaderItemView::setModel(const GeniusRankingListModel &model)
@@ -70,7 +81,6 @@ void GeniusRankingHeaderItemView::setModel(const GeniusRankingListModel &model)
     m_model = model;
     FollowViewKit::setAvatar(m_avatarImageView, model.profilePhoto);
     makeName(model.nickname);
-    AnchorLayout::remake(m_profitLabel).centerX(centerXOf(this)).top(bottomOf(m_imageTextView), 4).size(72, 20);
     const QString profit = localized(QStringLiteral("Position_Profit")) + u' ' + model.profitPercent + u'%';
     m_profitLabel->setText(profit);
     // Shrinks to fit the chip.

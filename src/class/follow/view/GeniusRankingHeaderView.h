@@ -8,7 +8,6 @@
 #include <optional>
 
 class EdgeLabel;
-class ImageTextView;
 class ImageView;
 class QLabel;
 
@@ -36,7 +35,8 @@ private:
     std::optional<GeniusRankingListModel> m_model;
     int m_index = 0;
     ImageView *m_avatarImageView = nullptr;
-    ImageTextView *m_imageTextView = nullptr;
+    QWidget *m_nameRow = nullptr;
+    QLabel *m_nameLabel = nullptr;
     EdgeLabel *m_profitLabel = nullptr;
 };
 
