@@ -225,6 +225,7 @@ QJsonObject TradeOperations::positionJson(const Position &p) const
         {QStringLiteral("tradeOpenType"),
          p.voucherOrderNo.isEmpty() ? QStringLiteral("CASH") : QStringLiteral("VOUCHER")},
         {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
+        {QStringLiteral("copyId"), p.copyId},
         {QStringLiteral("margin"), money(marginOf(p))},
         {QStringLiteral("openReason"), QStringLiteral("Client")},
     };
@@ -257,6 +258,7 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
     p.openTime = double(QDateTime::currentMSecsSinceEpoch());
     p.sl = r.params.value(QStringLiteral("sl"));
     p.tp = r.params.value(QStringLiteral("tp"));
+    p.copyId = r.params.value(QStringLiteral("copyId"));
     // Stops already passed by the price the position would close at are refused, not hit at once.
     if (!stopsFit(p.buy, p.buy ? q->first : q->second, p.sl, p.tp))
         return SandboxReply::error(400, QStringLiteral("Invalid stop loss or take profit"));

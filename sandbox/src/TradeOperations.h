@@ -36,6 +36,8 @@ public:
         QString sl, tp;
         // Paid with a voucher: closed by its voucher order number, its loss is not the user's.
         QString voucherOrderNo;
+        // The master order it copies ("" for the user's own order).
+        QString copyId;
     };
     struct Pending
     {

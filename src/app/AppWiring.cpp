@@ -6,6 +6,7 @@
 #include "CapitalWiring.h"
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
+#include "FollowWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -96,6 +97,7 @@ AppWiring::~AppWiring()
     FloatingWindowWiring::uninstall();
     RewardWiring::uninstall();
     UserCentreWiring::uninstall();
+    FollowWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -120,6 +122,7 @@ void AppWiring::installScreens()
     FloatingWindowWiring::installScreens(screens);
     RewardWiring::installScreens(screens);
     UserCentreWiring::installScreens(screens);
+    FollowWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()

@@ -70,7 +70,8 @@ const Row routeTable[] = {
     {RouterType::reaudit, "", Shows::nothing, ""},
     {RouterType::wiaudit, "", Shows::nothing, ""},
     {RouterType::open, "", Shows::nothing, ""},
-    {RouterType::follow, "followOrderId=12", Shows::notBuiltYet, "FollowDetailViewController"},
+    {RouterType::follow, "followOrderId=F880001", Shows::screen, "FollowDetailViewController"},
+    {RouterType::follow, "followOrderId=F88%2F..%2F1", Shows::nothing, ""},
     {RouterType::living, "recordId=34", Shows::notBuiltYet, "LiveViewController"},
     {RouterType::livingList, "", Shows::notBuiltYet, "LiveListViewController"},
     {RouterType::warning, "jsonParam=%7B%22symbolCode%22%3A%22EURUSD%22%7D&detailFlag=0", Shows::popup,
@@ -80,6 +81,7 @@ const Row routeTable[] = {
     {RouterType::voutrade, "", Shows::popup, "VoucherSheetView"},
     {RouterType::toast, "toast=Saved", Shows::toast, "Saved"},
     {RouterType::rank, "", Shows::pageMissing, ""},
+    {RouterType::rank, "type=master", Shows::screen, "GeniusRankingViewController"},
     {RouterType::floating, "", Shows::screen, "FloatingWindowViewController"},
     {RouterType::statistics, "", Shows::pageMissing, ""},
     {RouterType::task, "", Shows::notBuiltYet, "TaskViewController"},
@@ -87,8 +89,9 @@ const Row routeTable[] = {
     {RouterType::redpackage, "", Shows::screen, "RedPackageViewController"},
     {RouterType::msgBonus, "", Shows::pageMissing, ""},
     {RouterType::invite, "", Shows::pageMissing, ""},
-    {RouterType::geniusInfo, "geniusId=7", Shows::notBuiltYet, "GeniusInfoViewController"},
-    {RouterType::myGeniusOrder, "", Shows::notBuiltYet, "GeniusMyOrderViewController"},
+    {RouterType::geniusInfo, "geniusId=2001&masterType=WEEK", Shows::screen, "GeniusInfoViewController"},
+    {RouterType::geniusInfo, "geniusId=7%26x%3D1", Shows::nothing, ""},
+    {RouterType::myGeniusOrder, "", Shows::screen, "GeniusMyOrderViewController"},
 };
 
 QStringList &logLines()

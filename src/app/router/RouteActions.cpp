@@ -90,6 +90,9 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
         gatedPage(OrvantelPage::inviteHomePage);
         return nullptr;
     case RouterType::rank:
+        // The masters' ranking is a native page; every other ranking is the embedded one.
+        if (context.url.parameter(QStringLiteral("type")) == QLatin1String("master"))
+            return RouteScreens::shared().create(QStringLiteral("GeniusRankingViewController"));
         Router::host().openPage(OrvantelPage::rankingPage);
         return nullptr;
     case RouterType::userinfo:

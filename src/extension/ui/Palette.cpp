@@ -2,6 +2,7 @@
 
 #include "extension/ui/RiseFallColor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Palette {
@@ -86,6 +87,20 @@ QColor lightIncrease()
 QColor lightDecrease()
 {
     return RiseFallColor::current().lightDecrease;
+}
+
+std::pair<QColor, QColor> rankingPlaceColors(int index)
+{
+    switch (std::min(index, 3)) {
+    case 0:
+        return {rgb(0xFDD10C), rgb(0xF5B640)};
+    case 1:
+        return {rgb(0xD1DDE1), rgb(0x9EC0CC)};
+    case 2:
+        return {rgb(0xECCA95), rgb(0xCB9B4A)};
+    default:
+        return {background(), background()};
+    }
 }
 
 } // namespace Palette

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <utility>
+
 // The app's named colours. Each is built once on first use and shared for the life of the process.
 // Rise and fall colours follow the user's scheme (RiseFallColor); `red` is the fixed red for errors, warnings
 // and badges, which no scheme changes.
@@ -67,5 +69,9 @@ QColor increase();
 QColor decrease();
 QColor lightIncrease();
 QColor lightDecrease();
+
+// The colours of a ranking place (0 first, 1 second, 2 third, anything later as 3), light and dark: gold, silver,
+// bronze, then the background twice.
+std::pair<QColor, QColor> rankingPlaceColors(int index);
 
 } // namespace Palette

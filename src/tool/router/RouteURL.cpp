@@ -47,6 +47,12 @@ bool RouteURL::isRecordId(const QString &value)
     return pattern.match(value).hasMatch();
 }
 
+bool RouteURL::isIdentifier(const QString &value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return pattern.match(value).hasMatch();
+}
+
 long long RouteURL::leadingInteger(const QString &value)
 {
     qsizetype i = 0;

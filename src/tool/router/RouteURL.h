@@ -20,6 +20,8 @@ public:
     // Checked route values: a symbol code of letters, digits and ". _ - /" (at most 32), a record id of digits.
     static bool isSymbolCode(const QString &value);
     static bool isRecordId(const QString &value);
+    // An id of the broker's records (an order, a user): 1 to 64 letters, digits, "_" or "-"; no separators.
+    static bool isIdentifier(const QString &value);
     // The platform's text-to-integer reading: leading blanks, an optional sign, the leading digits; 0 without any.
     static long long leadingInteger(const QString &value);
 

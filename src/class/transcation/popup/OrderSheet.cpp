@@ -1,14 +1,54 @@
 #include "OrderSheet.h"
 
+#include "QuickTranscationLotsCell.h"
 #include "QuickTranscationPopupTableHeader.h"
+#include "QuickTranscationSLTPSwitchCell.h"
+#include "base/KitScreen.h"
 #include "base/view/KitButton.h"
+#include "base/view/Toast.h"
+#include "base/view/ViewExtensions.h"
+#include "base/view/scroll/ScrollView.h"
+#include "base/view/switch/DisableHighlightedButton.h"
+#include "base/view/switch/SwitchView.h"
+#include "class/account/manager/AccountManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "extension/TradeComputations.h"
+#include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/LatestQuotationModel.h"
+#include "network/socket/LatestRateModel.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/Localization.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+std::function<void(double)> &marketClosedHandler()
+{
+    static std::function<void(double)> handler;
+    return handler;
+}
+
+} // namespace
+
+void OrderSheet::setMarketClosedHandler(std::function<void(double)> handler)
+{
+    marketClosedHandler() = std::move(handler);
+}
+
+void OrderSheet::closeForClosedMarket(double nextOpenTime)
+{
+    closeThen([nextOpenTime] {
+        if (marketClosedHandler())
+            marketClosedHandler()(nextOpenTime);
+    });
+}
 
 OrderSheet::OrderSheet(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket)
     : TradeSheet(kHeight)
@@ -66,6 +106,54 @@ void OrderSheet::setSide(bool isBuy)
                          : (isBuy ? CommonTranscationType::buy() : CommonTranscationType::sell());
 }
 
+QLayout *OrderSheet::makeActionBar(std::function<void()> submit)
+{
+    m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
+    m_freeMarginL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
+    m_freeMarginL->setWordWrap(false);
+    m_actionB = themeButton(
+        QString(), Fonts::system(16, QFont::DemiBold), Palette::increase(), Palette::disabledTheme(),
+        [submit](KitButton *) { submit(); }, 20, this);
+    m_actionB->setObjectName(QStringLiteral("orderSubmit"));
+    m_actionB->setFixedSize(int(220 * std::min(1.0, KitScreen::width() / 375)), 40);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(15, 18, 15, 20);
+    auto *labels = new QVBoxLayout;
+    labels->addWidget(m_totalL);
+    labels->addWidget(m_freeMarginL);
+    bar->addLayout(labels);
+    bar->addStretch();
+    bar->addWidget(m_actionB);
+    return bar;
+}
+
+void OrderSheet::updateMarginLines()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (unit && unit->info && unit->symbol) {
+        const auto &info = *unit->info;
+        const bool isBuy = m_submit->type.isBuy();
+        m_margin =
+            calculateMargin(isBuy ? unit->symbol->ask : unit->symbol->bid,
+                            m_submit->lots.value_or(QStringLiteral("0.01")), info.contractSize, info.initialMarginRate,
+                            info.leverage, isBuy ? info.marginAskExchangeRate : info.marginBidExchangeRate, info.type);
+        const AccountManager *accounts = AccountManager::shared();
+        m_freeMargin =
+            accounts && accounts->capitalModel() ? accounts->capitalModel()->freeMargin : QStringLiteral("0");
+    }
+    m_totalL->setText(localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": ") + prefixedAmount(m_margin));
+    m_freeMarginL->setText(localized(QStringLiteral("Capital_FreeMargin")) + QStringLiteral(": ") +
+                           prefixedAmount(m_freeMargin));
+}
+
+void OrderSheet::refuseAt(OrderVerdict verdict, QWidget *row)
+{
+    if (row)
+        shake(row, 5);
+    // In the middle of the sheet, where the user looks.
+    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
+}
+
 void OrderSheet::didReceiveLatestQuotation(const LatestQuotationModel &model)
 {
     if (model.s != m_symbolCode)
@@ -77,4 +165,138 @@ void OrderSheet::didReceiveLatestQuotation(const LatestQuotationModel &model)
     m_viewModel->setUnitModel(unit);
     updateHeader();
     updateActionView();
+    updateRows(true);
+}
+
+QVBoxLayout *OrderSheet::makeRowsView(QVBoxLayout *column)
+{
+    m_rowsView = new ScrollView(this);
+    m_rowsView->setShowsVerticalScrollIndicator(false);
+    m_rows = new QWidget(m_rowsView->contentView());
+    auto *rows = new QVBoxLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    column->addWidget(m_rowsView, 1);
+    return rows;
+}
+
+void OrderSheet::makeOrderRows(QVBoxLayout *rows)
+{
+    m_lotsRow = new QuickTranscationLotsCell(m_rows);
+    m_lotsRow->lotsChanged = [this](const QString &text) {
+        m_submit->lots = text;
+        updateRows(true);
+        updateMarginLines();
+    };
+    m_lotsView = m_lotsRow->amountView();
+    m_lotsView->setObjectName(QStringLiteral("orderLots"));
+    m_lotsView->field()->setText(m_submit->lots.value_or(QString()));
+    rows->addWidget(m_lotsRow);
+
+    m_stopLossCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::sl, m_rows);
+    m_takeProfitCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::tp, m_rows);
+    for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
+        const CommonSLTPType kind = cell->sltpType();
+        cell->switchChangedBlock = [this, kind](bool on) { switchChanged(kind == CommonSLTPType::sl, on); };
+        cell->amountChangedBlock = [this, kind](const QString &text) {
+            (kind == CommonSLTPType::sl ? m_submit->stopLoss : m_submit->takeProfit) = text;
+            updateRows(true);
+        };
+        cell->setOn(kind == CommonSLTPType::sl ? m_isSLOn : m_isTPOn);
+        rows->addWidget(cell);
+    }
+    m_stopLossCell->switchView()->button()->setObjectName(QStringLiteral("orderStopLossSwitch"));
+    m_takeProfitCell->switchView()->button()->setObjectName(QStringLiteral("orderTakeProfitSwitch"));
+    m_stopLossCell->amountView()->setObjectName(QStringLiteral("orderStopLoss"));
+    m_takeProfitCell->amountView()->setObjectName(QStringLiteral("orderTakeProfit"));
+}
+
+void OrderSheet::fitRows()
+{
+    if (!m_rows)
+        return;
+    m_rows->setFixedSize(m_rowsView->width(), m_rows->layout()->sizeHint().height());
+    m_rowsView->setContentSize(m_rows->size());
+}
+
+void OrderSheet::resizeEvent(QResizeEvent *event)
+{
+    TradeSheet::resizeEvent(event);
+    fitRows();
+}
+
+void OrderSheet::updateRows(bool keepTypedText)
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol || !m_stopLossCell)
+        return;
+    for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
+        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
+            cell->configure(*inputs, keepTypedText);
+    }
+}
+
+std::optional<QString> OrderSheet::defaultStop(CommonSLTPType kind) const
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol)
+        return std::nullopt;
+    const auto &info = *unit->info;
+    return orderDefaultStop(m_submit->type, unit->symbol->bid, unit->symbol->ask, m_submit->pendingPrice, info.tickSize,
+                            info.priceScale, info.limitLevel, kind);
+}
+
+void OrderSheet::switchChanged(bool stopLoss, bool on)
+{
+    (stopLoss ? m_isSLOn : m_isTPOn) = on;
+    (stopLoss ? m_submit->stopLoss : m_submit->takeProfit) =
+        on ? defaultStop(stopLoss ? CommonSLTPType::sl : CommonSLTPType::tp) : std::nullopt;
+    QuickTranscationSLTPSwitchCell *cell = stopLoss ? m_stopLossCell : m_takeProfitCell;
+    cell->setOn(on);
+    fitRows();
+    const auto unit = m_viewModel->unitModel();
+    if (unit) {
+        // The switched row shows its fresh default; the other keeps what the user typed.
+        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
+            cell->configure(*inputs, false);
+    }
+}
+
+OrderEntryCheck OrderSheet::entryCheck(const QuotationSymbolDetailUnitModel &unit) const
+{
+    OrderEntryCheck check;
+    check.tradeOpen = !unit.symbol || unit.symbol->tradeOpen;
+    check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
+    check.volumeSize = unit.info ? unit.info->volumeSize : QString();
+    check.takeProfitOn = m_isTPOn;
+    check.stopLossOn = m_isSLOn;
+    check.takeProfitAcceptable = m_isTPOn && m_takeProfitCell->amountView()->value();
+    check.stopLossAcceptable = m_isSLOn && m_stopLossCell->amountView()->value();
+    return check;
+}
+
+QWidget *OrderSheet::rowOf(OrderVerdict verdict) const
+{
+    switch (verdict) {
+    case OrderVerdict::invalidLots:
+        return m_lotsRow;
+    case OrderVerdict::invalidTakeProfit:
+        return m_takeProfitCell;
+    case OrderVerdict::invalidStopLoss:
+        return m_stopLossCell;
+    default:
+        return nullptr;
+    }
+}
+
+void OrderSheet::didReceiveLatestRate(const LatestRateModel &model)
+{
+    auto unit = m_viewModel->unitModel();
+    // A rate belongs to the symbol's profit currency.
+    if (!unit || !unit->info || unit->info->profitCurrency.isEmpty() || model.c != unit->info->profitCurrency)
+        return;
+    unit->info->profitAskExchangeRate = model.a;
+    unit->info->profitBidExchangeRate = model.b;
+    m_viewModel->setUnitModel(unit);
+    updateRows(true);
 }

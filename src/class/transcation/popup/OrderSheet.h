@@ -2,6 +2,8 @@
 
 #include "TradeSheet.h"
 
+#include "class/transcation/model/OrderValidation.h"
+#include "class/transcation/model/StopLevels.h"
 #include "network/model/TranscationSubmitModel.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
@@ -10,8 +12,14 @@
 #include <memory>
 
 class KitButton;
+class AmountAddOrMinusView;
 class QLabel;
+class QVBoxLayout;
+class QuickTranscationLotsCell;
+class QuickTranscationSLTPSwitchCell;
 class QuotationDetailViewModel;
+struct QuotationSymbolDetailUnitModel;
+class ScrollView;
 class QuotationSocket;
 class QuickTranscationPopupTableHeader;
 
@@ -25,8 +33,14 @@ public:
 
     const TranscationSubmitModel &submitModel() const { return *m_submit; }
 
-    // A quote of the symbol refreshes the prices and the submit button.
+    // A quote of the symbol refreshes the prices, the submit button and the stop rows' limits and results.
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    // A rate of the symbol's profit currency refreshes the stop rows' expected results.
+    void didReceiveLatestRate(const LatestRateModel &model) override;
+    bool isSLOn() const { return m_isSLOn; }
+    // Shows the closed-market notice for a next opening time; the app installs it.
+    static void setMarketClosedHandler(std::function<void(double nextOpenTime)> handler);
+    bool isTPOn() const { return m_isTPOn; }
 
     // The symbol's page, opened by the header's Market link once the sheet has gone; the app installs it.
     std::function<void(const QString &symbolCode)> openSymbolDetail;
@@ -49,6 +63,30 @@ protected:
     void paintActionButton(bool marketOpen);
     // Buy or sell, keeping the kind of order (market or pending).
     void setSide(bool isBuy);
+    // The bar under the rows: the margin and free-margin lines at the left, the submit button at the right.
+    QLayout *makeActionBar(std::function<void()> submit);
+    // The margin the order needs at the price it opens at and the account's free margin, into the bar's lines.
+    void updateMarginLines();
+    // Nothing is checked or sent: the sheet closes and the notice says when the market opens.
+    void closeForClosedMarket(double nextOpenTime);
+    // Shakes the row holding a refused value (when there is one) and says why in the middle of the sheet.
+    void refuseAt(OrderVerdict verdict, QWidget *row);
+    // The rows between the header and the action bar, scrolling when they do not fit; returns their column.
+    QVBoxLayout *makeRowsView(QVBoxLayout *column);
+    // The lots row, then the stop-loss and take-profit rows: every edit goes into the order and sets the rows up
+    // again; a switch takes its default level (switchChanged).
+    void makeOrderRows(QVBoxLayout *rows);
+    void fitRows();
+    void resizeEvent(QResizeEvent *event) override;
+    // The stop rows from the symbol's terms and the order; keepTypedText while the user types or changes the lots.
+    virtual void updateRows(bool keepTypedText = false);
+    std::optional<QString> defaultStop(CommonSLTPType kind) const;
+    // Only the switched side takes its default; a value the user set on the other side stays.
+    void switchChanged(bool stopLoss, bool on);
+    // What the submit button checks of the rows and the market; the pending price is the caller's.
+    OrderEntryCheck entryCheck(const QuotationSymbolDetailUnitModel &unit) const;
+    // The row holding a refused value.
+    virtual QWidget *rowOf(OrderVerdict verdict) const;
 
     QString m_symbolCode;
     std::shared_ptr<TranscationSubmitModel> m_submit;
@@ -57,6 +95,18 @@ protected:
 
     QuickTranscationPopupTableHeader *m_header = nullptr;
     KitButton *m_actionB = nullptr;
+    QLabel *m_totalL = nullptr;
+    QLabel *m_freeMarginL = nullptr;
+    QString m_margin = QStringLiteral("0");
+    QString m_freeMargin = QStringLiteral("0");
+    bool m_isSLOn = false;
+    bool m_isTPOn = false;
+    ScrollView *m_rowsView = nullptr;
+    QWidget *m_rows = nullptr;
+    QuickTranscationLotsCell *m_lotsRow = nullptr;
+    AmountAddOrMinusView *m_lotsView = nullptr;
+    QuickTranscationSLTPSwitchCell *m_stopLossCell = nullptr;
+    QuickTranscationSLTPSwitchCell *m_takeProfitCell = nullptr;
 
 private:
     QuotationListenerHandle m_quotes;

@@ -28,21 +28,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-std::function<void(double)> &marketClosedHandler()
-{
-    static std::function<void(double)> handler;
-    return handler;
-}
-
-} // namespace
-
-void QuickTranscationPopup::setMarketClosedHandler(std::function<void(double)> handler)
-{
-    marketClosedHandler() = std::move(handler);
-}
-
 QuickTranscationPopup *QuickTranscationPopup::show(const QString &symbolCode, CommonTranscationType type,
                                                    std::optional<QString> lots, std::optional<QString> stopLoss,
                                                    std::optional<QString> takeProfit,
@@ -68,7 +53,6 @@ QuickTranscationPopup::~QuickTranscationPopup() = default;
 
 void QuickTranscationPopup::setupUI()
 {
-    const double W = KitScreen::width();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -80,13 +64,7 @@ void QuickTranscationPopup::setupUI()
     column->addWidget(m_header);
 
     // Rows, scrolling when the stops are open on a pending order: they would not fit above the action bar.
-    m_rowsView = new ScrollView(this);
-    m_rowsView->setShowsVerticalScrollIndicator(false);
-    m_rows = new QWidget(m_rowsView->contentView());
-    auto *rows = new QVBoxLayout(m_rows);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    column->addWidget(m_rowsView, 1);
+    QVBoxLayout *rows = makeRowsView(column);
     const bool pending = m_submit->type.kind == CommonTranscationType::Kind::pending;
     m_pendingRow = new QuickTranscationPendingCell(m_rows);
     m_pendingRow->pendingPriceChanged = [this](const QString &text) {
@@ -99,66 +77,12 @@ void QuickTranscationPopup::setupUI()
     m_pendingRow->setVisible(pending);
     rows->addWidget(m_pendingRow);
 
-    m_lotsRow = new QuickTranscationLotsCell(m_rows);
-    m_lotsRow->lotsChanged = [this](const QString &text) {
-        m_submit->lots = text;
-        updateRows(true);
-        updateMargin();
-    };
-    m_lotsView = m_lotsRow->amountView();
-    m_lotsView->setObjectName(QStringLiteral("orderLots"));
-    m_lotsView->field()->setText(*m_submit->lots);
-    rows->addWidget(m_lotsRow);
+    makeOrderRows(rows);
 
-    m_stopLossCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::sl, m_rows);
-    m_takeProfitCell = new QuickTranscationSLTPSwitchCell(CommonSLTPType::tp, m_rows);
-    for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
-        const CommonSLTPType kind = cell->sltpType();
-        cell->switchChangedBlock = [this, kind](bool on) { switchChanged(kind == CommonSLTPType::sl, on); };
-        cell->amountChangedBlock = [this, kind](const QString &text) {
-            (kind == CommonSLTPType::sl ? m_submit->stopLoss : m_submit->takeProfit) = text;
-            updateRows(true);
-        };
-        rows->addWidget(cell);
-    }
-    m_stopLossCell->switchView()->button()->setObjectName(QStringLiteral("orderStopLossSwitch"));
-    m_takeProfitCell->switchView()->button()->setObjectName(QStringLiteral("orderTakeProfitSwitch"));
-    m_stopLossCell->amountView()->setObjectName(QStringLiteral("orderStopLoss"));
-    m_takeProfitCell->amountView()->setObjectName(QStringLiteral("orderTakeProfit"));
-
-    // Action bar.
-    m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
-    m_freeMarginL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
-    m_freeMarginL->setWordWrap(false);
-    m_actionB = themeButton(
-        QString(), Fonts::system(16, QFont::DemiBold), Palette::increase(), Palette::disabledTheme(),
-        [this](KitButton *) { submit(); }, 20, this);
-    m_actionB->setObjectName(QStringLiteral("orderSubmit"));
-    m_actionB->setFixedSize(int(220 * std::min(1.0, W / 375)), 40);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(15, 18, 15, 20);
-    auto *labels = new QVBoxLayout;
-    labels->addWidget(m_totalL);
-    labels->addWidget(m_freeMarginL);
-    bar->addLayout(labels);
-    bar->addStretch();
-    bar->addWidget(m_actionB);
-    column->addLayout(bar);
+    column->addLayout(makeActionBar([this] { submit(); }));
     updateMargin();
     updateHeader();
     updateActionView();
-}
-
-void QuickTranscationPopup::fitRows()
-{
-    m_rows->setFixedSize(m_rowsView->width(), m_rows->layout()->sizeHint().height());
-    m_rowsView->setContentSize(m_rows->size());
-}
-
-void QuickTranscationPopup::resizeEvent(QResizeEvent *event)
-{
-    OrderSheet::resizeEvent(event);
-    fitRows();
 }
 
 void QuickTranscationPopup::detailLoaded()
@@ -185,13 +109,7 @@ void QuickTranscationPopup::updateHeader()
 
 void QuickTranscationPopup::updateRows(bool keepTypedText)
 {
-    const auto unit = m_viewModel->unitModel();
-    if (!unit || !unit->info || !unit->symbol)
-        return;
-    for (QuickTranscationSLTPSwitchCell *cell : {m_stopLossCell, m_takeProfitCell}) {
-        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
-            cell->configure(*inputs, keepTypedText);
-    }
+    OrderSheet::updateRows(keepTypedText);
     updatePendingCell();
 }
 
@@ -206,16 +124,6 @@ void QuickTranscationPopup::updatePendingCell()
                             m_submit->pendingPrice.value_or(QString()));
 }
 
-std::optional<QString> QuickTranscationPopup::defaultStop(CommonSLTPType kind) const
-{
-    const auto unit = m_viewModel->unitModel();
-    if (!unit || !unit->info || !unit->symbol)
-        return std::nullopt;
-    const auto &info = *unit->info;
-    return orderDefaultStop(m_submit->type, unit->symbol->bid, unit->symbol->ask, m_submit->pendingPrice, info.tickSize,
-                            info.priceScale, info.limitLevel, kind);
-}
-
 void QuickTranscationPopup::updateSLTPPrices()
 {
     const auto unit = m_viewModel->unitModel();
@@ -227,21 +135,7 @@ void QuickTranscationPopup::updateSLTPPrices()
 
 void QuickTranscationPopup::updateMargin()
 {
-    const auto unit = m_viewModel->unitModel();
-    if (unit && unit->info && unit->symbol) {
-        const auto &info = *unit->info;
-        const bool isBuy = m_submit->type.isBuy();
-        m_margin =
-            calculateMargin(isBuy ? unit->symbol->ask : unit->symbol->bid,
-                            m_submit->lots.value_or(QStringLiteral("0.01")), info.contractSize, info.initialMarginRate,
-                            info.leverage, isBuy ? info.marginAskExchangeRate : info.marginBidExchangeRate, info.type);
-        const AccountManager *accounts = AccountManager::shared();
-        m_freeMargin =
-            accounts && accounts->capitalModel() ? accounts->capitalModel()->freeMargin : QStringLiteral("0");
-    }
-    m_totalL->setText(localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": ") + prefixedAmount(m_margin));
-    m_freeMarginL->setText(localized(QStringLiteral("Capital_FreeMargin")) + QStringLiteral(": ") +
-                           prefixedAmount(m_freeMargin));
+    updateMarginLines();
 }
 
 void QuickTranscationPopup::updateActionView()
@@ -260,65 +154,9 @@ void QuickTranscationPopup::sideChanged(bool isBuy)
     updateActionView();
 }
 
-void QuickTranscationPopup::switchChanged(bool stopLoss, bool on)
+QWidget *QuickTranscationPopup::rowOf(OrderVerdict verdict) const
 {
-    (stopLoss ? m_isSLOn : m_isTPOn) = on;
-    // Only the switched side takes its default; a value the user set on the other side stays.
-    (stopLoss ? m_submit->stopLoss : m_submit->takeProfit) =
-        on ? defaultStop(stopLoss ? CommonSLTPType::sl : CommonSLTPType::tp) : std::nullopt;
-    QuickTranscationSLTPSwitchCell *cell = stopLoss ? m_stopLossCell : m_takeProfitCell;
-    cell->setOn(on);
-    fitRows();
-    const auto unit = m_viewModel->unitModel();
-    if (unit) {
-        // The switched row shows its fresh default; the other keeps what the user typed.
-        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
-            cell->configure(*inputs, false);
-    }
-}
-
-void QuickTranscationPopup::didReceiveLatestQuotation(const LatestQuotationModel &model)
-{
-    OrderSheet::didReceiveLatestQuotation(model);
-    if (model.s == m_symbolCode)
-        updateRows(true);
-}
-
-void QuickTranscationPopup::didReceiveLatestRate(const LatestRateModel &model)
-{
-    auto unit = m_viewModel->unitModel();
-    // A rate belongs to the symbol's profit currency.
-    if (!unit || !unit->info || unit->info->profitCurrency.isEmpty() || model.c != unit->info->profitCurrency)
-        return;
-    unit->info->profitAskExchangeRate = model.a;
-    unit->info->profitBidExchangeRate = model.b;
-    m_viewModel->setUnitModel(unit);
-    updateRows(true);
-}
-
-void QuickTranscationPopup::refuse(OrderVerdict verdict)
-{
-    QWidget *row = nullptr;
-    switch (verdict) {
-    case OrderVerdict::invalidLots:
-        row = m_lotsRow;
-        break;
-    case OrderVerdict::invalidTakeProfit:
-        row = m_takeProfitCell;
-        break;
-    case OrderVerdict::invalidStopLoss:
-        row = m_stopLossCell;
-        break;
-    case OrderVerdict::invalidPendingPrice:
-        row = m_pendingRow;
-        break;
-    default:
-        break;
-    }
-    if (row)
-        shake(row, 5);
-    // In the middle of the sheet, where the user looks.
-    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
+    return verdict == OrderVerdict::invalidPendingPrice ? m_pendingRow : OrderSheet::rowOf(verdict);
 }
 
 void QuickTranscationPopup::submit()
@@ -327,26 +165,15 @@ void QuickTranscationPopup::submit()
     if (!unit || !unit->info || !unit->symbol)
         return;
     m_submit->price = submitPrice(m_submit->type, unit->symbol->ask, unit->symbol->bid);
-    OrderEntryCheck check;
-    check.tradeOpen = unit->symbol->tradeOpen;
-    check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
-    check.volumeSize = unit->info->volumeSize;
-    check.takeProfitOn = m_isTPOn;
-    check.stopLossOn = m_isSLOn;
-    check.takeProfitAcceptable = m_isTPOn && m_takeProfitCell->amountView()->value();
-    check.stopLossAcceptable = m_isSLOn && m_stopLossCell->amountView()->value();
+    OrderEntryCheck check = entryCheck(*unit);
     check.pendingAcceptable = m_pendingView->value();
     const OrderVerdict verdict = validateOrder(*m_submit, check);
     if (verdict == OrderVerdict::marketClosed) {
-        // Nothing is checked or sent: the sheet closes and the notice says when the market opens.
-        closeThen([next = unit->info->nextOpenTime] {
-            if (marketClosedHandler())
-                marketClosedHandler()(next);
-        });
+        closeForClosedMarket(unit->info->nextOpenTime);
         return;
     }
     if (verdict != OrderVerdict::accepted) {
-        refuse(verdict);
+        refuseAt(verdict, rowOf(verdict));
         return;
     }
     const auto user = UserSession::shared().user();

@@ -27,17 +27,9 @@ public:
          std::optional<QString> stopLoss = std::nullopt, std::optional<QString> takeProfit = std::nullopt,
          std::optional<QString> pendingPrice = std::nullopt, QuotationSocket *socket = nullptr);
     ~QuickTranscationPopup() override;
-    // Shows the closed-market notice for a next opening time; the app installs it.
-    static void setMarketClosedHandler(std::function<void(double nextOpenTime)> handler);
 
     CommonTranscationType transcationType() const { return m_submit->type; }
     QString margin() const { return m_margin; }
-    bool isSLOn() const { return m_isSLOn; }
-    bool isTPOn() const { return m_isTPOn; }
-
-    void didReceiveLatestRate(const LatestRateModel &model) override;
-    // Besides the header and the button, the stop rows' limits and expected results follow the live price.
-    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
 
     void updateSLTPPrices();
     void updateMargin();
@@ -45,35 +37,18 @@ public:
     void updatePendingCell();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    QWidget *rowOf(OrderVerdict verdict) const override;
 
 private:
     QuickTranscationPopup(const QString &symbolCode, CommonTranscationType type, QuotationSocket *socket);
-    void fitRows();
     void setupUI();
     void detailLoaded() override;
     void updateHeader() override;
     // Sets the stop rows up again; keepTypedText while the user types or changes the lots.
-    void updateRows(bool keepTypedText = false);
+    void updateRows(bool keepTypedText = false) override;
     void sideChanged(bool isBuy);
-    void switchChanged(bool stopLoss, bool on);
-    std::optional<QString> defaultStop(CommonSLTPType kind) const;
     void submit();
-    void refuse(OrderVerdict verdict);
 
-    QString m_margin = QStringLiteral("0");
-    QString m_freeMargin = QStringLiteral("0");
-    bool m_isSLOn = false;
-    bool m_isTPOn = false;
-
-    ScrollView *m_rowsView = nullptr;
-    QWidget *m_rows = nullptr;
     QuickTranscationPendingCell *m_pendingRow = nullptr;
     AmountAddOrMinusView *m_pendingView = nullptr;
-    QuickTranscationLotsCell *m_lotsRow = nullptr;
-    AmountAddOrMinusView *m_lotsView = nullptr;
-    QuickTranscationSLTPSwitchCell *m_stopLossCell = nullptr;
-    QuickTranscationSLTPSwitchCell *m_takeProfitCell = nullptr;
-    QLabel *m_totalL = nullptr;
-    QLabel *m_freeMarginL = nullptr;
 };

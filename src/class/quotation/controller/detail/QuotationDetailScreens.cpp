@@ -36,6 +36,22 @@ const OpenAlerts &openAlerts()
     return alertOpener();
 }
 
+MakeFollowList &followListMaker()
+{
+    static MakeFollowList make;
+    return make;
+}
+
+void setMakeFollowList(MakeFollowList make)
+{
+    followListMaker() = std::move(make);
+}
+
+const MakeFollowList &makeFollowList()
+{
+    return followListMaker();
+}
+
 const Hooks &hooks()
 {
     return installed();

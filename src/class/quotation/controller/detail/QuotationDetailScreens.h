@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class BasePagingChildViewController;
+class QWidget;
 class ViewController;
 
 // What the symbol detail screens need from the rest of the app, filled by the composition root. A hook left empty
@@ -31,6 +33,11 @@ QStringList missingHooks();
 using OpenAlerts = std::function<void(ViewController *from, const std::optional<QuotationSymbolModel> &symbol)>;
 void setOpenAlerts(OpenAlerts open);
 const OpenAlerts &openAlerts();
+
+// The copy-trading page of a symbol, the detail page's third segment (absent: an empty list).
+using MakeFollowList = std::function<BasePagingChildViewController *(const QString &symbolCode, QWidget *parent)>;
+void setMakeFollowList(MakeFollowList make);
+const MakeFollowList &makeFollowList();
 
 // The portrait detail page for a symbol code, and the landscape chart page.
 ViewController *makeDetail(const QString &symbolCode);

@@ -191,10 +191,13 @@ void QuotationDetailViewController::setupChildren()
         if (!top || !top->present(landscape, false))
             delete landscape;
     };
-    // The market-analysis and copy-trading pages of the symbol come with their own features; until then the
-    // segments show an empty list.
+    // The market-analysis and copy-trading pages of the symbol come with their own features; without one the
+    // segment shows an empty list.
     m_analysis = new BasePagingChildViewController(this);
-    m_follow = new BasePagingChildViewController(this);
+    const auto &makeFollow = QuotationDetailScreens::makeFollowList();
+    m_follow = makeFollow ? makeFollow(symbolCode, this) : nullptr;
+    if (!m_follow)
+        m_follow = new BasePagingChildViewController(this);
     controllers = {m_chart, m_analysis, m_follow};
     pager()->reloadData();
 }

@@ -1,0 +1,442 @@
+#include "FollowOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kDay = 24 * 3600 * 1000;
+
+QString money(double v)
+{
+    return QString::number(v, 'f', 2);
+}
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+int intParam(const SandboxRequest &r, const char *key, int fallback)
+{
+    bool ok = false;
+    const int value = r.params.value(QLatin1String(key)).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+} // namespace
+
+FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
+                                   TradeOperations::UserOf userOf)
+    : m_server(server)
+    , m_trade(trade)
+    , m_userOf(std::move(userOf))
+{
+    if (!m_userOf) {
+        m_userOf = [&api](const SandboxRequest &r) {
+            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
+        };
+    }
+    const QString images = server.baseUrl() + QStringLiteral("/sandbox/images/avatar-%1.jpg");
+    const struct
+    {
+        const char *id, *name;
+        int avatar, days;
+        double week, month;
+        int fans;
+    } people[] = {{"2001", "Aurora Vance", 1, 86, 18.4, 42.7, 1280},
+                  {"2002", "Kenji Moriyama", 2, 41, 12.9, 31.2, 954},
+                  {"2003", "Lena Hofmann", 3, 23, 9.6, 35.8, 611},
+                  {"2004", "Marco Bellini", 4, 12, 6.1, 14.3, 208},
+                  {"2005", "Sade Okafor", 1, 5, -2.4, 8.9, 57}};
+    for (const auto &p : people) {
+        m_masters.append(
+            Master{QLatin1String(p.id), QLatin1String(p.name), images.arg(p.avatar), p.days, p.week, p.month, p.fans});
+    }
+
+    on(
+        "GET", "/follow/master/masterRankingList",
+        [this](const SandboxRequest &r, const QString &) {
+            const bool month = r.params.value(QStringLiteral("rankingRequest")) == QLatin1String("MONTH");
+            const qint64 end = now();
+            return SandboxReply::envelope(
+                QJsonObject{{QStringLiteral("startTime"), double(end - (month ? 30 : 7) * kDay)},
+                            {QStringLiteral("endTime"), double(end)},
+                            {QStringLiteral("rankingList"), rankingList(month)}});
+        },
+        false);
+    on(
+        "GET", "/follow/master/masterInfo",
+        [this](const SandboxRequest &r, const QString &user) {
+            const QString id = r.params.value(QStringLiteral("masterUserId"));
+            const QJsonObject info = masterInfo(id, user);
+            return info.isEmpty() ? SandboxReply::error(400, QStringLiteral("No such master"))
+                                  : SandboxReply::envelope(info);
+        },
+        false);
+    on(
+        "GET", "/follow/order/orderListBySymbolCode",
+        [this](const SandboxRequest &r, const QString &) {
+            const QString code = r.params.value(QStringLiteral("symbolCode"));
+            QJsonArray list;
+            for (const Order &o : orders()) {
+                if (!o.closed && o.position.symbol == code)
+                    list.append(orderJson(o));
+            }
+            return page(r, list);
+        },
+        false);
+    on(
+        "GET", "/follow/order/masterOrderList",
+        [this](const SandboxRequest &r, const QString &) {
+            const QString id = r.params.value(QStringLiteral("masterUserId"));
+            const bool history = r.params.value(QStringLiteral("type")) == QLatin1String("HISTORY");
+            QJsonArray list;
+            for (const Order &o : orders()) {
+                if (o.masterId == id && o.closed == history)
+                    list.append(orderJson(o));
+            }
+            return page(r, list);
+        },
+        false);
+    on(
+        "GET", "/follow/order/orderDetail",
+        [this](const SandboxRequest &r, const QString &) {
+            const QString id = r.params.value(QStringLiteral("followOrderId"));
+            for (const Order &o : orders()) {
+                if (o.followOrderId == id)
+                    return SandboxReply::envelope(orderJson(o));
+            }
+            return SandboxReply::error(400, QStringLiteral("The order does not exist"));
+        },
+        false);
+    on(
+        "GET", "/follow/likeMaster/followList",
+        [this](const SandboxRequest &r, const QString &user) {
+            QJsonArray list;
+            for (const Master &m : m_masters) {
+                if (m_follows.value(user).contains(m.userId))
+                    list.append(QJsonObject{{QStringLiteral("masterId"), m.userId},
+                                            {QStringLiteral("master"), true},
+                                            {QStringLiteral("nickname"), m.nickname},
+                                            {QStringLiteral("profilePhoto"), m.photo},
+                                            {QStringLiteral("profitPercent"), QString::number(m.weekProfit)}});
+            }
+            return page(r, list);
+        },
+        true);
+    on(
+        "GET", "/follow/likeMaster/follow",
+        [this](const SandboxRequest &r, const QString &user) {
+            const QString id = r.params.value(QStringLiteral("masterUserId"));
+            if (!master(id))
+                return SandboxReply::error(400, QStringLiteral("No such master"));
+            // A form-encoded query carries a Boolean as 1 or 0.
+            const QString flag = r.params.value(QStringLiteral("followFlag"));
+            const bool follow = flag == QLatin1String("true") || flag == QLatin1String("1");
+            if (follow)
+                m_follows[user].insert(id);
+            else
+                m_follows[user].remove(id);
+            return SandboxReply{200, follow ? QStringLiteral("Followed") : QStringLiteral("Unfollowed"), QJsonValue()};
+        },
+        true);
+    on(
+        "POST", "/follow/order/mineOrder",
+        [this](const SandboxRequest &r, const QString &user) {
+            noteCopies(user);
+            QJsonArray list;
+            if (r.params.value(QStringLiteral("mineOrderType")) == QLatin1String("PUBLISH")) {
+                for (const Order &o : m_published.value(user))
+                    list.append(orderJson(o));
+            } else {
+                for (const QString &id : m_copies.value(user)) {
+                    for (const Order &o : orders()) {
+                        if (o.followOrderId == id)
+                            list.append(orderJson(o));
+                    }
+                }
+            }
+            return page(r, list);
+        },
+        true);
+    on(
+        "POST", "/follow/order/publishOrder",
+        [this](const SandboxRequest &r, const QString &user) {
+            const qint64 id = r.params.value(QStringLiteral("openOrderId")).toLongLong();
+            for (const TradeOperations::Position &p : m_trade.book(user).positions) {
+                if (p.orderId != id)
+                    continue;
+                Order o;
+                o.followOrderId = QStringLiteral("P%1").arg(id);
+                o.masterId = QStringLiteral("1001");
+                o.position = p;
+                m_published[user].prepend(o);
+                return SandboxReply{200, QStringLiteral("Successfully posted"), QJsonValue()};
+            }
+            return SandboxReply::error(400, QStringLiteral("The order does not exist"));
+        },
+        true);
+    on(
+        "GET", "/follow/master/beMasterHistory",
+        [this](const SandboxRequest &r, const QString &) {
+            const bool month = r.params.value(QStringLiteral("masterType")) == QLatin1String("MONTH");
+            QJsonArray list;
+            for (int ago = 1; ago <= 3; ++ago)
+                list.append(record(month, ago));
+            return page(r, list);
+        },
+        true);
+    on(
+        "GET", "/follow/master/masterAlternativeProgress",
+        [this](const SandboxRequest &, const QString &) {
+            return SandboxReply::envelope(QJsonArray{record(false, 0), record(true, 0)});
+        },
+        true);
+    on(
+        "GET", "/follow/master/mineProfitRankingInfo",
+        [](const SandboxRequest &, const QString &) {
+            return SandboxReply::envelope(QJsonObject{{QStringLiteral("closeCount"), 6},
+                                                      {QStringLiteral("date"), double(now())},
+                                                      {QStringLiteral("profit"), QStringLiteral("312.4")},
+                                                      {QStringLiteral("ranking"), 12},
+                                                      {QStringLiteral("tradeVolume"), 3}});
+        },
+        true);
+    on(
+        "GET", "/follow/master/masterEject",
+        [](const SandboxRequest &, const QString &) {
+            const qint64 t = now();
+            return SandboxReply::envelope(
+                QJsonObject{{QStringLiteral("weekRanking"), 3},
+                            {QStringLiteral("monthRanking"), 0},
+                            {QStringLiteral("weekStartTime"), QString::number(t - 7 * kDay)},
+                            {QStringLiteral("weekEndTime"), QString::number(t)},
+                            {QStringLiteral("monthStartTime"), QString::number(t - 30 * kDay)},
+                            {QStringLiteral("monthEndTime"), QString::number(t)},
+                            {QStringLiteral("volume"), QStringLiteral("0.5")}});
+        },
+        true);
+    // The demo user is a master: the trade settings show the switch that posts new orders.
+    on(
+        "GET", "/follow/master/mine",
+        [](const SandboxRequest &, const QString &) {
+            return SandboxReply::envelope(
+                QJsonObject{{QStringLiteral("autoFollowFlag"), false}, {QStringLiteral("master"), true}});
+        },
+        true);
+}
+
+void FollowOperations::on(const char *method, const char *path, Handler handler, bool needsUser)
+{
+    m_server.setHandler(QLatin1String(method), QLatin1String(path),
+                        [this, handler, needsUser](const SandboxRequest &r) {
+                            const QString user = m_userOf(r);
+                            if (needsUser && user.isEmpty())
+                                return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+                            return handler(r, user);
+                        });
+}
+
+const FollowOperations::Master *FollowOperations::master(const QString &userId) const
+{
+    for (const Master &m : m_masters) {
+        if (m.userId == userId)
+            return &m;
+    }
+    return nullptr;
+}
+
+const QList<FollowOperations::Order> &FollowOperations::orders()
+{
+    if (!m_orders.isEmpty())
+        return m_orders;
+    // Each master holds open orders a little away from today's prices and a closed one.
+    const QStringList symbols{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD"), QStringLiteral("BTCUSD"),
+                              QStringLiteral("US30")};
+    int n = 0;
+    for (const Master &m : m_masters) {
+        for (int k = 0; k < 3; ++k, ++n) {
+            const QString symbol = symbols.at((n + k) % symbols.size());
+            const auto q = m_trade.quote(symbol);
+            if (!q)
+                continue;
+            Order o;
+            o.followOrderId = QStringLiteral("F%1").arg(880001 + n);
+            o.masterId = m.userId;
+            TradeOperations::Position &p = o.position;
+            p.orderId = 9100001 + n;
+            p.symbol = symbol;
+            p.buy = n % 2 == 0;
+            p.volume = 0.1 * (1 + n % 3);
+            const double mid = (q->first + q->second) / 2;
+            p.openPrice = mid * (p.buy ? 0.9985 : 1.0015);
+            p.openTime = double(now() - (n + 1) * 5 * 3600 * 1000);
+            const double step = mid * 0.004;
+            const int scale = symbol == QLatin1String("EURUSD") ? 5 : 2;
+            if (n % 3 != 2) {
+                p.sl = QString::number(p.buy ? mid - step : mid + step, 'f', scale);
+                p.tp = QString::number(p.buy ? mid + step : mid - step, 'f', scale);
+            }
+            o.copiers = 3 + (n * 7) % 40;
+            o.closed = k == 2;
+            if (o.closed) {
+                o.closeProfit = std::round((p.buy ? 1 : -1) * (mid - p.openPrice) * 100 * p.volume) / 100;
+                o.bonus = 4.5 * (1 + n % 4);
+            }
+            m_orders.append(o);
+        }
+    }
+    return m_orders;
+}
+
+QJsonObject FollowOperations::orderJson(const Order &o) const
+{
+    const QJsonObject pos = m_trade.positionJson(o.position);
+    const auto q = m_trade.quote(o.position.symbol);
+    const int scale = pos.value(QStringLiteral("priceScale")).toInt();
+    const Master *m = master(o.masterId);
+    const double lots = o.position.volume;
+    return QJsonObject{
+        {QStringLiteral("followOrderId"), o.followOrderId},
+        {QStringLiteral("userId"), o.masterId},
+        {QStringLiteral("nickname"), m ? m->nickname : QStringLiteral("Trader %1").arg(o.masterId)},
+        {QStringLiteral("profilePhoto"), m ? m->photo : QString()},
+        {QStringLiteral("profitPercent"), m ? QString::number(m->weekProfit) : QString()},
+        {QStringLiteral("master"), m != nullptr},
+        {QStringLiteral("direction"), o.position.buy ? "BUY" : "SELL"},
+        {QStringLiteral("symbol"), o.position.symbol},
+        {QStringLiteral("openPrice"), pos.value(QStringLiteral("openPrice"))},
+        {QStringLiteral("openTime"), QString::number(qint64(o.position.openTime))},
+        {QStringLiteral("orderTime"), QString::number(qint64(o.position.openTime))},
+        {QStringLiteral("lastCloseTime"), o.closed ? QString::number(now() - kDay) : QString()},
+        {QStringLiteral("sl"), o.position.sl},
+        {QStringLiteral("tp"), o.position.tp},
+        {QStringLiteral("openVolume"), QString::number(lots)},
+        {QStringLiteral("surplusVolume"), o.closed ? QStringLiteral("0") : QString::number(lots)},
+        {QStringLiteral("alreadyCloseAll"), o.closed},
+        {QStringLiteral("totalCloseProfit"), o.closed ? money(o.closeProfit) : QString()},
+        {QStringLiteral("totalBonusProfit"), money(o.bonus)},
+        {QStringLiteral("followPeopleCount"), o.copiers},
+        {QStringLiteral("openMargin"), pos.value(QStringLiteral("margin"))},
+        {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
+        {QStringLiteral("askExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("bidExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("storage"), QStringLiteral("0")},
+        {QStringLiteral("commission"), QStringLiteral("0")},
+        {QStringLiteral("contractSize"), pos.value(QStringLiteral("contractSize"))},
+        {QStringLiteral("limitLevel"), 10},
+        {QStringLiteral("tickSize"), pos.value(QStringLiteral("tickSize"))},
+        {QStringLiteral("askPrice"), q ? QString::number(q->second, 'f', scale) : QString()},
+        {QStringLiteral("bidPrice"), q ? QString::number(q->first, 'f', scale) : QString()},
+        {QStringLiteral("tradeOpen"), true},
+        {QStringLiteral("nextOpenTime"), 0},
+        {QStringLiteral("profit"), pos.value(QStringLiteral("profit"))},
+    };
+}
+
+QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &user) const
+{
+    const Master *m = master(userId);
+    if (!m) {
+        // The user's own page: a master by the orders the user published.
+        if (user.isEmpty() || userId.isEmpty())
+            return {};
+        return QJsonObject{{QStringLiteral("master"), true},
+                           {QStringLiteral("nickname"), QStringLiteral("Demo")},
+                           {QStringLiteral("masterDays"), 9},
+                           {QStringLiteral("fansCount"), 14},
+                           {QStringLiteral("followPeopleCount"), 6},
+                           {QStringLiteral("publishOrderCount"), int(m_published.value(user).size())},
+                           {QStringLiteral("lastProfitPercent"), QStringLiteral("4.2")},
+                           {QStringLiteral("totalProfit"), QStringLiteral("312.4")},
+                           {QStringLiteral("lossProfit"), QStringLiteral("-85.1")},
+                           {QStringLiteral("userId"), userId}};
+    }
+    int copiers = 0, posts = 0;
+    for (const Order &o : m_orders) {
+        if (o.masterId == userId) {
+            copiers += o.copiers;
+            ++posts;
+        }
+    }
+    return QJsonObject{{QStringLiteral("followFlag"), m_follows.value(user).contains(userId)},
+                       {QStringLiteral("master"), true},
+                       {QStringLiteral("fansCount"), m->fans + (m_follows.value(user).contains(userId) ? 1 : 0)},
+                       {QStringLiteral("followPeopleCount"), copiers},
+                       {QStringLiteral("lastProfitPercent"), QString::number(m->weekProfit)},
+                       {QStringLiteral("lossProfit"), money(-m->fans / 10.0)},
+                       {QStringLiteral("masterDays"), m->masterDays},
+                       {QStringLiteral("nickname"), m->nickname},
+                       {QStringLiteral("profilePhoto"), m->photo},
+                       {QStringLiteral("publishOrderCount"), posts},
+                       {QStringLiteral("totalProfit"), money(m->monthProfit * 100)},
+                       {QStringLiteral("totalTradeCount"), posts * 4},
+                       {QStringLiteral("userId"), m->userId}};
+}
+
+QJsonArray FollowOperations::rankingList(bool month) const
+{
+    QList<Master> ranked = m_masters;
+    std::stable_sort(ranked.begin(), ranked.end(), [month](const Master &a, const Master &b) {
+        return (month ? a.monthProfit : a.weekProfit) > (month ? b.monthProfit : b.weekProfit);
+    });
+    QJsonArray list;
+    for (const Master &m : ranked)
+        list.append(
+            QJsonObject{{QStringLiteral("profilePhoto"), m.photo},
+                        {QStringLiteral("nickname"), m.nickname},
+                        {QStringLiteral("profitPercent"), QString::number(month ? m.monthProfit : m.weekProfit)},
+                        {QStringLiteral("masterDays"), QString::number(m.masterDays)},
+                        {QStringLiteral("userId"), m.userId}});
+    return list;
+}
+
+QJsonObject FollowOperations::record(bool month, int periodsAgo) const
+{
+    const qint64 length = (month ? 30 : 7) * kDay;
+    const qint64 end = now() - periodsAgo * length;
+    const bool current = periodsAgo == 0;
+    return QJsonObject{{QStringLiteral("startTime"), QString::number(end - length + 1000)},
+                       {QStringLiteral("endTime"), QString::number(end)},
+                       {QStringLiteral("closeCount"), current ? 4 : 12},
+                       {QStringLiteral("surplusCloseCount"), current ? 6 : 0},
+                       {QStringLiteral("volume"), current ? QStringLiteral("1.2") : QStringLiteral("5.5")},
+                       {QStringLiteral("surplusVolume"), current ? QStringLiteral("0.8") : QStringLiteral("0")},
+                       {QStringLiteral("profitRate"), current ? QStringLiteral("4.2") : QStringLiteral("11.5")},
+                       {QStringLiteral("surplusProfitRate"), current ? QStringLiteral("5.8") : QStringLiteral("0")},
+                       {QStringLiteral("profitLoss"), current ? QStringLiteral("312.4") : QStringLiteral("1234.5")},
+                       {QStringLiteral("surplusProfitLoss"), current ? QStringLiteral("187.6") : QStringLiteral("0")},
+                       {QStringLiteral("finalRanking"), current ? 0 : periodsAgo + 2}};
+}
+
+void FollowOperations::noteCopies(const QString &user)
+{
+    for (const TradeOperations::Position &p : m_trade.book(user).positions) {
+        if (p.copyId.isEmpty() || m_seenCopies[user].contains(p.orderId))
+            continue;
+        m_seenCopies[user].insert(p.orderId);
+        QStringList &copies = m_copies[user];
+        copies.removeAll(p.copyId);
+        copies.prepend(p.copyId);
+        for (Order &o : m_orders) {
+            if (o.followOrderId == p.copyId)
+                ++o.copiers;
+        }
+    }
+}
+
+SandboxReply FollowOperations::page(const SandboxRequest &r, const QJsonArray &all)
+{
+    const int size = std::min(intParam(r, "pageSize", 20), 100);
+    const int number = intParam(r, "pageNum", 1);
+    QJsonArray list;
+    for (qsizetype i = qsizetype(number - 1) * size; i < all.size() && list.size() < size; ++i)
+        list.append(all.at(i));
+    return SandboxReply::envelope(list);
+}

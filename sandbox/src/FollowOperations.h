@@ -1,0 +1,66 @@
+#pragma once
+
+#include "TradeOperations.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+// A small copy-trading desk: a few masters with avatars and their published orders, open ones valued at the
+// simulator's prices and closed ones, rankings per week and month, the masters each user follows, the orders each
+// user copied (through the order desk, which keeps their copy id) or published, and the user's own master page.
+class FollowOperations
+{
+public:
+    FollowOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
+                     TradeOperations::UserOf userOf = {});
+
+    struct Master
+    {
+        QString userId;
+        QString nickname;
+        QString photo;
+        int masterDays = 0;
+        double weekProfit = 0, monthProfit = 0;
+        int fans = 0;
+    };
+    struct Order
+    {
+        QString followOrderId;
+        QString masterId;
+        TradeOperations::Position position;
+        bool closed = false;
+        double closeProfit = 0;
+        double bonus = 0;
+        int copiers = 0;
+    };
+    const QList<Master> &masters() const { return m_masters; }
+    bool isFollowing(const QString &user, const QString &masterId) const
+    {
+        return m_follows.value(user).contains(masterId);
+    }
+    // The desk's orders, made at the prices of the first look.
+    const QList<Order> &orders();
+
+private:
+    using Handler = std::function<SandboxReply(const SandboxRequest &, const QString &user)>;
+    void on(const char *method, const char *path, Handler handler, bool needsUser);
+    const Master *master(const QString &userId) const;
+    QJsonObject orderJson(const Order &order) const;
+    QJsonObject masterInfo(const QString &userId, const QString &user) const;
+    QJsonArray rankingList(bool month) const;
+    QJsonObject record(bool month, int periodsAgo) const;
+    // Remembers the user's copied positions (kept after they close) and counts them as copiers.
+    void noteCopies(const QString &user);
+    static SandboxReply page(const SandboxRequest &request, const QJsonArray &all);
+
+    SandboxServer &m_server;
+    TradeOperations &m_trade;
+    TradeOperations::UserOf m_userOf;
+    QList<Master> m_masters;
+    QList<Order> m_orders;
+    QHash<QString, QSet<QString>> m_follows;   // user -> followed master ids
+    QHash<QString, QStringList> m_copies;      // user -> copied follow order ids, newest first
+    QHash<QString, QSet<qint64>> m_seenCopies; // user -> positions already counted
+    QHash<QString, QList<Order>> m_published;  // user -> the user's own published orders
+};

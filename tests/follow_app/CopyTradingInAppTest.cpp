@@ -1,0 +1,247 @@
+#include "FollowOperations.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/image/ImageView.h"
+#include "base/view/label/EdgeLabel.h"
+#include "base/view/paging/PagingView.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "class/follow/controller/FollowDetailViewController.h"
+#include "class/follow/controller/FollowNavigation.h"
+#include "class/follow/controller/FollowViewController.h"
+#include "class/follow/controller/GeniusInfoViewController.h"
+#include "class/follow/controller/GeniusRankingViewController.h"
+#include "class/follow/model/CopyFlow.h"
+#include "class/follow/popup/FollowPopup.h"
+#include "class/follow/view/FollowDetailView.h"
+#include "class/follow/view/FollowListCell.h"
+#include "class/follow/view/GeniusInfoHeaderView.h"
+#include "class/follow/view/GeniusRankingCell.h"
+#include "class/follow/view/GeniusRankingHeaderView.h"
+#include "class/transcation/popup/QuickTranscationLotsCell.h"
+#include "network/LinkQuery.h"
+#include "orderentry/OrderInAppFixture.h"
+#include "platform/Localization.h"
+#include "tool/segment/view/CommonSegmentViewForRank.h"
+
+#include <QPushButton>
+
+// Copy trading in the running app against the sandbox's copy-trading desk: the symbol page's masters, the copy
+// notice, the follow popup with the master's stops, the order in the user's book with its copy id; the detail
+// route; the ranking, a master's profile and following him.
+namespace {
+
+class CopyTradingInAppTest : public OrderInAppFixture
+{
+protected:
+    void SetUp() override
+    {
+        OrderInAppFixture::SetUp();
+        UserDefaults::standard().setBool(CopyFlow::kGeniusFollowAlertKey, false);
+    }
+    FollowOperations &desk() const { return OrderInAppFixture::desk->follow; }
+    // The desk's first open order of a symbol that carries stops.
+    FollowOperations::Order openOrderWithStops(const QString &symbol) const
+    {
+        for (const FollowOperations::Order &o : desk().orders()) {
+            if (!o.closed && o.position.symbol == symbol && !o.position.sl.isEmpty())
+                return o;
+        }
+        return {};
+    }
+    template <typename T> T *front() const
+    {
+        T *screen = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                screen = qobject_cast<T *>(CommonClass::topViewController());
+                return screen != nullptr;
+            },
+            5000);
+        return screen;
+    }
+    static FollowListCell *rowOf(TableView *table, const QString &followOrderId)
+    {
+        for (FollowListCell *cell : table->findChildren<FollowListCell *>()) {
+            if (cell->isVisible() && cell->model() && cell->model()->followOrderId == followOrderId)
+                return cell;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithItsStops)
+{
+    const FollowOperations::Order master = openOrderWithStops(QStringLiteral("EURUSD"));
+    ASSERT_FALSE(master.followOrderId.isEmpty());
+    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    // The third segment lists the symbol's master orders.
+    page->segmented()->selectItemAt(2);
+    auto *list = page->findChild<FollowViewController *>();
+    ASSERT_NE(list, nullptr);
+    FollowListCell *row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = rowOf(list->orv_table(), master.followOrderId)); }, 5000));
+    ASSERT_TRUE(settle());
+    Screenshots::save(wiring->window(), QStringLiteral("follow-symbol-masters"));
+    EXPECT_TRUE(row->followButton()->isVisible());
+    EXPECT_EQ(row->sltpView()->topLabel()->text(), master.position.sl + u'/' + master.position.tp);
+
+    // The first copy shows the notice; "Do not remind" goes on to the popup and is remembered.
+    tap(row->followButton());
+    auto *notice = arrived<AlertActionPopupView>();
+    ASSERT_NE(notice, nullptr);
+    Screenshots::save(wiring->window(), QStringLiteral("follow-copy-notice"));
+    QList<KitButton *> buttons = notice->findChildren<KitButton *>();
+    auto declined = std::find_if(buttons.begin(), buttons.end(), [](KitButton *b) {
+        return b->title() == localized(QStringLiteral("Btn_No_Nore_Tip"));
+    });
+    ASSERT_NE(declined, buttons.end());
+    tap(*declined);
+    FollowPopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = arrived<FollowPopup>(200);
+            return popup && popup->actionButton()->title().contains(u'.');
+        },
+        5000));
+    EXPECT_TRUE(UserDefaults::standard().boolValue(CopyFlow::kGeniusFollowAlertKey));
+    EXPECT_EQ(popup->followOrderId(), master.followOrderId);
+    // The master's stops are copied as offered: switched on, his levels in the rows.
+    EXPECT_TRUE(popup->isSLOn());
+    EXPECT_TRUE(popup->isTPOn());
+    EXPECT_EQ(popup->stopLossCell()->amountView()->field()->text(), master.position.sl);
+    EXPECT_EQ(popup->takeProfitCell()->amountView()->field()->text(), master.position.tp);
+    EXPECT_EQ(popup->submitModel().lots, std::optional<QString>(QString::number(master.position.volume)));
+    Screenshots::save(wiring->window(), QStringLiteral("follow-popup"));
+
+    tap(popup->actionButton());
+    ASSERT_TRUE(gone<FollowPopup>());
+    dismissDeal();
+    // The order went through the order desk with the master order as its copy id and the master's stops.
+    ASSERT_EQ(book().positions.size(), 1);
+    const TradeOperations::Position &copied = book().positions.first();
+    EXPECT_EQ(copied.copyId, master.followOrderId);
+    EXPECT_EQ(copied.buy, master.position.buy);
+    EXPECT_EQ(copied.sl, master.position.sl);
+    EXPECT_EQ(copied.tp, master.position.tp);
+    reloadPositions();
+    EXPECT_TRUE(managed(copied.orderId).has_value()) << "the copy shows in the user's positions";
+    Screenshots::save(wiring->window(), QStringLiteral("follow-copied-in-positions"));
+}
+
+TEST_F(CopyTradingInAppTest, TheSendButtonChecksLotsThenTakeProfitThenStopLoss)
+{
+    UserDefaults::standard().setBool(CopyFlow::kGeniusFollowAlertKey, true);
+    const FollowOperations::Order master = openOrderWithStops(QStringLiteral("EURUSD"));
+    FollowListModel order = *JsonModel::fromJson<FollowListModel>(QJsonObject{{"followOrderId", master.followOrderId},
+                                                                              {"symbol", "EURUSD"},
+                                                                              {"direction", "SELL"},
+                                                                              {"openVolume", "0.015"},
+                                                                              {"sl", "0.5"},
+                                                                              {"tp", "9"}});
+    FollowNavigation::startCopyOrder(order);
+    FollowPopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = arrived<FollowPopup>(200);
+            return popup && popup->actionButton()->title().contains(u'.');
+        },
+        5000));
+    struct Step
+    {
+        const char *label;
+        std::function<void()> fix;
+        const char *toastKey;
+    };
+    const Step steps[] = {
+        {"lots off the step", [] {}, "Deal_InvalidLots"},
+        {"take profit on the wrong side", [&] { type(popup->lotsCell()->amountView(), QStringLiteral("0.02")); },
+         "Deal_InvalidTakeProfit"},
+        {"stop loss on the wrong side", [&] { tap(popup->takeProfitCell()->switchView()->button()); },
+         "Deal_InvalidStopLoss"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        step.fix();
+        tap(popup->actionButton());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return toastText() == localized(QLatin1String(step.toastKey)); }, 2000))
+            << toastText().toStdString();
+        EXPECT_TRUE(popup->isVisible()) << "nothing is sent";
+    }
+    EXPECT_TRUE(book().positions.isEmpty());
+    popup->closeTapped();
+    ASSERT_TRUE(gone<FollowPopup>());
+}
+
+TEST_F(CopyTradingInAppTest, TheDetailRouteShowsTheOrderAndOffersCopyOnlyWhileItIsOpen)
+{
+    const FollowOperations::Order open = openOrderWithStops(QStringLiteral("XAUUSD"));
+    FollowOperations::Order closed;
+    for (const FollowOperations::Order &o : desk().orders()) {
+        if (o.closed)
+            closed = o;
+    }
+    ASSERT_FALSE(closed.followOrderId.isEmpty());
+    Router::openType(RouterType::follow, LinkQuery::pair(QStringLiteral("followOrderId"), open.followOrderId));
+    auto *detail = front<FollowDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->card() != nullptr; }, 5000));
+    ASSERT_NE(detail->copyButton(), nullptr);
+    EXPECT_TRUE(detail->copyButton()->isVisible());
+    ASSERT_TRUE(settle());
+    Screenshots::save(wiring->window(), QStringLiteral("follow-detail"));
+    // The card's current price follows the market.
+    const QString before = detail->card()->currentPriceView()->topLabel()->text();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return detail->card()->currentPriceView()->topLabel()->text() != before; }, 8000));
+
+    Router::openType(RouterType::follow, LinkQuery::pair(QStringLiteral("followOrderId"), closed.followOrderId));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *screen = qobject_cast<FollowDetailViewController *>(CommonClass::topViewController());
+            return screen && screen != detail && screen->card();
+        },
+        5000));
+    EXPECT_EQ(front<FollowDetailViewController>()->copyButton(), nullptr) << "nothing left to copy";
+}
+
+TEST_F(CopyTradingInAppTest, RankingLeadsToAMasterWhomTheUserFollowsAndUnfollows)
+{
+    Router::openType(RouterType::rank, QStringLiteral("type=master"));
+    auto *ranking = front<GeniusRankingViewController>();
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ranking->ranking().has_value(); }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(ranking->header()->isVisible());
+    EXPECT_EQ(ranking->orv_datas().size(), desk().masters().size() - 3);
+    Screenshots::save(wiring->window(), QStringLiteral("follow-ranking-week"));
+
+    // Monthly: the period is the reply's; the podium's first place opens with it.
+    tap(ranking->rankSegment()->buttons().at(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ranking->type() == CommonRankingType::month; }, 5000));
+    ASSERT_TRUE(settle());
+    Screenshots::save(wiring->window(), QStringLiteral("follow-ranking-month"));
+    const QString first = ranking->ranking()->rankingList.first().userId;
+    tap(ranking->header()->place(0));
+    auto *profile = front<GeniusInfoViewController>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(profile->model.has_value());
+    EXPECT_EQ(profile->model->geniusId, first);
+    EXPECT_EQ(profile->model->masterType, std::optional<CommonRankingType>(CommonRankingType::month));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile->infoHeader() != nullptr; }, 5000));
+    ASSERT_TRUE(settle());
+    Screenshots::save(wiring->window(), QStringLiteral("follow-master-profile"));
+
+    KitButton *follow = profile->infoHeader()->followButton();
+    ASSERT_NE(follow, nullptr);
+    tap(follow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile->info()->followFlag; }, 5000));
+    EXPECT_EQ(follow->title(), localized(QStringLiteral("Genius_Info_Focused")));
+    EXPECT_TRUE(desk().isFollowing(MarketOperations::demoUser(), first)) << "the broker keeps the follow";
+    Screenshots::save(wiring->window(), QStringLiteral("follow-master-followed"));
+    tap(follow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->info()->followFlag; }, 5000));
+    EXPECT_FALSE(desk().isFollowing(MarketOperations::demoUser(), first));
+    EXPECT_TRUE(follow->title().endsWith(localized(QStringLiteral("Genius_Info_FocusOn"))));
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "base/view/KitButton.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "class/follow/view/FollowListCell.h"
+#include "class/follow/view/GeniusRankInfoView.h"
+#include "class/follow/view/ProfitRankInfoView.h"
+#include "network/socket/QuotationSocket.h"
+#include "support/QStringPrinter.h"
+#include "tool/session/UserSession.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+// The copy-trading rows and cards as a user sees them.
+namespace {
+
+class SignedIn : public UserSession
+{
+public:
+    QString token() const override { return QStringLiteral("t"); }
+    std::optional<SessionUser> user() const override { return SessionUser{QStringLiteral("1001")}; }
+};
+
+FollowListModel order(QJsonObject changes = {})
+{
+    QJsonObject json{{"followOrderId", "F1"},
+                     {"userId", "7"},
+                     {"symbol", "EURUSD"},
+                     {"direction", "SELL"},
+                     {"profitCurrency", "USD"},
+                     {"askPrice", "1.1002"},
+                     {"bidPrice", "1.1"},
+                     {"openPrice", "1.1010"},
+                     {"surplusVolume", "1"},
+                     {"openVolume", "2"},
+                     {"contractSize", "100000"},
+                     {"askExchangeRate", "1"},
+                     {"bidExchangeRate", "1"},
+                     {"master", true},
+                     {"profitPercent", "12.5"},
+                     {"sl", "1.2"},
+                     {"tp", ""},
+                     {"totalCloseProfit", "-3"},
+                     {"tradeOpen", true}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        json.insert(it.key(), it.value());
+    FollowListModel m = *JsonModel::fromJson<FollowListModel>(json);
+    m.didDecode();
+    return m;
+}
+
+class FollowViewsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { UserSession::setShared(std::make_unique<SignedIn>()); }
+    void TearDown() override { UserSession::setShared(nullptr); }
+};
+
+TEST_F(FollowViewsTest, RowOffersCopyOnlyOnOthersOpenOrders)
+{
+    struct Case
+    {
+        const char *label;
+        QJsonObject changes;
+        bool inFollowed;
+        bool copy;
+    };
+    for (const Case &c : {Case{"another master's order", {}, false, true},
+                          Case{"the user's own order", {{"userId", "1001"}}, false, false},
+                          Case{"an order the user copied", {}, true, false},
+                          Case{"a fully closed order", {{"alreadyCloseAll", true}}, false, false}}) {
+        SCOPED_TRACE(c.label);
+        FollowListCell cell;
+        cell.setupIfNeeded();
+        cell.isInFollowed = c.inFollowed;
+        cell.setModel(order(c.changes));
+        EXPECT_EQ(!cell.followButton()->isHidden(), c.copy);
+    }
+}
+
+TEST_F(FollowViewsTest, RowShowsTheOrdersFiguresAndFollowsItsProfitCurrency)
+{
+    FollowListCell cell;
+    cell.setupIfNeeded();
+    cell.setModel(order());
+    EXPECT_EQ(cell.profitView()->topLabel()->text(), "+$80.00");
+    EXPECT_EQ(cell.sltpView()->topLabel()->text(), "1.2/--");
+    EXPECT_EQ(cell.lotsView()->topLabel()->text(), "1");
+    // A rate named like the symbol is another pair; the profit currency's rate moves the profit at once.
+    cell.didReceiveLatestRate(LatestRateModel{"EURUSD", "2", "2"});
+    EXPECT_EQ(cell.profitView()->topLabel()->text(), "+$80.00");
+    cell.didReceiveLatestRate(LatestRateModel{"USD", "1.5", "1.5"});
+    EXPECT_EQ(cell.profitView()->topLabel()->text(), "+$120.00");
+
+    cell.setModel(order({{"master", false}, {"alreadyCloseAll", true}}));
+    EXPECT_EQ(cell.profitRateLabel()->text(), "ROI: --");
+    EXPECT_EQ(cell.lotsView()->topLabel()->text(), "2");
+    EXPECT_EQ(cell.profitView()->topLabel()->text(), "-$3.00");
+    cell.didReceiveLatestQuotation(LatestQuotationModel{"EURUSD", 0, "1.2", "1.2"});
+    EXPECT_EQ(cell.model()->currentPrice, "1.1002") << "a closed order follows nothing";
+}
+
+TEST_F(FollowViewsTest, ProfitRankCardShowsTheEntrysDateAndPlace)
+{
+    ProfitRankInfoView card;
+    EXPECT_EQ(card.profitView()->topLabel()->text(), "+$0");
+    StatisticsProfitRankingInfoModel entry;
+    entry.ranking = 12;
+    entry.closeCount = 10000;
+    entry.date = double(QDateTime(QDate(2024, 3, 7), QTime(12, 0)).toMSecsSinceEpoch());
+    card.setStatistics(entry);
+    EXPECT_EQ(card.titleLabel()->text(), "Profit rankings 3/07") << "the entry's date, not the device's";
+    EXPECT_EQ(card.profitView()->topLabel()->text(), "--") << "an empty profit is no +$";
+    EXPECT_EQ(card.closeView()->topLabel()->text(), "10000");
+    EXPECT_TRUE(card.rankingLabel()->text().contains(QStringLiteral(">12</span>")));
+    card.setStatistics(std::nullopt);
+    EXPECT_EQ(card.closeView()->topLabel()->text(), "10000");
+}
+
+TEST_F(FollowViewsTest, RecordCardGrowsWithItsRows)
+{
+    GeniusRecordModel record;
+    record.surplusCloseCount = 3;
+    GeniusRankInfoView card(record);
+    ASSERT_EQ(card.rows().size(), 4);
+    EXPECT_EQ(card.rows().at(0)->rightLabel()->text(), "3 times left");
+    record.volume = QString(400, u'9');
+    GeniusRankInfoView tall(record);
+    EXPECT_GT(tall.height(), card.height()) << "a long text wraps and makes its row taller";
+}
+
+} // namespace
