@@ -1,6 +1,7 @@
 #include "EngineViewController.h"
 
 #include "base/navigation/NavigationController.h"
+#include "platform/AppConfig.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/MethodChannel.h"
 #include "tool/pagehost/ui/Orvantel.h"
@@ -55,6 +56,8 @@ EngineViewController::EngineViewController(const QString &initialRoute, QWidget 
     m_host.context = this;
     m_host.invokeMethod = &EngineViewController::invokeMethod;
     m_host.popPage = &EngineViewController::popPage;
+    // The module calls the same API server as the app.
+    QCoreApplication::instance()->setProperty("orv.apiBase", AppConfig::shared().apiBase());
     m_pageView = PageModuleLoader::shared().createPage(initialRoute, &m_host);
     if (m_pageView) {
         auto *layout = new QVBoxLayout(this);
