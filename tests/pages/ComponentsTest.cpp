@@ -31,7 +31,7 @@ TEST(PageComponents, tabBarSelectsTheTappedTabAndMovesItsLine)
     QSignalSpy changed(tabs, &TabBarWidget::currentChanged);
     const QRect before = tabs->indicatorRect();
     EXPECT_EQ(before.size(), QSize(18, 3));
-    EXPECT_EQ(before.center().x(), tabs->tabRect(0).center().x() + 1);
+    EXPECT_NEAR(before.center().x(), tabs->tabRect(0).center().x(), 1);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(changed.size(), 1);

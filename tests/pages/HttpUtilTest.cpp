@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(), 0);
+        http = std::make_unique<HttpUtil>(&channel, &loading, server.baseUrl());
         host.answers.insert(QStringLiteral("getToken"), [this](const QJsonObject &) {
             return FakeHost::Answer{ORV_REPLY_SUCCESS, token};
         });
@@ -39,13 +40,13 @@ protected:
         host.answers.insert(QStringLiteral("openPage"), [](const QJsonObject &) {
             return FakeHost::Answer{ORV_REPLY_SUCCESS, std::nullopt};
         });
-        http.setTimeoutMs(2000);
+        http->setTimeoutMs(2000);
     }
 
     ResultData run(const QString &path, const QString &method, const HttpUtil::Options &options = {})
     {
         std::optional<ResultData> result;
-        http.request(path, method, options, [&](const ResultData &r) { result = r; });
+        http->request(path, method, options, [&](const ResultData &r) { result = r; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
         return result.value_or(ResultData{});
     }
@@ -67,7 +68,7 @@ protected:
     OrvPageHost table = host.table();
     PlatformChannel channel{table};
     LoadingCounter loading;
-    HttpUtil http{&channel, &loading, server.baseUrl()};
+    std::unique_ptr<HttpUtil> http;
     QString token = QStringLiteral("tok-1");
     bool encrypts = true;
     QList<SandboxRequest> seen;
@@ -177,8 +178,8 @@ TEST_F(HttpUtilTest, theLoadingOverlayStaysWhileAnyRequestRuns)
     QSignalSpy changes(&loading, &LoadingCounter::showingChanged);
     bool slowDone = false;
     bool fastDone = false;
-    http.request(QStringLiteral("/slow"), QStringLiteral("get"), {}, [&](const ResultData &) { slowDone = true; });
-    http.request(QStringLiteral("/fast"), QStringLiteral("get"), {}, [&](const ResultData &) { fastDone = true; });
+    http->request(QStringLiteral("/slow"), QStringLiteral("get"), {}, [&](const ResultData &) { slowDone = true; });
+    http->request(QStringLiteral("/fast"), QStringLiteral("get"), {}, [&](const ResultData &) { fastDone = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fastDone; }, 5000));
     EXPECT_FALSE(slowDone);
     EXPECT_TRUE(loading.isShowing());
@@ -189,7 +190,7 @@ TEST_F(HttpUtilTest, theLoadingOverlayStaysWhileAnyRequestRuns)
 
 TEST_F(HttpUtilTest, timeOutAnswersRequestErrorAndHidesTheOverlay)
 {
-    http.setTimeoutMs(200);
+    http->setTimeoutMs(200);
     SandboxReply slow;
     slow.delayMs = 1500;
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/slow"), [slow](const SandboxRequest &) { return slow; });
