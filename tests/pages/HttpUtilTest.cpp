@@ -35,7 +35,8 @@ protected:
             const QJsonObject params = args.value(QStringLiteral("params")).toObject();
             return FakeHost::Answer{
                 ORV_REPLY_SUCCESS,
-                QStringLiteral("{\"data\":\"enc:%1\",\"stamp\":7}").arg(params.value(QStringLiteral("a")).toString())};
+                QStringLiteral("{\"data\":\"enc-%1\",\"stamp\":7}")
+                    .arg(QString::fromLatin1(params.value(QStringLiteral("a")).toString().toUtf8().toBase64()))};
         });
         host.answers.insert(QStringLiteral("openPage"), [](const QJsonObject &) {
             return FakeHost::Answer{ORV_REPLY_SUCCESS, std::nullopt};
@@ -138,7 +139,7 @@ TEST_F(HttpUtilTest, headersQueryAndEncryptedBody)
     EXPECT_EQ(request.headers.value(QStringLiteral("generalparam")), QByteArray("{\"locale\":\"en\"}"));
     EXPECT_EQ(request.query.queryItemValue(QStringLiteral("pageNo")), QStringLiteral("1"));
     EXPECT_FALSE(request.body.contains("secret"));
-    EXPECT_TRUE(request.body.contains("data=enc%3Asecret"));
+    EXPECT_TRUE(request.body.contains("data=enc-c2VjcmV0"));
     EXPECT_TRUE(request.body.contains("stamp=7"));
     EXPECT_EQ(host.methods(), (QStringList{QStringLiteral("getToken"), QStringLiteral("getGeneralHeader"),
                                            QStringLiteral("encryptParams")}));
