@@ -17,6 +17,7 @@ HtmlPage::HtmlPage(ModuleContext *context, const QVariantMap &arguments, QWidget
     m_text->setOpenLinks(false);
     m_text->setOpenExternalLinks(false);
     m_text->setFrameShape(QFrame::NoFrame);
+    m_text->document()->setDocumentMargin(16);
     QStringList fragments;
     for (const QVariant &fragment : arguments.value(QStringLiteral("htmlList")).toList())
         fragments.append(fragment.toString());
