@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/base/get/BaseGetPageController.h"
+
 #include <QWidget>
 
 class QVBoxLayout;
@@ -17,6 +19,8 @@ class ModulePage : public QWidget
 public:
     ModulePage(ModuleContext *context, const QString &titleKey, QWidget *parent = nullptr);
     TitleBar *titleBar() const { return m_titleBar; }
+    // The controllers the page's route registers; they end with the page.
+    ControllerRegistry &controllers() { return m_controllers; }
 
 protected:
     QVBoxLayout *content() const { return m_content; }
@@ -29,6 +33,7 @@ private:
     QString m_titleKey;
     TitleBar *m_titleBar;
     QVBoxLayout *m_content;
+    ControllerRegistry m_controllers;
 };
 
 } // namespace lumen
