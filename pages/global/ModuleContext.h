@@ -24,6 +24,9 @@ public:
     LoadingCounter *loading() const { return m_loading; }
     Locale locale() const { return m_locale; }
     void setLocale(const Locale &locale);
+    // The height of the status bar above the page's title bar.
+    int safeAreaTop() const { return m_safeAreaTop; }
+    void setSafeAreaTop(int top) { m_safeAreaTop = top; }
 
     QString tr(const QString &key) const;
     QString tr(const QString &key, const QStringList &values) const;
@@ -39,6 +42,7 @@ private:
     LoadingCounter *m_loading;
     HttpUtil *m_http;
     Locale m_locale{QStringLiteral("en"), QStringLiteral("US")};
+    int m_safeAreaTop = 0;
 };
 
 } // namespace lumen

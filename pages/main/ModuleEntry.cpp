@@ -18,6 +18,7 @@ __attribute__((visibility("default"))) void *orv_page_module_create_page(const c
         return nullptr;
     // The app lends its API base (a deployment setting) with the page; the module calls the same server.
     const QString apiBase = QCoreApplication::instance()->property("orv.apiBase").toString();
-    return new lumen::ModuleRoot(QString::fromUtf8(initialRoute ? initialRoute : "/"), *host, apiBase);
+    const int safeAreaTop = QCoreApplication::instance()->property("orv.safeAreaTop").toInt();
+    return new lumen::ModuleRoot(QString::fromUtf8(initialRoute ? initialRoute : "/"), *host, apiBase, safeAreaTop);
 }
 }

@@ -16,7 +16,8 @@ Q_LOGGING_CATEGORY(lumenRoutes, "lumen.routes")
 
 namespace lumen {
 
-ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, const QString &apiBase, QWidget *parent)
+ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, const QString &apiBase, int safeAreaTop,
+                       QWidget *parent)
     : QWidget(parent)
     , m_context(new ModuleContext(host, apiBase, this))
     , m_stack(new QStackedLayout(this))
@@ -28,6 +29,7 @@ ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, con
     pal.setColor(QPalette::Window, AppTheme::color(AppTheme::background));
     setPalette(pal);
     m_stack->setContentsMargins(0, 0, 0, 0);
+    m_context->setSafeAreaTop(safeAreaTop);
 
     // The shared loading box: one overlay for every request that asked for it.
     m_loading->setObjectName(QStringLiteral("lumenLoading"));

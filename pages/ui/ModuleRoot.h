@@ -21,7 +21,8 @@ class ModuleRoot : public QWidget
 {
     Q_OBJECT
 public:
-    ModuleRoot(const QString &initialRoute, const OrvPageHost &host, const QString &apiBase, QWidget *parent = nullptr);
+    ModuleRoot(const QString &initialRoute, const OrvPageHost &host, const QString &apiBase, int safeAreaTop = 0,
+               QWidget *parent = nullptr);
 
     ModuleContext *context() const { return m_context; }
     // Opens the address inside the module when it is one of its pages, else through the app.

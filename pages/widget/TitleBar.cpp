@@ -103,6 +103,12 @@ void TitleBar::paintEvent(QPaintEvent *)
         m_title->setText(elided);
 }
 
+void TitleBar::setTopInset(int inset)
+{
+    layout()->setContentsMargins(0, inset, 0, 0);
+    setFixedHeight(42 + inset);
+}
+
 bool TitleBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease)

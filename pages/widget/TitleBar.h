@@ -17,6 +17,8 @@ public:
              QWidget *parent = nullptr);
     void setTitle(const QString &title);
     QString title() const;
+    // Room above the bar's content, in the bar's colour (the status bar area).
+    void setTopInset(int inset);
     QAbstractButton *backButton() const { return m_back; }
 
 Q_SIGNALS:

@@ -19,6 +19,7 @@ ModulePage::ModulePage(ModuleContext *context, const QString &titleKey, QWidget 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_titleBar->setTopInset(context->safeAreaTop());
     layout->addWidget(m_titleBar);
     layout->addLayout(m_content, 1);
     connect(m_titleBar, &TitleBar::backTapped, this, [this] {
