@@ -9,9 +9,11 @@
 #include "class/login/controller/LoginWithEmailViewController.h"
 #include "class/login/manager/UserManager.h"
 #include "network/LinkQuery.h"
+#include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "support/Screenshots.h"
+#include "tool/pagehost/ui/EngineViewController.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -27,7 +29,7 @@ enum class Shows {
     popup,       // this popup is shown
     tab,         // this tab is selected, with this screen in front
     toast,       // this text shows as a toast
-    pageMissing, // an embedded page: the page module is not built yet, the user is told so
+    modulePage,  // this embedded page opens on a pushed screen of its own, with the page module's root
     notBuiltYet, // the screen is not built yet: the route logs that, nothing is pushed
     nothing,     // the route shows nothing by design (or for a signed-in user)
 };
@@ -47,7 +49,7 @@ const Row routeTable[] = {
     {RouterType::login, "", Shows::nothing, ""},
     {RouterType::register_, "", Shows::nothing, ""},
     {RouterType::setting, "", Shows::screen, "SettingViewController"},
-    {RouterType::feedback, "", Shows::pageMissing, ""},
+    {RouterType::feedback, "", Shows::modulePage, "/app/feedback"},
     {RouterType::language, "", Shows::screen, "LanguageSettingViewController"},
     {RouterType::aboutus, "", Shows::screen, "AboutUsViewController"},
     {RouterType::service, "", Shows::screen, "ServiceListViewController"},
@@ -56,10 +58,10 @@ const Row routeTable[] = {
     {RouterType::setpwd, "", Shows::screen, "EditPwdViewController"},
     {RouterType::mt5, "", Shows::screen, "MetaTrader5ViewController"},
     {RouterType::mt5pwd, "", Shows::screen, "EditPwdViewController"},
-    {RouterType::msgcenter, "", Shows::pageMissing, ""},
-    {RouterType::msglist, "", Shows::pageMissing, ""},
-    {RouterType::msgnotice, "", Shows::pageMissing, ""},
-    {RouterType::msgdetail, "", Shows::pageMissing, ""},
+    {RouterType::msgcenter, "", Shows::modulePage, "/message/center"},
+    {RouterType::msglist, "", Shows::modulePage, "/message/center"},
+    {RouterType::msgnotice, "", Shows::modulePage, "/message/center"},
+    {RouterType::msgdetail, "", Shows::modulePage, "/message/center"},
     {RouterType::quodetail, "symbolCode=EURUSD", Shows::screen, "QuotationDetailViewController"},
     {RouterType::quoadd, "", Shows::screen, "QuotationAddWatchViewController"},
     {RouterType::recharge, "", Shows::screen, "FirstDepositViewController"},
@@ -80,15 +82,15 @@ const Row routeTable[] = {
     {RouterType::signin, "", Shows::notBuiltYet, "SignInViewController"},
     {RouterType::voutrade, "", Shows::popup, "VoucherSheetView"},
     {RouterType::toast, "toast=Saved", Shows::toast, "Saved"},
-    {RouterType::rank, "", Shows::pageMissing, ""},
+    {RouterType::rank, "", Shows::modulePage, "/app/master/ranking"},
     {RouterType::rank, "type=master", Shows::screen, "GeniusRankingViewController"},
     {RouterType::floating, "", Shows::screen, "FloatingWindowViewController"},
-    {RouterType::statistics, "", Shows::pageMissing, ""},
+    {RouterType::statistics, "", Shows::modulePage, "/app/mine/statistics"},
     {RouterType::task, "", Shows::notBuiltYet, "TaskViewController"},
     {RouterType::pointsMall, "", Shows::screen, "IntegralMallViewController"},
     {RouterType::redpackage, "", Shows::screen, "RedPackageViewController"},
-    {RouterType::msgBonus, "", Shows::pageMissing, ""},
-    {RouterType::invite, "", Shows::pageMissing, ""},
+    {RouterType::msgBonus, "", Shows::modulePage, "/app/message/bonus"},
+    {RouterType::invite, "", Shows::modulePage, "/app/invite/home"},
     {RouterType::geniusInfo, "geniusId=2001&masterType=WEEK", Shows::screen, "GeniusInfoViewController"},
     {RouterType::geniusInfo, "geniusId=7%26x%3D1", Shows::nothing, ""},
     {RouterType::myGeniusOrder, "", Shows::screen, "GeniusMyOrderViewController"},
@@ -106,6 +108,8 @@ protected:
     void SetUp() override
     {
         AppSandbox::SetUp();
+        // The page module built with the app, as the program finds it beside itself.
+        AppConfig::shared().setValue(QStringLiteral("pagemodule/path"), QStringLiteral(ORV_PAGE_MODULE));
         Logger::setSink([](LogLevel, const QString &line) { logLines().append(line); });
     }
     void TearDown() override
@@ -180,10 +184,17 @@ protected:
             EXPECT_EQ(shownToasts(), QStringList{what});
             EXPECT_EQ(home->viewControllers().size(), 1u);
             break;
-        case Shows::pageMissing:
-            EXPECT_EQ(shownToasts(), QStringList{localized(QStringLiteral("Msg_PageUnavailable"))});
-            EXPECT_EQ(home->viewControllers().size(), 1u);
+        case Shows::modulePage: {
+            ASSERT_EQ(home->viewControllers().size(), 2u);
+            auto *engine = qobject_cast<EngineViewController *>(CommonClass::topViewController());
+            ASSERT_NE(engine, nullptr);
+            EXPECT_EQ(engine->initialRoute(), what);
+            ASSERT_NE(engine->pageView(), nullptr);
+            EXPECT_EQ(engine->pageView()->objectName(), QStringLiteral("lumenRoot")) << "the real page module";
+            EXPECT_TRUE(shownToasts().isEmpty());
+            Screenshots::save(wiring->window(), QStringLiteral("app-route-") + name);
             break;
+        }
         case Shows::notBuiltYet:
             EXPECT_TRUE(loggedMissing(what)) << logLines().join(u'\n').toStdString();
             EXPECT_EQ(home->viewControllers().size(), 1u);
@@ -228,7 +239,7 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
         // Entry checks ask the broker first; everything else acts at once.
         if (row.shows == Shows::notBuiltYet)
             (void)QTest::qWaitFor([&] { return loggedMissing(what); }, 3000); // checked below
-        if (row.shows == Shows::screen)
+        if (row.shows == Shows::screen || row.shows == Shows::modulePage)
             (void)QTest::qWaitFor([&] { return home->viewControllers().size() > 1; }, 3000); // checked below
         ASSERT_TRUE(settle());
 
@@ -307,8 +318,8 @@ TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
                     return home->viewControllers().size() == 2u &&
                            QLatin1String(CommonClass::topViewController()->metaObject()->className()) ==
                                QLatin1String(row.what);
-                case Shows::pageMissing:
-                    return !shownToasts().isEmpty();
+                case Shows::modulePage:
+                    return home->viewControllers().size() == 2u;
                 case Shows::notBuiltYet:
                     return loggedMissing(QLatin1String(row.what));
                 case Shows::popup:

@@ -260,6 +260,17 @@ TEST_F(OrvantelChannelTest, MissingDataIsAnEmptyText)
     EXPECT_EQ(call(page, QStringLiteral("getTheme"), QStringLiteral("null")).value, QStringLiteral("LIGHT"));
 }
 
+TEST_F(OrvantelChannelTest, PagesSeeOnlyWhoTheUserIs)
+{
+    user = QStringLiteral("{\"id\":\"7\",\"nickname\":\"Ann\",\"profilePhoto\":\"https://x.example/a.png\","
+                          "\"identifacationNo\":\"X123\",\"documentNo\":\"D9\",\"mobile\":\"86-138\","
+                          "\"email\":\"a@x.example\",\"name\":\"Ann Lee\"}");
+    QWidget *page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(call(page, QStringLiteral("getUserInfo"), QStringLiteral("null")).value,
+              QStringLiteral("{\"id\":\"7\",\"nickname\":\"Ann\",\"profilePhoto\":\"https://x.example/a.png\"}"));
+}
+
 TEST_F(OrvantelChannelTest, DarkTopScreenGivesDarkTheme)
 {
     QPalette dark = top.palette();

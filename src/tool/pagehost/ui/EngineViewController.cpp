@@ -1,6 +1,8 @@
 #include "EngineViewController.h"
 
 #include "base/navigation/NavigationController.h"
+#include "platform/AppConfig.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/MethodChannel.h"
 #include "tool/pagehost/ui/Orvantel.h"
@@ -55,6 +57,10 @@ EngineViewController::EngineViewController(const QString &initialRoute, QWidget 
     m_host.context = this;
     m_host.invokeMethod = &EngineViewController::invokeMethod;
     m_host.popPage = &EngineViewController::popPage;
+    // The module calls the same API server as the app.
+    QCoreApplication::instance()->setProperty("orv.apiBase", AppConfig::shared().apiBase());
+    // The page draws under the status bar; its title bar starts below it (the bar of the app is 44 high).
+    QCoreApplication::instance()->setProperty("orv.safeAreaTop", QDLDeviceInfo::safeAreaTopAdapter(64) - 44);
     m_pageView = PageModuleLoader::shared().createPage(initialRoute, &m_host);
     if (m_pageView) {
         auto *layout = new QVBoxLayout(this);

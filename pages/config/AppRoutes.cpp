@@ -1,0 +1,51 @@
+#include "AppRoutes.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace lumen::AppRoutes {
+
+const QStringList &routeNames()
+{
+    // Each page's row joins the table with the page itself; until then its address opens the fallback page.
+    static const QStringList names{QStringLiteral("/"), QStringLiteral("/html")};
+    return names;
+}
+
+std::optional<QString> match(const QString &address, const QStringList &names)
+{
+    const QString path = QUrl(address).path();
+    for (const QString &name : names) {
+        if (path.endsWith(name))
+            return name;
+    }
+    return std::nullopt;
+}
+
+QString returnPage(const QString &route, const QStringList &names)
+{
+    return match(route, names) ? route : QStringLiteral("/");
+}
+
+QString nativeAddress(const QString &path, const std::optional<QList<std::pair<QString, QString>>> &params)
+{
+    QString address = QLatin1String(nativePrefix) + path;
+    if (!params)
+        return address;
+    QStringList entries;
+    for (const auto &[key, value] : *params)
+        entries.append(QString::fromUtf8(QUrl::toPercentEncoding(key)) + u'=' +
+                       QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    return address + u'?' + entries.join(u'&');
+}
+
+QVariantMap pageParameters(const QString &address)
+{
+    QVariantMap parameters;
+    const QUrlQuery query(QUrl(address).query());
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded))
+        parameters.insert(key, value);
+    return parameters;
+}
+
+} // namespace lumen::AppRoutes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+
+namespace lumen::AppTheme {
+// The module's one theme (the light one); the pages take their colours from here.
+inline constexpr QRgb primary = 0xFF5C78FF;
+inline constexpr QRgb background = 0xFFF8FAFF;
+inline constexpr QRgb white = 0xFFFFFFFF;
+inline constexpr QRgb titleText = 0xFF2A314D;
+inline constexpr QRgb tabSelected = 0xFF5C78FF;
+inline constexpr QRgb tabUnselected = 0xFF74788D;
+inline constexpr QRgb indicator = 0xFF4F61C0;
+inline constexpr QRgb divider = 0xFFEBECF3;
+inline constexpr QRgb overlay = 0xB3000000; // the loading indicator's box: black at 70 %
+
+inline QColor color(QRgb rgba)
+{
+    return QColor::fromRgba(rgba);
+}
+inline QString css(QRgb rgba)
+{
+    return color(rgba).name(QColor::HexArgb);
+}
+
+// Sizes in the pages are design points of a 375 x 812 screen, scaled to the page's width.
+inline constexpr double designWidth = 375.0;
+inline constexpr double designHeight = 812.0;
+} // namespace lumen::AppTheme

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tool/pagehost/PageModuleAbi.h"
+
+#include <QList>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <optional>
+
+class QStackedLayout;
+class QLabel;
+
+namespace lumen {
+
+class ModuleContext;
+
+// The root of one opened page: its own context and its stack of module pages. Addresses that are no page of the
+// module go to the app.
+class ModuleRoot : public QWidget
+{
+    Q_OBJECT
+public:
+    ModuleRoot(const QString &initialRoute, const OrvPageHost &host, const QString &apiBase, int safeAreaTop = 0,
+               QWidget *parent = nullptr);
+
+    ModuleContext *context() const { return m_context; }
+    // Opens the address inside the module when it is one of its pages, else through the app.
+    Q_INVOKABLE void route(const QString &address, const QVariantMap &arguments = {});
+    // Opens the app's route path with its parameters.
+    void routeNative(const QString &path, const std::optional<QList<std::pair<QString, QString>>> &params = {});
+    // Leaves the top page; on the first page the app closes the whole page.
+    Q_INVOKABLE void back();
+    int pageCount() const;
+    QWidget *topPage() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void push(const QString &address, const QVariantMap &arguments);
+    QWidget *makePage(const QString &routeName, const QString &address, const QVariantMap &arguments);
+
+    ModuleContext *m_context;
+    QStackedLayout *m_stack;
+    QLabel *m_loading;
+};
+
+// The module root a page widget sits in.
+ModuleRoot *moduleRootOf(const QWidget *widget);
+
+} // namespace lumen

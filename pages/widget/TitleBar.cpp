@@ -1,0 +1,119 @@
+#include "TitleBar.h"
+
+#include "pages/config/AppTheme.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumen {
+
+namespace {
+// The back chevron, 14 x 14 in the foreground colour, with its touch margins.
+class BackButton : public QAbstractButton
+{
+public:
+    BackButton(QRgb color, QWidget *parent)
+        : QAbstractButton(parent)
+        , m_color(color)
+    {
+        setObjectName(QStringLiteral("titleBarBack"));
+        setFixedSize(34, 42);
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(QStringLiteral("Back"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(AppTheme::color(m_color), 2);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        const QRectF box(10, 14, 14, 14);
+        QPainterPath path;
+        path.moveTo(box.center().x() + 3, box.top() + 1);
+        path.lineTo(box.center().x() - 4, box.center().y());
+        path.lineTo(box.center().x() + 3, box.bottom() - 1);
+        p.drawPath(path);
+    }
+
+private:
+    QRgb m_color;
+};
+} // namespace
+
+TitleBar::TitleBar(const QString &title, QRgb backgroundColor, QRgb foregroundColor, QWidget *rightView,
+                   QWidget *parent)
+    : QWidget(parent)
+    , m_background(backgroundColor)
+    , m_title(new QLabel(title, this))
+    , m_back(new BackButton(foregroundColor, this))
+{
+    setObjectName(QStringLiteral("titleBar"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_back);
+    layout->addSpacing(6);
+    m_title->setObjectName(QStringLiteral("titleBarTitle"));
+    QFont font = m_title->font();
+    font.setPixelSize(18);
+    font.setWeight(QFont::Bold);
+    m_title->setFont(font);
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(foregroundColor)));
+    m_title->setMinimumWidth(0);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(m_title, 1);
+    layout->addSpacing(16);
+    if (rightView) {
+        rightView->setParent(this);
+        rightView->installEventFilter(this);
+        layout->addWidget(rightView);
+    }
+    setFixedHeight(42);
+    setTitle(title);
+    connect(m_back, &QAbstractButton::clicked, this, &TitleBar::backTapped);
+}
+
+void TitleBar::setTitle(const QString &title)
+{
+    // One line with an ellipsis at the end when it does not fit.
+    m_title->setToolTip(title);
+    m_title->setText(title);
+}
+
+QString TitleBar::title() const
+{
+    return m_title->toolTip().isEmpty() ? m_title->text() : m_title->toolTip();
+}
+
+void TitleBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), AppTheme::color(m_background));
+    const QString full = m_title->toolTip().isEmpty() ? m_title->text() : m_title->toolTip();
+    const QString elided = m_title->fontMetrics().elidedText(full, Qt::ElideRight, m_title->width());
+    if (elided != m_title->text())
+        m_title->setText(elided);
+}
+
+void TitleBar::setTopInset(int inset)
+{
+    layout()->setContentsMargins(0, inset, 0, 0);
+    setFixedHeight(42 + inset);
+}
+
+bool TitleBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        Q_EMIT rightTapped();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lumen

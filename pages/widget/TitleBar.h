@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRgb>
+#include <QWidget>
+
+class QLabel;
+class QAbstractButton;
+
+namespace lumen {
+
+// A page's top bar: back arrow, one-line title, an element at the right end.
+class TitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    TitleBar(const QString &title, QRgb backgroundColor, QRgb foregroundColor, QWidget *rightView = nullptr,
+             QWidget *parent = nullptr);
+    void setTitle(const QString &title);
+    QString title() const;
+    // Room above the bar's content, in the bar's colour (the status bar area).
+    void setTopInset(int inset);
+    QAbstractButton *backButton() const { return m_back; }
+
+Q_SIGNALS:
+    void backTapped();
+    void rightTapped();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QRgb m_background;
+    QLabel *m_title;
+    QAbstractButton *m_back;
+};
+
+} // namespace lumen
