@@ -144,9 +144,13 @@ protected:
         ASSERT_NE(field, nullptr);
         EXPECT_FALSE(field->text().isEmpty()) << "a new alert starts at the bid";
         EXPECT_TRUE(form->form()->benchmarkBid()->selectFlag());
+        // The form's symbol follows ticks: the field holds the ask of the moment of the tap, before or after a
+        // tick that may arrive while the tap is handled.
+        const QString askBefore = form->viewModel->symbol->ask;
         tap(form->form()->benchmarkAsk());
-        EXPECT_EQ(field->text(), form->viewModel->symbol->ask)
-            << "the ask benchmark puts the ask of the symbol as it was opened in the field";
+        const QString askAfter = form->viewModel->symbol->ask;
+        EXPECT_TRUE(field->text() == askBefore || field->text() == askAfter)
+            << "the ask benchmark puts the symbol's ask in the field: " << field->text().toStdString();
         EXPECT_FALSE(form->form()->benchmarkBid()->selectFlag());
         tap(form->form()->directionLess());
         EXPECT_TRUE(form->form()->benchmarkAsk()->selectFlag()) << "another group keeps its choice";
