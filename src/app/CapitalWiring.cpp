@@ -6,7 +6,7 @@
 #include "base/controller/ViewController.h"
 #include "class/capital/controller/OfflineOrderScreens.h"
 #include "class/deposit/controller/DepositScreens.h"
-#include "class/reward/controller/IntroductionPage.h"
+#include "class/user/controller/IntroductionViewController.h"
 #include "class/withdrawal/controller/WithdrawalScreens.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
@@ -74,7 +74,8 @@ void installServices(BonusInfoHook *bonusInfo)
 {
     // The withdrawal pages open the deposit page by its link and the cash-bonus rule on the introduction page.
     WithdrawalScreens::install(
-        {[](const QString &url) { Router::openURL(url); }, &IntroductionPage::push,
+        {[](const QString &url) { Router::openURL(url); },
+         [](const QString &rule) { IntroductionViewController::pushIntroductionPage(rule, false); },
          [bonusInfo]() -> std::optional<bool> { return bonusInfo ? bonusInfo->finishFirstDeposit() : std::nullopt; }});
 }
 

@@ -1,14 +1,33 @@
 #include "CouponIntroduction.h"
 
-#include "IntroductionPage.h"
+#include "base/controller/BaseTextViewController.h"
+#include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
+#include "base/navigation/NavigationController.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "tool/config/FrontConfigModel.h"
+#include <QLabel>
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+namespace {
+
+// A text page whose text starts at its top, however tall the header is measured.
+class CouponTextViewController : public BaseTextViewController
+{
+public:
+    using BaseTextViewController::BaseTextViewController;
+    void setupUI() override
+    {
+        BaseTextViewController::setupUI();
+        textL()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+};
+
+} // namespace
 
 namespace CouponIntroduction {
 
@@ -41,7 +60,7 @@ BaseTextViewController *makePage(const std::optional<QString> &serverText)
         content.font = Fonts::system(14);
         text = AttributedString(*serverText, content);
     }
-    auto *page = new IntroductionTextViewController(text);
+    auto *page = new CouponTextViewController(text);
     page->setObjectName(QStringLiteral("CouponIntroduction"));
     page->navigationItem()->setTitle(localized(QStringLiteral("Introduction")));
     page->setHidesBottomBarWhenPushed(true);
@@ -50,8 +69,16 @@ BaseTextViewController *makePage(const std::optional<QString> &serverText)
 
 void open()
 {
-    FrontConfigModel::lookup(CommonFrontConfigType::bonusTypeDesc,
-                             [](const std::optional<QString> &text) { IntroductionPage::pushPage(makePage(text)); });
+    FrontConfigModel::lookup(CommonFrontConfigType::bonusTypeDesc, [](const std::optional<QString> &text) {
+        BaseTextViewController *page = makePage(text);
+        if (!page)
+            return;
+        ViewController *top = KeyWindow::topViewController();
+        if (NavigationController *nav = top ? top->navigationController() : nullptr)
+            nav->pushViewController(page, true);
+        else
+            delete page;
+    });
 }
 
 } // namespace CouponIntroduction
