@@ -129,10 +129,16 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     if (pageNo >= 1 && pageNo <= 2) {
         for (int i = 1; i <= 3; ++i) {
             const int n = (pageNo - 1) * 3 + i;
+            const bool bonus = type == QLatin1String("BONUS");
             list.append(QJsonObject{
                 {QStringLiteral("id"), QString(type + QLatin1Char('-') + QString::number(n))},
-                {QStringLiteral("title"), QStringLiteral("%1 message %2").arg(type.toLower()).arg(n)},
-                {QStringLiteral("content"), QStringLiteral("Gold opens at a new high this week.")},
+                {QStringLiteral("title"), bonus ? QStringLiteral("Cash bonus %1").arg(n)
+                                                : QStringLiteral("%1 message %2").arg(type.toLower()).arg(n)},
+                {QStringLiteral("content"),
+                 bonus ? QStringLiteral("$%1.00 of cash bonus was credited to your live account for the lots you "
+                                        "traded this week.")
+                             .arg(10 * n)
+                       : QStringLiteral("Gold opens at a new high this week.")},
                 {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")},
                 {QStringLiteral("time"), 1765929600000.0 + n * 3600000.0}});
         }

@@ -1,8 +1,11 @@
+#include "MeOperations.h"
 #include "RewardSandbox.h"
 #include "class/reward/controller/CashBackRecordsViewController.h"
+#include "class/reward/controller/CashBonusViewController.h"
 #include "class/reward/controller/IntegralMallViewController.h"
 #include "class/reward/controller/IntegralRecordViewController.h"
 #include "class/reward/view/CashBackRecordCells.h"
+#include "class/reward/view/CashBonusCell.h"
 #include "class/reward/view/IntegralRecordListCell.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
@@ -101,4 +104,46 @@ TEST_F(RewardRecordsTest, MallShowsItsFrame)
     EXPECT_TRUE(mall->controllers.empty());
     QTest::qWait(50);
     EXPECT_EQ(server->requestLog().size(), before);
+}
+
+// The cash-bonus messages: the server's "BONUS" list in cards whose height follows the text.
+TEST_F(RewardRecordsTest, CashBonusMessagesInCards)
+{
+    MeOperations messages(*server, *api);
+    auto *list = push(new CashBonusViewController);
+    WAIT_TRUE(list->orv_datas().size() == 3);
+    EXPECT_TRUE(list->paging().hasNoMore());
+    WAIT_TRUE(!list->orv_table()->visibleCells().empty());
+    auto *cell = qobject_cast<CashBonusCell *>(list->orv_table()->visibleCells().front());
+    ASSERT_NE(cell, nullptr);
+    // The broker titles only its "BONUS" messages so.
+    EXPECT_EQ(cell->titleLabel()->text(), "Cash bonus 1");
+    EXPECT_EQ(cell->timeLabel()->text(), CashBonusCell::timeText(1765929600000.0 + 3600000.0));
+    Screenshots::save(phone.window.get(), QStringLiteral("reward-cash-bonus"));
+}
+
+TEST(CashBonusCellTest, TimesAndHeights)
+{
+    const struct
+    {
+        const char *label;
+        double time;
+        QTimeZone zone;
+        const char *text;
+    } times[] = {
+        {"UTC", 1700000000000.0, QTimeZone::utc(), "11-14 22:13:20"},
+        {"zero at UTC+8", 0, QTimeZone(8 * 3600), "01-01 08:00:00"},
+    };
+    for (const auto &t : times)
+        EXPECT_EQ(CashBonusCell::timeText(t.time, t.zone), t.text) << t.label;
+
+    MessageListModel shortText;
+    shortText.content = QStringLiteral("Credited.");
+    MessageListModel longText = shortText;
+    longText.content = QString(QStringLiteral("A long bonus message that wraps. ")).repeated(12);
+    const double one = CashBonusCell::rowHeight(shortText, 375);
+    EXPECT_GT(CashBonusCell::rowHeight(longText, 375), one + 3 * 14);
+    // Narrower lists wrap more.
+    EXPECT_GT(CashBonusCell::rowHeight(longText, 300), CashBonusCell::rowHeight(longText, 375));
+    EXPECT_LT(CashBonusCell::rowHeight(std::nullopt, 375), one);
 }

@@ -1,6 +1,7 @@
 #include "MeOperations.h"
 #include "app/AppSandbox.h"
 #include "app/AppWindow.h"
+#include "app/router/RouteScreens.h"
 #include "base/cell/BaseTextCell.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
@@ -18,6 +19,7 @@
 #include "class/user/controller/setting/ServiceListViewController.h"
 #include "class/user/controller/userinfo/UserInfoViewController.h"
 #include "class/user/manager/MessageManager.h"
+#include "class/user/view/UserCentreCells.h"
 #include "class/user/view/UserInfoCardNormalCell.h"
 #include "class/user/view/UserInfoViewCell.h"
 #include "class/user/view/UserUnloginView.h"
@@ -371,3 +373,35 @@ TEST_F(MeTabInAppTest, VipNoticeOnceAndTheCardsEye)
 }
 
 } // namespace
+
+// The reward record screens close the "My Service" group, after the server's menus, and each tap opens its screen.
+TEST_F(MeTabInAppTest, RecordEntriesOpenTheirScreens)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user->pendingLoads() == 0; }, 5000));
+    const int section = int(user->dataSource().size()) - 1;
+    const UserViewControllerSectionType &group = user->dataSource().back();
+    ASSERT_EQ(group.entries.size(), 3);
+    const int first = int(group.menus.size());
+    const char *expected[] = {"IntegralRecordViewController", "CashBonusViewController",
+                              "CashBackRecordsViewController"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i]);
+        CollectionView *list = user->collection();
+        list->setContentOffset(QPointF(0, list->maxOffsetY()));
+        QCoreApplication::processEvents();
+        QWidget *cell = list->cellForItem({section, first + i});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(static_cast<UserHorizontalItemCell *>(cell)->titleLabel()->text(), group.entries[i].title);
+        tap(cell);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return RouteScreens::className(front<ViewController>()) == QLatin1String(expected[i]); }, 5000));
+        ASSERT_TRUE(settle());
+        if (i == 1)
+            Screenshots::save(wiring->window(), QStringLiteral("me-bonus-records"));
+        back();
+    }
+}

@@ -1,6 +1,7 @@
 #include "RewardScreens.h"
 
 #include "CashBackRecordsViewController.h"
+#include "CashBonusViewController.h"
 #include "IntegralMallViewController.h"
 #include "IntegralRecordViewController.h"
 #include "RedPackageViewController.h"
@@ -38,6 +39,8 @@ QList<QPair<QString, Factory>> routeScreens()
          [](const QVariantMap &) -> QWidget * { return new IntegralRecordViewController; }},
         {QStringLiteral("CashBackRecordsViewController"),
          [](const QVariantMap &) -> QWidget * { return new CashBackRecordsViewController; }},
+        {QStringLiteral("CashBonusViewController"),
+         [](const QVariantMap &) -> QWidget * { return new CashBonusViewController; }},
     };
 }
 

@@ -254,6 +254,23 @@ UserViewContollerSectionModel UserViewController::quickActions() const
               page(OrvantelPage::redpackage)}}};
 }
 
+QList<UserViewContollerItemModel> UserViewController::recordEntries() const
+{
+    const auto push = [](const char *className) {
+        return [className] {
+            const auto &make = UserScreens::hooks().makeScreen;
+            if (QWidget *screen = make ? make(QLatin1String(className), {}) : nullptr)
+                UserScreens::pushOnTop(screen);
+        };
+    };
+    return {{localized(QStringLiteral("Me_Points_Records")), QStringLiteral("icon_task_integral"),
+             push("IntegralRecordViewController")},
+            {localized(QStringLiteral("Me_Bonus_Records")), QStringLiteral("icon_mine_deposit"),
+             push("CashBonusViewController")},
+            {localized(QStringLiteral("Bonus_History_Title")), QStringLiteral("icon_mine_integral"),
+             push("CashBackRecordsViewController")}};
+}
+
 void UserViewController::reloadSections()
 {
     UserCentreSections::Input input;
@@ -263,6 +280,7 @@ void UserViewController::reloadSections()
     input.menus = m_menus;
     input.serviceMenusTitle = localized(QStringLiteral("Market_Instruments"));
     input.menusTitle = localized(QStringLiteral("Mine_Service"));
+    input.recordEntries = recordEntries();
     m_dataSource = UserCentreSections::build(input);
     m_collection->reloadData();
 }
@@ -313,7 +331,11 @@ BaseCollectionViewCell *UserViewController::cellForItem(CollectionView *view, In
     case Kind::menu: {
         auto *cell = static_cast<UserHorizontalItemCell *>(
             view->dequeueReusableCell(QStringLiteral("UserHorizontalItemCell"), indexPath));
-        cell->setModel(section.menus.value(indexPath.row));
+        const int entry = indexPath.row - int(section.menus.size());
+        if (entry >= 0 && entry < section.entries.size())
+            cell->setEntry(section.entries[entry]);
+        else
+            cell->setModel(section.menus.value(indexPath.row));
         return cell;
     }
     }
@@ -376,12 +398,17 @@ void UserViewController::didSelectItem(CollectionView *, IndexPath indexPath)
         if (indexPath.row < section.action.list.size() && section.action.list[indexPath.row].block)
             section.action.list[indexPath.row].block();
         return;
-    case Kind::menu:
+    case Kind::menu: {
         if (indexPath.row < section.menus.size()) {
             if (const auto &open = UserScreens::hooks().openURL)
                 open(section.menus[indexPath.row].link);
+            return;
         }
+        const int entry = indexPath.row - int(section.menus.size());
+        if (entry < section.entries.size() && section.entries[entry].block)
+            section.entries[entry].block();
         return;
+    }
     case Kind::card:
     case Kind::assemble:
         return;

@@ -58,6 +58,8 @@ protected:
 private:
     void loginOrLogout();
     UserViewContollerSectionModel quickActions() const;
+    // The reward record screens, listed after the server's menus.
+    QList<UserViewContollerItemModel> recordEntries() const;
     void showCashBonusRule(bool showTables);
 
     KitButton *m_serviceB = nullptr;

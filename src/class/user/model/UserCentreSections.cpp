@@ -18,7 +18,7 @@ int UserViewControllerSectionType::itemCount() const
     case Kind::action:
         return int(action.list.size());
     case Kind::menu:
-        return int(menus.size());
+        return int(menus.size() + entries.size());
     default:
         return 1;
     }
@@ -38,7 +38,7 @@ QList<UserViewControllerSectionType> build(const Input &input)
         out.append({Kind::assemble, {}, {}, {}, {}});
     out.append({Kind::action, {}, input.actions, {}, {}});
     out.append({Kind::menu, {}, {}, input.serviceMenus, input.serviceMenusTitle});
-    out.append({Kind::menu, {}, {}, input.menus, input.menusTitle});
+    out.append({Kind::menu, {}, {}, input.menus, input.menusTitle, input.recordEntries});
     return out;
 }
 

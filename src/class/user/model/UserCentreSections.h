@@ -32,6 +32,8 @@ struct UserViewControllerSectionType
     UserViewContollerSectionModel action;
     QList<MenuModel> menus;
     QString menuTitle;
+    // Screens of the app itself listed after the server's menus of the group.
+    QList<UserViewContollerItemModel> entries;
 
     // The header title: the quick actions' or the menu group's; empty for the other kinds.
     QString title() const;
@@ -45,14 +47,15 @@ struct Input
     std::optional<TransferInfoModel> transferInfo;
     bool hasAssemble = false;
     UserViewContollerSectionModel actions;
-    QList<MenuModel> serviceMenus; // "MINE_SERVICE"
-    QList<MenuModel> menus;        // "MINE"
-    QString serviceMenusTitle;     // "Market_Instruments"
-    QString menusTitle;            // "Mine_Service"
+    QList<MenuModel> serviceMenus;                   // "MINE_SERVICE"
+    QList<MenuModel> menus;                          // "MINE"
+    QString serviceMenusTitle;                       // "Market_Instruments"
+    QString menusTitle;                              // "Mine_Service"
+    QList<UserViewContollerItemModel> recordEntries; // after the "MINE" menus
 };
 
 // Name card, account card, the transfer banner when a loss is pending, the guide when one is held, the quick
-// actions, then both menu groups (always, also when empty).
+// actions, then both menu groups (always, also when empty), the app's record screens closing the second.
 QList<UserViewControllerSectionType> build(const Input &input);
 
 } // namespace UserCentreSections

@@ -93,3 +93,11 @@ void UserHorizontalItemCell::setModel(const std::optional<MenuModel> &model)
     m_titleLabel->setText(model->menuName);
     m_subTitleLabel->setText(model->desc);
 }
+
+void UserHorizontalItemCell::setEntry(const UserViewContollerItemModel &entry)
+{
+    m_model.reset();
+    m_imageView->setImage(KitImage::named(entry.image).toImage());
+    m_titleLabel->setText(entry.title);
+    m_subTitleLabel->clear();
+}

@@ -48,6 +48,8 @@ class UserHorizontalItemCell : public BaseCollectionViewCell
 public:
     explicit UserHorizontalItemCell(QWidget *parent = nullptr);
     void setModel(const std::optional<MenuModel> &model);
+    // An entry of the app itself: its caption and bundled icon, no subtitle.
+    void setEntry(const UserViewContollerItemModel &entry);
     const std::optional<MenuModel> &model() const { return m_model; }
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *subTitleLabel() const { return m_subTitleLabel; }
