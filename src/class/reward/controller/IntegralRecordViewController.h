@@ -23,9 +23,9 @@ public:
 protected:
     void viewDidLoad() override;
     ORVNetwork pageTarget(int page) const override { return ORVNetwork::integralRecord(page, m_direction); }
-    QList<IntegralRecordModel> prepared(QList<IntegralRecordModel> page) const override
+    IntegralRecordModel prepared(IntegralRecordModel record) const override
     {
-        return IntegralRules::stamped(std::move(page), m_direction);
+        return IntegralRules::stamped({std::move(record)}, m_direction).front();
     }
 
 private:

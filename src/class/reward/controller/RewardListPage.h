@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/controller/BasePagingChildViewController.h"
-#include "network/ORVNetworkProvider.h"
+#include "base/controller/TablePageRequest.h"
 
 #include <QList>
 #include <QPointer>
@@ -26,8 +26,8 @@ public:
 protected:
     // The request of one page.
     virtual ORVNetwork pageTarget(int page) const = 0;
-    // What the list does with a page before showing it (the points lists stamp their side on it).
-    virtual QList<M> prepared(QList<M> page) const { return page; }
+    // What the list does with a record before showing it (the points lists stamp their side on it).
+    virtual M prepared(M record) const { return record; }
 
     // Adds the pull controls and loads page 1 at once.
     void startPaging()
@@ -42,20 +42,8 @@ protected:
 
     void requestRecords(const PageRequest &request)
     {
-        QPointer<RewardListPage> self(this);
-        ORVNetworkProvider::request<M>(pageTarget(request.page),
-                                       [self, request](const ResponseData<M> &data, qint64 code, const QString &) {
-                                           if (!self)
-                                               return;
-                                           const std::optional<QList<M>> page = pageRows(data, code);
-                                           if (!page) {
-                                               self->handlePageFailed(request);
-                                               return;
-                                           }
-                                           QVariantList rows;
-                                           for (const M &record : self->prepared(*page))
-                                               rows.append(QVariant::fromValue(record));
-                                           self->handlePageData(request, rows);
-                                       });
+        // The reply is handed on only while the list lives, so the list may prepare its records.
+        requestTablePage<M>(this, request, pageTarget(request.page),
+                            [this](const M &record) { return prepared(record); });
     }
 };

@@ -2,10 +2,10 @@
 
 #include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/NavigationItem.h"
+#include "base/controller/TablePageRequest.h"
 #include "base/view/loading/PageLoadView.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "extension/ui/Palette.h"
-#include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 
 #include <QList>
@@ -61,20 +61,6 @@ protected:
     template <class M, class ToRecord>
     void requestPage(const PageRequest &request, const ORVNetwork &target, ToRecord toRecord)
     {
-        QPointer<CapitalRecordsPage> self(this);
-        ORVNetworkProvider::request<M>(
-            target, [self, request, toRecord](const ResponseData<M> &data, qint64 code, const QString &) {
-                if (!self)
-                    return;
-                const std::optional<QList<M>> page = pageRows(data, code);
-                if (!page) {
-                    self->handlePageFailed(request);
-                    return;
-                }
-                QVariantList rows;
-                for (const M &order : *page)
-                    rows.append(QVariant::fromValue(toRecord(order)));
-                self->handlePageData(request, rows);
-            });
+        requestTablePage<M>(this, request, target, toRecord);
     }
 };

@@ -1,5 +1,7 @@
 #include "MessagePagingViewController.h"
 
+#include "base/controller/TablePageRequest.h"
+
 #include "base/controller/NavigationItem.h"
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingView.h"
@@ -49,24 +51,10 @@ void MessageListViewController::loadPage(const PageRequest &request)
                                   ? ORVNetwork::noticeList(request.page)
                                   : ORVNetwork::messageList(MessagePages::rawValue(m_type), request.page);
     const bool announcement = m_type == CommonMessageType::announcement;
-    QPointer<MessageListViewController> self(this);
-    ORVNetworkProvider::request<MessageListModel>(
-        target,
-        [self, request, announcement](const ResponseData<MessageListModel> &data, qint64 code, const QString &) {
-            if (!self)
-                return;
-            const auto page = pageRows(data, code);
-            if (!page) {
-                self->handlePageFailed(request);
-                return;
-            }
-            QVariantList rows;
-            for (MessageListModel message : *page) {
-                message.u_isAnnouncement = announcement;
-                rows.append(QVariant::fromValue(message));
-            }
-            self->handlePageData(request, rows);
-        });
+    requestTablePage<MessageListModel>(this, request, target, [announcement](MessageListModel message) {
+        message.u_isAnnouncement = announcement;
+        return message;
+    });
 }
 
 TableViewCell *MessageListViewController::cellForRow(TableView *table, IndexPath indexPath)
