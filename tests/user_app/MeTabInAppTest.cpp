@@ -11,6 +11,7 @@
 #include "base/view/table/TableView.h"
 #include "base/view/textfield/CodeButton.h"
 #include "class/login/manager/UserManager.h"
+#include "class/user/controller/AboutUsViewController.h"
 #include "class/user/controller/LanguageSettingViewController.h"
 #include "class/user/controller/NotifySettingViewController.h"
 #include "class/user/controller/SettingViewController.h"
@@ -404,4 +405,33 @@ TEST_F(MeTabInAppTest, RecordEntriesOpenTheirScreens)
             Screenshots::save(wiring->window(), QStringLiteral("me-bonus-records"));
         back();
     }
+}
+
+// "Delete Account" leaves nothing locked: it says that customer service closes accounts and leads there.
+TEST_F(MeTabInAppTest, DeleteAccountLeadsToCustomerService)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    const int section = int(settings->sections().size()) - 1;
+    const int last = int(settings->sections().back().size()) - 1;
+    auto *about = qobject_cast<AboutUsViewController *>(
+        tapRow(settings, settings->orv_table(), section, last, "AboutUsViewController"));
+    ASSERT_NE(about, nullptr);
+    ASSERT_EQ(about->rows().back().title, QStringLiteral("Delete Account"));
+    tap(row(about->orv_table(), 0, int(about->rows().size()) - 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+    EXPECT_FALSE(ScreenLock::isLocked(about));
+    ASSERT_TRUE(settle());
+    Screenshots::save(wiring->window(), QStringLiteral("me-delete-account"));
+    const auto &buttons = shownAlert()->actionButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    tap(buttons.back());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return RouteScreens::className(front<ViewController>()) == QLatin1String("ServiceListViewController"); },
+        5000));
 }

@@ -5,6 +5,7 @@
 #include "base/cell/setting/BaseTextIndicatorCell.h"
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
+#include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
 #include "class/login/manager/UserManager.h"
@@ -50,10 +51,21 @@ SettingRows::AboutUsActions aboutUsActions()
                                     {{QStringLiteral("html"), html},
                                      {QStringLiteral("title"), localized(QStringLiteral("AboutUs_Statement_iOS"))}}));
     };
-    // The account cancellation pages, when built, take over; the screen is never left locked.
+    // The app has no cancellation pages: customer service closes accounts, so the row says so and leads there.
+    // Nothing is locked while the question is open.
     a.deleteAccount = [] {
-        if (const auto &make = UserScreens::hooks().makeScreen)
-            UserScreens::pushOnTop(make(QStringLiteral("WriteOffViewController"), {}));
+        std::vector<AlertActionModel> actions{
+            {localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+            {localized(QStringLiteral("Setting_Write_Off_Contact")), AlertActionType::sure, [] {
+                 if (const auto &make = UserScreens::hooks().makeScreen)
+                     UserScreens::pushOnTop(make(QStringLiteral("ServiceListViewController"), {}));
+             }}};
+        auto *alert = new AlertActionPopupView(localized(QStringLiteral("Setting_Write_Off")),
+                                               AttributedString(localized(QStringLiteral("Setting_Write_Off_Content")),
+                                                                AlertActionPopupView::defaultContentAttributes()),
+                                               actions);
+        alert->setObjectName(QStringLiteral("deleteAccountAlert"));
+        alert->showInQueue();
     };
     return a;
 }
