@@ -216,10 +216,14 @@ TEST_F(DetailInAppTest, OpenFromMarketsSeeLiveDataSwitchSymbolAndTrade)
     Screenshots::save(wiring->window(), QStringLiteral("detail-switcher"));
     tap(switcher->searchField());
     QTest::keyClicks(switcher->searchField(), QStringLiteral("GBP"));
-    ASSERT_TRUE(switcher->resultTable()->isVisible());
-    ASSERT_EQ(switcher->resultTable()->count(), 1);
-    QListWidget *results = switcher->resultTable();
-    tap(results->viewport(), results->visualItemRect(results->item(0)).center());
+    TableView *results = switcher->resultTable();
+    ASSERT_TRUE(results->isVisible());
+    ASSERT_EQ(results->numberOfRows(0), 1);
+    // The typed letters are marked in the code whatever their case.
+    auto *row = qobject_cast<QuotationSelectCell *>(results->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->titleLabel()->text().contains(QStringLiteral("color:%1\">GBP<").arg(Palette::theme().name())));
+    tap(row);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() && frontDetail()->symbolCode == u"GBPUSD"; }, 3000));
     ASSERT_TRUE(settle());
     EXPECT_EQ(tabs->viewControllers().at(1)->viewControllers().size(), 2u) << "the new page replaced the old one";

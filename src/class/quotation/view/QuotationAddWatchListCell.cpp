@@ -58,12 +58,12 @@ void QuotationAddWatchListCell::setSearchText(const QString &text)
 }
 
 QString QuotationAddWatchListCell::highlighted(const QString &text, const QString &part, const QColor &color,
-                                               const QColor &theme)
+                                               const QColor &theme, Qt::CaseSensitivity cs)
 {
     const auto span = [](const QString &t, const QColor &c) {
         return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(c.name(), t.toHtmlEscaped());
     };
-    const qsizetype at = part.isEmpty() ? -1 : text.indexOf(part, 0, Qt::CaseSensitive);
+    const qsizetype at = part.isEmpty() ? -1 : text.indexOf(part, 0, cs);
     if (at < 0)
         return span(text, color);
     return span(text.left(at), color) + span(text.mid(at, part.size()), theme) +

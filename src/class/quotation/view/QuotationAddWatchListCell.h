@@ -27,8 +27,9 @@ public:
     void toggleWatch();
     bool isWaiting() const { return m_waiting; }
 
-    // The first occurrence of part in text (case respected) in the theme colour, as rich text.
-    static QString highlighted(const QString &text, const QString &part, const QColor &color, const QColor &theme);
+    // The first occurrence of part in text in the theme colour, as rich text.
+    static QString highlighted(const QString &text, const QString &part, const QColor &color, const QColor &theme,
+                               Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
     QLabel *nameLabel = nullptr;
     QLabel *descLabel = nullptr;

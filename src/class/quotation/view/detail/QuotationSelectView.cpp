@@ -2,46 +2,75 @@
 
 #include "base/view/KitAnimation.h"
 #include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "class/quotation/model/detail/QuotationDetailRules.h"
+#include "class/quotation/view/QuotationAddWatchListCell.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "quandel/QDLDeviceInfo.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace {
 
-QListWidget *makeList(QWidget *parent)
+TableView *makeList(QWidget *parent)
 {
-    auto *list = new QListWidget(parent);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, Palette::background());
-    list->setPalette(palette);
+    auto *list = new TableView(TableView::Style::Plain, parent);
+    list->setBackgroundColor(Palette::background());
+    list->setRowHeight(54);
+    list->setSeparatorStyle(TableView::SeparatorStyle::None);
+    list->setShowsVerticalScrollIndicator(false);
+    list->registerCell<QuotationSelectCell>();
     return list;
 }
 
-QListWidgetItem *addRow(QListWidget *list, const QString &title, const QString &subtitle, bool current)
+QString coloured(const QString &text, const QColor &color)
 {
-    auto *item = new QListWidgetItem(subtitle.isEmpty() ? title : title + u'\n' + subtitle, list);
-    item->setSizeHint(QSize(0, 54));
-    item->setFont(Fonts::system(13));
-    item->setForeground(current ? Palette::theme() : Palette::text());
-    return item;
+    return QuotationAddWatchListCell::highlighted(text, QString(), color, color);
 }
 
 } // namespace
+
+QuotationSelectCell::QuotationSelectCell(const QString &reuseIdentifier, QWidget *parent)
+    : TableViewCell(reuseIdentifier, parent)
+{
+    setSelectionStyle(SelectionStyle::None);
+}
+
+void QuotationSelectCell::setupUI()
+{
+    m_titleLabel = makeLabel(QString(), Fonts::system(13), Palette::text());
+    m_subtitleLabel = makeLabel(QString(), Fonts::system(11), Palette::subText());
+    // Rich-text labels take presses for their links; the row's tap belongs to the table.
+    auto *column = new QVBoxLayout(contentView());
+    column->setContentsMargins(15, 0, 15, 0);
+    column->setSpacing(2);
+    column->addStretch();
+    for (QLabel *label : {m_titleLabel, m_subtitleLabel}) {
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(false);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        column->addWidget(label);
+    }
+    column->addStretch();
+}
+
+void QuotationSelectCell::setTexts(const QString &title, const QString &subtitle)
+{
+    setupIfNeeded();
+    m_titleLabel->setText(title);
+    m_subtitleLabel->setText(subtitle);
+    m_subtitleLabel->setVisible(!subtitle.isEmpty());
+}
 
 QuotationSelectView::QuotationSelectView(const QString &symbolCode, bool isLandscpace,
                                          const QList<QuotationCategoryModel> &datas,
@@ -83,39 +112,66 @@ void QuotationSelectView::setupUI()
     m_symbolTable = makeList(m_leftContainer);
     m_resultTable = makeList(m_leftContainer);
     m_resultTable->hide();
-    connect(m_categoryTable, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_selectCategoryIndex = m_categoryTable->row(item);
-        reloadLists();
-    });
-    connect(m_symbolTable, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int row = m_symbolTable->row(item);
-        if (m_selectBlock && m_selectCategoryIndex < m_datas.size() &&
-            row < m_datas.at(m_selectCategoryIndex).symbolList.size())
-            m_selectBlock(m_datas.at(m_selectCategoryIndex).symbolList.at(row));
-    });
-    connect(m_resultTable, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const int row = m_resultTable->row(item);
-        if (m_selectBlock && row < m_result.size())
-            m_selectBlock(m_result.at(row));
-    });
+    for (TableView *table : {m_categoryTable, m_symbolTable, m_resultTable}) {
+        table->setDataSource(this);
+        table->setDelegate(this);
+    }
     reloadLists();
     scrollToCurrent();
 }
 
 void QuotationSelectView::reloadLists()
 {
-    m_categoryTable->clear();
-    for (int i = 0; i < m_datas.size(); ++i)
-        addRow(m_categoryTable, m_datas.at(i).categoryName, QString(), i == m_selectCategoryIndex);
-    m_symbolTable->clear();
-    if (m_selectCategoryIndex < m_datas.size()) {
-        const QList<QuotationSymbolModel> &list = m_datas.at(m_selectCategoryIndex).symbolList;
-        for (int i = 0; i < list.size(); ++i) {
-            QListWidgetItem *item =
-                addRow(m_symbolTable, list.at(i).symbolCode, list.at(i).desc, i == m_selectSymbolIndex);
-            if (i != m_selectSymbolIndex)
-                item->setForeground(Palette::text());
-        }
+    m_categoryTable->reloadData();
+    m_symbolTable->reloadData();
+}
+
+int QuotationSelectView::numberOfRows(TableView *table, int)
+{
+    if (table == m_categoryTable)
+        return int(m_datas.size());
+    if (table == m_symbolTable)
+        return m_selectCategoryIndex < m_datas.size() ? int(m_datas.at(m_selectCategoryIndex).symbolList.size()) : 0;
+    return int(m_result.size());
+}
+
+TableViewCell *QuotationSelectView::cellForRow(TableView *table, IndexPath indexPath)
+{
+    auto *cell = static_cast<QuotationSelectCell *>(table->dequeueReusableCell(QStringLiteral("QuotationSelectCell")));
+    const int row = indexPath.row;
+    if (table == m_categoryTable) {
+        const bool current = row == m_selectCategoryIndex;
+        cell->setTexts(coloured(m_datas.value(row).categoryName, current ? Palette::theme() : Palette::text()),
+                       QString());
+    } else if (table == m_symbolTable) {
+        const QuotationSymbolModel symbol = m_datas.value(m_selectCategoryIndex).symbolList.value(row);
+        const bool current = row == m_selectSymbolIndex;
+        cell->setTexts(coloured(symbol.symbolCode, current ? Palette::theme() : Palette::text()),
+                       coloured(symbol.desc, current ? Palette::theme() : Palette::subText()));
+    } else {
+        // The typed text is marked wherever its letters stand, whatever their case.
+        const QuotationSymbolModel symbol = m_result.value(row);
+        const QString typed = m_searchField->text();
+        cell->setTexts(QuotationAddWatchListCell::highlighted(symbol.symbolCode, typed, Palette::text(),
+                                                              Palette::theme(), Qt::CaseInsensitive),
+                       QuotationAddWatchListCell::highlighted(symbol.desc, typed, Palette::subText(), Palette::theme(),
+                                                              Qt::CaseInsensitive));
+    }
+    return cell;
+}
+
+void QuotationSelectView::didSelectRow(TableView *table, IndexPath indexPath)
+{
+    const int row = indexPath.row;
+    if (table == m_categoryTable) {
+        m_selectCategoryIndex = row;
+        reloadLists();
+    } else if (table == m_symbolTable) {
+        if (m_selectBlock && m_selectCategoryIndex < m_datas.size() &&
+            row < m_datas.at(m_selectCategoryIndex).symbolList.size())
+            m_selectBlock(m_datas.at(m_selectCategoryIndex).symbolList.at(row));
+    } else if (m_selectBlock && row < m_result.size()) {
+        m_selectBlock(m_result.at(row));
     }
 }
 
@@ -129,9 +185,15 @@ void QuotationSelectView::search()
     m_resultTable->show();
     m_resultTable->raise();
     m_result = QuotationDetailRules::searchSymbols(m_datas, text);
-    m_resultTable->clear();
-    for (const QuotationSymbolModel &symbol : m_result)
-        addRow(m_resultTable, symbol.symbolCode, symbol.desc, false);
+    m_resultTable->reloadData();
+}
+
+void QuotationSelectView::scrollToMiddle(TableView *table, int row)
+{
+    if (row < 0 || row >= table->numberOfRows(0))
+        return;
+    const double y = table->rectForRow({0, row}).center().y() - table->height() / 2.0;
+    table->setContentOffset(QPointF(0, std::clamp(y, 0.0, std::max(0.0, table->maxOffsetY()))));
 }
 
 void QuotationSelectView::scrollToCurrent()
@@ -140,10 +202,8 @@ void QuotationSelectView::scrollToCurrent()
         QuotationDetailRules::lookupSelectIndex(QuotationManager::shared().categorySymbolList, m_symbolCode, -1);
     if (index.symbol < 0)
         return;
-    if (QListWidgetItem *item = m_categoryTable->item(index.category))
-        m_categoryTable->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-    if (QListWidgetItem *item = m_symbolTable->item(index.symbol))
-        m_symbolTable->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    scrollToMiddle(m_categoryTable, index.category);
+    scrollToMiddle(m_symbolTable, index.symbol);
 }
 
 void QuotationSelectView::show(const QString &symbolCode)
@@ -158,7 +218,7 @@ void QuotationSelectView::show(const QString &symbolCode)
     scrollToCurrent();
     m_searchField->clear();
     m_result.clear();
-    m_resultTable->clear();
+    m_resultTable->reloadData();
     m_resultTable->hide();
     auto *animation = new QVariantAnimation(this);
     animation->setStartValue(m_panelLeft);
