@@ -661,3 +661,31 @@ TEST_F(DetailInAppTest, WebAndEmbeddedPageEventsReachTheAnalyticsWithTheUsersId)
 }
 
 } // namespace
+
+// The landscape page shows the same loading and error states, and its close button stays above them.
+TEST_F(DetailInAppTest, LandscapeShowsTheErrorAndCanStillBeClosed)
+{
+    launch();
+    Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=ZZZ"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
+    QuotationDetailViewController *page = frontDetail();
+    ASSERT_TRUE(settle());
+    auto *landscape = new QuotationDetailHorizontalViewController;
+    landscape->symbolCode = QStringLiteral("ZZZ");
+    ASSERT_TRUE(page->present(landscape, false));
+    PageLoadView *state = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            state = PageLoadView::pageLoadView(landscape);
+            return state && state->actionButton() && state->actionButton()->isVisible();
+        },
+        5000));
+    QWidget *close = landscape->closeButton();
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_GT(landscape->children().indexOf(close), landscape->children().indexOf(state)) << "close is above";
+    Screenshots::save(wiring->window(), QStringLiteral("detail-landscape-error"));
+    const QPointer<QuotationDetailHorizontalViewController> alive(landscape);
+    tap(close);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 3000));
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+}

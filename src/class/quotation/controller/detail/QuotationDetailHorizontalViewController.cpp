@@ -1,5 +1,7 @@
 #include "QuotationDetailHorizontalViewController.h"
 
+#include "QuotationDetailPageStates.h"
+
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
@@ -27,8 +29,10 @@ void QuotationDetailHorizontalViewController::viewDidLoad()
         if (self)
             self->applyDetail();
     };
-    m_viewModel->requestData();
     setupUI();
+    // The close button stays above the loading and error states.
+    QuotationDetailPageStates::bind(this, m_viewModel, {m_closeButton});
+    m_viewModel->requestData();
 }
 
 void QuotationDetailHorizontalViewController::setupUI()

@@ -1,5 +1,7 @@
 #include "QuotationDetailViewController.h"
 
+#include "QuotationDetailPageStates.h"
+
 #include "QuotationDetailChartViewController.h"
 #include "QuotationDetailScreens.h"
 #include "base/controller/BasePagingChildViewController.h"
@@ -78,28 +80,7 @@ void QuotationDetailViewController::viewDidLoad()
     m_viewModel = new QuotationDetailViewModel(this);
     m_viewModel->symbolCode = symbolCode;
     const QPointer<QuotationDetailViewController> self(this);
-    m_viewModel->pageState = [self](QuotationDetailViewModel::PageState state) {
-        if (!self)
-            return;
-        switch (state) {
-        case QuotationDetailViewModel::PageState::loading:
-            showPageLoad(self, PageLoadConfig::loading(), Palette::background());
-            break;
-        case QuotationDetailViewModel::PageState::failed: {
-            // The error stays, with a retry that loads the page again.
-            PageLoadConfig error = PageLoadConfig::networkError([self] {
-                if (self)
-                    self->m_viewModel->requestData();
-            });
-            error.buttonTitle = localized(QStringLiteral("Btn_Retry"));
-            showPageLoad(self, error, Palette::background());
-            break;
-        }
-        case QuotationDetailViewModel::PageState::none:
-            hidePageLoad(self);
-            break;
-        }
-    };
+    QuotationDetailPageStates::bind(this, m_viewModel);
     m_viewModel->block = [self] {
         if (self)
             self->dataArrived();

@@ -1,0 +1,46 @@
+#include "QuotationDetailPageStates.h"
+
+#include "base/view/loading/PageLoadView.h"
+#include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+
+#include <QPointer>
+
+namespace QuotationDetailPageStates {
+
+void bind(QWidget *page, QuotationDetailViewModel *model, const QList<QWidget *> &keepAbove)
+{
+    const QPointer<QWidget> host(page);
+    const QPointer<QuotationDetailViewModel> loader(model);
+    QList<QPointer<QWidget>> above;
+    for (QWidget *w : keepAbove)
+        above.append(w);
+    model->pageState = [host, loader, above](QuotationDetailViewModel::PageState state) {
+        if (!host)
+            return;
+        switch (state) {
+        case QuotationDetailViewModel::PageState::loading:
+            showPageLoad(host, PageLoadConfig::loading(), Palette::background());
+            break;
+        case QuotationDetailViewModel::PageState::failed: {
+            // The error stays, with a retry that loads the page again.
+            PageLoadConfig error = PageLoadConfig::networkError([loader] {
+                if (loader)
+                    loader->requestData();
+            });
+            error.buttonTitle = localized(QStringLiteral("Btn_Retry"));
+            showPageLoad(host, error, Palette::background());
+            break;
+        }
+        case QuotationDetailViewModel::PageState::none:
+            hidePageLoad(host);
+            return;
+        }
+        for (const QPointer<QWidget> &w : above)
+            if (w)
+                w->raise();
+    };
+}
+
+} // namespace QuotationDetailPageStates
