@@ -31,8 +31,10 @@
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
 #include "class/quotation/view/detail/QuotationSelectView.h"
+#include "class/trade/history/view/QRCodeShareView.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "extension/ui/Palette.h"
+#include "platform/Bundle.h"
 #include "support/Screenshots.h"
 #include "support/TitleFit.h"
 #include "tool/bridge/ui/BridgeServices.h"
@@ -480,6 +482,17 @@ TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
         3000));
     EXPECT_EQ(share->image().width(), 375);
     EXPECT_GT(share->image().height(), page->topDataView()->height() + 200);
+    EXPECT_EQ(share->title(), Bundle::displayName().value_or(QString())) << "titled with the app's name";
+    // The app's card closes the picture: the logo and name on the background at its foot.
+    const QImage picture = share->image();
+    const int cardTop = picture.height() - int(QRCodeShareView::kHeight);
+    bool drawn = false;
+    for (int y = cardTop; y < picture.height() && !drawn; ++y)
+        for (int x = 0; x < picture.width() && !drawn; ++x)
+            drawn = picture.pixelColor(x, y) != Palette::background();
+    EXPECT_TRUE(drawn) << "the card at the foot";
+    if (qEnvironmentVariableIsSet("ORV_SCREENSHOT_DIR"))
+        picture.save(qEnvironmentVariable("ORV_SCREENSHOT_DIR") + QStringLiteral("/detail-share-picture.png"));
 }
 
 TEST_F(DetailInAppTest, TheRightItemsAndTheAnalysisSubscriptionNotice)

@@ -9,16 +9,19 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/ShareSheet.h"
 #include "base/popup/TextSheetPopupView.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowView.h"
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/quotation/view/detail/QuotationDetailTopDataView.h"
+#include "class/trade/history/view/QRCodeShareView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
+#include "platform/Bundle.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/session/UserSession.h"
@@ -139,15 +142,15 @@ void QuotationDetailViewController::toggleFloatingWindow(bool close)
 
 void QuotationDetailViewController::updateFluctuationSwitch(bool on)
 {
-    setEnabled(false);
+    auto lock = ScreenLock::hold(this);
     const QPointer<QuotationDetailViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::updateSymbolSwitch(symbolCode, QStringLiteral("MARKET_FLUCTUATION"),
                                        on ? CommonSwitchStatus::enable : CommonSwitchStatus::disable),
-        [self, on](const ResponseData<CommonResponse> &, qint64 code, const QString &msg) {
+        [self, on, lock](const ResponseData<CommonResponse> &, qint64 code, const QString &msg) {
+            lock->release();
             if (!self)
                 return;
-            self->setEnabled(true);
             if (code != CommonResponse::SuccessCode) {
                 if (!msg.isEmpty())
                     Toast::show(msg, self);
@@ -168,12 +171,12 @@ void QuotationDetailViewController::showFluctuationOffTip()
         AlertActionModel{localized(QStringLiteral("Deal_Warning_Open")), AlertActionType::sure, [self] {
                              if (!self)
                                  return;
-                             self->setEnabled(false);
+                             auto lock = ScreenLock::hold(self);
                              CommonSwitchManager::shared().updateSwitch(
-                                 CommonSwitchType::pushFluctuation, true, [self] {
+                                 CommonSwitchType::pushFluctuation, true, [self, lock] {
+                                     lock->release();
                                      if (!self)
                                          return;
-                                     self->setEnabled(true);
                                      if (CommonSwitchManager::shared().isOn(CommonSwitchType::pushFluctuation))
                                          Toast::show(localized(QStringLiteral("Record_Status_SUCCESS")), self);
                                  });
@@ -192,7 +195,8 @@ void QuotationDetailViewController::shareSymbol()
     const QPixmap top = m_topDataView->grab();
     const QPixmap chart = m_chart->grab();
     const int chartHeight = std::min(chart.height(), int(Metrics::kScreenHeight() - 104 - 80));
-    QImage image(QSize(w, 44 + top.height() + chartHeight), QImage::Format_ARGB32_Premultiplied);
+    const int cardHeight = int(QRCodeShareView::kHeight);
+    QImage image(QSize(w, 44 + top.height() + chartHeight + cardHeight), QImage::Format_ARGB32_Premultiplied);
     image.fill(Palette::background());
     QPainter painter(&image);
     painter.setPen(Palette::text());
@@ -206,7 +210,10 @@ void QuotationDetailViewController::shareSymbol()
     }
     painter.drawPixmap(QRect(0, 44, w, top.height()), top);
     painter.drawPixmap(QRect(0, 44 + top.height(), w, chartHeight), chart, QRect(0, 0, chart.width(), chartHeight));
+    // The app's card with the QR code of the user's invitation page closes the picture.
+    QRCodeShareView::paintCard(painter, QPointF(0, 44 + top.height() + chartHeight), w);
     painter.end();
-    auto *sheet = new ShareSheet(symbolCode, QUrl(), image);
+    auto *sheet = new ShareSheet(Bundle::displayName().value_or(QString()), QUrl(), image);
+    sheet->setObjectName(QStringLiteral("symbolShareSheet"));
     sheet->showInQueue();
 }

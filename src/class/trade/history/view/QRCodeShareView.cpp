@@ -54,6 +54,17 @@ private:
 };
 } // namespace
 
+void QRCodeShareView::paintCard(QPainter &painter, QPointF at, double width)
+{
+    QRCodeShareView card;
+    card.resize(int(width), int(kHeight));
+    card.ensurePolished();
+    painter.save();
+    painter.translate(at);
+    card.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
 void QRCodeShareView::setCodeMaker(CodeMaker maker)
 {
     codeMaker() = std::move(maker);

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QPainter;
 
 // The share card at the foot of a shared picture: the app's icon and name, and a QR code of the user's invitation
 // page. Everything it shows is read when it is made; it reflects the session of that moment.
@@ -22,6 +23,8 @@ public:
     // Makes the QR code of a text (installed by the app; without it the code stays empty).
     using CodeMaker = std::function<std::optional<QImage>(const QString &text)>;
     static void setCodeMaker(CodeMaker maker);
+    // Draws a new card, width wide and kHeight high, at a point of a shared picture.
+    static void paintCard(QPainter &painter, QPointF at, double width);
 
     // The invitation link the code holds, empty when there is none.
     QString link() const { return m_link; }

@@ -73,13 +73,7 @@ QImage make(const ClosePositionModel &trade, const QString &title, QWidget *prof
         top += kRowHeight;
     }
 
-    QRCodeShareView card;
-    card.resize(int(w), int(QRCodeShareView::kHeight));
-    card.ensurePolished();
-    p.save();
-    p.translate(0, 314);
-    card.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    p.restore();
+    QRCodeShareView::paintCard(p, QPointF(0, 314), w);
     p.end();
     return image;
 }
