@@ -10,7 +10,6 @@
 #include "router/RouteScreens.h"
 
 #include <QButtonGroup>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 
 namespace {
@@ -144,11 +143,8 @@ void BaseTabBarController::updateTabBarVisibility()
 
 void BaseTabBarController::setupTabBarBackground()
 {
-    auto *shadow = new QGraphicsDropShadowEffect(m_tabbarBackgroundView);
-    shadow->setColor(Palette::grayGreen());
-    shadow->setOffset(0, -2);
-    shadow->setBlurRadius(20);
-    m_tabbarBackgroundView->setGraphicsEffect(shadow);
+    // Drawn once and copied on every repaint: prices tick under the bar many times a second.
+    m_tabbarBackgroundView->setShadow(Palette::grayGreen(), 10, QPointF(0, -2), 1.0);
     m_tabbarBackgroundView->raise();
     m_tabBar->raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controller/ViewController.h"
+#include "base/view/KitView.h"
 
 #include <QList>
 
@@ -37,7 +38,7 @@ public:
     bool isContainerViewController() const override { return true; }
 
     QWidget *tabBar() const { return m_tabBar; }
-    QWidget *tabbarBackgroundView() const { return m_tabbarBackgroundView; }
+    KitView *tabbarBackgroundView() const { return m_tabbarBackgroundView; }
     QList<TabBarItemButton *> items() const { return m_items; }
 
     // The tab bar controller that screen sits in, or nullptr.
@@ -67,7 +68,7 @@ private:
     void buildTabIfNeeded(int index);
     void updateTabBarVisibility();
 
-    QWidget *m_tabbarBackgroundView;
+    KitView *m_tabbarBackgroundView;
     QWidget *m_tabBar;
     QButtonGroup *m_group;
     QList<NavigationController *> m_stacks;

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 // Paints the shadow of a KitView on its parent, behind the view, as a few widening translucent outlines.
 class KitShadowPainter : public QWidget
@@ -37,6 +38,12 @@ public:
         m_pad = pad;
         update();
     }
+    // The shadow is drawn once per size and look; repaints under it (ticking prices) only copy it.
+    void invalidate()
+    {
+        m_cache = QPixmap();
+        update();
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -58,10 +65,23 @@ protected:
     {
         if (!m_owner)
             return;
+        const qreal dpr = devicePixelRatioF();
+        if (m_cache.isNull() || m_cache.size() != size() * dpr || m_cacheShape != m_owner->shapePath()) {
+            m_cacheShape = m_owner->shapePath();
+            m_cache = QPixmap(size() * dpr);
+            m_cache.setDevicePixelRatio(dpr);
+            m_cache.fill(Qt::transparent);
+            QPainter p(&m_cache);
+            drawShadow(p);
+        }
         QPainter p(this);
+        p.drawPixmap(0, 0, m_cache);
+    }
+    void drawShadow(QPainter &p) const
+    {
         p.setRenderHint(QPainter::Antialiasing);
         const QPainterPath base =
-            m_owner->shapePath().translated(m_pad + m_owner->m_shadowOffset.x(), m_pad + m_owner->m_shadowOffset.y());
+            m_cacheShape.translated(m_pad + m_owner->m_shadowOffset.x(), m_pad + m_owner->m_shadowOffset.y());
         const int steps = std::max(1, int(m_owner->m_shadowRadius / 1.5));
         QColor c = m_owner->m_shadowColor;
         for (int i = steps; i >= 1; --i) {
@@ -78,6 +98,8 @@ protected:
 private:
     KitView *m_owner;
     int m_pad = 0;
+    QPixmap m_cache;
+    QPainterPath m_cacheShape;
 };
 
 KitView::KitView(QWidget *parent)
@@ -112,8 +134,10 @@ void KitView::setShadow(const QColor &color, double radius, QPointF offset, doub
     m_shadowOpacity = opacity;
     if (!m_shadowHost && parentWidget())
         m_shadowHost = new KitShadowPainter(this);
-    if (m_shadowHost)
+    if (m_shadowHost) {
         static_cast<KitShadowPainter *>(m_shadowHost)->sync();
+        static_cast<KitShadowPainter *>(m_shadowHost)->invalidate();
+    }
 }
 
 QPainterPath KitView::shapePath() const
