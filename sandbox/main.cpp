@@ -13,6 +13,7 @@
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
+#include "TaskOperations.h"
 #include "TradingDesk.h"
 #include "WithdrawOperations.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
+    TaskOperations tasks(server, operations, rewards);
     MeOperations me(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;

@@ -112,6 +112,12 @@ SandboxReply MeOperations::menu(const SandboxRequest &request) const
         menus.append(entry("Help centre", "Answers to common questions, guides and the trading rules of the broker",
                            pictures + QStringLiteral("icon-remit@2x.png"),
                            m_server.baseUrl() + QStringLiteral("/h5/bridge-demo.html")));
+        menus.append(entry("Task center", "Daily tasks, treasure chests and points",
+                           pictures + QStringLiteral("icon-usdt@2x.png"),
+                           QStringLiteral("tallyvane://qmz/app/home/taskCenter")));
+        menus.append(entry("Daily sign-in", "Sign in every day for points",
+                           pictures + QStringLiteral("icon-card@2x.png"),
+                           QStringLiteral("tallyvane://qmz/app/signin")));
     }
     return SandboxReply::envelope(menus);
 }
