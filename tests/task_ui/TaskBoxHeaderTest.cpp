@@ -61,7 +61,7 @@ TEST_F(TaskBoxHeaderTest, TrackFillAndBubble)
     EXPECT_TRUE(header->shapeView()->path().contains(header->stepLabels().at(2)->geometry().center()));
     EXPECT_TRUE(header->shapeView()->path().contains(header->boxImageView()->geometry().center()));
     EXPECT_FALSE(header->shapeView()->path().contains(QPointF(header->stepLabels().at(2)->geometry().center().x(), 1)));
-    EXPECT_EQ(header->titleL()->text().contains("Complete 5  LV2 missions to open"), true);
+    EXPECT_EQ(header->titleL()->text().contains("Complete 5 LV2 missions to open"), true);
 
     header->setModel(model(5, 3, 3'600'000));
     EXPECT_TRUE(header->bubble()->isVisible());
