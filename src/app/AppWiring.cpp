@@ -7,6 +7,7 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
+#include "LiveWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -98,6 +99,7 @@ AppWiring::~AppWiring()
     RewardWiring::uninstall();
     UserCentreWiring::uninstall();
     FollowWiring::uninstall();
+    LiveWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -123,6 +125,7 @@ void AppWiring::installScreens()
     RewardWiring::installScreens(screens);
     UserCentreWiring::installScreens(screens);
     FollowWiring::installScreens(screens);
+    LiveWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()

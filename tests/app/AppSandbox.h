@@ -2,6 +2,7 @@
 
 #include "ApiOperations.h"
 #include "DetailOperations.h"
+#include "LiveOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SandboxServer.h"
@@ -56,6 +57,7 @@ struct SandboxBroker
     QuoteSimulator simulator{&broker, 7};
     MarketOperations market{server, api, &simulator};
     DetailOperations detail{server, api, market};
+    LiveOperations live{server, api, market, &broker};
 };
 
 // The whole app as main() builds it (the composition root, offscreen), against the in-process sandbox broker.

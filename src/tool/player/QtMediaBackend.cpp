@@ -1,0 +1,169 @@
+#include "QtMediaBackend.h"
+
+#include <QAudioOutput>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QVideoWidget>
+
+namespace {
+// Debian's Qt 6.4 picks GStreamer, whose player fails hard without its plugins; FFmpeg comes with the Qt package.
+// Chosen once, before Qt Multimedia's first object; a QT_MEDIA_BACKEND set by the user wins.
+QVideoWidget *makeVideoWidget(QWidget *parent)
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    return new QVideoWidget(parent);
+}
+} // namespace
+
+QtMediaBackend::QtMediaBackend(QWidget *videoParent)
+    : m_video(makeVideoWidget(videoParent))
+{
+    m_video->setObjectName(QStringLiteral("videoWidget"));
+    m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QtMediaBackend::~QtMediaBackend()
+{
+    unload();
+}
+
+QWidget *QtMediaBackend::videoWidget() const
+{
+    return m_video;
+}
+
+void QtMediaBackend::load(const QUrl &url)
+{
+    unload();
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(m_player);
+    m_player->setAudioOutput(m_audio);
+    if (m_video)
+        m_player->setVideoOutput(m_video);
+    connectPlayer();
+    m_hasItem = true;
+    m_status = Status::unknown;
+    m_player->setSource(url);
+}
+
+void QtMediaBackend::connectPlayer()
+{
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        switch (status) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferedMedia:
+            if (m_status != Status::readyToPlay) {
+                m_status = Status::readyToPlay;
+                if (statusChanged)
+                    statusChanged(m_status, QString());
+            }
+            if (bufferChanged)
+                bufferChanged(1.0);
+            break;
+        case QMediaPlayer::InvalidMedia:
+            m_status = Status::failed;
+            if (statusChanged)
+                statusChanged(m_status, m_player->errorString());
+            break;
+        case QMediaPlayer::StalledMedia:
+            if (bufferEmpty)
+                bufferEmpty();
+            break;
+        case QMediaPlayer::EndOfMedia:
+            if (playedToEnd)
+                playedToEnd();
+            break;
+        default:
+            break;
+        }
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
+        if (error == QMediaPlayer::NoError || m_status == Status::failed)
+            return;
+        m_status = Status::failed;
+        if (statusChanged)
+            statusChanged(m_status, text);
+    });
+    connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
+        if (bufferChanged)
+            bufferChanged(double(progress));
+    });
+}
+
+void QtMediaBackend::unload()
+{
+    m_hasItem = false;
+    m_status = Status::unknown;
+    if (m_player) {
+        m_player->disconnect(this);
+        m_player->stop();
+        m_player->deleteLater();
+        m_player = nullptr;
+        m_audio = nullptr;
+    }
+}
+
+void QtMediaBackend::play(float rate)
+{
+    if (!m_player)
+        return;
+    m_player->setPlaybackRate(double(rate));
+    m_player->play();
+}
+
+void QtMediaBackend::pause()
+{
+    if (m_player)
+        m_player->pause();
+}
+
+void QtMediaBackend::seek(double seconds)
+{
+    if (m_player)
+        m_player->setPosition(qint64(seconds * 1000));
+}
+
+double QtMediaBackend::duration() const
+{
+    return m_player ? m_player->duration() / 1000.0 : 0;
+}
+
+double QtMediaBackend::position() const
+{
+    return m_player ? m_player->position() / 1000.0 : 0;
+}
+
+bool QtMediaBackend::isPlaybackLikelyToKeepUp() const
+{
+    if (!m_player)
+        return false;
+    const auto status = m_player->mediaStatus();
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+           status == QMediaPlayer::EndOfMedia || m_player->bufferProgress() >= 1.0f;
+}
+
+void QtMediaBackend::setVideoGravity(CLVideoGravity gravity)
+{
+    if (!m_video)
+        return;
+    switch (gravity) {
+    case CLVideoGravity::resizeAspect:
+        m_video->setAspectRatioMode(Qt::KeepAspectRatio);
+        break;
+    case CLVideoGravity::resizeAspectFill:
+        m_video->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
+        break;
+    case CLVideoGravity::resize:
+        m_video->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        break;
+    }
+}
+
+void QtMediaBackend::setCaptionsEnabled(bool enabled)
+{
+    if (!m_player)
+        return;
+    // The first caption track when there is one.
+    m_player->setActiveSubtitleTrack(enabled && !m_player->subtitleTracks().isEmpty() ? 0 : -1);
+}
