@@ -3,24 +3,71 @@
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QVideoWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+// Draws the frames of a video sink in a plain widget, so the controls can lie over the picture (a video widget is
+// a native window on X11 and would cover them).
+class QtMediaBackend::Picture : public QWidget
+{
+public:
+    explicit Picture(QWidget *parent)
+        : QWidget(parent)
+        , sink(new QVideoSink(this))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+            image = frame.toImage();
+            update();
+        });
+    }
+    QVideoSink *sink;
+    QImage image;
+    CLVideoGravity gravity = CLVideoGravity::resizeAspectFill;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (image.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSizeF size = image.size();
+        switch (gravity) {
+        case CLVideoGravity::resizeAspect:
+            size.scale(this->size(), Qt::KeepAspectRatio);
+            break;
+        case CLVideoGravity::resizeAspectFill:
+            size.scale(this->size(), Qt::KeepAspectRatioByExpanding);
+            break;
+        case CLVideoGravity::resize:
+            size = this->size();
+            break;
+        }
+        const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        painter.setClipRect(rect());
+        painter.drawImage(target, image);
+    }
+};
 
 namespace {
 // Debian's Qt 6.4 picks GStreamer, whose player fails hard without its plugins; FFmpeg comes with the Qt package.
 // Chosen once, before Qt Multimedia's first object; a QT_MEDIA_BACKEND set by the user wins.
-QVideoWidget *makeVideoWidget(QWidget *parent)
+void chooseEngine()
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    return new QVideoWidget(parent);
 }
 } // namespace
 
 QtMediaBackend::QtMediaBackend(QWidget *videoParent)
-    : m_video(makeVideoWidget(videoParent))
 {
+    chooseEngine();
+    m_video = new Picture(videoParent);
     m_video->setObjectName(QStringLiteral("videoWidget"));
-    m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QtMediaBackend::~QtMediaBackend()
@@ -40,7 +87,7 @@ void QtMediaBackend::load(const QUrl &url)
     m_audio = new QAudioOutput(m_player);
     m_player->setAudioOutput(m_audio);
     if (m_video)
-        m_player->setVideoOutput(m_video);
+        m_player->setVideoSink(m_video->sink);
     connectPlayer();
     m_hasItem = true;
     m_status = Status::unknown;
@@ -147,17 +194,8 @@ void QtMediaBackend::setVideoGravity(CLVideoGravity gravity)
 {
     if (!m_video)
         return;
-    switch (gravity) {
-    case CLVideoGravity::resizeAspect:
-        m_video->setAspectRatioMode(Qt::KeepAspectRatio);
-        break;
-    case CLVideoGravity::resizeAspectFill:
-        m_video->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
-        break;
-    case CLVideoGravity::resize:
-        m_video->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        break;
-    }
+    m_video->gravity = gravity;
+    m_video->update();
 }
 
 void QtMediaBackend::setCaptionsEnabled(bool enabled)

@@ -7,10 +7,9 @@
 
 class QAudioOutput;
 class QMediaPlayer;
-class QVideoWidget;
 class QWidget;
 
-// The media engine on Qt Multimedia: a media player with its audio output, drawing into a video widget.
+// The media engine on Qt Multimedia: a media player with its audio output, drawing its frames into a widget.
 class QtMediaBackend : public QObject, public MediaBackend
 {
     Q_OBJECT
@@ -37,7 +36,8 @@ private:
     void connectPlayer();
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
-    QPointer<QVideoWidget> m_video;
+    class Picture;
+    QPointer<Picture> m_video;
     bool m_hasItem = false;
     Status m_status = Status::unknown;
 };

@@ -191,7 +191,7 @@ void LiveViewController::layoutFloating()
     m_aboutTeacherView->setGeometry(w - 10 - teacher.width(), m_input->y() - 10 - teacher.height(), teacher.width(),
                                     teacher.height());
     m_aboutTeacherView->raise();
-    const QSize host = m_onlySeeHosterView->sizeHint();
+    const QSize host = m_onlySeeHosterView->size();
     m_onlySeeHosterView->setGeometry(w - 10 - host.width(), m_aboutTeacherView->y() - 8 - host.height(), host.width(),
                                      host.height());
     m_onlySeeHosterView->raise();

@@ -22,6 +22,17 @@
 #include <QLabel>
 #include <QPointer>
 
+namespace {
+// A count beside its icon: the view grows with the number.
+void showCount(ImageTextView *view, qint64 value)
+{
+    QLabel *text = view->textL();
+    text->setText(QString::number(value));
+    text->resize(text->sizeHint().width(), text->height());
+    view->resize(text->geometry().right() + 1, view->height());
+}
+} // namespace
+
 LiveInfoView::LiveInfoView(QWidget *parent)
     : BaseView(parent)
 {
@@ -96,8 +107,8 @@ void LiveInfoView::setupUI()
         .top(bottomOf(m_coverImageView), 12)
         .rightAtMost(leftOf(m_likeButton), -15)
         .height(20);
-    AnchorLayout::make(m_seenView).left(leftOf(this), 15).top(bottomOf(m_titleLabel), 5).height(14);
-    AnchorLayout::make(m_commentView).left(rightOf(m_seenView), 10).top(topOf(m_seenView)).height(14);
+    AnchorLayout::make(m_seenView).left(leftOf(this), 15).top(bottomOf(m_titleLabel), 5);
+    AnchorLayout::make(m_commentView).left(rightOf(m_seenView), 10).top(topOf(m_seenView));
     AnchorLayout::make(m_infoLabel).top(bottomOf(m_seenView), 8).left(leftOf(this), 15).right(rightOf(this), -15);
     reloadData();
 }
@@ -113,10 +124,8 @@ void LiveInfoView::reloadData()
     m_timeLabel->sizeToFit();
     m_timeLabel->setVisible(!tag.isEmpty());
     m_titleLabel->setText(model->title);
-    m_seenView->textL()->setText(QString::number(model->pageviews));
-    m_seenView->textL()->adjustSize();
-    m_commentView->textL()->setText(QString::number(model->commentCount));
-    m_commentView->textL()->adjustSize();
+    showCount(m_seenView, model->pageviews);
+    showCount(m_commentView, model->commentCount);
     updateLike();
 
     double descriptionHeight = 0;
@@ -151,7 +160,10 @@ void LiveInfoView::updateLike()
         return;
     m_likeButton->imageView()->setPixmap(KitImage::named(
         model->supportFlag ? QStringLiteral("icon_living_like_selected") : QStringLiteral("icon_living_like_normal")));
-    m_likeButton->textL()->setText(QString::number(model->supportCount));
+    // The count sits centred under the icon across the control's width.
+    QLabel *count = m_likeButton->textL();
+    count->setText(QString::number(model->supportCount));
+    count->setGeometry(0, count->y(), m_likeButton->width(), count->height());
 }
 
 void LiveInfoView::updatePlayer()
