@@ -13,6 +13,13 @@ namespace {
 
 constexpr qint64 kHour = 3600 * 1000;
 
+// A Boolean parameter as the app sends it: "true" or 1.
+bool flagOf(const SandboxRequest &r, const char *key)
+{
+    const QString value = r.params.value(QLatin1String(key));
+    return value == QLatin1String("true") || value == QLatin1String("1");
+}
+
 SandboxReply loginExpired()
 {
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
@@ -139,7 +146,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         if (user.isEmpty())
             return loginExpired();
         const qint64 column = r.params.value(QStringLiteral("columnId")).toLongLong();
-        if (r.params.value(QStringLiteral("orderFlag")) == QLatin1String("true"))
+        if (flagOf(r, "orderFlag"))
             m_subscribed[user].insert(column);
         else
             m_subscribed[user].remove(column);
@@ -150,7 +157,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         if (user.isEmpty())
             return loginExpired();
         const qint64 id = r.params.value(QStringLiteral("supportId")).toLongLong();
-        const bool like = r.params.value(QStringLiteral("supportFlag")) == QLatin1String("true");
+        const bool like = flagOf(r, "supportFlag");
         for (Record &rec : m_records) {
             if (rec.id != id)
                 continue;

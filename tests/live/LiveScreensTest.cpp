@@ -2,6 +2,7 @@
 #include "LiveSandbox.h"
 #include "base/view/ImageTextView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/live/controller/LiveChatViewController.h"
@@ -11,6 +12,7 @@
 #include "class/live/controller/LiveViewController.h"
 #include "class/live/view/LiveBroadcastCell.h"
 #include "class/live/view/LiveChatroomInputView.h"
+#include "class/live/view/LiveInfoView.h"
 #include "class/live/view/LiveListBannerCell.h"
 #include "class/live/view/LiveListBannerView.h"
 #include "class/live/view/LiveListHeaderView.h"
@@ -101,6 +103,27 @@ TEST_F(LiveScreensTest, AnOnAirRoomShowsTheChatAndTheBroadcastsSymbols)
     EXPECT_EQ(roomScreen->chat()->shown().size(), 1);
     click(roomScreen->onlySeeHosterView());
     EXPECT_EQ(roomScreen->chat()->shown().size(), 3);
+}
+
+TEST_F(LiveScreensTest, ALikeCountsOnceOnTheRecordShownNow)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->infoView() && roomScreen->infoView()->model && !roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    LiveInfoView *info = roomScreen->infoView();
+    EXPECT_EQ(info->model->supportCount, 7);
+    click(info->likeButton());
+    EXPECT_EQ(info->model->supportCount, 8);
+    EXPECT_TRUE(info->model->supportFlag);
+    WAIT_TRUE(!ScreenLock::isLocked(top()));
+    // A newer detail arrives; the like already belongs to it on the server and stays.
+    roomScreen->requestDetail(false);
+    WAIT_TRUE(!roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(info->model->supportCount, 8);
+    click(info->likeButton());
+    EXPECT_EQ(info->model->supportCount, 7);
+    EXPECT_FALSE(info->model->supportFlag);
 }
 
 TEST_F(LiveScreensTest, AMarketRowTakesTheLatestPricesWhenDrawnAgain)

@@ -4,6 +4,7 @@
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
 #include "class/follow/model/FollowRequests.h"
+#include "class/live/view/LiveGrid.h"
 #include "class/live/view/LivePlaybackCell.h"
 #include "extension/ui/Palette.h"
 
@@ -30,15 +31,8 @@ ScrollView *LiveListChildViewController::listScrollView()
 void LiveListChildViewController::setupCollection()
 {
     orv_table()->hide();
-    m_collection = new CollectionView(this);
-    m_collection->setObjectName(QStringLiteral("recordingGrid"));
-    m_collection->itemSize = QSizeF((KitScreen::width() - 30 - 10) / 2, 150);
-    m_collection->minimumLineSpacing = 0;
-    m_collection->minimumInteritemSpacing = 10;
-    m_collection->sectionInset = QMarginsF(15, 0, 15, 0);
+    m_collection = LiveGrid::make(this, 150, QStringLiteral("recordingGrid"), this, this);
     m_collection->registerClass<LivePlaybackCell>();
-    m_collection->setDataSource(this);
-    m_collection->setDelegate(this);
     AnchorLayout::make(m_collection).edges(this);
     setEmptySuperView(m_collection);
 }

@@ -6,6 +6,7 @@
 #include "base/view/scroll/PagedReply.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/follow/model/FollowRequests.h"
+#include "class/live/view/LiveGrid.h"
 #include "class/live/view/LivePlaybackCell.h"
 
 #include <QPointer>
@@ -25,15 +26,8 @@ void LivePlaybackViewController::viewDidLoad()
 {
     BasePagingChildViewController::viewDidLoad();
     orv_table()->hide();
-    m_collection = new CollectionView(this);
-    m_collection->setObjectName(QStringLiteral("playbackGrid"));
-    m_collection->itemSize = QSizeF((KitScreen::width() - 30 - 10) * 0.5, 150);
-    m_collection->minimumLineSpacing = 0;
-    m_collection->minimumInteritemSpacing = 10;
-    m_collection->sectionInset = QMarginsF(15, 0, 15, 0);
+    m_collection = LiveGrid::make(this, 150, QStringLiteral("playbackGrid"), this, this);
     m_collection->registerClass<LivePlaybackCell>();
-    m_collection->setDataSource(this);
-    m_collection->setDelegate(this);
     AnchorLayout::make(m_collection).edges(this);
     setEmptySuperView(m_collection);
     QPointer<LivePlaybackViewController> self(this);

@@ -1,6 +1,7 @@
 #include "LiveListHeaderView.h"
 
 #include "LiveBroadcastCell.h"
+#include "LiveGrid.h"
 #include "LiveListBannerView.h"
 #include "LiveListTitleView.h"
 #include "base/KitScreen.h"
@@ -31,16 +32,9 @@ LiveListHeaderView::LiveListHeaderView(const QList<LiveListModel> &lives, const 
             self->openLive(id, true);
     };
     m_broadcastTitleView = new LiveListTitleView(localized(QStringLiteral("Living_Live_Boradcast")), this);
-    m_collection = new CollectionView(this);
-    m_collection->setObjectName(QStringLiteral("broadcastGrid"));
-    m_collection->itemSize = QSizeF((width - 30 - 10) / 2, 182);
-    m_collection->minimumLineSpacing = 0;
-    m_collection->minimumInteritemSpacing = 10;
-    m_collection->sectionInset = QMarginsF(15, 0, 15, 0);
+    m_collection = LiveGrid::make(this, 182, QStringLiteral("broadcastGrid"), this, this);
     m_collection->setScrollEnabled(false);
     m_collection->registerClass<LiveBroadcastCell>();
-    m_collection->setDataSource(this);
-    m_collection->setDelegate(this);
     m_playbackTitleView = new LiveListTitleView(localized(QStringLiteral("Living_Live_Playback")), this);
 
     AnchorLayout::make(m_banner).left(leftOf(this)).top(topOf(this)).size(width, 183);
