@@ -5,6 +5,7 @@
 #include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "KycOperations.h"
+#include "LiveOperations.h"
 #include "MarketOperations.h"
 #include "MeOperations.h"
 #include "OfflineOrderOperations.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     auto *quotes = new QuoteSimulator(broker);
     MarketOperations market(server, operations, quotes);
     DetailOperations detail(server, operations, market);
+    LiveOperations live(server, operations, market, broker);
     TradingDesk desk(server, operations, quotes);
     deposits.onPaid = [&desk](const DepositOperations::Order &order) {
         desk.trade.book(MarketOperations::demoUser()).balance += order.money.toDouble();

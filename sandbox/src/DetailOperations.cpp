@@ -38,7 +38,6 @@ DetailOperations::DetailOperations(SandboxServer &server, const ApiOperations &a
     get("/common/switch/getSymbolSwitch", &DetailOperations::symbolSwitch);
     get("/market/voucherSymbolList", &DetailOperations::voucherSymbolList);
     get("/voucher/trade/order/pre", &DetailOperations::voucherOrderPre);
-    get("/live/livingList", &DetailOperations::livingList);
     get("/symbol/symbol/info", &DetailOperations::symbolInfo);
     server.setHandler(QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSymbolSwitch"),
                       [this](const SandboxRequest &r) { return updateSymbolSwitch(r); });
@@ -146,15 +145,6 @@ SandboxReply DetailOperations::voucherOrderPre(const SandboxRequest &request) co
                                               {QStringLiteral("tpPoint"), 300},
                                               {QStringLiteral("volume"), QStringLiteral("0.01")},
                                               {QStringLiteral("voucherId"), 1001}});
-}
-
-SandboxReply DetailOperations::livingList(const SandboxRequest &) const
-{
-    return SandboxReply::envelope(QJsonArray{QJsonObject{
-        {QStringLiteral("id"), 1024},
-        {QStringLiteral("title"), QStringLiteral("Gold and the dollar this week")},
-        {QStringLiteral("coverImage"),
-         QString(m_server.baseUrl() + QLatin1String(PictureOperations::Root) + QLatin1String("live-cover.jpg"))}}});
 }
 
 SandboxReply DetailOperations::symbolInfo(const SandboxRequest &request) const

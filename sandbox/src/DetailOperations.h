@@ -9,7 +9,7 @@ class ApiOperations;
 class MarketOperations;
 
 // The symbol detail page's operations: the detail bundle, the per-symbol notification switches, the voucher lists,
-// the live broadcasts on air and the symbol information rows. Switch states are kept per user and symbol.
+// the symbol information rows (the live broadcasts are LiveOperations'). Switch states are kept per user and symbol.
 class DetailOperations
 {
 public:
@@ -24,7 +24,6 @@ private:
     SandboxReply updateSymbolSwitch(const SandboxRequest &request);
     SandboxReply voucherSymbolList(const SandboxRequest &request) const;
     SandboxReply voucherOrderPre(const SandboxRequest &request) const;
-    SandboxReply livingList(const SandboxRequest &request) const;
     SandboxReply symbolInfo(const SandboxRequest &request) const;
 
     const SandboxServer &m_server;

@@ -7,6 +7,7 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
+#include "LiveWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -100,6 +101,7 @@ AppWiring::~AppWiring()
     UserCentreWiring::uninstall();
     FollowWiring::uninstall();
     TaskWiring::uninstall();
+    LiveWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -126,6 +128,7 @@ void AppWiring::installScreens()
     UserCentreWiring::installScreens(screens);
     FollowWiring::installScreens(screens);
     TaskWiring::installScreens(screens);
+    LiveWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveListModel.h"
+#include "class/live/model/LiveListModel.h"
 #include "VoucherSymbolModel.h"
 #include "class/quotation/model/QuotationCategoryModel.h"
 #include "class/quotation/model/QuotationSymbolDetailUnitModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "class/quotation/model/detail/LiveListModel.h"
+#include "class/live/model/LiveListModel.h"
 
 #include <QWidget>
 

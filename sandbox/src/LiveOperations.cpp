@@ -1,0 +1,322 @@
+#include "LiveOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+#include "PictureOperations.h"
+#include "StompBroker.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+constexpr qint64 kHour = 3600 * 1000;
+
+// A Boolean parameter as the app sends it: "true" or 1.
+bool flagOf(const SandboxRequest &r, const char *key)
+{
+    const QString value = r.params.value(QLatin1String(key));
+    return value == QLatin1String("true") || value == QLatin1String("1");
+}
+
+SandboxReply loginExpired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+
+} // namespace
+
+LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, const MarketOperations &market,
+                               StompBroker *broker)
+    : m_server(server)
+    , m_api(api)
+    , m_market(market)
+    , m_broker(broker)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    m_records.append(Record{kLivingId,
+                            301,
+                            QStringLiteral("Gold and the dollar this week"),
+                            QStringLiteral("LIVING"),
+                            now - kHour,
+                            1288,
+                            7,
+                            QStringLiteral("What the central banks said, and where gold may go next. Ask your "
+                                           "questions in the chat."),
+                            QStringLiteral("DISABLE"),
+                            {QStringLiteral("XAUUSD"), QStringLiteral("EURUSD"), QStringLiteral("BTCUSD")}});
+    const char *notices[] = {"Morning briefing: Asia open", "Oil and the inflation print", "Crypto weekly"};
+    for (int i = 0; i < 3; ++i) {
+        m_records.append(Record{2001 + i,
+                                302 + i,
+                                QLatin1String(notices[i]),
+                                QStringLiteral("NOTICE"),
+                                now + (i + 1) * 20 * kHour,
+                                0,
+                                0,
+                                QString(),
+                                QStringLiteral("DISABLE"),
+                                {}});
+    }
+    for (int i = 0; i < kRecordings; ++i) {
+        m_records.append(Record{3001 + i,
+                                301 + (i % 4),
+                                QStringLiteral("Replay %1: the week in markets").arg(i + 1),
+                                QStringLiteral("END"),
+                                now - (i + 1) * 24 * kHour,
+                                300 + 17 * i,
+                                i % 9,
+                                QString(),
+                                QStringLiteral("DISABLE"),
+                                {}});
+    }
+    const QString room = QString::number(kLivingId);
+    post(room, QStringLiteral("host"), QStringLiteral("Teacher Lin"), QStringLiteral("Welcome to the live room!"), 999);
+    post(room, QStringLiteral("u7"), QStringLiteral("Mia"), QStringLiteral("Hello from Berlin"), 3, true);
+    post(room, QStringLiteral("u8"), QStringLiteral("Noah"), QStringLiteral("Is gold still a buy?"), 0);
+
+    QFile clip(QStringLiteral(":/sandbox/media/live-clip.avi"));
+    const QByteArray clipBytes = clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray();
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/live/clip.avi"),
+                      [clipBytes](const SandboxRequest &) {
+                          SandboxReply reply;
+                          reply.raw = clipBytes;
+                          reply.contentType = "video/x-msvideo";
+                          return reply;
+                      });
+
+    const auto get = [&](const char *path, SandboxServer::Handler handler) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(handler));
+    };
+    const auto postOp = [&](const char *path, SandboxServer::Handler handler) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(handler));
+    };
+    get("/live/livingList", [this](const SandboxRequest &r) {
+        QJsonArray list;
+        for (const Record &rec : std::as_const(m_records)) {
+            if (rec.status == QLatin1String("LIVING"))
+                list.append(listJson(rec, userOf(r)));
+        }
+        return SandboxReply::envelope(list);
+    });
+    get("/live/columnList", [this](const SandboxRequest &r) {
+        QJsonArray list;
+        for (const Record &rec : std::as_const(m_records)) {
+            if (rec.status == QLatin1String("NOTICE"))
+                list.append(listJson(rec, userOf(r)));
+        }
+        return SandboxReply::envelope(list);
+    });
+    get("/live/playbackList", [this](const SandboxRequest &r) {
+        const int page = std::max(1, r.params.value(QStringLiteral("pageNo")).toInt());
+        const int size = std::max(1, r.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
+        QJsonArray list;
+        int seen = 0;
+        for (const Record &rec : std::as_const(m_records)) {
+            if (rec.status != QLatin1String("END"))
+                continue;
+            if (seen >= (page - 1) * size && seen < page * size) {
+                // The list's entries carry the list's number forms, which both record kinds read.
+                QJsonObject entry = detailJson(rec, userOf(r));
+                entry.insert(QStringLiteral("status"), 2);
+                entry.insert(QStringLiteral("subscribeFlag"),
+                             m_subscribed.value(userOf(r)).contains(rec.columnId) ? 1 : 0);
+                list.append(entry);
+            }
+            ++seen;
+        }
+        return SandboxReply::envelope(list);
+    });
+    get("/live/recordDetail", [this](const SandboxRequest &r) {
+        const Record *rec = record(r.params.value(QStringLiteral("recordId")).toLongLong());
+        return rec ? SandboxReply::envelope(detailJson(*rec, userOf(r)))
+                   : SandboxReply::error(400, QStringLiteral("No such live record"));
+    });
+    postOp("/live/addPageviews", [this](const SandboxRequest &r) {
+        const qint64 id = r.params.value(QStringLiteral("recordId")).toLongLong();
+        for (Record &rec : m_records) {
+            if (rec.id == id)
+                ++rec.pageviews;
+        }
+        return SandboxReply::envelope(QJsonValue());
+    });
+    postOp("/live/orderColumn", [this](const SandboxRequest &r) {
+        const QString user = userOf(r);
+        if (user.isEmpty())
+            return loginExpired();
+        const qint64 column = r.params.value(QStringLiteral("columnId")).toLongLong();
+        if (flagOf(r, "orderFlag"))
+            m_subscribed[user].insert(column);
+        else
+            m_subscribed[user].remove(column);
+        return SandboxReply::envelope(QJsonValue());
+    });
+    get("/social/support", [this](const SandboxRequest &r) {
+        const QString user = userOf(r);
+        if (user.isEmpty())
+            return loginExpired();
+        const qint64 id = r.params.value(QStringLiteral("supportId")).toLongLong();
+        const bool like = flagOf(r, "supportFlag");
+        for (Record &rec : m_records) {
+            if (rec.id != id)
+                continue;
+            const bool had = m_liked[user].contains(id);
+            if (like && !had) {
+                m_liked[user].insert(id);
+                ++rec.supportCount;
+            } else if (!like && had) {
+                m_liked[user].remove(id);
+                --rec.supportCount;
+            }
+        }
+        return SandboxReply::envelope(QJsonValue());
+    });
+    get("/im/lastList", [this](const SandboxRequest &r) {
+        const QJsonArray all = history(r.params.value(QStringLiteral("roomId")));
+        const int length = std::max(1, r.params.value(QStringLiteral("length"), QStringLiteral("100")).toInt());
+        QJsonArray last;
+        for (qsizetype i = std::max<qsizetype>(0, all.size() - length); i < all.size(); ++i)
+            last.append(all.at(i));
+        return SandboxReply::envelope(last);
+    });
+    get("/im/houseMasterFlag", [this](const SandboxRequest &r) {
+        if (userOf(r).isEmpty())
+            return loginExpired();
+        return SandboxReply::envelope(m_everyoneHost);
+    });
+    postOp("/im/sendMsg", [this](const SandboxRequest &r) {
+        const QString user = userOf(r);
+        if (user.isEmpty())
+            return loginExpired();
+        if (m_sendFails)
+            return SandboxReply::error(500, QStringLiteral("You are sending messages too fast"));
+        const QString room = r.params.value(QStringLiteral("roomId"));
+        QString content = r.params.value(QStringLiteral("content"));
+        // An expression code travels percent-encoded; the room keeps it plain.
+        if (content.startsWith(QLatin1String("%5B")))
+            content = QUrl::fromPercentEncoding(content.toUtf8());
+        post(room, user, user == MarketOperations::demoUser() ? QStringLiteral("Demo") : user, content,
+             m_everyoneHost ? 999 : 1);
+        return SandboxReply::envelope(QJsonValue());
+    });
+    postOp("/sandbox/live/send_fail", [this](const SandboxRequest &r) {
+        m_sendFails = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+        return SandboxReply::envelope(m_sendFails);
+    });
+    postOp("/sandbox/live/host", [this](const SandboxRequest &r) {
+        m_everyoneHost = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+        return SandboxReply::envelope(m_everyoneHost);
+    });
+    postOp("/sandbox/live/block", [this](const SandboxRequest &r) {
+        return SandboxReply::envelope(
+            block(r.query.queryItemValue(QStringLiteral("roomId")), r.query.queryItemValue(QStringLiteral("id"))));
+    });
+    postOp("/sandbox/live/ban", [this](const SandboxRequest &r) {
+        setBanStatus(r.query.queryItemValue(QStringLiteral("recordId")).toLongLong(),
+                     r.query.queryItemValue(QStringLiteral("status")));
+        return SandboxReply::envelope(true);
+    });
+}
+
+QString LiveOperations::clipUrl() const
+{
+    return m_server.baseUrl() + QStringLiteral("/sandbox/live/clip.avi");
+}
+
+const QJsonArray &LiveOperations::history(const QString &roomId) const
+{
+    static const QJsonArray none;
+    const auto it = m_history.constFind(roomId);
+    return it == m_history.cend() ? none : *it;
+}
+
+QJsonObject LiveOperations::post(const QString &roomId, const QString &userId, const QString &nickname,
+                                 const QString &content, int level, bool masterFlag)
+{
+    const QJsonObject message{{QStringLiteral("id"), QString::number(m_nextMessage++)},
+                              {QStringLiteral("roomId"), roomId},
+                              {QStringLiteral("userId"), userId},
+                              {QStringLiteral("nickname"), nickname},
+                              {QStringLiteral("content"), content},
+                              {QStringLiteral("level"), QString::number(level)},
+                              {QStringLiteral("masterFlag"), masterFlag},
+                              {QStringLiteral("time"), QString::number(QDateTime::currentMSecsSinceEpoch())}};
+    m_history[roomId].append(message);
+    if (m_broker)
+        m_broker->postChatMessage(roomId, message);
+    return message;
+}
+
+bool LiveOperations::block(const QString &roomId, const QString &id)
+{
+    QJsonArray &messages = m_history[roomId];
+    bool removed = false;
+    for (qsizetype i = messages.size() - 1; i >= 0; --i) {
+        if (messages.at(i).toObject().value(QStringLiteral("id")).toString() == id) {
+            messages.removeAt(i);
+            removed = true;
+        }
+    }
+    if (m_broker)
+        m_broker->postBlockedMessage(roomId,
+                                     QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("roomId"), roomId}});
+    return removed;
+}
+
+void LiveOperations::setBanStatus(qint64 recordId, const QString &status)
+{
+    for (Record &rec : m_records) {
+        if (rec.id == recordId)
+            rec.banStatus = status;
+    }
+}
+
+const LiveOperations::Record *LiveOperations::record(qint64 id) const
+{
+    for (const Record &rec : m_records) {
+        if (rec.id == id)
+            return &rec;
+    }
+    return nullptr;
+}
+
+QString LiveOperations::userOf(const SandboxRequest &request) const
+{
+    return m_api.userOf(request).value_or(QString());
+}
+
+QJsonObject LiveOperations::listJson(const Record &r, const QString &user) const
+{
+    QJsonArray symbols;
+    for (const auto &symbol : MarketOperations::symbols()) {
+        if (r.symbols.contains(symbol.code))
+            symbols.append(m_market.symbolJson(symbol));
+    }
+    const QString cover = m_server.baseUrl() + QLatin1String(PictureOperations::Root) +
+                          QLatin1String(r.status == QLatin1String("LIVING") ? "live-cover.jpg" : "banner-1.jpg");
+    return QJsonObject{{QStringLiteral("id"), r.id},
+                       {QStringLiteral("columnId"), r.columnId},
+                       {QStringLiteral("title"), r.title},
+                       {QStringLiteral("coverImage"), cover},
+                       {QStringLiteral("status"), r.status == QLatin1String("LIVING") ? 1 : 0},
+                       {QStringLiteral("liveTime"), QString::number(r.liveTime)},
+                       {QStringLiteral("pageviews"), r.pageviews},
+                       {QStringLiteral("subscribeFlag"), m_subscribed.value(user).contains(r.columnId) ? 1 : 0},
+                       {QStringLiteral("categoryList"), symbols}};
+}
+
+QJsonObject LiveOperations::detailJson(const Record &r, const QString &user) const
+{
+    QJsonObject o = listJson(r, user);
+    o.insert(QStringLiteral("status"), r.status);
+    o.insert(QStringLiteral("subscribeFlag"), m_subscribed.value(user).contains(r.columnId));
+    o.insert(QStringLiteral("videoUrl"), r.status == QLatin1String("NOTICE") ? QString() : clipUrl());
+    o.insert(QStringLiteral("supportCount"), r.supportCount);
+    o.insert(QStringLiteral("supportFlag"), m_liked.value(user).contains(r.id));
+    o.insert(QStringLiteral("commentCount"), history(QString::number(r.id)).size());
+    o.insert(QStringLiteral("liveTeacher"), QStringLiteral("Teacher Lin"));
+    o.insert(QStringLiteral("subheading"), r.subheading);
+    o.insert(QStringLiteral("banStatus"), r.banStatus);
+    return o;
+}

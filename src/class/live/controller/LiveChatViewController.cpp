@@ -1,0 +1,205 @@
+#include "LiveChatViewController.h"
+
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
+#include "base/view/ScreenLock.h"
+#include "base/view/Toast.h"
+#include "class/follow/model/FollowRequests.h"
+#include "class/live/view/LiveChatroomCell.h"
+#include "class/live/view/LiveChatroomInputView.h"
+#include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
+#include "network/socket/ChatroomBlockedSocket.h"
+#include "network/socket/ChatroomSocket.h"
+#include "platform/NotificationCenter.h"
+#include "tool/session/UserSession.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+
+LiveChatViewController::LiveChatViewController(QWidget *parent)
+    : BasePagingChildViewController(parent)
+{
+    setObjectName(QStringLiteral("liveChat"));
+}
+
+LiveChatViewController::~LiveChatViewController() = default;
+
+void LiveChatViewController::viewDidLoad()
+{
+    BasePagingChildViewController::viewDidLoad();
+    TableView *table = orv_table();
+    table->registerCell<LiveChatroomCell>();
+    table->registerCell<LiveChatroomCellWithTag>();
+    table->registerCell<LiveChatroomCellWithTagAndMaster>();
+    table->setBackgroundColor(Palette::lightBackground());
+    table->setContentInset(QMarginsF(0, 10, 0, 50 + 40));
+    table->setSeparatorStyle(TableView::SeparatorStyle::None);
+    QPointer<LiveChatViewController> self(this);
+    NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
+                                                [self](const Notification &) {
+                                                    if (!self)
+                                                        return;
+                                                    // A host's freedom ends with the session.
+                                                    if (!UserSession::shared().isLoggedIn())
+                                                        self->setHoster(false);
+                                                    self->requestIsHoster();
+                                                });
+    loadHistory();
+    requestIsHoster();
+    connectChannels();
+}
+
+void LiveChatViewController::setOnlyShowHost(bool only)
+{
+    m_onlyShowHost = only;
+    if (orv_table())
+        orv_table()->reloadData();
+}
+
+void LiveChatViewController::loadHistory()
+{
+    if (!detail)
+        return;
+    QPointer<LiveChatViewController> self(this);
+    const QString room = roomId();
+    ORVNetworkProvider::request<CommonResponse>(
+        ORVNetwork::lastIMList(room, QStringLiteral("100"), QString()),
+        [self, room](const ResponseData<CommonResponse> &data, qint64 code, const QString &) {
+            if (!self || code != CommonResponse::SuccessCode || room != self->roomId())
+                return;
+            QJsonValue payload = data.envelope.data;
+            if (payload.isObject())
+                payload = payload.toObject().value(QStringLiteral("list"));
+            if (!payload.isArray())
+                return;
+            QList<LiveChatModel> history;
+            for (const QJsonValue &entry : payload.toArray()) {
+                if (!entry.isObject())
+                    continue;
+                if (auto message = LiveChatModel::fromJson(QJsonDocument(entry.toObject()).toJson()))
+                    history.append(*message);
+            }
+            self->m_room.applyHistory(history);
+            self->orv_table()->reloadData();
+            self->scrollToLast(false);
+        });
+}
+
+void LiveChatViewController::setHoster(bool hoster)
+{
+    m_isHoster = hoster;
+    if (input) {
+        input->isHoster = hoster;
+        input->updateInputMode();
+    }
+}
+
+void LiveChatViewController::requestIsHoster()
+{
+    if (!UserSession::shared().isLoggedIn())
+        return;
+    QPointer<LiveChatViewController> self(this);
+    ORVNetworkProvider::request<CommonResponse>(
+        ORVNetwork::isHoster(), [self](const ResponseData<CommonResponse> &data, qint64 code, const QString &) {
+            if (!self || code != CommonResponse::SuccessCode)
+                return;
+            const QJsonValue value = data.envelope.data;
+            self->setHoster(value.isBool() && value.toBool());
+        });
+}
+
+void LiveChatViewController::connectChannels()
+{
+    QPointer<LiveChatViewController> self(this);
+    ChatroomSocket::shared().newMessageBlock = [self](const LiveChatModel &message) {
+        if (self)
+            self->didReceiveMessage(message);
+    };
+    ChatroomBlockedSocket::shared().blockedMessageBlock = [self](const LiveChatModel &notice) {
+        if (self)
+            self->didReceiveBlockedMessage(notice);
+    };
+    if (!detail)
+        return;
+    ChatroomSocket::shared().connect(roomId());
+    ChatroomBlockedSocket::shared().connect(roomId());
+}
+
+void LiveChatViewController::didReceiveMessage(const LiveChatModel &message)
+{
+    // Another room's message (a late one of the room before) does not belong here.
+    if (!message.roomId.isEmpty() && message.roomId != roomId())
+        return;
+    if (m_room.append(message))
+        reloadAndFollow();
+}
+
+void LiveChatViewController::didReceiveBlockedMessage(const LiveChatModel &notice)
+{
+    m_room.block(notice);
+    reloadAndFollow();
+}
+
+void LiveChatViewController::sendMessage(const QString &text)
+{
+    if (!detail)
+        return;
+    QPointer<LiveChatViewController> self(this);
+    auto lock = ScreenLock::hold(KeyWindow::topViewController());
+    FollowRequests::plain(ORVNetwork::sendMsg(roomId(), text), [self, lock](qint64 code, const QString &msg) {
+        lock->release();
+        if (!self)
+            return;
+        // The typed text stays when the message did not go out, so the user can send it again.
+        if (code == CommonResponse::SuccessCode && self->input)
+            self->input->clearAndResign();
+        if (code != CommonResponse::SuccessCode && !msg.isEmpty())
+            Toast::show(msg, KeyWindow::topViewController());
+    });
+}
+
+bool LiveChatViewController::isNearBottom() const
+{
+    TableView *table = const_cast<LiveChatViewController *>(this)->orv_table();
+    return table->contentOffset().y() + table->height() - table->contentInset().bottom() -
+               table->contentSize().height() >=
+           -20;
+}
+
+void LiveChatViewController::reloadAndFollow()
+{
+    orv_table()->reloadData();
+    if (isNearBottom() && !shown().isEmpty())
+        scrollToLast(true);
+}
+
+void LiveChatViewController::scrollToLast(bool animated)
+{
+    TableView *table = orv_table();
+    if (shown().isEmpty())
+        return;
+    const double bottom = table->maxOffsetY();
+    table->setContentOffset(QPointF(table->contentOffset().x(), std::max(table->minOffsetY(), bottom)), animated);
+}
+
+TableViewCell *LiveChatViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    const QList<LiveChatModel> list = shown();
+    const LiveChatModel &message = list.at(indexPath.row);
+    const LiveChatRoom::CellKind kind = LiveChatRoom::cellKind(message, m_onlyShowHost);
+    auto *cell = static_cast<LiveChatroomCell *>(table->dequeueReusableCell(LiveChatroomCell::reuseIdentifierOf(kind)));
+    cell->model = message;
+    cell->reloadContent();
+    return cell;
+}
+
+double LiveChatViewController::heightForRow(TableView *, IndexPath indexPath)
+{
+    const QList<LiveChatModel> list = shown();
+    if (indexPath.row >= list.size())
+        return 0;
+    const LiveChatModel &message = list.at(indexPath.row);
+    return LiveChatroomCell::rowHeight(message, LiveChatRoom::cellKind(message, m_onlyShowHost));
+}

@@ -1,0 +1,191 @@
+#include "LiveChatroomCell.h"
+
+#include "base/KitScreen.h"
+#include "base/layout/AnchorLayout.h"
+#include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
+#include "class/live/model/LiveExpressions.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTextDocument>
+
+namespace {
+
+// The message laid out as the label draws it: the first line indented by the nickname (and badges).
+QTextDocument *layoutDocument(QTextDocument &doc, const QString &text, double indent, double width)
+{
+    doc.setDefaultFont(Fonts::system(13));
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(width);
+    doc.setHtml(QStringLiteral("<p style=\"line-height:%1px; text-indent:%2px; margin:0\">%3</p>")
+                    .arg(QFontMetricsF(Fonts::system(13)).height() + 3)
+                    .arg(indent)
+                    .arg(text));
+    return &doc;
+}
+
+QString htmlText(const QString &content, int expression)
+{
+    if (expression >= 0)
+        return QStringLiteral("&nbsp;<img src=\":/images/%1\" height=\"15\">")
+            .arg(LiveExpressions::customImageName(expression) + QStringLiteral(".svg"));
+    return content.toHtmlEscaped();
+}
+
+double nicknameWidth(const QString &nickname)
+{
+    return QFontMetricsF(Fonts::system(13)).horizontalAdvance(nickname + QStringLiteral(": "));
+}
+
+} // namespace
+
+LiveChatroomCell::LiveChatroomCell(const QString &reuseIdentifier, QWidget *parent)
+    : BaseTableViewCell(reuseIdentifier, parent)
+{}
+
+void LiveChatroomCell::setupUI()
+{
+    QWidget *content = contentView();
+    content->setAutoFillBackground(true);
+    QPalette background = content->palette();
+    background.setColor(QPalette::Window, Palette::lightBackground());
+    content->setPalette(background);
+    m_nicknameLabel = makeLabel(QString(), Fonts::system(13), Palette::subText(), content);
+    m_nicknameLabel->setObjectName(QStringLiteral("chatNickname"));
+    m_nicknameLabel->setWordWrap(false);
+    m_contentLabel = makeLabel(QString(), Fonts::system(13), Palette::text(), content);
+    m_contentLabel->setObjectName(QStringLiteral("chatContent"));
+    m_contentLabel->setTextFormat(Qt::RichText);
+    m_contentLabel->setWordWrap(true);
+    m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_nicknameLabel->raise();
+    layoutContent();
+}
+
+void LiveChatroomCell::layoutContent()
+{
+    QWidget *content = contentView();
+    AnchorLayout::make(m_nicknameLabel).left(leftOf(content), 15).top(topOf(content), 8);
+    AnchorLayout::make(m_contentLabel)
+        .left(leftOf(content), 15)
+        .right(rightOf(content), -15)
+        .top(topOf(content), 8)
+        .bottom(bottomOf(content), -8);
+}
+
+void LiveChatroomCell::reloadContent()
+{
+    setupIfNeeded();
+    if (!model)
+        return;
+    m_nicknameLabel->setText(model->nickname + QStringLiteral(": "));
+    m_nicknameLabel->adjustSize();
+    const QString content = LiveExpressions::decodeContent(model->content);
+    m_expression = LiveExpressions::customNumber(content);
+    const double indent = nicknameWidth(model->nickname) + tagIndent();
+    m_contentLabel->setText(QStringLiteral("<p style=\"line-height:%1px; text-indent:%2px; margin:0\">%3</p>")
+                                .arg(QFontMetricsF(Fonts::system(13)).height() + 3)
+                                .arg(indent)
+                                .arg(htmlText(content, m_expression)));
+    AnchorLayout::of(contentView())->apply();
+}
+
+double LiveChatroomCell::tagIndentOf(LiveChatRoom::CellKind kind)
+{
+    switch (kind) {
+    case LiveChatRoom::CellKind::plain:
+        return 0;
+    case LiveChatRoom::CellKind::tag:
+        return 30;
+    case LiveChatRoom::CellKind::tagAndMaster:
+        return 60;
+    }
+    return 0;
+}
+
+QString LiveChatroomCell::reuseIdentifierOf(LiveChatRoom::CellKind kind)
+{
+    switch (kind) {
+    case LiveChatRoom::CellKind::plain:
+        return QStringLiteral("LiveChatroomCell");
+    case LiveChatRoom::CellKind::tag:
+        return QStringLiteral("LiveChatroomCellWithTag");
+    case LiveChatRoom::CellKind::tagAndMaster:
+        return QStringLiteral("LiveChatroomCellWithTagAndMaster");
+    }
+    return {};
+}
+
+double LiveChatroomCell::rowHeight(const LiveChatModel &message, LiveChatRoom::CellKind kind)
+{
+    QTextDocument doc;
+    const double indent = nicknameWidth(message.nickname) + tagIndentOf(kind);
+    layoutDocument(doc, message.content.toHtmlEscaped(), indent, KitScreen::width() - 30);
+    return std::ceil(doc.size().height()) + 1 + 16;
+}
+
+LiveChatroomCellWithTag::LiveChatroomCellWithTag(const QString &reuseIdentifier, QWidget *parent)
+    : LiveChatroomCell(reuseIdentifier, parent)
+{}
+
+void LiveChatroomCellWithTag::setupUI()
+{
+    m_levelImageView = new QLabel(contentView());
+    m_levelImageView->setObjectName(QStringLiteral("levelImage"));
+    m_levelImageView->setScaledContents(true);
+    LiveChatroomCell::setupUI();
+}
+
+void LiveChatroomCellWithTag::layoutContent()
+{
+    QWidget *content = contentView();
+    AnchorLayout::make(m_levelImageView).left(leftOf(content), 15).top(topOf(content), 10).size(25, 15);
+    AnchorLayout::make(m_nicknameLabel).left(rightOf(m_levelImageView), 5).centerY(centerYOf(m_levelImageView));
+    AnchorLayout::make(m_contentLabel)
+        .left(leftOf(content), 15)
+        .right(rightOf(content), -15)
+        .top(topOf(content), 8)
+        .bottom(bottomOf(content), -8);
+}
+
+void LiveChatroomCellWithTag::reloadContent()
+{
+    LiveChatroomCell::reloadContent();
+    if (!model)
+        return;
+    const QString image = LiveChatRoom::levelImage(*model);
+    m_levelImageView->setPixmap(image.isEmpty() ? QPixmap() : KitImage::named(image));
+    m_levelImageView->raise();
+}
+
+LiveChatroomCellWithTagAndMaster::LiveChatroomCellWithTagAndMaster(const QString &reuseIdentifier, QWidget *parent)
+    : LiveChatroomCellWithTag(reuseIdentifier, parent)
+{}
+
+void LiveChatroomCellWithTagAndMaster::setupUI()
+{
+    m_masterImageView = new QLabel(contentView());
+    m_masterImageView->setObjectName(QStringLiteral("masterImage"));
+    m_masterImageView->setScaledContents(true);
+    m_masterImageView->setPixmap(KitImage::named(QStringLiteral("icon_genius_crown")));
+    m_levelImageView = new QLabel(contentView());
+    m_levelImageView->setObjectName(QStringLiteral("levelImage"));
+    m_levelImageView->setScaledContents(true);
+    LiveChatroomCell::setupUI();
+}
+
+void LiveChatroomCellWithTagAndMaster::layoutContent()
+{
+    QWidget *content = contentView();
+    AnchorLayout::make(m_levelImageView).left(leftOf(content), 15).top(topOf(content), 10).size(25, 15);
+    AnchorLayout::make(m_masterImageView).left(rightOf(m_levelImageView), 5).top(topOf(m_levelImageView)).size(25, 15);
+    AnchorLayout::make(m_nicknameLabel).left(rightOf(m_masterImageView), 5).centerY(centerYOf(m_levelImageView));
+    AnchorLayout::make(m_contentLabel)
+        .left(leftOf(content), 15)
+        .right(rightOf(content), -15)
+        .top(topOf(content), 8)
+        .bottom(bottomOf(content), -8);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/view/BaseView.h"
+
+#include <functional>
+
+class ActionDisabledField;
+class KitButton;
+class KitView;
+
+// The chat's input bar: a field and the expression button. Hosts, and everyone in rooms that allow it, type
+// English and emoji freely; otherwise only expressions go in, from the expression keyboard. The bar sends through
+// the room's handler and keeps its text until the room says the message went out.
+class LiveChatroomInputView : public BaseView
+{
+    Q_OBJECT
+public:
+    explicit LiveChatroomInputView(QWidget *parent = nullptr);
+
+    std::function<void(const QString &)> messageBlock;
+    bool isHoster = false;
+    // "ENABLE" lets everybody type.
+    bool banEnabled = false;
+
+    bool freeTyping() const { return isHoster || banEnabled; }
+    void updateInputMode();
+    ActionDisabledField *input() const { return m_input; }
+    KitButton *emojiButton() const { return m_emojiButton; }
+    // The expression keyboard shows under the bar (expression-only mode).
+    bool isKeyboardShown() const;
+    void toggleKeyboard();
+    void clearAndResign();
+    // The room shows the keyboard in this host.
+    std::function<void(QWidget *keyboard, bool shown)> keyboardHost;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void returnPressed();
+    KitView *m_container = nullptr;
+    ActionDisabledField *m_input = nullptr;
+    KitButton *m_emojiButton = nullptr;
+    bool m_keyboardShown = false;
+};

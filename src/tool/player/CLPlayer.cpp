@@ -1,0 +1,147 @@
+#include "CLPlayer.h"
+
+#include "CLFullScreenController.h"
+#include "CLPlayerContentView.h"
+#include "QtMediaBackend.h"
+#include "base/controller/KeyWindow.h"
+#include "extension/ui/Palette.h"
+#include "platform/Logging.h"
+
+#include <QGuiApplication>
+
+CLPlayer::BackendFactory &CLPlayer::backendFactory()
+{
+    static BackendFactory factory;
+    return factory;
+}
+
+CLPlayer::CLPlayer(const CLPlayerConfigure &config, QWidget *parent, CLGCDTimer::Factory timers)
+    : QWidget(parent)
+    , m_config(config)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Palette::rgb(0x000000));
+    setPalette(pal);
+    m_videoParent = new QWidget(this);
+    m_videoParent->setObjectName(QStringLiteral("videoParent"));
+    const BackendFactory &make = backendFactory();
+    std::unique_ptr<MediaBackend> backend =
+        make ? make(m_videoParent) : std::unique_ptr<MediaBackend>(std::make_unique<QtMediaBackend>(m_videoParent));
+    m_core = std::make_unique<CLPlayerCore>(std::move(backend), timers);
+    m_core->setVideoGravity(config.videoGravity);
+    m_contentView = new CLPlayerContentView(config, timers, this);
+
+    CLPlayerContentView *overlay = m_contentView;
+    CLPlayerCore *core = m_core.get();
+    connect(core, &CLPlayerCore::playStateChanged, overlay, &CLPlayerContentView::setPlayState);
+    connect(core, &CLPlayerCore::totalDurationChanged, overlay, &CLPlayerContentView::setTotalDuration);
+    connect(core, &CLPlayerCore::currentDurationChanged, overlay, &CLPlayerContentView::setCurrentDuration);
+    connect(core, &CLPlayerCore::progressChanged, overlay, [overlay](double v, bool) { overlay->setProgress(v); });
+    connect(core, &CLPlayerCore::bufferChanged, overlay, [overlay](double v, bool) { overlay->setBuffer(v); });
+    connect(overlay, &CLPlayerContentView::didChangeRate, core, &CLPlayerCore::setRate);
+    connect(overlay, &CLPlayerContentView::didChangeVideoGravity, core, &CLPlayerCore::setVideoGravity);
+    connect(overlay, &CLPlayerContentView::didClickPlayButton, core, &CLPlayerCore::didClickPlayButton);
+    connect(overlay, &CLPlayerContentView::didClickFailButton, core, &CLPlayerCore::didClickFailButton);
+    connect(overlay, &CLPlayerContentView::sliderTouchBegan, core, &CLPlayerCore::sliderTouchBegan);
+    connect(overlay, &CLPlayerContentView::sliderValueChanged, core, &CLPlayerCore::sliderValueChanged);
+    connect(overlay, &CLPlayerContentView::sliderTouchEnded, core, &CLPlayerCore::sliderTouchEnded);
+    connect(overlay, &CLPlayerContentView::didClickBackButton, this, [this] { exitFullScreen(); });
+    connect(overlay, &CLPlayerContentView::didClickFullButton, this, [this](bool selected) {
+        if (selected)
+            exitFullScreen();
+        else
+            enterFullScreen();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_core->appDidEnterPlayground();
+        else if (state == Qt::ApplicationInactive || state == Qt::ApplicationSuspended)
+            m_core->appDidEnterBackground();
+    });
+}
+
+CLPlayer::~CLPlayer()
+{
+    LOG(LogLevel::Debug, QStringLiteral("CLPlayer deinit"));
+    if (m_fullScreen)
+        m_fullScreen->deleteLater();
+}
+
+void CLPlayer::resizeEvent(QResizeEvent *)
+{
+    m_videoParent->setGeometry(rect());
+    for (QWidget *child : m_videoParent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->setGeometry(m_videoParent->rect());
+    m_contentView->setGeometry(rect());
+}
+
+void CLPlayer::setTitle(const QString &title)
+{
+    m_contentView->setTitle(title);
+}
+
+void CLPlayer::setUrl(const QUrl &url)
+{
+    if (url.isEmpty()) {
+        m_url.clear();
+        return;
+    }
+    m_url = url;
+    m_core->setUrl(url);
+}
+
+void CLPlayer::play()
+{
+    m_core->play();
+}
+
+void CLPlayer::pause()
+{
+    m_core->pause();
+}
+
+void CLPlayer::stop()
+{
+    m_core->stop();
+}
+
+bool CLPlayer::isFullScreen() const
+{
+    return m_contentView->screenState() == CLPlayerScreenState::fullScreen;
+}
+
+void CLPlayer::enterFullScreen()
+{
+    QWidget *window = KeyWindow::window();
+    if (!parentWidget() || m_fullScreen || m_contentView->screenState() != CLPlayerScreenState::small || !window)
+        return;
+    m_contentView->setScreenState(CLPlayerScreenState::animating);
+    m_parentView = parentWidget();
+    m_originFrame = geometry();
+    m_fullScreen = new CLFullScreenController(window);
+    setParent(m_fullScreen);
+    setGeometry(m_fullScreen->rect());
+    m_fullScreen->show();
+    m_fullScreen->raise();
+    show();
+    m_contentView->updateScreenState(CLPlayerScreenState::fullScreen, {});
+    m_contentView->setScreenState(CLPlayerScreenState::fullScreen);
+}
+
+void CLPlayer::exitFullScreen()
+{
+    if (m_contentView->screenState() != CLPlayerScreenState::fullScreen || !m_fullScreen)
+        return;
+    m_contentView->setScreenState(CLPlayerScreenState::animating);
+    if (m_parentView) {
+        setParent(m_parentView);
+        setGeometry(m_originFrame);
+        show();
+        raise();
+    }
+    m_fullScreen->deleteLater();
+    m_fullScreen = nullptr;
+    m_contentView->updateScreenState(CLPlayerScreenState::small, {});
+    m_contentView->setScreenState(CLPlayerScreenState::small);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tool/player/model/CLPlayerCore.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "CLFullScreenController.h"
+class CLPlayerContentView;
+
+// The video player: the picture of a media backend under the controls overlay, driven by the player's state
+// machine. Full screen moves the player into a controller that covers the window and back to where it was.
+class CLPlayer : public QWidget
+{
+    Q_OBJECT
+public:
+    // Makes the media backend, drawing into a child of the given widget; empty: Qt Multimedia's. Tests give a fake.
+    using BackendFactory = std::function<std::unique_ptr<MediaBackend>(QWidget *videoParent)>;
+    static BackendFactory &backendFactory();
+
+    explicit CLPlayer(const CLPlayerConfigure &config, QWidget *parent = nullptr, CLGCDTimer::Factory timers = {});
+    ~CLPlayer() override;
+
+    void setTitle(const QString &title);
+    void setUrl(const QUrl &url);
+    QUrl url() const { return m_url; }
+    void play();
+    void pause();
+    void stop();
+
+    void enterFullScreen();
+    void exitFullScreen();
+    bool isFullScreen() const;
+
+    CLPlayerCore *core() const { return m_core.get(); }
+    CLPlayerContentView *contentView() const { return m_contentView; }
+    QWidget *videoView() const { return m_videoParent; }
+    CLFullScreenController *fullScreenController() const { return m_fullScreen; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    CLPlayerConfigure m_config;
+    QWidget *m_videoParent = nullptr;
+    CLPlayerContentView *m_contentView = nullptr;
+    std::unique_ptr<CLPlayerCore> m_core;
+    QUrl m_url;
+    QPointer<CLFullScreenController> m_fullScreen;
+    QPointer<QWidget> m_parentView;
+    QRect m_originFrame;
+};

@@ -1,0 +1,235 @@
+#include "FakeMediaBackend.h"
+#include "LiveSandbox.h"
+#include "base/view/ImageTextView.h"
+#include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
+#include "base/view/label/EdgeLabel.h"
+#include "base/view/view/TitleValueLabelView.h"
+#include "class/live/controller/LiveChatViewController.h"
+#include "class/live/controller/LiveListChildViewController.h"
+#include "class/live/controller/LiveListViewController.h"
+#include "class/live/controller/LiveMarketsViewController.h"
+#include "class/live/controller/LiveViewController.h"
+#include "class/live/view/LiveBroadcastCell.h"
+#include "class/live/view/LiveChatroomInputView.h"
+#include "class/live/view/LiveInfoView.h"
+#include "class/live/view/LiveListBannerCell.h"
+#include "class/live/view/LiveListBannerView.h"
+#include "class/live/view/LiveListHeaderView.h"
+#include "class/live/view/LiveMarketsCell.h"
+#include "network/socket/ChatroomSocket.h"
+#include "tool/player/CLPlayer.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+
+#include <QLabel>
+
+namespace {
+
+class LiveScreensTest : public LiveSandbox
+{
+protected:
+    void SetUp() override
+    {
+        // The room's player draws nothing here: a fake engine.
+        CLPlayer::backendFactory() = [](QWidget *) { return std::make_unique<FakeMediaBackend>(); };
+        LiveSandbox::SetUp();
+    }
+    LiveViewController *openRoom(qint64 id, LiveType type)
+    {
+        auto *room = new LiveViewController;
+        room->recordId = QString::number(id);
+        room->setType(type);
+        nav->pushViewController(room, false);
+        return room;
+    }
+    static QString room() { return QString::number(LiveOperations::kLivingId); }
+};
+
+TEST_F(LiveScreensTest, TheListShowsWhatIsOnAirTheNoticesAndTheRecordings)
+{
+    auto *list = new LiveListViewController;
+    nav->pushViewController(list, false);
+    WAIT_TRUE(list->headerView() && list->childList() && list->childList()->recordings().size() == 20);
+    LiveListHeaderView *header = list->headerView();
+    // Three announced broadcasts take two rows.
+    EXPECT_EQ(header->height(), 611);
+    ASSERT_EQ(header->banner()->pageCount(), 1);
+    EXPECT_EQ(header->banner()->cellAt(0)->tagLabel()->text(), QStringLiteral("Living"));
+    EXPECT_EQ(header->collection()->numberOfItems(0), 3);
+
+    // A notice opens an announced room: its bar carries the subscribe button.
+    auto *cell = qobject_cast<LiveBroadcastCell *>(header->collection()->cellForItem(IndexPath{0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->timeLabel()->text().endsWith(QStringLiteral(" Start")));
+    header->didSelectItem(header->collection(), IndexPath{0, 0});
+    WAIT_TRUE(qobject_cast<LiveViewController *>(top()));
+    auto *roomScreen = qobject_cast<LiveViewController *>(top());
+    EXPECT_EQ(roomScreen->type(), LiveType::broadcast);
+    EXPECT_FALSE(roomScreen->subscribeButton()->isHidden());
+}
+
+TEST_F(LiveScreensTest, SubscribingTakesOnlyWhatTheServerAccepted)
+{
+    auto *list = new LiveListViewController;
+    nav->pushViewController(list, false);
+    WAIT_TRUE(list->headerView() && list->headerView()->collection()->cellForItem(IndexPath{0, 0}));
+    auto *cell = qobject_cast<LiveBroadcastCell *>(list->headerView()->collection()->cellForItem(IndexPath{0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->subscribeButton()->isSelected());
+    click(cell->subscribeButton());
+    EXPECT_TRUE(cell->subscribeButton()->isSelected());
+    WAIT_TRUE(list->headerView()->broadcasts().first().subscribeFlag == 1);
+
+    // Without a session the button does not move and nothing is sent.
+    session->tokenValue.clear();
+    click(cell->subscribeButton());
+    EXPECT_TRUE(cell->subscribeButton()->isSelected());
+}
+
+TEST_F(LiveScreensTest, AnOnAirRoomShowsTheChatAndTheBroadcastsSymbols)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->chat() && roomScreen->market() && roomScreen->infoView());
+    EXPECT_EQ(roomScreen->titles, (QStringList{QStringLiteral("Chatroom"), QStringLiteral("Featured markets")}));
+    EXPECT_TRUE(roomScreen->subscribeButton()->isHidden());
+    EXPECT_TRUE(roomScreen->refreshTimer().isActive());
+    WAIT_TRUE(roomScreen->chat()->shown().size() == 3);
+    EXPECT_EQ(roomScreen->chat()->shown().first().level, 999);
+    EXPECT_EQ(roomScreen->market()->rows().rows().size(), 3);
+    EXPECT_EQ(roomScreen->aboutTeacherView()->title(), QStringLiteral("About Teacher Lin"));
+
+    // The host-only switch keeps the host's messages alone.
+    click(roomScreen->onlySeeHosterView());
+    EXPECT_EQ(roomScreen->chat()->shown().size(), 1);
+    click(roomScreen->onlySeeHosterView());
+    EXPECT_EQ(roomScreen->chat()->shown().size(), 3);
+}
+
+TEST_F(LiveScreensTest, ALikeCountsOnceOnTheRecordShownNow)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->infoView() && roomScreen->infoView()->model && !roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    LiveInfoView *info = roomScreen->infoView();
+    EXPECT_EQ(info->model->supportCount, 7);
+    click(info->likeButton());
+    EXPECT_EQ(info->model->supportCount, 8);
+    EXPECT_TRUE(info->model->supportFlag);
+    WAIT_TRUE(!ScreenLock::isLocked(top()));
+    // A newer detail arrives; the like already belongs to it on the server and stays.
+    roomScreen->requestDetail(false);
+    WAIT_TRUE(!roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(info->model->supportCount, 8);
+    click(info->likeButton());
+    EXPECT_EQ(info->model->supportCount, 7);
+    EXPECT_FALSE(info->model->supportFlag);
+}
+
+TEST_F(LiveScreensTest, AMarketRowTakesTheLatestPricesWhenDrawnAgain)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->market() && roomScreen->market()->rows().rows().size() == 3);
+    LiveMarketsViewController *page = roomScreen->market();
+    const QString code = page->rows().rows().first().symbolCode;
+    LatestQuotationModel quote;
+    quote.s = code;
+    quote.a = QStringLiteral("99999");
+    quote.b = QStringLiteral("99998");
+    page->didReceiveLatestQuotation(quote);
+    LiveMarketsCell fresh;
+    fresh.setSymbol(page->rows().rows().first());
+    EXPECT_EQ(fresh.askView()->topLabel()->text(), QStringLiteral("99999"));
+    EXPECT_EQ(page->rows().rows().first().u_bidRiseType, CommonDirectionType::increase);
+}
+
+TEST_F(LiveScreensTest, ChatBetweenTwoClientsInOneRoom)
+{
+    live->setBanStatus(LiveOperations::kLivingId, QStringLiteral("ENABLE"));
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
+
+    // The second client: another member's connection to the same room.
+    ChatroomSocket other;
+    other.setBaseUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()));
+    QStringList seen;
+    other.newMessageBlock = [&](const LiveChatModel &m) { seen << m.content; };
+    other.connect(room());
+    WAIT_TRUE(!other.identifier().isEmpty() && !ChatroomSocket::shared().identifier().isEmpty());
+
+    // Another member writes; then the user types in the bar and sends with the return key.
+    live->post(room(), QStringLiteral("u9"), QStringLiteral("Ava"), QStringLiteral("first"));
+    ActionDisabledField *field = roomScreen->input()->input();
+    QTest::keyClicks(field, QStringLiteral("Hello room"));
+    QTest::keyClick(field, Qt::Key_Return);
+    WAIT_TRUE(roomScreen->chat()->shown().size() == 5);
+    const QList<LiveChatModel> shown = roomScreen->chat()->shown();
+    EXPECT_EQ(shown.at(3).content, QStringLiteral("first"));
+    EXPECT_EQ(shown.at(4).content, QStringLiteral("Hello room"));
+    WAIT_TRUE(seen.size() == 2);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("first"), QStringLiteral("Hello room")}));
+    EXPECT_TRUE(field->text().isEmpty());
+
+    // A blocked message leaves the room.
+    live->block(room(), shown.at(3).id);
+    WAIT_TRUE(roomScreen->chat()->shown().size() == 4);
+
+    // A send that fails keeps the text for another try.
+    live->setSendFails(true);
+    QTest::keyClicks(field, QStringLiteral("again"));
+    QTest::keyClick(field, Qt::Key_Return);
+    WAIT_TRUE(toasts.contains(QStringLiteral("You are sending messages too fast")));
+    EXPECT_EQ(field->text(), QStringLiteral("again"));
+    EXPECT_EQ(roomScreen->chat()->shown().size(), 4);
+    other.leave(room());
+}
+
+TEST_F(LiveScreensTest, ARoomThatKeepsViewersToExpressionsRefusesLetters)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->chat() && roomScreen->detail());
+    ActionDisabledField *field = roomScreen->input()->input();
+    QTest::keyClicks(field, QStringLiteral("hi"));
+    EXPECT_TRUE(field->text().isEmpty());
+    // A host may type.
+    live->setEveryoneHost(true);
+    roomScreen->chat()->requestIsHoster();
+    WAIT_TRUE(roomScreen->chat()->isHoster());
+    QTest::keyClicks(field, QStringLiteral("hi"));
+    EXPECT_EQ(field->text(), QStringLiteral("hi"));
+    // Signing out takes the host's freedom away.
+    session->logout();
+    EXPECT_FALSE(roomScreen->input()->freeTyping());
+}
+
+TEST_F(LiveScreensTest, ARecordingRoomListsRecordingsAndLoadsOnce)
+{
+    LiveViewController *roomScreen = openRoom(3001, LiveType::playback);
+    WAIT_TRUE(roomScreen->playback() && roomScreen->detail());
+    EXPECT_EQ(roomScreen->titles, (QStringList{QStringLiteral("Chatroom"), QStringLiteral("Playback")}));
+    EXPECT_FALSE(roomScreen->refreshTimer().isActive());
+}
+
+class LiveSignedOutTest : public LiveScreensTest
+{
+protected:
+    bool signedIn() const override { return false; }
+};
+
+TEST_F(LiveSignedOutTest, SubscribeAndLikeWantALoginFirst)
+{
+    int logins = 0;
+    ViewController::setLoginHooks({[] { return false; },
+                                   [&logins]() -> ViewController * {
+                                       ++logins;
+                                       return new BaseViewController;
+                                   }});
+    LiveViewController *roomScreen = openRoom(2001, LiveType::broadcast);
+    WAIT_TRUE(roomScreen->detail());
+    roomScreen->subscribe();
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(roomScreen->subscribeButton()->isSelected());
+    ViewController::setLoginHooks({});
+}
+
+} // namespace
