@@ -4,6 +4,7 @@
 #include "BridgeDemoPage.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
+#include "InviteOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
 #include "MeOperations.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
+    InviteOperations invitations(server, operations, rewards);
     MeOperations me(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;

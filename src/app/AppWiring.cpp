@@ -7,6 +7,7 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
+#include "InviteWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -66,7 +67,10 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     m_hooks.chat = services.chat;
     if (!services.routerHost) {
         auto host = std::make_unique<AppRouterHost>();
-        host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
+        host->pagePresenter = [](OrvantelPage page) {
+            if (!InviteWiring::openNativePage(page))
+                PageHostEntry::openPage(page);
+        };
         services.routerHost = std::move(host);
     }
     if (!services.makeRoot)
@@ -98,6 +102,7 @@ AppWiring::~AppWiring()
     RewardWiring::uninstall();
     UserCentreWiring::uninstall();
     FollowWiring::uninstall();
+    InviteWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -123,6 +128,7 @@ void AppWiring::installScreens()
     RewardWiring::installScreens(screens);
     UserCentreWiring::installScreens(screens);
     FollowWiring::installScreens(screens);
+    InviteWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -144,6 +150,7 @@ void AppWiring::installServices()
     FloatingWindowWiring::installServices(m_hooks.analytics);
     RewardWiring::installServices();
     UserCentreWiring::installServices(m_hooks.bonusInfo, m_hooks.chat);
+    InviteWiring::installServices();
 }
 
 void AppWiring::userLoggedOut()
@@ -158,8 +165,8 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
                                    TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
-                                   RewardWiring::missingHooks() +
-                                   UserCentreWiring::missingHooks())
+                                   RewardWiring::missingHooks() + UserCentreWiring::missingHooks() +
+                                   InviteWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;

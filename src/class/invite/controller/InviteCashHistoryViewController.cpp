@@ -1,0 +1,77 @@
+#include "InviteCashHistoryViewController.h"
+
+#include "base/controller/NavigationItem.h"
+#include "class/invite/view/CashHistoryViews.h"
+#include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
+#include "platform/Localization.h"
+
+#include <QPointer>
+
+InviteCashHistoryViewController::InviteCashHistoryViewController(QWidget *parent)
+    : BasePagingChildViewController(parent)
+{
+    setObjectName(QStringLiteral("inviteCashHistoryViewController"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+void InviteCashHistoryViewController::viewDidLoad()
+{
+    BasePagingChildViewController::viewDidLoad();
+    navigationItem()->setTitle(localized(QStringLiteral("Invite_Friends_Cash_History")));
+    TableView *table = orv_table();
+    table->registerCell<InviteCashHistoryCell>();
+    m_header = new InviteCashHistoryHeader;
+    table->setTableHeaderView(m_header);
+    QPointer<InviteCashHistoryViewController> self(this);
+    addPagingControls([self](const PageRequest &request) {
+        if (self)
+            self->loadData(request);
+    });
+    refreshFirstPage();
+}
+
+void InviteCashHistoryViewController::loadData(const PageRequest &request)
+{
+    QPointer<InviteCashHistoryViewController> self(this);
+    ORVNetworkProvider::request<InviteCashHistoryModel>(
+        ORVNetwork::inviteHistory(request.page),
+        [self, request](const ResponseData<InviteCashHistoryModel> &data, qint64 code, const QString &) {
+            if (!self)
+                return;
+            const auto page = pageRows(data, code);
+            if (!page) {
+                self->handlePageFailed(request);
+                return;
+            }
+            QVariantList rows;
+            for (const InviteCashHistoryModel &month : *page)
+                rows.append(QVariant::fromValue(std::make_shared<InviteCashHistoryModel>(month)));
+            self->handlePageData(request, rows);
+        });
+    ORVNetworkProvider::request<InviterDataModel>(
+        ORVNetwork::inviterData(), [self](const ResponseData<InviterDataModel> &data, qint64 code, const QString &) {
+            if (self)
+                self->m_header->setAmount(code == CommonResponse::SuccessCode && data.model ? data.model->totalCash
+                                                                                            : QStringLiteral("0"));
+        });
+}
+
+TableViewCell *InviteCashHistoryViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    auto *cell =
+        static_cast<InviteCashHistoryCell *>(table->dequeueReusableCell(QStringLiteral("InviteCashHistoryCell")));
+    cell->setModel(orv_datas().value(indexPath.row).value<InviteCashHistoryRow>());
+    QPointer<TableView> superTable(table);
+    cell->heightChanged = [superTable] {
+        if (superTable)
+            superTable->reloadData();
+    };
+    return cell;
+}
+
+double InviteCashHistoryViewController::heightForRow(TableView *, IndexPath indexPath)
+{
+    const InviteCashHistoryRow month = orv_datas().value(indexPath.row).value<InviteCashHistoryRow>();
+    return month ? InviteCashHistoryCell::rowHeight(*month) : 0;
+}
