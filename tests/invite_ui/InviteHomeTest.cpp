@@ -1,6 +1,7 @@
 #include "InviteSandbox.h"
 #include "base/popup/PopupPresenter.h"
 #include "base/view/DashView.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/KitButton.h"
 #include "class/invite/controller/InviteViewController.h"
 #include "class/invite/manager/IntroducerManager.h"
@@ -45,8 +46,8 @@ TEST_F(InviteHomeTest, LinkCodeAndScanCode)
     WAIT_TRUE(page->dataModel().has_value());
     const QString link = page->dataModel()->inviteAddress;
     ASSERT_TRUE(link.startsWith("https://www.veltra.test/invite/shareRegist?inviteCode="));
-    EXPECT_EQ(page->linkOrCodeView()->linkItem()->valueLabel()->text(), link);
-    EXPECT_EQ(page->linkOrCodeView()->codeItem()->valueLabel()->text(), demoDesk().inviteCode);
+    EXPECT_EQ(page->linkOrCodeView()->linkItem()->valueLabel()->fullText(), link);
+    EXPECT_EQ(page->linkOrCodeView()->codeItem()->valueLabel()->fullText(), demoDesk().inviteCode);
 
     click(page->linkOrCodeView()->codeItem()->copyButton());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), demoDesk().inviteCode);

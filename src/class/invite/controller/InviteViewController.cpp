@@ -4,9 +4,11 @@
 #include "InviteProgressViewController.h"
 #include "InviteScreens.h"
 #include "InviteeViewController.h"
+#include "base/KitScreen.h"
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/ViewExtensions.h"
 #include "class/invite/model/InviteTexts.h"
 #include "class/invite/popup/InviteCodePopup.h"
@@ -19,6 +21,9 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
+
+#include <cmath>
 
 InviteViewController::InviteViewController(QWidget *parent)
     : BaseTableViewController(parent)
@@ -96,10 +101,20 @@ void InviteViewController::viewDidLoad()
         above = entry;
     }
     AnchorLayout::make(above).bottom(bottomOf(header), -20);
-    const double w = table->width() > 0 ? table->width() : width();
-    header->resize(int(w), int(AnchorLayout::of(header)->fittingHeight(w)));
-    table->setTableHeaderView(header);
+    m_header = header;
+    fitHeader();
+    // Measured again once the table has its real width.
+    QTimer::singleShot(0, this, [this] { fitHeader(); });
     request();
+}
+
+void InviteViewController::fitHeader()
+{
+    TableView *table = orv_table();
+    const double w = table->width() > 0 ? table->width() : KitScreen::width();
+    m_header->resize(int(w), int(std::ceil(AnchorLayout::of(m_header)->fittingHeight(w))));
+    table->setTableHeaderView(m_header);
+    AnchorLayout::of(m_header)->apply();
 }
 
 void InviteViewController::request()
@@ -124,8 +139,8 @@ void InviteViewController::refreshViews()
 {
     if (!m_dataModel)
         return;
-    m_linkOrCodeView->linkItem()->valueLabel()->setText(m_dataModel->inviteAddress);
-    m_linkOrCodeView->codeItem()->valueLabel()->setText(m_dataModel->inviteCode);
+    m_linkOrCodeView->linkItem()->valueLabel()->setFullText(m_dataModel->inviteAddress);
+    m_linkOrCodeView->codeItem()->valueLabel()->setFullText(m_dataModel->inviteCode);
     m_progressView->valueLabel()->setText(InviteTexts::amount(m_dataModel->totalCash));
     m_friendCashView->valueLabel()->setText(InviteTexts::amount(m_dataModel->monthCanReceiveCash));
     m_inviteProgressView->valueLabel()->setText(QString::number(m_dataModel->inviteCount));

@@ -34,6 +34,8 @@ protected:
 
 private:
     void refreshViews();
+    void fitHeader();
+    QWidget *m_header = nullptr;
     std::optional<InviterDataModel> m_dataModel;
     InviteCycleView *m_cycleView = nullptr;
     InviteCodeOrLinkView *m_linkOrCodeView = nullptr;

@@ -72,13 +72,21 @@ InviteProgressDataCardView::InviteProgressDataCardView(QWidget *parent)
     AnchorLayout::make(m_cashBonusTextLabel)
         .top(bottomOf(m_cashBonusLabel), 4)
         .left(leftOf(this), 24)
-        .right(leftOf(line), -24)
-        .bottom(bottomOf(this), -10);
+        .right(leftOf(line), -24);
     AnchorLayout::make(m_cashBackLabel).top(topOf(this), 10).left(rightOf(line), 24).right(rightOf(this), -24);
     AnchorLayout::make(m_cashBackTextLabel)
         .top(bottomOf(m_cashBackLabel), 4)
         .left(rightOf(line), 24)
         .right(rightOf(this), -24);
+    // The card ends under the taller of the two captions, which may wrap.
+    auto *end = new QWidget(this);
+    AnchorLayout::make(end)
+        .left(leftOf(this))
+        .width(1)
+        .height(0)
+        .topAtLeast(bottomOf(m_cashBonusTextLabel))
+        .topAtLeast(bottomOf(m_cashBackTextLabel))
+        .bottom(bottomOf(this), -10);
     fitHeight(this, KitScreen::width() - 48);
 }
 

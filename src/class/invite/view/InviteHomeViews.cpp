@@ -7,6 +7,7 @@
 #include "base/view/DashView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/image/ImageView.h"
 #include "class/invite/controller/InviteScreens.h"
@@ -27,8 +28,11 @@ InviteCodeOrLinkItemView::InviteCodeOrLinkItemView(QWidget *parent)
     setBackgroundColor(Palette::background());
     m_titleLabel = makeLabel(QString(), Fonts::system(13), Palette::text(), this);
     m_titleLabel->setWordWrap(false);
-    m_valueLabel = makeLabel(QString(), Fonts::system(13, QFont::DemiBold), Palette::text(), this);
-    m_valueLabel->setWordWrap(false);
+    m_valueLabel = new OneLineLabel(this);
+    m_valueLabel->setFont(Fonts::system(13, QFont::DemiBold));
+    QPalette pal = m_valueLabel->palette();
+    pal.setColor(QPalette::WindowText, Palette::text());
+    m_valueLabel->setPalette(pal);
     m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_valueLabel->setObjectName(QStringLiteral("value"));
     QPointer<InviteCodeOrLinkItemView> self(this);
@@ -41,7 +45,7 @@ InviteCodeOrLinkItemView::InviteCodeOrLinkItemView(QWidget *parent)
     AnchorLayout::make(m_copyButton).size(20, 20).right(rightOf(this), -15).centerY(centerYOf(this));
     AnchorLayout::make(m_valueLabel)
         .right(leftOf(m_copyButton), -5)
-        .leftAtLeast(rightOf(m_titleLabel), 50)
+        .left(rightOf(m_titleLabel), 50)
         .centerY(centerYOf(this));
 }
 
@@ -160,7 +164,7 @@ void InviteFlowView::setDatas(const QList<QMap<QString, QString>> &datas)
         row->setDict(datas[i]);
         row->setConnectors(i, int(datas.size()));
         auto make = AnchorLayout::make(row);
-        make.left(leftOf(m_container)).right(rightOf(m_container));
+        make.left(leftOf(m_container)).right(rightOf(m_container)).height(58);
         if (above)
             make.top(bottomOf(above));
         else
@@ -296,7 +300,7 @@ InviteItemView::InviteItemView(const QString &image, const QString &title, std::
     setBackgroundColor(Palette::background());
     setCornerRadius(6);
     auto *icon = new QLabel(this);
-    icon->setPixmap(tinted(KitImage::named(image), Palette::theme()));
+    icon->setPixmap(KitImage::named(image));
     icon->setScaledContents(true);
     m_titleLabel = makeLabel(title, Fonts::system(15, QFont::Medium), Palette::text(), this);
     m_valueLabel = makeLabel(QString(), Fonts::din(15), Palette::theme(), this);

@@ -10,6 +10,7 @@
 class DashView;
 class KitButton;
 class KitView;
+class OneLineLabel;
 class QLabel;
 
 // One row of the referral card: a caption, the value and a copy button.
@@ -19,12 +20,13 @@ class InviteCodeOrLinkItemView : public BaseView
 public:
     explicit InviteCodeOrLinkItemView(QWidget *parent = nullptr);
     QLabel *titleLabel() const { return m_titleLabel; }
-    QLabel *valueLabel() const { return m_valueLabel; }
+    // The value, cut with "…" when it is wider than the row; the copy button copies it whole.
+    OneLineLabel *valueLabel() const { return m_valueLabel; }
     KitButton *copyButton() const { return m_copyButton; }
 
 private:
     QLabel *m_titleLabel = nullptr;
-    QLabel *m_valueLabel = nullptr;
+    OneLineLabel *m_valueLabel = nullptr;
     KitButton *m_copyButton = nullptr;
 };
 

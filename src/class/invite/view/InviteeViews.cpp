@@ -12,7 +12,6 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
-#include "base/view/label/EdgeLabel.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "class/invite/controller/InviteScreens.h"
 #include "extension/ui/Fonts.h"
@@ -32,10 +31,10 @@ InviteeInputView::InviteeInputView(QWidget *parent)
     auto *container = new KitView(this);
     container->setBackgroundColor(Palette::background());
     container->setCornerRadius(6);
-    m_inputField = CocoaTextField::makeStandardField(container);
-    m_inputField->setObjectName(QStringLiteral("inviteCode"));
-    m_inputField->setAlignment(Qt::AlignCenter);
-    m_inputField->setPlaceholderText(localized(QStringLiteral("Invite_Friends_Cash_Bind_Fill_Code")));
+    CocoaTextField *field = CocoaTextField::makeStandardField(container);
+    field->setObjectName(QStringLiteral("inviteCode"));
+    field->setPlaceholder(localized(QStringLiteral("Invite_Friends_Cash_Bind_Fill_Code")));
+    m_inputField = field;
     QPointer<InviteeInputView> self(this);
     m_submitButton = themeButton(
         localized(QStringLiteral("Btn_Submit")), Fonts::system(16), Palette::theme(), Palette::disabledTheme(),
@@ -48,15 +47,15 @@ InviteeInputView::InviteeInputView(QWidget *parent)
     m_submitButton->setEnabled(false);
     connect(m_inputField, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_submitButton->setEnabled(!text.isEmpty()); });
-    auto *rules = new EdgeLabel(container);
-    rules->setEdge(QMarginsF(12, 12, 12, 12));
-    rules->setWordWrap(true);
-    rules->setFont(Fonts::system(12));
-    rules->setTextColor(Palette::subText());
+    // The rules on a rounded panel, 12 points in on every side.
+    auto *rules = new KitView(container);
     rules->setBackgroundColor(Palette::lightBackground());
     rules->setCornerRadius(4);
-    rules->setText(u'*' + localized(QStringLiteral("Invite_Friends_Cash_Fill_Tip")) + QStringLiteral("\n*") +
-                   localized(QStringLiteral("Invite_Friends_Cash_Bind_Tip")));
+    QLabel *rulesText = makeLabel(u'*' + localized(QStringLiteral("Invite_Friends_Cash_Fill_Tip")) +
+                                      QStringLiteral("\n*") + localized(QStringLiteral("Invite_Friends_Cash_Bind_Tip")),
+                                  Fonts::system(12), Palette::subText(), rules);
+    rulesText->setObjectName(QStringLiteral("rules"));
+    AnchorLayout::make(rulesText).edges(rules, QMarginsF(12, 12, 12, 12));
     AnchorLayout::make(container)
         .top(topOf(this), 12)
         .left(leftOf(this), 12)
@@ -126,17 +125,17 @@ InviteeDisplayView::InviteeDisplayView(const InviteBindInfoModel &model, QWidget
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setWordWrap(false);
         title->setWordWrap(false);
-        auto *row = new QWidget(container);
-        title->setParent(row);
-        value->setParent(row);
-        AnchorLayout::make(row)
+        AnchorLayout::make(title)
             .left(leftOf(container), 12)
-            .right(rightOf(container), -12)
+            .right(centerXOf(container), 30)
             .top(bottomOf(above), i == 0 ? 4 : 0)
             .height(38);
-        AnchorLayout::make(title).left(leftOf(row)).centerY(centerYOf(row));
-        AnchorLayout::make(value).right(rightOf(row)).leftAtLeast(rightOf(title), 12).centerY(centerYOf(row));
-        above = row;
+        AnchorLayout::make(value)
+            .right(rightOf(container), -12)
+            .left(centerXOf(container), 30)
+            .top(topOf(title))
+            .height(38);
+        above = title;
     }
     AnchorLayout::make(above).bottom(bottomOf(container), -4);
     const double w = KitScreen::width();
