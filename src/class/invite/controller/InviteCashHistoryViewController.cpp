@@ -1,6 +1,7 @@
 #include "InviteCashHistoryViewController.h"
 
 #include "base/controller/NavigationItem.h"
+#include "base/controller/TablePageRequest.h"
 #include "class/invite/view/CashHistoryViews.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
@@ -33,22 +34,11 @@ void InviteCashHistoryViewController::viewDidLoad()
 
 void InviteCashHistoryViewController::loadData(const PageRequest &request)
 {
+    // Every month is a shared record, so its fold state and credits follow it through redraws.
+    requestTablePage<InviteCashHistoryModel>(
+        this, request, ORVNetwork::inviteHistory(request.page),
+        [](const InviteCashHistoryModel &month) { return std::make_shared<InviteCashHistoryModel>(month); });
     QPointer<InviteCashHistoryViewController> self(this);
-    ORVNetworkProvider::request<InviteCashHistoryModel>(
-        ORVNetwork::inviteHistory(request.page),
-        [self, request](const ResponseData<InviteCashHistoryModel> &data, qint64 code, const QString &) {
-            if (!self)
-                return;
-            const auto page = pageRows(data, code);
-            if (!page) {
-                self->handlePageFailed(request);
-                return;
-            }
-            QVariantList rows;
-            for (const InviteCashHistoryModel &month : *page)
-                rows.append(QVariant::fromValue(std::make_shared<InviteCashHistoryModel>(month)));
-            self->handlePageData(request, rows);
-        });
     ORVNetworkProvider::request<InviterDataModel>(
         ORVNetwork::inviterData(), [self](const ResponseData<InviterDataModel> &data, qint64 code, const QString &) {
             if (self)

@@ -4,6 +4,7 @@
 #include "InviteScreens.h"
 #include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
+#include "base/controller/TablePageRequest.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
@@ -78,42 +79,26 @@ void InviteFriendCashViewController::viewDidLoad()
     requestMonthInviterData();
 }
 
-void InviteFriendCashViewController::requestMonthInviterData(std::function<void()> done)
+void InviteFriendCashViewController::requestMonthInviterData()
 {
     QPointer<InviteFriendCashViewController> self(this);
     ORVNetworkProvider::request<InviterDataMonthModel>(
         ORVNetwork::monthInviterData(),
-        [self, done](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
+        [self](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
             if (self) {
                 const auto model = code == CommonResponse::SuccessCode ? data.model : std::nullopt;
                 self->m_dataView->setModel(model);
                 self->m_avatar->setModel(model);
             }
-            if (done)
-                done();
         });
 }
 
-void InviteFriendCashViewController::requestMonthInvitees(const PageRequest &request, std::function<void()> done)
+void InviteFriendCashViewController::requestMonthInvitees(const PageRequest &request)
 {
-    QPointer<InviteFriendCashViewController> self(this);
-    ORVNetworkProvider::request<InviterDataMonthModel>(
-        ORVNetwork::monthInvitees(SortTypes::rawValue(m_sectionHeader->sortType()), m_sectionHeader->yearMonth(),
-                                  request.page),
-        [self, request, done](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
-            if (self) {
-                if (const auto page = pageRows(data, code)) {
-                    QVariantList rows;
-                    for (const InviterDataMonthModel &row : *page)
-                        rows.append(QVariant::fromValue(row));
-                    self->handlePageData(request, rows);
-                } else {
-                    self->handlePageFailed(request);
-                }
-            }
-            if (done)
-                done();
-        });
+    requestTablePage<InviterDataMonthModel>(this, request,
+                                            ORVNetwork::monthInvitees(SortTypes::rawValue(m_sectionHeader->sortType()),
+                                                                      m_sectionHeader->yearMonth(), request.page),
+                                            [](const InviterDataMonthModel &row) { return row; });
 }
 
 void InviteFriendCashViewController::claimCash()

@@ -17,8 +17,8 @@ class InviteFriendCashViewController : public BaseTableViewController
 public:
     explicit InviteFriendCashViewController(QWidget *parent = nullptr);
 
-    void requestMonthInviterData(std::function<void()> done = {});
-    void requestMonthInvitees(const PageRequest &request, std::function<void()> done = {});
+    void requestMonthInviterData();
+    void requestMonthInvitees(const PageRequest &request);
     void claimCash();
 
     InviteFriendsCashDataView *dataView() const { return m_dataView; }

@@ -2,6 +2,7 @@
 
 #include "InviteScreens.h"
 #include "base/controller/NavigationItem.h"
+#include "base/controller/TablePageRequest.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
@@ -78,22 +79,8 @@ void InviteProgressViewController::requestInviterData()
 
 void InviteProgressViewController::requestInvitees(const PageRequest &request)
 {
-    QPointer<InviteProgressViewController> self(this);
-    ORVNetworkProvider::request<InviteeModel>(
-        ORVNetwork::invitees(inviteProgressType, request.page),
-        [self, request](const ResponseData<InviteeModel> &data, qint64 code, const QString &) {
-            if (!self)
-                return;
-            const auto page = pageRows(data, code);
-            if (!page) {
-                self->handlePageFailed(request);
-                return;
-            }
-            QVariantList rows;
-            for (const InviteeModel &row : *page)
-                rows.append(QVariant::fromValue(row));
-            self->handlePageData(request, rows);
-        });
+    requestTablePage<InviteeModel>(this, request, ORVNetwork::invitees(inviteProgressType, request.page),
+                                   [](const InviteeModel &row) { return row; });
 }
 
 QList<InviteeModel> InviteProgressViewController::invitees() const
