@@ -69,7 +69,11 @@ void InviteProgressCellItemView::placeIcon(bool subtitleShown)
     else
         icon.centerY(centerYOf(this));
     AnchorLayout::remake(m_titleLabel).left(rightOf(m_icon), 4).centerY(centerYOf(m_icon));
-    AnchorLayout::remake(m_subtitleLabel).left(leftOf(m_icon)).top(bottomOf(m_icon), 2).right(rightOf(this), -80);
+    // The first-deposit reminder stands level with the icon, so its subtitle may run under it.
+    AnchorLayout::remake(m_subtitleLabel)
+        .left(leftOf(m_icon))
+        .top(bottomOf(m_icon), 2)
+        .right(rightOf(this), m_firstDeposit ? -12 : -80);
     auto remind = AnchorLayout::remake(m_remindButton);
     remind.right(rightOf(this), -15).height(24);
     if (m_firstDeposit)
