@@ -4,6 +4,7 @@
 #include "BridgeDemoPage.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
+#include "InviteOperations.h"
 #include "KycOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
     TaskOperations tasks(server, operations, rewards);
+    InviteOperations invitations(server, operations, rewards);
     MeOperations me(server, operations);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;

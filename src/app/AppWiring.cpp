@@ -8,6 +8,7 @@
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
 #include "LiveWiring.h"
+#include "InviteWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -68,7 +69,10 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     m_hooks.chat = services.chat;
     if (!services.routerHost) {
         auto host = std::make_unique<AppRouterHost>();
-        host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
+        host->pagePresenter = [](OrvantelPage page) {
+            if (!InviteWiring::openNativePage(page))
+                PageHostEntry::openPage(page);
+        };
         services.routerHost = std::move(host);
     }
     if (!services.makeRoot)
@@ -102,6 +106,7 @@ AppWiring::~AppWiring()
     FollowWiring::uninstall();
     TaskWiring::uninstall();
     LiveWiring::uninstall();
+    InviteWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -129,6 +134,7 @@ void AppWiring::installScreens()
     FollowWiring::installScreens(screens);
     TaskWiring::installScreens(screens);
     LiveWiring::installScreens(screens);
+    InviteWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -151,6 +157,7 @@ void AppWiring::installServices()
     RewardWiring::installServices();
     UserCentreWiring::installServices(m_hooks.bonusInfo, m_hooks.chat);
     TaskWiring::installServices();
+    InviteWiring::installServices();
 }
 
 void AppWiring::userLoggedOut()
@@ -167,6 +174,7 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
                                    TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
                                    RewardWiring::missingHooks() + UserCentreWiring::missingHooks() +
                                    TaskWiring::missingHooks())
+                                   InviteWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;

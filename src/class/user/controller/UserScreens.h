@@ -38,6 +38,12 @@ struct Hooks
     std::function<void(const QString &address)> openWebPage;
     // After a language change: a new tab interface with the Me tab selected and the language screen on top.
     std::function<void()> rebuildInterface;
+    // The next-step guide: reloads the bonus figures and recomputes the guide, then says whether a step applies.
+    std::function<void(std::function<void(bool hasStep)> done)> updateIntroducer;
+    // A new guide bar (the Me tab's variant) showing the current step.
+    std::function<QWidget *()> makeIntroducerView;
+    // Opens the invite home.
+    std::function<void()> openInvite;
 };
 
 void install(Hooks hooks);

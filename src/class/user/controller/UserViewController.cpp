@@ -220,6 +220,16 @@ void UserViewController::loadData(bool showLoading)
         // The bonus figures load on their own; the card reads the last good ones.
         if (const auto &touch = UserScreens::hooks().touchBonusInfo)
             touch();
+        if (const auto &update = UserScreens::hooks().updateIntroducer) {
+            group->enter();
+            track(1);
+            update([self, group, track](bool hasStep) {
+                if (self)
+                    self->m_hasIntroducer = hasStep;
+                track(-1);
+                group->leave();
+            });
+        }
     }
     for (const bool service : {false, true}) {
         group->enter();
@@ -251,7 +261,11 @@ UserViewContollerSectionModel UserViewController::quickActions() const
              {localized(QStringLiteral("Bonus_CashBack")), QStringLiteral("icon_mine_integral"),
               page(OrvantelPage::cashbackDetailPage)},
              {localized(QStringLiteral("Me_Coupons")), QStringLiteral("icon_mine_vouchers"),
-              page(OrvantelPage::redpackage)}}};
+              page(OrvantelPage::redpackage)},
+             {localized(QStringLiteral("Me_Invite_Friends")), QStringLiteral("icon_mine_invite"), [] {
+                  if (const auto &open = UserScreens::hooks().openInvite)
+                      open();
+              }}}};
 }
 
 QList<UserViewContollerItemModel> UserViewController::recordEntries() const
@@ -275,6 +289,7 @@ void UserViewController::reloadSections()
 {
     UserCentreSections::Input input;
     input.transferInfo = m_transferInfo;
+    input.hasAssemble = m_hasIntroducer && UserScreens::hooks().makeIntroducerView;
     input.actions = quickActions();
     input.serviceMenus = m_serviceMenus;
     input.menus = m_menus;
@@ -320,8 +335,17 @@ BaseCollectionViewCell *UserViewController::cellForItem(CollectionView *view, In
         cell->setModel(section.transfer);
         return cell;
     }
-    case Kind::assemble:
-        return view->dequeueReusableCell(QStringLiteral("BaseCollectionViewCell"), indexPath);
+    case Kind::assemble: {
+        // A new guide bar at every fill, centred in the cell.
+        BaseCollectionViewCell *cell = view->dequeueReusableCell(QStringLiteral("BaseCollectionViewCell"), indexPath);
+        qDeleteAll(cell->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        if (QWidget *bar = UserScreens::hooks().makeIntroducerView()) {
+            bar->setParent(cell);
+            AnchorLayout::make(bar).centerX(centerXOf(cell)).centerY(centerYOf(cell)).size(bar->size());
+            bar->show();
+        }
+        return cell;
+    }
     case Kind::action: {
         auto *cell = static_cast<UserVerticalItemCell *>(
             view->dequeueReusableCell(QStringLiteral("UserVerticalItemCell"), indexPath));

@@ -72,4 +72,5 @@ private:
     QList<MenuModel> m_menus;
     QList<MenuModel> m_serviceMenus;
     int m_pendingLoads = 0;
+    bool m_hasIntroducer = false;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+// Requests sent together: the last one to answer runs the completion, whatever each answer was.
+class InviteLoadGroup
+{
+public:
+    static std::shared_ptr<InviteLoadGroup> make(std::function<void()> done)
+    {
+        auto group = std::make_shared<InviteLoadGroup>();
+        group->m_done = std::move(done);
+        return group;
+    }
+    void enter() { ++m_pending; }
+    void leave()
+    {
+        if (--m_pending == 0 && m_done) {
+            auto done = std::move(m_done);
+            m_done = nullptr;
+            done();
+        }
+    }
+
+private:
+    int m_pending = 0;
+    std::function<void()> m_done;
+};

@@ -1,0 +1,187 @@
+#include "InviteSandbox.h"
+#include "base/popup/AlertController.h"
+#include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
+#include "class/invite/controller/InviteCashHistoryViewController.h"
+#include "class/invite/controller/InviteFriendCashViewController.h"
+#include "class/invite/controller/InviteProgressViewController.h"
+#include "class/invite/view/CashHistoryViews.h"
+#include "class/invite/view/FriendsCashViews.h"
+#include "class/invite/view/InviteProgressCell.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+
+namespace {
+
+class InviterPagesTest : public InviteSandbox
+{
+protected:
+    template <typename Cell> QList<Cell *> cells(BaseTableViewController *page)
+    {
+        QList<Cell *> out;
+        for (TableViewCell *c : page->orv_table()->visibleCells())
+            if (auto *cell = qobject_cast<Cell *>(c))
+                out.append(cell);
+        std::sort(out.begin(), out.end(), [](Cell *a, Cell *b) { return a->y() < b->y(); });
+        return out;
+    }
+    static QStringList names(InviteFriendCashViewController *page)
+    {
+        QStringList out;
+        for (const QVariant &row : page->orv_datas())
+            out.append(row.value<InviterDataMonthModel>().nickname);
+        return out;
+    }
+};
+
+} // namespace
+
+// The month's friends with their texts; claiming reloads the summary, and sort and month reload the list.
+TEST_F(InviterPagesTest, FriendsCashClaimSortAndMonth)
+{
+    auto *page = push(new InviteFriendCashViewController);
+    WAIT_TRUE(page->orv_datas().size() == 3);
+    EXPECT_EQ(names(page), (QStringList{"Mia", "Noah", "Lena"}));
+    // Before its summary the claim button is enabled as any new button is; the summary decides it.
+    WAIT_TRUE(page->dataView()->cashLabel()->text().contains("$12.50"));
+    EXPECT_TRUE(page->dataView()->cashButton()->isEnabled());
+    EXPECT_EQ(page->avatar()->titleLabel()->text(), "$16.50");
+
+    QList<InviteFriendsCashCell *> rows;
+    WAIT_TRUE((rows = cells<InviteFriendsCashCell>(page)).size() == 3);
+    EXPECT_EQ(rows[0]->indexLabel()->text(), "01");
+    EXPECT_EQ(rows[0]->nameLabel()->text(), "Mia(M** G****)");
+    EXPECT_EQ(rows[0]->phoneLabel()->text(), "(****0123)");
+    EXPECT_EQ(rows[0]->amountLabel()->text(), "+$10.00(+$2.50)");
+    EXPECT_FALSE(rows[0]->coinsImageView()->isHidden());
+    EXPECT_EQ(rows[2]->amountLabel()->text(), "--");
+    EXPECT_TRUE(rows[2]->coinsImageView()->isHidden());
+    Screenshots::save(phone.window.get(), QStringLiteral("invite-friends-cash"));
+
+    click(page->dataView()->cashButton());
+    WAIT_TRUE(!page->dataView()->cashButton()->isEnabled());
+    EXPECT_TRUE(page->dataView()->cashLabel()->text().contains("$0.00"));
+    EXPECT_FALSE(ScreenLock::isLocked(page));
+    EXPECT_EQ(demoDesk().monthFlows.first().size() + demoDesk().monthFlows.last().size(), 3);
+
+    click(page->sectionHeader()->sortButton());
+    EXPECT_EQ(page->sectionHeader()->sortType(), SortType::asc);
+    WAIT_TRUE(names(page) == (QStringList{"Lena", "Noah", "Mia"}));
+
+    // The picker opens on 2023-01; confirming it untouched lists that month.
+    click(page->sectionHeader()->titleButton());
+    AlertController *sheet = nullptr;
+    WAIT_TRUE((sheet = qobject_cast<AlertController *>(top()->presentedViewController())) != nullptr);
+    EXPECT_EQ(sheet->message(), "Please select the date");
+    sheet->tapAction(0);
+    WAIT_TRUE(page->sectionHeader()->yearMonth() == "2023-01");
+    EXPECT_EQ(page->sectionHeader()->titleButton()->text(), "2023-01");
+    WAIT_TRUE(page->orv_datas().isEmpty());
+}
+
+// A month's claim record unfolds into its credits once; folding and unfolding again asks nothing.
+TEST_F(InviterPagesTest, HistoryRowFoldsAndFetchesItsCreditsOnce)
+{
+    auto *page = push(new InviteCashHistoryViewController);
+    WAIT_TRUE(page->orv_datas().size() == 3);
+    WAIT_TRUE(page->header()->amountLabel()->text() == "$46.50");
+    // Rows are reused as the table reloads: a month's row is found by its month each time.
+    const auto rowOf = [&](const InviteCashHistoryRow &month) -> InviteCashHistoryCell * {
+        for (InviteCashHistoryCell *cell : cells<InviteCashHistoryCell>(page))
+            if (cell->model() == month)
+                return cell;
+        return nullptr;
+    };
+    const InviteCashHistoryRow current = page->orv_datas().at(0).value<InviteCashHistoryRow>();
+    const InviteCashHistoryRow month = page->orv_datas().at(1).value<InviteCashHistoryRow>();
+    InviteCashHistoryCell *row = nullptr;
+    WAIT_TRUE((row = rowOf(month)) != nullptr);
+    EXPECT_EQ(row->flowTable()->height(), 0);
+
+    click(row->recordContainer());
+    WAIT_TRUE((row = rowOf(month)) && row->flowRows().size() == 3);
+    EXPECT_EQ(row->flowTable()->height(), 114);
+    EXPECT_EQ(row->flowRows()[0]->centerLabel()->text(), "Claim");
+    EXPECT_EQ(row->flowRows()[1]->leftLabel()->text(), "$20.00");
+    EXPECT_EQ(row->flowRows()[1]->centerLabel()->text(), "Auto claim");
+    EXPECT_EQ(row->flowRows()[2]->centerLabel()->text(), "Manual claim");
+    EXPECT_FALSE(ScreenLock::isLocked(page));
+    Screenshots::save(phone.window.get(), QStringLiteral("invite-history-unfolded"));
+
+    // With the credits failing on the server, folding and unfolding again still shows them: nothing was asked.
+    invites->setListFailing("flows", true);
+    click(row->recordContainer());
+    WAIT_TRUE(!month->u_unfold);
+    WAIT_TRUE((row = rowOf(month)) && row->flowTable()->height() == 0);
+    click(row->recordContainer());
+    WAIT_TRUE(month->u_unfold);
+    WAIT_TRUE((row = rowOf(month)) && row->flowRows().size() == 3);
+    EXPECT_FALSE(toasts.contains("Invitation service busy")) << "no credits were asked for";
+
+    // A month whose credits fail shows the captions only, and stays so.
+    WAIT_TRUE((row = rowOf(current)) != nullptr);
+    click(row->recordContainer());
+    WAIT_TRUE(toasts.contains("Invitation service busy"));
+    WAIT_TRUE((row = rowOf(current)) && row->flowRows().size() == 1);
+    EXPECT_EQ(row->flowTable()->height(), 38);
+    EXPECT_TRUE(current->u_flows && current->u_flows->isEmpty());
+}
+
+// Row actions change the friend only when the server accepted them, found by the friend's id.
+TEST_F(InviterPagesTest, ProgressRowActions)
+{
+    auto *page = push(new InviteProgressViewController);
+    WAIT_TRUE(page->orv_datas().size() == 3);
+    WAIT_TRUE(page->dataView()->cashBonusLabel()->text() == "$1,234.50");
+    EXPECT_EQ(page->dataView()->cashBackLabel()->text(), "$86.20");
+    EXPECT_EQ(page->avatar()->titleLabel()->text(), "3");
+    QList<InviteProgressCell *> rows;
+    WAIT_TRUE((rows = cells<InviteProgressCell>(page)).size() == 3);
+    EXPECT_EQ(rows[0]->phoneLabel()->text(), "****0123");
+    EXPECT_TRUE(rows[0]->kycItem()->titleLabel()->text().contains(">KYC<span"));
+    EXPECT_TRUE(rows[0]->kycItem()->titleLabel()->text().contains("#4f61c0;font-family:'Sans Serif';font-size:12px"));
+    EXPECT_TRUE(rows[0]->kycItem()->titleLabel()->text().contains(">(M** G****)</span>"));
+    EXPECT_TRUE(rows[0]->kycItem()->receiveButton()->isEnabled());
+    EXPECT_FALSE(rows[0]->depositItem()->completeImageView()->isHidden());
+    EXPECT_EQ(rows[0]->depositItem()->amountLabel()->text(), "+$12.50");
+    EXPECT_EQ(rows[1]->depositItem()->remindButton()->text(), "Reminder");
+    Screenshots::save(phone.window.get(), QStringLiteral("invite-progress"));
+
+    click(rows[1]->depositItem()->remindButton());
+    WAIT_TRUE(page->invitees()[1].firstDepositRemindStatus);
+    WAIT_TRUE((rows = cells<InviteProgressCell>(page)).size() == 3 &&
+              rows[1]->depositItem()->remindButton()->text() == "Reminded");
+    EXPECT_FALSE(rows[1]->depositItem()->remindButton()->isEnabled());
+
+    click(rows[0]->kycItem()->receiveButton());
+    WAIT_TRUE(page->invitees()[0].kycRedPackageStatus == "RECEIVE_PROCESSING");
+    WAIT_TRUE((rows = cells<InviteProgressCell>(page)).size() == 3 && rows[0]->kycItem()->remindButton()->isVisible());
+    EXPECT_EQ(rows[0]->kycItem()->remindButton()->text(), "Not yet");
+    EXPECT_FALSE(ScreenLock::isLocked(page));
+
+    // Refused by the server (a friend it does not know): nothing changes.
+    InviteeModel stranger = page->invitees()[2];
+    stranger.inviteesId = "f-999";
+    page->remindInvitee(stranger);
+    WAIT_TRUE(toasts.contains("Unknown friend"));
+    WAIT_TRUE(!ScreenLock::isLocked(page));
+    EXPECT_FALSE(page->invitees()[2].firstDepositRemindStatus);
+}
+
+// Nothing of the invited friends (names, numbers, codes) reaches the log.
+TEST_F(InviterPagesTest, OtherUsersStayOutOfTheLogs)
+{
+    auto *cash = push(new InviteFriendCashViewController);
+    WAIT_TRUE(cash->orv_datas().size() == 3);
+    auto *progress = push(new InviteProgressViewController);
+    WAIT_TRUE(progress->orv_datas().size() == 3);
+    progress->remindInvitee(progress->invitees()[1]);
+    WAIT_TRUE(progress->invitees()[1].firstDepositRemindStatus);
+    ASSERT_FALSE(logs().isEmpty());
+    const QStringList secrets{"Mia Grant", "Noah Berg", "7700900123",         "15112345678",
+                              "612345678", "f-102",     demoDesk().inviteCode};
+    for (const QString &secret : secrets) {
+        SCOPED_TRACE(secret.toStdString());
+        EXPECT_TRUE(logs().filter(secret).isEmpty()) << logs().filter(secret).join('\n').toStdString();
+    }
+}
