@@ -7,8 +7,8 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
-#include "LiveWiring.h"
 #include "InviteWiring.h"
+#include "LiveWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -173,8 +173,7 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
                                    TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
                                    RewardWiring::missingHooks() + UserCentreWiring::missingHooks() +
-                                   TaskWiring::missingHooks())
-                                   InviteWiring::missingHooks())
+                                   TaskWiring::missingHooks() + InviteWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;
