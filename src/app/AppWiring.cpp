@@ -7,6 +7,7 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
+#include "HomeWiring.h"
 #include "QuotationWiring.h"
 #include "RewardWiring.h"
 #include "SessionEnds.h"
@@ -98,6 +99,7 @@ AppWiring::~AppWiring()
     RewardWiring::uninstall();
     UserCentreWiring::uninstall();
     FollowWiring::uninstall();
+    HomeWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -123,6 +125,7 @@ void AppWiring::installScreens()
     RewardWiring::installScreens(screens);
     UserCentreWiring::installScreens(screens);
     FollowWiring::installScreens(screens);
+    HomeWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -144,6 +147,7 @@ void AppWiring::installServices()
     FloatingWindowWiring::installServices(m_hooks.analytics);
     RewardWiring::installServices();
     UserCentreWiring::installServices(m_hooks.bonusInfo, m_hooks.chat);
+    HomeWiring::installServices();
 }
 
 void AppWiring::userLoggedOut()
@@ -158,8 +162,8 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
                                    TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
-                                   RewardWiring::missingHooks() +
-                                   UserCentreWiring::missingHooks())
+                                   RewardWiring::missingHooks() + UserCentreWiring::missingHooks() +
+                                   HomeWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;
