@@ -4,6 +4,7 @@
 #include "BridgeDemoPage.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
+#include "HomeOperations.h"
 #include "KycOperations.h"
 #include "MarketOperations.h"
 #include "MeOperations.h"
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
     MeOperations me(server, operations);
+    HomeOperations home(server);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();
