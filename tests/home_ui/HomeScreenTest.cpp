@@ -9,6 +9,8 @@
 #include "class/home/view/home/HomeBannerView.h"
 #include "class/home/view/home/HomeEnteranceView.h"
 #include "class/home/view/home/HomeFilterView.h"
+#include "base/view/KitButton.h"
+#include "base/view/label/EdgeLabel.h"
 #include "class/home/view/home/HomePagerStrip.h"
 #include "class/home/view/home/HomeUserInfoView.h"
 #include "class/home/view/home/HomeWatchListView.h"
@@ -103,6 +105,30 @@ TEST_F(HomeScreenTest, SectionsStackInOrderAndTapsOpenServerLinks)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], model->banners.first().link);
     EXPECT_EQ(opened[1], QStringLiteral("tallyvane://qmz/account/recharge"));
+}
+
+TEST_F(HomeScreenTest, CategoryDropdownLiesOverTheListUnderTheBar)
+{
+    HomeViewController *screen = homeLoaded();
+    TableView *table = screen->orv_table();
+    table->setContentOffset(QPointF(0, screen->headerView()->height()));
+    HomeFilterView *bar = screen->filterView();
+    WAIT_TRUE(bar->isVisible());
+    QTest::mouseClick(bar->buttons().at(0), Qt::LeftButton);
+    HomeFilterProductView *dropdown = bar->productView();
+    ASSERT_TRUE(dropdown->isVisible());
+    WAIT_TRUE(dropdown->collection()->cellForItem({0, 0}) != nullptr);
+    const QPoint barBottom = bar->mapTo(screen, QPoint(0, bar->height()));
+    EXPECT_EQ(dropdown->mapTo(screen, QPoint(0, 0)), barBottom);
+    EXPECT_EQ(dropdown->height(), 100);
+    // What a tap near the dropdown's bottom reaches is the dropdown, not a row of the list under it.
+    QWidget *hit = screen->childAt(barBottom + QPoint(200, 90));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(dropdown == hit || dropdown->isAncestorOf(hit)) << hit->metaObject()->className();
+    auto *chip = qobject_cast<HomeFilterProductCell *>(dropdown->collection()->cellForItem({0, 0}));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->titleLabel()->text(), QStringLiteral("All"));
+    EXPECT_EQ(chip->titleLabel()->size(), chip->size());
 }
 
 TEST_F(HomeScreenTest, AFailedSectionKeepsItsLastGoodDataOnRefresh)

@@ -1,6 +1,7 @@
 #include "HomeFilterView.h"
 
 #include "base/KitScreen.h"
+#include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
@@ -20,12 +21,12 @@ void HomeFilterProductCell::setupUI()
     m_titleLabel->setFont(Fonts::system(12));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setCornerRadius(13);
+    AnchorLayout::make(m_titleLabel).edges(this);
 }
 
 void HomeFilterProductCell::setModel(const QuotationCategoryModel &model)
 {
     setupIfNeeded();
-    m_titleLabel->setGeometry(rect());
     m_titleLabel->setText(model.categoryName);
     const QColor colour = model.selectFlag ? Palette::theme() : Palette::subText();
     m_titleLabel->setTextColor(colour);
@@ -146,6 +147,7 @@ void HomeFilterView::select(int index)
             m_productView->setParent(this);
         } else if (m_table && m_table->parentWidget()) {
             m_productView->setParent(m_table->parentWidget());
+            m_productView->clearMask(); // the bar clips its children; over the list the whole grid shows
             placeDropdown(m_table->contentOffset().y());
             m_productView->show();
             m_productView->raise();
