@@ -5,7 +5,9 @@
 #include "base/view/KitButton.h"
 #include "class/follow/controller/FollowDetailViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
+#include "class/follow/popup/GeniusRankingPopup.h"
 #include "class/follow/view/FollowListCell.h"
+#include "class/home/controller/HomePopupSequence.h"
 #include "class/home/controller/HomeViewController.h"
 #include "class/home/model/HomeViewModel.h"
 #include "class/home/view/home/HomeBannerView.h"
@@ -19,6 +21,7 @@
 #include "support/Screenshots.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 
 // The Home tab in the running app against the in-process broker: the first screen after launch, its banners,
 // entrances and master orders opening their screens, and the forced update popup.
@@ -103,6 +106,31 @@ TEST_F(HomeInAppTest, LaunchLandsOnAFilledHomeAndItsTapsOpenTheirScreens)
     auto *detail = waitFront<FollowDetailViewController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->followOrderId, id);
+}
+
+TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
+{
+    ASSERT_NE(filledHome(), nullptr);
+    const auto shownMasterPopup = [this] {
+        for (auto *p : wiring->window()->findChildren<GeniusRankingPopup *>()) {
+            if (p->isVisible())
+                return p;
+        }
+        return static_cast<GeniusRankingPopup *>(nullptr);
+    };
+    HomePopupSequence::requestMasterPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMasterPopup() != nullptr; }, 5000));
+    GeniusRankingPopup *popup = shownMasterPopup();
+    EXPECT_EQ(popup->model.weekRanking, 3);
+    EXPECT_TRUE(popup->tipLabel()->text().contains(QStringLiteral("Master of the week")));
+    QPointer<GeniusRankingPopup> watched(popup);
+    tap(popup->button());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched || !watched->isVisible(); }, 3000));
+
+    // The same week again: the flag kept under the user's key holds it back.
+    HomePopupSequence::requestMasterPopup();
+    QTest::qWait(600);
+    EXPECT_EQ(shownMasterPopup(), nullptr);
 }
 
 class HomeForcedUpdateTest : public HomeInAppTest

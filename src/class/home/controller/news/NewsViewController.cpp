@@ -1,10 +1,11 @@
 #include "NewsViewController.h"
 
+#include "base/controller/TablePageRequest.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/model/OptimisticToggle.h"
 #include "base/view/Toast.h"
 #include "base/view/loading/PageLoadView.h"
-#include "class/follow/controller/FollowPages.h"
+#include "class/follow/model/FollowRequests.h"
 #include "class/home/controller/HomeScreens.h"
 #include "class/home/view/news/NewsCell.h"
 #include "extension/ui/Palette.h"
@@ -44,7 +45,8 @@ void NewsViewController::viewDidLoad()
             self->handlePageFailed(request); // no category yet: nothing to ask, the controls stop
             return;
         }
-        requestFollowPage<NewsModel>(self, request, ORVNetwork::newsList(category->categoryCode, request.page));
+        requestTablePage<NewsModel>(self, request, ORVNetwork::newsList(category->categoryCode, request.page),
+                                    [](const NewsModel &news) { return news; });
     });
     loadCategories();
 }
