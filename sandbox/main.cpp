@@ -5,6 +5,7 @@
 #include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "InviteOperations.h"
+#include "HomeOperations.h"
 #include "KycOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     TaskOperations tasks(server, operations, rewards);
     InviteOperations invitations(server, operations, rewards);
     MeOperations me(server, operations);
+    HomeOperations home(server);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

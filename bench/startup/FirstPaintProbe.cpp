@@ -1,13 +1,16 @@
 // Preloaded into a Qt program (LD_PRELOAD) by bench_startup: writes one line to the descriptor named by
 // ORV_FIRST_PAINT_FD once the first paint of a widget has been handled, so the program under test needs no code of
 // its own for the measurement and the bare window and the app are timed the same way. With ORV_FIRST_PAINT_QUIT=1
-// the program ends right there, for instruction counts of start-up alone (perf stat, callgrind).
+// the program ends right there, for instruction counts of start-up alone (perf stat, callgrind). A second line,
+// "home-filled", follows when the Home tab first paints a banner page, which exists only once the broker's home
+// bundle has arrived.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -24,30 +27,39 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        if (!seen) {
             seen = true;
             // Queued: the rest of the window paints and the backing store is flushed before the mark.
             QMetaObject::invokeMethod(
                 this, [this] { mark(); }, Qt::QueuedConnection);
+        } else if (!homeSeen && watched->objectName() == QLatin1String("bannerPage")) {
+            homeSeen = true;
+            QMetaObject::invokeMethod(
+                this, [this] { write("home-filled\n"); }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void mark()
+    void write(const char *line)
     {
         if (fd >= 0) {
-            const char line[] = "first-paint\n";
-            [[maybe_unused]] const ssize_t written = ::write(fd, line, sizeof line - 1);
+            [[maybe_unused]] const ssize_t written = ::write(fd, line, std::strlen(line));
         }
+    }
+    void mark()
+    {
+        write("first-paint\n");
         if (quit)
             std::_Exit(0);
-        QCoreApplication::instance()->removeEventFilter(this);
     }
 
     int fd = -1;
     bool quit = false;
     bool seen = false;
+    bool homeSeen = false;
 };
 
 void installProbe()

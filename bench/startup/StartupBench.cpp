@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,6 +50,8 @@ struct Sample
 {
     double paintMs = 0;
     double peakMiB = 0;
+    // The app against a sandbox: until the Home tab painted the bundle's first banner (0 when not measured).
+    double homeMs = 0;
 };
 
 // A loopback port nobody listens on: bound once, then released.
@@ -166,8 +169,21 @@ std::optional<Sample> runOnce(const Options &options, const std::string &program
     std::optional<Sample> sample;
     pollfd readable{fds[0], POLLIN, 0};
     char buffer[64];
-    if (::poll(&readable, 1, options.timeoutMs) > 0 && ::read(fds[0], buffer, sizeof buffer) > 0) {
-        sample = Sample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0};
+    ssize_t got = 0;
+    if (::poll(&readable, 1, options.timeoutMs) > 0 && (got = ::read(fds[0], buffer, sizeof buffer - 1)) > 0) {
+        sample = Sample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0, 0};
+        std::string seen(buffer, size_t(got));
+        // The Home tab filled from the sandbox's bundle: a second line from the probe.
+        const auto deadline = Clock::now() + std::chrono::milliseconds(options.timeoutMs);
+        while (options.sandbox && program == options.app && seen.find("home-filled") == std::string::npos &&
+               Clock::now() < deadline) {
+            if (::poll(&readable, 1, 100) > 0 && (got = ::read(fds[0], buffer, sizeof buffer - 1)) > 0)
+                seen.append(buffer, size_t(got));
+            if (seen.find("home-filled") != std::string::npos)
+                sample->homeMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        if (seen.find("home-filled") != std::string::npos && sample->homeMs == 0)
+            sample->homeMs = sample->paintMs;
         std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     } else {
         std::fprintf(stderr, "bench_startup: %s painted nothing within %d ms (its output: %s)\n", program.c_str(),
@@ -248,8 +264,11 @@ int main(int argc, char *argv[])
     for (int run = 0; run < options.runs; ++run) {
         for (auto [program, samples] : {std::pair{&options.bare, &bare}, std::pair{&options.app, &app}}) {
             if (auto s = runOnce(options, *program, port)) {
-                std::printf("run %d %-6s first paint %7.1f ms  peak RSS %6.1f MiB\n", run + 1,
+                std::printf("run %d %-6s first paint %7.1f ms  peak RSS %6.1f MiB", run + 1,
                             samples == &app ? "app" : "bare", s->paintMs, s->peakMiB);
+                if (s->homeMs > 0)
+                    std::printf("  Home filled %7.1f ms", s->homeMs);
+                std::printf("\n");
                 std::fflush(stdout);
                 samples->push_back(*s);
             }
@@ -276,5 +295,12 @@ int main(int argc, char *argv[])
                 appPaint / barePaint);
     std::printf("peak RSS:             app %.1f MiB, bare %.1f MiB, ratio %.2f (goal <= 2)\n", appPeak, barePeak,
                 appPeak / barePeak);
+    std::vector<Sample> filled;
+    std::copy_if(app.begin(), app.end(), std::back_inserter(filled), [](const Sample &s) { return s.homeMs > 0; });
+    if (!filled.empty()) {
+        const double home = medianOf(filled, &Sample::homeMs);
+        std::printf("launch to Home filled: app %.1f ms (%zu runs), bare first paint %.1f ms, ratio %.2f (goal <= 2)\n",
+                    home, filled.size(), barePaint, home / barePaint);
+    }
     return 0;
 }

@@ -91,6 +91,44 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             return page(r, list);
         },
         false);
+    // The Home tab's master orders: open orders of every master, in a category, by time, profit or copiers.
+    on(
+        "GET", "/follow/order/orderList",
+        [this](const SandboxRequest &r, const QString &) {
+            const QString category = r.params.value(QStringLiteral("category"));
+            const QString condition = r.params.value(QStringLiteral("orderCondition"));
+            QList<QJsonObject> rows;
+            for (const Order &o : orders()) {
+                if (o.closed)
+                    continue;
+                if (!category.isEmpty()) {
+                    const auto &all = MarketOperations::symbols();
+                    const auto s = std::find_if(all.begin(), all.end(), [&](const MarketOperations::Symbol &m) {
+                        return m.code == o.position.symbol;
+                    });
+                    if (s == all.end() || s->category != category)
+                        continue;
+                }
+                rows.append(orderJson(o));
+            }
+            const auto number = [](const QJsonObject &o, const char *key) {
+                const QJsonValue v = o.value(QLatin1String(key));
+                return v.isString() ? v.toString().toDouble() : v.toDouble();
+            };
+            if (condition == QLatin1String("PROFIT"))
+                std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
+                    return number(a, "profitPercent") > number(b, "profitPercent");
+                });
+            else if (condition == QLatin1String("PEOPLE"))
+                std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) {
+                    return number(a, "followPeopleCount") > number(b, "followPeopleCount");
+                });
+            QJsonArray list;
+            for (const QJsonObject &o : rows)
+                list.append(o);
+            return page(r, list);
+        },
+        false);
     on(
         "GET", "/follow/order/masterOrderList",
         [this](const SandboxRequest &r, const QString &) {

@@ -1,6 +1,7 @@
 #include "MeOperations.h"
 
 #include "ApiOperations.h"
+#include "HomeOperations.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -103,6 +104,8 @@ SandboxReply MeOperations::menu(const SandboxRequest &request) const
                            QStringLiteral("tallyvane://qmz/app/main?tab=quotation")));
         menus.append(entry("Gold", "Spot gold against the dollar", pictures + QStringLiteral("icon-usdt@2x.png"),
                            QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")));
+    } else if (type == QLatin1String("INDEX")) {
+        menus = HomeOperations::indexMenus(m_server.baseUrl());
     } else if (type == QLatin1String("MINE")) {
         menus.append(entry("Capital records", "Deposits and withdrawals", pictures + QStringLiteral("icon-bank@2x.png"),
                            QStringLiteral("tallyvane://qmz/account/history")));

@@ -7,6 +7,7 @@
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
+#include "HomeWiring.h"
 #include "InviteWiring.h"
 #include "LiveWiring.h"
 #include "QuotationWiring.h"
@@ -107,6 +108,7 @@ AppWiring::~AppWiring()
     TaskWiring::uninstall();
     LiveWiring::uninstall();
     InviteWiring::uninstall();
+    HomeWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -135,6 +137,7 @@ void AppWiring::installScreens()
     TaskWiring::installScreens(screens);
     LiveWiring::installScreens(screens);
     InviteWiring::installScreens(screens);
+    HomeWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -158,6 +161,7 @@ void AppWiring::installServices()
     UserCentreWiring::installServices(m_hooks.bonusInfo, m_hooks.chat);
     TaskWiring::installServices();
     InviteWiring::installServices();
+    HomeWiring::installServices();
 }
 
 void AppWiring::userLoggedOut()
@@ -170,10 +174,10 @@ void AppWiring::userLoggedOut()
 bool AppWiring::launch(const std::optional<QVariantMap> &options)
 {
     const bool launched = m_delegate->didFinishLaunching(options);
-    for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
-                                   TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
-                                   RewardWiring::missingHooks() + UserCentreWiring::missingHooks() +
-                                   TaskWiring::missingHooks() + InviteWiring::missingHooks())
+    for (const QString &name :
+         QuotationWiring::missingHooks() + TranscationWiring::missingHooks() + TradeWiring::missingHooks() +
+             CapitalWiring::missingHooks() + RewardWiring::missingHooks() + UserCentreWiring::missingHooks() +
+             TaskWiring::missingHooks() + InviteWiring::missingHooks() + HomeWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;

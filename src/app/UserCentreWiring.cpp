@@ -7,6 +7,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/ScreenLock.h"
+#include "class/home/controller/HomePopupSequence.h"
 #include "class/login/manager/UserManager.h"
 #include "class/user/controller/LanguageSettingViewController.h"
 #include "class/user/controller/UserScreens.h"
@@ -106,6 +107,7 @@ void installServices(BonusInfoHook *bonusInfo, CustomerChatSdk *chat)
     hooks.openExternalURL = [](const QString &address) { CommonClass::openExternalURL(address); };
     hooks.openWebPage = [](const QString &address) { CommonClass::openWebPage(address); };
     hooks.rebuildInterface = &rebuildInterface;
+    hooks.checkVersionUpdate = &HomePopupSequence::checkVersionUpdate;
     UserScreens::install(std::move(hooks));
 
     UserManager::shared().setVipStatusTip(&showVipStatusTip);

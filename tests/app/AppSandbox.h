@@ -11,6 +11,7 @@
 #include "app/AppWiring.h"
 #include "app/BaseTabBarController.h"
 #include "base/navigation/NavigationController.h"
+#include "class/home/controller/HomePopupSequence.h"
 #include "network/ORVNetwork.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/RequestContext.h"
@@ -138,6 +139,8 @@ protected:
     void launch()
     {
         wiring = std::make_unique<AppWiring>();
+        // The Home tab's launch popups only where a test is about them.
+        HomePopupSequence::setEnabled(launchPopups);
         ASSERT_TRUE(wiring->launch());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(wiring->window()));
         tabs = qobject_cast<BaseTabBarController *>(wiring->window()->rootViewController());
@@ -162,6 +165,7 @@ protected:
     static inline SandboxServer *server = nullptr;
 
     SandboxSession *session = nullptr;
+    bool launchPopups = false;
     std::unique_ptr<AppWiring> wiring;
     BaseTabBarController *tabs = nullptr;
 };

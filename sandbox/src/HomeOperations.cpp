@@ -1,0 +1,200 @@
+#include "HomeOperations.h"
+
+#include "PictureOperations.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace {
+
+constexpr qint64 kHour = 3600 * 1000;
+
+struct Category
+{
+    const char *code;
+    const char *name;
+};
+constexpr Category kCategories[] = {{"MARKET", "Market news"},
+                                    {"FOREX", "Forex"},
+                                    {"GOLD", "Gold"},
+                                    {"CRYPTO", "Crypto"},
+                                    {"ECONOMY", "Economic calendar"}};
+
+QString picture(const QString &base, const char *name)
+{
+    return base + QLatin1String(PictureOperations::Root) + QLatin1String(name);
+}
+
+QJsonObject menu(const char *name, const QString &icon, const QString &link)
+{
+    return QJsonObject{{QStringLiteral("category"), QStringLiteral("INDEX")},
+                       {QStringLiteral("desc"), QString()},
+                       {QStringLiteral("icon"), icon},
+                       {QStringLiteral("link"), link},
+                       {QStringLiteral("menu"), QStringLiteral("INDEX")},
+                       {QStringLiteral("menuName"), QLatin1String(name)}};
+}
+
+} // namespace
+
+QJsonArray HomeOperations::indexMenus(const QString &baseUrl)
+{
+    return QJsonArray{
+        menu("Deposit", picture(baseUrl, "icon-card@2x.png"), QStringLiteral("tallyvane://qmz/account/recharge")),
+        menu("Master ranking", picture(baseUrl, "icon-wallet@2x.png"),
+             QStringLiteral("tallyvane://qmz/app/master/ranking?type=master")),
+        menu("Gold", picture(baseUrl, "icon-usdt@2x.png"),
+             QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")),
+        menu("Points mall", picture(baseUrl, "icon-bank@2x.png"),
+             QStringLiteral("tallyvane://qmz/app/home/pointsMall")),
+        menu("Help centre", picture(baseUrl, "icon-remit@2x.png"),
+             QString(baseUrl + QStringLiteral("/h5/bridge-demo.html"))),
+    };
+}
+
+HomeOperations::HomeOperations(SandboxServer &server)
+    : m_server(server)
+{
+    const auto get = [&](const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(op));
+    };
+    get("/front/common/banner", [this](const SandboxRequest &r) {
+        if (m_failing.contains(QStringLiteral("banner")))
+            return SandboxReply::error(500, QStringLiteral("Banners are resting"));
+        if (r.params.value(QStringLiteral("type")) != QLatin1String("INDEX"))
+            return SandboxReply::envelope(QJsonArray());
+        const QString base = m_server.baseUrl();
+        return SandboxReply::envelope(QJsonArray{
+            QJsonObject{{QStringLiteral("img"), picture(base, "banner-1.jpg")},
+                        {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/app/master/ranking?type=master")}},
+            QJsonObject{{QStringLiteral("img"), picture(base, "banner-2.jpg")},
+                        {QStringLiteral("link"), QString(base + QStringLiteral("/h5/bridge-demo.html"))}}});
+    });
+    get("/front/message/notice/index", [this](const SandboxRequest &) {
+        if (m_failing.contains(QStringLiteral("notices")))
+            return SandboxReply::error(500, QStringLiteral("Notices are resting"));
+        const auto notice = [](const char *id, const char *content, const QString &link) {
+            return QJsonObject{{QStringLiteral("id"), QLatin1String(id)},
+                               {QStringLiteral("content"), QLatin1String(content)},
+                               {QStringLiteral("title"), QLatin1String(content)},
+                               {QStringLiteral("link"), link},
+                               {QStringLiteral("time"), QStringLiteral("2026-12-17 09:00")}};
+        };
+        return SandboxReply::envelope(QJsonArray{
+            notice("N1", "Trading hours change for the holidays", QStringLiteral("tallyvane://qmz/app/aboutus")),
+            notice("N2", "Gold spreads tighten from Monday",
+                   QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD"))});
+    });
+    get("/front/common/profitPost", [this](const SandboxRequest &) {
+        const QString base = m_server.baseUrl();
+        QJsonArray posts;
+        const char *names[] = {"Mia", "Jonas", "Leo"};
+        for (int i = 0; i < 3; ++i)
+            posts.append(
+                QJsonObject{{QStringLiteral("id"), 700 + i},
+                            {QStringLiteral("nickname"), QLatin1String(names[i])},
+                            {QStringLiteral("profilePhoto"), picture(base, i == 0   ? "avatar-1.jpg"
+                                                                           : i == 1 ? "avatar-2.jpg"
+                                                                                    : "avatar-3.jpg")},
+                            {QStringLiteral("symbol"), i == 1 ? QStringLiteral("EURUSD") : QStringLiteral("XAUUSD")},
+                            {QStringLiteral("profit"), QString::number(120.5 * (i + 1), 'f', 2)}});
+        return SandboxReply::envelope(posts);
+    });
+    get("/news/category", [](const SandboxRequest &) {
+        QJsonArray list;
+        for (const Category &c : kCategories)
+            list.append(QJsonObject{{QStringLiteral("categoryCode"), QLatin1String(c.code)},
+                                    {QStringLiteral("categoryName"), QLatin1String(c.name)}});
+        return SandboxReply::envelope(list);
+    });
+    get("/news/list", [this](const SandboxRequest &r) { return news(r); });
+    get("/social/support", [this](const SandboxRequest &r) {
+        const qint64 id = r.params.value(QStringLiteral("supportId")).toLongLong();
+        if (r.params.value(QStringLiteral("supportFlag")) == QLatin1String("true"))
+            m_liked.insert(id);
+        else
+            m_liked.remove(id);
+        return SandboxReply::envelope(QJsonValue());
+    });
+    get("/front/common/update", [this](const SandboxRequest &) { return version(); });
+
+    const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &)> answer) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path),
+                          [answer](const SandboxRequest &r) { return answer(r.query); });
+    };
+    hook("/sandbox/home/version", [this](const QUrlQuery &q) {
+        const QString state = q.queryItemValue(QStringLiteral("state"));
+        if (state != u"forced" && state != u"optional" && state != u"none")
+            return SandboxReply::error(400, QStringLiteral("state: forced, optional or none"));
+        versionState = state;
+        return SandboxReply::envelope(QJsonValue());
+    });
+    hook("/sandbox/home/fail", [this](const QUrlQuery &q) {
+        setFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) == u"1");
+        return SandboxReply::envelope(QJsonValue());
+    });
+}
+
+void HomeOperations::setFailing(const QString &list, bool failing)
+{
+    if (failing)
+        m_failing.insert(list);
+    else
+        m_failing.remove(list);
+}
+
+SandboxReply HomeOperations::news(const SandboxRequest &request) const
+{
+    if (m_failing.contains(QStringLiteral("news")))
+        return SandboxReply::error(500, QStringLiteral("News are resting"));
+    const QString category = request.params.value(QStringLiteral("category"));
+    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
+    const int pageSize = std::clamp(request.params.value(QStringLiteral("pageSize")).toInt(), 1, 50);
+    int index = -1;
+    for (int i = 0; i < int(std::size(kCategories)); ++i) {
+        if (category == QLatin1String(kCategories[i].code))
+            index = i;
+    }
+    if (index < 0)
+        return SandboxReply::envelope(QJsonArray());
+    // 45 items per category: two full pages and a short third.
+    constexpr int kTotal = 45;
+    const QString base = m_server.baseUrl();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QJsonArray list;
+    for (int n = (pageNo - 1) * pageSize; n < kTotal && list.size() < pageSize; ++n) {
+        const qint64 id = (index + 1) * 1000 + n;
+        list.append(
+            QJsonObject{{QStringLiteral("id"), id},
+                        {QStringLiteral("title"), QStringLiteral("%1: story %2 of the day, what traders watch next")
+                                                      .arg(QLatin1String(kCategories[index].name))
+                                                      .arg(n + 1)},
+                        {QStringLiteral("thumbnail"), picture(base, n % 2 ? "photo-480.jpg" : "banner-2.jpg")},
+                        {QStringLiteral("jumpURL"),
+                         QString(base + QStringLiteral("/h5/bridge-demo.html?news=") + QString::number(id))},
+                        {QStringLiteral("source"), QStringLiteral("Veltra Desk")},
+                        {QStringLiteral("pageviews"), 1200 + n * 37},
+                        {QStringLiteral("support"), 10 + n % 7 + (m_liked.contains(id) ? 1 : 0)},
+                        {QStringLiteral("supportFlag"), m_liked.contains(id)},
+                        {QStringLiteral("time"), double(now - n * kHour)}});
+    }
+    return SandboxReply::envelope(list);
+}
+
+SandboxReply HomeOperations::version() const
+{
+    QString current = QStringLiteral("1.0.0");
+    QString minimum = QStringLiteral("1.0.0");
+    if (versionState == u"forced") {
+        current = QStringLiteral("9.1.0");
+        minimum = QStringLiteral("9.0");
+    } else if (versionState == u"optional") {
+        current = QStringLiteral("1.1.0");
+    }
+    return SandboxReply::envelope(QJsonObject{
+        {QStringLiteral("currentVersion"), current},
+        {QStringLiteral("minVersion"), minimum},
+        {QStringLiteral("info"), QStringLiteral("Faster quotes, a new Home tab and fixes to the order popup.")},
+        {QStringLiteral("url"), QStringLiteral("https://apps.apple.com/app/id0000000000")}});
+}

@@ -1,0 +1,16 @@
+#include "NewsModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+QString NewsModel::timeText(double milliseconds, const QTimeZone &zone)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), zone);
+    return QLocale(QStringLiteral("en_US")).toString(at, QStringLiteral("MM/dd HH:mm"));
+}
+
+void NewsModel::toggleSupport()
+{
+    supportFlag = !supportFlag;
+    support = supportFlag ? support + 1 : std::max<qint64>(0, support - 1);
+}

@@ -1,0 +1,185 @@
+#include "HomeOperations.h"
+#include "MeOperations.h"
+#include "app/TradingAppSandbox.h"
+#include "base/popup/AlertActionPopupView.h"
+#include "base/view/KitButton.h"
+#include "class/follow/controller/FollowDetailViewController.h"
+#include "class/follow/controller/GeniusRankingViewController.h"
+#include "class/follow/popup/GeniusRankingPopup.h"
+#include "class/follow/view/FollowListCell.h"
+#include "class/home/controller/HomePopupSequence.h"
+#include "class/home/controller/HomeViewController.h"
+#include "class/home/model/HomeViewModel.h"
+#include "class/home/view/home/HomeBannerView.h"
+#include "class/home/view/home/HomeEnteranceView.h"
+#include "class/home/view/home/HomePagerStrip.h"
+#include "class/home/view/update/UpdatePopup.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "platform/UserDefaults.h"
+#include "support/AppDriving.h"
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+
+// The Home tab in the running app against the in-process broker: the first screen after launch, its banners,
+// entrances and master orders opening their screens, and the forced update popup.
+namespace {
+
+// Takes the addresses the app hands to the system opener.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class HomeInAppTest : public AppDriving<TradingAppSandbox>
+{
+protected:
+    void prepareBroker() override
+    {
+        if (!home) {
+            home = std::make_unique<HomeOperations>(*server);
+            me = std::make_unique<MeOperations>(*server, sandbox->api); // the home menu
+        }
+        home->versionState = versionState;
+        launchPopups = !versionState.isEmpty() && versionState != QLatin1String("none");
+    }
+    static void TearDownTestSuite()
+    {
+        home.reset();
+        me.reset();
+        TradingAppSandbox::TearDownTestSuite();
+    }
+
+    HomeViewController *filledHome()
+    {
+        auto *screen = waitFront<HomeViewController>();
+        if (!screen)
+            return nullptr;
+        const bool filled = QTest::qWaitFor(
+            [screen] {
+                HomeViewModel *m = screen->viewModel();
+                return m && !m->isLoading() && m->banners.size() == 2 && !m->follows().isEmpty() &&
+                       screen->enteranceView() && screen->enteranceView()->datas().size() == 5;
+            },
+            8000);
+        QTest::qWait(50); // the header rebuild after the last reply
+        return filled ? screen : nullptr;
+    }
+
+    static inline std::unique_ptr<HomeOperations> home;
+    static inline std::unique_ptr<MeOperations> me;
+    QString versionState = QStringLiteral("none");
+};
+
+TEST_F(HomeInAppTest, LaunchLandsOnAFilledHomeAndItsTapsOpenTheirScreens)
+{
+    HomeViewController *screen = filledHome();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    Screenshots::save(wiring->window(), QStringLiteral("home-first-screen"));
+
+    tap(screen->bannerView()->pagerView(), QPoint(100, 40));
+    ASSERT_NE(waitFront<GeniusRankingViewController>(), nullptr) << "the first banner's route";
+    tabs->selectedViewController()->popToRootViewController(false);
+    ASSERT_EQ(waitFront<HomeViewController>(), screen);
+
+    HomePagerStrip *row = screen->enteranceView()->collection();
+    tap(row, QPoint(int(row->width() * 2.5 / 4), 20));
+    ASSERT_NE(waitFront<QuotationDetailViewController>(), nullptr) << "the Gold entrance";
+    tabs->selectedViewController()->popToRootViewController(false);
+    ASSERT_EQ(waitFront<HomeViewController>(), screen);
+
+    // Scroll the header away and tap the first master order.
+    TableView *table = screen->orv_table();
+    table->setContentOffset(QPointF(0, screen->headerView()->height()));
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->cellForRow({0, 0}) != nullptr; }, 3000));
+    auto *cell = qobject_cast<FollowListCell *>(table->cellForRow({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    const QString id = screen->viewModel()->follows().first().followOrderId;
+    tap(cell, QPoint(60, 30));
+    auto *detail = waitFront<FollowDetailViewController>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->followOrderId, id);
+}
+
+TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
+{
+    ASSERT_NE(filledHome(), nullptr);
+    const auto shownMasterPopup = [this] {
+        for (auto *p : wiring->window()->findChildren<GeniusRankingPopup *>()) {
+            if (p->isVisible())
+                return p;
+        }
+        return static_cast<GeniusRankingPopup *>(nullptr);
+    };
+    HomePopupSequence::requestMasterPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMasterPopup() != nullptr; }, 5000));
+    GeniusRankingPopup *popup = shownMasterPopup();
+    EXPECT_EQ(popup->model.weekRanking, 3);
+    EXPECT_TRUE(popup->tipLabel()->text().contains(QStringLiteral("Master of the week")));
+    QPointer<GeniusRankingPopup> watched(popup);
+    tap(popup->button());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched || !watched->isVisible(); }, 3000));
+
+    // The same week again: the flag kept under the user's key holds it back.
+    HomePopupSequence::requestMasterPopup();
+    QTest::qWait(600);
+    EXPECT_EQ(shownMasterPopup(), nullptr);
+}
+
+class HomeForcedUpdateTest : public HomeInAppTest
+{
+protected:
+    HomeForcedUpdateTest() { versionState = QStringLiteral("forced"); }
+};
+
+TEST_F(HomeForcedUpdateTest, OnlyTheUpdateButtonClosesItAndOpensTheStoreAddress)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    // This desktop has no notification service: the permission prompt comes first; declining it lets the queue go
+    // on and keeps it away for a week.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 8000));
+    AlertActionPopupView *prompt = shownAlert();
+    EXPECT_EQ(prompt->objectName(), QStringLiteral("notificationPrompt"));
+    KitButton *cancel = nullptr;
+    for (KitButton *b : prompt->findChildren<KitButton *>()) {
+        if (b->title() == QStringLiteral("Cancel"))
+            cancel = b;
+    }
+    ASSERT_NE(cancel, nullptr);
+    tap(cancel);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return UserDefaults::standard().dictionary(QStringLiteral("kNotificationInfoKey")).has_value(); }, 3000));
+    UpdatePopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *p : wiring->window()->findChildren<UpdatePopup *>()) {
+                if (p->isVisible())
+                    popup = p;
+            }
+            return popup != nullptr;
+        },
+        8000));
+    QTest::qWait(400); // the card's fade-in, for the picture
+    Screenshots::save(wiring->window(), QStringLiteral("home-forced-update"));
+    EXPECT_TRUE(popup->force);
+    EXPECT_EQ(popup->closeButton(), nullptr);
+    EXPECT_FALSE(popup->backgoundTapDismissEnable);
+    QPointer<UpdatePopup> watched(popup);
+    tap(popup->actionButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched || !watched->isVisible(); }, 3000));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.first().host(), QStringLiteral("apps.apple.com"));
+}
+
+} // namespace
+
+#include "HomeInAppTest.moc"

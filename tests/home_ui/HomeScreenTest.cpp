@@ -1,0 +1,186 @@
+#include "HomeOperations.h"
+#include "MeOperations.h"
+#include "base/view/loading/PageLoadView.h"
+#include "base/view/table/TableView.h"
+#include "class/home/controller/HomeScreens.h"
+#include "class/home/controller/HomeViewController.h"
+#include "class/home/controller/news/NewsViewController.h"
+#include "class/home/model/HomeViewModel.h"
+#include "class/home/view/home/HomeBannerView.h"
+#include "class/home/view/home/HomeEnteranceView.h"
+#include "class/home/view/home/HomeFilterView.h"
+#include "base/view/KitButton.h"
+#include "base/view/label/EdgeLabel.h"
+#include "class/home/view/home/HomePagerStrip.h"
+#include "class/home/view/home/HomeUserInfoView.h"
+#include "class/home/view/home/HomeWatchListView.h"
+#include "class/home/view/news/NewsCell.h"
+#include "network/LinkQuery.h"
+#include "support/PhoneSandbox.h"
+#include "support/QStringPrinter.h"
+
+#include <QLabel>
+
+// The Home screen and the news page against a fresh broker that serves the home bundle and the news.
+namespace {
+
+class HomeScreenTest : public PhoneSandbox
+{
+protected:
+    void prepareSession() override
+    {
+        homeOps = std::make_unique<HomeOperations>(*server);
+        meOps = std::make_unique<MeOperations>(*server, *api); // the menus
+        HomeScreens::Hooks hooks;
+        hooks.openURL = [this](const QString &l) { opened << l; };
+        hooks.openType = [this](RouterType t, const std::optional<QString> &q) {
+            opened << QString::number(int(t)) + u'?' + q.value_or(QString());
+        };
+        HomeScreens::install(hooks);
+    }
+    void TearDown() override
+    {
+        HomeScreens::install({});
+        PhoneSandbox::TearDown();
+    }
+    template <typename T> T *push(T *screen)
+    {
+        nav->pushViewController(screen, false);
+        waitFor([&] { return screen->isVisible() && !nav->isInTransition(); });
+        return screen;
+    }
+    // The first batch in: the model exists and has answered.
+    HomeViewController *homeLoaded()
+    {
+        auto *screen = push(new HomeViewController);
+        EXPECT_TRUE(waitFor([screen] { return screen->viewModel() && !screen->viewModel()->isLoading(); }, 5000));
+        waitFor([] { return false; }, 50); // the deferred header rebuild
+        return screen;
+    }
+
+    std::unique_ptr<HomeOperations> homeOps;
+    std::unique_ptr<MeOperations> meOps;
+    QStringList opened;
+};
+
+TEST_F(HomeScreenTest, FirstFrameShowsTheSectionsBeforeAnyReply)
+{
+    auto *screen = new HomeViewController;
+    nav->pushViewController(screen, false);
+    // Before the event loop turns: the header is there, no model yet, one empty row.
+    ASSERT_NE(screen->headerView(), nullptr);
+    EXPECT_EQ(screen->orv_table()->tableHeaderView(), screen->headerView());
+    EXPECT_TRUE(screen->userInfoView()->isVisibleTo(screen->headerView()));
+    EXPECT_TRUE(screen->bannerView()->isVisibleTo(screen->headerView()));
+    EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
+    WAIT_TRUE(screen->viewModel() != nullptr);
+}
+
+TEST_F(HomeScreenTest, SectionsStackInOrderAndTapsOpenServerLinks)
+{
+    HomeViewController *screen = homeLoaded();
+    HomeViewModel *model = screen->viewModel();
+    ASSERT_EQ(model->banners.size(), 2);
+    ASSERT_EQ(model->notices.size(), 2);
+    ASSERT_EQ(model->menus.size(), 5);
+    EXPECT_TRUE(model->livings.isEmpty()) << "this broker has no live broadcasts";
+
+    // Greeting, banners, notices, entrances touch; no live entry; then the watch list.
+    const auto bottom = [](QWidget *w) { return w->geometry().bottom() + 1; };
+    EXPECT_EQ(screen->userInfoView()->y(), 0);
+    EXPECT_EQ(screen->bannerView()->y(), bottom(screen->userInfoView()));
+    EXPECT_EQ(screen->noticeView()->y(), bottom(screen->bannerView()));
+    EXPECT_EQ(screen->enteranceView()->y(), bottom(screen->noticeView()));
+    EXPECT_FALSE(screen->liveView()->isVisibleTo(screen->headerView()));
+    EXPECT_EQ(screen->watchListView()->y(), bottom(screen->enteranceView()));
+    EXPECT_EQ(screen->headerView()->height(), bottom(screen->watchListView()) + 23 + 22 + 20);
+    ASSERT_NE(screen->enteranceView()->slider(), nullptr);
+
+    // No orders here: one empty row under the pinned bar, the tab bar's inset.
+    EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
+    EXPECT_DOUBLE_EQ(screen->orv_table()->contentInset().bottom(), screen->screenRules().bottom);
+
+    QTest::mouseClick(screen->bannerView()->pagerView(), Qt::LeftButton, {}, QPoint(100, 40));
+    QTest::mouseClick(screen->enteranceView()->collection(), Qt::LeftButton, {}, QPoint(40, 20));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], model->banners.first().link);
+    EXPECT_EQ(opened[1], QStringLiteral("tallyvane://qmz/account/recharge"));
+}
+
+TEST_F(HomeScreenTest, CategoryDropdownLiesOverTheListUnderTheBar)
+{
+    HomeViewController *screen = homeLoaded();
+    TableView *table = screen->orv_table();
+    table->setContentOffset(QPointF(0, screen->headerView()->height()));
+    HomeFilterView *bar = screen->filterView();
+    WAIT_TRUE(bar->isVisible());
+    QTest::mouseClick(bar->buttons().at(0), Qt::LeftButton);
+    HomeFilterProductView *dropdown = bar->productView();
+    ASSERT_TRUE(dropdown->isVisible());
+    WAIT_TRUE(dropdown->collection()->cellForItem({0, 0}) != nullptr);
+    const QPoint barBottom = bar->mapTo(screen, QPoint(0, bar->height()));
+    EXPECT_EQ(dropdown->mapTo(screen, QPoint(0, 0)), barBottom);
+    EXPECT_EQ(dropdown->height(), 100);
+    // What a tap near the dropdown's bottom reaches is the dropdown, not a row of the list under it.
+    QWidget *hit = screen->childAt(barBottom + QPoint(200, 90));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(dropdown == hit || dropdown->isAncestorOf(hit)) << hit->metaObject()->className();
+    auto *chip = qobject_cast<HomeFilterProductCell *>(dropdown->collection()->cellForItem({0, 0}));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->titleLabel()->text(), QStringLiteral("All"));
+    EXPECT_EQ(chip->titleLabel()->size(), chip->size());
+}
+
+TEST_F(HomeScreenTest, AFailedSectionKeepsItsLastGoodDataOnRefresh)
+{
+    HomeViewController *screen = homeLoaded();
+    QTest::qWait(0);
+    const QList<BannerModel> before = screen->viewModel()->banners;
+    ASSERT_FALSE(before.isEmpty());
+    homeOps->setFailing(QStringLiteral("banner"), true);
+    screen->loadData(false);
+    WAIT_TRUE(!screen->viewModel()->isLoading());
+    EXPECT_EQ(screen->viewModel()->banners.size(), before.size());
+    EXPECT_EQ(screen->bannerView()->pages().size(), before.size());
+}
+
+TEST_F(HomeScreenTest, LostNetworkCoversTheScreenUntilTheReloadAfterItsReturn)
+{
+    HomeViewController *screen = homeLoaded();
+    screen->reachabilityChanged(false);
+    PageLoadView *cover = PageLoadView::pageLoadView(screen);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible());
+    screen->reachabilityChanged(true);
+    WAIT_TRUE(PageLoadView::pageLoadView(screen) == nullptr || !PageLoadView::pageLoadView(screen)->isVisible());
+}
+
+TEST_F(HomeScreenTest, NewsListsACategoryAndOpensArticlesInTheWebPage)
+{
+    auto *news = push(new NewsViewController);
+    WAIT_TRUE(news->orv_datas().size() == 20);
+    NewsFilterView *strip = news->filter();
+    ASSERT_EQ(strip->cells().size(), 5);
+    EXPECT_EQ(strip->selected()->categoryCode, QStringLiteral("MARKET"));
+    WAIT_TRUE(news->orv_table()->cellForRow({0, 0}) != nullptr);
+    EXPECT_NE(qobject_cast<NewsLargeImageCell *>(news->orv_table()->cellForRow({0, 0})), nullptr)
+        << "row 0 is the card";
+    EXPECT_EQ(news->heightForRow(news->orv_table(), {0, 0}), 284);
+    EXPECT_EQ(news->heightForRow(news->orv_table(), {0, 1}), 110);
+    auto *second = qobject_cast<NewsCell *>(news->orv_table()->cellForRow({0, 1}));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(qobject_cast<NewsLargeImageCell *>(second), nullptr);
+    EXPECT_EQ(second->timeLabel()->text(), NewsModel::timeText(news->newsAt(1)->time));
+
+    // Another category: its first page replaces the list.
+    QTest::mouseClick(strip->cells().at(2), Qt::LeftButton);
+    WAIT_TRUE(news->newsAt(0) && news->newsAt(0)->id == 3000);
+    EXPECT_EQ(news->orv_datas().size(), 20);
+
+    news->didSelectRow(news->orv_table(), {0, 0});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), QString::number(int(RouterType::web)) + u'?' +
+                                  LinkQuery::pair(QStringLiteral("url"), news->newsAt(0)->jumpURL));
+}
+
+} // namespace
