@@ -4,12 +4,17 @@
 #include "class/home/controller/HomeScreens.h"
 #include "class/home/controller/HomeViewController.h"
 #include "class/home/controller/news/NewsViewController.h"
+#include "class/invite/manager/IntroducerManager.h"
+#include "class/invite/view/HomeIntroducerPathView.h"
 #include "class/reward/popup/VoucherPopup.h"
+#include "platform/NotificationCenter.h"
+
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
 #include "router/RouteScreens.h"
-#include "router/RouterHost.h"
 #include "router/Router.h"
+#include "router/RouterHost.h"
+#include <QPointer>
 
 namespace HomeWiring {
 
@@ -38,6 +43,18 @@ void installServices()
 
     HomeScreens::Sections sections = HomeScreens::sections();
     sections.requestVoucherPopup = &VoucherPopup::requestIndexVouchers;
+    // The next-step guide: shown while the introducer holds a step; the bar follows each change of it.
+    sections.introducerPresent = [] { return IntroducerManager::shared().model().has_value(); };
+    sections.makeIntroducerView = [](QWidget *parent) -> QWidget * {
+        auto *bar = new HomeIntroducerPathView(HomeIntroducerPathView::Variant::home, parent);
+        QPointer<HomeIntroducerPathView> guard(bar);
+        NotificationCenter::addNotificationObserver(bar, CommonNotificationType::introducerChanged,
+                                                    [guard](const Notification &) {
+                                                        if (guard)
+                                                            guard->setModel(IntroducerManager::shared().model());
+                                                    });
+        return bar;
+    };
     HomeScreens::installSections(std::move(sections));
 }
 

@@ -5,7 +5,7 @@
 #include "class/follow/model/FollowFilterType.h"
 #include "class/follow/model/FollowListModel.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
-#include "class/quotation/model/detail/LiveListModel.h"
+#include "class/live/model/LiveListModel.h"
 #include "class/user/model/MenuModel.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/view/BaseView.h"
-#include "class/quotation/model/detail/LiveListModel.h"
+#include "class/live/model/LiveListModel.h"
 
 #include <functional>
 #include <optional>
