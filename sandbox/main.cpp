@@ -2,6 +2,7 @@
 #include "ApiOperations.h"
 #include "BeneficiaryOperations.h"
 #include "BridgeDemoPage.h"
+#include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "KycOperations.h"
@@ -60,6 +61,9 @@ int main(int argc, char *argv[])
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
     MeOperations me(server, operations);
+    CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {
+        return detail.isSymbolSwitchOn(symbolCode, QStringLiteral("NEWS_ANALYSIS"));
+    });
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

@@ -4,6 +4,7 @@
 #include "AlertWiring.h"
 #include "BaseTabBarController.h"
 #include "CapitalWiring.h"
+#include "CommunityWiring.h"
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
@@ -98,6 +99,7 @@ AppWiring::~AppWiring()
     RewardWiring::uninstall();
     UserCentreWiring::uninstall();
     FollowWiring::uninstall();
+    CommunityWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -123,6 +125,7 @@ void AppWiring::installScreens()
     RewardWiring::installScreens(screens);
     UserCentreWiring::installScreens(screens);
     FollowWiring::installScreens(screens);
+    CommunityWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()
@@ -158,8 +161,7 @@ bool AppWiring::launch(const std::optional<QVariantMap> &options)
     const bool launched = m_delegate->didFinishLaunching(options);
     for (const QString &name : QuotationWiring::missingHooks() + TranscationWiring::missingHooks() +
                                    TradeWiring::missingHooks() + CapitalWiring::missingHooks() +
-                                   RewardWiring::missingHooks() +
-                                   UserCentreWiring::missingHooks())
+                                   RewardWiring::missingHooks() + UserCentreWiring::missingHooks())
         LOG(LogLevel::Warning, QStringLiteral("hook missing: ") + name);
     FloatingWindowWiring::attach(window());
     return launched;

@@ -84,6 +84,7 @@ const Row routeTable[] = {
     {RouterType::toast, "toast=Saved", Shows::toast, "Saved"},
     {RouterType::rank, "", Shows::modulePage, "/app/master/ranking"},
     {RouterType::rank, "type=master", Shows::screen, "GeniusRankingViewController"},
+    {RouterType::rank, "type=profit", Shows::screen, "ProfitRankingViewController"},
     {RouterType::floating, "", Shows::screen, "FloatingWindowViewController"},
     {RouterType::statistics, "", Shows::modulePage, "/app/mine/statistics"},
     {RouterType::task, "", Shows::notBuiltYet, "TaskViewController"},
