@@ -212,7 +212,8 @@ SandboxReply CommunityOperations::like(const SandboxRequest &request)
     if (!user)
         return loginExpired();
     const qint64 id = request.params.value(QStringLiteral("supportId")).toLongLong();
-    const bool on = request.params.value(QStringLiteral("supportFlag")) == u"true";
+    const QString flag = request.params.value(QStringLiteral("supportFlag"));
+    const bool on = flag == QLatin1String("true") || flag == QLatin1String("1");
     const auto it = std::find_if(analyses.begin(), analyses.end(), [id](const Analysis &a) { return a.id == id; });
     if (it == analyses.end() || request.params.value(QStringLiteral("type")) != u"ANALYSIS")
         return SandboxReply::error(400, QStringLiteral("Unknown item"));

@@ -45,6 +45,7 @@ struct Row
 // Every route of the table, opened by a signed-in user from the Home tab. Update a row when its screen lands.
 const Row routeTable[] = {
     {RouterType::tab, "tab=quotation", Shows::tab, "1 QuotationViewController"},
+    {RouterType::tab, "tab=community&type=analysis", Shows::tab, "3 CommunityViewController"},
     {RouterType::web, "url=$WEB", Shows::screen, "WebViewController"},
     {RouterType::login, "", Shows::nothing, ""},
     {RouterType::register_, "", Shows::nothing, ""},

@@ -3,6 +3,7 @@
 #include "AnalysisSubscription.h"
 #include "CommunityNavigation.h"
 #include "base/controller/KeyWindow.h"
+#include "base/controller/TablePageRequest.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/model/OptimisticToggle.h"
 #include "base/view/loading/PageLoadView.h"
@@ -148,21 +149,7 @@ void AnalysisViewController::requestPage(const PageRequest &request)
         handlePageFailed(request);
         return;
     }
-    QPointer<AnalysisViewController> self(this);
-    ORVNetworkProvider::request<AnalyseModel>(
-        *target, [self, request](const ResponseData<AnalyseModel> &data, qint64 code, const QString &) {
-            if (!self)
-                return;
-            const std::optional<QList<AnalyseModel>> page = pageRows(data, code);
-            if (!page) {
-                self->handlePageFailed(request);
-                return;
-            }
-            QVariantList rows;
-            for (const AnalyseModel &row : *page)
-                rows.append(QVariant::fromValue(row));
-            self->handlePageData(request, rows);
-        });
+    requestTablePage<AnalyseModel>(this, request, *target, [](const AnalyseModel &row) { return row; });
 }
 
 std::optional<AnalyseModel> AnalysisViewController::rowAt(int row) const

@@ -1,6 +1,7 @@
 #include "ProfitPostViewController.h"
 
 #include "base/KitScreen.h"
+#include "base/controller/TablePageRequest.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/CustomNavigationBar.h"
 #include "base/view/KitButton.h"
@@ -86,22 +87,8 @@ void ProfitPostViewController::resizeEvent(QResizeEvent *event)
 
 void ProfitPostViewController::requestPage(const PageRequest &request)
 {
-    QPointer<ProfitPostViewController> self(this);
-    ORVNetworkProvider::request<ProfitPostModel>(
-        ORVNetwork::profitPostList(request.page),
-        [self, request](const ResponseData<ProfitPostModel> &data, qint64 code, const QString &) {
-            if (!self)
-                return;
-            const std::optional<QList<ProfitPostModel>> page = pageRows(data, code);
-            if (!page) {
-                self->handlePageFailed(request);
-                return;
-            }
-            QVariantList rows;
-            for (const ProfitPostModel &row : *page)
-                rows.append(QVariant::fromValue(row));
-            self->handlePageData(request, rows);
-        });
+    requestTablePage<ProfitPostModel>(this, request, ORVNetwork::profitPostList(request.page),
+                                      [](const ProfitPostModel &row) { return row; });
 }
 
 std::optional<ProfitPostModel> ProfitPostViewController::rowAt(int row) const
