@@ -65,10 +65,16 @@ void CommunityViewController::setupPages()
 void CommunityViewController::setupNavigationItem()
 {
     navigationItem()->setTitle(localized(QStringLiteral("Tab_Community")));
-    m_messageB = new KitButton(this);
+    // The button is as large as its image, in a 30 x 44 item, so that the dot sits at the image's corner and goes
+    // with the item.
+    auto *item = new QWidget(this);
+    item->setFixedSize(30, 44);
+    m_messageB = new KitButton(item);
     m_messageB->setObjectName(QStringLiteral("messageButton"));
-    m_messageB->setImage(KitImage::named(QStringLiteral("icon_home_message")));
-    m_messageB->setFixedSize(30, 44);
+    const QPixmap image = KitImage::named(QStringLiteral("icon_home_message"));
+    m_messageB->setImage(image);
+    const QSize size = image.isNull() ? QSize(22, 22) : image.deviceIndependentSize().toSize();
+    m_messageB->setGeometry((30 - size.width()) / 2, (44 - size.height()) / 2, size.width(), size.height());
     connect(m_messageB, &KitButton::clicked, this, [] {
         if (!UserSession::shared().isLoggedIn()) {
             if (ViewController *top = KeyWindow::topViewController())
@@ -78,7 +84,7 @@ void CommunityViewController::setupNavigationItem()
         if (const auto &open = CommunityNavigation::hooks().openMessages)
             open();
     });
-    navigationItem()->setRightBarButtonItem(m_messageB);
+    navigationItem()->setRightBarButtonItem(item);
 }
 
 void CommunityViewController::showBadge(int count)

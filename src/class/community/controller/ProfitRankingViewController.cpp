@@ -3,6 +3,7 @@
 #include "base/KitScreen.h"
 #include "base/cell/BaseEmptyCell.h"
 #include "base/layout/AnchorLayout.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/community/view/ProfitRankingBottomView.h"
 #include "class/community/view/ProfitRankingCell.h"
 #include "class/community/view/ProfitRankingHeaderView.h"
@@ -95,10 +96,8 @@ TableViewCell *ProfitRankingViewController::cellForRow(TableView *table, IndexPa
 {
     if (orv_datas().isEmpty()) {
         auto *empty = table->dequeueReusableCell(QStringLiteral("BaseEmptyCell"));
-        QPalette pal = empty->contentView()->palette();
-        pal.setColor(QPalette::Window, Palette::lightBackground());
-        empty->contentView()->setPalette(pal);
-        empty->contentView()->setAutoFillBackground(true);
+        // The no-data row on the list's own light background.
+        showPageLoad(empty->contentView(), PageLoadConfig::empty(), Palette::lightBackground());
         return empty;
     }
     auto *cell = static_cast<ProfitRankingCell *>(table->dequeueReusableCell(QStringLiteral("ProfitRankingCell")));

@@ -41,7 +41,7 @@ ProfitRankingHeaderView::ProfitRankingHeaderView(QWidget *listHost, QWidget *par
     m_dateButton->setTitleColor(Palette::text());
     m_dateButton->setTitleFont(Fonts::din(16));
     m_dateButton->setImage(KitIcons::pixmap(QStringLiteral("icon_arrow_down"), QSize(10, 10)));
-    m_dateButton->adjustAt(KitButton::Position::right, 8);
+    m_dateButton->setTitleBeforeImage(true, 8);
     connect(m_dateButton, &KitButton::clicked, this, &ProfitRankingHeaderView::toggleDateList);
     m_bonusLabel = columnTitle(QStringLiteral("Ranking_Bonus"), Qt::AlignRight, this);
     m_profitLabel = columnTitle(QStringLiteral("Home_Genius_Filter_Profit"), Qt::AlignHCenter, this);
