@@ -79,6 +79,11 @@ TEST_F(AnalysisScreensTest, CommunityTabPagesAndBadge)
         tab->unreadCountChanged(s.count);
         QWidget *dot = badgeView(tab->messageB());
         EXPECT_EQ(dot && !dot->isHidden(), s.dot);
+        // The dot goes with the bar item, whole, at the bell's corner.
+        if (dot && s.dot) {
+            EXPECT_EQ(dot->parentWidget(), tab->messageB()->parentWidget());
+            EXPECT_TRUE(dot->parentWidget()->rect().contains(dot->geometry()));
+        }
     }
     tap(tab->messageB());
     EXPECT_EQ(opened, QStringList{"messages"});

@@ -210,9 +210,11 @@ void AnalysisViewController::likeAnalysis(qint64 analysisId)
         return;
     const AnalyseModel after = row->liked(!row->supportFlag);
     QPointer<AnalysisViewController> self(this);
+    // A later tap on the same row owns what the row shows: the answer to an earlier one changes nothing then.
+    const quint64 generation = ++m_likeGenerations[analysisId];
     OptimisticToggle<LikeState> toggle;
-    toggle.show = [self, analysisId](const LikeState &state) {
-        if (self)
+    toggle.show = [self, analysisId, generation](const LikeState &state) {
+        if (self && self->m_likeGenerations.value(analysisId) == generation)
             self->showLike(analysisId, state);
     };
     toggle.commit = toggle.show;

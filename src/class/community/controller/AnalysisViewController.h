@@ -4,6 +4,8 @@
 #include "class/account/manager/AccountManagerDelegate.h"
 #include "class/community/model/AnalysisListModel.h"
 
+#include <QHash>
+
 #include <optional>
 
 class AnalysisCategoryStrip;
@@ -61,6 +63,7 @@ private:
 
     AnalysisListModel m_model;
     AnalysisCategoryStrip *m_filter = nullptr;
+    QHash<qint64, quint64> m_likeGenerations;
     bool m_bindEmailFlag = false;
     bool m_loaded = false;
 };

@@ -11,7 +11,12 @@
 #include "platform/Localization.h"
 #include "tool/session/UserSession.h"
 
+#include <QHBoxLayout>
+
 namespace {
+
+// The badge dot (8 across) reaches this far beyond the bell's item: 4 + 2 to the right of the image.
+constexpr int kDotRoom = 6;
 
 PagingViewListViewDelegate *pageOr(const std::function<PagingViewListViewDelegate *(QWidget *)> &make, QWidget *parent)
 {
@@ -65,16 +70,23 @@ void CommunityViewController::setupPages()
 void CommunityViewController::setupNavigationItem()
 {
     navigationItem()->setTitle(localized(QStringLiteral("Tab_Community")));
-    // The button is as large as its image, in a 30 x 44 item, so that the dot sits at the image's corner and goes
+    // The button is as large as its image, placed as in a 30 x 44 item, so that the dot sits at the image's corner;
+    // the item is wide enough to hold the whole dot, and the dot goes with it.
     // with the item.
     auto *item = new QWidget(this);
-    item->setFixedSize(30, 44);
+    item->setFixedSize(30 + kDotRoom, 44);
     m_messageB = new KitButton(item);
     m_messageB->setObjectName(QStringLiteral("messageButton"));
     const QPixmap image = KitImage::named(QStringLiteral("icon_home_message"));
     m_messageB->setImage(image);
     const QSize size = image.isNull() ? QSize(22, 22) : image.deviceIndependentSize().toSize();
-    m_messageB->setGeometry((30 - size.width()) / 2, (44 - size.height()) / 2, size.width(), size.height());
+    m_messageB->setFixedSize(size);
+    const int dx = (30 - size.width()) / 2, dy = (44 - size.height()) / 2;
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(dx, dy, 30 + kDotRoom - size.width() - dx, 44 - size.height() - dy);
+    row->addWidget(m_messageB);
+    // Placed at once too: the dot may be put on before the bar lays the item out.
+    m_messageB->move(dx, dy);
     connect(m_messageB, &KitButton::clicked, this, [] {
         if (!UserSession::shared().isLoggedIn()) {
             if (ViewController *top = KeyWindow::topViewController())
