@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiOperations.h"
+#include "CommunityOperations.h"
 #include "DetailOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
@@ -56,6 +57,8 @@ struct SandboxBroker
     QuoteSimulator simulator{&broker, 7};
     MarketOperations market{server, api, &simulator};
     DetailOperations detail{server, api, market};
+    // The Community tab's analyses, as the running sandbox serves them.
+    CommunityOperations community{server, api};
 };
 
 // The whole app as main() builds it (the composition root, offscreen), against the in-process sandbox broker.
