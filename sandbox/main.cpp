@@ -2,6 +2,7 @@
 #include "ApiOperations.h"
 #include "BeneficiaryOperations.h"
 #include "BridgeDemoPage.h"
+#include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "InviteOperations.h"
@@ -68,6 +69,9 @@ int main(int argc, char *argv[])
     InviteOperations invitations(server, operations, rewards);
     MeOperations me(server, operations);
     HomeOperations home(server);
+    CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {
+        return detail.isSymbolSwitchOn(symbolCode, QStringLiteral("NEWS_ANALYSIS"));
+    });
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

@@ -17,6 +17,11 @@ public:
 
     // Symbols the demo user holds vouchers for (the voucher symbol list answers them in one category).
     static QStringList voucherSymbols() { return {QStringLiteral("XAUUSD")}; }
+    // Whether a symbol's switch of that type ("NEWS_ANALYSIS", "MARKET_FLUCTUATION") is on.
+    bool isSymbolSwitchOn(const QString &symbolCode, const QString &type) const
+    {
+        return m_enabled.contains(symbolCode + u'/' + type);
+    }
 
 private:
     SandboxReply newDetail(const SandboxRequest &request) const;

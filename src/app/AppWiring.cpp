@@ -4,6 +4,7 @@
 #include "AlertWiring.h"
 #include "BaseTabBarController.h"
 #include "CapitalWiring.h"
+#include "CommunityWiring.h"
 #include "DesktopWiring.h"
 #include "FloatingWindowWiring.h"
 #include "FollowWiring.h"
@@ -109,6 +110,7 @@ AppWiring::~AppWiring()
     LiveWiring::uninstall();
     InviteWiring::uninstall();
     HomeWiring::uninstall();
+    CommunityWiring::uninstall();
     Router::setHooks({});
     if (m_previousNoticeText)
         RouteActions::warningNoticeText() = std::move(m_previousNoticeText);
@@ -138,6 +140,7 @@ void AppWiring::installScreens()
     LiveWiring::installScreens(screens);
     InviteWiring::installScreens(screens);
     HomeWiring::installScreens(screens);
+    CommunityWiring::installScreens(screens);
 }
 
 void AppWiring::installServices()

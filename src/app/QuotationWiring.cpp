@@ -1,6 +1,7 @@
 #include "QuotationWiring.h"
 
 #include "BaseTabBarController.h"
+#include "CommunityWiring.h"
 #include "TranscationWiring.h"
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
@@ -29,6 +30,7 @@ void installScreens(RouteScreens &screens)
             TranscationWiring::showQuickTranscationPopup(symbol.symbolCode, type);
     };
     detailHooks.marketClosed = &TranscationWiring::marketClosed;
+    detailHooks.subscribeAnalysis = &CommunityWiring::subscribeAnalysis;
     QuotationDetailScreens::install(std::move(detailHooks));
 
     QuotationScreens::install(QuotationScreens::Hooks{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ApiOperations.h"
+#include "CommunityOperations.h"
 #include "DetailOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
@@ -82,6 +83,8 @@ struct SandboxBroker
     MarketOperations market{server, api, &simulator};
     DetailOperations detail{server, api, market};
     LiveOperations live{server, api, market, &broker};
+    // The Community tab's analyses, as the running sandbox serves them.
+    CommunityOperations community{server, api};
 };
 
 // The whole app as main() builds it (the composition root, offscreen), against the in-process sandbox broker.

@@ -45,6 +45,7 @@ struct Row
 // Every route of the table, opened by a signed-in user from the Home tab. Update a row when its screen lands.
 const Row routeTable[] = {
     {RouterType::tab, "tab=quotation", Shows::tab, "1 QuotationViewController"},
+    {RouterType::tab, "tab=community&type=analysis", Shows::tab, "3 CommunityViewController"},
     {RouterType::web, "url=$WEB", Shows::screen, "WebViewController"},
     {RouterType::login, "", Shows::nothing, ""},
     {RouterType::register_, "", Shows::nothing, ""},
@@ -84,6 +85,7 @@ const Row routeTable[] = {
     {RouterType::toast, "toast=Saved", Shows::toast, "Saved"},
     {RouterType::rank, "", Shows::modulePage, "/app/master/ranking"},
     {RouterType::rank, "type=master", Shows::screen, "GeniusRankingViewController"},
+    {RouterType::rank, "type=profit", Shows::screen, "ProfitRankingViewController"},
     {RouterType::floating, "", Shows::screen, "FloatingWindowViewController"},
     {RouterType::statistics, "", Shows::modulePage, "/app/mine/statistics"},
     {RouterType::task, "", Shows::screen, "TaskViewController"},

@@ -183,7 +183,13 @@ protected:
     void reloadPositions()
     {
         bool loaded = false;
-        manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+        // A load still on its way (the one after an order) answers only its own caller: ask until ours goes out.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!loaded)
+                    manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
+                return loaded;
+            },
+            5000));
     }
 };

@@ -90,9 +90,11 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
         gatedPage(OrvantelPage::inviteHomePage);
         return nullptr;
     case RouterType::rank:
-        // The masters' ranking is a native page; every other ranking is the embedded one.
+        // The masters' and the daily profit rankings are native pages; every other ranking is the embedded one.
         if (context.url.parameter(QStringLiteral("type")) == QLatin1String("master"))
             return RouteScreens::shared().create(QStringLiteral("GeniusRankingViewController"));
+        if (context.url.parameter(QStringLiteral("type")) == QLatin1String("profit"))
+            return RouteScreens::shared().create(QStringLiteral("ProfitRankingViewController"));
         Router::host().openPage(OrvantelPage::rankingPage);
         return nullptr;
     case RouterType::userinfo:

@@ -52,6 +52,22 @@ const MakeFollowList &makeFollowList()
     return followListMaker();
 }
 
+MakeAnalysisList &analysisListMaker()
+{
+    static MakeAnalysisList make;
+    return make;
+}
+
+void setMakeAnalysisList(MakeAnalysisList make)
+{
+    analysisListMaker() = std::move(make);
+}
+
+const MakeAnalysisList &makeAnalysisList()
+{
+    return analysisListMaker();
+}
+
 const Hooks &hooks()
 {
     return installed();

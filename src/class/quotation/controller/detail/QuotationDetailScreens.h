@@ -39,6 +39,11 @@ using MakeFollowList = std::function<BasePagingChildViewController *(const QStri
 void setMakeFollowList(MakeFollowList make);
 const MakeFollowList &makeFollowList();
 
+// The market-analysis page of a symbol, the detail page's second segment (absent: an empty list).
+using MakeAnalysisList = std::function<BasePagingChildViewController *(const QString &symbolCode, QWidget *parent)>;
+void setMakeAnalysisList(MakeAnalysisList make);
+const MakeAnalysisList &makeAnalysisList();
+
 // The portrait detail page for a symbol code, and the landscape chart page.
 ViewController *makeDetail(const QString &symbolCode);
 ViewController *makeLandscape(const QString &symbolCode);

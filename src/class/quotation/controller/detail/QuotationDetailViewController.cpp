@@ -174,7 +174,10 @@ void QuotationDetailViewController::setupChildren()
     };
     // The market-analysis and copy-trading pages of the symbol come with their own features; without one the
     // segment shows an empty list.
-    m_analysis = new BasePagingChildViewController(this);
+    const auto &makeAnalysis = QuotationDetailScreens::makeAnalysisList();
+    m_analysis = makeAnalysis ? makeAnalysis(symbolCode, this) : nullptr;
+    if (!m_analysis)
+        m_analysis = new BasePagingChildViewController(this);
     const auto &makeFollow = QuotationDetailScreens::makeFollowList();
     m_follow = makeFollow ? makeFollow(symbolCode, this) : nullptr;
     if (!m_follow)

@@ -1,0 +1,245 @@
+#include "CommunityOperations.h"
+
+#include "ApiOperations.h"
+#include "MarketOperations.h"
+
+#include <QJsonArray>
+
+namespace {
+
+SandboxReply loginExpired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+
+SandboxReply busy()
+{
+    return SandboxReply::error(500, QStringLiteral("Community service busy"));
+}
+
+// Page pageNo (from 1) of pageSize rows.
+template <class T> QList<T> pageOf(const QList<T> &rows, const SandboxRequest &request, const char *pageKey)
+{
+    const int page = std::max(1, request.params.value(QLatin1String(pageKey)).toInt());
+    const int size = std::clamp(request.params.value(QStringLiteral("pageSize")).toInt(), 1, 100);
+    return rows.mid(qsizetype(page - 1) * size, size);
+}
+
+QString categoryOf(const QString &symbol)
+{
+    for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
+        if (s.code == symbol)
+            return s.category;
+    }
+    return {};
+}
+
+} // namespace
+
+CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperations &api,
+                                         std::function<bool(const QString &)> subscribed)
+    : m_api(api)
+    , m_subscribed(std::move(subscribed))
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // Forex has more than a page of analyses; each other category a few.
+    const QStringList forex{QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"), QStringLiteral("USDJPY"),
+                            QStringLiteral("AUDUSD")};
+    const QStringList texts{
+        QStringLiteral("Support holds after the central bank minutes; buyers step in on every dip towards the "
+                       "weekly pivot, with the next target at the March high."),
+        QStringLiteral("Momentum fades below resistance. A close under the 20-day average opens the way to the "
+                       "previous swing low."),
+        QStringLiteral("Range trading continues ahead of the payrolls report."),
+    };
+    qint64 id = 9001;
+    for (int i = 0; i < 26; ++i) {
+        const QString symbol = forex.at(i % forex.size());
+        analyses.append(Analysis{id++, symbol, QStringLiteral("FOREX"),
+                                 i % 3 == 1 ? QStringLiteral("DOWN") : QStringLiteral("UP"), texts.at(i % texts.size()),
+                                 now - qint64(i) * 3'600'000, 120 + i * 7, i % 4});
+    }
+    for (const auto &[symbol, direction, text] :
+         {std::tuple{"XAUUSD", "UP", "Gold keeps its bid while real yields ease; dips towards 2,320 are bought."},
+          std::tuple{"XAGUSD", "DOWN", "Silver lags gold; the ratio points lower for the week."},
+          std::tuple{"BTCUSD", "UP", "Bitcoin breaks out of the triangle on rising volume."},
+          std::tuple{"ETHUSD", "DOWN", "Ether fails at 3,600 again; the range top holds."},
+          std::tuple{"US30", "UP", "The Dow leads as cyclicals rotate back in."},
+          std::tuple{"NAS100", "UP", "Tech earnings lift the Nasdaq to a record close."}}) {
+        analyses.append(Analysis{id++, QLatin1String(symbol), categoryOf(QLatin1String(symbol)),
+                                 QLatin1String(direction), QLatin1String(text), now - 5'400'000, 88, 0});
+    }
+
+    const QString images = server.baseUrl() + QStringLiteral("/sandbox/images/avatar-%1.jpg");
+    const struct
+    {
+        const char *name, *direction, *symbol, *volume, *open, *close, *profit;
+        qint64 agoMinutes;
+    } people[] = {{"Aurora Vance", "BUY", "XAUUSD", "0.5", "2331.40", "2345.12", "686.00", 12},
+                  {"Kenji Moriyama", "SELL", "EURUSD", "1", "1.08710", "1.08520", "190.00", 47},
+                  {"Lena Hofmann", "BUY", "BTCUSD", "0.1", "66120.50", "67250.50", "113.00", 95},
+                  {"Marco Bellini", "BUY", "US30", "0.2", "39010.5", "39150.5", "28.00", 180},
+                  {"Sade Okafor", "SELL", "GBPUSD", "0.3", "1.27410", "1.27110", "90.00", 300}};
+    for (int i = 0; i < 30; ++i) {
+        const auto &p = people[i % 5];
+        posts.append(QJsonObject{{QStringLiteral("closePrice"), QLatin1String(p.close)},
+                                 {QStringLiteral("closeTime"), QString::number(now - (p.agoMinutes + i * 61) * 60'000)},
+                                 {QStringLiteral("nickname"), QLatin1String(p.name)},
+                                 {QStringLiteral("openDirection"), QLatin1String(p.direction)},
+                                 {QStringLiteral("openPrice"), QLatin1String(p.open)},
+                                 {QStringLiteral("profilePhoto"), images.arg(i % 4 + 1)},
+                                 {QStringLiteral("profit"), QLatin1String(p.profit)},
+                                 {QStringLiteral("symbol"), QLatin1String(p.symbol)},
+                                 {QStringLiteral("volume"), QLatin1String(p.volume)}});
+    }
+
+    // Today 25 ranked users (two pages), then 12, 8, none, 3.
+    const int counts[] = {25, 12, 8, 0, 3};
+    for (int day = 0; day < 5; ++day) {
+        QList<QJsonObject> rows;
+        for (int place = 1; place <= counts[day]; ++place) {
+            const auto &p = people[(place + day) % 5];
+            rows.append(QJsonObject{{QStringLiteral("nickname"), QLatin1String(p.name)},
+                                    {QStringLiteral("profilePhoto"), images.arg((place + day) % 4 + 1)},
+                                    {QStringLiteral("profit"), QString::number(5000.0 / (place + day * 0.5), 'f', 2)},
+                                    {QStringLiteral("ranking"), QString::number(place)},
+                                    {QStringLiteral("userId"), QString::number(3000 + place)},
+                                    {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))}});
+        }
+        rankings.append(rows);
+    }
+    const auto own = [&](const char *ranking, const char *profit) {
+        return QJsonObject{{QStringLiteral("nickname"), QStringLiteral("Demo Trader")},
+                           {QStringLiteral("profilePhoto"), images.arg(4)},
+                           {QStringLiteral("profit"), QLatin1String(profit)},
+                           {QStringLiteral("ranking"), QLatin1String(ranking)},
+                           {QStringLiteral("userId"), QStringLiteral("1")},
+                           {QStringLiteral("integral"), QStringLiteral("60")}};
+    };
+    ownEntries.insert(0, own("18", "412.50"));
+    ownEntries.insert(1, own("7", "-15.2"));
+    popup = QJsonObject{
+        {QStringLiteral("date"), QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("MM-dd"))},
+        {QStringLiteral("inRankingList"), true},
+        {QStringLiteral("integral"), QStringLiteral("300")},
+        {QStringLiteral("profit"), QStringLiteral("1523.6")},
+        {QStringLiteral("ranking"), QStringLiteral("3")}};
+
+    const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(op));
+    };
+    on("GET", "/news/analysis/list", [this](const SandboxRequest &r) {
+        const QString category = r.params.value(QStringLiteral("categoryCode"));
+        QList<Analysis> rows;
+        for (const Analysis &a : std::as_const(analyses)) {
+            if (category.isEmpty() || a.category == category)
+                rows.append(a);
+        }
+        return analysisPage(r, rows);
+    });
+    on("GET", "/news/analysis/listBySymbolCode", [this](const SandboxRequest &r) {
+        const QString symbol = r.params.value(QStringLiteral("symbolCode"));
+        QList<Analysis> rows;
+        for (const Analysis &a : std::as_const(analyses)) {
+            if (a.symbol == symbol)
+                rows.append(a);
+        }
+        return analysisPage(r, rows);
+    });
+    on("GET", "/social/support", [this](const SandboxRequest &r) { return like(r); });
+    on("GET", "/front/common/profitPost", [this](const SandboxRequest &r) {
+        if (m_failing.contains(QStringLiteral("posts")))
+            return busy();
+        QJsonArray list;
+        for (const QJsonObject &p : pageOf(posts, r, "pageNo"))
+            list.append(p);
+        return SandboxReply::envelope(list);
+    });
+    on("GET", "/follow/master/profitRankingList", [this](const SandboxRequest &r) { return ranking(r); });
+    on("GET", "/follow/master/profitRankingPopup", [this](const SandboxRequest &r) {
+        if (!m_api.hasSession(r))
+            return loginExpired();
+        if (m_failing.contains(QStringLiteral("popup")))
+            return busy();
+        return SandboxReply::envelope(popup);
+    });
+    on("POST", "/sandbox/community/fail", [this](const SandboxRequest &r) {
+        setFailing(r.query.queryItemValue(QStringLiteral("list")),
+                   r.query.queryItemValue(QStringLiteral("on")) != u"0");
+        return SandboxReply::envelope(QJsonValue());
+    });
+}
+
+void CommunityOperations::setFailing(const QString &list, bool failing)
+{
+    if (failing)
+        m_failing.insert(list);
+    else
+        m_failing.remove(list);
+}
+
+QJsonObject CommunityOperations::analysisJson(const Analysis &a, const QString &user) const
+{
+    const bool liked = m_likes.value(user).contains(a.id);
+    const bool subscribed = m_subscribed && m_subscribed(a.symbol);
+    return QJsonObject{
+        {QStringLiteral("id"), a.id},
+        {QStringLiteral("name"), a.symbol},
+        {QStringLiteral("predictDirection"), a.direction},
+        {QStringLiteral("content"), a.content},
+        {QStringLiteral("createTime"), QString::number(a.createTime)},
+        {QStringLiteral("pageviews"), a.pageviews},
+        {QStringLiteral("support"), a.support},
+        {QStringLiteral("supportFlag"), liked},
+        {QStringLiteral("subscribeStatus"), subscribed ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")},
+        {QStringLiteral("jumpURL"), QStringLiteral("https://www.veltra.test/analysis/%1").arg(a.id)}};
+}
+
+SandboxReply CommunityOperations::analysisPage(const SandboxRequest &request, const QList<Analysis> &rows) const
+{
+    if (m_failing.contains(QStringLiteral("analysis")))
+        return busy();
+    const QString user = m_api.userOf(request).value_or(QString());
+    QJsonArray list;
+    for (const Analysis &a : pageOf(rows, request, "pageNo"))
+        list.append(analysisJson(a, user));
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list}});
+}
+
+SandboxReply CommunityOperations::like(const SandboxRequest &request)
+{
+    const auto user = m_api.userOf(request);
+    if (!user)
+        return loginExpired();
+    const qint64 id = request.params.value(QStringLiteral("supportId")).toLongLong();
+    const QString flag = request.params.value(QStringLiteral("supportFlag"));
+    const bool on = flag == QLatin1String("true") || flag == QLatin1String("1");
+    const auto it = std::find_if(analyses.begin(), analyses.end(), [id](const Analysis &a) { return a.id == id; });
+    if (it == analyses.end() || request.params.value(QStringLiteral("type")) != u"ANALYSIS")
+        return SandboxReply::error(400, QStringLiteral("Unknown item"));
+    QSet<qint64> &liked = m_likes[*user];
+    if (on && !liked.contains(id)) {
+        liked.insert(id);
+        ++it->support;
+    } else if (!on && liked.contains(id)) {
+        liked.remove(id);
+        it->support = std::max<qint64>(0, it->support - 1);
+    }
+    return SandboxReply::envelope(QJsonValue());
+}
+
+SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const
+{
+    if (m_failing.contains(QStringLiteral("ranking")))
+        return busy();
+    const int day = request.params.value(QStringLiteral("daysAgo")).toInt();
+    if (day < 0 || day >= rankings.size())
+        return SandboxReply::error(400, QStringLiteral("daysAgo must be 0 to 4"));
+    QJsonArray list;
+    for (const QJsonObject &row : pageOf(rankings.at(day), request, "pageNum"))
+        list.append(row);
+    QJsonObject data{{QStringLiteral("profitRankingList"), list}};
+    if (m_api.hasSession(request) && ownEntries.contains(day))
+        data.insert(QStringLiteral("currentUserProfitInfo"), ownEntries.value(day));
+    return SandboxReply::envelope(data);
+}

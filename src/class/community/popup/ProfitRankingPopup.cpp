@@ -1,0 +1,186 @@
+#include "ProfitRankingPopup.h"
+
+#include "base/KitScreen.h"
+#include "base/layout/AnchorLayout.h"
+#include "base/text/AttributedString.h"
+#include "base/view/KitButton.h"
+#include "base/view/KitImage.h"
+#include "base/view/KitView.h"
+#include "base/view/ViewExtensions.h"
+#include "class/community/controller/CommunityNavigation.h"
+#include "class/community/view/CommunityColors.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+#include "network/ORVNetworkProvider.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+#include "tool/session/UserSession.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+constexpr double kPictureHeight = 91;
+
+TextAttributes paragraph()
+{
+    TextAttributes p;
+    p.lineSpacing = 5;
+    p.alignment = Qt::AlignHCenter;
+    p.breakAnyCharacter = true;
+    return p;
+}
+
+TextAttributes run(const QFont &font, const QColor &color)
+{
+    TextAttributes a;
+    a.font = font;
+    a.foregroundColor = color;
+    return a;
+}
+
+QFont dinFont(double size)
+{
+    return Fonts::isFamilyAvailable(QStringLiteral("DIN")) ? QFont(QStringLiteral("DIN"), int(size))
+                                                           : Fonts::system(size);
+}
+
+} // namespace
+
+ProfitRankingPopup::ProfitRankingPopup(QWidget *parent)
+    : BasePopupView(parent)
+{
+    setObjectName(QStringLiteral("ProfitRankingPopup"));
+}
+
+double ProfitRankingPopup::widthRatio() const
+{
+    return kWidth / KitScreen::width();
+}
+
+double ProfitRankingPopup::popupHeight(double) const
+{
+    return m_height;
+}
+
+void ProfitRankingPopup::setupUI()
+{
+    const ProfitRankingPopupModel model = m_model.value_or(ProfitRankingPopupModel{});
+    m_container = new KitView(this);
+    m_container->setBackgroundColor(Palette::background());
+    m_container->setCornerRadius(20);
+    m_container->setClipsChildren(true);
+    m_topBgImageView = new QLabel(m_container);
+    m_topBgImageView->setPixmap(KitImage::named(QStringLiteral("icon_profit_popup_bg")));
+    m_topBgImageView->setScaledContents(true);
+
+    AttributedString title;
+    const QStringList titleLines = model.titleLines();
+    title.append(
+        AttributedString(titleLines.at(0) + u'\n', run(Fonts::system(23, QFont::DemiBold), Palette::whiteText())));
+    title.append(AttributedString(titleLines.at(1), run(Fonts::system(15), Palette::whiteText())));
+    title.addAttributes(paragraph(), 0, title.length());
+    m_titleLabel = new QLabel(m_container);
+    m_titleLabel->setWordWrap(true);
+    title.applyTo(m_titleLabel);
+
+    const ProfitRankingPopupModel::Content c = model.content();
+    AttributedString content;
+    const int third = int(c.lines.at(0).size() + c.lines.at(1).size() + 2);
+    const int fourth = third + int(c.lines.at(2).size() + 1);
+    content.append(AttributedString(c.lines.at(0) + u'\n', run(Fonts::system(14), Palette::subText())));
+    content.append(AttributedString(c.lines.at(1) + u'\n', run(Fonts::system(16), Palette::text())));
+    content.append(AttributedString(c.lines.at(2) + u'\n', run(Fonts::system(16), CommunityColors::rewardOrange())));
+    content.append(AttributedString(c.lines.at(3), run(Fonts::system(14), CommunityColors::rewardOrange())));
+    if (c.rankingAt >= 0)
+        content.addAttributes(run(Fonts::din(30), CommunityColors::rewardOrange()), third + int(c.rankingAt),
+                              int(model.ranking.size()));
+    if (c.integralAt >= 0)
+        content.addAttributes(run(dinFont(14), CommunityColors::rewardOrange()), fourth + int(c.integralAt),
+                              int(model.integral.size()));
+    content.addAttributes(paragraph(), 0, content.length());
+    m_contentLabel = new QLabel(m_container);
+    m_contentLabel->setWordWrap(true);
+    content.applyTo(m_contentLabel);
+
+    QPointer<ProfitRankingPopup> self(this);
+    const QColor &violet = CommunityColors::rewardViolet();
+    m_actionButton = themeButton(
+        localized(QStringLiteral("Ranking_Profit_Popup_Use_Now")), Fonts::system(14, QFont::DemiBold), violet,
+        Palette::disabledTheme(),
+        [self](KitButton *) {
+            if (self)
+                self->useNow();
+        },
+        21.5, m_container);
+    m_actionButton->setObjectName(QStringLiteral("useNow"));
+    m_closeButton = new KitButton(this);
+    m_closeButton->setObjectName(QStringLiteral("close"));
+    m_closeButton->setImage(KitImage::named(QStringLiteral("icon_close_circle_white")));
+    m_closeButton->addTapAction([self](KitButton *) {
+        if (self)
+            self->close();
+    });
+
+    const double textWidth = kWidth - 30;
+    const int titleHeight = m_titleLabel->heightForWidth(int(textWidth));
+    const int contentHeight = m_contentLabel->heightForWidth(int(textWidth));
+    const double cardHeight = kPictureHeight + 15 + contentHeight + 20 + 43 + 25;
+    m_container->setGeometry(0, 0, int(kWidth), int(cardHeight));
+    m_topBgImageView->setGeometry(0, 0, int(kWidth), int(kPictureHeight));
+    m_titleLabel->setGeometry(15, std::max(5, int((kPictureHeight - titleHeight) / 2)), int(textWidth), titleHeight);
+    m_contentLabel->setGeometry(15, int(kPictureHeight + 15), int(textWidth), contentHeight);
+    m_actionButton->setGeometry(int((kWidth - 175) / 2), int(cardHeight - 25 - 43), 175, 43);
+    addShadowBackground(m_actionButton, violet, 21.5, QPointF(0, 10), 0.1);
+    m_closeButton->setGeometry(int((kWidth - 25) / 2), int(cardHeight + 10), 25, 25);
+    m_height = cardHeight + 10 + 25;
+    resize(int(kWidth), int(m_height));
+    applyWidthRatio();
+}
+
+void ProfitRankingPopup::useNow()
+{
+    setDismissBlock([] {
+        if (const auto &open = CommunityNavigation::hooks().openPointsMall)
+            open();
+    });
+    hide();
+}
+
+void ProfitRankingPopup::close()
+{
+    setDismissBlock({});
+    hide();
+}
+
+void ProfitRankingPopup::request(std::function<void(std::optional<ProfitRankingPopupModel>)> done)
+{
+    if (!UserSession::shared().isLoggedIn()) {
+        done(std::nullopt);
+        return;
+    }
+    ORVNetworkProvider::request<ProfitRankingPopupModel>(
+        ORVNetwork::profitRankingPopup(),
+        [done](const ResponseData<ProfitRankingPopupModel> &data, qint64 code, const QString &) {
+            const bool arrived = code == CommonResponse::SuccessCode &&
+                                 data.kind == ResponseData<ProfitRankingPopupModel>::Kind::Model && data.model;
+            done(arrived ? data.model : std::nullopt);
+        });
+}
+
+ProfitRankingPopup *ProfitRankingPopup::presentOnce(const ProfitRankingPopupModel &model, const QString &userId)
+{
+    if (!model.inRankingList)
+        return nullptr;
+    const QString key = model.shownKey(userId);
+    UserDefaults &defaults = UserDefaults::standard();
+    if (defaults.boolValue(key))
+        return nullptr;
+    auto *popup = new ProfitRankingPopup;
+    popup->setModel(model);
+    popup->setupUI();
+    popup->showInQueue();
+    defaults.setBool(key, true);
+    return popup;
+}
