@@ -9,6 +9,8 @@
 #include "class/community/controller/CommunityViewController.h"
 #include "class/community/controller/ProfitPostViewController.h"
 #include "class/community/controller/ProfitRankingViewController.h"
+#include "class/home/controller/news/NewsViewController.h"
+#include "class/live/controller/LiveListViewController.h"
 #include "class/login/controller/EmailEditViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/user/controller/message/MessagePagingViewController.h"
@@ -60,6 +62,11 @@ void installScreens(RouteScreens &screens)
     hooks.openMessages = [] { push(new MessagePagingViewController); };
     hooks.openPointsMall = [] { Router::openType(RouterType::pointsMall); };
     hooks.openProfitPage = [] { Router::host().openPage(OrvantelPage::profit); };
+    // The tab's live and news pages are the live list and the news list.
+    hooks.makeLivePage = [](QWidget *parent) -> PagingViewListViewDelegate * {
+        return new LiveListViewController(parent);
+    };
+    hooks.makeNewsPage = [](QWidget *parent) -> PagingViewListViewDelegate * { return new NewsViewController(parent); };
     hooks.openEmailBinding = [] {
         auto *screen = new EmailEditViewController;
         screen->model = EmailEditViewController::Model{CommonEmailLocation::marketAnalyzeAdd, QString()};

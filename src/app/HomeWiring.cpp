@@ -1,5 +1,8 @@
 #include "HomeWiring.h"
 
+#include "class/community/model/ProfitPostModel.h"
+#include "class/community/popup/ProfitRankingPopup.h"
+#include "class/community/view/HomeProfitPostView.h"
 #include "class/home/controller/HomePopupSequence.h"
 #include "class/home/controller/HomeScreens.h"
 #include "class/home/controller/HomeViewController.h"
@@ -7,7 +10,11 @@
 #include "class/invite/manager/IntroducerManager.h"
 #include "class/invite/view/HomeIntroducerPathView.h"
 #include "class/reward/popup/VoucherPopup.h"
+#include "network/JsonModel.h"
 #include "platform/NotificationCenter.h"
+#include "tool/session/UserSession.h"
+
+#include <QJsonArray>
 
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
@@ -43,6 +50,27 @@ void installServices()
 
     HomeScreens::Sections sections = HomeScreens::sections();
     sections.requestVoucherPopup = &VoucherPopup::requestIndexVouchers;
+    // The profit posts' ticker and the profit-ranking reward popup of the Community area.
+    sections.makeProfitPostView = [](QWidget *parent) -> QWidget * { return new HomeProfitPostView(parent); };
+    sections.setProfitPosts = [](QWidget *view, const QJsonArray &posts) {
+        auto *ticker = qobject_cast<HomeProfitPostView *>(view);
+        if (!ticker)
+            return;
+        QList<ProfitPostModel> models;
+        for (const QJsonValue &post : posts) {
+            if (const auto model =
+                    post.isObject() ? JsonModel::fromJson<ProfitPostModel>(post.toObject()) : std::nullopt)
+                models.append(*model);
+        }
+        ticker->setProfitPosts(models);
+    };
+    sections.requestProfitRankingPopup = [] {
+        ProfitRankingPopup::request([](std::optional<ProfitRankingPopupModel> record) {
+            const auto user = UserSession::shared().user();
+            if (record && user)
+                ProfitRankingPopup::presentOnce(*record, user->id);
+        });
+    };
     // The next-step guide: shown while the introducer holds a step; the bar follows each change of it.
     sections.introducerPresent = [] { return IntroducerManager::shared().model().has_value(); };
     sections.makeIntroducerView = [](QWidget *parent) -> QWidget * {
