@@ -23,7 +23,12 @@ public:
     std::function<void(ScrollView *)> scrollBlock;
 
     // As a page of a containing pager.
-    QWidget *listView() override { return this; }
+    // As a page of another pager its view loads when the pager first asks for it, as a child page's does.
+    QWidget *listView() override
+    {
+        loadViewIfNeeded();
+        return this;
+    }
     ScrollView *listScrollView() override { return pager(); }
     void listViewDidScrollCallback(std::function<void(ScrollView *)> callback) override { scrollBlock = callback; }
 
