@@ -92,3 +92,9 @@ SandboxReply ApiOperations::upload(const SandboxRequest &request)
     });
     return SandboxReply::envelope(QJsonArray{QString(m_server.baseUrl() + path)});
 }
+
+QString ApiOperations::demoUserId() const
+{
+    const auto demo = m_users->findByEmail(QLatin1String(DemoEmail));
+    return demo ? demo->id : QString();
+}

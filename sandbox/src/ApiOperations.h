@@ -24,6 +24,8 @@ public:
     static constexpr const char *DemoEmail = "demo@veltra.test";
     static constexpr const char *DemoMobile = "49-15112345678";
     static constexpr const char *DemoPassword = "Demo&Pass1";
+    // The demo user's id, "" before the users are loaded.
+    QString demoUserId() const;
 
     // Whether the request carries a token this broker handed out.
     bool hasSession(const SandboxRequest &request) const;

@@ -231,8 +231,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                       });
 
     const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path),
-                          [this, answer](const SandboxRequest &r) { return answer(r.query, desk(demoUserId())); });
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
+            return answer(r.query, desk(m_api.demoUserId()));
+        });
     };
     hook("/sandbox/invite/fail", [this](const QUrlQuery &q, Desk &) {
         setListFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) == u"1");
@@ -250,12 +251,6 @@ void InviteOperations::setListFailing(const QString &list, bool failing)
         m_failing.insert(list);
     else
         m_failing.remove(list);
-}
-
-QString InviteOperations::demoUserId() const
-{
-    const auto demo = m_api.users().findByEmail(QLatin1String(ApiOperations::DemoEmail));
-    return demo ? demo->id : QString();
 }
 
 QString InviteOperations::monthText(int monthsAgo) const

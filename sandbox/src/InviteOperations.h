@@ -40,7 +40,6 @@ public:
 
 private:
     Desk makeDesk(const QString &userId);
-    QString demoUserId() const;
     QString monthText(int monthsAgo) const;
 
     ApiOperations &m_api;

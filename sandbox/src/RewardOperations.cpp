@@ -99,8 +99,9 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
 
     // Test hooks, on the demo user.
     const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path),
-                          [this, answer](const SandboxRequest &r) { return answer(r.query, desk(demoUserId())); });
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
+            return answer(r.query, desk(m_api.demoUserId()));
+        });
     };
     hook("/sandbox/reward/voucher", [this](const QUrlQuery &q, Desk &d) {
         if (q.hasQueryItem(QStringLiteral("fail")))
@@ -149,12 +150,6 @@ void RewardOperations::setListFailing(const QString &list, bool failing)
         m_failingLists.insert(list);
     else
         m_failingLists.remove(list);
-}
-
-QString RewardOperations::demoUserId() const
-{
-    const auto demo = m_api.users().findByEmail(QLatin1String(ApiOperations::DemoEmail));
-    return demo ? demo->id : QString();
 }
 
 RewardOperations::Desk &RewardOperations::desk(const QString &userId)

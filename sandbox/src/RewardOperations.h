@@ -46,7 +46,6 @@ private:
     SandboxReply receive(const SandboxRequest &request);
     void settleExpiries(Desk &desk) const;
     Desk makeDesk() const;
-    QString demoUserId() const;
 
     ApiOperations &m_api;
     std::function<qint64()> m_now;

@@ -116,12 +116,12 @@ TaskOperations::TaskOperations(SandboxServer &server, ApiOperations &api, Reward
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("now"), double(this->now())}});
     });
     hook("/sandbox/task/finish", [this](const QUrlQuery &q) {
-        if (!finish(demoUserId(), q.queryItemValue(QStringLiteral("id"))))
+        if (!finish(m_api.demoUserId(), q.queryItemValue(QStringLiteral("id"))))
             return SandboxReply::error(400, QStringLiteral("Unknown mission"));
         return SandboxReply::envelope(QJsonValue());
     });
     hook("/sandbox/task/lock", [this](const QUrlQuery &q) {
-        Desk &d = desk(demoUserId());
+        Desk &d = desk(m_api.demoUserId());
         const QString type = q.queryItemValue(QStringLiteral("type"));
         if (q.queryItemValue(QStringLiteral("on")) == u"0")
             d.lockedCategories.remove(type);
@@ -149,12 +149,6 @@ qint64 TaskOperations::weekOf(qint64 day)
 {
     // 1970-01-01 was a Thursday: weeks start on Mondays.
     return qint64(std::floor(double(day + 3) / 7.0));
-}
-
-QString TaskOperations::demoUserId() const
-{
-    const auto demo = m_api.users().findByEmail(QLatin1String(ApiOperations::DemoEmail));
-    return demo ? demo->id : QString();
 }
 
 TaskOperations::Desk &TaskOperations::desk(const QString &userId)

@@ -74,7 +74,6 @@ private:
     QJsonObject progressOf(const Desk &desk) const;
     int streak(const Desk &desk) const;
     void addPoints(const QString &userId, const QString &title, const QString &points);
-    QString demoUserId() const;
 
     ApiOperations &m_api;
     RewardOperations &m_rewards;
