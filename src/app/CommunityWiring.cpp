@@ -61,7 +61,8 @@ void installScreens(RouteScreens &screens)
     // The native message centre, as the Me tab opens it.
     hooks.openMessages = [] { push(new MessagePagingViewController); };
     hooks.openPointsMall = [] { Router::openType(RouterType::pointsMall); };
-    hooks.openProfitPage = [] { Router::host().openPage(OrvantelPage::profit); };
+    // The page module has no profit page yet: the app's own list of profit posts stands in for it.
+    hooks.openProfitPage = [] { push(new ProfitPostViewController); };
     // The tab's live and news pages are the live list and the news list.
     hooks.makeLivePage = [](QWidget *parent) -> PagingViewListViewDelegate * {
         return new LiveListViewController(parent);
