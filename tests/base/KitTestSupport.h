@@ -1,11 +1,16 @@
 #pragma once
 
 #include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
+#include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -45,3 +50,23 @@ struct PhoneWindow
         return controller;
     }
 };
+
+// A finger dragging across the window from one point to another, delivered as the window system would.
+inline void swipe(QWidget *widget, QPoint from, QPoint to)
+{
+    QWindow *window = widget->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, from + (to - from) * i / steps);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+}
+
+// The object names of a navigation stack, bottom first.
+inline QStringList names(const NavigationController *nav)
+{
+    QStringList out;
+    for (auto *vc : nav->viewControllers())
+        out << vc->objectName();
+    return out;
+}

@@ -51,25 +51,6 @@ public:
     QPointer<ViewController> fromVc;
     QPointer<ViewController> *signInReturnTarget() override { return &fromVc; }
 };
-
-// A finger dragging across the window from one point to another, delivered as the window system would.
-void swipe(QWidget *widget, QPoint from, QPoint to)
-{
-    QWindow *window = widget->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i)
-        QTest::mouseMove(window, from + (to - from) * i / steps);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-}
-
-QStringList names(const NavigationController *nav)
-{
-    QStringList out;
-    for (auto *vc : nav->viewControllers())
-        out << vc->objectName();
-    return out;
-}
 } // namespace
 
 TEST(BackSwipe, PopsAPushedScreenAndAnInterceptingScreenRunsItsOwnActionInstead)

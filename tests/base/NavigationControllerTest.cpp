@@ -7,10 +7,10 @@
 #include <QTest>
 
 namespace {
-class Screen : public ViewController
+class LoggedScreen : public ViewController
 {
 public:
-    explicit Screen(QString name)
+    explicit LoggedScreen(QString name)
         : m_name(std::move(name))
     {
         setObjectName(m_name);
@@ -32,25 +32,17 @@ private:
     }
     QString m_name;
 };
-
-QStringList names(const NavigationController *nav)
-{
-    QStringList out;
-    for (auto *vc : nav->viewControllers())
-        out << vc->objectName();
-    return out;
-}
 } // namespace
 
 TEST(NavigationController, PushPopAndPopToRootKeepTheStackAndLifecycleInOrder)
 {
     QStringList log;
     PhoneWindow phone;
-    auto *a = new Screen("A");
+    auto *a = new LoggedScreen("A");
     a->log = &log;
     auto *nav = phone.setRoot(new NavigationController(a));
-    auto *b = new Screen("B");
-    auto *c = new Screen("C");
+    auto *b = new LoggedScreen("B");
+    auto *c = new LoggedScreen("C");
     b->log = c->log = &log;
     log.clear();
     nav->pushViewController(b, false);
@@ -60,12 +52,12 @@ TEST(NavigationController, PushPopAndPopToRootKeepTheStackAndLifecycleInOrder)
     EXPECT_TRUE(c->isVisible());
     EXPECT_FALSE(b->isVisible());
 
-    QPointer<Screen> gone = c;
+    QPointer<LoggedScreen> gone = c;
     EXPECT_EQ(nav->popViewController(false), c);
     EXPECT_EQ(names(nav), (QStringList{"A", "B"}));
     WAIT_TRUE(gone.isNull());
 
-    nav->pushViewController(new Screen("D"), true);
+    nav->pushViewController(new LoggedScreen("D"), true);
     WAIT_TRUE(!nav->isInTransition());
     nav->popToRootViewController(true);
     WAIT_TRUE(!nav->isInTransition());
@@ -94,9 +86,9 @@ TEST(NavigationController, ACustomTransitionRunsThePushOrPopAndTheStackFinishesO
 
     QStringList log;
     PhoneWindow phone;
-    auto *a = new Screen("A");
+    auto *a = new LoggedScreen("A");
     auto *nav = phone.setRoot(new NavigationController(a));
-    auto *b = new Screen("B");
+    auto *b = new LoggedScreen("B");
     b->log = &log;
     nav->pushViewController(b, true);
     ASSERT_EQ(asked.size(), 1u);
@@ -119,7 +111,7 @@ TEST(NavigationController, ACustomTransitionRunsThePushOrPopAndTheStackFinishesO
     EXPECT_EQ(names(nav), QStringList{"A"});
 
     custom = false; // an empty runner keeps the stack's own slide
-    auto *c = new Screen("C");
+    auto *c = new LoggedScreen("C");
     nav->pushViewController(c, true);
     WAIT_TRUE(!nav->isInTransition());
     EXPECT_EQ(names(nav), (QStringList{"A", "C"}));

@@ -38,23 +38,6 @@ public:
     }
     Child *child(int i) { return dynamic_cast<Child *>(controllers[std::size_t(i)]); }
 };
-
-void swipe(QWidget *widget, QPoint from, QPoint to)
-{
-    QWindow *window = widget->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 8; ++i)
-        QTest::mouseMove(window, from + (to - from) * i / 8);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-}
-
-QStringList names(const NavigationController *nav)
-{
-    QStringList out;
-    for (auto *vc : nav->viewControllers())
-        out << vc->objectName();
-    return out;
-}
 } // namespace
 
 TEST(PagingScreen, SelectingPagesTellsTheChildAndSwitchesTheBackSwipe)

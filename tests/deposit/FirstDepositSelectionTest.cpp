@@ -16,8 +16,8 @@ FirstDepositNoviceModel tier(const QString &money, const QString &cashBonus, con
     return t;
 }
 
-DepositChannelModel channel(const QString &id, const QString &low, const QString &high,
-                            const QString &openType = QStringLiteral("H5"))
+DepositChannelModel selectionChannel(const QString &id, const QString &low, const QString &high,
+                                     const QString &openType = QStringLiteral("H5"))
 {
     DepositChannelModel c;
     c.id = id;
@@ -43,7 +43,7 @@ struct Fixture
         info.firstDeposit = true;
         info.integralFactor = QStringLiteral("2");
         info.depositBonus = {tier("100", "10", "1"), tier("500", "50", "5"), tier("1000", "120", "12")};
-        info.payMethod = {channel("small", "10", "600"), channel("large", "400", "10000", "USDT")};
+        info.payMethod = {selectionChannel("small", "10", "600"), selectionChannel("large", "400", "10000", "USDT")};
         selection.info = info;
         selection.effects.showBonus = [this](const FirstDepositNoviceModel &m) { shown.append(m); };
         selection.effects.toast = [this](const QString &t) { toasts.append(t); };

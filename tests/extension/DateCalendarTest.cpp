@@ -1,7 +1,7 @@
 #include "extension/DateCalendar.h"
 
 #include "DateTestSupport.h"
-#include "QtPrinters.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "extension/DateHelper.h"
 
 #include "DateTestSupport.h"
-#include "QtPrinters.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "extension/DecimalText.h"
 #include "platform/Logging.h"
 
-#include "QtPrinters.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

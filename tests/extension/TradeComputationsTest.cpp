@@ -1,6 +1,6 @@
 #include "extension/TradeComputations.h"
 
-#include "QtPrinters.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "extension/ui/TextMeasure.h"
 #include "support/Screenshots.h"
 
-#include "QtPrinters.h"
+#include "support/QStringPrinter.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "extension/ui/ViewGeometry.h"
 #include "extension/ui/Palette.h"
 
-#include "QtPrinters.h"
+#include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "base/navigation/NavigationController.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "class/home/floating/view/FloatingWindowView.h"
@@ -7,6 +6,7 @@
 #include "class/quotation/controller/list/QuotationWatchListViewController.h"
 #include "extension/ui/Palette.h"
 #include "quotation_ui/QuotationSandbox.h"
+#include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "class/home/floating/manager/FloatingWindowManager.h"
 
-#include "QtPrinters.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "support/QStringPrinter.h"
 #include "tool/session/UserSession.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,3 @@
-#include "QtPrinters.h"
 #include "base/cell/BaseTextSwitchCell.h"
 #include "base/view/loading/PageLoadView.h"
 #include "class/home/floating/controller/FloatingWindowListViewController.h"
@@ -7,6 +6,7 @@
 #include "class/quotation/manager/QuotationManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
 #include <QLabel>

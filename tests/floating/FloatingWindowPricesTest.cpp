@@ -1,11 +1,11 @@
 #include "ApiOperations.h"
 #include "MarketOperations.h"
-#include "QtPrinters.h"
 #include "SandboxServer.h"
 #include "class/home/floating/manager/FloatingWindowManager.h"
 #include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "platform/UserDefaults.h"
+#include "support/QStringPrinter.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,10 +5,10 @@
 #include "class/home/floating/view/FloatingWindowViewHost.h"
 
 #include "FloatingWindowsTest.h"
-#include "QtPrinters.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
 #include "platform/UserDefaults.h"
+#include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
 #include <QLabel>

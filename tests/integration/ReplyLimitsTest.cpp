@@ -47,7 +47,7 @@ private:
     QTcpServer m_server;
 };
 
-struct Completed
+struct LimitedReply
 {
     int calls = 0;
     ResponseData<AccountModel> data;
@@ -55,9 +55,9 @@ struct Completed
     QString msg;
 };
 
-Completed run()
+LimitedReply requestAccounts()
 {
-    Completed out;
+    LimitedReply out;
     QEventLoop loop;
     ORVNetworkProvider::request<AccountModel>(
         ORVNetwork::mtAccountList(), [&](const ResponseData<AccountModel> &data, qint64 code, const QString &msg) {
@@ -118,7 +118,7 @@ TEST_F(ReplyLimitsTest, BodyCutShortByAClosedConnectionIsAnError)
         SCOPED_TRACE(c.label);
         server.head = head(c.announced);
         server.body = c.sent;
-        const Completed out = run();
+        const LimitedReply out = requestAccounts();
         EXPECT_EQ(out.calls, 1);
         EXPECT_NE(out.code, 200);
         EXPECT_EQ(out.data.kind, ResponseData<AccountModel>::Kind::None);
@@ -154,7 +154,7 @@ TEST_F(ReplyLimitsTest, RepliesAboveTheCapFail)
         server.head = c.head;
         server.body = c.body;
         server.closeAfter = c.close;
-        const Completed out = run();
+        const LimitedReply out = requestAccounts();
         EXPECT_EQ(out.calls, 1);
         EXPECT_EQ(out.code, ORVNetwork::ReplyTooLargeCode);
         EXPECT_EQ(out.msg, localized(QStringLiteral("Network_DataError")));
@@ -165,7 +165,7 @@ TEST_F(ReplyLimitsTest, RepliesAboveTheCapFail)
     server.closeAfter = true;
     server.body = R"({"code":200,"data":[{"accountId":"81003471"}]})";
     server.head = head(server.body.size());
-    const Completed small = run();
+    const LimitedReply small = requestAccounts();
     EXPECT_EQ(small.code, 200);
     EXPECT_EQ(small.data.list.size(), 1);
 }

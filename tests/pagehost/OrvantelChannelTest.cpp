@@ -12,6 +12,7 @@
 #include "tool/pagehost/ui/Orvantel.h"
 
 #include "SandboxServer.h"
+#include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
 #include <QBuffer>
@@ -21,11 +22,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-QuotationSymbolModel symbol(const QString &code, const QString &desc)
+QuotationSymbolModel searchSymbol(const QString &code, const QString &desc)
 {
     QuotationSymbolModel m;
     m.symbolCode = code;
@@ -20,10 +20,12 @@ protected:
     void SetUp() override
     {
         QuotationCategoryModel forex{
-            "FOREX", "Forex", {symbol("EURUSD", "Euro vs US Dollar"), symbol("GBPUSD", "Pound vs US Dollar")}};
-        QuotationCategoryModel metal{"METAL", "Metals", {symbol("XAUUSD", "Gold")}};
-        QuotationCategoryModel favourites{"FAV", "Favourites", {symbol("EURUSD", "Euro vs US Dollar")}};
-        QuotationCategoryModel strasse{"DE", "Straße", {symbol("DAX", "Germany 40")}};
+            "FOREX",
+            "Forex",
+            {searchSymbol("EURUSD", "Euro vs US Dollar"), searchSymbol("GBPUSD", "Pound vs US Dollar")}};
+        QuotationCategoryModel metal{"METAL", "Metals", {searchSymbol("XAUUSD", "Gold")}};
+        QuotationCategoryModel favourites{"FAV", "Favourites", {searchSymbol("EURUSD", "Euro vs US Dollar")}};
+        QuotationCategoryModel strasse{"DE", "Straße", {searchSymbol("DAX", "Germany 40")}};
         rows = QuotationSymbolSearchResultModel::makeSearchResults({forex, metal, favourites, strasse});
     }
 

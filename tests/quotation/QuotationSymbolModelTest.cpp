@@ -12,7 +12,7 @@ namespace {
 
 using Dir = CommonDirectionType;
 
-QuotationSymbolModel symbol(const QString &ask, const QString &bid)
+QuotationSymbolModel priced(const QString &ask, const QString &bid)
 {
     QuotationSymbolModel m;
     m.ask = ask;
@@ -55,7 +55,7 @@ TEST(QuotationSymbolModelTest, UpdateQuoteDirections)
         {"numeric not textual order", "9.5", "9.4", Dir::hold, Dir::hold, "10.1", "10.0", Dir::increase, Dir::increase},
     };
     for (const auto &c : cases) {
-        auto m = symbol(c.ask, c.bid);
+        auto m = priced(c.ask, c.bid);
         m.u_askRiseType = c.askType;
         m.u_bidRiseType = c.bidType;
         m.updateQuote(c.newAsk, c.newBid);
@@ -83,7 +83,7 @@ TEST(QuotationSymbolModelTest, UpdateQuoteHighLowAndTradeState)
         {"inside the range", "1.15", "1.05", "1.11", "1.1", "1.15", "1.05"},
     };
     for (const auto &c : cases) {
-        auto m = symbol("1.1", "1.1");
+        auto m = priced("1.1", "1.1");
         m.high = c.high;
         m.low = c.low;
         m.updateQuote(c.newAsk, c.newBid);
@@ -91,7 +91,7 @@ TEST(QuotationSymbolModelTest, UpdateQuoteHighLowAndTradeState)
         EXPECT_EQ(m.low, c.wantLow) << c.label;
     }
 
-    auto m = symbol("1", "1");
+    auto m = priced("1", "1");
     m.t = 42;
     m.yc = "0.9";
     m.tradeOpen = false;
@@ -136,7 +136,7 @@ TEST(QuotationSymbolModelTest, Spread)
         {"price not a number", "x", "1.0", "0.1", 1, ""},
     };
     for (const auto &c : cases) {
-        auto m = symbol(c.ask, c.bid);
+        auto m = priced(c.ask, c.bid);
         m.tickSize = c.tick;
         m.priceScale = c.scale;
         EXPECT_EQ(m.spread(), c.want) << c.label;
@@ -162,7 +162,7 @@ TEST(QuotationSymbolModelTest, RiseFallRate)
         {"doubles", "2", "1", 0, "100%"},
     };
     for (const auto &c : cases) {
-        auto m = symbol("", c.bid);
+        auto m = priced("", c.bid);
         m.yc = c.yc;
         m.priceScale = c.scale;
         EXPECT_EQ(m.riseFallRate(), c.want) << c.label;

@@ -15,14 +15,12 @@
 #include <QUrlQuery>
 #include <QWidget>
 
+#include "support/QStringPrinter.h"
+
 #include <memory>
 #include <ostream>
 
-// Readable failure output for texts and text lists.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+// Readable failure output for text lists (texts: support/QStringPrinter.h).
 inline void PrintTo(const QStringList &list, std::ostream *os)
 {
     *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef ORV_TESTS_QSTRINGPRINTER_H
+#define ORV_TESTS_QSTRINGPRINTER_H
 
 #include <QString>
 
@@ -9,3 +10,5 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+#endif

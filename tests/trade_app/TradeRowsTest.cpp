@@ -51,7 +51,7 @@ template <typename Cell> std::unique_ptr<Cell> makeCell()
     return cell;
 }
 
-void tap(QWidget *widget)
+void tapRow(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QRect(QPoint(), widget->size()).center());
 }
@@ -153,7 +153,7 @@ TEST(TradeRowsTest, PositionButtonsAskForTheirAction)
         p.nextOpenTime = c.nextOpen;
         cell->setModel(p);
         EXPECT_EQ(cell->closedButton()->titleColor(), c.open ? Palette::theme() : Palette::disabledTheme());
-        tap(c.tapClose ? cell->closedButton() : cell->sltpButton());
+        tapRow(c.tapClose ? cell->closedButton() : cell->sltpButton());
         EXPECT_EQ(heard, c.heard);
     }
 }
@@ -202,14 +202,14 @@ TEST(TradeRowsTest, PendingRow)
         heard.append((action == PendingListCell::Action::cancel ? "cancel " : "edit ") + order.currentPrice);
     };
     cell->marketClosedHandler = [&heard](double) { heard.append("closed"); };
-    tap(cell->cancelButton());
-    tap(cell->updateButton());
+    tapRow(cell->cancelButton());
+    tapRow(cell->updateButton());
     // The buttons hand over the live copy.
     EXPECT_EQ(heard, (QStringList{"cancel 1.090", "edit 1.090"}));
     p.tradeOpen = false;
     cell->setModel(p);
     heard.clear();
-    tap(cell->cancelButton());
+    tapRow(cell->cancelButton());
     EXPECT_EQ(heard, QStringList{"closed"});
     EXPECT_EQ(cell->cancelButton()->titleColor(), Palette::disabledTheme());
     QTest::qWait(20);

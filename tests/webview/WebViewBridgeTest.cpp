@@ -12,6 +12,7 @@
 #include "tool/webview/WebViewPage.h"
 
 #include "SandboxServer.h"
+#include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
 #include <QBuffer>
@@ -22,11 +23,6 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
