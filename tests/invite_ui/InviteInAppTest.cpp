@@ -9,7 +9,9 @@
 #include "class/invite/controller/InviteProgressViewController.h"
 #include "class/invite/controller/InviteViewController.h"
 #include "class/invite/controller/InviteeViewController.h"
+#include "class/invite/view/FriendsCashViews.h"
 #include "class/invite/view/HomeIntroducerPathView.h"
+#include "class/invite/view/InviteHomeViews.h"
 #include "class/login/manager/UserManager.h"
 #include "class/user/controller/UserViewController.h"
 #include "class/user/view/UserCentreCells.h"
@@ -92,15 +94,21 @@ TEST_F(InviteInAppTest, MeTabGuideAndEveryInvitationPage)
     auto *home = openFrom<InviteViewController>(entry);
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->dataModel().has_value(); }, 5000));
+    EXPECT_EQ(home->friendCashView()->valueLabel()->text(), "$12.50");
 
     auto *cash = openFrom<InviteFriendCashViewController>(home->findChild<QWidget *>("friendCashEntry"));
     ASSERT_NE(cash, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cash->orv_datas().size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cash->dataView()->cashLabel()->text().contains("$12.50"); }, 5000));
+    tap(cash->dataView()->cashButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cash->dataView()->cashButton()->isEnabled(); }, 5000));
     auto *history = openFrom<InviteCashHistoryViewController>(cash->navigationItem()->rightBarButtonItem());
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->orv_datas().size() == 3; }, 5000));
     back();
     back();
+    // The claimed cash leaves the home's figure when the user comes back to it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return home->friendCashView()->valueLabel()->text() == "$0.00"; }, 5000));
     ASSERT_NE(openFrom<InviteProgressViewController>(home->findChild<QWidget *>("inviteProgressEntry")), nullptr);
     back();
     ASSERT_NE(openFrom<InviteeViewController>(home->findChild<QWidget *>("inviteeEntry")), nullptr);

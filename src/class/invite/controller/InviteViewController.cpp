@@ -108,6 +108,14 @@ void InviteViewController::viewDidLoad()
     request();
 }
 
+void InviteViewController::viewWillAppear(bool animated)
+{
+    BaseTableViewController::viewWillAppear(animated);
+    // Back from a page that claimed cash or gained an invitee: the figures are read again.
+    if (m_dataModel)
+        requestInviterData();
+}
+
 void InviteViewController::fitHeader()
 {
     TableView *table = orv_table();
@@ -117,7 +125,7 @@ void InviteViewController::fitHeader()
     AnchorLayout::of(m_header)->apply();
 }
 
-void InviteViewController::request()
+void InviteViewController::requestInviterData()
 {
     QPointer<InviteViewController> self(this);
     ORVNetworkProvider::request<InviterDataModel>(
@@ -127,6 +135,12 @@ void InviteViewController::request()
             self->m_dataModel = data.model;
             self->refreshViews();
         });
+}
+
+void InviteViewController::request()
+{
+    requestInviterData();
+    QPointer<InviteViewController> self(this);
     ORVNetworkProvider::request<InviteRewardFlowModel>(
         ORVNetwork::inviteBroadcast(),
         [self](const ResponseData<InviteRewardFlowModel> &data, qint64 code, const QString &) {

@@ -28,11 +28,14 @@ public:
     InviteCycleView *cycleView() const { return m_cycleView; }
     InviteFlowView *flowView() const { return m_flowView; }
     KitButton *shareButton() const { return m_shareButton; }
+    InviteItemView *friendCashView() const { return m_friendCashView; }
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
+    void requestInviterData();
     void refreshViews();
     void fitHeader();
     QWidget *m_header = nullptr;
