@@ -5,6 +5,7 @@
 #include "class/alert/view/NotificationOffTipView.h"
 #include "class/alert/view/QuotationWarningNoticeText.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/user/controller/UserScreens.h"
 #include "platform/DesktopNotifier.h"
 #include "router/RouteActions.h"
 #include "router/RouteScreens.h"
@@ -21,6 +22,7 @@ void installScreens(RouteScreens &screens)
     });
     // Notices reach the user only through the desktop's notification service.
     NotificationOffTipView::setNotificationCheck([] { return DesktopNotifier::freedesktopServiceAvailable(); });
+    NotificationOffTipView::setOpenSystemSettings(&UserScreens::openNotificationSettings);
     RouteActions::warningNoticeText() = [](const QJsonObject &alert) {
         const auto payload =
             JsonModel::fromJson<QuotationWarningNotificationModel>(alert).value_or(QuotationWarningNotificationModel{});
@@ -32,6 +34,7 @@ void uninstall()
 {
     QuotationDetailScreens::setOpenAlerts({});
     NotificationOffTipView::setNotificationCheck({});
+    NotificationOffTipView::setOpenSystemSettings({});
 }
 
 } // namespace AlertWiring

@@ -10,6 +10,7 @@
 #include "class/invite/manager/IntroducerManager.h"
 #include "class/invite/view/HomeIntroducerPathView.h"
 #include "class/reward/popup/VoucherPopup.h"
+#include "class/user/controller/UserScreens.h"
 #include "network/JsonModel.h"
 #include "platform/NotificationCenter.h"
 #include "tool/session/UserSession.h"
@@ -17,7 +18,6 @@
 #include <QJsonArray>
 
 #include "platform/AppConfig.h"
-#include "platform/Logging.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "router/RouterHost.h"
@@ -40,9 +40,7 @@ void installServices()
     hooks.openType = [](RouterType type, const std::optional<QString> &query) { Router::openType(type, query); };
     hooks.openAppURL = [](const QString &link) { Router::openURL(link); };
     hooks.openExternalURL = [](const QUrl &url) { Router::host().openExternalURL(url); };
-    hooks.openNotificationSettings = [] {
-        Logger::write(LogLevel::Info, {QStringLiteral("notification settings: the desktop's own")});
-    };
+    hooks.openNotificationSettings = &UserScreens::openNotificationSettings;
     const QByteArray zone =
         AppConfig::shared().value(QStringLiteral("server/timeZone"), QStringLiteral("UTC")).toString().toUtf8();
     hooks.serverZone = QTimeZone(zone).isValid() ? QTimeZone(zone) : QTimeZone::utc();

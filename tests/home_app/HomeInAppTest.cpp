@@ -15,6 +15,7 @@
 #include "class/home/view/home/HomePagerStrip.h"
 #include "class/home/view/update/UpdatePopup.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/user/controller/NotifySettingViewController.h"
 #include "platform/UserDefaults.h"
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
@@ -178,6 +179,34 @@ TEST_F(HomeForcedUpdateTest, OnlyTheUpdateButtonClosesItAndOpensTheStoreAddress)
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.first().host(), QStringLiteral("apps.apple.com"));
+}
+
+class HomeOptionalUpdateTest : public HomeInAppTest
+{
+protected:
+    HomeOptionalUpdateTest() { versionState = QStringLiteral("optional"); }
+    void prepareBroker() override
+    {
+        // A decline in an earlier test holds the prompt back for a week.
+        UserDefaults::standard().remove(QStringLiteral("kNotificationInfoKey"));
+        HomeInAppTest::prepareBroker();
+    }
+};
+
+// Without a notification service the prompt's Confirm leads to the app's own notification settings.
+TEST_F(HomeOptionalUpdateTest, NotificationPromptConfirmOpensTheNotificationSettings)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 8000));
+    AlertActionPopupView *prompt = shownAlert();
+    ASSERT_EQ(prompt->objectName(), QStringLiteral("notificationPrompt"));
+    KitButton *confirm = nullptr;
+    for (KitButton *b : prompt->findChildren<KitButton *>()) {
+        if (b->title() == QStringLiteral("Confirm"))
+            confirm = b;
+    }
+    ASSERT_NE(confirm, nullptr);
+    tap(confirm);
+    EXPECT_NE(waitFront<NotifySettingViewController>(), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "AboutUsViewController.h"
 #include "LanguageSettingViewController.h"
+#include "NotifySettingViewController.h"
 #include "SettingViewController.h"
 #include "UserViewController.h"
 #include "base/controller/KeyWindow.h"
@@ -77,6 +78,11 @@ void pushOnTop(QWidget *screen)
             *to = *from;
     }
     nav->pushViewController(next, true);
+}
+
+void openNotificationSettings()
+{
+    pushOnTop(new NotifySettingViewController);
 }
 
 } // namespace UserScreens

@@ -58,4 +58,8 @@ QList<QPair<QString, Factory>> routeScreens();
 // screen keeps its return point.
 void pushOnTop(QWidget *screen);
 
+// The app's own notification settings: where a prompt about the desktop's notifications leads, since the desktop
+// has no per-app settings page to open.
+void openNotificationSettings();
+
 } // namespace UserScreens
