@@ -10,7 +10,7 @@
 #include "class/community/controller/AnalysisViewController.h"
 #include "class/community/controller/CommunityViewController.h"
 #include "class/community/view/AnalyseCell.h"
-#include "class/community/view/AnalysisCategoryStrip.h"
+#include "class/home/view/news/NewsCell.h"
 #include "platform/NotificationCenter.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
@@ -102,8 +102,8 @@ TEST_F(AnalysisScreensTest, CategoriesPagesAndLikes)
     WAIT_TRUE(page->orv_datas().size() == 26);
     EXPECT_TRUE(page->paging().hasNoMore());
 
-    ASSERT_EQ(page->filter()->chips().size(), 2);
-    tap(page->filter()->chips().at(1));
+    ASSERT_EQ(page->filter()->cells().size(), 2);
+    tap(page->filter()->cells().at(1));
     WAIT_TRUE(page->orv_datas().size() == 2);
     EXPECT_EQ(page->rowAt(0)->name, "XAUUSD");
     EXPECT_EQ(page->paging().pageNo(), 1);

@@ -10,7 +10,7 @@
 #include "base/view/scroll/RefreshControl.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/community/view/AnalyseCell.h"
-#include "class/community/view/AnalysisCategoryStrip.h"
+#include "class/home/view/news/NewsCell.h"
 #include "class/quotation/manager/QuotationManager.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
@@ -74,16 +74,22 @@ void AnalysisViewController::setupTable()
         table->setRefreshHeader(nullptr);
         return;
     }
-    m_filter = new AnalysisCategoryStrip(this);
-    m_filter->block = [self](int index) {
-        if (self)
-            self->categoryTapped(index);
+    m_filter = new NewsFilterView(this);
+    m_filter->block = [self](const QuotationCategoryModel &) {
+        if (!self)
+            return;
+        const QList<QuotationCategoryModel> &chips = self->m_filter->categories;
+        for (int i = 0; i < chips.size(); ++i) {
+            if (chips.at(i).selectFlag)
+                self->categoryTapped(i);
+        }
     };
-    AnchorLayout::make(m_filter).left(leftOf(this)).right(rightOf(this)).top(topOf(this));
+    const int stripHeight = m_filter->height();
+    AnchorLayout::make(m_filter).left(leftOf(this)).right(rightOf(this)).top(topOf(this)).height(stripHeight);
     AnchorLayout::remake(table)
         .left(leftOf(this))
         .right(rightOf(this))
-        .top(topOf(this), AnalysisCategoryStrip::kHeight)
+        .top(topOf(this), stripHeight)
         .bottom(bottomOf(this), -QDLDeviceInfo::safeAreaBottomAdapter(49));
 }
 
@@ -115,8 +121,10 @@ void AnalysisViewController::loadCategories()
 void AnalysisViewController::selectFirstCategory(const QList<QuotationCategoryModel> &catalogue)
 {
     m_model.selectFirstCategory(catalogue);
-    if (m_filter)
-        m_filter->setCategories(m_model.categories);
+    if (m_filter) {
+        m_filter->categories = m_model.categories;
+        m_filter->reloadData();
+    }
     // An empty catalogue leaves nothing to ask for: the list shows that it is empty.
     if (m_model.categories.isEmpty()) {
         hidePageLoad(this);

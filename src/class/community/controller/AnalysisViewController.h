@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class AnalysisCategoryStrip;
+class NewsFilterView;
 
 // The market analyses: of the category chosen in the strip on the Community tab, or of one symbol on its page
 // (symbolCode set before the page loads: no strip, no pull-to-refresh). Rows take likes and subscriptions; a
@@ -23,7 +23,7 @@ public:
     QString symbolCode;
 
     const AnalysisListModel &listModel() const { return m_model; }
-    AnalysisCategoryStrip *filter() const { return m_filter; }
+    NewsFilterView *filter() const { return m_filter; }
     std::optional<AnalyseModel> rowAt(int row) const;
     bool bindEmailFlag() const { return m_bindEmailFlag; }
 
@@ -62,7 +62,7 @@ private:
     void showLike(qint64 analysisId, const LikeState &state);
 
     AnalysisListModel m_model;
-    AnalysisCategoryStrip *m_filter = nullptr;
+    NewsFilterView *m_filter = nullptr;
     QHash<qint64, quint64> m_likeGenerations;
     bool m_bindEmailFlag = false;
     bool m_loaded = false;
