@@ -63,6 +63,18 @@ TEST_F(CLPlayerViewTest, ThePlayButtonPausesAndPlaysAndTheLabelsFollow)
     EXPECT_EQ(overlay->playState(), CLPlayerPlayState::playing);
     // The more button stays away when the panel is off.
     EXPECT_TRUE(overlay->moreButton()->isHidden());
+
+    // Captions start on; the caption button sits between the total time and the full-screen button and switches
+    // them off and on again.
+    EXPECT_TRUE(media->captions);
+    EXPECT_TRUE(overlay->captionButton()->isSelected());
+    EXPECT_EQ(overlay->captionButton()->geometry().right() + 1, overlay->fullButton()->geometry().left());
+    EXPECT_LT(overlay->totalDurationLabel()->geometry().right(), overlay->captionButton()->geometry().left());
+    click(overlay->captionButton());
+    EXPECT_FALSE(overlay->captionButton()->isSelected());
+    EXPECT_FALSE(media->captions);
+    click(overlay->captionButton());
+    EXPECT_TRUE(media->captions);
 }
 
 TEST_F(CLPlayerViewTest, TheSliderTakesATouchBesideItsThinTrack)

@@ -14,6 +14,7 @@ public:
     double length = 0;
     double at = 0;
     bool keepsUp = true;
+    bool captions = false;
     float playingRate = 0;
 
     void load(const QUrl &url) override
@@ -45,7 +46,7 @@ public:
     double position() const override { return at; }
     bool isPlaybackLikelyToKeepUp() const override { return keepsUp; }
     void setVideoGravity(CLVideoGravity) override {}
-    void setCaptionsEnabled(bool) override {}
+    void setCaptionsEnabled(bool enabled) override { captions = enabled; }
 
     // The item became ready (or failed).
     void becomeReady(double seconds)

@@ -43,6 +43,7 @@ CLPlayer::CLPlayer(const CLPlayerConfigure &config, QWidget *parent, CLGCDTimer:
     connect(overlay, &CLPlayerContentView::didChangeVideoGravity, core, &CLPlayerCore::setVideoGravity);
     connect(overlay, &CLPlayerContentView::didClickPlayButton, core, &CLPlayerCore::didClickPlayButton);
     connect(overlay, &CLPlayerContentView::didClickFailButton, core, &CLPlayerCore::didClickFailButton);
+    connect(overlay, &CLPlayerContentView::didClickCaptionButton, core, &CLPlayerCore::didClickCaptionButton);
     connect(overlay, &CLPlayerContentView::sliderTouchBegan, core, &CLPlayerCore::sliderTouchBegan);
     connect(overlay, &CLPlayerContentView::sliderValueChanged, core, &CLPlayerCore::sliderValueChanged);
     connect(overlay, &CLPlayerContentView::sliderTouchEnded, core, &CLPlayerCore::sliderTouchEnded);

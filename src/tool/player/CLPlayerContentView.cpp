@@ -81,6 +81,9 @@ CLPlayerContentView::CLPlayerContentView(const CLPlayerConfigure &config, CLGCDT
     m_fullButton = imageButton(imageOr(config.maxImage, "CLFullscreen"), imageOr(config.minImage, "CLSmallscreen"),
                                m_bottomToolView);
     m_fullButton->setObjectName(QStringLiteral("fullButton"));
+    m_captionButton = imageButton(QStringLiteral("CLCaptionOn"), QStringLiteral("CLCaptionOff"), m_bottomToolView);
+    m_captionButton->setObjectName(QStringLiteral("captionButton"));
+    m_captionButton->setSelected(true);
 
     m_loadingView = new CLRotateAnimationView(this);
     m_loadingView->updateWithConfigure([&](CLRotateAnimationView::Configure &c) {
@@ -110,6 +113,11 @@ CLPlayerContentView::CLPlayerContentView(const CLPlayerConfigure &config, CLGCDT
     m_fullButton->addTapAction([self](KitButton *b) {
         if (self)
             Q_EMIT self->didClickFullButton(b->isSelected());
+    });
+    m_captionButton->addTapAction([self](KitButton *b) {
+        b->setSelected(!b->isSelected());
+        if (self)
+            Q_EMIT self->didClickCaptionButton(b->isSelected());
     });
     m_failButton->addTapAction([self](KitButton *) {
         if (self)
@@ -388,10 +396,11 @@ void CLPlayerContentView::layoutBars()
     const int cy = int((kBar - kButton) / 2);
     m_playButton->setGeometry(int(10 + left), cy, int(kButton), int(kButton));
     m_fullButton->setGeometry(int(w - 10 - right - kButton), cy, int(kButton), int(kButton));
+    m_captionButton->setGeometry(m_fullButton->geometry().left() - int(kButton), cy, int(kButton), int(kButton));
     m_currentLabel->adjustSize();
     m_totalLabel->adjustSize();
     m_currentLabel->move(m_playButton->geometry().right() + 10, int((kBar - m_currentLabel->height()) / 2));
-    m_totalLabel->move(m_fullButton->geometry().left() - 10 - m_totalLabel->width(),
+    m_totalLabel->move(m_captionButton->geometry().left() - 10 - m_totalLabel->width(),
                        int((kBar - m_totalLabel->height()) / 2));
     const int barLeft = m_currentLabel->geometry().right() + 15;
     const int barRight = m_totalLabel->geometry().left() - 15;

@@ -54,6 +54,7 @@ public:
     KitView *bottomToolView() const { return m_bottomToolView; }
     KitButton *playButton() const { return m_playButton; }
     KitButton *fullButton() const { return m_fullButton; }
+    KitButton *captionButton() const { return m_captionButton; }
     KitButton *moreButton() const { return m_moreButton; }
     KitButton *failButton() const { return m_failButton; }
     KitButton *backButton() const { return m_backButton; }
@@ -73,6 +74,7 @@ Q_SIGNALS:
     void didClickBackButton();
     void didClickPlayButton(bool selected);
     void didClickFullButton(bool selected);
+    void didClickCaptionButton(bool selected);
     void didClickFailButton();
     void sliderTouchBegan();
     void sliderValueChanged(double value);
@@ -117,6 +119,7 @@ private:
     CLSlider *m_slider = nullptr;
     QLabel *m_totalLabel = nullptr;
     KitButton *m_fullButton = nullptr;
+    KitButton *m_captionButton = nullptr;
     CLRotateAnimationView *m_loadingView = nullptr;
     KitButton *m_failButton = nullptr;
     QWidget *m_morePanel = nullptr;

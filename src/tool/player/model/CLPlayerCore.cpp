@@ -199,6 +199,11 @@ void CLPlayerCore::didClickFailButton()
         setUrl(m_url);
 }
 
+void CLPlayerCore::didClickCaptionButton(bool selected)
+{
+    m_backend->setCaptionsEnabled(selected);
+}
+
 void CLPlayerCore::sliderTouchBegan()
 {
     pause();

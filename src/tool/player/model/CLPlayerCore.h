@@ -39,6 +39,7 @@ public:
     // The overlay's requests.
     void didClickPlayButton(bool selected);
     void didClickFailButton();
+    void didClickCaptionButton(bool selected);
     void sliderTouchBegan();
     void sliderValueChanged(double value);
     void sliderTouchEnded(double value);
