@@ -94,11 +94,16 @@ QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, Q
 {
     auto *label = new QLabel(text, parent);
     label->setFont(font);
+    setLabelColor(label, color);
+    label->setWordWrap(true);
+    return label;
+}
+
+void setLabelColor(QLabel *label, const QColor &color)
+{
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
-    label->setWordWrap(true);
-    return label;
 }
 
 KitButton *makeLinkButton(const QString &title, const QColor &color, const QFont &font,

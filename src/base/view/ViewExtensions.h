@@ -25,6 +25,8 @@ bool hasTapAction(QWidget *view);
 
 // A label with text, font and colour and any number of lines.
 QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
+// A label's text colour (its palette's window text).
+void setLabelColor(QLabel *label, const QColor &color);
 // An underlined text link, sized to fit.
 KitButton *makeLinkButton(const QString &title, const QColor &color, const QFont &font,
                           std::function<void(KitButton *)> action, QWidget *parent = nullptr);

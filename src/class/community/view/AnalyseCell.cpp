@@ -145,7 +145,7 @@ void AnalyseCell::setSubscribeFlag(bool subscribed)
     m_subscribeImage = subscribed ? QStringLiteral("icon_analyse_subscribe_selected")
                                   : QStringLiteral("icon_analyse_subscribe_normal");
     m_subcribeView->imageView()->setPixmap(KitIcons::pixmap(m_subscribeImage, QSize(16, 16)));
-    CommunityViewKit::setTextColor(m_subcribeView->textL(), subscribed ? Palette::theme() : Palette::subText());
+    setLabelColor(m_subcribeView->textL(), subscribed ? Palette::theme() : Palette::subText());
 }
 
 double AnalyseCell::height(const AnalyseModel &model, double width)

@@ -2,19 +2,13 @@
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitView.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/table/TableViewCell.h"
 #include "extension/ui/Palette.h"
 
 #include <QLabel>
 
 namespace CommunityViewKit {
-
-void setTextColor(QLabel *label, const QColor &color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
 
 KitView *makeRowCard(TableViewCell *cell)
 {

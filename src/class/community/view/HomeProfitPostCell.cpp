@@ -48,7 +48,7 @@ void HomeProfitPostCell::setModel(const std::optional<ProfitPostModel> &model)
     m_model = model;
     m_imageview->setImageUrl(model->profilePhoto, KitImage::named(QStringLiteral("icon_avatar_placeholder")));
     m_amountLabel->setText(model->tickerProfitText());
-    CommunityViewKit::setTextColor(m_amountLabel, model->isGain() ? Palette::increase() : Palette::decrease());
+    setLabelColor(m_amountLabel, model->isGain() ? Palette::increase() : Palette::decrease());
     m_amountLabel->adjustSize();
     m_titleLabel->setText(model->dealText());
     m_titleLabel->adjustSize();

@@ -84,13 +84,13 @@ void ProfitRankingCell::updateRankStyle()
         m_rankBackgroundView->setGradient({first, second}, {0, 1}, GradientDirection::topToBottom);
         m_rankBackgroundView->show();
         m_rankLabel->setFont(Fonts::din(14));
-        CommunityViewKit::setTextColor(m_rankLabel, Palette::whiteText());
+        setLabelColor(m_rankLabel, Palette::whiteText());
         m_avatarImageView->setBackgroundColor(Palette::lightBackground());
     } else {
         m_container->setBackgroundColor(Palette::lightBackground());
         m_rankBackgroundView->hide();
         m_rankLabel->setFont(Fonts::din(16));
-        CommunityViewKit::setTextColor(m_rankLabel, Palette::text());
+        setLabelColor(m_rankLabel, Palette::text());
         m_avatarImageView->setBackgroundColor(Palette::background());
     }
     LabelFit::shrinkToFit(m_rankLabel, 36, place < 3 ? 14 : 16, 7);

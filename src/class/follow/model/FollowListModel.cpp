@@ -2,8 +2,6 @@
 
 #include "class/trade/model/TradeDecimals.h"
 
-using TradeDecimals::value;
-
 void FollowListModel::didDecode()
 {
     TradeDecimals::normalize(openPrice);
@@ -33,8 +31,8 @@ void FollowListModel::updateRate(const QString &ask, const QString &bid)
 
 void FollowListModel::updatePriceChange()
 {
-    const Decimal open = value(openPrice);
-    const Decimal change = value(currentPrice) - open;
+    const Decimal open = TradeDecimals::value(openPrice);
+    const Decimal change = TradeDecimals::value(currentPrice) - open;
     u_priceChange = change.toString();
     u_priceCompareResult = change.isNaN() || change.isZero() ? 0 : (change.isNegative() ? -1 : 1);
     // Without an opening price there is no move to value: the server's profit stays.
@@ -48,12 +46,12 @@ void FollowListModel::updateProfit()
 {
     if (u_priceChange.isEmpty() || direction.isEmpty() || askExchangeRate.isEmpty())
         return;
-    const Decimal change = value(u_priceChange);
+    const Decimal change = TradeDecimals::value(u_priceChange);
     const Decimal signedChange = isBuy() ? change : change * Decimal(-1);
     // A loss converts with the ask rate; a gain or no move with the bid rate.
-    const Decimal rate = signedChange.toDouble() < 0 ? value(askExchangeRate) : value(bidExchangeRate);
-    const Decimal gross = signedChange * value(lots()) * value(contractSize) * rate;
-    const Decimal withoutStorage = gross.rounded(2, Decimal::RoundingMode::Plain) - value(commission);
+    const Decimal rate = signedChange.toDouble() < 0 ? TradeDecimals::value(askExchangeRate) : TradeDecimals::value(bidExchangeRate);
+    const Decimal gross = signedChange * TradeDecimals::value(lots()) * TradeDecimals::value(contractSize) * rate;
+    const Decimal withoutStorage = gross.rounded(2, Decimal::RoundingMode::Plain) - TradeDecimals::value(commission);
     u_profitWithOutStorage = withoutStorage.toString();
-    profit = (withoutStorage + value(storage)).toString();
+    profit = (withoutStorage + TradeDecimals::value(storage)).toString();
 }

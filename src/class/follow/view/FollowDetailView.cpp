@@ -126,7 +126,7 @@ FollowDetailView::FollowDetailView(const FollowListModel &model, QWidget *parent
             m_currentPriceView = cell;
     }
     m_profitLabel->setText(formatAmountAsCurrency(m.shownProfit(), QStringLiteral("--"), QStringLiteral("$")));
-    FollowViewKit::setTextColor(m_profitLabel, FollowViewKit::signColor(m.shownProfit(), Palette::subText()));
+    setLabelColor(m_profitLabel, FollowViewKit::signColor(m.shownProfit(), Palette::subText()));
     m_listener = QuotationSocket::shared().addListener(this, m.symbol);
 }
 
@@ -136,7 +136,7 @@ void FollowDetailView::redraw()
     if (m_model.alreadyCloseAll)
         return;
     m_profitLabel->setText(formatAmountAsCurrency(m_model.profit, QStringLiteral("--"), QStringLiteral("$")));
-    FollowViewKit::setTextColor(m_profitLabel, FollowViewKit::signColor(m_model.profit, Palette::subText()));
+    setLabelColor(m_profitLabel, FollowViewKit::signColor(m_model.profit, Palette::subText()));
 }
 
 void FollowDetailView::didReceiveLatestQuotation(const LatestQuotationModel &quote)

@@ -65,9 +65,4 @@ QColor signColor(const QString &number, const QColor &zero)
     return sign > 0 ? Palette::increase() : (sign < 0 ? Palette::decrease() : zero);
 }
 
-void setTextColor(QLabel *label, const QColor &color)
-{
-    TradeViewKit::setLabelColor(label, color);
-}
-
 } // namespace FollowViewKit

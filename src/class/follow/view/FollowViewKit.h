@@ -25,6 +25,5 @@ void setFittedValue(TitleValueLabelView *cell, const QString &text, double width
 KitButton *makeSmallThemeButton(const QString &titleKey, QWidget *parent);
 // The colour of a figure by the sign of its number: rise above zero, fall below, else the given colour.
 QColor signColor(const QString &number, const QColor &zero);
-void setTextColor(QLabel *label, const QColor &color);
 
 } // namespace FollowViewKit

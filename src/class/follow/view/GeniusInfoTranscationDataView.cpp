@@ -4,6 +4,7 @@
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitView.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "extension/TradeComputations.h"
 #include "extension/ui/Palette.h"
@@ -30,8 +31,8 @@ GeniusInfoTranscationDataView::GeniusInfoTranscationDataView(QWidget *parent)
     m_fans = FollowViewKit::makeValueCell(QStringLiteral("Genius_Fans_Number"), m_container, dash);
     m_follow = FollowViewKit::makeValueCell(QStringLiteral("Home_Follows_Number"), m_container, dash);
     m_order = FollowViewKit::makeValueCell(QStringLiteral("Genius_My_Follow_Publish"), m_container, dash);
-    FollowViewKit::setTextColor(m_profit->topLabel(), Palette::increase());
-    FollowViewKit::setTextColor(m_loss->topLabel(), Palette::decrease());
+    setLabelColor(m_profit->topLabel(), Palette::increase());
+    setLabelColor(m_loss->topLabel(), Palette::decrease());
 
     AnchorLayout::make(m_container).left(leftOf(this), 15).top(topOf(this), 5).size(W - 30, kHeight - 15);
     AnchorLayout::make(m_grayContainer).left(leftOf(m_container), 15).top(topOf(m_container), 15).size(W - 60, 65);
@@ -61,9 +62,9 @@ void GeniusInfoTranscationDataView::setInfo(const std::optional<GeniusInfoModel>
                                                                  : info->lastProfitPercent + u'%');
     m_profit->topLabel()->setText(money(info->totalProfit));
     m_loss->topLabel()->setText(money(info->lossProfit));
-    FollowViewKit::setTextColor(m_roi->topLabel(), FollowViewKit::signColor(info->lastProfitPercent, Palette::text()));
-    FollowViewKit::setTextColor(m_profit->topLabel(), FollowViewKit::signColor(info->totalProfit, Palette::text()));
-    FollowViewKit::setTextColor(m_loss->topLabel(), FollowViewKit::signColor(info->lossProfit, Palette::text()));
+    setLabelColor(m_roi->topLabel(), FollowViewKit::signColor(info->lastProfitPercent, Palette::text()));
+    setLabelColor(m_profit->topLabel(), FollowViewKit::signColor(info->totalProfit, Palette::text()));
+    setLabelColor(m_loss->topLabel(), FollowViewKit::signColor(info->lossProfit, Palette::text()));
     m_fans->topLabel()->setText(QString::number(info->fansCount));
     m_follow->topLabel()->setText(QString::number(info->followPeopleCount));
     m_order->topLabel()->setText(QString::number(info->publishOrderCount));

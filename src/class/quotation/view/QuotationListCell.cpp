@@ -5,6 +5,7 @@
 #include "QuotationPriceStyle.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -74,13 +75,6 @@ AttributedText fitted(const AttributedText &text, double width)
     return out;
 }
 
-void setTextColor(QLabel *l, const QColor &color)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-}
-
 } // namespace
 
 QuotationListCell::QuotationListCell(const QString &reuseIdentifier, QWidget *parent)
@@ -101,7 +95,7 @@ void QuotationListCell::setupUI()
     QWidget *content = contentView();
     const double s = Metrics::kWidthScale();
     nameLabel = label(content, Fonts::system(16));
-    setTextColor(nameLabel, Palette::text());
+    setLabelColor(nameLabel, Palette::text());
     descLabel = label(content, dinRegular(11));
     for (QuotationPriceLabel **price : {&askLabel, &bidLabel}) {
         *price = new QuotationPriceLabel(content);

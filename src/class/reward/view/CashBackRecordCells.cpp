@@ -24,13 +24,6 @@ QColor toneColor(CashBackRules::Tone tone)
     return Palette::text();
 }
 
-void setTextColor(QLabel *label, const QColor &color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
 QLabel *line(const QFont &font, const QColor &color, QWidget *parent, const char *name)
 {
     QLabel *label = makeLabel(QString(), font, color, parent);
@@ -77,10 +70,10 @@ void CashBackHistoryCell::setModel(const std::optional<CashBackRecordsModel> &mo
     const CashBackRules::HistoryRow row = CashBackRules::historyRow(*model);
     m_sourceLabel->setText(row.source);
     m_amountLabel->setText(row.amount);
-    setTextColor(m_amountLabel, toneColor(row.amountTone));
+    setLabelColor(m_amountLabel, toneColor(row.amountTone));
     m_expireLabel->setText(row.expire);
     m_descLabel->setText(row.desc);
-    setTextColor(m_descLabel, toneColor(row.descTone));
+    setLabelColor(m_descLabel, toneColor(row.descTone));
     for (QLabel *label : {m_sourceLabel, m_amountLabel, m_expireLabel, m_descLabel})
         label->adjustSize();
     AnchorLayout::of(contentView())->apply();

@@ -26,13 +26,6 @@ QColor faded(const QColor &color, double alpha)
     return c;
 }
 
-void setTextColor(QLabel *label, const QColor &color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
 } // namespace
 
 RedpackageCell::RedpackageCell(const QString &reuseIdentifier, QWidget *parent)
@@ -176,7 +169,7 @@ void RedpackageCell::setModel(const std::optional<CouponsModel> &model)
     m_valueLabel->setText(QStringLiteral("<span style=\"font-size:%1px\">$</span>%2")
                               .arg(int(std::lround(18 * s)))
                               .arg(coupon.rewardMoney.toHtmlEscaped()));
-    setTextColor(m_valueLabel, live ? RewardColors::couponRed() : faded(Palette::text(), 0.2));
+    setLabelColor(m_valueLabel, live ? RewardColors::couponRed() : faded(Palette::text(), 0.2));
     m_actionButton->setTitle(coupon.statusText());
     m_actionButton->setEnabled(live);
     m_dashLine->strokeColor = live ? faded(RewardColors::couponRed(), 0.3) : RewardColors::couponDash();

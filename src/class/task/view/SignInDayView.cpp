@@ -16,17 +16,6 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace {
-
-void setTextColor(QLabel *label, const QColor &color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
-} // namespace
-
 SignInDayView::SignInDayView(const SignInDayModel &model, QWidget *parent)
     : QWidget(parent)
 {
@@ -69,8 +58,8 @@ void SignInDayView::configure(const SignInDayModel &model)
     else
         m_imageName = m_isBox ? QStringLiteral("icon_task_box") : QStringLiteral("icon_task_coin");
     m_imageView->setPixmap(KitImage::named(m_imageName));
-    setTextColor(m_amountL, selected ? Palette::whiteText() : TaskColors::dayAmount());
-    setTextColor(m_titleL, m_style == SignInDayStyle::normal ? TaskColors::dayTitle() : TaskColors::signOrange());
+    setLabelColor(m_amountL, selected ? Palette::whiteText() : TaskColors::dayAmount());
+    setLabelColor(m_titleL, m_style == SignInDayStyle::normal ? TaskColors::dayTitle() : TaskColors::signOrange());
     m_amountL->setText(m_amount);
     m_titleL->setText(m_title);
 }

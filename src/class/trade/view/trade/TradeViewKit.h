@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/view/ViewExtensions.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -10,12 +12,7 @@ class KitView;
 
 namespace TradeViewKit {
 
-inline void setLabelColor(QLabel *label, const QColor &color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
+using ::setLabelColor;
 
 inline QColor labelColor(const QLabel *label)
 {
