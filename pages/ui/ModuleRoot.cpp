@@ -7,6 +7,8 @@
 #include "pages/ui/page/DefaultPage.h"
 #include "pages/ui/page/HtmlPage.h"
 #include "pages/ui/page/NotFoundPage.h"
+#include "pages/ui/page/feedback/FeedBackPage.h"
+#include "pages/ui/page/msg/MsgPage.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -140,6 +142,10 @@ QWidget *ModuleRoot::makePage(const QString &routeName, const QString &address, 
     QWidget *page = nullptr;
     if (routeName == u"/html")
         page = new HtmlPage(m_context, arguments);
+    else if (routeName == u"/app/feedback")
+        page = new FeedBackPage(m_context);
+    else if (routeName == u"/message/center")
+        page = new MsgPage(m_context);
 #ifdef LUMEN_DEVELOPER_MENU
     else if (routeName == u"/")
         page = new DefaultPage(m_context);
