@@ -141,7 +141,9 @@ TEST_F(FeedBackPageTest, picturesAreAddedThroughTheAppAndRemovedInPlace)
     EXPECT_EQ(imageUrls(),
               (QStringList{QStringLiteral("https://files.test/a.png"), QStringLiteral("https://files.test/c.png")}));
     EXPECT_EQ(cells().size(), 3);
-    EXPECT_NE(addTile(), nullptr);
+    ASSERT_NE(addTile(), nullptr);
+    for (QWidget *cell : cells())
+        EXPECT_TRUE(cell->isVisible());
 
     auto *problem = page()->findChild<QPlainTextEdit *>(QStringLiteral("feedBackProblem"));
     problem->setFocus();

@@ -242,6 +242,8 @@ TEST_F(MsgTest, tabsLoadWhenShownKeepTheirRowsAndCardsOpenTheirLinks)
     ASSERT_TRUE(waitFor([&] { return page->pages()->count() == 3; }));
     auto *notices = qobject_cast<MsgListPageView *>(page->pages()->widget(0));
     ASSERT_TRUE(waitFor([&] { return notices->rows().size() == 3; }));
+    for (QWidget *card : notices->rows())
+        EXPECT_TRUE(card->isVisible());
     Screenshots::save(root.get(), QStringLiteral("pages-message-centre"));
     EXPECT_TRUE(seenAt(QStringLiteral("/front/message/list")).isEmpty()) << "other tabs load when first shown";
 

@@ -146,6 +146,7 @@ void RefreshWidget::rebuild()
     if (state == BaseGetPageController::content && m_builder) {
         for (QWidget *row : m_builder()) {
             m_list->addWidget(row);
+            row->show();
             watch(row);
             m_rows.append(row);
         }
@@ -155,6 +156,7 @@ void RefreshWidget::rebuild()
         m_noData = new NoDataView(m_context);
         static_cast<QVBoxLayout *>(m_scroll->widget()->layout())->insertWidget(m_header ? 3 : 2, m_noData);
         watch(m_noData);
+        m_noData->show();
     }
     if (m_noData)
         m_noData->setVisible(noData);

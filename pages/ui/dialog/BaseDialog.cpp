@@ -105,6 +105,8 @@ BaseDialog::BaseDialog(QList<QWidget *> children, double radius, int margin, QRg
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // It scrolls by wheel and drag; a phone dialog shows no bar.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("background: transparent;"));
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("dialogContent"));

@@ -129,6 +129,7 @@ void ImageAddWidget::rebuild()
             });
         }
         m_grid->addWidget(tile, i / 3, i % 3);
+        tile->show();
         m_cells.append(tile);
     }
 }
