@@ -8,7 +8,8 @@ namespace lumen::AppRoutes {
 const QStringList &routeNames()
 {
     // Each page's row joins the table with the page itself; until then its address opens the fallback page.
-    static const QStringList names{QStringLiteral("/"), QStringLiteral("/html")};
+    static const QStringList names{QStringLiteral("/"), QStringLiteral("/html"), QStringLiteral("/app/feedback"),
+                                   QStringLiteral("/message/center")};
     return names;
 }
 

@@ -106,6 +106,18 @@ QList<std::pair<QString, QHash<QString, QString>>> all()
              {u"Transcation_Message_Lots"_s, u"lots"_s},
              {u"Transcation_Message_Profit_Plaza"_s, u"Profit Plaza"_s},
              {u"Request_Error"_s, u"Request error"_s},
+             // Feedback and the message centre.
+             {u"FeedBack_Problem_Description"_s, u"Problem description"_s},
+             {u"FeedBack_Problem_Placeholder"_s,
+              u"Please describe the problem you met in detail, so that we can help you faster"_s},
+             {u"FeedBack_Upload_Image"_s, u"Upload pictures"_s},
+             {u"FeedBack_Image_Tip"_s, u" (up to 3)"_s},
+             {u"FeedBack_Contact"_s, u"Contact"_s},
+             {u"FeedBack_Contact_Tip"_s, u" (optional e-mail or phone)"_s},
+             {u"FeedBack_Adopt_Tip"_s, u"Feedback that we{{adopt}}may earn you a reward."_s},
+             {u"FeedBack_Content_Empty_Tip"_s, u"Please describe the problem first"_s},
+             {u"Message_Type_Announcement"_s, u"Announcements"_s},
+             // End of feedback and the message centre.
          }},
         {u"zh_CN"_s,
          {

@@ -3,6 +3,7 @@
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/LocaleUtil.h"
 
+#include <QNetworkAccessManager>
 #include <QPointer>
 
 namespace lumen {
@@ -13,6 +14,13 @@ ModuleContext::ModuleContext(const OrvPageHost &host, const QString &apiBase, QO
     , m_loading(new LoadingCounter(this))
     , m_http(new HttpUtil(m_channel, m_loading, apiBase, this))
 {}
+
+QNetworkAccessManager *ModuleContext::pictures()
+{
+    if (!m_pictures)
+        m_pictures = new QNetworkAccessManager(this);
+    return m_pictures;
+}
 
 void ModuleContext::setLocale(const Locale &locale)
 {

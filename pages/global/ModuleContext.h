@@ -4,6 +4,8 @@
 #include "pages/tools/PlatformChannel.h"
 
 #include <QObject>
+
+class QNetworkAccessManager;
 #include <QStringList>
 
 namespace lumen {
@@ -22,6 +24,8 @@ public:
     PlatformChannel *channel() const { return m_channel; }
     HttpUtil *http() const { return m_http; }
     LoadingCounter *loading() const { return m_loading; }
+    // The page's pictures are fetched apart from its API calls.
+    QNetworkAccessManager *pictures();
     Locale locale() const { return m_locale; }
     void setLocale(const Locale &locale);
     // The height of the status bar above the page's title bar.
@@ -43,6 +47,7 @@ private:
     HttpUtil *m_http;
     Locale m_locale{QStringLiteral("en"), QStringLiteral("US")};
     int m_safeAreaTop = 0;
+    QNetworkAccessManager *m_pictures = nullptr;
 };
 
 } // namespace lumen

@@ -7,10 +7,13 @@
 #include "pages/ui/page/DefaultPage.h"
 #include "pages/ui/page/HtmlPage.h"
 #include "pages/ui/page/NotFoundPage.h"
+#include "pages/ui/page/feedback/FeedBackPage.h"
+#include "pages/ui/page/msg/MsgPage.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QStackedLayout>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lumenRoutes, "lumen.routes")
 
@@ -22,6 +25,8 @@ ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, con
     , m_context(new ModuleContext(host, apiBase, this))
     , m_stack(new QStackedLayout(this))
     , m_loading(new QLabel(this))
+    , m_toast(new QLabel(this))
+    , m_toastTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("lumenRoot"));
     setAutoFillBackground(true);
@@ -43,6 +48,17 @@ ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, con
         m_loading->setVisible(showing);
         m_loading->raise();
     });
+
+    m_toast->setObjectName(QStringLiteral("lumenToast"));
+    m_toast->setAlignment(Qt::AlignCenter);
+    m_toast->setWordWrap(true);
+    m_toast->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 10px 14px; "
+                                          "font-size: 14px;")
+                               .arg(AppTheme::css(AppTheme::overlay), AppTheme::css(AppTheme::white)));
+    m_toast->hide();
+    m_toastTimer->setSingleShot(true);
+    m_toastTimer->setInterval(2000);
+    connect(m_toastTimer, &QTimer::timeout, m_toast, &QWidget::hide);
 
     push(AppRoutes::returnPage(initialRoute), {});
     m_context->updateLocale();
@@ -86,10 +102,30 @@ QWidget *ModuleRoot::topPage() const
     return m_stack->currentWidget();
 }
 
+void ModuleRoot::showToast(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_toast->setText(text);
+    m_toast->setMaximumWidth(width() * 3 / 4);
+    m_toast->adjustSize();
+    m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
+    m_toast->show();
+    m_toast->raise();
+    m_toastTimer->start();
+}
+
+QString ModuleRoot::toastText() const
+{
+    return m_toast->isVisible() ? m_toast->text() : QString();
+}
+
 void ModuleRoot::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
+    if (m_toast->isVisible())
+        m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
 }
 
 void ModuleRoot::push(const QString &address, const QVariantMap &arguments)
@@ -106,6 +142,10 @@ QWidget *ModuleRoot::makePage(const QString &routeName, const QString &address, 
     QWidget *page = nullptr;
     if (routeName == u"/html")
         page = new HtmlPage(m_context, arguments);
+    else if (routeName == u"/app/feedback")
+        page = new FeedBackPage(m_context);
+    else if (routeName == u"/message/center")
+        page = new MsgPage(m_context);
 #ifdef LUMEN_DEVELOPER_MENU
     else if (routeName == u"/")
         page = new DefaultPage(m_context);

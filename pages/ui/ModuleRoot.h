@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void back();
     int pageCount() const;
     QWidget *topPage() const;
+    // A short message over the page, gone after two seconds; a newer one replaces it.
+    void showToast(const QString &text);
+    QString toastText() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -44,6 +47,8 @@ private:
     ModuleContext *m_context;
     QStackedLayout *m_stack;
     QLabel *m_loading;
+    QLabel *m_toast;
+    class QTimer *m_toastTimer;
 };
 
 // The module root a page widget sits in.

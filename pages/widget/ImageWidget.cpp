@@ -55,6 +55,10 @@ void ImageWidget::paintEvent(QPaintEvent *)
         QPainterPath circle;
         circle.addEllipse(QRectF(rect()));
         p.setClipPath(circle);
+    } else if (m_radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+        p.setClipPath(rounded);
     }
     if (m_picture.isNull()) {
         p.fillRect(rect(), AppTheme::color(AppTheme::divider));

@@ -18,6 +18,12 @@ public:
     ImageWidget(const QString &url, int width, int height, bool isAvatar, QNetworkAccessManager *network,
                 QWidget *parent = nullptr);
     bool hasPicture() const { return !m_picture.isNull(); }
+    // Rounds the picture's corners (thumbnails); avatars stay circles.
+    void setCornerRadius(double radius)
+    {
+        m_radius = radius;
+        update();
+    }
 
 Q_SIGNALS:
     // The fetch ended: with a picture, or with the placeholder kept.
@@ -28,6 +34,7 @@ protected:
 
 private:
     bool m_isAvatar;
+    double m_radius = 0;
     QImage m_picture;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace lumen {
 
@@ -27,6 +28,7 @@ void TabBarWidget::setCurrentIndex(int index)
     if (index < 0 || index >= m_tabs.size() || index == m_current)
         return;
     m_current = index;
+    ensureVisible(index);
     update();
     Q_EMIT currentChanged(index);
 }
@@ -34,15 +36,49 @@ void TabBarWidget::setCurrentIndex(int index)
 void TabBarWidget::setTabs(const QStringList &tabs)
 {
     m_tabs = tabs;
+    m_offset = 0;
+    if (m_current >= m_tabs.size())
+        m_current = 0;
     update();
+}
+
+QFont TabBarWidget::labelFont(bool selected) const
+{
+    QFont f = font();
+    f.setPixelSize(selected ? 16 : 13);
+    f.setWeight(selected ? QFont::Bold : QFont::Normal);
+    return f;
 }
 
 QRect TabBarWidget::tabRect(int index) const
 {
-    if (m_tabs.isEmpty())
+    if (index < 0 || index >= m_tabs.size())
         return {};
-    const int w = width() / int(m_tabs.size());
-    return QRect(index * w, 0, w, height());
+    // Labels side by side from a margin of 8, each with 10 on either side, measured in the selected font so that
+    // a tab keeps its place when it is selected.
+    const QFontMetrics metrics(labelFont(true));
+    int x = 8 - m_offset;
+    for (int i = 0; i < index; ++i)
+        x += metrics.horizontalAdvance(m_tabs.at(i)) + 20;
+    return QRect(x, 0, metrics.horizontalAdvance(m_tabs.at(index)) + 20, height());
+}
+
+void TabBarWidget::ensureVisible(int index)
+{
+    const QRect r = tabRect(index);
+    if (r.right() > width())
+        m_offset += r.right() - width() + 8;
+    else if (r.left() < 0)
+        m_offset = qMax(0, m_offset + r.left() - 8);
+}
+
+void TabBarWidget::wheelEvent(QWheelEvent *event)
+{
+    // The strip scrolls sideways when its labels are wider than the screen.
+    const int full = m_tabs.isEmpty() ? 0 : tabRect(int(m_tabs.size()) - 1).right() + m_offset + 8;
+    const int delta = event->angleDelta().x() != 0 ? event->angleDelta().x() : event->angleDelta().y();
+    m_offset = qBound(0, m_offset - delta / 4, qMax(0, full - width()));
+    update();
 }
 
 QRect TabBarWidget::indicatorRect() const
@@ -61,12 +97,10 @@ void TabBarWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), AppTheme::color(AppTheme::white));
-    QFont f = font();
-    f.setPixelSize(15);
     for (int i = 0; i < m_tabs.size(); ++i) {
-        f.setWeight(i == m_current ? QFont::DemiBold : QFont::Normal);
-        p.setFont(f);
-        p.setPen(AppTheme::color(i == m_current ? AppTheme::tabSelected : AppTheme::tabUnselected));
+        const bool selected = i == m_current;
+        p.setFont(labelFont(selected));
+        p.setPen(AppTheme::color(selected ? AppTheme::theme : AppTheme::subText));
         p.drawText(tabRect(i).adjusted(0, 0, 0, -6), Qt::AlignCenter, m_tabs.at(i));
     }
     if (m_tabs.isEmpty())

@@ -25,10 +25,15 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
+    QFont labelFont(bool selected) const;
+    void ensureVisible(int index);
+
     QStringList m_tabs;
     int m_current = 0;
+    int m_offset = 0;
 };
 
 } // namespace lumen

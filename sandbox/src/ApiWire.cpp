@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 SandboxReply ApiWire::reject(const QString &reason)
 {
     return SandboxReply::error(400, QStringLiteral("Bad request: ") + reason);
@@ -82,6 +84,25 @@ std::optional<QList<ApiWire::Part>> ApiWire::parseMultipart(const QByteArray &bo
     }
 }
 
+std::optional<SandboxReply> ApiWire::decryptInto(ReceivedCall &call, const QString &data, const QString &stamp)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{13}$"));
+    if (!digits.match(stamp).hasMatch())
+        return reject(QStringLiteral("stamp is not a millisecond time"));
+    if (qAbs(QDateTime::currentMSecsSinceEpoch() - stamp.toLongLong()) > StampWindowMs)
+        return reject(QStringLiteral("stamp is out of date"));
+    if (data.isEmpty())
+        return reject(QStringLiteral("data missing"));
+    const QByteArray plain = DESEncryptor::decryptPostData(data.toLatin1(), stamp);
+    // Even an empty map encrypts to one block; nothing decrypted means a wrong key or a broken body.
+    const auto reencrypted = DESEncryptor::encyptPostData(plain, stamp);
+    if (!reencrypted || *reencrypted != data.toLatin1())
+        return reject(QStringLiteral("data does not decrypt"));
+    call.stamp = stamp;
+    call.params = parseQueryText(QString::fromUtf8(plain));
+    return std::nullopt;
+}
+
 std::optional<SandboxReply> ApiWire::gate(SandboxRequest &request)
 {
     // Only the API speaks this wire; sockets, static pages and the sandbox's own test hooks have their own rules.
@@ -109,6 +130,25 @@ std::optional<SandboxReply> ApiWire::gate(SandboxRequest &request)
             call.params.insert(key, value);
     } else if (contentType.startsWith("multipart/form-data")) {
         const auto parts = parseMultipart(request.body, contentType);
+        // A form of plain fields sent as multipart: the parameters encrypted as "data" with their "stamp".
+        if (parts && !parts->isEmpty() &&
+            std::none_of(parts->begin(), parts->end(), [](const Part &part) { return !part.fileName.isEmpty(); })) {
+            QString data;
+            QString stamp;
+            for (const Part &part : *parts) {
+                if (part.name == QLatin1String("data"))
+                    data = QString::fromUtf8(part.body);
+                else if (part.name == QLatin1String("stamp"))
+                    stamp = QString::fromUtf8(part.body);
+                else
+                    return reject(QStringLiteral("a multipart form holds only data and stamp"));
+            }
+            if (const auto refused = decryptInto(call, data, stamp))
+                return refused;
+            request.params = call.params;
+            m_received.append(call);
+            return std::nullopt;
+        }
         if (!parts || parts->size() != 1)
             return reject(QStringLiteral("upload must hold exactly one part"));
         const Part &file = parts->first();
@@ -124,20 +164,8 @@ std::optional<SandboxReply> ApiWire::gate(SandboxRequest &request)
         const QUrlQuery form(QString::fromUtf8(request.body));
         const QString data = form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded);
         const QString stamp = form.queryItemValue(QStringLiteral("stamp"), QUrl::FullyDecoded);
-        static const QRegularExpression digits(QStringLiteral("^[0-9]{13}$"));
-        if (!digits.match(stamp).hasMatch())
-            return reject(QStringLiteral("stamp is not a millisecond time"));
-        if (qAbs(QDateTime::currentMSecsSinceEpoch() - stamp.toLongLong()) > StampWindowMs)
-            return reject(QStringLiteral("stamp is out of date"));
-        if (data.isEmpty())
-            return reject(QStringLiteral("data missing"));
-        const QByteArray plain = DESEncryptor::decryptPostData(data.toLatin1(), stamp);
-        // Even an empty map encrypts to one block; nothing decrypted means a wrong key or a broken body.
-        const auto reencrypted = DESEncryptor::encyptPostData(plain, stamp);
-        if (!reencrypted || *reencrypted != data.toLatin1())
-            return reject(QStringLiteral("data does not decrypt"));
-        call.stamp = stamp;
-        call.params = parseQueryText(QString::fromUtf8(plain));
+        if (const auto refused = decryptInto(call, data, stamp))
+            return refused;
     }
     request.params = call.params;
     m_received.append(call);

@@ -25,8 +25,9 @@ struct ReceivedCall
 };
 
 // The broker's wire rules: every API request carries "GeneralParam" (a JSON object) and "Authorization";
-// PUT and POST bodies are {"data", "stamp"} with the parameters encrypted under a fresh stamp, except the
-// multipart upload. A request that breaks them is answered with code 400 and never reaches an operation.
+// PUT and POST bodies are {"data", "stamp"} with the parameters encrypted under a fresh stamp, as form fields or as
+// the fields of a multipart form, except the multipart file upload. A request that breaks them is answered with code
+// 400 and never reaches an operation.
 class ApiWire
 {
 public:
@@ -54,6 +55,8 @@ public:
 
 private:
     static SandboxReply reject(const QString &reason);
+    // Checks the stamp and decrypts data into the call's parameters; a refusal when either is wrong.
+    static std::optional<SandboxReply> decryptInto(ReceivedCall &call, const QString &data, const QString &stamp);
 
     QList<ReceivedCall> m_received;
 };

@@ -80,6 +80,15 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
                double(QDateTime::currentMSecsSinceEpoch()) + days * 86400000.0);
         return SandboxReply::envelope(m_vip);
     });
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/front/common/feedback"),
+                        [this](const SandboxRequest &r) { return feedback(r); });
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/feedback/fail"),
+                        [this](const SandboxRequest &r) {
+                            m_failFeedback = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+                            return SandboxReply::envelope(m_failFeedback);
+                        });
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/feedback"),
+                        [this](const SandboxRequest &) { return SandboxReply::envelope(m_feedback); });
     m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/messages/fail"),
                         [this](const SandboxRequest &r) {
                             m_failMessages = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
@@ -152,5 +161,27 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
                 {QStringLiteral("time"), 1765929600000.0 + n * 3600000.0}});
         }
     }
-    return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list}});
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list},
+                                              {QStringLiteral("haveNext"), pageNo == 1},
+                                              {QStringLiteral("totalRecords"), 6}});
+}
+
+SandboxReply MeOperations::feedback(const SandboxRequest &request)
+{
+    if (!m_api.hasSession(request))
+        return sessionExpired();
+    if (m_failFeedback)
+        return SandboxReply::error(500, QStringLiteral("Feedback is closed for maintenance"));
+    const QString content = request.params.value(QStringLiteral("content"));
+    if (content.trimmed().isEmpty())
+        return SandboxReply::error(400, QStringLiteral("Please describe the problem"));
+    if (content.size() > 200 || request.params.value(QStringLiteral("contact")).size() > 100)
+        return SandboxReply::error(400, QStringLiteral("The feedback is too long"));
+    const QStringList pictures = request.params.value(QStringLiteral("img")).split(u',', Qt::SkipEmptyParts);
+    if (pictures.size() > 3)
+        return SandboxReply::error(400, QStringLiteral("At most three pictures"));
+    m_feedback.append(QJsonObject{{QStringLiteral("content"), content},
+                                  {QStringLiteral("contact"), request.params.value(QStringLiteral("contact"))},
+                                  {QStringLiteral("img"), request.params.value(QStringLiteral("img"))}});
+    return SandboxReply::envelope(QJsonValue());
 }

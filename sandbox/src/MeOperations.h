@@ -2,13 +2,15 @@
 
 #include "SandboxServer.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 class ApiOperations;
 
 // The Me tab's side of the broker: the menus of the user centre, the VIP record, the message categories, lists and
-// unread counts, and the customer-service channels. Test hooks: POST /sandbox/vip?vip=1&trial=1&days=2 sets the
-// VIP record; POST /sandbox/messages/fail?on=1 makes the message requests fail.
+// unread counts, the customer-service channels and the feedback form. Test hooks: POST
+// /sandbox/vip?vip=1&trial=1&days=2 sets the VIP record; POST /sandbox/messages/fail?on=1 makes the message requests
+// fail; POST /sandbox/feedback/fail?on=1 makes the feedback refused; GET /sandbox/feedback lists what was sent.
 class MeOperations
 {
 public:
@@ -19,9 +21,12 @@ public:
 private:
     SandboxReply menu(const SandboxRequest &request) const;
     SandboxReply page(const SandboxRequest &request, bool announcements) const;
+    SandboxReply feedback(const SandboxRequest &request);
 
     SandboxServer &m_server;
     const ApiOperations &m_api;
     QJsonObject m_vip;
     bool m_failMessages = false;
+    bool m_failFeedback = false;
+    QJsonArray m_feedback;
 };

@@ -1,4 +1,6 @@
 #include "pages/ui/ModuleRoot.h"
+#include "pages/ui/dialog/BaseDialog.h"
+#include "pages/widget/CupertinoNewDatePicker.h"
 #include "pages/widget/TabBarWidget.h"
 #include "pages/widget/TitleBar.h"
 
@@ -6,6 +8,9 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -59,4 +64,123 @@ TEST(PageComponents, notFoundPageOfTheModule)
     QTest::qWait(10);
     Screenshots::save(&root, QStringLiteral("pages-html"));
     EXPECT_EQ(root.pageCount(), 2);
+}
+
+TEST(PageComponents, dialogsCentreOrScrollTheirContentAndCloseFromTheTop)
+{
+    FakeHost host;
+    OrvPageHost table = host.table();
+    ModuleRoot root(QStringLiteral("/html"), table, QString());
+    root.resize(375, 812);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    EXPECT_FALSE(DialogUtil::dismiss(root.topPage())) << "nothing open: nothing changes";
+    EXPECT_EQ(root.pageCount(), 1);
+
+    auto text = [](const QString &t, int height) {
+        auto *label = new QLabel(t);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedHeight(height);
+        return label;
+    };
+    struct Case
+    {
+        const char *label;
+        int contentHeight;
+        bool scrolls;
+    };
+    const Case cases[] = {{"short content is centred", 200, false}, {"tall content scrolls inside", 2000, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        auto *dialog = new BaseDialog({text(QStringLiteral("Coupon rules"), c.contentHeight)}, 3);
+        DialogUtil::show(root.topPage(), dialog);
+        // It grows from its centre to the full width.
+        EXPECT_LT(dialog->frame()->width(), 325);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->frame()->width() == 325; }, 3000));
+        const QRect frame = dialog->frame()->geometry();
+        EXPECT_EQ(frame.left(), 25);
+        EXPECT_EQ(frame.width(), 375 - 50);
+        EXPECT_NEAR(frame.center().y(), dialog->height() / 2, 1);
+        EXPECT_EQ(dialog->scrollArea()->verticalScrollBar()->maximum() > 0, c.scrolls);
+        if (!c.scrolls)
+            Screenshots::save(&root, QStringLiteral("pages-dialog"));
+        EXPECT_EQ(DialogUtil::openDialogs(root.topPage()).size(), 1);
+        EXPECT_TRUE(DialogUtil::dismiss(root.topPage()));
+        EXPECT_TRUE(DialogUtil::openDialogs(root.topPage()).isEmpty());
+        QTest::qWait(10);
+    }
+
+    // A sheet sits at the bottom edge; a tap on the dimmed page above closes it.
+    QWidget *sheet = DialogUtil::bottomShow(root.topPage(), text(QStringLiteral("Pick a month"), 240));
+    QTest::qWait(10);
+    EXPECT_EQ(sheet->geometry().bottom(), root.height() - 1);
+    EXPECT_EQ(sheet->height(), 240);
+    Screenshots::save(&root, QStringLiteral("pages-bottom-sheet"));
+    QTest::mouseClick(sheet->parentWidget(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(DialogUtil::openDialogs(root.topPage()).isEmpty());
+    EXPECT_EQ(root.pageCount(), 1);
+
+    root.showToast(QStringLiteral("Copied to clipboard"));
+    EXPECT_EQ(root.toastText(), QStringLiteral("Copied to clipboard"));
+    Screenshots::save(&root, QStringLiteral("pages-toast"));
+}
+
+TEST(PageComponents, monthYearPickerReportsValidMonthsAndTurnsBackIntoRange)
+{
+    // As the invite cash page sets it up: now, the first of a start month, now + 20 s.
+    const QDateTime now(QDate(2024, 6, 18), QTime(15, 30));
+    const QDateTime minimum(QDate(2023, 3, 1), QTime(0, 0));
+    QList<QDate> reported;
+    CupertinoNewDatePicker picker(now, minimum, now.addSecs(20),
+                                  [&](const QDateTime &d) { reported.append(d.date()); });
+    picker.resize(300, 200);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    EXPECT_EQ(picker.selectedMonth(), 6);
+    EXPECT_EQ(picker.selectedYear(), 2024);
+    Screenshots::save(&picker, QStringLiteral("pages-month-year-picker"));
+
+    PickerWheel *months = picker.monthWheel();
+    PickerWheel *years = picker.yearWheel();
+    auto drag = [](PickerWheel *wheel, int rows) {
+        // Dragging up brings later rows to the centre.
+        const QPoint start(wheel->width() / 2, wheel->height() / 2);
+        QTest::mousePress(wheel, Qt::LeftButton, {}, start);
+        QTest::mouseMove(wheel, start - QPoint(0, rows * PickerWheel::itemExtent));
+        QTest::mouseRelease(wheel, Qt::LeftButton, {}, start - QPoint(0, rows * PickerWheel::itemExtent));
+    };
+
+    struct Case
+    {
+        const char *label;
+        PickerWheel *wheel;
+        int rows;
+        QList<QDate> reports; // while turning, then after turning back
+        int month;
+        int year;
+    };
+    const Case cases[] = {
+        {"an earlier month in range", months, -2, {QDate(2024, 4, 1)}, 4, 2024},
+        {"past the current month turns back to it", months, 4, {QDate(2024, 5, 1), QDate(2024, 6, 1)}, 6, 2024},
+        {"below the minimum's year turns back to its month",
+         years,
+         -3,
+         {QDate(2023, 6, 1), QDate(2023, 3, 1)},
+         3,
+         2023},
+        {"one step up from the minimum's March", months, -1, {QDate(2023, 3, 1)}, 3, 2023},
+        {"the month wheel loops within the year: December before January", months, -3, {QDate(2023, 12, 1)}, 12, 2023},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        reported.clear();
+        drag(c.wheel, c.rows);
+        QTest::qWait(400);
+        EXPECT_EQ(picker.selectedMonth(), c.month);
+        EXPECT_EQ(picker.selectedYear(), c.year);
+        ASSERT_FALSE(reported.isEmpty());
+        EXPECT_EQ(reported.last(), c.reports.last());
+        for (const QDate &d : reported)
+            EXPECT_TRUE(d >= QDate(2023, 3, 1) && d <= QDate(2024, 6, 1)) << "only valid months are reported";
+    }
 }

@@ -20,7 +20,8 @@ public:
     {
         asked.append({pageNo(), refresh});
         if (fails)
-            return showError();
+            return loadFailed(refresh);
+        loadSucceeded(refresh, pageRows < pageSize);
         if (refresh != Refresh::down)
             rows.clear();
         for (int i = 0; i < pageRows; ++i)
@@ -51,8 +52,8 @@ TEST(BaseGetPageController, pageStateAndPaging)
     list.onLoadMore();
     list.refreshPage();
     const QList<std::pair<int, Refresh>> expected{{1, Refresh::first}, {1, Refresh::pull}, {2, Refresh::down},
-                                                  {3, Refresh::down},  {4, Refresh::down}, {1, Refresh::pull}};
-    EXPECT_EQ(list.asked, expected) << "a failed page keeps its raised number";
+                                                  {3, Refresh::down},  {3, Refresh::down}, {1, Refresh::pull}};
+    EXPECT_EQ(list.asked, expected) << "a failed page is asked for again";
     EXPECT_EQ(list.rows.size(), 20);
 }
 
@@ -86,4 +87,53 @@ TEST(ControllerRegistry, byClassAndTagMadeOnFirstLookup)
     registry.remove<ListController>();
     EXPECT_EQ(registry.find<ListController>(), nullptr) << "the untagged one goes with its view";
     EXPECT_EQ(registry.find<ListController>(QStringLiteral("WEEK"))->rows.size(), 2) << "a tagged list keeps its rows";
+}
+
+TEST(RefreshState, theControlAtTheEndOfEachLoad)
+{
+    using H = RefreshState::Header;
+    using F = RefreshState::Footer;
+    struct Case
+    {
+        const char *label;
+        F footerBefore;
+        Refresh refresh;
+        bool ok;
+        bool noMore;
+        H header;
+        F footer;
+    };
+    const Case cases[] = {
+        {"first load: nothing", F::idle, Refresh::first, true, true, H::idle, F::idle},
+        {"first load failed: nothing", F::idle, Refresh::first, false, false, H::idle, F::idle},
+        {"pull done", F::idle, Refresh::pull, true, false, H::completed, F::idle},
+        {"pull done resets the end of the list", F::noMoreData, Refresh::pull, true, false, H::completed, F::idle},
+        {"pull of a single page", F::idle, Refresh::pull, true, true, H::completed, F::noMoreData},
+        {"pull failed", F::noMoreData, Refresh::pull, false, false, H::failed, F::noMoreData},
+        {"next page", F::loading, Refresh::down, true, false, H::idle, F::idle},
+        {"last page", F::loading, Refresh::down, true, true, H::idle, F::noMoreData},
+        {"next page failed", F::loading, Refresh::down, false, false, H::idle, F::failed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        RefreshState state;
+        state.setFooter(c.footerBefore);
+        ListController list;
+        list.fails = !c.ok;
+        list.pageRows = c.noMore ? 3 : BaseGetPageController::pageSize;
+        list.initPullLoading(&state);
+        list.fails = !c.ok;
+        state.setHeader(H::idle);
+        state.setFooter(c.footerBefore);
+        if (c.refresh == Refresh::pull)
+            list.onLoadRefresh();
+        else if (c.refresh == Refresh::down)
+            list.onLoadMore();
+        EXPECT_EQ(state.header(), c.header);
+        EXPECT_EQ(state.footer(), c.footer);
+        EXPECT_EQ(list.pageState(), c.ok ? BaseGetPageController::content : BaseGetPageController::error);
+        if (c.refresh == Refresh::down) {
+            EXPECT_EQ(list.pageNo(), c.ok ? 2 : 1) << "a failed next page rolls the number back";
+        }
+    }
 }

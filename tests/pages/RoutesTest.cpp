@@ -95,7 +95,7 @@ protected:
 
 TEST_F(ModuleRootTest, unknownRouteShowsNotFoundAndBackLeavesTheModule)
 {
-    ModuleRoot root(QStringLiteral("/app/feedback"), table, QString());
+    ModuleRoot root(QStringLiteral("/app/nowhere"), table, QString());
     root.resize(375, 812);
     root.show();
     ASSERT_EQ(root.pageCount(), 1);

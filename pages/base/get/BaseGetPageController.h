@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,38 @@ Q_SIGNALS:
 // The kind of a load of a paged list.
 enum class Refresh { first, pull, down };
 
+// The pull-to-refresh control of one list as its controller drives it: the header's pull-down reload and the
+// footer's load-more, each running, done or failed; the footer also knows when no more data follows.
+class RefreshState : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Header { idle, refreshing, completed, failed };
+    enum class Footer { idle, loading, failed, noMoreData };
+    using QObject::QObject;
+    Header header() const { return m_header; }
+    Footer footer() const { return m_footer; }
+    void setHeader(Header header)
+    {
+        m_header = header;
+        Q_EMIT changed();
+    }
+    void setFooter(Footer footer)
+    {
+        m_footer = footer;
+        Q_EMIT changed();
+    }
+    // The ends of a load (the RefreshExtension of the lists).
+    void onSuccess(Refresh refresh, bool noMoreData);
+    void onError(Refresh refresh);
+Q_SIGNALS:
+    void changed();
+
+private:
+    Header m_header = Header::idle;
+    Footer m_footer = Footer::idle;
+};
+
 // One paged list: the page to ask next, 20 rows a page, and the page state (0 loading, 1 content, 2 empty, 3 error).
 class BaseGetPageController : public BaseGetController
 {
@@ -34,19 +67,30 @@ public:
     using BaseGetController::BaseGetController;
     int pageState() const { return m_pageState; }
     int pageNo() const { return m_pageNo; }
+    // The list view's pull-to-refresh control; nothing until a list view has started.
+    RefreshState *refreshController() const { return m_refresh; }
 
     // Each list asks for page pageNo() in its own way.
     virtual void requestData(Refresh refresh) = 0;
     void initPullLoading() { requestData(Refresh::first); }
+    // A list view starts: its control is kept and the first page loads.
+    void initPullLoading(RefreshState *control)
+    {
+        m_refresh = control;
+        initPullLoading();
+    }
     void onLoadRefresh()
     {
         m_pageNo = 1;
+        if (m_refresh && m_refresh->header() != RefreshState::Header::refreshing)
+            m_refresh->setHeader(RefreshState::Header::refreshing);
         requestData(Refresh::pull);
     }
-    // A failed next page keeps the raised number: the next pull-up asks for the page after it.
     void onLoadMore()
     {
         ++m_pageNo;
+        if (m_refresh)
+            m_refresh->setFooter(RefreshState::Footer::loading);
         requestData(Refresh::down);
     }
     void refreshPage()
@@ -58,9 +102,20 @@ public:
     void showSuccess(qsizetype rows) { m_pageState = rows > 0 ? content : empty; }
     void showError() { m_pageState = error; }
 
+    // A load ended well: the control ends its indicator; a pull-down reload of page 1 lets the footer load again.
+    void loadSucceeded(Refresh refresh, bool noMoreData);
+    // A load failed: error state, and a failed next page rolls the page number back so that it is asked again.
+    void loadFailed(Refresh refresh);
+
+    // Each request takes a ticket; a reply whose ticket is no longer the latest belongs to an older load.
+    int nextTicket() { return ++m_ticket; }
+    bool isLatest(int ticket) const { return ticket == m_ticket; }
+
 private:
     int m_pageState = loading;
     int m_pageNo = 1;
+    int m_ticket = 0;
+    QPointer<RefreshState> m_refresh;
 };
 
 // The controllers of one route, by class and tag, made on first lookup and gone with the route.

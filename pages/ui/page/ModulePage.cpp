@@ -22,11 +22,20 @@ ModulePage::ModulePage(ModuleContext *context, const QString &titleKey, QWidget 
     m_titleBar->setTopInset(context->safeAreaTop());
     layout->addWidget(m_titleBar);
     layout->addLayout(m_content, 1);
-    connect(m_titleBar, &TitleBar::backTapped, this, [this] {
-        if (ModuleRoot *root = moduleRootOf(this))
-            root->back();
-    });
+    connect(m_titleBar, &TitleBar::backTapped, this, &ModulePage::leave);
     connect(context, &ModuleContext::localeChanged, this, [this] { retranslate(); });
+}
+
+void ModulePage::showToast(const QString &text)
+{
+    if (ModuleRoot *root = moduleRootOf(this))
+        root->showToast(text);
+}
+
+void ModulePage::leave()
+{
+    if (ModuleRoot *root = moduleRootOf(this))
+        root->back();
 }
 
 void ModulePage::retranslate()

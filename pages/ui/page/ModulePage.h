@@ -22,6 +22,10 @@ public:
     // The controllers the page's route registers; they end with the page.
     ControllerRegistry &controllers() { return m_controllers; }
 
+    // A toast over the module; leaving this page (the module closes on its first page).
+    void showToast(const QString &text);
+    void leave();
+
 protected:
     QVBoxLayout *content() const { return m_content; }
     ModuleContext *context() const { return m_context; }

@@ -1,0 +1,264 @@
+#include "RefreshWidget.h"
+
+#include "pages/config/AppTheme.h"
+#include "pages/global/ModuleContext.h"
+#include "pages/widget/NoDataView.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lumen {
+
+namespace {
+constexpr int indicatorHeight = 60;
+// A pull this far past the top or the end, let go, reloads or loads more.
+constexpr int pullDistance = 60;
+// The footer starts loading this far before the end of the list.
+constexpr int loadAhead = 150;
+constexpr int completedHoldMs = 600;
+
+QLabel *indicator(const QString &name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(indicatorHeight);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(AppTheme::css(AppTheme::refreshText)));
+    return label;
+}
+} // namespace
+
+RefreshWidget::RefreshWidget(ModuleContext *context, BaseGetPageController *controller, bool enablePullUp,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_controller(controller)
+    , m_enablePullUp(enablePullUp)
+    , m_state(new RefreshState(this))
+    , m_scroll(new QScrollArea(this))
+    , m_list(new QVBoxLayout)
+    , m_headerLabel(indicator(QStringLiteral("refreshHeader")))
+    , m_footerLabel(indicator(QStringLiteral("refreshFooter")))
+{
+    setObjectName(QStringLiteral("refreshWidget"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("refreshBody"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_headerLabel);
+    column->addLayout(m_list);
+    column->addWidget(m_footerLabel);
+    column->addStretch(1);
+    m_scroll->setWidget(body);
+    m_headerLabel->hide();
+    m_footerLabel->hide();
+    watch(m_scroll->viewport());
+    watch(body);
+
+    connect(m_state, &RefreshState::changed, this, &RefreshWidget::showState);
+    connect(context, &ModuleContext::localeChanged, this, &RefreshWidget::showState);
+    if (controller)
+        connect(controller, &BaseGetController::changed, this, &RefreshWidget::rebuild);
+    // Scrolling near the end of a list that fills the screen asks for the next page.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        if (bar->maximum() > 0 && bar->maximum() - value < loadAhead && canLoadMore())
+            pullUp();
+    });
+}
+
+void RefreshWidget::setRowBuilder(RowBuilder builder, int spacing, const QMargins &margins)
+{
+    m_builder = std::move(builder);
+    m_spacing = spacing;
+    m_margins = margins;
+    m_list->setSpacing(spacing);
+    m_list->setContentsMargins(margins);
+    rebuild();
+}
+
+void RefreshWidget::setHeader(QWidget *header)
+{
+    delete m_header;
+    m_header = header;
+    if (header) {
+        static_cast<QVBoxLayout *>(m_scroll->widget()->layout())->insertWidget(1, header);
+        watch(header);
+    }
+}
+
+bool RefreshWidget::showsNoData() const
+{
+    return m_noData && !m_noData->isHidden();
+}
+
+void RefreshWidget::pullDown()
+{
+    if (!m_controller || m_state->header() == RefreshState::Header::refreshing)
+        return;
+    m_state->setHeader(RefreshState::Header::refreshing);
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_controller->onLoadRefresh();
+}
+
+void RefreshWidget::pullUp()
+{
+    if (!m_controller || !canLoadMore())
+        return;
+    m_controller->onLoadMore();
+}
+
+bool RefreshWidget::canLoadMore() const
+{
+    return m_enablePullUp && m_started && m_state->footer() != RefreshState::Footer::loading &&
+           m_state->footer() != RefreshState::Footer::noMoreData &&
+           m_state->header() != RefreshState::Header::refreshing && !m_rows.isEmpty();
+}
+
+void RefreshWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_started || !m_controller)
+        return;
+    m_started = true;
+    m_controller->initPullLoading(m_state);
+    rebuild();
+}
+
+void RefreshWidget::rebuild()
+{
+    for (QWidget *row : std::as_const(m_rows))
+        row->deleteLater();
+    m_rows.clear();
+    const int state = m_controller ? m_controller->pageState() : BaseGetPageController::loading;
+    if (state == BaseGetPageController::content && m_builder) {
+        for (QWidget *row : m_builder()) {
+            m_list->addWidget(row);
+            row->show();
+            watch(row);
+            m_rows.append(row);
+        }
+    }
+    const bool noData = state == BaseGetPageController::empty || state == BaseGetPageController::error;
+    if (noData && !m_noData) {
+        m_noData = new NoDataView(m_context);
+        static_cast<QVBoxLayout *>(m_scroll->widget()->layout())->insertWidget(m_header ? 3 : 2, m_noData);
+        watch(m_noData);
+        m_noData->show();
+    }
+    if (m_noData)
+        m_noData->setVisible(noData);
+    showState();
+}
+
+void RefreshWidget::showState()
+{
+    using H = RefreshState::Header;
+    using F = RefreshState::Footer;
+    switch (m_state->header()) {
+    case H::refreshing:
+        m_headerLabel->setText(m_context->tr(QStringLiteral("Load_Refreshing")));
+        m_headerLabel->show();
+        break;
+    case H::completed:
+    case H::failed:
+        m_headerLabel->setText(m_context->tr(m_state->header() == H::failed ? QStringLiteral("Load_Failed")
+                                                                            : QStringLiteral("Load_Refreshing")));
+        // The finished state stays a moment, then the header folds away.
+        QTimer::singleShot(completedHoldMs, this, [this] {
+            if (m_state->header() == H::completed || m_state->header() == H::failed)
+                m_state->setHeader(H::idle);
+        });
+        break;
+    case H::idle:
+        if (!m_dragStart)
+            m_headerLabel->hide();
+        break;
+    }
+    // The footer shows only under rows that fill the screen, or once a page was asked for.
+    const bool fills = m_scroll->verticalScrollBar()->maximum() > 0;
+    QString footer;
+    switch (m_state->footer()) {
+    case F::idle:
+        footer = QStringLiteral("Load_More");
+        break;
+    case F::loading:
+        footer = QStringLiteral("Load_Refreshing");
+        break;
+    case F::failed:
+        footer = QStringLiteral("Load_Failed");
+        break;
+    case F::noMoreData:
+        footer = QStringLiteral("Load_No_More");
+        break;
+    }
+    m_footerLabel->setText(m_context->tr(footer));
+    m_footerLabel->setVisible(m_enablePullUp && !m_rows.isEmpty() && (fills || m_state->footer() != F::idle));
+}
+
+void RefreshWidget::watch(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool RefreshWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // Drags anywhere on the list, also over its rows; the events go on to the rows unchanged.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            m_dragStart = mouse->globalPosition().toPoint();
+            m_dragDistance = 0;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (!m_dragStart)
+            break;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        m_dragDistance = mouse->globalPosition().toPoint().y() - m_dragStart->y();
+        QScrollBar *bar = m_scroll->verticalScrollBar();
+        if (m_dragDistance > 0 && bar->value() == 0 && m_state->header() == RefreshState::Header::idle) {
+            m_headerLabel->setText(m_context->tr(m_dragDistance >= pullDistance ? QStringLiteral("Load_Release_Refresh")
+                                                                                : QStringLiteral("Load_Pull_Refresh")));
+            m_headerLabel->show();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!m_dragStart)
+            break;
+        const QScrollBar *bar = m_scroll->verticalScrollBar();
+        const int distance = m_dragDistance;
+        m_dragStart.reset();
+        m_dragDistance = 0;
+        if (distance >= pullDistance && bar->value() == 0)
+            QTimer::singleShot(0, this, &RefreshWidget::pullDown);
+        else if (distance <= -pullDistance && bar->value() == bar->maximum())
+            QTimer::singleShot(0, this, &RefreshWidget::pullUp);
+        else
+            showState();
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace lumen

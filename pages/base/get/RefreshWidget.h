@@ -1,0 +1,74 @@
+#pragma once
+
+#include "pages/base/get/BaseGetPageController.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace lumen {
+
+class ModuleContext;
+
+// The paged list of one controller: pull down to reload from page 1, pull up (or scroll near the end) for the next
+// page, and the page state deciding between nothing (loading), the rows and the no-data view. The first page loads
+// when the list is first shown; a list kept in a tab does not load again.
+class RefreshWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    using RowBuilder = std::function<QList<QWidget *>()>;
+
+    RefreshWidget(ModuleContext *context, BaseGetPageController *controller, bool enablePullUp,
+                  QWidget *parent = nullptr);
+
+    // The rows of the current state, made anew on every controller update; spacing between rows.
+    void setRowBuilder(RowBuilder builder, int spacing = 0, const QMargins &margins = {});
+    // A view above the rows, kept in every page state.
+    void setHeader(QWidget *header);
+
+    RefreshState *refreshState() const { return m_state; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    // The rows on show; empty while loading and when the no-data view shows.
+    QList<QWidget *> rows() const { return m_rows; }
+    bool showsNoData() const;
+    // Both gestures, as a drag of the list would end them.
+    void pullDown();
+    void pullUp();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rebuild();
+    void showState();
+    void watch(QWidget *widget);
+    bool canLoadMore() const;
+
+    ModuleContext *m_context;
+    QPointer<BaseGetPageController> m_controller;
+    bool m_enablePullUp;
+    bool m_started = false;
+    RefreshState *m_state;
+    QScrollArea *m_scroll;
+    QVBoxLayout *m_list;
+    QLabel *m_headerLabel;
+    QLabel *m_footerLabel;
+    QWidget *m_header = nullptr;
+    QWidget *m_noData = nullptr;
+    QList<QWidget *> m_rows;
+    RowBuilder m_builder;
+    int m_spacing = 0;
+    QMargins m_margins;
+    // The drag in progress: where it began and whether it started at the top or the end of the list.
+    std::optional<QPoint> m_dragStart;
+    int m_dragDistance = 0;
+};
+
+} // namespace lumen
