@@ -12,26 +12,9 @@ StompClient::StompClient(const QUrl &url, const QVariantMap &webSocketHeaders, O
     , m_options(options)
     , m_parser(options.maxFrameSize)
 {
-    QObject::connect(&m_socket, &QWebSocket::connected, this, &StompClient::onSocketConnected);
-    QObject::connect(&m_socket, &QWebSocket::disconnected, this, &StompClient::onSocketDisconnected);
-    QObject::connect(&m_socket, &QWebSocket::textMessageReceived, this,
-                     [this](const QString &text) { onBytes(text.toUtf8()); });
-    QObject::connect(&m_socket, &QWebSocket::binaryMessageReceived, this,
-                     [this](const QByteArray &bytes) { onBytes(bytes); });
-    QObject::connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-                     [this](QAbstractSocket::SocketError) {
-                         if (m_pendingError.isEmpty())
-                             m_pendingError = m_socket.errorString();
-                         // A refused or failed opening may end without a disconnected() signal; end the attempt here
-                         // then.
-                         QTimer::singleShot(0, this, [this] {
-                             if (m_attemptOpen && m_socket.state() == QAbstractSocket::UnconnectedState)
-                                 finishAttempt({}, m_pendingError);
-                         });
-                     });
     QObject::connect(&m_sendTimer, &QTimer::timeout, this, [this] {
         if (m_connected)
-            m_socket.sendTextMessage(QStringLiteral("\n"));
+            m_socket->sendText(QByteArrayLiteral("\n"));
     });
     QObject::connect(&m_checkTimer, &QTimer::timeout, this, [this] {
         if (m_connected && m_lastReceived.elapsed() > m_heartBeat.silenceLimitMs())
@@ -41,10 +24,12 @@ StompClient::StompClient(const QUrl &url, const QVariantMap &webSocketHeaders, O
 
 StompClient::~StompClient()
 {
-    m_socket.disconnect(this);
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
     if (m_connected)
-        m_socket.sendTextMessage(QString::fromUtf8(StompFrame{QStringLiteral("DISCONNECT"), {}, {}}.serialize()));
-    m_socket.abort();
+        m_socket->sendText(StompFrame{QStringLiteral("DISCONNECT"), {}, {}}.serialize());
+    m_socket->abort();
 }
 
 void StompClient::connectWithHeaders(const QVariantMap &headers)
@@ -59,7 +44,16 @@ void StompClient::connectWithHeaders(const QVariantMap &headers)
     QNetworkRequest request(m_url);
     for (auto it = m_webSocketHeaders.cbegin(); it != m_webSocketHeaders.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toString().toUtf8());
-    m_socket.open(request);
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket.release()->deleteLater(); // it may be inside one of its own signals
+    }
+    m_socket = WebSocketLink::make(m_url, m_options.maxFrameSize);
+    QObject::connect(m_socket.get(), &WebSocketLink::opened, this, &StompClient::onSocketConnected);
+    QObject::connect(m_socket.get(), &WebSocketLink::ended, this, &StompClient::onSocketDisconnected);
+    QObject::connect(m_socket.get(), &WebSocketLink::messageReceived, this,
+                     [this](const QByteArray &bytes) { onBytes(bytes); });
+    m_socket->open(request);
 }
 
 void StompClient::onSocketConnected()
@@ -77,15 +71,13 @@ void StompClient::onSocketConnected()
     sendFrame(connect);
 }
 
-void StompClient::onSocketDisconnected()
+void StompClient::onSocketDisconnected(const QString &socketError)
 {
     const bool wasConnected = m_connected;
     m_connected = false;
     m_subscriptions.clear();
     stopHeartBeats();
-    QString error = m_pendingError;
-    if (error.isEmpty() && m_socket.closeCode() != QWebSocketProtocol::CloseCodeNormal)
-        error = QStringLiteral("WebSocket closed (%1)").arg(int(m_socket.closeCode()));
+    const QString error = m_pendingError.isEmpty() ? socketError : m_pendingError;
     if (m_attemptOpen) {
         finishAttempt({}, error.isEmpty() ? QStringLiteral("WebSocket closed before CONNECTED") : error);
     } else if (wasConnected && !m_closing) {
@@ -136,7 +128,8 @@ void StompClient::handleFrame(const StompFrame &frame)
 
 void StompClient::sendFrame(const StompFrame &frame)
 {
-    m_socket.sendTextMessage(QString::fromUtf8(frame.serialize()));
+    if (m_socket)
+        m_socket->sendText(frame.serialize());
 }
 
 QString StompClient::subscribe(const QString &destination, MessageHandler handler, const QString &receipt)
@@ -174,7 +167,8 @@ void StompClient::disconnectFromServer()
     m_connected = false;
     m_subscriptions.clear();
     stopHeartBeats();
-    m_socket.close();
+    if (m_socket)
+        m_socket->close();
 }
 
 void StompClient::abort(const QString &error)
@@ -188,10 +182,11 @@ void StompClient::closeWithError(const QString &error)
         return;
     m_pendingError = error;
     QPointer<StompClient> self(this);
-    m_socket.abort();
-    // abort() may already have delivered disconnected(); make sure the attempt or the loss is reported once.
+    if (m_socket)
+        m_socket->abort();
+    // abort() may already have delivered the end; make sure the attempt or the loss is reported once.
     if (self && (m_attemptOpen || m_connected))
-        onSocketDisconnected();
+        onSocketDisconnected(error);
     if (self)
         m_closing = true;
 }

@@ -3,6 +3,7 @@
 #include "StompFrame.h"
 #include "StompFrameParser.h"
 #include "StompHeartBeat.h"
+#include "WebSocketLink.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -10,12 +11,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
-#include <QWebSocket>
 
 #include <functional>
 #include <memory>
 
-// STOMP 1.2 over one QWebSocket. One object serves one connection attempt and the connection it makes.
+// STOMP 1.2 over one WebSocket. One object serves one connection attempt and the connection it makes.
 class StompClient : public QObject
 {
     Q_OBJECT
@@ -57,7 +57,7 @@ Q_SIGNALS:
 
 private:
     void onSocketConnected();
-    void onSocketDisconnected();
+    void onSocketDisconnected(const QString &error);
     void onBytes(QByteArrayView bytes);
     void handleFrame(const StompFrame &frame);
     void sendFrame(const StompFrame &frame);
@@ -70,7 +70,7 @@ private:
     QVariantMap m_webSocketHeaders;
     QVariantMap m_connectHeaders;
     Options m_options;
-    QWebSocket m_socket;
+    std::unique_ptr<WebSocketLink> m_socket; // made when connecting
     StompFrameParser m_parser;
     StompHeartBeat m_heartBeat;
     QTimer m_sendTimer;
