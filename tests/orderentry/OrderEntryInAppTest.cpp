@@ -172,7 +172,10 @@ TEST_F(OrderEntryInAppTest, APendingOrderFromAWebPageGuardsItsOwnPrice)
 
 TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
 {
-    const int positions = manager().positionArray().size();
+    // What reached the broker, not the app's list: the launch's position load may still be arriving.
+    const TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
+    const int positions = book.positions.size();
+    sandbox->api.wire().clear();
     BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("GBPUSD"), QStringLiteral("sell"));
     QuickTranscationPopup *popup = loadedPopup();
     ASSERT_NE(popup, nullptr);
@@ -186,7 +189,8 @@ TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
     EXPECT_EQ(notice(popup), localized(QStringLiteral("Deal_StalePrice")));
     Screenshots::save(wiring->window(), QStringLiteral("order-popup-stale"));
     QTest::qWait(300);
-    EXPECT_EQ(manager().positionArray().size(), positions);
+    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/open")).has_value());
+    EXPECT_EQ(book.positions.size(), positions);
     EXPECT_EQ(shownPopup(), popup);
     popup->hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopup() == nullptr; }, 3000));
