@@ -47,7 +47,8 @@ protected:
         }
         return nullptr;
     }
-    // The popup once the symbol's terms have loaded (the submit button then carries a price).
+    // The popup once the symbol's price and terms have loaded (the submit button then carries a price, the margin is
+    // worked out; the two arrive apart).
     QuickTranscationPopup *loadedPopup() const
     {
         QuickTranscationPopup *popup = nullptr;
@@ -56,6 +57,7 @@ protected:
                 popup = shownPopup();
                 // Loaded, and slid fully in.
                 return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.') &&
+                       popup->margin() != QStringLiteral("0") &&
                        popup->geometry().bottom() + 1 == popup->parentWidget()->height();
             },
             5000);
@@ -245,9 +247,7 @@ TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
     EXPECT_NE(book.balance, balance) << "the closed positions' profit went into the balance";
 
     // The app sees the triggered order among its positions.
-    bool loaded = false;
-    manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    reloadPositions();
     EXPECT_EQ(manager().positionArray().size(), 2);
     book.positions.clear();
     book.pendings.clear();
