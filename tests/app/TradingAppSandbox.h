@@ -36,6 +36,19 @@ protected:
     virtual void prepareBroker() {}
 
     AccountManager &manager() const { return *AccountManager::shared(); }
+    // Loads the positions from the broker. A load still on its way (the launch's, or the one after an order) answers
+    // only its own caller: ask until ours goes out.
+    void reloadPositions()
+    {
+        bool loaded = false;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!loaded)
+                    manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
+                return loaded;
+            },
+            5000));
+    }
 
     static inline std::unique_ptr<TradingDesk> desk;
     static inline TradeOperations *trade = nullptr;

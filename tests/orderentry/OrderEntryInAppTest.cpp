@@ -47,7 +47,8 @@ protected:
         }
         return nullptr;
     }
-    // The popup once the symbol's terms have loaded (the submit button then carries a price).
+    // The popup once the symbol's price and terms have loaded (the submit button then carries a price, the margin is
+    // worked out; the two arrive apart).
     QuickTranscationPopup *loadedPopup() const
     {
         QuickTranscationPopup *popup = nullptr;
@@ -56,6 +57,7 @@ protected:
                 popup = shownPopup();
                 // Loaded, and slid fully in.
                 return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.') &&
+                       popup->margin() != QStringLiteral("0") &&
                        popup->geometry().bottom() + 1 == popup->parentWidget()->height();
             },
             5000);
@@ -172,7 +174,10 @@ TEST_F(OrderEntryInAppTest, APendingOrderFromAWebPageGuardsItsOwnPrice)
 
 TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
 {
-    const int positions = manager().positionArray().size();
+    // What reached the broker, not the app's list: the launch's position load may still be arriving.
+    const TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
+    const int positions = book.positions.size();
+    sandbox->api.wire().clear();
     BridgeServices::shared().showQuickTranscationPopup(QStringLiteral("GBPUSD"), QStringLiteral("sell"));
     QuickTranscationPopup *popup = loadedPopup();
     ASSERT_NE(popup, nullptr);
@@ -186,7 +191,8 @@ TEST_F(OrderEntryInAppTest, TheWebBridgeOpensThePopupWhichRefusesAStalePrice)
     EXPECT_EQ(notice(popup), localized(QStringLiteral("Deal_StalePrice")));
     Screenshots::save(wiring->window(), QStringLiteral("order-popup-stale"));
     QTest::qWait(300);
-    EXPECT_EQ(manager().positionArray().size(), positions);
+    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/open")).has_value());
+    EXPECT_EQ(book.positions.size(), positions);
     EXPECT_EQ(shownPopup(), popup);
     popup->hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopup() == nullptr; }, 3000));
@@ -241,9 +247,7 @@ TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
     EXPECT_NE(book.balance, balance) << "the closed positions' profit went into the balance";
 
     // The app sees the triggered order among its positions.
-    bool loaded = false;
-    manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
+    reloadPositions();
     EXPECT_EQ(manager().positionArray().size(), 2);
     book.positions.clear();
     book.pendings.clear();

@@ -118,14 +118,16 @@ protected:
         QTest::qWait(found && found->type != 1 ? 400 : 50);
         return ok ? found : nullptr;
     }
-    // The cash order sheet once the symbol's terms came in (its submit button shows a price), else nullptr.
+    // The cash order sheet once the symbol's price and terms came in (its submit button shows a price, the margin is
+    // worked out; the two arrive apart), else nullptr.
     QuickTranscationPopup *pricedOrderSheet() const
     {
         QuickTranscationPopup *popup = nullptr;
         const bool ok = QTest::qWaitFor(
             [&] {
                 popup = arrived<QuickTranscationPopup>(200);
-                return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.');
+                return popup && popup->findChild<KitButton *>(QStringLiteral("orderSubmit"))->title().contains(u'.') &&
+                       popup->margin() != QStringLiteral("0");
             },
             5000);
         return ok ? popup : nullptr;
@@ -179,17 +181,5 @@ protected:
     {
         QWidget *top = CommonClass::topViewController();
         return top && !top->testAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void reloadPositions()
-    {
-        bool loaded = false;
-        // A load still on its way (the one after an order) answers only its own caller: ask until ours goes out.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (!loaded)
-                    manager().loadPositions([&](const QList<PositionModel> &) { loaded = true; });
-                return loaded;
-            },
-            5000));
     }
 };
