@@ -8,7 +8,14 @@ namespace lumen::AppRoutes {
 const QStringList &routeNames()
 {
     // Each page's row joins the table with the page itself; until then its address opens the fallback page.
-    static const QStringList names{QStringLiteral("/"), QStringLiteral("/html")};
+    static const QStringList names{QStringLiteral("/"),
+                                   QStringLiteral("/html"),
+                                   QStringLiteral("/app/home/profit"),
+                                   QStringLiteral("/app/mine/statistics"),
+                                   QStringLiteral("/app/master/ranking"),
+                                   QStringLiteral("/app/home/mogul/trade/person"),
+                                   QStringLiteral("/app/home/mogul/order/follow"),
+                                   QStringLiteral("/app/home/mogul/order/person/history")};
     return names;
 }
 
