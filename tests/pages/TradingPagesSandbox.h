@@ -60,14 +60,25 @@ protected:
         settle();
         return root;
     }
-    // Waits until the broker has been quiet for a moment.
-    void settle(int quietMs = 150)
+    // Waits until the broker has been quiet for a moment (requests chain: a reply may start the next one).
+    void settle(int quietMs = 400)
     {
         qsizetype seen = -1;
-        for (int i = 0; i < 60 && seen != api->wire().received().size(); ++i) {
+        for (int i = 0; i < 40 && seen != api->wire().received().size(); ++i) {
             seen = api->wire().received().size();
             QTest::qWait(quietMs);
         }
+    }
+    // Waits until the broker has received count calls of the path.
+    bool waitForCalls(const QString &path, qsizetype count = 1)
+    {
+        return QTest::qWaitFor([&] { return calls(path).size() >= count; }, 10000);
+    }
+    // A parameter of the latest call of the path; empty when there was none.
+    QString lastParam(const QString &path, const QString &key) const
+    {
+        const QList<ReceivedCall> all = calls(path);
+        return all.isEmpty() ? QString() : all.last().params.value(key);
     }
     QList<ReceivedCall> calls(const QString &path) const
     {

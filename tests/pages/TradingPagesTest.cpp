@@ -1,6 +1,8 @@
 #include "TradingPagesSandbox.h"
 
 #include "pages/config/AppRoutes.h"
+#include "pages/global/ModuleContext.h"
+#include "pages/http/HttpUtil.h"
 #include "pages/ui/listing/PageToast.h"
 #include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/TapArea.h"
@@ -39,6 +41,14 @@ QStringList texts(const QWidget *root, const QString &name)
     for (const QLabel *l : root->findChildren<QLabel *>(name))
         out.append(l->text());
     return out;
+}
+
+void scrollToEnd(QScrollArea *list)
+{
+    // The rows just added lay out first, so the end is the new end; from the top, so the move is seen.
+    QTest::qWait(50);
+    list->verticalScrollBar()->setValue(0);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
 }
 
 void drag(QWidget *on, int dy)
@@ -83,7 +93,7 @@ TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
     ASSERT_TRUE(page);
     RefreshList *list = page->list();
     ASSERT_EQ(list->rowCount(), 20);
-    EXPECT_EQ(calls(QStringLiteral("/front/common/profitPost")).first().params.value(QStringLiteral("pageNo")), "1");
+    EXPECT_EQ(lastParam(QStringLiteral("/front/common/profitPost"), QStringLiteral("pageNo")), "1");
     auto *first = qobject_cast<ProfitItemWidget *>(list->row(0));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("profit"))->text(), QStringLiteral("+$686.00"));
@@ -91,9 +101,9 @@ TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
     EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("closeAge"))->text(), QStringLiteral("12 minutes ago"));
 
     // Scrolling to the end loads page 2 (the last 10 posts), then an empty page 3 ends the list.
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    scrollToEnd(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 30; }, 5000));
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    scrollToEnd(list);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->controller()->noMoreData(); }, 5000));
     EXPECT_EQ(list->rowCount(), 30) << "an empty page keeps the rows";
     EXPECT_EQ(list->footerText(), QStringLiteral("No more data"));
@@ -136,8 +146,7 @@ TEST_F(TradingPages, profitRankingDaysFillUpAndOwnEntry)
     const QString today = QDate::currentDate().toString(QStringLiteral("MM-dd"));
     EXPECT_TRUE(view->dateButton()->text().startsWith(today));
     EXPECT_EQ(view->list()->rowCount(), 25) << "today's whole ranking, unpaged";
-    EXPECT_EQ(calls(QStringLiteral("/follow/master/profitRankingList")).last().params.value(QStringLiteral("daysAgo")),
-              "0");
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")), "0");
     Screenshots::save(root.get(), QStringLiteral("pages-ranking-profit"));
 
     // The day with nobody ranked: three placeholders in the medal places.
@@ -147,8 +156,7 @@ TEST_F(TradingPages, profitRankingDaysFillUpAndOwnEntry)
     ASSERT_EQ(days.size(), 5);
     days.at(3)->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->rowCount() == 3; }, 5000));
-    EXPECT_EQ(calls(QStringLiteral("/follow/master/profitRankingList")).last().params.value(QStringLiteral("daysAgo")),
-              "3");
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")), "3");
     EXPECT_EQ(texts(view->list(), QStringLiteral("place")), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(texts(view->list(), QStringLiteral("nickname")), (QStringList{"--", "--", "--"}));
     EXPECT_EQ(texts(view->list(), QStringLiteral("profit")), (QStringList{"--", "--", "--"}));
@@ -199,10 +207,8 @@ TEST_F(TradingPages, masterRankingPodiumRowsAndLinks)
 
     // The week loads when first shown.
     QTest::mouseClick(masters->periodButton(0), Qt::LeftButton);
-    settle();
-    EXPECT_EQ(
-        calls(QStringLiteral("/follow/master/masterRankingList")).last().params.value(QStringLiteral("rankingRequest")),
-        "WEEK");
+    ASSERT_TRUE(waitForCalls(QStringLiteral("/follow/master/masterRankingList"), 2));
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/masterRankingList"), QStringLiteral("rankingRequest")), "WEEK");
 
     // "Check" opens the trade data page inside the module.
     QTest::mouseClick(masters->examineButton(), Qt::LeftButton);
@@ -233,8 +239,7 @@ TEST_F(TradingPages, tradeDataHeaderSummaryProgressAndShortcuts)
     auto *page = qobject_cast<TradeDataPage *>(root->topPage());
     ASSERT_TRUE(page);
     // The header comes from the user's own master record.
-    EXPECT_EQ(calls(QStringLiteral("/follow/master/masterInfo")).last().params.value(QStringLiteral("masterUserId")),
-              "77");
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/masterInfo"), QStringLiteral("masterUserId")), "77");
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("masterNickname"))->text(), QStringLiteral("Demo"));
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("masterDays"))->text(),
               QStringLiteral("Being a master for 9 days"));
@@ -329,17 +334,16 @@ TEST_F(TradingPages, recordTabsAskTheirPeriodAndShowDone)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->list(0)->rowCount(), 3);
     EXPECT_EQ(calls(QStringLiteral("/follow/master/beMasterHistory")).size(), 1) << "the month loads when shown";
-    EXPECT_EQ(calls(QStringLiteral("/follow/master/beMasterHistory")).last().params.value(QStringLiteral("masterType")),
-              "WEEK");
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "WEEK");
     EXPECT_EQ(texts(page->list(0)->row(0), QStringLiteral("finalRank")).first(), QStringLiteral("Final ranking No.3"));
     EXPECT_EQ(texts(page->list(0)->row(0), QStringLiteral("remaining")), (QStringList{"Done", "Done", "Done"}));
     EXPECT_EQ(page->controller(0)->indicator(), PagedListController::Indicator::noMoreData);
     Screenshots::save(root.get(), QStringLiteral("pages-records"));
 
     QTest::mouseClick(page->tabBar(), Qt::LeftButton, {}, page->tabBar()->tabRect(1).center());
+    ASSERT_TRUE(waitForCalls(QStringLiteral("/follow/master/beMasterHistory"), 2));
     settle();
-    EXPECT_EQ(calls(QStringLiteral("/follow/master/beMasterHistory")).last().params.value(QStringLiteral("masterType")),
-              "MONTH");
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "MONTH");
     EXPECT_EQ(page->list(1)->rowCount(), 3);
     EXPECT_TRUE(texts(page->list(1)->row(0), QStringLiteral("achieved")).last().startsWith(u"This month:"));
 }
@@ -350,6 +354,8 @@ TEST_F(TradingPages, statisticsOfTheTradingAccount)
     auto *page = qobject_cast<TradeStatisticPage *>(root->topPage());
     ASSERT_TRUE(page);
     // The trading account's id goes as "accountId", not the user's.
+    ASSERT_TRUE(waitForCalls(QStringLiteral("/trade/query/statistic")));
+    settle();
     const auto sent = calls(QStringLiteral("/trade/query/statistic"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().params.value(QStringLiteral("accountId")), trade->book(QStringLiteral("u1")).accountId);
@@ -379,6 +385,7 @@ TEST_F(TradingPages, failedStatisticsKeepTheEmptySummary)
     auto root = open(QStringLiteral("/app/mine/statistics"));
     auto *page = qobject_cast<TradeStatisticPage *>(root->topPage());
     ASSERT_TRUE(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PageToast::current(page).isEmpty(); }, 10000));
     EXPECT_EQ(PageToast::current(page), QStringLiteral("Busy"));
     struct Case
     {

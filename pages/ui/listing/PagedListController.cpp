@@ -1,5 +1,9 @@
 #include "PagedListController.h"
 
+#include "pages/http/HttpUtil.h"
+
+#include <QPointer>
+
 namespace lumen {
 
 void PagedListController::setIndicator(Indicator indicator)
@@ -39,6 +43,30 @@ void PagedListController::endError(Refresh refresh)
     if (refresh == Refresh::down)
         ++m_givenBack;
     setIndicator(Indicator::failed);
+}
+
+void PagedListController::requestPagedList(HttpUtil *http, const QString &path, QJsonObject params, Refresh refresh,
+                                           std::function<void(const QJsonArray &, bool)> take)
+{
+    params.insert(QStringLiteral("pageNum"), requestedPage());
+    params.insert(QStringLiteral("pageSize"), pageSize);
+    HttpUtil::Options options;
+    options.params = params;
+    options.isShowLoading = false;
+    QPointer<PagedListController> self(this);
+    http->request(path, QStringLiteral("get"), options, [self, refresh, take](const ResultData &result) {
+        if (!self)
+            return;
+        const auto page = pageOf(result);
+        if (!page) {
+            self->showError();
+            self->endError(refresh);
+        } else {
+            self->endSuccess(refresh, !page->haveNext);
+            take(page->list, refresh != Refresh::down);
+        }
+        self->update();
+    });
 }
 
 std::optional<ResultPageData> PagedListController::pageOf(const ResultData &result)

@@ -3,7 +3,13 @@
 #include "pages/base/get/BaseGetPageController.h"
 #include "pages/http/ResultData.h"
 
+#include <QJsonObject>
+
+#include <functional>
+
 namespace lumen {
+
+class HttpUtil;
 
 // A paged list as the trading pages load it. Beside the base's page number it keeps what the list's footer shows,
 // and mends two faults of the plain paging: a failed next page gives its number back (the next pull-up asks for
@@ -31,6 +37,13 @@ public:
 
     // The rows of a code-200 page, or nothing when the data is no page.
     static std::optional<ResultPageData> pageOf(const ResultData &result);
+
+protected:
+    // Asks for the page under "pageNum" with the page size and params. A page hands its items to take (replace
+    // unless loading more) and ends the load by its haveNext; anything else shows the error state. Each ends with
+    // update().
+    void requestPagedList(HttpUtil *http, const QString &path, QJsonObject params, Refresh refresh,
+                          std::function<void(const QJsonArray &items, bool replace)> take);
 
 Q_SIGNALS:
     void indicatorChanged();

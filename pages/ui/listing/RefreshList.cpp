@@ -32,7 +32,12 @@ RefreshList::RefreshList(ModuleContext *context, PagedListController *controller
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("refreshListBody"));
-    body->setAttribute(Qt::WA_TranslucentBackground);
+    body->setAutoFillBackground(true);
+    QPalette pal = body->palette();
+    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::background));
+    body->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setPalette(pal);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -106,8 +111,10 @@ void RefreshList::setRows(const QList<QWidget *> &rows)
         row->deleteLater();
     }
     m_rows = rows;
-    for (QWidget *row : rows)
+    for (QWidget *row : rows) {
         m_rowsLayout->addWidget(row);
+        row->show();
+    }
     sync();
 }
 

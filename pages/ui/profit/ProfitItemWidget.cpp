@@ -3,6 +3,7 @@
 #include "pages/global/ModuleContext.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/ui/listing/SocialStyle.h"
+#include "pages/ui/listing/SocialWidgets.h"
 #include "pages/widget/ImageWidget.h"
 
 #include <QHBoxLayout>
@@ -13,16 +14,7 @@
 
 namespace lumen {
 
-namespace {
-QLabel *label(const QString &text, QRgb color, int size, bool bold = false, const QString &name = {})
-{
-    auto *l = new QLabel(text);
-    l->setStyleSheet(SocialStyle::labelCss(color, size, bold));
-    if (!name.isEmpty())
-        l->setObjectName(name);
-    return l;
-}
-} // namespace
+using SocialWidgets::label;
 
 ProfitItemWidget::ProfitItemWidget(const ProfitModel &m, ModuleContext *context, QNetworkAccessManager *network,
                                    qint64 nowMs, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "pages/global/ModuleContext.h"
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/listing/SocialStyle.h"
+#include "pages/ui/listing/SocialWidgets.h"
 #include "pages/ui/listing/TapArea.h"
 #include "pages/widget/ImageWidget.h"
 
@@ -13,13 +14,7 @@
 namespace lumen::RankingRows {
 
 namespace {
-QLabel *label(const QString &text, QRgb color, int size, bool bold, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    l->setStyleSheet(SocialStyle::labelCss(color, size, bold));
-    return l;
-}
+using SocialWidgets::label;
 
 // An avatar inside a 2-pixel ring of the medal colour, or without a ring.
 QWidget *ringedAvatar(const std::optional<QString> &photo, int size, std::optional<QRgb> ring,

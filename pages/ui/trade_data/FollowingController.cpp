@@ -34,29 +34,14 @@ FollowingController::FollowingController(HttpUtil *http, QObject *parent)
 
 void FollowingController::requestData(Refresh refresh)
 {
-    HttpUtil::Options options;
-    options.params = QJsonObject{{QStringLiteral("pageNum"), requestedPage()}, {QStringLiteral("pageSize"), pageSize}};
-    options.isShowLoading = false;
-    QPointer<FollowingController> self(this);
-    m_http->request(QStringLiteral("/follow/likeMaster/followList"), QStringLiteral("get"), options,
-                    [self, refresh](const ResultData &result) {
-                        if (!self)
-                            return;
-                        const auto page = pageOf(result);
-                        if (!page) {
-                            self->showError();
-                            self->endError(refresh);
-                            self->update();
-                            return;
-                        }
-                        self->endSuccess(refresh, !page->haveNext);
-                        if (refresh != Refresh::down)
-                            self->m_followingList.clear();
-                        for (const QJsonValue &item : page->list)
-                            self->m_followingList.append(FollowingModel::fromJson(item.toObject()));
-                        self->showSuccess(self->m_followingList.size());
-                        self->update();
-                    });
+    requestPagedList(m_http, QStringLiteral("/follow/likeMaster/followList"), {}, refresh,
+                     [this](const QJsonArray &items, bool replace) {
+                         if (replace)
+                             m_followingList.clear();
+                         for (const QJsonValue &item : items)
+                             m_followingList.append(FollowingModel::fromJson(item.toObject()));
+                         showSuccess(m_followingList.size());
+                     });
 }
 
 void FollowingController::unFollow(const FollowingModel &model)

@@ -8,6 +8,7 @@
 #include "pages/ui/listing/PageLinks.h"
 #include "pages/ui/listing/PageToast.h"
 #include "pages/ui/listing/SocialStyle.h"
+#include "pages/ui/listing/SocialWidgets.h"
 #include "pages/ui/listing/TapArea.h"
 #include "pages/widget/ImageWidget.h"
 
@@ -21,21 +22,11 @@
 namespace lumen {
 
 namespace {
-QLabel *label(const QString &text, QRgb color, int size, bool bold = false)
-{
-    auto *l = new QLabel(text);
-    l->setStyleSheet(SocialStyle::labelCss(color, size, bold));
-    return l;
-}
+using SocialWidgets::label;
 
 QWidget *card(const QString &name)
 {
-    auto *w = new QWidget;
-    w->setObjectName(name);
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(
-        QStringLiteral("#%1 { background: %2; border-radius: 10px; }").arg(name, AppTheme::css(AppTheme::white)));
-    return w;
+    return SocialWidgets::card(name, AppTheme::white);
 }
 } // namespace
 

@@ -14,31 +14,15 @@ TradeDataRecordController::TradeDataRecordController(HttpUtil *http, const QStri
 
 void TradeDataRecordController::requestData(Refresh refresh)
 {
-    HttpUtil::Options options;
-    options.params = QJsonObject{{QStringLiteral("pageNum"), requestedPage()},
-                                 {QStringLiteral("pageSize"), pageSize},
-                                 {QStringLiteral("masterType"), m_masterType}};
-    options.isShowLoading = false;
-    QPointer<TradeDataRecordController> self(this);
-    m_http->request(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("get"), options,
-                    [self, refresh](const ResultData &result) {
-                        if (!self)
-                            return;
-                        const auto page = pageOf(result);
-                        if (!page) {
-                            self->showError();
-                            self->endError(refresh);
-                            self->update();
-                            return;
-                        }
-                        self->endSuccess(refresh, !page->haveNext);
-                        if (refresh != Refresh::down)
-                            self->m_recordList.clear();
-                        for (const QJsonValue &item : page->list)
-                            self->m_recordList.append(MasterTradeRecordModel::fromJson(item.toObject()));
-                        self->showSuccess(self->m_recordList.size());
-                        self->update();
-                    });
+    requestPagedList(m_http, QStringLiteral("/follow/master/beMasterHistory"),
+                     QJsonObject{{QStringLiteral("masterType"), m_masterType}}, refresh,
+                     [this](const QJsonArray &items, bool replace) {
+                         if (replace)
+                             m_recordList.clear();
+                         for (const QJsonValue &item : items)
+                             m_recordList.append(MasterTradeRecordModel::fromJson(item.toObject()));
+                         showSuccess(m_recordList.size());
+                     });
 }
 
 } // namespace lumen

@@ -7,6 +7,7 @@
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/listing/PageToast.h"
 #include "pages/ui/listing/SocialStyle.h"
+#include "pages/ui/listing/SocialWidgets.h"
 #include "pages/ui/trade_data/ProfitRankSummary.h"
 #include "pages/ui/trade_data/RankingMasterProgressWidget.h"
 
@@ -19,12 +20,7 @@
 namespace lumen {
 
 namespace {
-QLabel *label(const QString &text, QRgb color, int size, bool bold = false)
-{
-    auto *l = new QLabel(text);
-    l->setStyleSheet(SocialStyle::labelCss(color, size, bold));
-    return l;
-}
+using SocialWidgets::label;
 
 QString dateOrDashes(const std::optional<qint64> &ms)
 {
@@ -105,11 +101,7 @@ void TradeStatisticPage::redraw()
     headColumn->addLayout(dates);
     column->addWidget(heading);
 
-    auto *figures = new QWidget;
-    figures->setObjectName(QStringLiteral("statisticRows"));
-    figures->setAttribute(Qt::WA_StyledBackground);
-    figures->setStyleSheet(
-        QStringLiteral("#statisticRows { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::white)));
+    QWidget *figures = SocialWidgets::card(QStringLiteral("statisticRows"), AppTheme::white);
     auto *rows = new QVBoxLayout(figures);
     rows->setContentsMargins(16, 8, 16, 8);
     const QList<std::pair<QString, QString>> lines{
@@ -129,11 +121,7 @@ void TradeStatisticPage::redraw()
     }
     column->addWidget(figures);
 
-    auto *rank = new QWidget;
-    rank->setObjectName(QStringLiteral("statisticRank"));
-    rank->setAttribute(Qt::WA_StyledBackground);
-    rank->setStyleSheet(
-        QStringLiteral("#statisticRank { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::white)));
+    QWidget *rank = SocialWidgets::card(QStringLiteral("statisticRank"), AppTheme::white);
     auto *rankColumn = new QVBoxLayout(rank);
     rankColumn->setContentsMargins(0, 0, 0, 0);
     m_summary = new ProfitRankSummary(context(), m_controller->profitInfo().value_or(RankingProfitModel{}));
