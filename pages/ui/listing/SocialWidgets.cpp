@@ -3,6 +3,8 @@
 #include "SocialStyle.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace lumen::SocialWidgets {
 
@@ -23,6 +25,23 @@ QWidget *card(const QString &name, QRgb color, int radius)
     w->setStyleSheet(
         QStringLiteral("#%1 { background: %2; border-radius: %3px; }").arg(name, AppTheme::css(color)).arg(radius));
     return w;
+}
+
+QScrollArea *pageScroll()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
+
+void replaceBody(QScrollArea *scroll, QWidget *body)
+{
+    const int offset = scroll->verticalScrollBar()->value();
+    delete scroll->takeWidget();
+    scroll->setWidget(body);
+    scroll->verticalScrollBar()->setValue(offset);
 }
 
 } // namespace lumen::SocialWidgets

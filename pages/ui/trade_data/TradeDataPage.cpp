@@ -33,7 +33,7 @@ QWidget *card(const QString &name)
 TradeDataPage::TradeDataPage(ModuleContext *context, QWidget *parent)
     : ModulePage(context, QStringLiteral("Genius_TransCation_Data"), parent)
     , m_network(new QNetworkAccessManager(this))
-    , m_scroll(new QScrollArea)
+    , m_scroll(SocialWidgets::pageScroll())
 {
     setObjectName(QStringLiteral("lumenTradeDataPage"));
     HttpUtil *http = context->http();
@@ -44,9 +44,6 @@ TradeDataPage::TradeDataPage(ModuleContext *context, QWidget *parent)
     connect(m_controller, &ProgressController::toastRequested, this,
             [this](const QString &text) { PageToast::show(this, text); });
     connect(m_controller, &BaseGetController::changed, this, [this] { redraw(); });
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content()->addWidget(m_scroll);
     retranslate();
 }
@@ -155,10 +152,7 @@ void TradeDataPage::redraw()
     column->addWidget(progress);
     column->addStretch(1);
 
-    const int offset = m_scroll->verticalScrollBar() ? m_scroll->verticalScrollBar()->value() : 0;
-    delete m_scroll->takeWidget();
-    m_scroll->setWidget(body);
-    m_scroll->verticalScrollBar()->setValue(offset);
+    SocialWidgets::replaceBody(m_scroll, body);
 }
 
 } // namespace lumen

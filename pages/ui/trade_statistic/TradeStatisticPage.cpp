@@ -30,7 +30,7 @@ QString dateOrDashes(const std::optional<qint64> &ms)
 
 TradeStatisticPage::TradeStatisticPage(ModuleContext *context, QWidget *parent)
     : ModulePage(context, QStringLiteral("Transcation_Statistics"), parent)
-    , m_scroll(new QScrollArea)
+    , m_scroll(SocialWidgets::pageScroll())
 {
     setObjectName(QStringLiteral("lumenTradeStatisticPage"));
     HttpUtil *http = context->http();
@@ -41,9 +41,6 @@ TradeStatisticPage::TradeStatisticPage(ModuleContext *context, QWidget *parent)
     connect(m_controller, &ProgressController::toastRequested, this,
             [this](const QString &text) { PageToast::show(this, text); });
     connect(m_controller, &BaseGetController::changed, this, [this] { redraw(); });
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content()->addWidget(m_scroll);
     retranslate();
 }
@@ -139,10 +136,7 @@ void TradeStatisticPage::redraw()
     column->addWidget(rank);
     column->addStretch(1);
 
-    const int offset = m_scroll->verticalScrollBar()->value();
-    delete m_scroll->takeWidget();
-    m_scroll->setWidget(body);
-    m_scroll->verticalScrollBar()->setValue(offset);
+    SocialWidgets::replaceBody(m_scroll, body);
 }
 
 } // namespace lumen
