@@ -5,8 +5,8 @@
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
-#include "InviteOperations.h"
 #include "HomeOperations.h"
+#include "InviteOperations.h"
 #include "KycOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
@@ -18,6 +18,7 @@
 #include "ShellOperations.h"
 #include "StompBroker.h"
 #include "TaskOperations.h"
+#include "TradePagesOperations.h"
 #include "TradingDesk.h"
 #include "WithdrawOperations.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {
         return detail.isSymbolSwitchOn(symbolCode, QStringLiteral("NEWS_ANALYSIS"));
     });
+    TradePagesOperations tradePages(server, operations, community, desk.trade);
     quotes->start();
     QTextStream(stdout) << "orvantis-sandbox: listening on " << server.baseUrl() << Qt::endl;
     return QCoreApplication::exec();

@@ -8,8 +8,19 @@ namespace lumen::AppRoutes {
 const QStringList &routeNames()
 {
     // Each page's row joins the table with the page itself; until then its address opens the fallback page.
-    static const QStringList names{QStringLiteral("/"), QStringLiteral("/html"), QStringLiteral("/app/feedback"),
-                                   QStringLiteral("/message/center")};
+    static const QStringList names{
+        QStringLiteral("/"),
+        QStringLiteral("/html"),
+        QStringLiteral("/app/feedback"),
+        QStringLiteral("/message/center"),
+        // Profit posts, rankings and masters' trading.
+        QStringLiteral("/app/home/profit"),
+        QStringLiteral("/app/mine/statistics"),
+        QStringLiteral("/app/master/ranking"),
+        QStringLiteral("/app/home/mogul/trade/person"),
+        QStringLiteral("/app/home/mogul/order/follow"),
+        QStringLiteral("/app/home/mogul/order/person/history"),
+    };
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include "pages/config/AppTheme.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/http/HttpUtil.h"
+#include "pages/ui/listing/TradingPages.h"
 #include "pages/ui/page/DefaultPage.h"
 #include "pages/ui/page/HtmlPage.h"
 #include "pages/ui/page/NotFoundPage.h"
@@ -146,6 +147,8 @@ QWidget *ModuleRoot::makePage(const QString &routeName, const QString &address, 
         page = new FeedBackPage(m_context);
     else if (routeName == u"/message/center")
         page = new MsgPage(m_context);
+    else if (QWidget *trading = makeTradingPage(routeName, m_context, AppRoutes::pageParameters(address)))
+        page = trading;
 #ifdef LUMEN_DEVELOPER_MENU
     else if (routeName == u"/")
         page = new DefaultPage(m_context);

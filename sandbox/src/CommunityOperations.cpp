@@ -104,7 +104,8 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
                                     {QStringLiteral("profit"), QString::number(5000.0 / (place + day * 0.5), 'f', 2)},
                                     {QStringLiteral("ranking"), QString::number(place)},
                                     {QStringLiteral("userId"), QString::number(3000 + place)},
-                                    {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))}});
+                                    {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))},
+                                    {QStringLiteral("reward"), std::max(10, 500 - place * 20)}});
         }
         rankings.append(rows);
     }
@@ -153,7 +154,12 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
         QJsonArray list;
         for (const QJsonObject &p : pageOf(posts, r, "pageNo"))
             list.append(p);
-        return SandboxReply::envelope(list);
+        // A page object: the app reads its "list", the page module its "haveNext" too.
+        const int page = std::max(1, r.params.value(QStringLiteral("pageNo")).toInt());
+        const int size = std::clamp(r.params.value(QStringLiteral("pageSize")).toInt(), 1, 100);
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("haveNext"), qsizetype(page) * size < posts.size()},
+                                                  {QStringLiteral("totalRecords"), posts.size()},
+                                                  {QStringLiteral("list"), list}});
     });
     on("GET", "/follow/master/profitRankingList", [this](const SandboxRequest &r) { return ranking(r); });
     on("GET", "/follow/master/profitRankingPopup", [this](const SandboxRequest &r) {
@@ -236,7 +242,11 @@ SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const
     if (day < 0 || day >= rankings.size())
         return SandboxReply::error(400, QStringLiteral("daysAgo must be 0 to 4"));
     QJsonArray list;
-    for (const QJsonObject &row : pageOf(rankings.at(day), request, "pageNum"))
+    // The page module asks for the whole day at once, without paging.
+    const QList<QJsonObject> rows = request.params.contains(QStringLiteral("pageSize"))
+                                        ? pageOf(rankings.at(day), request, "pageNum")
+                                        : rankings.at(day);
+    for (const QJsonObject &row : rows)
         list.append(row);
     QJsonObject data{{QStringLiteral("profitRankingList"), list}};
     if (m_api.hasSession(request) && ownEntries.contains(day))

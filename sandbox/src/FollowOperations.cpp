@@ -165,7 +165,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
                                             {QStringLiteral("profilePhoto"), m.photo},
                                             {QStringLiteral("profitPercent"), QString::number(m.weekProfit)}});
             }
-            return page(r, list);
+            return pageObject(r, list);
         },
         true);
     on(
@@ -227,7 +227,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             QJsonArray list;
             for (int ago = 1; ago <= 3; ++ago)
                 list.append(record(month, ago));
-            return page(r, list);
+            return pageObject(r, list);
         },
         true);
     on(
@@ -427,7 +427,8 @@ QJsonArray FollowOperations::rankingList(bool month) const
     QJsonArray list;
     for (const Master &m : ranked)
         list.append(
-            QJsonObject{{QStringLiteral("profilePhoto"), m.photo},
+            QJsonObject{{QStringLiteral("ranking"), list.size() + 1},
+                        {QStringLiteral("profilePhoto"), m.photo},
                         {QStringLiteral("nickname"), m.nickname},
                         {QStringLiteral("profitPercent"), QString::number(month ? m.monthProfit : m.weekProfit)},
                         {QStringLiteral("masterDays"), QString::number(m.masterDays)},
@@ -477,4 +478,14 @@ SandboxReply FollowOperations::page(const SandboxRequest &r, const QJsonArray &a
     for (qsizetype i = qsizetype(number - 1) * size; i < all.size() && list.size() < size; ++i)
         list.append(all.at(i));
     return SandboxReply::envelope(list);
+}
+
+SandboxReply FollowOperations::pageObject(const SandboxRequest &r, const QJsonArray &all)
+{
+    const QJsonArray list = page(r, all).data.toArray();
+    const int size = std::min(intParam(r, "pageSize", 20), 100);
+    const int number = intParam(r, "pageNum", 1);
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("haveNext"), qsizetype(number) * size < all.size()},
+                                              {QStringLiteral("totalRecords"), all.size()},
+                                              {QStringLiteral("list"), list}});
 }

@@ -53,6 +53,8 @@ private:
     // Remembers the user's copied positions (kept after they close) and counts them as copiers.
     void noteCopies(const QString &user);
     static SandboxReply page(const SandboxRequest &request, const QJsonArray &all);
+    // The same page as an object with "haveNext", "totalRecords" and "list", for the page module's lists.
+    static SandboxReply pageObject(const SandboxRequest &request, const QJsonArray &all);
 
     SandboxServer &m_server;
     TradeOperations &m_trade;

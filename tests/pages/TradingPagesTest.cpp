@@ -1,0 +1,401 @@
+#include "TradingPagesSandbox.h"
+
+#include "pages/config/AppRoutes.h"
+#include "pages/global/ModuleContext.h"
+#include "pages/http/HttpUtil.h"
+#include "pages/ui/listing/PageToast.h"
+#include "pages/ui/listing/RefreshList.h"
+#include "pages/ui/listing/TapArea.h"
+#include "pages/ui/profit/ProfitController.h"
+#include "pages/ui/profit/ProfitItemWidget.h"
+#include "pages/ui/profit/ProfitPage.h"
+#include "pages/ui/ranking/RankingMasterPageView.h"
+#include "pages/ui/ranking/RankingPage.h"
+#include "pages/ui/ranking/RankingProfitController.h"
+#include "pages/ui/ranking/RankingProfitPageView.h"
+#include "pages/ui/trade_data/FollowingController.h"
+#include "pages/ui/trade_data/FollowingPage.h"
+#include "pages/ui/trade_data/ProfitRankSummary.h"
+#include "pages/ui/trade_data/RankingMasterProgressWidget.h"
+#include "pages/ui/trade_data/TradeDataPage.h"
+#include "pages/ui/trade_data/TradeDataRecordController.h"
+#include "pages/ui/trade_data/TradeDataRecordPage.h"
+#include "pages/ui/trade_statistic/TradeStatisticPage.h"
+#include "pages/widget/TabBarWidget.h"
+#include "pages/widget/TitleBar.h"
+
+#include "support/QStringPrinter.h"
+#include "support/Screenshots.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace lumen;
+
+namespace {
+QStringList texts(const QWidget *root, const QString &name)
+{
+    QStringList out;
+    for (const QLabel *l : root->findChildren<QLabel *>(name))
+        out.append(l->text());
+    return out;
+}
+
+void scrollToEnd(QScrollArea *list)
+{
+    // The rows just added lay out first, so the end is the new end; from the top, so the move is seen.
+    QTest::qWait(50);
+    list->verticalScrollBar()->setValue(0);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+}
+
+void drag(QWidget *on, int dy)
+{
+    const QPoint start(on->width() / 2, on->height() / 3);
+    QTest::mousePress(on, Qt::LeftButton, {}, start);
+    QTest::mouseRelease(on, Qt::LeftButton, {}, start + QPoint(0, dy));
+}
+} // namespace
+
+using TradingPages = TradingPagesSandbox;
+
+TEST_F(TradingPages, everyRouteOpensItsPage)
+{
+    struct Case
+    {
+        const char *route;
+        const char *page;
+    };
+    const Case cases[] = {
+        {"/app/home/profit", "lumenProfitPage"},
+        {"/app/mine/statistics", "lumenTradeStatisticPage"},
+        {"/app/master/ranking", "lumenRankingPage"},
+        {"tallyvane://qmz/app/master/ranking?type=master", "lumenRankingPage"},
+        {"/app/home/mogul/trade/person", "lumenTradeDataPage"},
+        {"/app/home/mogul/order/follow", "lumenFollowingPage"},
+        {"/app/home/mogul/order/person/history", "lumenTradeDataRecordPage"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.route);
+        auto root = open(QString::fromUtf8(c.route));
+        ASSERT_EQ(root->pageCount(), 1);
+        EXPECT_EQ(root->topPage()->objectName(), QString::fromUtf8(c.page));
+        Screenshots::save(root.get(), QStringLiteral("pages-") + root->topPage()->objectName());
+    }
+}
+
+TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
+{
+    auto root = open(QStringLiteral("/app/home/profit"));
+    auto *page = qobject_cast<ProfitPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    RefreshList *list = page->list();
+    ASSERT_EQ(list->rowCount(), 20);
+    EXPECT_EQ(lastParam(QStringLiteral("/front/common/profitPost"), QStringLiteral("pageNo")), "1");
+    auto *first = qobject_cast<ProfitItemWidget *>(list->row(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("profit"))->text(), QStringLiteral("+$686.00"));
+    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("trade"))->text(), QStringLiteral("Buy XAUUSD 0.5 lots"));
+    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("closeAge"))->text(), QStringLiteral("12 minutes ago"));
+
+    // Scrolling to the end loads page 2 (the last 10 posts), then an empty page 3 ends the list.
+    scrollToEnd(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 30; }, 5000));
+    scrollToEnd(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->controller()->noMoreData(); }, 5000));
+    EXPECT_EQ(list->rowCount(), 30) << "an empty page keeps the rows";
+    EXPECT_EQ(list->footerText(), QStringLiteral("No more data"));
+
+    // A pull at the top reloads page 1 and replaces the rows; the end of the list is lifted.
+    list->verticalScrollBar()->setValue(0);
+    drag(list->viewport(), 90);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 20; }, 5000));
+    EXPECT_FALSE(page->controller()->noMoreData());
+    Screenshots::save(root.get(), QStringLiteral("pages-profit"));
+
+    // "Copy" opens the symbol's screen in the app.
+    QTest::mouseClick(qobject_cast<ProfitItemWidget *>(list->row(0))->followButton(), Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(host.openedUrls().last(), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD"));
+
+    // The title turns dark once the white bar has faded in half way.
+    list->verticalScrollBar()->setValue(31);
+    EXPECT_EQ(page->visibleTitleBar()->title(), QStringLiteral("Trading posts"));
+    EXPECT_GT(page->barOpacity(), 0.5);
+}
+
+TEST_F(TradingPages, failedProfitPostsShowTheNoDataViewWithoutAToast)
+{
+    community->setFailing(QStringLiteral("posts"), true);
+    auto root = open(QStringLiteral("/app/home/profit"));
+    auto *page = qobject_cast<ProfitPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->list()->showsNoData());
+    EXPECT_TRUE(PageToast::current(page).isEmpty());
+}
+
+TEST_F(TradingPages, profitRankingDaysFillUpAndOwnEntry)
+{
+    auto root = open(QStringLiteral("/app/master/ranking"));
+    auto *page = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->currentTab(), 0);
+    RankingProfitPageView *view = page->profitView();
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM-dd"));
+    EXPECT_TRUE(view->dateButton()->text().startsWith(today));
+    EXPECT_EQ(view->list()->rowCount(), 25) << "today's whole ranking, unpaged";
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")), "0");
+    Screenshots::save(root.get(), QStringLiteral("pages-ranking-profit"));
+
+    // The day with nobody ranked: three placeholders in the medal places.
+    QTest::mouseClick(view->dateButton(), Qt::LeftButton);
+    ASSERT_TRUE(view->menu());
+    const QList<QAction *> days = view->menu()->actions();
+    ASSERT_EQ(days.size(), 5);
+    days.at(3)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->rowCount() == 3; }, 5000));
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")), "3");
+    EXPECT_EQ(texts(view->list(), QStringLiteral("place")), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(texts(view->list(), QStringLiteral("nickname")), (QStringList{"--", "--", "--"}));
+    EXPECT_EQ(texts(view->list(), QStringLiteral("profit")), (QStringList{"--", "--", "--"}));
+    const QString day3 = QDate::currentDate().addDays(-3).toString(QStringLiteral("MM-dd"));
+    EXPECT_TRUE(view->dateButton()->text().startsWith(day3));
+    EXPECT_EQ(view->ownEntryText(), day3 + QStringLiteral("Profit $0")) << "no own entry: $0";
+    Screenshots::save(root.get(), QStringLiteral("pages-ranking-filled"));
+}
+
+TEST_F(TradingPages, failedRankingDaysEndTheLoading)
+{
+    server.setHandler(
+        QStringLiteral("GET"), QStringLiteral("/follow/master/profitRankingDate"),
+        [](const SandboxRequest &) { return SandboxReply::error(500, QStringLiteral("Ranking resting")); });
+    auto root = open(QStringLiteral("/app/master/ranking"));
+    auto *page = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(PageToast::current(page), QStringLiteral("Ranking resting"));
+    EXPECT_TRUE(page->profitView()->list()->showsNoData()) << "no day: the no-data view, not an endless load";
+    EXPECT_TRUE(calls(QStringLiteral("/follow/master/profitRankingList")).isEmpty());
+}
+
+TEST_F(TradingPages, masterRankingPodiumRowsAndLinks)
+{
+    auto root = open(QStringLiteral("tallyvane://qmz/app/master/ranking?type=master&range=MONTH"));
+    auto *page = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->currentTab(), 1);
+    RankingMasterPageView *masters = page->masterView();
+    EXPECT_EQ(masters->period(), 1);
+    EXPECT_TRUE(masters->periodButton(1)->isChecked());
+    RankingMasterPageChildView *month = masters->child(1);
+    EXPECT_EQ(month->list()->rowCount(), 2) << "five masters: three on the podium, two below";
+    EXPECT_EQ(texts(month->list(), QStringLiteral("place")), (QStringList{"04", "05"}));
+    const auto asked = calls(QStringLiteral("/follow/master/masterRankingList"));
+    ASSERT_EQ(asked.size(), 1) << "only the shown period loads";
+    EXPECT_EQ(asked.first().params.value(QStringLiteral("rankingRequest")), "MONTH");
+    Screenshots::save(root.get(), QStringLiteral("pages-ranking-master"));
+
+    // The first place opens the master's page in the app for the month.
+    auto *first = month->podium()->findChild<TapArea *>(QStringLiteral("podiumPlace1"));
+    ASSERT_TRUE(first);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::qWait(0);
+    ASSERT_FALSE(host.openedUrls().isEmpty());
+    EXPECT_EQ(host.openedUrls().last(), QStringLiteral("tallyvane://qmz/app/home/mogul/trade/info?geniusId=2001&"
+                                                       "masterType=MONTH"));
+
+    // The week loads when first shown.
+    QTest::mouseClick(masters->periodButton(0), Qt::LeftButton);
+    ASSERT_TRUE(waitForCalls(QStringLiteral("/follow/master/masterRankingList"), 2));
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/masterRankingList"), QStringLiteral("rankingRequest")), "WEEK");
+
+    // "Check" opens the trade data page inside the module.
+    QTest::mouseClick(masters->examineButton(), Qt::LeftButton);
+    ASSERT_EQ(root->pageCount(), 2);
+    EXPECT_EQ(root->topPage()->objectName(), QStringLiteral("lumenTradeDataPage"));
+}
+
+TEST_F(TradingPages, emptyMasterRankingShowsPlaceholdersThatDoNotOpen)
+{
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/follow/master/masterRankingList"),
+                      [](const SandboxRequest &) { return SandboxReply::envelope(QJsonObject{}); });
+    auto root = open(QStringLiteral("/app/master/ranking?type=master"));
+    auto *page = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    RankingMasterPageChildView *week = page->masterView()->child(0);
+    EXPECT_EQ(week->list()->rowCount(), 0);
+    EXPECT_EQ(texts(week->podium(), QStringLiteral("nickname")),
+              (QStringList{"-- --", QStringLiteral("\u265B -- --"), "-- --"}));
+    const qsizetype opened = host.openedUrls().size();
+    QTest::mouseClick(week->podium()->findChild<TapArea *>(QStringLiteral("podiumPlace1")), Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(host.openedUrls().size(), opened);
+}
+
+TEST_F(TradingPages, tradeDataHeaderSummaryProgressAndShortcuts)
+{
+    auto root = open(QStringLiteral("/app/home/mogul/trade/person"));
+    auto *page = qobject_cast<TradeDataPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    // The header comes from the user's own master record.
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/masterInfo"), QStringLiteral("masterUserId")), "77");
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("masterNickname"))->text(), QStringLiteral("Demo"));
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("masterDays"))->text(),
+              QStringLiteral("Being a master for 9 days"));
+    EXPECT_EQ(texts(page, QStringLiteral("count")), (QStringList{"14", "6", "0"}));
+    EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$312.4"}));
+    const auto week = page->progress(false)->shownRows();
+    ASSERT_EQ(week.size(), 4);
+    EXPECT_EQ(week.at(0).remaining, QStringLiteral("6 times left"));
+    EXPECT_EQ(week.at(1).achieved, QStringLiteral("1.2 lots completed"));
+    Screenshots::save(root.get(), QStringLiteral("pages-trade-data"));
+
+    // The month's "Check" opens the master ranking on its month.
+    QTest::mouseClick(page->progress(true)->examineButton(), Qt::LeftButton);
+    ASSERT_EQ(root->pageCount(), 2);
+    auto *ranking = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->currentTab(), 1);
+    EXPECT_EQ(ranking->masterView()->period(), 1);
+    root->back();
+
+    struct Case
+    {
+        const char *shortcut;
+        const char *opens; // a module page, or the app address
+    };
+    for (const Case &c :
+         {Case{"shortcutFollowing", "lumenFollowingPage"}, Case{"shortcutRecords", "lumenTradeDataRecordPage"},
+          Case{"shortcutOrders", "tallyvane://qmz/app/home/mogul/order/person"}}) {
+        SCOPED_TRACE(c.shortcut);
+        QTest::mouseClick(page->findChild<TapArea *>(QString::fromUtf8(c.shortcut)), Qt::LeftButton);
+        QTest::qWait(0);
+        if (QString::fromUtf8(c.opens).startsWith(u"tallyvane")) {
+            EXPECT_EQ(root->pageCount(), 1);
+            EXPECT_EQ(host.openedUrls().last(), QString::fromUtf8(c.opens));
+        } else {
+            ASSERT_EQ(root->pageCount(), 2);
+            EXPECT_EQ(root->topPage()->objectName(), QString::fromUtf8(c.opens));
+            root->back();
+        }
+    }
+}
+
+TEST_F(TradingPages, followingRowsUnfollowAndOpen)
+{
+    // Follow two masters as the app would, then pull the list.
+    auto root = open(QStringLiteral("/app/home/mogul/order/follow"));
+    HttpUtil *http = root->context()->http();
+    for (const char *id : {"2001", "2003"}) {
+        bool done = false;
+        HttpUtil::Options options;
+        options.params = QJsonObject{{QStringLiteral("followFlag"), true}, {QStringLiteral("masterUserId"), id}};
+        http->request(QStringLiteral("/follow/likeMaster/follow"), QStringLiteral("get"), options,
+                      [&](const ResultData &) { done = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+    }
+    auto *page = qobject_cast<FollowingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    drag(page->list()->viewport(), 90);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->list()->findChildren<TapArea *>(QStringLiteral("followingRow")).size() == 2; }, 5000));
+    EXPECT_EQ(page->controller()->indicator(), PagedListController::Indicator::noMoreData)
+        << "one page without more: the end shows at once";
+    EXPECT_EQ(texts(page->list(), QStringLiteral("recentProfit")).first(), QStringLiteral("Recent ROI: 18.4%"));
+    Screenshots::save(root.get(), QStringLiteral("pages-following"));
+
+    // A row opens the trader's page for the week.
+    QTest::mouseClick(page->list()->findChildren<TapArea *>(QStringLiteral("followingRow")).first(), Qt::LeftButton, {},
+                      QPoint(60, 20));
+    QTest::qWait(0);
+    EXPECT_EQ(host.openedUrls().last(),
+              QStringLiteral("tallyvane://qmz/app/home/mogul/trade/info?geniusId=2001&masterType=WEEK"));
+
+    // Stopping to follow both: the first leaves one row, the last reloads an empty list.
+    for (int left : {1, 0}) {
+        auto buttons = page->list()->findChildren<QPushButton *>(QStringLiteral("unfollowButton"));
+        ASSERT_FALSE(buttons.isEmpty());
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return page->controller()->followingList().size() == left &&
+                       !follow->isFollowing("u1", left ? "2001" : "2003");
+            },
+            5000));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->list()->showsNoData(); }, 5000));
+}
+
+TEST_F(TradingPages, recordTabsAskTheirPeriodAndShowDone)
+{
+    auto root = open(QStringLiteral("/app/home/mogul/order/person/history"));
+    auto *page = qobject_cast<TradeDataRecordPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->list(0)->rowCount(), 3);
+    EXPECT_EQ(calls(QStringLiteral("/follow/master/beMasterHistory")).size(), 1) << "the month loads when shown";
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "WEEK");
+    EXPECT_EQ(texts(page->list(0)->row(0), QStringLiteral("finalRank")).first(), QStringLiteral("Final ranking No.3"));
+    EXPECT_EQ(texts(page->list(0)->row(0), QStringLiteral("remaining")), (QStringList{"Done", "Done", "Done"}));
+    EXPECT_EQ(page->controller(0)->indicator(), PagedListController::Indicator::noMoreData);
+    Screenshots::save(root.get(), QStringLiteral("pages-records"));
+
+    QTest::mouseClick(page->tabBar(), Qt::LeftButton, {}, page->tabBar()->tabRect(1).center());
+    ASSERT_TRUE(waitForCalls(QStringLiteral("/follow/master/beMasterHistory"), 2));
+    settle();
+    EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "MONTH");
+    EXPECT_EQ(page->list(1)->rowCount(), 3);
+    EXPECT_TRUE(texts(page->list(1)->row(0), QStringLiteral("achieved")).last().startsWith(u"This month:"));
+}
+
+TEST_F(TradingPages, statisticsOfTheTradingAccount)
+{
+    auto root = open(QStringLiteral("/app/mine/statistics"));
+    auto *page = qobject_cast<TradeStatisticPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    // The trading account's id goes as "accountId", not the user's.
+    ASSERT_TRUE(waitForCalls(QStringLiteral("/trade/query/statistic")));
+    settle();
+    const auto sent = calls(QStringLiteral("/trade/query/statistic"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().params.value(QStringLiteral("accountId")), trade->book(QStringLiteral("u1")).accountId);
+    EXPECT_NE(sent.first().params.value(QStringLiteral("accountId")), QStringLiteral("77"));
+    struct Case
+    {
+        const char *key;
+        const char *value;
+    };
+    for (const Case &c :
+         {Case{"heading", "Arrived at Veltra Trading"}, Case{"days", "128"},
+          Case{"Statistics_Closed_Profit", "$1523.6"}, Case{"Statistics_Profit_Transcations", "37 trades"},
+          Case{"Statistics_Current_Leverage", "1:100"}, Case{"Bonus_Transcations_In_Month", "12"},
+          Case{"Statistics_Transcation_Cycles", "1Hours30Minutes"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(page->valueOf(QString::fromUtf8(c.key)), QString::fromUtf8(c.value));
+    }
+    EXPECT_EQ(page->valueOf(QStringLiteral("registerTime")).size(), 11);
+    EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$312.4"}));
+    Screenshots::save(root.get(), QStringLiteral("pages-statistics"));
+}
+
+TEST_F(TradingPages, failedStatisticsKeepTheEmptySummary)
+{
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/trade/query/statistic"),
+                      [](const SandboxRequest &) { return SandboxReply::error(500, QStringLiteral("Busy")); });
+    auto root = open(QStringLiteral("/app/mine/statistics"));
+    auto *page = qobject_cast<TradeStatisticPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PageToast::current(page).isEmpty(); }, 10000));
+    EXPECT_EQ(PageToast::current(page), QStringLiteral("Busy"));
+    struct Case
+    {
+        const char *key;
+        const char *value;
+    };
+    for (const Case &c : {Case{"days", ""}, Case{"registerTime", "--"}, Case{"firstProfit", "--"},
+                          Case{"Statistics_Closed_Profit", "$0"}, Case{"Statistics_Current_Leverage", "1:0"},
+                          Case{"Statistics_Transcation_Cycles", "--"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(page->valueOf(QString::fromUtf8(c.key)), QString::fromUtf8(c.value));
+    }
+}
