@@ -12,16 +12,27 @@
 // not texts, placeholders that differ, texts left empty or left in English. Each fault is one line naming the key.
 namespace TextTableCheck {
 
-// Terms every language keeps as they are: the broker's products and brands, the names of outside services and the
-// order and price terms traders use untranslated.
+// Terms every language may keep as they are: the broker's products, brands and its copy-trading feature, the names of
+// outside services and the order and price terms traders use untranslated.
 inline const QStringList &keptTerms()
 {
     static const QStringList terms{
-        QStringLiteral("Meta Trader"), QStringLiteral("MetaTrader"),  QStringLiteral("Veltra"),
-        QStringLiteral("TxID"),        QStringLiteral("WhatsApp"),    QStringLiteral("Facebook Messenger"),
-        QStringLiteral("Facebook"),    QStringLiteral("Skype"),       QStringLiteral("Zalo"),
-        QStringLiteral("Telegram"),    QStringLiteral("Google"),      QStringLiteral("Apple"),
-        QStringLiteral("Stop Loss"),   QStringLiteral("Take Profit"), QStringLiteral("Bid"),
+        QStringLiteral("Meta Trader"),
+        QStringLiteral("MetaTrader"),
+        QStringLiteral("Veltra"),
+        QStringLiteral("Copy Master"),
+        QStringLiteral("TxID"),
+        QStringLiteral("WhatsApp"),
+        QStringLiteral("Facebook Messenger"),
+        QStringLiteral("Facebook"),
+        QStringLiteral("Skype"),
+        QStringLiteral("Zalo"),
+        QStringLiteral("Telegram"),
+        QStringLiteral("Google"),
+        QStringLiteral("Apple"),
+        QStringLiteral("Stop Loss"),
+        QStringLiteral("Take Profit"),
+        QStringLiteral("Bid"),
         QStringLiteral("Ask"),
     };
     return terms;
