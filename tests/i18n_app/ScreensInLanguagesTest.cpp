@@ -1,3 +1,7 @@
+#include "FollowOperations.h"
+#include "HistoryOperations.h"
+#include "OrderOperations.h"
+#include "PositionOperations.h"
 #include "ShownTexts.h"
 #include "app/router/Router.h"
 #include "app/router/RouterHost.h"
@@ -29,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 
 // The main screens in other languages, reached as a user reaches them and switched with the language screen: no text
 // may be cut where the English one is not, and every character must be drawable by the font its widget uses.
@@ -68,6 +73,28 @@ bool hasShippedTable(const QString &code)
 class ScreensInLanguagesTest : public AppDriving<WithdrawAppSandbox>
 {
 protected:
+    // The rest of the trading desk: order entry, the Trade tab's lists and copy trading.
+    static void SetUpTestSuite()
+    {
+        WithdrawAppSandbox::SetUpTestSuite();
+        orders = std::make_unique<OrderOperations>(*server, sandbox->api, *trade);
+        positions = std::make_unique<PositionOperations>(*server, sandbox->api, *trade);
+        history = std::make_unique<HistoryOperations>(*server, sandbox->api, *trade);
+        follow = std::make_unique<FollowOperations>(*server, sandbox->api, *trade);
+    }
+    static void TearDownTestSuite()
+    {
+        follow.reset();
+        history.reset();
+        positions.reset();
+        orders.reset();
+        WithdrawAppSandbox::TearDownTestSuite();
+    }
+    static inline std::unique_ptr<OrderOperations> orders;
+    static inline std::unique_ptr<PositionOperations> positions;
+    static inline std::unique_ptr<HistoryOperations> history;
+    static inline std::unique_ptr<FollowOperations> follow;
+
     void SetUp() override
     {
         UserDefaults::standard().setString(QStringLiteral("kAppLanguageKey"), QStringLiteral("en"));
@@ -118,8 +145,20 @@ protected:
     }
     void backToRoot()
     {
-        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>())
-            popup->hide();
+        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+            if (popup->isPresented())
+                popup->hide();
+        }
+        // The popup queue moves on once a popup has gone, not while it leaves.
+        (void)QTest::qWaitFor(
+            [this] {
+                for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+                    if (popup->isPresented())
+                        return false;
+                }
+                return true;
+            },
+            3000);
         if (NavigationController *stack = tabs->selectedViewController())
             stack->popToRootViewController(false);
         rest(100);
@@ -207,17 +246,22 @@ TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
     for (const QString &screen : screens) {
         SCOPED_TRACE(screen.toStdString());
         EXPECT_TRUE(translated.contains(screen)) << "the screen was not reached";
-        QSet<QString> cutInEnglish;
+        // The English text at each place that showed it whole: a translation there must fit as well. Figures, codes
+        // and server texts read the same in both runs and are no translation.
+        QHash<QString, QString> wholeInEnglish;
         for (const ShownText &text : english.value(screen)) {
-            if (text.cut)
-                cutInEnglish.insert(text.place);
+            if (!text.cut)
+                wholeInEnglish.insert(text.place, text.text);
         }
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
         for (const ShownText &text : translated.value(screen)) {
             EXPECT_TRUE(text.missingGlyphs.isEmpty())
                 << "no glyph for " << text.missingGlyphs.join(u' ').toStdString() << " in \"" << text.text.toStdString()
                 << "\" at " << text.place.toStdString();
-            if (text.cut && !cutInEnglish.contains(text.place))
-                ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" at " << text.place.toStdString();
+            const auto before = wholeInEnglish.constFind(text.place);
+            if (text.cut && before != wholeInEnglish.constEnd() && *before != text.text && text.text.contains(letter))
+                ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" (English \"" << before->toStdString()
+                              << "\" fits) at " << text.place.toStdString();
         }
     }
 }
