@@ -45,16 +45,17 @@ inline QStringList missingGlyphs(const QFont &font, const QString &text)
     return missing;
 }
 
-// A label's text is cut when the label is smaller than the text needs: narrower than one line (or, wrapping,
-// shorter than its lines), or cut short with an ellipsis by the label itself.
+// A label's text is cut when the label is smaller than the text needs: narrower than its line (or, wrapping, lower
+// than its lines), or cut short with an ellipsis by the label itself.
 inline bool labelCut(const QLabel *label)
 {
     if (const auto *one = qobject_cast<const OneLineLabel *>(label))
         return one->text() != one->fullText();
     if (label->wordWrap())
         return label->heightForWidth(label->width()) > label->height() + 1;
-    const QSize needed = label->sizeHint();
-    return needed.width() > label->width() + 1 || needed.height() > label->height() + 1;
+    // One line is judged by its width: scripts with taller line boxes (CJK, Thai) still draw inside a label sized
+    // for Latin text, so a height check there reports cuts nobody sees.
+    return label->sizeHint().width() > label->width() + 1;
 }
 
 inline bool kitButtonCut(const KitButton *button)
