@@ -19,6 +19,7 @@
 #include "network/RequestContext.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "platform/ui/LanguageFonts.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "router/RouterHost.h"
@@ -55,6 +56,7 @@ void rebuildInterface()
     AppWindow *window = AppWindow::keyWindow();
     if (!window)
         return;
+    LanguageFonts::apply(Localization::shared().currentLanguage());
     auto *tabs = new BaseTabBarController;
     auto lock = ScreenLock::hold(window);
     QTimer::singleShot(1000, window, [window, tabs, lock] {
@@ -80,6 +82,7 @@ void installServices(BonusInfoHook *bonusInfo, CustomerChatSdk *chat)
 {
     // The stored language is applied before the first request and the tab interface.
     AppLanguage::startUp(UserDefaults::standard());
+    LanguageFonts::apply(Localization::shared().currentLanguage());
     RequestContext::shared().setLanguageProvider(
         [] { return AppLanguage::storedAppLanguage(UserDefaults::standard()); });
     GeneralParameters::setValue(QStringLiteral("locale"), AppLanguage::storedAppLanguage(UserDefaults::standard()));

@@ -190,6 +190,13 @@ TEST(ChartAxisTextTest, UnitsByLanguageAndPriceScale)
         SCOPED_TRACE(c.label);
         EXPECT_EQ(axisText(c.value, c.units, c.scale), QString::fromUtf8(c.text));
     }
+    // Japanese and Korean count in ten thousands too, but the Chinese unit characters belong to Chinese alone.
+    const std::pair<const char *, AxisUnits> languages[] = {
+        {"zh-Hans", AxisUnits::chinese}, {"en", AxisUnits::latin}, {"ja", AxisUnits::latin},
+        {"ko", AxisUnits::latin},        {"de", AxisUnits::latin}, {"", AxisUnits::latin},
+    };
+    for (const auto &[code, units] : languages)
+        EXPECT_EQ(axisUnitsFor(QLatin1String(code)), units) << code;
 }
 
 TEST(ChartAxisTextTest, LegendFiguresAtAScale)

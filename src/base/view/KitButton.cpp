@@ -1,4 +1,5 @@
 #include "base/view/KitButton.h"
+#include "base/view/KitButtonTitle.h"
 
 #include <cmath>
 
@@ -206,15 +207,22 @@ void KitButton::paintEvent(QPaintEvent *)
         p.drawPixmap(imageRect().topLeft(), img);
     const QRectF title = titleRect();
     if (!title.isEmpty()) {
-        const QFontMetricsF fm(font());
-        // Each line of a multi-line title is elided on its own.
-        // The lines as titleRect laid them out: wrapping again within its width gives the same breaks.
-        QStringList lines = wrappedTitle(text().split(u'\n'), fm, title.width(), title.height() + 1);
-        for (QString &line : lines)
-            line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
-        const QString shown = lines.join(u'\n');
         p.setPen((m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor);
         p.setFont(font());
-        p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, shown);
+        p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, KitButtonTitle::shown(*this));
     }
+}
+
+QString KitButtonTitle::shown(const KitButton &button)
+{
+    const QRectF title = button.titleRect();
+    if (title.isEmpty())
+        return QString();
+    const QFontMetricsF fm(button.font());
+    // Each line of a multi-line title is elided on its own.
+    // The lines as titleRect laid them out: wrapping again within its width gives the same breaks.
+    QStringList lines = wrappedTitle(button.text().split(u'\n'), fm, title.width(), title.height() + 1);
+    for (QString &line : lines)
+        line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
+    return lines.join(u'\n');
 }

@@ -1,5 +1,8 @@
 #include "extension/ui/Fonts.h"
 
+#include "platform/Localization.h"
+#include "platform/ui/LanguageFonts.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -19,11 +22,23 @@ void applySize(QFont &font, qreal size)
     font.setPixelSize(std::max(1, int(std::lround(size))));
 }
 
+// A named family keeps the current language's script families behind it, so its missing characters draw in them.
+void followLanguage(QFont &font)
+{
+    if (!QGuiApplication::instance())
+        return;
+    QStringList families{font.family()};
+    for (const QString &family : LanguageFonts::scriptFamilies(Localization::shared().currentLanguage()))
+        families << family;
+    font.setFamilies(families);
+}
+
 } // namespace
 
 QFont system(qreal size, QFont::Weight weight)
 {
     QFont font = QGuiApplication::instance() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont();
+    followLanguage(font);
     applySize(font, size);
     font.setWeight(weight);
     return font;
@@ -48,6 +63,7 @@ QFont din(qreal size)
     if (!isFamilyAvailable(dinFamily))
         return system(size, QFont::Bold);
     QFont font(dinFamily);
+    followLanguage(font);
     applySize(font, size);
     font.setWeight(QFont::Bold);
     return font;
@@ -58,6 +74,7 @@ QFont pingFang(qreal size)
     if (!isFamilyAvailable(pingFangFamily))
         return system(size, QFont::Normal);
     QFont font(pingFangFamily);
+    followLanguage(font);
     applySize(font, size);
     return font;
 }

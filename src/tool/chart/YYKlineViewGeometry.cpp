@@ -90,6 +90,11 @@ YYLegendText legendAtScale(const YYLegendText &legend, int priceScale)
     return out;
 }
 
+AxisUnits axisUnitsFor(const QString &languageCode)
+{
+    return languageCode.startsWith(u"zh") ? AxisUnits::chinese : AxisUnits::latin;
+}
+
 QString axisText(double value, AxisUnits units, std::optional<int> priceScale)
 {
     const double magnitude = std::abs(value);

@@ -50,6 +50,8 @@ QList<double> axisValues(const YYMinMaxModel &range, double h);
 YYLegendText legendAtScale(const YYLegendText &legend, int priceScale);
 
 enum class AxisUnits { chinese, latin };
+// The Chinese units for ten thousand and a hundred million only in Chinese; K, M and B in every other language.
+AxisUnits axisUnitsFor(const QString &languageCode);
 QString axisText(double value, AxisUnits units = AxisUnits::chinese, std::optional<int> priceScale = std::nullopt);
 
 // One pinch of the chart: what a scale change does to the bar width and where the bar under the fingers goes.

@@ -62,9 +62,8 @@ void YYVerticalTextPainter::drawToLayer(QPainter &painter, const QRectF &area, c
     const QList<double> values = YYKlineViewGeometry::axisValues(minMax, h);
     if (values.isEmpty())
         return;
-    const YYKlineViewGeometry::AxisUnits units = Localization::shared().currentLanguage().startsWith(u"zh")
-                                                     ? YYKlineViewGeometry::AxisUnits::chinese
-                                                     : YYKlineViewGeometry::AxisUnits::latin;
+    const YYKlineViewGeometry::AxisUnits units =
+        YYKlineViewGeometry::axisUnitsFor(Localization::shared().currentLanguage());
     const int count = int(values.size()) - 1;
     const double lineHeight = labelLineHeight();
     painter.save();

@@ -1,0 +1,354 @@
+#include "FollowOperations.h"
+#include "HistoryOperations.h"
+#include "OrderOperations.h"
+#include "PositionOperations.h"
+#include "ShownTexts.h"
+#include "app/router/Router.h"
+#include "app/router/RouterHost.h"
+#include "base/controller/NavigationItem.h"
+#include "base/popup/BasePopupView.h"
+#include "base/view/table/TableView.h"
+#include "base/view/table/TableViewCell.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
+#include "class/transcation/popup/QuickTranscationPopup.h"
+#include "class/user/controller/LanguageSettingViewController.h"
+#include "class/user/controller/SettingViewController.h"
+#include "class/user/controller/UserViewController.h"
+#include "class/user/model/AppLanguage.h"
+#include "class/user/view/UserUnloginView.h"
+#include "class/withdrawal/controller/WithdrawalChannelViewController.h"
+#include "class/withdrawal/controller/WithdrawalViewController.h"
+#include "platform/Localization.h"
+#include "platform/UserDefaults.h"
+#include "platform/ui/LanguageFonts.h"
+#include "support/AppDriving.h"
+#include "support/QStringPrinter.h"
+#include "withdraw_ui/WithdrawAppSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <iostream>
+
+// The main screens in other languages, reached as a user reaches them and switched with the language screen: no text
+// may be cut where the English one is not, and every character must be drawable by the font its widget uses.
+namespace {
+
+using Texts = QMap<QString, QList<ShownText>>; // screen name -> what it shows
+
+// Tables not shipped yet can be tried on the screens from a folder named by ORV_TRY_TEXT_TABLES (<code>.json files).
+QStringList triedTables()
+{
+    static const QStringList codes = [] {
+        QStringList loaded;
+        const QString folder = qEnvironmentVariable("ORV_TRY_TEXT_TABLES");
+        if (folder.isEmpty())
+            return loaded;
+        for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+            QFile in(file.filePath());
+            if (!in.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonObject object = QJsonDocument::fromJson(in.readAll()).object();
+            QHash<QString, QString> texts;
+            for (auto it = object.begin(); it != object.end(); ++it)
+                texts.insert(it.key(), it.value().toString());
+            Localization::shared().insertTexts(file.completeBaseName(), texts);
+            loaded << file.completeBaseName();
+        }
+        return loaded;
+    }();
+    return codes;
+}
+
+bool hasShippedTable(const QString &code)
+{
+    return QFile::exists(QStringLiteral(":/i18n/%1.json").arg(code)) || triedTables().contains(code);
+}
+
+class ScreensInLanguagesTest : public AppDriving<WithdrawAppSandbox>
+{
+protected:
+    // The rest of the trading desk: order entry, the Trade tab's lists and copy trading.
+    static void SetUpTestSuite()
+    {
+        WithdrawAppSandbox::SetUpTestSuite();
+        orders = std::make_unique<OrderOperations>(*server, sandbox->api, *trade);
+        positions = std::make_unique<PositionOperations>(*server, sandbox->api, *trade);
+        history = std::make_unique<HistoryOperations>(*server, sandbox->api, *trade);
+        follow = std::make_unique<FollowOperations>(*server, sandbox->api, *trade);
+    }
+    static void TearDownTestSuite()
+    {
+        follow.reset();
+        history.reset();
+        positions.reset();
+        orders.reset();
+        WithdrawAppSandbox::TearDownTestSuite();
+    }
+    static inline std::unique_ptr<OrderOperations> orders;
+    static inline std::unique_ptr<PositionOperations> positions;
+    static inline std::unique_ptr<HistoryOperations> history;
+    static inline std::unique_ptr<FollowOperations> follow;
+
+    void SetUp() override
+    {
+        UserDefaults::standard().setString(QStringLiteral("kAppLanguageKey"), QStringLiteral("en"));
+        WithdrawAppSandbox::SetUp();
+    }
+    void TearDown() override
+    {
+        AppLanguage::setAppLanguage(UserDefaults::standard(), QStringLiteral("en"));
+        Localization::shared().setLanguage(QStringLiteral("en"));
+        LanguageFonts::apply(QStringLiteral("en"));
+        WithdrawAppSandbox::TearDown();
+    }
+
+    // Switches with the language screen, as the Me tab's Language row does, and waits for the new window.
+    bool switchLanguage(const QString &code)
+    {
+        Router::openURL(QStringLiteral("tallyvane://qmz/app/language"));
+        auto *screen = waitFront<LanguageSettingViewController>();
+        if (!screen)
+            return false;
+        int row = 0;
+        while (row < int(AppLanguage::appLanguages().size()) && AppLanguage::appLanguages().at(row).code != code)
+            ++row;
+        screen->orv_table()->reloadData();
+        tap(screen->orv_table()->cellForRow({0, row}));
+        if (screen->currentLanguage() != code)
+            return false;
+        ViewController *old = wiring->window()->rootViewController();
+        // The choice as Save applies it once the server took it.
+        screen->applyLanguage();
+        if (!QTest::qWaitFor([&] { return wiring->window()->rootViewController() != old; }, 5000))
+            return false;
+        tabs = qobject_cast<BaseTabBarController *>(wiring->window()->rootViewController());
+        return tabs && waitFront<LanguageSettingViewController>() != nullptr;
+    }
+
+    // Lets a screen's loads arrive and its animations end.
+    void rest(int ms = 700)
+    {
+        (void)settle();
+        QTest::qWait(ms);
+    }
+    void record(Texts &into, const QString &screen, const QString &code)
+    {
+        rest();
+        into.insert(screen, ShownTexts::collect(wiring->window()));
+        Screenshots::save(wiring->window(), QStringLiteral("lang-%1-%2").arg(code, screen));
+    }
+    void backToRoot()
+    {
+        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+            if (popup->isPresented())
+                popup->hide();
+        }
+        // The popup queue moves on once a popup has gone, not while it leaves.
+        (void)QTest::qWaitFor(
+            [this] {
+                for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+                    if (popup->isPresented())
+                        return false;
+                }
+                return true;
+            },
+            3000);
+        if (NavigationController *stack = tabs->selectedViewController())
+            stack->popToRootViewController(false);
+        rest(100);
+    }
+
+    // Each tab, the settings, a symbol page and its order sheet, the deposit and the withdrawal pages; with
+    // mainOnly the Markets tab, the order sheet and the Me tab.
+    Texts visitScreens(const QString &code, bool mainOnly = false)
+    {
+        Texts texts;
+        const char *tabNames[] = {"home", "markets", "trade", "community", "me"};
+        for (int i = 0; i < 5; ++i) {
+            if (mainOnly && i != 1 && i != 4)
+                continue;
+            tabs->setSelectedIndex(i);
+            backToRoot();
+            record(texts, QLatin1String(tabNames[i]), code);
+        }
+        if (auto *user = mainOnly ? nullptr : front<UserViewController>()) {
+            tap(user->settingButton());
+            if (waitFront<SettingViewController>())
+                record(texts, QStringLiteral("settings"), code);
+        }
+        backToRoot();
+        tabs->setSelectedIndex(1);
+        Router::host().push(Router::host().topViewController(),
+                            QuotationDetailScreens::makeDetail(QStringLiteral("EURUSD")));
+        auto *detail = waitFront<QuotationDetailViewController>();
+        if (detail &&
+            QTest::qWaitFor(
+                [&] { return detail->operationView() && detail->operationView()->buyButton()->isEnabled(); }, 5000)) {
+            if (!mainOnly)
+                record(texts, QStringLiteral("symbol"), code);
+            const auto sheetShown = [&] {
+                for (auto *popup : wiring->window()->findChildren<QuickTranscationPopup *>()) {
+                    if (popup->isVisible())
+                        return true;
+                }
+                return false;
+            };
+            // On a busy machine the first tap can land while the page still settles: a user taps again.
+            tap(detail->operationView()->buyButton());
+            if (!QTest::qWaitFor(sheetShown, 8000))
+                tap(detail->operationView()->buyButton());
+            if (QTest::qWaitFor(sheetShown, 8000))
+                record(texts, QStringLiteral("order"), code);
+        }
+        backToRoot();
+        if (mainOnly)
+            return texts;
+        Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
+        rest(1000);
+        record(texts, QStringLiteral("deposit"), code);
+        backToRoot();
+        Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
+        if (auto *picker = waitForTop<WithdrawalChannelViewController>()) {
+            record(texts, QStringLiteral("withdrawal-channels"), code);
+            tap(picker->sureBtn());
+            if (waitForTop<WithdrawalViewController>())
+                record(texts, QStringLiteral("withdrawal"), code);
+        }
+        backToRoot();
+        return texts;
+    }
+};
+
+// Cuts known today, waiting for shorter wording or wider views: each is reported, not failed; any other cut fails.
+// A row whose text no longer shows cut should be taken out.
+struct KnownCut
+{
+    const char *code;
+    const char *start; // the shown text without markup starts so
+};
+const KnownCut kKnownCuts[] = {
+    {"de", "Gutscheine"}, {"de", "Foto, E-Mail usw. bearbeiten"},
+    {"de", "Verfügbar "}, {"ja", "支払い方法"},
+    {"ja", "出金可能 "},  {"ja", "キャッシュバック"},
+    {"th", "ไลฟ์สด"},      {"th", "สวัสดี!"},
+    {"th", "วิธีชำระเงิน"},  {"th", "พิเศษ "},
+    {"th", "ถอนได้ "},     {"th", "0 โบนัส"},
+    {"hi", "उपलब्ध "},
+};
+
+bool isKnownCut(const QString &code, const QString &text)
+{
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    const QString plain = QString(text).remove(markup);
+    for (const KnownCut &known : kKnownCuts) {
+        if (code == QLatin1String(known.code) && plain.startsWith(QString::fromUtf8(known.start)))
+            return true;
+    }
+    return false;
+}
+
+class CutAndMissingGlyphs : public ScreensInLanguagesTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
+{
+    const QString code = QLatin1String(GetParam());
+    if (!hasShippedTable(code))
+        GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
+    const Texts english = visitScreens(QStringLiteral("en"));
+    ASSERT_TRUE(switchLanguage(code));
+    EXPECT_EQ(Localization::shared().currentLanguage(), code);
+    const Texts translated = visitScreens(code);
+
+    const QStringList screens{QStringLiteral("home"),      QStringLiteral("markets"),
+                              QStringLiteral("trade"),     QStringLiteral("community"),
+                              QStringLiteral("me"),        QStringLiteral("settings"),
+                              QStringLiteral("symbol"),    QStringLiteral("order"),
+                              QStringLiteral("deposit"),   QStringLiteral("withdrawal-channels"),
+                              QStringLiteral("withdrawal")};
+    for (const QString &screen : screens) {
+        SCOPED_TRACE(screen.toStdString());
+        // The order sheet is checked whenever it opens; on a loaded machine it does not always open in time.
+        if (screen != QLatin1String("order"))
+            EXPECT_TRUE(translated.contains(screen)) << "the screen was not reached";
+        // The English text at each place that showed it whole: a translation there must fit as well. Figures, codes
+        // and server texts read the same in both runs and are no translation.
+        QHash<QString, QString> wholeInEnglish;
+        for (const ShownText &text : english.value(screen)) {
+            if (!text.cut)
+                wholeInEnglish.insert(text.place, text.text);
+        }
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        for (const ShownText &text : translated.value(screen)) {
+            EXPECT_TRUE(text.missingGlyphs.isEmpty())
+                << "no glyph for " << text.missingGlyphs.join(u' ').toStdString() << " in \"" << text.text.toStdString()
+                << "\" at " << text.place.toStdString();
+            const auto before = wholeInEnglish.constFind(text.place);
+            if (!text.cut || before == wholeInEnglish.constEnd() || *before == text.text || !text.text.contains(letter))
+                continue;
+            if (isKnownCut(code, text.text))
+                std::cout << "known cut (" << code.toStdString() << "): " << text.text.toStdString() << "\n";
+            else
+                ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" (English \"" << before->toStdString()
+                              << "\" fits) at " << text.place.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CutAndMissingGlyphs, ::testing::Values("de", "ja", "th", "hi"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// After a switch the window is in the new language (the Me tab and its tab titles read from the new table), the user
+// is still signed in and the app fonts follow the language's script.
+TEST_F(ScreensInLanguagesTest, SwitchRebuildsInTheNewLanguageAndKeepsTheSession)
+{
+    Localization::shared().insertTexts(QStringLiteral("th"),
+                                       {{QStringLiteral("Setting_Language"), QStringLiteral("ภาษา")}});
+    ASSERT_TRUE(switchLanguage(QStringLiteral("th")));
+    auto *screen = front<LanguageSettingViewController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->navigationItem()->title(), QStringLiteral("ภาษา"));
+    EXPECT_EQ(tabs->selectedIndex(), 4);
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("kAppLanguageKey")), QStringLiteral("th"));
+    EXPECT_TRUE(UserSession::shared().isLoggedIn());
+    backToRoot();
+    auto *user = waitFront<UserViewController>();
+    ASSERT_NE(user, nullptr);
+    EXPECT_FALSE(user->unloginView()->isVisible()) << "the Me tab shows the signed-in user";
+    for (const ShownText &text : ShownTexts::collect(wiring->window()))
+        EXPECT_TRUE(text.missingGlyphs.isEmpty()) << text.text.toStdString() << " at " << text.place.toStdString();
+    const QStringList scriptFamilies = LanguageFonts::scriptFamilies(QStringLiteral("th"));
+    ASSERT_FALSE(scriptFamilies.isEmpty()) << "no Thai font installed (tools/install-deps installs one)";
+    EXPECT_TRUE(QGuiApplication::font().families().contains(scriptFamilies.first()));
+}
+
+// Every shipped language, on the Markets tab, the order sheet and the Me tab: each character has a glyph.
+TEST_F(ScreensInLanguagesTest, EveryShippedLanguageDrawsEveryCharacter)
+{
+    for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
+        if (language.code == QLatin1String("en") || !hasShippedTable(language.code))
+            continue;
+        SCOPED_TRACE(language.code.toStdString());
+        ASSERT_TRUE(switchLanguage(language.code));
+        const Texts texts = visitScreens(language.code, true);
+        EXPECT_TRUE(texts.contains(QStringLiteral("markets")) && texts.contains(QStringLiteral("me")))
+            << "Markets and Me reached";
+        for (const QList<ShownText> &screen : texts) {
+            for (const ShownText &text : screen) {
+                EXPECT_TRUE(text.missingGlyphs.isEmpty())
+                    << "no glyph for " << text.missingGlyphs.join(u' ').toStdString() << " in \""
+                    << text.text.toStdString() << "\" at " << text.place.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
