@@ -2,11 +2,12 @@
 #include "ApiOperations.h"
 #include "BeneficiaryOperations.h"
 #include "BridgeDemoPage.h"
+#include "CashbackOperations.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
-#include "InviteOperations.h"
 #include "HomeOperations.h"
+#include "InviteOperations.h"
 #include "KycOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     RewardOperations rewards(server, operations);
     TaskOperations tasks(server, operations, rewards);
     InviteOperations invitations(server, operations, rewards);
+    CashbackOperations cashback(server, operations, rewards);
     MeOperations me(server, operations);
     HomeOperations home(server);
     CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {

@@ -8,7 +8,21 @@ namespace lumen::AppRoutes {
 const QStringList &routeNames()
 {
     // Each page's row joins the table with the page itself; until then its address opens the fallback page.
-    static const QStringList names{QStringLiteral("/"), QStringLiteral("/html")};
+    static const QStringList names{
+        QStringLiteral("/"),
+        QStringLiteral("/html"),
+        // Coupons, cashback and invitations.
+        QStringLiteral("/account/redpackage"),
+        QStringLiteral("/app/invite/home"),
+        QStringLiteral("/invite/friends/cash"),
+        QStringLiteral("/app/invite/history"),
+        QStringLiteral("/app/invite/progress"),
+        QStringLiteral("/app/invite/inviter/bind"),
+        QStringLiteral("/app/message/bonus"),
+        QStringLiteral("/app/person/bonus/info"),
+        QStringLiteral("/app/person/bonus/history"),
+        QStringLiteral("/app/person/bonus/rule"),
+    };
     return names;
 }
 

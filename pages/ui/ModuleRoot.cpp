@@ -4,6 +4,7 @@
 #include "pages/config/AppTheme.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/http/HttpUtil.h"
+#include "pages/ui/RewardPages.h"
 #include "pages/ui/page/DefaultPage.h"
 #include "pages/ui/page/HtmlPage.h"
 #include "pages/ui/page/NotFoundPage.h"
@@ -106,6 +107,8 @@ QWidget *ModuleRoot::makePage(const QString &routeName, const QString &address, 
     QWidget *page = nullptr;
     if (routeName == u"/html")
         page = new HtmlPage(m_context, arguments);
+    else if (QWidget *reward = RewardPages::make(routeName, m_context))
+        page = reward;
 #ifdef LUMEN_DEVELOPER_MENU
     else if (routeName == u"/")
         page = new DefaultPage(m_context);
