@@ -11,13 +11,6 @@ namespace lumen {
 
 using namespace JsonFields;
 
-namespace {
-QJsonValue idOrNull(const QJsonValue &id)
-{
-    return id.isUndefined() ? QJsonValue() : id;
-}
-} // namespace
-
 BonusCashbackRecordModel BonusCashbackRecordModel::fromJson(const QJsonObject &o)
 {
     return {integer(o, QStringLiteral("createTime")), integer(o, QStringLiteral("expireTime")),
@@ -30,7 +23,7 @@ QJsonObject BonusCashbackRecordModel::toJson() const
 {
     return {{QStringLiteral("createTime"), put(createTime)},
             {QStringLiteral("expireTime"), put(expireTime)},
-            {QStringLiteral("id"), idOrNull(id)},
+            {QStringLiteral("id"), putId(id)},
             {QStringLiteral("money"), put(money)},
             {QStringLiteral("source"), put(source)},
             {QStringLiteral("status"), put(status)},
@@ -47,7 +40,7 @@ BonusExchangeModel BonusExchangeModel::fromJson(const QJsonObject &o)
 QJsonObject BonusExchangeModel::toJson() const
 {
     return {{QStringLiteral("createTime"), put(createTime)},
-            {QStringLiteral("id"), idOrNull(id)},
+            {QStringLiteral("id"), putId(id)},
             {QStringLiteral("money"), put(money)},
             {QStringLiteral("status"), put(status)}};
 }

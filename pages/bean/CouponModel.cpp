@@ -95,7 +95,7 @@ QJsonObject CouponModel::toJson() const
         {QStringLiteral("conditionDescribe"), put(conditionDescribe)},
         {QStringLiteral("expireDesc"), put(expireDesc)},
         {QStringLiteral("expireTime"), put(expireTime)},
-        {QStringLiteral("id"), id.isUndefined() ? QJsonValue() : id},
+        {QStringLiteral("id"), JsonFields::putId(id)},
         {QStringLiteral("name"), put(name)},
         {QStringLiteral("receiveType"), receiveType ? QJsonValue(CashBonusTypeName::name(*receiveType)) : QJsonValue()},
         {QStringLiteral("redPackageType"), put(redPackageType)},

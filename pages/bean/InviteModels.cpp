@@ -11,13 +11,6 @@ namespace lumen {
 
 using namespace JsonFields;
 
-namespace {
-QJsonValue idOrNull(const QJsonValue &id)
-{
-    return id.isUndefined() ? QJsonValue() : id;
-}
-} // namespace
-
 InviterModel InviterModel::fromJson(const QJsonObject &o)
 {
     InviterModel m;
@@ -269,7 +262,7 @@ QJsonObject InviteInviteesModel::toJson() const
 {
     return {{QStringLiteral("firstDeposit"), put(firstDeposit)},
             {QStringLiteral("firstDepositRemindStatus"), put(firstDepositRemindStatus)},
-            {QStringLiteral("inviteesId"), idOrNull(inviteesId)},
+            {QStringLiteral("inviteesId"), putId(inviteesId)},
             {QStringLiteral("inviterGetCashBonus"), put(inviterGetCashBonus)},
             {QStringLiteral("kycRedPackageStatus"),
              kycRedPackageStatus ? QJsonValue(RedPackageStatusName::name(*kycRedPackageStatus)) : QJsonValue()},
@@ -277,7 +270,7 @@ QJsonObject InviteInviteesModel::toJson() const
             {QStringLiteral("name"), put(name)},
             {QStringLiteral("nickname"), put(nickname)},
             {QStringLiteral("profilePhoto"), put(profilePhoto)},
-            {QStringLiteral("redPackageUserId"), idOrNull(redPackageUserId)}};
+            {QStringLiteral("redPackageUserId"), putId(redPackageUserId)}};
 }
 
 QString InviteInviteesModel::getKycText() const

@@ -75,4 +75,9 @@ QJsonValue put(const std::optional<bool> &value)
     return value ? QJsonValue(*value) : QJsonValue();
 }
 
+QJsonValue putId(const QJsonValue &id)
+{
+    return id.isUndefined() ? QJsonValue() : id;
+}
+
 } // namespace lumen::JsonFields

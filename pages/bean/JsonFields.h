@@ -20,5 +20,7 @@ QJsonValue identifier(const QJsonObject &object, const QString &key);
 QJsonValue put(const std::optional<QString> &value);
 QJsonValue put(const std::optional<qint64> &value);
 QJsonValue put(const std::optional<bool> &value);
+// An identifier as it came; null when missing.
+QJsonValue putId(const QJsonValue &id);
 
 } // namespace lumen::JsonFields

@@ -36,17 +36,6 @@ QWidget *card(const QString &name, QLabel *title, QVBoxLayout **body)
     return box;
 }
 
-QString spanHtml(const QString &text)
-{
-    QString html;
-    for (const StringUtils::TextRun &run : StringUtils::resStringSpan(text)) {
-        html += run.highlighted ? QStringLiteral("<span style=\"color:%1; font-size:15px; font-weight:700\">%2</span>")
-                                      .arg(AppTheme::css(RewardStyle::orangeRed), run.text.toHtmlEscaped())
-                                : QStringLiteral("<span style=\"color:%1\">%2</span>")
-                                      .arg(AppTheme::css(RewardStyle::grey), run.text.toHtmlEscaped());
-    }
-    return html;
-}
 } // namespace
 
 CashbackDetailPage::CashbackDetailPage(ModuleContext *context, QWidget *parent)
@@ -188,10 +177,10 @@ void CashbackDetailPage::render()
     m_redeemTitle->setText(text(QStringLiteral("Bonus_Current_Redeemed")));
     m_convertible->setText(QStringLiteral("$") +
                            StringUtils::decimalHandle(field(&CashbackStatModel::convertibleBonus)));
-    m_hint->setText(
-        spanHtml(text(QStringLiteral("Bonus_Redeemed_Times"),
-                      {QStringLiteral("{{") + StringUtils::decimalHandle(field(&CashbackStatModel::stageMoney)) +
-                       QStringLiteral("}}")})));
+    const QString stage = StringUtils::decimalHandle(field(&CashbackStatModel::stageMoney));
+    m_hint->setText(RewardStyle::spanHtml(
+        text(QStringLiteral("Bonus_Redeemed_Times"), {QStringLiteral("{{") + stage + QStringLiteral("}}")}),
+        RewardStyle::grey, RewardStyle::orangeRed, true));
     const bool active = canExchange(field(&CashbackStatModel::convertibleBonus));
     m_exchange->setText(text(QStringLiteral("Bonus_Exchange")));
     m_exchange->setEnabled(active);
@@ -257,10 +246,7 @@ void CashbackDetailPage::showTradeSheet(const QString &title, const QString &not
     heading->setText(title);
     heading->setWordWrap(true);
     column->addWidget(heading);
-    auto *line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::divider)));
-    column->addWidget(line);
+    column->addWidget(RewardStyle::divider());
     const auto row = [&](const QString &name, const QString &html) {
         auto *l = new QLabel(html);
         l->setObjectName(name);

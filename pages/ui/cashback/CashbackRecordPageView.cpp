@@ -15,15 +15,7 @@
 
 namespace lumen {
 
-namespace {
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::divider)));
-    return line;
-}
-} // namespace
+namespace {} // namespace
 
 CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailRecordController *records,
                                                CashbackWithdrawRecordController *exchanges, QWidget *parent)
@@ -60,7 +52,7 @@ CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailR
             money->setText(StringUtils::amountHandle(r.money, true));
             line->addWidget(money);
             rows->addWidget(row);
-            rows->addWidget(divider());
+            rows->addWidget(RewardStyle::divider());
         }
     };
     auto *recordList = new PagedListView(page->moduleContext(), records, [this, fillRecords](QVBoxLayout *rows) {
@@ -101,7 +93,7 @@ CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailR
                 line->addWidget(cell, 1);
             }
             rows->addWidget(row);
-            rows->addWidget(divider());
+            rows->addWidget(RewardStyle::divider());
         }
     };
     m_pages->addWidget(new PagedListView(page->moduleContext(), exchanges, fillExchanges, header));

@@ -15,14 +15,6 @@
 namespace lumen {
 
 namespace {
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::divider)));
-    return line;
-}
-
 QHBoxLayout *threeColumns(const QStringList &texts, QRgb colour, int size)
 {
     auto *line = new QHBoxLayout;
@@ -105,13 +97,13 @@ InviteCashHistoryListView::InviteCashHistoryListView(RewardPage *page, InviteCas
             connect(bar, &QPushButton::clicked, this, [this, index] { m_controller->onFlowAction(index); });
             column->addWidget(bar);
             if (month.expanded) {
-                column->addWidget(divider());
+                column->addWidget(RewardStyle::divider());
                 column->addLayout(threeColumns({tr(QStringLiteral("Deposit_Amount"), {}),
                                                 tr(QStringLiteral("Invite_Friends_Cash_History_Type"), {}),
                                                 tr(QStringLiteral("Home_Genius_Filter_Time"), {})},
                                                RewardStyle::grey, 12));
                 for (const InviteCashFlowModel &flow : month.flows.value_or(QList<InviteCashFlowModel>())) {
-                    column->addWidget(divider());
+                    column->addWidget(RewardStyle::divider());
                     auto *rowBox = new QWidget;
                     rowBox->setObjectName(QStringLiteral("inviteCashFlowItem"));
                     rowBox->setLayout(

@@ -126,29 +126,13 @@ QWidget *InviteCashPage::buildHeader()
     top->addLayout(topTexts, 1);
     column->addLayout(top);
 
-    auto *totals = new QWidget;
-    totals->setObjectName(QStringLiteral("totalsBox"));
-    totals->setStyleSheet(QStringLiteral("#totalsBox { %1 }").arg(RewardStyle::box(RewardStyle::lightBox, 8)));
-    auto *totalsLine = new QHBoxLayout(totals);
-    const auto figure = [&](QLabel **value, const QString &name, const QString &key) {
-        auto *box = new QVBoxLayout;
-        *value = RewardStyle::label(name, AppTheme::titleText, 16, true);
-        (*value)->setAlignment(Qt::AlignCenter);
-        box->addWidget(*value);
-        QLabel *caption = RewardStyle::label(name + QStringLiteral("Caption"), RewardStyle::grey, 12);
-        caption->setAlignment(Qt::AlignCenter);
-        m_texts.append({caption, key});
-        box->addWidget(caption);
-        totalsLine->addLayout(box, 1);
-    };
-    figure(&m_totalCash, QStringLiteral("totalCash"), QStringLiteral("Invite_Friends_Cash_Total_Cash"));
-    auto *split = new QFrame;
-    split->setFixedSize(1, 30);
-    split->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(RewardStyle::paleGrey)));
-    totalsLine->addWidget(split);
-    figure(&m_inviteSuccess, QStringLiteral("inviteSuccess"),
-           QStringLiteral("Invite_Friends_Cash_Invite_Success_Number"));
-    column->addWidget(totals);
+    const RewardStyle::FigurePair totals = RewardStyle::figurePair(
+        QStringLiteral("totalsBox"), QStringLiteral("totalCash"), QStringLiteral("inviteSuccess"));
+    m_totalCash = totals.leftValue;
+    m_inviteSuccess = totals.rightValue;
+    m_texts.append({totals.leftCaption, QStringLiteral("Invite_Friends_Cash_Total_Cash")});
+    m_texts.append({totals.rightCaption, QStringLiteral("Invite_Friends_Cash_Invite_Success_Number")});
+    column->addWidget(totals.box);
 
     auto *collect = new QWidget;
     collect->setObjectName(QStringLiteral("collectBox"));

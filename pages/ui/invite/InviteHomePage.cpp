@@ -43,22 +43,6 @@ private:
     std::function<void()> m_onTap;
 };
 
-QFrame *divider()
-{
-    auto *line = new QFrame;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::divider)));
-    return line;
-}
-
-QString spanHtml(const QString &text, QRgb normal, QRgb highlight)
-{
-    QString html;
-    for (const StringUtils::TextRun &run : StringUtils::resStringSpan(text))
-        html += QStringLiteral("<span style=\"color:%1\">%2</span>")
-                    .arg(AppTheme::css(run.highlighted ? highlight : normal), run.text.toHtmlEscaped());
-    return html;
-}
 } // namespace
 
 InviteHomePage::InviteHomePage(ModuleContext *context, QWidget *parent)
@@ -279,7 +263,7 @@ QWidget *InviteHomePage::buildPanel()
         boxColumn->addLayout(row);
     };
     copyRow(QStringLiteral("Invite_Friends_Cash_Share_Link"), &m_link, QStringLiteral("inviteLink"), true);
-    boxColumn->addWidget(divider());
+    boxColumn->addWidget(RewardStyle::divider());
     copyRow(QStringLiteral("Invite_Friends_Cash_Share_Code"), &m_code, QStringLiteral("inviteCode"), false);
     column->addWidget(box);
 
@@ -304,7 +288,7 @@ QWidget *InviteHomePage::buildPanel()
     m_texts.append({label, QStringLiteral("Invite_Friends_Cash_Friends_Cash")});
     m_cash->setStyleSheet(RewardStyle::text(RewardStyle::yellow, 13, true));
     column->addWidget(cashRow);
-    column->addWidget(divider());
+    column->addWidget(RewardStyle::divider());
     QLabel *unused = nullptr;
     QWidget *progressRow = entryRow(QStringLiteral("progressRow"), QStringLiteral("⚑"), &label, &unused,
                                     QStringLiteral("/app/invite/progress"));
@@ -314,12 +298,12 @@ QWidget *InviteHomePage::buildPanel()
     m_newBadge->setStyleSheet(RewardStyle::text(AppTheme::white, 10, true) + RewardStyle::box(RewardStyle::yellow, 7) +
                               QStringLiteral(" padding: 1px 6px;"));
     column->addWidget(progressRow);
-    column->addWidget(divider());
+    column->addWidget(RewardStyle::divider());
     m_inviteeRow = entryRow(QStringLiteral("inviteeRow"), QStringLiteral("☺"), &label, &m_bindState,
                             QStringLiteral("/app/invite/inviter/bind"));
     m_texts.append({label, QStringLiteral("Invite_Friends_Cash_Invitee")});
     column->addWidget(m_inviteeRow);
-    m_inviteeDivider = divider();
+    m_inviteeDivider = RewardStyle::divider();
     column->addWidget(m_inviteeDivider);
     column->addStretch(1);
     return panel;
@@ -356,8 +340,8 @@ void InviteHomePage::render()
             tab->raise();
         }
     }
-    m_mainTitle->setText(
-        spanHtml(text(QStringLiteral("Invite_Friends_Cash_Main_Title")), AppTheme::titleText, AppTheme::primary));
+    m_mainTitle->setText(RewardStyle::spanHtml(text(QStringLiteral("Invite_Friends_Cash_Main_Title")),
+                                               AppTheme::titleText, AppTheme::primary));
     m_subTitle->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\">,%4</span>")
                             .arg(AppTheme::css(RewardStyle::orange),
                                  text(QStringLiteral("Invite_Friends_Cash_Main_SubTitle1")).toHtmlEscaped(),

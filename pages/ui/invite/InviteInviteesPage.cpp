@@ -55,28 +55,13 @@ QWidget *InviteInviteesPage::buildHeader()
     top->addLayout(topTexts, 1);
     column->addLayout(top);
 
-    auto *box = new QWidget;
-    box->setObjectName(QStringLiteral("earnedBox"));
-    box->setStyleSheet(QStringLiteral("#earnedBox { %1 }").arg(RewardStyle::box(RewardStyle::lightBox, 8)));
-    auto *line = new QHBoxLayout(box);
-    const auto figure = [&](QLabel **value, const QString &name, const QString &key) {
-        auto *figureColumn = new QVBoxLayout;
-        *value = RewardStyle::label(name, AppTheme::titleText, 16, true);
-        (*value)->setAlignment(Qt::AlignCenter);
-        figureColumn->addWidget(*value);
-        QLabel *caption = RewardStyle::label(name + QStringLiteral("Caption"), RewardStyle::grey, 12);
-        caption->setAlignment(Qt::AlignCenter);
-        m_texts.append({caption, key});
-        figureColumn->addWidget(caption);
-        line->addLayout(figureColumn, 1);
-    };
-    figure(&m_bonus, QStringLiteral("totalCashBonus"), QStringLiteral("Ranking_Bonus"));
-    auto *split = new QFrame;
-    split->setFixedSize(1, 30);
-    split->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(RewardStyle::paleGrey)));
-    line->addWidget(split);
-    figure(&m_cashBack, QStringLiteral("totalCashBack"), QStringLiteral("Bonus_CashBack"));
-    column->addWidget(box);
+    const RewardStyle::FigurePair earned = RewardStyle::figurePair(
+        QStringLiteral("earnedBox"), QStringLiteral("totalCashBonus"), QStringLiteral("totalCashBack"));
+    m_bonus = earned.leftValue;
+    m_cashBack = earned.rightValue;
+    m_texts.append({earned.leftCaption, QStringLiteral("Ranking_Bonus")});
+    m_texts.append({earned.rightCaption, QStringLiteral("Bonus_CashBack")});
+    column->addWidget(earned.box);
 
     m_rules = new QPushButton;
     m_rules->setObjectName(QStringLiteral("ruleDetailLink"));

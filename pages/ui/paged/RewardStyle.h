@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,5 +31,22 @@ QLabel *label(const QString &objectName, QRgb colour, int size, bool bold = fals
 QString box(QRgb fill, int radius);
 // A flat button filled with a colour, with its text colour and radius.
 void paintButton(QPushButton *button, QRgb fill, QRgb textColour, int radius, int size = 13);
+
+// Rich text of a translated text with one "{{...}}" passage highlighted (larger and bold when emphasised).
+QString spanHtml(const QString &text, QRgb normal, QRgb highlight, bool emphasise = false);
+
+// A thin horizontal divider.
+QFrame *divider();
+
+// A light box split in two by a thin vertical line, a bold figure over a grey caption on each side.
+struct FigurePair
+{
+    QWidget *box;
+    QLabel *leftValue;
+    QLabel *leftCaption;
+    QLabel *rightValue;
+    QLabel *rightCaption;
+};
+FigurePair figurePair(const QString &boxName, const QString &leftName, const QString &rightName);
 
 } // namespace lumen::RewardStyle
