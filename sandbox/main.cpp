@@ -2,6 +2,7 @@
 #include "ApiOperations.h"
 #include "BeneficiaryOperations.h"
 #include "BridgeDemoPage.h"
+#include "CashbackOperations.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     RewardOperations rewards(server, operations);
     TaskOperations tasks(server, operations, rewards);
     InviteOperations invitations(server, operations, rewards);
+    CashbackOperations cashback(server, operations, rewards);
     MeOperations me(server, operations);
     HomeOperations home(server);
     CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {

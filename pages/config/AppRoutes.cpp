@@ -20,6 +20,17 @@ const QStringList &routeNames()
         QStringLiteral("/app/home/mogul/trade/person"),
         QStringLiteral("/app/home/mogul/order/follow"),
         QStringLiteral("/app/home/mogul/order/person/history"),
+        // Coupons, cashback and invitations.
+        QStringLiteral("/account/redpackage"),
+        QStringLiteral("/app/invite/home"),
+        QStringLiteral("/invite/friends/cash"),
+        QStringLiteral("/app/invite/history"),
+        QStringLiteral("/app/invite/progress"),
+        QStringLiteral("/app/invite/inviter/bind"),
+        QStringLiteral("/app/message/bonus"),
+        QStringLiteral("/app/person/bonus/info"),
+        QStringLiteral("/app/person/bonus/history"),
+        QStringLiteral("/app/person/bonus/rule"),
     };
     return names;
 }

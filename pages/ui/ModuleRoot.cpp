@@ -4,6 +4,8 @@
 #include "pages/config/AppTheme.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/http/HttpUtil.h"
+#include "pages/ui/RewardPages.h"
+#include "pages/ui/dialog/PageToast.h"
 #include "pages/ui/listing/TradingPages.h"
 #include "pages/ui/page/DefaultPage.h"
 #include "pages/ui/page/HtmlPage.h"
@@ -26,8 +28,6 @@ ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, con
     , m_context(new ModuleContext(host, apiBase, this))
     , m_stack(new QStackedLayout(this))
     , m_loading(new QLabel(this))
-    , m_toast(new QLabel(this))
-    , m_toastTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("lumenRoot"));
     setAutoFillBackground(true);
@@ -49,17 +49,6 @@ ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, con
         m_loading->setVisible(showing);
         m_loading->raise();
     });
-
-    m_toast->setObjectName(QStringLiteral("lumenToast"));
-    m_toast->setAlignment(Qt::AlignCenter);
-    m_toast->setWordWrap(true);
-    m_toast->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 10px 14px; "
-                                          "font-size: 14px;")
-                               .arg(AppTheme::css(AppTheme::overlay), AppTheme::css(AppTheme::white)));
-    m_toast->hide();
-    m_toastTimer->setSingleShot(true);
-    m_toastTimer->setInterval(2000);
-    connect(m_toastTimer, &QTimer::timeout, m_toast, &QWidget::hide);
 
     push(AppRoutes::returnPage(initialRoute), {});
     m_context->updateLocale();
@@ -105,28 +94,18 @@ QWidget *ModuleRoot::topPage() const
 
 void ModuleRoot::showToast(const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    m_toast->setText(text);
-    m_toast->setMaximumWidth(width() * 3 / 4);
-    m_toast->adjustSize();
-    m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
-    m_toast->show();
-    m_toast->raise();
-    m_toastTimer->start();
+    PageToast::show(this, text);
 }
 
 QString ModuleRoot::toastText() const
 {
-    return m_toast->isVisible() ? m_toast->text() : QString();
+    return PageToast::current(this);
 }
 
 void ModuleRoot::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_loading->move((width() - m_loading->width()) / 2, (height() - m_loading->height()) / 2);
-    if (m_toast->isVisible())
-        m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
 }
 
 void ModuleRoot::push(const QString &address, const QVariantMap &arguments)
@@ -149,6 +128,8 @@ QWidget *ModuleRoot::makePage(const QString &routeName, const QString &address, 
         page = new MsgPage(m_context);
     else if (QWidget *trading = makeTradingPage(routeName, m_context, AppRoutes::pageParameters(address)))
         page = trading;
+    else if (QWidget *reward = RewardPages::make(routeName, m_context))
+        page = reward;
 #ifdef LUMEN_DEVELOPER_MENU
     else if (routeName == u"/")
         page = new DefaultPage(m_context);

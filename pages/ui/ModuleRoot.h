@@ -47,8 +47,6 @@ private:
     ModuleContext *m_context;
     QStackedLayout *m_stack;
     QLabel *m_loading;
-    QLabel *m_toast;
-    class QTimer *m_toastTimer;
 };
 
 // The module root a page widget sits in.

@@ -156,9 +156,11 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
     on("POST", "/activity/invite/getRedPackage", "", [changeInvitee](const SandboxRequest &r, Desk &d) {
         bool claimable = false;
         const bool found = changeInvitee(d, r.params.value(QStringLiteral("inviteesId")), [&](QJsonObject &row) {
-            claimable = row.value(QStringLiteral("kycRedPackageStatus")).toString() == u"CAN_RECEIVE" &&
-                        row.value(QStringLiteral("redPackageUserId")).toString() ==
-                            r.params.value(QStringLiteral("redpackageId"));
+            claimable =
+                row.value(QStringLiteral("kycRedPackageStatus")).toString() == u"CAN_RECEIVE" &&
+                row.value(QStringLiteral("redPackageUserId")).toString() ==
+                    r.params.value(r.params.contains(QStringLiteral("redPackageId")) ? QStringLiteral("redPackageId")
+                                                                                     : QStringLiteral("redpackageId"));
             if (claimable)
                 row.insert(QStringLiteral("kycRedPackageStatus"), QStringLiteral("RECEIVE_PROCESSING"));
         });
@@ -227,7 +229,8 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                                                       {QStringLiteral("money"), QLatin1String(row[2])},
                                                       {QStringLiteral("profilePhoto"),
                                                        QStringLiteral("/sandbox/images/avatar-%1.jpg").arg(photo++)}});
-                          return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list}});
+                          return SandboxReply::envelope(
+                              QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), false}});
                       });
 
     const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer) {

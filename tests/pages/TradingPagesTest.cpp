@@ -3,7 +3,7 @@
 #include "pages/config/AppRoutes.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/http/HttpUtil.h"
-#include "pages/ui/listing/PageToast.h"
+#include "pages/ui/dialog/PageToast.h"
 #include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/TapArea.h"
 #include "pages/ui/profit/ProfitController.h"

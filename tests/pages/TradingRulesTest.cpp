@@ -1,4 +1,4 @@
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 #include "pages/ui/listing/PagedListController.h"
 #include "pages/ui/profit/ProfitController.h"
 #include "pages/ui/ranking/RankingModels.h"

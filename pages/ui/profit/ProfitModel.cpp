@@ -1,6 +1,6 @@
 #include "ProfitModel.h"
 
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 
 namespace lumen {
 

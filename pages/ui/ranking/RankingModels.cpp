@@ -1,6 +1,6 @@
 #include "RankingModels.h"
 
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 
 #include <QJsonArray>
 

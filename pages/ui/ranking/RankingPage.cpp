@@ -6,7 +6,7 @@
 #include "RankingProfitPageView.h"
 
 #include "pages/global/ModuleContext.h"
-#include "pages/ui/listing/PageToast.h"
+#include "pages/ui/dialog/PageToast.h"
 #include "pages/widget/TabBarWidget.h"
 
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #include "FollowingController.h"
 
 #include "pages/http/HttpUtil.h"
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 
 #include <QPointer>
 

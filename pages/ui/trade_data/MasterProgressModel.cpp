@@ -1,7 +1,7 @@
 #include "MasterProgressModel.h"
 
 #include "pages/tools/StringUtils.h"
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 
 namespace lumen {
 

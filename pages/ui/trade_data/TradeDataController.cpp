@@ -2,7 +2,7 @@
 
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/PlatformChannel.h"
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 
 #include <QPointer>
 

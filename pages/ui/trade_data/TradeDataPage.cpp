@@ -6,7 +6,7 @@
 
 #include "pages/global/ModuleContext.h"
 #include "pages/ui/listing/PageLinks.h"
-#include "pages/ui/listing/PageToast.h"
+#include "pages/ui/dialog/PageToast.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/ui/listing/SocialWidgets.h"
 #include "pages/ui/listing/TapArea.h"

@@ -3,7 +3,7 @@
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/tools/PlatformChannel.h"
-#include "pages/ui/listing/JsonFields.h"
+#include "pages/bean/JsonFields.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "pages/global/ModuleContext.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/tools/StringUtils.h"
-#include "pages/ui/listing/PageToast.h"
+#include "pages/ui/dialog/PageToast.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/ui/listing/SocialWidgets.h"
 #include "pages/ui/trade_data/ProfitRankSummary.h"

@@ -59,6 +59,8 @@ EngineViewController::EngineViewController(const QString &initialRoute, QWidget 
     m_host.popPage = &EngineViewController::popPage;
     // The module calls the same API server as the app.
     QCoreApplication::instance()->setProperty("orv.apiBase", AppConfig::shared().apiBase());
+    // The invitation pages open their rule and guide pages on the web base.
+    QCoreApplication::instance()->setProperty("orv.webBase", AppConfig::shared().webBase());
     // The page draws under the status bar; its title bar starts below it (the bar of the app is 44 high).
     QCoreApplication::instance()->setProperty("orv.safeAreaTop", QDLDeviceInfo::safeAreaTopAdapter(64) - 44);
     m_pageView = PageModuleLoader::shared().createPage(initialRoute, &m_host);

@@ -1,0 +1,86 @@
+#include "BonusRecordPage.h"
+
+#include "pages/tools/DateUtil.h"
+#include "pages/ui/bonus_record/BonusMessageController.h"
+#include "pages/ui/cashback/CashbackRecordControllers.h"
+#include "pages/ui/cashback/CashbackRecordPageView.h"
+#include "pages/ui/invite/InviteCashHistoryController.h"
+#include "pages/ui/invite/InviteCashHistoryListView.h"
+#include "pages/ui/paged/PagedListView.h"
+#include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/TabBarWidget.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace lumen {
+
+BonusRecordPage::BonusRecordPage(ModuleContext *context, QWidget *parent)
+    : RewardPage(context, QStringLiteral("Message_Bonus_Record"), parent)
+    , m_tabs(new TabBarWidget({}))
+    , m_pages(new QStackedWidget)
+{
+    setObjectName(QStringLiteral("lumenBonusRecordPage"));
+    controllers().lazyPut<InviteCashHistoryController>([context, this] {
+        return std::make_unique<InviteCashHistoryController>(context, [this](const QString &t) { toast(t); });
+    });
+    controllers().lazyPut<BonusMessageController>(
+        [context] { return std::make_unique<BonusMessageController>(context); }, QStringLiteral("BONUS_RECORD"));
+    controllers().lazyPut<CashbackDetailRecordController>(
+        [context] { return std::make_unique<CashbackDetailRecordController>(context); });
+    controllers().lazyPut<CashbackWithdrawRecordController>(
+        [context] { return std::make_unique<CashbackWithdrawRecordController>(context); });
+    replaceTitleBar(AppTheme::white, AppTheme::titleText);
+
+    m_history = new InviteCashHistoryListView(this, controllers().find<InviteCashHistoryController>());
+    BonusMessageController *messages = controllers().find<BonusMessageController>(QStringLiteral("BONUS_RECORD"));
+    m_messages = new PagedListView(
+        context, messages,
+        [messages](QVBoxLayout *rows) {
+            rows->setContentsMargins(15, 15, 15, 15);
+            for (const BonusMessageRow &m : messages->rows()) {
+                auto *card = new QWidget;
+                card->setObjectName(QStringLiteral("bonusMessageCard"));
+                card->setStyleSheet(
+                    QStringLiteral("#bonusMessageCard { %1 }").arg(RewardStyle::box(AppTheme::white, 10)));
+                auto *column = new QVBoxLayout(card);
+                QLabel *time = RewardStyle::label(QStringLiteral("messageTime"), RewardStyle::grey, 11);
+                time->setText(DateUtil::formatYMDHMS(m.time));
+                QLabel *title = RewardStyle::label(QStringLiteral("messageTitle"), AppTheme::titleText, 14, true);
+                title->setText(m.title.value_or(QString()));
+                QLabel *body = RewardStyle::label(QStringLiteral("messageContent"), RewardStyle::grey, 13);
+                body->setText(m.content.value_or(QString()));
+                body->setWordWrap(true);
+                column->addWidget(time);
+                column->addWidget(title);
+                column->addWidget(body);
+                rows->addWidget(card);
+            }
+        },
+        nullptr, 10);
+    m_cashback = new CashbackRecordPageView(this, controllers().find<CashbackDetailRecordController>(),
+                                            controllers().find<CashbackWithdrawRecordController>());
+    m_pages->addWidget(m_history);
+    m_pages->addWidget(m_messages);
+    m_pages->addWidget(m_cashback);
+    content()->addWidget(m_tabs);
+    content()->addWidget(m_pages, 1);
+    connect(m_tabs, &TabBarWidget::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    render();
+}
+
+QWidget *BonusRecordPage::tabPage(int index) const
+{
+    return m_pages->widget(index);
+}
+
+void BonusRecordPage::render()
+{
+    m_tabs->setTabs({text(QStringLiteral("Invite_Friends_Cash_History")), text(QStringLiteral("Ranking_Bonus")),
+                     text(QStringLiteral("Bonus_CashBack"))});
+    m_history->retranslate();
+    m_cashback->retranslate();
+}
+
+} // namespace lumen

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace lumen {
+
+class InviteCashHistoryController;
+class PagedListView;
+class RewardPage;
+
+// The total earned over one card per month; a month's bar opens its payments.
+class InviteCashHistoryListView : public QWidget
+{
+    Q_OBJECT
+public:
+    InviteCashHistoryListView(RewardPage *page, InviteCashHistoryController *controller, QWidget *parent = nullptr);
+    PagedListView *list() const { return m_list; }
+    void retranslate();
+
+private:
+    RewardPage *m_page;
+    InviteCashHistoryController *m_controller;
+    PagedListView *m_list;
+    QLabel *m_totalCaption;
+    QLabel *m_total;
+};
+
+} // namespace lumen
