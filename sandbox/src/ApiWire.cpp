@@ -158,6 +158,10 @@ std::optional<SandboxReply> ApiWire::gate(SandboxRequest &request)
         call.fileBytes = file.body;
         for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded))
             call.params.insert(key, value);
+    } else if (request.body.isEmpty()) {
+        // The page module sends a call without fields with no body at all.
+        for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded))
+            call.params.insert(key, value);
     } else {
         if (!contentType.startsWith("application/x-www-form-urlencoded"))
             return reject(QStringLiteral("body is not form-encoded"));

@@ -79,7 +79,8 @@ TEST(InviteTexts, summaryBroadcastAndMonthRows)
          "0.2(0.1)"},
         {"masked mobile", parsed<InviterMonthModel>(R"({"mobile":"49-15112345678"})").getShowMobile(), "151****5678"},
         {"auto claim", parsed<InviteCashFlowModel>(R"({"receiveWay":"AUTO"})").getWay(keyText), "<Invite_Auto_Claim>"},
-        {"manual claim", parsed<InviteCashFlowModel>(R"({"receiveWay":"MANUAL"})").getWay(keyText), "<Invite_Manual_Claim>"},
+        {"manual claim", parsed<InviteCashFlowModel>(R"({"receiveWay":"MANUAL"})").getWay(keyText),
+         "<Invite_Manual_Claim>"},
         {"other way as sent", parsed<InviteCashFlowModel>(R"({"receiveWay":"BANK"})").getWay(keyText), "BANK"},
         {"no way", parsed<InviteCashFlowModel>(R"({})").getWay(keyText), ""},
     };

@@ -55,8 +55,9 @@ TEST_F(InvitePagesTest, homeTabsCopyQrAndTheScrollingStrip)
     EXPECT_EQ(c->firstDepositReward(), QStringLiteral("10%"));
     EXPECT_TRUE(child(QStringLiteral("shareEarnButton"))) << "the welcome bonus shows the share button";
     const QString link = *c->inviter()->inviteAddress;
-    EXPECT_TRUE(waitFor([&] { return visibleTexts(QStringLiteral("broadcastName")).contains(QStringLiteral("Mia****0123")); }))
-        << visibleTexts(QStringLiteral("broadcastName")).join(u", ").toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        return visibleTexts(QStringLiteral("broadcastName")).contains(QStringLiteral("Mia****0123"));
+    })) << visibleTexts(QStringLiteral("broadcastName")).join(u", ").toStdString();
     shot(QStringLiteral("invite-home"));
 
     // The T&C tab opens the rules, the guide tab the guide.

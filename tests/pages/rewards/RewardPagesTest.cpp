@@ -21,6 +21,8 @@ using RewardPagesTest = RewardsSandbox;
 
 CouponItemWidget *card(QWidget *root, const QString &name)
 {
+    // Cards added to a shown list appear on the next turn of the loop.
+    QCoreApplication::processEvents();
     for (auto *c : root->findChildren<CouponItemWidget *>()) {
         if (c->isVisible() && c->coupon().name == name)
             return c;
