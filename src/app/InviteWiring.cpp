@@ -9,8 +9,6 @@
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 
-#include <QMap>
-
 namespace InviteWiring {
 
 void installScreens(RouteScreens &screens)
@@ -24,22 +22,6 @@ void openInvite()
     if (!Router::passLoginGate())
         return;
     UserScreens::pushOnTop(RouteScreens::shared().create(QStringLiteral("InviteViewController")));
-}
-
-bool openNativePage(OrvantelPage page)
-{
-    static const QMap<OrvantelPage, QString> screens{
-        {OrvantelPage::inviteHomePage, QStringLiteral("InviteViewController")},
-        {OrvantelPage::inviteCashPage, QStringLiteral("InviteFriendCashViewController")},
-        {OrvantelPage::inviteHistoryPage, QStringLiteral("InviteCashHistoryViewController")},
-        {OrvantelPage::inviteInviteesPage, QStringLiteral("InviteProgressViewController")},
-        {OrvantelPage::inviteInviterBindPage, QStringLiteral("InviteeViewController")},
-    };
-    const auto it = screens.constFind(page);
-    if (it == screens.constEnd())
-        return false;
-    UserScreens::pushOnTop(RouteScreens::shared().create(*it));
-    return true;
 }
 
 void installServices()

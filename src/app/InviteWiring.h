@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include "tool/pagehost/OrvantelPage.h"
-
 class RouteScreens;
 
 // Installs the invitations: the invite home and its pages (friends' cash with its history, invite progress, the
@@ -16,7 +14,4 @@ void uninstall();
 QStringList missingHooks();
 // The invite home, as the Me tab opens it.
 void openInvite();
-// The embedded module has no invitation pages yet: its invitation pages open the native ones. False for any other
-// page.
-bool openNativePage(OrvantelPage page);
 } // namespace InviteWiring
