@@ -18,6 +18,7 @@
 #include "router/RouteScreens.h"
 #include "router/Router.h"
 #include "router/RouterHost.h"
+#include "tool/pagehost/ui/PageHostEntry.h"
 
 namespace CommunityWiring {
 
@@ -61,8 +62,7 @@ void installScreens(RouteScreens &screens)
     // The native message centre, as the Me tab opens it.
     hooks.openMessages = [] { push(new MessagePagingViewController); };
     hooks.openPointsMall = [] { Router::openType(RouterType::pointsMall); };
-    // The page module has no profit page yet: the app's own list of profit posts stands in for it.
-    hooks.openProfitPage = [] { push(new ProfitPostViewController); };
+    hooks.openProfitPage = [] { PageHostEntry::openPage(OrvantelPage::profit); };
     // The tab's live and news pages are the live list and the news list.
     hooks.makeLivePage = [](QWidget *parent) -> PagingViewListViewDelegate * {
         return new LiveListViewController(parent);
