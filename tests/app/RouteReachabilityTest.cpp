@@ -92,7 +92,7 @@ const Row routeTable[] = {
     {RouterType::pointsMall, "", Shows::screen, "IntegralMallViewController"},
     {RouterType::redpackage, "", Shows::screen, "RedPackageViewController"},
     {RouterType::msgBonus, "", Shows::modulePage, "/app/message/bonus"},
-    {RouterType::invite, "", Shows::screen, "InviteViewController"},
+    {RouterType::invite, "", Shows::modulePage, "/app/invite/home"},
     {RouterType::geniusInfo, "geniusId=2001&masterType=WEEK", Shows::screen, "GeniusInfoViewController"},
     {RouterType::geniusInfo, "geniusId=7%26x%3D1", Shows::nothing, ""},
     {RouterType::myGeniusOrder, "", Shows::screen, "GeniusMyOrderViewController"},
