@@ -90,7 +90,7 @@ const Row routeTable[] = {
     {RouterType::statistics, "", Shows::modulePage, "/app/mine/statistics"},
     {RouterType::task, "", Shows::screen, "TaskViewController"},
     {RouterType::pointsMall, "", Shows::screen, "IntegralMallViewController"},
-    {RouterType::redpackage, "", Shows::screen, "RedPackageViewController"},
+    {RouterType::redpackage, "", Shows::modulePage, "/account/redpackage"},
     {RouterType::msgBonus, "", Shows::modulePage, "/app/message/bonus"},
     {RouterType::invite, "", Shows::modulePage, "/app/invite/home"},
     {RouterType::geniusInfo, "geniusId=2001&masterType=WEEK", Shows::screen, "GeniusInfoViewController"},

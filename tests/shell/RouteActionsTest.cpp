@@ -57,7 +57,7 @@ TEST(RouteActions, ReturnedAndPushedScreens)
         {"task", base + "/app/home/taskCenter", true, {"push TaskViewController"}},
         {"task out", base + "/app/home/taskCenter", false, {login}},
         {"pointsMall", base + "/app/home/pointsMall", true, {"push IntegralMallViewController"}},
-        {"redpackage", base + "/account/redpackage", true, {"push RedPackageViewController"}},
+        {"redpackage", base + "/account/redpackage", true, {"page redpackage"}},
         {"redpackage out", base + "/account/redpackage", false, {login}},
         {"myGeniusOrder", base + "/app/home/mogul/order/person", true, {"push GeniusMyOrderViewController"}},
     });

@@ -37,8 +37,12 @@ CouponItemWidget::CouponItemWidget(const CouponModel &coupon, bool available, Tr
     condition->setMinimumHeight(56);
     condition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(condition);
-    m_expiry->setText(QStringLiteral("▪ ") + coupon.getCouponDate(nowMs, m_tr));
+    const QString date = coupon.getCouponDate(nowMs, m_tr);
+    m_expiry->setText(QStringLiteral("▪ ") + date);
     left->addWidget(m_expiry);
+    // A coupon without an end date shows no expiry line at all.
+    if (date.isEmpty())
+        m_expiry->hide();
     row->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;

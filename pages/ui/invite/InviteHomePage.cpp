@@ -14,11 +14,39 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace lumen {
+
+namespace {
+// The poster's gift box, drawn: the module ships no pictures and no emoji font can be counted on.
+QPixmap giftPicture(int size, qreal dpr)
+{
+    QPixmap picture(QSize(size, size) * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor white(AppTheme::color(AppTheme::white));
+    const QColor ribbon(AppTheme::color(RewardStyle::yellow));
+    const qreal u = size / 12.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(white);
+    p.drawRoundedRect(QRectF(u, 4 * u, 10 * u, 2.5 * u), u / 2, u / 2);        // lid
+    p.drawRoundedRect(QRectF(1.6 * u, 6.5 * u, 8.8 * u, 5 * u), u / 2, u / 2); // box
+    p.setBrush(ribbon);
+    p.drawRect(QRectF(5.3 * u, 4 * u, 1.4 * u, 7.5 * u));
+    p.setPen(QPen(ribbon, 0.9 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(3 * u, 1.6 * u, 3 * u, 2.4 * u));
+    p.drawEllipse(QRectF(6 * u, 1.6 * u, 3 * u, 2.4 * u));
+    return picture;
+}
+} // namespace
 
 namespace {
 // A widget that reports taps.
@@ -122,7 +150,7 @@ QWidget *InviteHomePage::buildHeader()
                               .arg(AppTheme::css(RewardStyle::band), AppTheme::css(RewardStyle::banner)));
     QLabel *gift = RewardStyle::label(QStringLiteral("posterGift"), AppTheme::white, 64);
     gift->setParent(poster);
-    gift->setText(QStringLiteral("🎁"));
+    gift->setPixmap(giftPicture(72, gift->devicePixelRatioF()));
     gift->setGeometry(0, 40, 309, 110);
     gift->setAlignment(Qt::AlignCenter);
     m_strip->setParent(poster);
@@ -296,7 +324,9 @@ QWidget *InviteHomePage::buildPanel()
     m_newBadge = unused;
     m_newBadge->setText(QStringLiteral("New"));
     m_newBadge->setStyleSheet(RewardStyle::text(AppTheme::white, 10, true) + RewardStyle::box(RewardStyle::yellow, 7) +
-                              QStringLiteral(" padding: 1px 6px;"));
+                              QStringLiteral(" padding: 0px 6px;"));
+    // A pill, not the row's full height.
+    m_newBadge->setFixedHeight(16);
     column->addWidget(progressRow);
     column->addWidget(RewardStyle::divider());
     m_inviteeRow = entryRow(QStringLiteral("inviteeRow"), QStringLiteral("☺"), &label, &m_bindState,
@@ -334,7 +364,8 @@ void InviteHomePage::render()
     }
     for (QPushButton *tab : findChildren<QPushButton *>()) {
         if (tab->property("key").isValid()) {
-            tab->setText(text(tab->property("key").toString()));
+            // "T&C": a button reads "&" as a shortcut mark.
+            tab->setText(text(tab->property("key").toString()).replace(u'&', QStringLiteral("&&")));
             tab->adjustSize();
             tab->move(tab->parentWidget()->width() - tab->width(), tab->property("top").toInt());
             tab->raise();

@@ -81,7 +81,7 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
         gatedPage(OrvantelPage::tradeStatisticPage);
         return nullptr;
     case RouterType::redpackage:
-        gatedPush(QStringLiteral("RedPackageViewController"));
+        gatedPage(OrvantelPage::redpackage);
         return nullptr;
     case RouterType::msgBonus:
         gatedPage(OrvantelPage::bonusRecordPage);
