@@ -1,10 +1,10 @@
 #include "TradingPagesSandbox.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/config/AppRoutes.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/http/HttpUtil.h"
 #include "pages/ui/dialog/PageToast.h"
-#include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/TapArea.h"
 #include "pages/ui/profit/ProfitController.h"
 #include "pages/ui/profit/ProfitItemWidget.h"
@@ -91,37 +91,37 @@ TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
     auto root = open(QStringLiteral("/app/home/profit"));
     auto *page = qobject_cast<ProfitPage *>(root->topPage());
     ASSERT_TRUE(page);
-    RefreshList *list = page->list();
-    ASSERT_EQ(list->rowCount(), 20);
+    RefreshWidget *list = page->list();
+    ASSERT_EQ(list->rows().size(), 20);
     EXPECT_EQ(lastParam(QStringLiteral("/front/common/profitPost"), QStringLiteral("pageNo")), "1");
-    auto *first = qobject_cast<ProfitItemWidget *>(list->row(0));
+    auto *first = qobject_cast<ProfitItemWidget *>(list->rows().value(0));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("profit"))->text(), QStringLiteral("+$686.00"));
     EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("trade"))->text(), QStringLiteral("Buy XAUUSD 0.5 lots"));
     EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("closeAge"))->text(), QStringLiteral("12 minutes ago"));
 
     // Scrolling to the end loads page 2 (the last 10 posts), then an empty page 3 ends the list.
-    scrollToEnd(list);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 30; }, 5000));
-    scrollToEnd(list);
+    scrollToEnd(list->scrollArea());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rows().size() == 30; }, 5000));
+    scrollToEnd(list->scrollArea());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->controller()->noMoreData(); }, 5000));
-    EXPECT_EQ(list->rowCount(), 30) << "an empty page keeps the rows";
+    EXPECT_EQ(list->rows().size(), 30) << "an empty page keeps the rows";
     EXPECT_EQ(list->footerText(), QStringLiteral("No more data"));
 
     // A pull at the top reloads page 1 and replaces the rows; the end of the list is lifted.
-    list->verticalScrollBar()->setValue(0);
-    drag(list->viewport(), 90);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 20; }, 5000));
+    list->scrollArea()->verticalScrollBar()->setValue(0);
+    drag(list->scrollArea()->viewport(), 90);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rows().size() == 20; }, 5000));
     EXPECT_FALSE(page->controller()->noMoreData());
     Screenshots::save(root.get(), QStringLiteral("pages-profit"));
 
     // "Copy" opens the symbol's screen in the app.
-    QTest::mouseClick(qobject_cast<ProfitItemWidget *>(list->row(0))->followButton(), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<ProfitItemWidget *>(list->rows().value(0))->followButton(), Qt::LeftButton);
     QTest::qWait(0);
     EXPECT_EQ(host.openedUrls().last(), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD"));
 
     // The title turns dark once the white bar has faded in half way.
-    list->verticalScrollBar()->setValue(31);
+    list->scrollArea()->verticalScrollBar()->setValue(31);
     EXPECT_EQ(page->visibleTitleBar()->title(), QStringLiteral("Trading posts"));
     EXPECT_GT(page->barOpacity(), 0.5);
 }
@@ -145,7 +145,7 @@ TEST_F(TradingPages, profitRankingDaysFillUpAndOwnEntry)
     RankingProfitPageView *view = page->profitView();
     const QString today = QDate::currentDate().toString(QStringLiteral("MM-dd"));
     EXPECT_TRUE(view->dateButton()->text().startsWith(today));
-    EXPECT_EQ(view->list()->rowCount(), 25) << "today's whole ranking, unpaged";
+    EXPECT_EQ(view->list()->rows().size(), 25) << "today's whole ranking, unpaged";
     EXPECT_EQ(lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")), "0");
     Screenshots::save(root.get(), QStringLiteral("pages-ranking-profit"));
 
@@ -155,7 +155,7 @@ TEST_F(TradingPages, profitRankingDaysFillUpAndOwnEntry)
     const QList<QAction *> days = view->menu()->actions();
     ASSERT_EQ(days.size(), 5);
     days.at(3)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->rowCount() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->rows().size() == 3; }, 5000));
     EXPECT_EQ(lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")), "3");
     EXPECT_EQ(texts(view->list(), QStringLiteral("place")), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(texts(view->list(), QStringLiteral("nickname")), (QStringList{"--", "--", "--"}));
@@ -189,7 +189,7 @@ TEST_F(TradingPages, masterRankingPodiumRowsAndLinks)
     EXPECT_EQ(masters->period(), 1);
     EXPECT_TRUE(masters->periodButton(1)->isChecked());
     RankingMasterPageChildView *month = masters->child(1);
-    EXPECT_EQ(month->list()->rowCount(), 2) << "five masters: three on the podium, two below";
+    EXPECT_EQ(month->list()->rows().size(), 2) << "five masters: three on the podium, two below";
     EXPECT_EQ(texts(month->list(), QStringLiteral("place")), (QStringList{"04", "05"}));
     const auto asked = calls(QStringLiteral("/follow/master/masterRankingList"));
     ASSERT_EQ(asked.size(), 1) << "only the shown period loads";
@@ -224,7 +224,7 @@ TEST_F(TradingPages, emptyMasterRankingShowsPlaceholdersThatDoNotOpen)
     auto *page = qobject_cast<RankingPage *>(root->topPage());
     ASSERT_TRUE(page);
     RankingMasterPageChildView *week = page->masterView()->child(0);
-    EXPECT_EQ(week->list()->rowCount(), 0);
+    EXPECT_EQ(week->list()->rows().size(), 0);
     EXPECT_EQ(texts(week->podium(), QStringLiteral("nickname")),
               (QStringList{"-- --", QStringLiteral("\u265B -- --"), "-- --"}));
     const qsizetype opened = host.openedUrls().size();
@@ -297,11 +297,10 @@ TEST_F(TradingPages, followingRowsUnfollowAndOpen)
     }
     auto *page = qobject_cast<FollowingPage *>(root->topPage());
     ASSERT_TRUE(page);
-    drag(page->list()->viewport(), 90);
+    drag(page->list()->scrollArea()->viewport(), 90);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return page->list()->findChildren<TapArea *>(QStringLiteral("followingRow")).size() == 2; }, 5000));
-    EXPECT_EQ(page->controller()->indicator(), PagedListController::Indicator::noMoreData)
-        << "one page without more: the end shows at once";
+    EXPECT_TRUE(page->controller()->noMoreData()) << "one page without more: the end shows at once";
     EXPECT_EQ(texts(page->list(), QStringLiteral("recentProfit")).first(), QStringLiteral("Recent ROI: 18.4%"));
     Screenshots::save(root.get(), QStringLiteral("pages-following"));
 
@@ -332,20 +331,22 @@ TEST_F(TradingPages, recordTabsAskTheirPeriodAndShowDone)
     auto root = open(QStringLiteral("/app/home/mogul/order/person/history"));
     auto *page = qobject_cast<TradeDataRecordPage *>(root->topPage());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->list(0)->rowCount(), 3);
+    EXPECT_EQ(page->list(0)->rows().size(), 3);
     EXPECT_EQ(calls(QStringLiteral("/follow/master/beMasterHistory")).size(), 1) << "the month loads when shown";
     EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "WEEK");
-    EXPECT_EQ(texts(page->list(0)->row(0), QStringLiteral("finalRank")).first(), QStringLiteral("Final ranking No.3"));
-    EXPECT_EQ(texts(page->list(0)->row(0), QStringLiteral("remaining")), (QStringList{"Done", "Done", "Done"}));
-    EXPECT_EQ(page->controller(0)->indicator(), PagedListController::Indicator::noMoreData);
+    EXPECT_EQ(texts(page->list(0)->rows().value(0), QStringLiteral("finalRank")).first(),
+              QStringLiteral("Final ranking No.3"));
+    EXPECT_EQ(texts(page->list(0)->rows().value(0), QStringLiteral("remaining")),
+              (QStringList{"Done", "Done", "Done"}));
+    EXPECT_TRUE(page->controller(0)->noMoreData());
     Screenshots::save(root.get(), QStringLiteral("pages-records"));
 
     QTest::mouseClick(page->tabBar(), Qt::LeftButton, {}, page->tabBar()->tabRect(1).center());
     ASSERT_TRUE(waitForCalls(QStringLiteral("/follow/master/beMasterHistory"), 2));
     settle();
     EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "MONTH");
-    EXPECT_EQ(page->list(1)->rowCount(), 3);
-    EXPECT_TRUE(texts(page->list(1)->row(0), QStringLiteral("achieved")).last().startsWith(u"This month:"));
+    EXPECT_EQ(page->list(1)->rows().size(), 3);
+    EXPECT_TRUE(texts(page->list(1)->rows().value(0), QStringLiteral("achieved")).last().startsWith(u"This month:"));
 }
 
 TEST_F(TradingPages, statisticsOfTheTradingAccount)

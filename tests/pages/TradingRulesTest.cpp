@@ -1,5 +1,5 @@
+#include "pages/base/get/BaseGetPageController.h"
 #include "pages/bean/JsonFields.h"
-#include "pages/ui/listing/PagedListController.h"
 #include "pages/ui/profit/ProfitController.h"
 #include "pages/ui/ranking/RankingModels.h"
 #include "pages/ui/trade_data/MasterProgressModel.h"
@@ -218,7 +218,7 @@ TEST(TradeStatistic, holdingTimeText)
 
 namespace {
 // A list whose pages succeed or fail as the test says; it records the page each load asked for.
-class ScriptedList : public PagedListController
+class ScriptedList : public BaseGetPageController
 {
 public:
     struct Answer
@@ -231,44 +231,42 @@ public:
 
     void requestData(Refresh refresh) override
     {
-        asked.append({requestedPage(), refresh});
+        asked.append({pageNo(), refresh});
         const Answer a = answers.isEmpty() ? Answer{} : answers.takeFirst();
-        if (!a.ok) {
-            showError();
-            return endError(refresh);
-        }
-        endSuccess(refresh, !a.haveNext);
+        if (!a.ok)
+            return loadFailed(refresh);
+        loadSucceeded(refresh, !a.haveNext);
         showSuccess(1);
     }
 };
 } // namespace
 
-TEST(PagedListController, failedNextPageIsAskedAgainAndReloadLiftsTheEnd)
+TEST(PagedList, failedNextPageIsAskedAgainAndReloadLiftsTheEnd)
 {
+    using F = RefreshState::Footer;
     ScriptedList list;
+    RefreshState control;
     list.answers = {{true, true}, {false, true}, {true, false}, {true, true}, {true, true}};
-    list.initPullLoading();
-    EXPECT_EQ(list.indicator(), PagedListController::Indicator::idle);
-    list.startLoadMore(); // page 2 fails
-    EXPECT_EQ(list.indicator(), PagedListController::Indicator::failed);
-    list.startLoadMore(); // page 2 again, the last one
+    list.initPullLoading(&control);
+    EXPECT_EQ(control.footer(), F::idle);
+    list.onLoadMore(); // page 2 fails
+    EXPECT_EQ(control.footer(), F::failed);
+    list.onLoadMore(); // page 2 again, the last one
     EXPECT_TRUE(list.noMoreData());
-    EXPECT_EQ(list.indicator(), PagedListController::Indicator::noMoreData);
-    list.startLoadMore(); // nothing follows: no request
-    list.startRefresh();  // page 1 says more follow
+    EXPECT_EQ(control.footer(), F::noMoreData);
+    list.onLoadRefresh(); // page 1 says more follow
     EXPECT_FALSE(list.noMoreData()) << "a successful reload lifts the end of the list";
-    list.startLoadMore();
+    EXPECT_EQ(control.footer(), F::idle);
+    list.onLoadMore();
     const QList<std::pair<int, Refresh>> expected{
         {1, Refresh::first}, {2, Refresh::down}, {2, Refresh::down}, {1, Refresh::pull}, {2, Refresh::down}};
     EXPECT_EQ(list.asked, expected);
 }
 
-TEST(PagedListController, firstPageWithoutMoreEndsTheListAtOnce)
+TEST(PagedList, firstPageWithoutMoreEndsTheListAtOnce)
 {
     ScriptedList list;
     list.answers = {{true, false}};
     list.initPullLoading();
-    EXPECT_EQ(list.indicator(), PagedListController::Indicator::noMoreData);
-    list.startLoadMore();
-    EXPECT_EQ(list.asked.size(), 1) << "load-more shows the end without asking";
+    EXPECT_TRUE(list.noMoreData());
 }

@@ -1,5 +1,7 @@
 #include "BaseGetPageController.h"
 
+#include "pages/http/HttpUtil.h"
+
 namespace lumen {
 
 void RefreshState::onSuccess(Refresh refresh, bool noMoreData)
@@ -36,6 +38,8 @@ void RefreshState::onError(Refresh refresh)
 
 void BaseGetPageController::loadSucceeded(Refresh refresh, bool noMoreData)
 {
+    // Every page says afresh whether more follows, so a reload of page 1 lifts an earlier end of the list.
+    m_noMoreData = noMoreData;
     if (m_refresh)
         m_refresh->onSuccess(refresh, noMoreData);
 }
@@ -47,6 +51,30 @@ void BaseGetPageController::loadFailed(Refresh refresh)
         --m_pageNo;
     if (m_refresh)
         m_refresh->onError(refresh);
+}
+
+void BaseGetPageController::requestPage(HttpUtil *http, PageRequest request, Refresh refresh,
+                                        std::function<void(const ResultPageData &, bool)> take)
+{
+    request.params.insert(request.pageKey, m_pageNo);
+    request.params.insert(QStringLiteral("pageSize"), pageSize);
+    HttpUtil::Options options;
+    options.params = request.params;
+    options.isShowLoading = false;
+    const int ticket = nextTicket();
+    QPointer<BaseGetPageController> self(this);
+    http->request(request.path, request.method, options, [self, refresh, take, ticket](const ResultData &result) {
+        if (!self || !self->isLatest(ticket))
+            return;
+        const auto page = pageOf(result);
+        if (!page) {
+            self->loadFailed(refresh);
+        } else {
+            take(*page, refresh != Refresh::down);
+            self->loadSucceeded(refresh, !page->haveNext);
+        }
+        self->update();
+    });
 }
 
 } // namespace lumen

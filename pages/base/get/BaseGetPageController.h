@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pages/http/ResultData.h"
+
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 
@@ -19,7 +22,11 @@ public:
     void update() { Q_EMIT changed(); }
 Q_SIGNALS:
     void changed();
+    // A failed request's message for the page to show as a toast.
+    void toastRequested(const QString &text);
 };
+
+class HttpUtil;
 
 // The kind of a load of a paged list.
 enum class Refresh { first, pull, down };
@@ -67,6 +74,8 @@ public:
     using BaseGetController::BaseGetController;
     int pageState() const { return m_pageState; }
     int pageNo() const { return m_pageNo; }
+    // The last page that loaded said nothing follows it.
+    bool noMoreData() const { return m_noMoreData; }
     // The list view's pull-to-refresh control; nothing until a list view has started.
     RefreshState *refreshController() const { return m_refresh; }
 
@@ -111,10 +120,30 @@ public:
     int nextTicket() { return ++m_ticket; }
     bool isLatest(int ticket) const { return ticket == m_ticket; }
 
+    // The rows of a code-200 page, or nothing when the data is no page.
+    static std::optional<ResultPageData> pageOf(const ResultData &result)
+    {
+        return result.code == ResultData::success ? ResultPageData::fromJson(result.data) : std::nullopt;
+    }
+
+protected:
+    struct PageRequest
+    {
+        QString path;
+        QJsonObject params;
+        QString pageKey = QStringLiteral("pageNum");
+        QString method = QStringLiteral("get");
+    };
+    // Asks for page pageNo() with the page size. The latest reply's page goes to take (replace unless loading
+    // more) and ends the load by its haveNext; a failed or odd reply ends it as failed. Each end calls update().
+    void requestPage(HttpUtil *http, PageRequest request, Refresh refresh,
+                     std::function<void(const ResultPageData &page, bool replace)> take);
+
 private:
     int m_pageState = loading;
     int m_pageNo = 1;
     int m_ticket = 0;
+    bool m_noMoreData = false;
     QPointer<RefreshState> m_refresh;
 };
 

@@ -41,7 +41,8 @@ RefreshWidget::RefreshWidget(ModuleContext *context, BaseGetPageController *cont
     , m_enablePullUp(enablePullUp)
     , m_state(new RefreshState(this))
     , m_scroll(new QScrollArea(this))
-    , m_list(new QVBoxLayout)
+    , m_rowsBox(new QWidget)
+    , m_list(new QVBoxLayout(m_rowsBox))
     , m_headerLabel(indicator(QStringLiteral("refreshHeader")))
     , m_footerLabel(indicator(QStringLiteral("refreshFooter")))
 {
@@ -58,7 +59,10 @@ RefreshWidget::RefreshWidget(ModuleContext *context, BaseGetPageController *cont
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_headerLabel);
-    column->addLayout(m_list);
+    m_rowsBox->setObjectName(QStringLiteral("refreshRows"));
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(0);
+    column->addWidget(m_rowsBox);
     column->addWidget(m_footerLabel);
     column->addStretch(1);
     m_scroll->setWidget(body);
@@ -79,14 +83,52 @@ RefreshWidget::RefreshWidget(ModuleContext *context, BaseGetPageController *cont
     });
 }
 
+RefreshWidget *RefreshWidget::paged(ModuleContext *context, BaseGetPageController *controller, RowBuilder builder,
+                                    QWidget *header, int spacing, const QMargins &margins)
+{
+    auto *list = new RefreshWidget(context, controller, true);
+    list->setHeader(header);
+    list->setRowBuilder(std::move(builder), spacing, margins);
+    return list;
+}
+
 void RefreshWidget::setRowBuilder(RowBuilder builder, int spacing, const QMargins &margins)
 {
     m_builder = std::move(builder);
+    setRowLayout(spacing, margins);
+    rebuild();
+}
+
+void RefreshWidget::setRowLayout(int spacing, const QMargins &margins)
+{
     m_spacing = spacing;
     m_margins = margins;
     m_list->setSpacing(spacing);
     m_list->setContentsMargins(margins);
+}
+
+void RefreshWidget::setRows(const QList<QWidget *> &rows)
+{
+    m_builder = {};
+    replaceRows(rows);
     rebuild();
+}
+
+void RefreshWidget::replaceRows(const QList<QWidget *> &rows)
+{
+    // The old rows leave at once but are deleted later: a reply may redraw while a row's own signal still runs.
+    for (QWidget *row : std::as_const(m_rows)) {
+        m_list->removeWidget(row);
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
+    m_rows = rows;
+    for (QWidget *row : rows) {
+        m_list->addWidget(row);
+        row->show();
+        watch(row);
+    }
 }
 
 void RefreshWidget::setHeader(QWidget *header)
@@ -102,6 +144,11 @@ void RefreshWidget::setHeader(QWidget *header)
 bool RefreshWidget::showsNoData() const
 {
     return m_noData && !m_noData->isHidden();
+}
+
+QString RefreshWidget::footerText() const
+{
+    return m_footerLabel->isHidden() ? QString() : m_footerLabel->text();
 }
 
 void RefreshWidget::pullDown()
@@ -130,6 +177,11 @@ bool RefreshWidget::canLoadMore() const
 void RefreshWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    start();
+}
+
+void RefreshWidget::start()
+{
     if (m_started || !m_controller)
         return;
     m_started = true;
@@ -139,18 +191,10 @@ void RefreshWidget::showEvent(QShowEvent *event)
 
 void RefreshWidget::rebuild()
 {
-    for (QWidget *row : std::as_const(m_rows))
-        row->deleteLater();
-    m_rows.clear();
     const int state = m_controller ? m_controller->pageState() : BaseGetPageController::loading;
-    if (state == BaseGetPageController::content && m_builder) {
-        for (QWidget *row : m_builder()) {
-            m_list->addWidget(row);
-            row->show();
-            watch(row);
-            m_rows.append(row);
-        }
-    }
+    if (m_builder)
+        replaceRows(state == BaseGetPageController::content ? m_builder() : QList<QWidget *>());
+    m_rowsBox->setVisible(state == BaseGetPageController::content);
     const bool noData = state == BaseGetPageController::empty || state == BaseGetPageController::error;
     if (noData && !m_noData) {
         m_noData = new NoDataView(m_context);
@@ -244,7 +288,8 @@ bool RefreshWidget::eventFilter(QObject *watched, QEvent *event)
         if (!m_dragStart)
             break;
         const QScrollBar *bar = m_scroll->verticalScrollBar();
-        const int distance = m_dragDistance;
+        // Where the finger is let go counts, also when no move was reported on the way.
+        const int distance = static_cast<QMouseEvent *>(event)->globalPosition().toPoint().y() - m_dragStart->y();
         m_dragStart.reset();
         m_dragDistance = 0;
         if (distance >= pullDistance && bar->value() == 0)

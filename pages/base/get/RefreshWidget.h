@@ -27,8 +27,17 @@ public:
     RefreshWidget(ModuleContext *context, BaseGetPageController *controller, bool enablePullUp,
                   QWidget *parent = nullptr);
 
+    // A pull-up list with an optional header over rows made by the builder.
+    static RefreshWidget *paged(ModuleContext *context, BaseGetPageController *controller, RowBuilder builder,
+                                QWidget *header = nullptr, int spacing = 0, const QMargins &margins = {});
+
     // The rows of the current state, made anew on every controller update; spacing between rows.
     void setRowBuilder(RowBuilder builder, int spacing = 0, const QMargins &margins = {});
+    // Or the page hands the rows over itself (the list owns them); they show while the state is content.
+    void setRows(const QList<QWidget *> &rows);
+    void setRowLayout(int spacing, const QMargins &margins);
+    // The first load; on first show at the latest.
+    void start();
     // A view above the rows, kept in every page state.
     void setHeader(QWidget *header);
 
@@ -37,6 +46,10 @@ public:
     // The rows on show; empty while loading and when the no-data view shows.
     QList<QWidget *> rows() const { return m_rows; }
     bool showsNoData() const;
+    // The text under the rows (more to load, loading, no more data, failed); empty while it is hidden.
+    QString footerText() const;
+    // Draws the controller's state again (rows made anew by the builder).
+    void redraw() { rebuild(); }
     // Both gestures, as a drag of the list would end them.
     void pullDown();
     void pullUp();
@@ -47,6 +60,7 @@ protected:
 
 private:
     void rebuild();
+    void replaceRows(const QList<QWidget *> &rows);
     void showState();
     void watch(QWidget *widget);
     bool canLoadMore() const;
@@ -57,6 +71,7 @@ private:
     bool m_started = false;
     RefreshState *m_state;
     QScrollArea *m_scroll;
+    QWidget *m_rowsBox;
     QVBoxLayout *m_list;
     QLabel *m_headerLabel;
     QLabel *m_footerLabel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ui/paged/PagedRecords.h"
+#include "pages/base/get/PagedRecords.h"
 
 #include <optional>
 

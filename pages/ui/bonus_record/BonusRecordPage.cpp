@@ -1,12 +1,12 @@
 #include "BonusRecordPage.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/ui/bonus_record/BonusMessageController.h"
 #include "pages/ui/cashback/CashbackRecordControllers.h"
 #include "pages/ui/cashback/CashbackRecordPageView.h"
 #include "pages/ui/invite/InviteCashHistoryController.h"
 #include "pages/ui/invite/InviteCashHistoryListView.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardStyle.h"
 #include "pages/widget/TabBarWidget.h"
 
@@ -35,10 +35,10 @@ BonusRecordPage::BonusRecordPage(ModuleContext *context, QWidget *parent)
 
     m_history = new InviteCashHistoryListView(this, controllers().find<InviteCashHistoryController>());
     BonusMessageController *messages = controllers().find<BonusMessageController>(QStringLiteral("BONUS_RECORD"));
-    m_messages = new PagedListView(
+    m_messages = RefreshWidget::paged(
         context, messages,
-        [messages](QVBoxLayout *rows) {
-            rows->setContentsMargins(15, 15, 15, 15);
+        [messages] {
+            QList<QWidget *> rows;
             for (const BonusMessageRow &m : messages->rows()) {
                 auto *card = new QWidget;
                 card->setObjectName(QStringLiteral("bonusMessageCard"));
@@ -55,10 +55,11 @@ BonusRecordPage::BonusRecordPage(ModuleContext *context, QWidget *parent)
                 column->addWidget(time);
                 column->addWidget(title);
                 column->addWidget(body);
-                rows->addWidget(card);
+                rows.append(card);
             }
+            return rows;
         },
-        nullptr, 10);
+        nullptr, 10, QMargins(15, 15, 15, 15));
     m_cashback = new CashbackRecordPageView(this, controllers().find<CashbackDetailRecordController>(),
                                             controllers().find<CashbackWithdrawRecordController>());
     m_pages->addWidget(m_history);

@@ -8,7 +8,7 @@ namespace lumen {
 
 class CashbackRecordPageView;
 class InviteCashHistoryListView;
-class PagedListView;
+class RefreshWidget;
 class TabBarWidget;
 
 // Three reward histories in tabs: the invitation cash, the ranking bonus messages and the cashback records.
@@ -27,7 +27,7 @@ private:
     TabBarWidget *m_tabs;
     QStackedWidget *m_pages;
     InviteCashHistoryListView *m_history;
-    PagedListView *m_messages;
+    RefreshWidget *m_messages;
     CashbackRecordPageView *m_cashback;
 };
 

@@ -1,9 +1,9 @@
 #include "CashbackRecordPageView.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/cashback/CashbackRecordControllers.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardPage.h"
 #include "pages/ui/paged/RewardStyle.h"
 #include "pages/widget/TabBarWidget.h"
@@ -31,7 +31,8 @@ CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailR
     column->addWidget(m_tabs);
     column->addWidget(m_pages, 1);
 
-    auto fillRecords = [records](QVBoxLayout *rows) {
+    auto fillRecords = [this, records] {
+        QList<QWidget *> rows;
         for (const BonusCashbackRecordModel &r : records->rows()) {
             auto *row = new QWidget;
             row->setObjectName(QStringLiteral("cashbackHistoryItem"));
@@ -45,20 +46,20 @@ CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailR
             QLabel *expire = RewardStyle::label(QStringLiteral("recordExpire"), RewardStyle::grey, 12);
             expire->setProperty("key", QStringLiteral("Bonus_Expire_Date"));
             expire->setProperty("value", DateUtil::formatYMDHMS(r.expireTime));
+            expire->setText(m_page->text(QStringLiteral("Bonus_Expire_Date")) + u' ' +
+                            expire->property("value").toString());
             texts->addWidget(expire);
             line->addLayout(texts, 1);
             QLabel *money = RewardStyle::label(QStringLiteral("recordMoney"),
                                                r.isSuccess() ? RewardStyle::orange : RewardStyle::grey, 16, true);
             money->setText(StringUtils::amountHandle(r.money, true));
             line->addWidget(money);
-            rows->addWidget(row);
-            rows->addWidget(RewardStyle::divider());
+            rows.append(row);
+            rows.append(RewardStyle::divider());
         }
+        return rows;
     };
-    auto *recordList = new PagedListView(page->moduleContext(), records, [this, fillRecords](QVBoxLayout *rows) {
-        fillRecords(rows);
-        retranslate();
-    });
+    auto *recordList = RefreshWidget::paged(page->moduleContext(), records, fillRecords);
     m_pages->addWidget(recordList);
 
     auto *header = new QWidget;
@@ -76,7 +77,8 @@ CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailR
         m_heads.append({head, QLatin1String(key)});
         ++i;
     }
-    auto fillExchanges = [exchanges](QVBoxLayout *rows) {
+    auto fillExchanges = [exchanges] {
+        QList<QWidget *> rows;
         for (const BonusExchangeModel &e : exchanges->rows()) {
             auto *row = new QWidget;
             row->setObjectName(QStringLiteral("cashbackWithdrawItem"));
@@ -92,18 +94,19 @@ CashbackRecordPageView::CashbackRecordPageView(RewardPage *page, CashbackDetailR
                                           : (c == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter));
                 line->addWidget(cell, 1);
             }
-            rows->addWidget(row);
-            rows->addWidget(RewardStyle::divider());
+            rows.append(row);
+            rows.append(RewardStyle::divider());
         }
+        return rows;
     };
-    m_pages->addWidget(new PagedListView(page->moduleContext(), exchanges, fillExchanges, header));
+    m_pages->addWidget(RefreshWidget::paged(page->moduleContext(), exchanges, fillExchanges, header));
     connect(m_tabs, &TabBarWidget::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
     retranslate();
 }
 
-PagedListView *CashbackRecordPageView::listView(int tab) const
+RefreshWidget *CashbackRecordPageView::listView(int tab) const
 {
-    return static_cast<PagedListView *>(m_pages->widget(tab));
+    return static_cast<RefreshWidget *>(m_pages->widget(tab));
 }
 
 void CashbackRecordPageView::retranslate()

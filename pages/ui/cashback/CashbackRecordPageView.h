@@ -9,7 +9,7 @@ namespace lumen {
 
 class CashbackDetailRecordController;
 class CashbackWithdrawRecordController;
-class PagedListView;
+class RefreshWidget;
 class RewardPage;
 class TabBarWidget;
 
@@ -21,7 +21,7 @@ public:
     CashbackRecordPageView(RewardPage *page, CashbackDetailRecordController *records,
                            CashbackWithdrawRecordController *exchanges, QWidget *parent = nullptr);
     TabBarWidget *tabs() const { return m_tabs; }
-    PagedListView *listView(int tab) const;
+    RefreshWidget *listView(int tab) const;
     void retranslate();
 
 private:

@@ -1,12 +1,12 @@
 #include "CouponPage.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/PlatformChannel.h"
 #include "pages/ui/coupon/CouponItemWidget.h"
 #include "pages/ui/coupon/CouponListController.h"
 #include "pages/ui/coupon/CouponTipDialog.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardStyle.h"
 #include "pages/widget/TabBarWidget.h"
 #include "pages/widget/TitleBar.h"
@@ -56,23 +56,24 @@ CouponListController *CouponPage::list(bool available) const
         available ? QStringLiteral("Available") : QStringLiteral("Archive"));
 }
 
-PagedListView *CouponPage::listView(bool available) const
+RefreshWidget *CouponPage::listView(bool available) const
 {
-    return static_cast<PagedListView *>(m_pages->widget(available ? 0 : 1));
+    return static_cast<RefreshWidget *>(m_pages->widget(available ? 0 : 1));
 }
 
-PagedListView *CouponPage::makeList(CouponListController *controller)
+RefreshWidget *CouponPage::makeList(CouponListController *controller)
 {
-    auto fill = [this, controller](QVBoxLayout *rows) {
-        rows->setContentsMargins(15, 15, 15, 15);
+    auto fill = [this, controller] {
+        QList<QWidget *> rows;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (const CouponModel &coupon : controller->rows()) {
             auto *card = new CouponItemWidget(coupon, controller->available(), translate(), now);
             connect(card, &CouponItemWidget::actionTapped, this, &CouponPage::getCoupon);
-            rows->addWidget(card);
+            rows.append(card);
         }
+        return rows;
     };
-    return new PagedListView(moduleContext(), controller, fill, nullptr, 20);
+    return RefreshWidget::paged(moduleContext(), controller, fill, nullptr, 20, QMargins(15, 15, 15, 15));
 }
 
 void CouponPage::getCoupon(const CouponModel &coupon)

@@ -7,7 +7,7 @@ class QStackedWidget;
 namespace lumen {
 
 class CouponListController;
-class PagedListView;
+class RefreshWidget;
 class TabBarWidget;
 
 // The user's coupons in two tabs, available and archived; an available coupon is received here or leads to its
@@ -19,7 +19,7 @@ public:
     explicit CouponPage(ModuleContext *context, QWidget *parent = nullptr);
 
     CouponListController *list(bool available) const;
-    PagedListView *listView(bool available) const;
+    RefreshWidget *listView(bool available) const;
     TabBarWidget *tabs() const { return m_tabs; }
     // The card's action: receive, open the task, or nothing.
     void getCoupon(const CouponModel &coupon);
@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    PagedListView *makeList(CouponListController *controller);
+    RefreshWidget *makeList(CouponListController *controller);
 
     TabBarWidget *m_tabs;
     QStackedWidget *m_pages;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pages/base/get/PagedRecords.h"
 #include "pages/bean/InviteModels.h"
-#include "pages/ui/paged/PagedRecords.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "InviteCashHistoryListView.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/invite/InviteCashHistoryController.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardPage.h"
 #include "pages/ui/paged/RewardStyle.h"
 
@@ -51,8 +51,8 @@ InviteCashHistoryListView::InviteCashHistoryListView(RewardPage *page, InviteCas
     cardColumn->addWidget(m_total);
     headerColumn->addWidget(card);
 
-    auto fill = [this](QVBoxLayout *rows) {
-        rows->setContentsMargins(15, 0, 15, 15);
+    auto fill = [this] {
+        QList<QWidget *> rows;
         const Translate tr = m_page->translate();
         for (int index = 0; index < m_controller->rows().size(); ++index) {
             const InviteHistoryStatModel &month = m_controller->rows()[index];
@@ -112,10 +112,11 @@ InviteCashHistoryListView::InviteCashHistoryListView(RewardPage *page, InviteCas
                     column->addWidget(rowBox);
                 }
             }
-            rows->addWidget(item);
+            rows.append(item);
         }
+        return rows;
     };
-    m_list = new PagedListView(page->moduleContext(), controller, fill, header, 10);
+    m_list = RefreshWidget::paged(page->moduleContext(), controller, fill, header, 10, QMargins(15, 0, 15, 15));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);

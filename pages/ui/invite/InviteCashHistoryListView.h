@@ -7,7 +7,7 @@ class QLabel;
 namespace lumen {
 
 class InviteCashHistoryController;
-class PagedListView;
+class RefreshWidget;
 class RewardPage;
 
 // The total earned over one card per month; a month's bar opens its payments.
@@ -16,13 +16,13 @@ class InviteCashHistoryListView : public QWidget
     Q_OBJECT
 public:
     InviteCashHistoryListView(RewardPage *page, InviteCashHistoryController *controller, QWidget *parent = nullptr);
-    PagedListView *list() const { return m_list; }
+    RefreshWidget *list() const { return m_list; }
     void retranslate();
 
 private:
     RewardPage *m_page;
     InviteCashHistoryController *m_controller;
-    PagedListView *m_list;
+    RefreshWidget *m_list;
     QLabel *m_totalCaption;
     QLabel *m_total;
 };

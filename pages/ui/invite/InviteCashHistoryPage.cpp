@@ -1,8 +1,8 @@
 #include "InviteCashHistoryPage.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/ui/invite/InviteCashHistoryController.h"
 #include "pages/ui/invite/InviteCashHistoryListView.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardStyle.h"
 
 #include <QVBoxLayout>

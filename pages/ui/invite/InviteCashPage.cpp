@@ -1,9 +1,9 @@
 #include "InviteCashPage.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/invite/InviteCashController.h"
 #include "pages/ui/invite/MonthSheet.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardStyle.h"
 #include "pages/widget/ImageWidget.h"
 #include "pages/widget/TitleBar.h"
@@ -50,8 +50,8 @@ InviteCashPage::InviteCashPage(ModuleContext *context, QWidget *parent)
     connect(bar, &TitleBar::rightTapped, this, [this] { route(QStringLiteral("/app/invite/history")); });
 
     InviteCashController *c = controller();
-    auto fill = [this, c](QVBoxLayout *rows) {
-        rows->setContentsMargins(15, 0, 15, 15);
+    auto fill = [this, c] {
+        QList<QWidget *> rows;
         for (int i = 0; i < c->rows().size(); ++i) {
             const InviterMonthModel &row = c->rows()[i];
             auto *card = new QWidget;
@@ -90,10 +90,11 @@ InviteCashPage::InviteCashPage(ModuleContext *context, QWidget *parent)
             volume->setAlignment(Qt::AlignRight);
             money->addWidget(volume);
             line->addLayout(money, 2);
-            rows->addWidget(card);
+            rows.append(card);
         }
+        return rows;
     };
-    m_list = new PagedListView(context, c, fill, buildHeader(), 10);
+    m_list = RefreshWidget::paged(context, c, fill, buildHeader(), 10, QMargins(15, 0, 15, 15));
     content()->addWidget(m_list, 1);
     connect(c, &BaseGetController::changed, this, &InviteCashPage::render);
     render();

@@ -8,7 +8,7 @@ class QPushButton;
 namespace lumen {
 
 class InviteCashController;
-class PagedListView;
+class RefreshWidget;
 
 // One month of the user's invitation cash: the month's and the total cash, the successful invitations, the cash to
 // collect now, and the month's invitees, which can be sorted by volume and switched to another month.
@@ -18,7 +18,7 @@ class InviteCashPage : public RewardPage
 public:
     explicit InviteCashPage(ModuleContext *context, QWidget *parent = nullptr);
     InviteCashController *controller() const;
-    PagedListView *listView() const { return m_list; }
+    RefreshWidget *listView() const { return m_list; }
     // Opens the month sheet (nothing before the month summary arrived).
     void selectMonth();
 
@@ -28,7 +28,7 @@ protected:
 private:
     QWidget *buildHeader();
 
-    PagedListView *m_list = nullptr;
+    RefreshWidget *m_list = nullptr;
     QList<std::pair<QLabel *, QString>> m_texts;
     QWidget *m_avatarBox = nullptr;
     QLabel *m_monthTotal = nullptr;

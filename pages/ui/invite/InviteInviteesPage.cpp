@@ -1,8 +1,8 @@
 #include "InviteInviteesPage.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/invite/InviteInviteesController.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/ui/paged/RewardStyle.h"
 
 #include <QHBoxLayout>
@@ -22,12 +22,13 @@ InviteInviteesPage::InviteInviteesPage(ModuleContext *context, QWidget *parent)
     });
     replaceTitleBar(AppTheme::white, AppTheme::titleText);
     InviteInviteesController *c = controller();
-    auto fill = [this, c](QVBoxLayout *rows) {
-        rows->setContentsMargins(15, 0, 15, 15);
+    auto fill = [this, c] {
+        QList<QWidget *> rows;
         for (int i = 0; i < c->rows().size(); ++i)
-            rows->addWidget(friendCard(i));
+            rows.append(friendCard(i));
+        return rows;
     };
-    m_list = new PagedListView(context, c, fill, buildHeader(), 10);
+    m_list = RefreshWidget::paged(context, c, fill, buildHeader(), 10, QMargins(15, 0, 15, 15));
     content()->addWidget(m_list, 1);
     connect(c, &BaseGetController::changed, this, &InviteInviteesPage::render);
     render();

@@ -8,7 +8,7 @@ class QPushButton;
 namespace lumen {
 
 class InviteInviteesController;
-class PagedListView;
+class RefreshWidget;
 
 // The invited friends with their two reward steps: the first deposit (remind the friend) and the verification
 // (collect its reward), under the user's invitation count and earnings.
@@ -18,7 +18,7 @@ class InviteInviteesPage : public RewardPage
 public:
     explicit InviteInviteesPage(ModuleContext *context, QWidget *parent = nullptr);
     InviteInviteesController *controller() const;
-    PagedListView *listView() const { return m_list; }
+    RefreshWidget *listView() const { return m_list; }
 
 protected:
     void render() override;
@@ -27,7 +27,7 @@ private:
     QWidget *buildHeader();
     QWidget *friendCard(int index);
 
-    PagedListView *m_list = nullptr;
+    RefreshWidget *m_list = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_bonus = nullptr;
     QLabel *m_cashBack = nullptr;

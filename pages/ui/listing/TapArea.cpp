@@ -1,6 +1,5 @@
 #include "TapArea.h"
 
-#include "RefreshList.h"
 #include "SocialStyle.h"
 
 #include <QMouseEvent>
@@ -20,23 +19,10 @@ void TapArea::setCard(bool card)
     update();
 }
 
-namespace {
-RefreshList *listOf(QWidget *w)
-{
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (auto *list = qobject_cast<RefreshList *>(p))
-            return list;
-    }
-    return nullptr;
-}
-} // namespace
-
 void TapArea::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     m_pressY = event->globalPosition().y();
-    if (RefreshList *list = listOf(this))
-        list->beginDrag();
 }
 
 void TapArea::mouseReleaseEvent(QMouseEvent *event)
@@ -45,12 +31,9 @@ void TapArea::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     const int drag = int(event->globalPosition().y() - m_pressY);
-    // A drag that started on a row still pulls the list it sits in.
-    if (std::abs(drag) >= 10) {
-        if (RefreshList *list = listOf(this))
-            list->endDrag(drag);
+    // A drag is no tap; the list the row sits in sees the drag itself.
+    if (std::abs(drag) >= 10)
         return;
-    }
     if (rect().contains(event->position().toPoint()))
         Q_EMIT tapped();
 }

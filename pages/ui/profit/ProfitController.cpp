@@ -10,14 +10,14 @@
 namespace lumen {
 
 ProfitController::ProfitController(HttpUtil *http, QObject *parent)
-    : PagedListController(parent)
+    : BaseGetPageController(parent)
     , m_http(http)
 {}
 
 void ProfitController::requestData(Refresh refresh)
 {
     HttpUtil::Options options;
-    options.params = QJsonObject{{QStringLiteral("pageNo"), requestedPage()}, {QStringLiteral("pageSize"), pageSize}};
+    options.params = QJsonObject{{QStringLiteral("pageNo"), pageNo()}, {QStringLiteral("pageSize"), pageSize}};
     options.isShowLoading = false;
     QPointer<ProfitController> self(this);
     m_http->request(QStringLiteral("/front/common/profitPost"), QStringLiteral("get"), options,
@@ -29,12 +29,12 @@ void ProfitController::requestData(Refresh refresh)
                             for (const QJsonValue &item : page->list)
                                 posts.append(ProfitModel::fromJson(item.toObject()));
                             // Only an empty page ends the list; haveNext is not read here.
-                            self->endSuccess(refresh, posts.isEmpty());
+                            self->loadSucceeded(refresh, posts.isEmpty());
                             if (refresh != Refresh::down)
                                 self->m_profitList.clear();
                             self->m_profitList.append(posts);
                         } else {
-                            self->endError(refresh);
+                            self->loadFailed(refresh);
                         }
                         // Failed or not, the page shows the posts it holds, or the no-data view.
                         self->showSuccess(self->m_profitList.size());

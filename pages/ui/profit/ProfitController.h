@@ -2,7 +2,7 @@
 
 #include "ProfitModel.h"
 
-#include "pages/ui/listing/PagedListController.h"
+#include "pages/base/get/BaseGetPageController.h"
 
 #include <QList>
 #include <QRgb>
@@ -12,7 +12,7 @@ namespace lumen {
 class HttpUtil;
 
 // The profit posts, page by page, and the title bar's fade as the page scrolls.
-class ProfitController : public PagedListController
+class ProfitController : public BaseGetPageController
 {
     Q_OBJECT
 public:

@@ -3,16 +3,17 @@
 #include "ProfitController.h"
 #include "ProfitItemWidget.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/ui/ModuleRoot.h"
 #include "pages/ui/listing/PageLinks.h"
-#include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/widget/TitleBar.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -45,9 +46,9 @@ ProfitPage::ProfitPage(ModuleContext *context, QWidget *parent)
     m_heading->setStyleSheet(SocialStyle::labelCss(AppTheme::white, 28, true));
     bandColumn->addWidget(m_heading);
 
-    m_list = new RefreshList(context, m_controller, true, band, this);
-    m_list->setRowSpacing(8);
-    m_list->setRowMargins(12, 12);
+    m_list = new RefreshWidget(context, m_controller, true, this);
+    m_list->setHeader(band);
+    m_list->setRowLayout(8, QMargins(12, 0, 12, 0));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
@@ -63,7 +64,8 @@ ProfitPage::ProfitPage(ModuleContext *context, QWidget *parent)
         });
     }
 
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, m_controller, &ProfitController::setScrollOffset);
+    connect(m_list->scrollArea()->verticalScrollBar(), &QScrollBar::valueChanged, m_controller,
+            &ProfitController::setScrollOffset);
     connect(m_controller, &ProfitController::fadeChanged, this, [this] { applyFade(); });
     connect(m_controller, &BaseGetController::changed, this, [this] { rebuildRows(); });
     connect(context, &ModuleContext::localeChanged, this, [this] {

@@ -9,7 +9,7 @@ namespace lumen {
 
 class ModuleContext;
 class ProfitController;
-class RefreshList;
+class RefreshWidget;
 class TitleBar;
 
 // The profit plaza: a coloured heading band over the posts, and a title bar that turns white as the page scrolls.
@@ -19,7 +19,7 @@ class ProfitPage : public QWidget
 public:
     explicit ProfitPage(ModuleContext *context, QWidget *parent = nullptr);
     ProfitController *controller() const { return m_controller; }
-    RefreshList *list() const { return m_list; }
+    RefreshWidget *list() const { return m_list; }
     // The title bar drawn over the band: white text first, dark once the white bar has faded in.
     TitleBar *visibleTitleBar() const;
     double barOpacity() const;
@@ -36,7 +36,7 @@ private:
     QNetworkAccessManager *m_network;
     ProfitController *m_controller;
     QLabel *m_heading;
-    RefreshList *m_list;
+    RefreshWidget *m_list;
     QWidget *m_whiteBar;
     TitleBar *m_lightTitle;
     TitleBar *m_darkTitle;

@@ -7,7 +7,7 @@
 namespace lumen {
 
 RankingMasterController::RankingMasterController(HttpUtil *http, const QString &rankingType, QObject *parent)
-    : PagedListController(parent)
+    : BaseGetPageController(parent)
     , m_http(http)
     , m_rankingType(rankingType)
 {}
@@ -28,11 +28,11 @@ void RankingMasterController::requestData(Refresh refresh)
                             RankingRules::fillMasterPodium(list);
                             info.rankingList = list;
                             self->m_rankingInfo = info;
-                            self->endSuccess(refresh, true);
+                            self->loadSucceeded(refresh, true);
                             self->showSuccess(list.size());
                             self->update();
                         } else {
-                            self->endError(refresh);
+                            self->loadFailed(refresh);
                             Q_EMIT self->toastRequested(result.msg);
                         }
                     });

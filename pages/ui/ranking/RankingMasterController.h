@@ -2,14 +2,14 @@
 
 #include "RankingModels.h"
 
-#include "pages/ui/listing/PagedListController.h"
+#include "pages/base/get/BaseGetPageController.h"
 
 namespace lumen {
 
 class HttpUtil;
 
 // The master ranking of one period ("WEEK" or "MONTH"): a podium of three and the places after it.
-class RankingMasterController : public PagedListController
+class RankingMasterController : public BaseGetPageController
 {
     Q_OBJECT
 public:

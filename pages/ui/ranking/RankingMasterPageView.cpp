@@ -3,9 +3,9 @@
 #include "RankingMasterController.h"
 #include "RankingRows.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/ui/listing/PageLinks.h"
-#include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/ui/listing/TapArea.h"
 
@@ -31,7 +31,8 @@ RankingMasterPageChildView::RankingMasterPageChildView(ModuleContext *context, R
     auto *places = new QHBoxLayout(m_podium);
     places->setContentsMargins(16, 16, 16, 0);
     places->setSpacing(6);
-    m_list = new RefreshList(context, controller, false, m_podium);
+    m_list = new RefreshWidget(context, controller, false);
+    m_list->setHeader(m_podium);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_list);

@@ -11,7 +11,7 @@ namespace lumen {
 
 class ModuleContext;
 class RankingMasterController;
-class RefreshList;
+class RefreshWidget;
 
 // One period's master ranking: the podium (as the list's header) and the places after it.
 class RankingMasterPageChildView : public QWidget
@@ -20,7 +20,7 @@ class RankingMasterPageChildView : public QWidget
 public:
     RankingMasterPageChildView(ModuleContext *context, RankingMasterController *controller,
                                QNetworkAccessManager *network, QWidget *parent = nullptr);
-    RefreshList *list() const { return m_list; }
+    RefreshWidget *list() const { return m_list; }
     QWidget *podium() const { return m_podium; }
     void start();
 
@@ -31,7 +31,7 @@ private:
     RankingMasterController *m_controller;
     QNetworkAccessManager *m_network;
     QWidget *m_podium;
-    RefreshList *m_list;
+    RefreshWidget *m_list;
 };
 
 // The master tab: the week/month selector over the two period views, and the link to the trade data page.

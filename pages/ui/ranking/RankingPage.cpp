@@ -32,8 +32,8 @@ RankingPage::RankingPage(ModuleContext *context, const QVariantMap &parameters, 
     auto *profit = controllers().find<RankingProfitController>();
     auto *week = controllers().find<RankingMasterController>(QStringLiteral("WEEK"));
     auto *month = controllers().find<RankingMasterController>(QStringLiteral("MONTH"));
-    for (PagedListController *c : std::initializer_list<PagedListController *>{profit, week, month})
-        connect(c, &PagedListController::toastRequested, this,
+    for (BaseGetPageController *c : std::initializer_list<BaseGetPageController *>{profit, week, month})
+        connect(c, &BaseGetController::toastRequested, this,
                 [this](const QString &text) { PageToast::show(this, text); });
 
     m_profit = new RankingProfitPageView(context, profit, m_network);

@@ -8,7 +8,7 @@
 namespace lumen {
 
 RankingProfitController::RankingProfitController(HttpUtil *http, QObject *parent)
-    : PagedListController(parent)
+    : BaseGetPageController(parent)
     , m_http(http)
 {
     getRankingProfitDate();
@@ -59,7 +59,7 @@ QStringList RankingProfitController::getPopupMenuList() const
 void RankingProfitController::requestData(Refresh refresh)
 {
     if (!m_selectedDaysAgo) {
-        endSuccess(refresh, false);
+        loadSucceeded(refresh, false);
         return;
     }
     HttpUtil::Options options;
@@ -79,11 +79,11 @@ void RankingProfitController::requestData(Refresh refresh)
                             RankingRules::fillProfitPodium(list);
                             info.profitRankingList = list;
                             self->m_rankingInfo = info;
-                            self->endSuccess(refresh, true);
+                            self->loadSucceeded(refresh, true);
                             self->showSuccess(list.size());
                             self->update();
                         } else {
-                            self->endError(refresh);
+                            self->loadFailed(refresh);
                             Q_EMIT self->toastRequested(result.msg);
                         }
                     });

@@ -2,14 +2,14 @@
 
 #include "RankingModels.h"
 
-#include "pages/ui/listing/PagedListController.h"
+#include "pages/base/get/BaseGetPageController.h"
 
 namespace lumen {
 
 class HttpUtil;
 
 // The daily profit ranking: the days of the menu, the chosen day and its ranking. Its creation asks for the days.
-class RankingProfitController : public PagedListController
+class RankingProfitController : public BaseGetPageController
 {
     Q_OBJECT
 public:

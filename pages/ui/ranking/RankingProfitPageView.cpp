@@ -3,9 +3,9 @@
 #include "RankingProfitController.h"
 #include "RankingRows.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/tools/StringUtils.h"
-#include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/widget/ImageWidget.h"
 
@@ -52,9 +52,8 @@ RankingProfitPageView::RankingProfitPageView(ModuleContext *context, RankingProf
     head->addWidget(m_rewardHead, RankingRows::rewardStretch);
     column->addLayout(head);
 
-    m_list = new RefreshList(context, controller, false);
-    m_list->setRowSpacing(6);
-    m_list->setRowMargins(10, 10);
+    m_list = new RefreshWidget(context, controller, false);
+    m_list->setRowLayout(6, QMargins(10, 0, 10, 0));
     column->addWidget(m_list, 1);
 
     auto *own = new QWidget;

@@ -12,7 +12,7 @@ namespace lumen {
 class ImageWidget;
 class ModuleContext;
 class RankingProfitController;
-class RefreshList;
+class RefreshWidget;
 
 // The profit tab: the day menu and column heads, the ranking, and the user's own entry at the bottom.
 class RankingProfitPageView : public QWidget
@@ -21,7 +21,7 @@ class RankingProfitPageView : public QWidget
 public:
     RankingProfitPageView(ModuleContext *context, RankingProfitController *controller, QNetworkAccessManager *network,
                           QWidget *parent = nullptr);
-    RefreshList *list() const { return m_list; }
+    RefreshWidget *list() const { return m_list; }
     QPushButton *dateButton() const { return m_dateButton; }
     // The day menu, while it is open.
     QMenu *menu() const { return m_menu; }
@@ -37,7 +37,7 @@ private:
     QPushButton *m_dateButton;
     QLabel *m_profitHead;
     QLabel *m_rewardHead;
-    RefreshList *m_list;
+    RefreshWidget *m_list;
     QLabel *m_ownPlace;
     QWidget *m_ownAvatarBox;
     ImageWidget *m_ownAvatar = nullptr;

@@ -1,7 +1,7 @@
 #include "FollowingController.h"
 
-#include "pages/http/HttpUtil.h"
 #include "pages/bean/JsonFields.h"
+#include "pages/http/HttpUtil.h"
 
 #include <QPointer>
 
@@ -28,20 +28,20 @@ QJsonObject FollowingModel::toJson() const
 }
 
 FollowingController::FollowingController(HttpUtil *http, QObject *parent)
-    : PagedListController(parent)
+    : BaseGetPageController(parent)
     , m_http(http)
 {}
 
 void FollowingController::requestData(Refresh refresh)
 {
-    requestPagedList(m_http, QStringLiteral("/follow/likeMaster/followList"), {}, refresh,
-                     [this](const QJsonArray &items, bool replace) {
-                         if (replace)
-                             m_followingList.clear();
-                         for (const QJsonValue &item : items)
-                             m_followingList.append(FollowingModel::fromJson(item.toObject()));
-                         showSuccess(m_followingList.size());
-                     });
+    requestPage(m_http, {QStringLiteral("/follow/likeMaster/followList")}, refresh,
+                [this](const ResultPageData &page, bool replace) {
+                    if (replace)
+                        m_followingList.clear();
+                    for (const QJsonValue &item : page.list)
+                        m_followingList.append(FollowingModel::fromJson(item.toObject()));
+                    showSuccess(m_followingList.size());
+                });
 }
 
 void FollowingController::unFollow(const FollowingModel &model)

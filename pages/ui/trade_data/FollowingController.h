@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/ui/listing/PagedListController.h"
+#include "pages/base/get/BaseGetPageController.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -23,7 +23,7 @@ struct FollowingModel
 };
 
 // The traders the user follows, page by page; a row's button stops following it.
-class FollowingController : public PagedListController
+class FollowingController : public BaseGetPageController
 {
     Q_OBJECT
 public:

@@ -2,11 +2,11 @@
 
 #include "FollowingController.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/tools/StringUtils.h"
-#include "pages/ui/listing/PageLinks.h"
 #include "pages/ui/dialog/PageToast.h"
-#include "pages/ui/listing/RefreshList.h"
+#include "pages/ui/listing/PageLinks.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/ui/listing/TapArea.h"
 #include "pages/widget/ImageWidget.h"
@@ -27,10 +27,10 @@ FollowingPage::FollowingPage(ModuleContext *context, QWidget *parent)
     HttpUtil *http = context->http();
     controllers().lazyPut<FollowingController>([http] { return std::make_unique<FollowingController>(http); });
     m_controller = controllers().find<FollowingController>();
-    m_list = new RefreshList(context, m_controller, true);
-    m_list->setStyleSheet(QStringLiteral("#refreshListBody { background: %1; }").arg(AppTheme::css(AppTheme::white)));
+    m_list = new RefreshWidget(context, m_controller, true);
+    m_list->setStyleSheet(QStringLiteral("#refreshBody { background: %1; }").arg(AppTheme::css(AppTheme::white)));
     content()->addWidget(m_list);
-    connect(m_controller, &PagedListController::toastRequested, this,
+    connect(m_controller, &BaseGetController::toastRequested, this,
             [this](const QString &text) { PageToast::show(this, text); });
     connect(m_controller, &BaseGetController::changed, this, [this] { rebuildRows(); });
     connect(context, &ModuleContext::localeChanged, this, [this] { rebuildRows(); });

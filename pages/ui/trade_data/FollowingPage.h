@@ -7,7 +7,7 @@ class QNetworkAccessManager;
 namespace lumen {
 
 class FollowingController;
-class RefreshList;
+class RefreshWidget;
 
 // The traders the user follows: a row opens the trader's page in the app, its button stops following.
 class FollowingPage : public ModulePage
@@ -16,14 +16,14 @@ class FollowingPage : public ModulePage
 public:
     explicit FollowingPage(ModuleContext *context, QWidget *parent = nullptr);
     FollowingController *controller() const { return m_controller; }
-    RefreshList *list() const { return m_list; }
+    RefreshWidget *list() const { return m_list; }
 
 private:
     void rebuildRows();
 
     QNetworkAccessManager *m_network;
     FollowingController *m_controller;
-    RefreshList *m_list;
+    RefreshWidget *m_list;
 };
 
 } // namespace lumen

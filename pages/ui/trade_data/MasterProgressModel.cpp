@@ -1,7 +1,7 @@
 #include "MasterProgressModel.h"
 
-#include "pages/tools/StringUtils.h"
 #include "pages/bean/JsonFields.h"
+#include "pages/tools/StringUtils.h"
 
 namespace lumen {
 

@@ -24,9 +24,6 @@ public:
     const std::optional<RankingMasterProgressModel> &weekProgress() const { return m_weekProgress; }
     const std::optional<RankingMasterProgressModel> &monthProgress() const { return m_monthProgress; }
 
-Q_SIGNALS:
-    void toastRequested(const QString &text);
-
 protected:
     HttpUtil *http() const { return m_http; }
 

@@ -1,8 +1,8 @@
 #include "TradeDataController.h"
 
+#include "pages/bean/JsonFields.h"
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/PlatformChannel.h"
-#include "pages/bean/JsonFields.h"
 
 #include <QPointer>
 

@@ -5,8 +5,8 @@
 #include "TradeDataController.h"
 
 #include "pages/global/ModuleContext.h"
-#include "pages/ui/listing/PageLinks.h"
 #include "pages/ui/dialog/PageToast.h"
+#include "pages/ui/listing/PageLinks.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/ui/listing/SocialWidgets.h"
 #include "pages/ui/listing/TapArea.h"

@@ -7,22 +7,23 @@
 namespace lumen {
 
 TradeDataRecordController::TradeDataRecordController(HttpUtil *http, const QString &masterType, QObject *parent)
-    : PagedListController(parent)
+    : BaseGetPageController(parent)
     , m_http(http)
     , m_masterType(masterType)
 {}
 
 void TradeDataRecordController::requestData(Refresh refresh)
 {
-    requestPagedList(m_http, QStringLiteral("/follow/master/beMasterHistory"),
-                     QJsonObject{{QStringLiteral("masterType"), m_masterType}}, refresh,
-                     [this](const QJsonArray &items, bool replace) {
-                         if (replace)
-                             m_recordList.clear();
-                         for (const QJsonValue &item : items)
-                             m_recordList.append(MasterTradeRecordModel::fromJson(item.toObject()));
-                         showSuccess(m_recordList.size());
-                     });
+    requestPage(
+        m_http,
+        {QStringLiteral("/follow/master/beMasterHistory"), QJsonObject{{QStringLiteral("masterType"), m_masterType}}},
+        refresh, [this](const ResultPageData &page, bool replace) {
+            if (replace)
+                m_recordList.clear();
+            for (const QJsonValue &item : page.list)
+                m_recordList.append(MasterTradeRecordModel::fromJson(item.toObject()));
+            showSuccess(m_recordList.size());
+        });
 }
 
 } // namespace lumen

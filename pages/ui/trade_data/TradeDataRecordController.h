@@ -2,14 +2,14 @@
 
 #include "MasterProgressModel.h"
 
-#include "pages/ui/listing/PagedListController.h"
+#include "pages/base/get/BaseGetPageController.h"
 
 namespace lumen {
 
 class HttpUtil;
 
 // The user's past master periods of one kind ("WEEK" or "MONTH"), page by page.
-class TradeDataRecordController : public PagedListController
+class TradeDataRecordController : public BaseGetPageController
 {
     Q_OBJECT
 public:

@@ -2,9 +2,9 @@
 
 #include "TradeDataRecordController.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/global/ModuleContext.h"
 #include "pages/tools/DateUtil.h"
-#include "pages/ui/listing/RefreshList.h"
 #include "pages/ui/listing/SocialStyle.h"
 #include "pages/widget/TabBarWidget.h"
 
@@ -85,9 +85,8 @@ TradeDataRecordPage::TradeDataRecordPage(ModuleContext *context, QWidget *parent
         controllers().lazyPut<TradeDataRecordController>(
             [http, period] { return std::make_unique<TradeDataRecordController>(http, period); }, period);
         m_controllers[tab] = controllers().find<TradeDataRecordController>(period);
-        m_lists[tab] = new RefreshList(context, m_controllers[tab], true);
-        m_lists[tab]->setRowSpacing(8);
-        m_lists[tab]->setRowMargins(12, 12);
+        m_lists[tab] = new RefreshWidget(context, m_controllers[tab], true);
+        m_lists[tab]->setRowLayout(8, QMargins(12, 0, 12, 0));
         m_stack->addWidget(m_lists[tab]);
         connect(m_controllers[tab], &BaseGetController::changed, this, [this, tab] { rebuildRows(tab); });
     }

@@ -6,7 +6,7 @@ class QStackedWidget;
 
 namespace lumen {
 
-class RefreshList;
+class RefreshWidget;
 class TabBarWidget;
 class TradeDataRecordController;
 
@@ -17,7 +17,7 @@ class TradeDataRecordPage : public ModulePage
 public:
     explicit TradeDataRecordPage(ModuleContext *context, QWidget *parent = nullptr);
     TabBarWidget *tabBar() const { return m_tabs; }
-    RefreshList *list(int tab) const { return m_lists[tab]; }
+    RefreshWidget *list(int tab) const { return m_lists[tab]; }
     TradeDataRecordController *controller(int tab) const { return m_controllers[tab]; }
 
 protected:
@@ -30,7 +30,7 @@ private:
     TabBarWidget *m_tabs;
     QStackedWidget *m_stack;
     TradeDataRecordController *m_controllers[2] = {};
-    RefreshList *m_lists[2] = {};
+    RefreshWidget *m_lists[2] = {};
 };
 
 } // namespace lumen

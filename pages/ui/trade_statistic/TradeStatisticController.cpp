@@ -1,9 +1,9 @@
 #include "TradeStatisticController.h"
 
+#include "pages/bean/JsonFields.h"
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/tools/PlatformChannel.h"
-#include "pages/bean/JsonFields.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "RewardsSandbox.h"
 
+#include "pages/base/get/RefreshWidget.h"
 #include "pages/ui/cashback/CashbackDetailController.h"
 #include "pages/ui/cashback/CashbackDetailPage.h"
 #include "pages/ui/cashback/CashbackRulePage.h"
@@ -7,7 +8,6 @@
 #include "pages/ui/coupon/CouponListController.h"
 #include "pages/ui/coupon/CouponPage.h"
 #include "pages/ui/paged/PageOverlay.h"
-#include "pages/ui/paged/PagedListView.h"
 #include "pages/widget/TabBarWidget.h"
 
 #include <QPushButton>
@@ -106,16 +106,16 @@ TEST_F(RewardPagesTest, couponListFailuresShowNoDataAndAFailedLoadMoreIsAskedAga
 
     // Load-more fails: the next load-more asks for the same page again.
     rewards.setListFailing(QStringLiteral("coupons"), true);
-    PagedListView *view = coupons->listView(true);
-    ASSERT_TRUE(waitFor([&] { return view->verticalScrollBar()->maximum() > 0; }));
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    RefreshWidget *view = coupons->listView(true);
+    ASSERT_TRUE(waitFor([&] { return view->scrollArea()->verticalScrollBar()->maximum() > 0; }));
+    view->scrollArea()->verticalScrollBar()->setValue(view->scrollArea()->verticalScrollBar()->maximum());
     ASSERT_TRUE(waitFor([&] { return list->pageState() == BaseGetPageController::error; }));
     EXPECT_TRUE(child(QStringLiteral("noDataView"))) << "a failed load shows the no-data view";
     rewards.setListFailing(QStringLiteral("coupons"), false);
     list->onLoadRefresh();
     ASSERT_TRUE(waitFor([&] { return list->pageState() == BaseGetPageController::content; }));
-    ASSERT_TRUE(waitFor([&] { return view->verticalScrollBar()->maximum() > 0; }));
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_TRUE(waitFor([&] { return view->scrollArea()->verticalScrollBar()->maximum() > 0; }));
+    view->scrollArea()->verticalScrollBar()->setValue(view->scrollArea()->verticalScrollBar()->maximum());
     ASSERT_TRUE(waitFor([&] { return list->noMoreData(); }));
     QStringList pages;
     for (const SandboxRequest &r : seen(QStringLiteral("/redpackage/available")))
@@ -128,10 +128,10 @@ TEST_F(RewardPagesTest, couponListFailuresShowNoDataAndAFailedLoadMoreIsAskedAga
     for (int i = 0; i < 20; ++i)
         desk.coupons.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("y-%1").arg(i)},
                                         {QStringLiteral("status"), QStringLiteral("INIT")}});
-    view->verticalScrollBar()->setValue(0);
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(180, 20));
-    QTest::mouseMove(view->viewport(), QPoint(180, 120));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(180, 120));
+    view->scrollArea()->verticalScrollBar()->setValue(0);
+    QTest::mousePress(view->scrollArea()->viewport(), Qt::LeftButton, {}, QPoint(180, 20));
+    QTest::mouseMove(view->scrollArea()->viewport(), QPoint(180, 120));
+    QTest::mouseRelease(view->scrollArea()->viewport(), Qt::LeftButton, {}, QPoint(180, 120));
     ASSERT_TRUE(waitFor([&] { return seen(QStringLiteral("/redpackage/available")).size() == 5; }));
     ASSERT_TRUE(waitFor([&] { return !list->noMoreData() && list->rows().size() == 20; }));
     EXPECT_EQ(view->footerText(), QStringLiteral("Pull up to load more"));
