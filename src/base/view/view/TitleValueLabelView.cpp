@@ -30,9 +30,12 @@ TitleValueLabelView::TitleValueLabelView(const QString &title, const QString &va
     resize(sizeHint());
 }
 
-double TitleValueLabelView::titleHeight() const
+double TitleValueLabelView::titleHeight(double width) const
 {
-    return fontSize(m_topLabel->font()) + 4;
+    const double line = fontSize(m_topLabel->font()) + 4;
+    if (!m_topLabel->wordWrap())
+        return line;
+    return std::max(line, double(m_topLabel->heightForWidth(int(width - 2 * m_inset))));
 }
 
 double TitleValueLabelView::valueHeight() const
@@ -43,7 +46,17 @@ double TitleValueLabelView::valueHeight() const
 QSize TitleValueLabelView::sizeHint() const
 {
     const int w = std::max(m_topLabel->sizeHint().width(), m_bottomLabel->sizeHint().width()) + int(2 * m_inset);
-    return QSize(w, int(std::ceil(titleHeight() + m_spacing + valueHeight())));
+    return QSize(w, int(std::ceil(fontSize(m_topLabel->font()) + 4 + m_spacing + valueHeight())));
+}
+
+bool TitleValueLabelView::hasHeightForWidth() const
+{
+    return m_topLabel->wordWrap();
+}
+
+int TitleValueLabelView::heightForWidth(int width) const
+{
+    return int(std::ceil(titleHeight(width) + m_spacing + valueHeight()));
 }
 
 void TitleValueLabelView::resizeEvent(QResizeEvent *event)
@@ -71,7 +84,7 @@ bool TitleValueLabelView::event(QEvent *event)
 
 void TitleValueLabelView::layoutLabels()
 {
-    const QRectF top(m_inset, 0, width() - 2 * m_inset, titleHeight());
+    const QRectF top(m_inset, 0, width() - 2 * m_inset, titleHeight(width()));
     m_topLabel->setGeometry(top.toRect());
     m_bottomLabel->setGeometry(
         QRectF(m_inset, top.bottom() + m_spacing, width() - 2 * m_inset, valueHeight()).toRect());

@@ -16,6 +16,9 @@ public:
     QLabel *topLabel() const { return m_topLabel; }
     QLabel *bottomLabel() const { return m_bottomLabel; }
     QSize sizeHint() const override;
+    // A caption that wraps (its label set to word-wrap) makes the height follow the width.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -24,7 +27,7 @@ protected:
 
 private:
     void layoutLabels();
-    double titleHeight() const;
+    double titleHeight(double width) const;
     double valueHeight() const;
 
     QLabel *m_topLabel = nullptr;

@@ -616,6 +616,7 @@ QWidget *DepositViewController::channelTitleView() const
     AnchorLayout::make(card).edges(view, QMarginsF(15, 0, 15, 0));
     QLabel *title = makeLabel(localized(QStringLiteral("First_Deposit_PayBy")), Fonts::system(16, QFont::Medium),
                               Palette::text(), card);
+    title->setWordWrap(false);
     AnchorLayout::make(title).left(leftOf(card), 15).top(topOf(card), 15).height(22).right(rightOf(card), -15);
     return view;
 }

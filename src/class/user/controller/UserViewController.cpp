@@ -382,7 +382,7 @@ QSizeF UserViewController::sizeForItem(CollectionView *, IndexPath indexPath)
     const UserViewControllerSectionType &section = m_dataSource[indexPath.section];
     switch (section.kind) {
     case Kind::userInfo:
-        return {W, 66};
+        return {W, UserInfoViewCell::heightFor(W)};
     case Kind::card:
         return {W, 188};
     case Kind::transfer: {
@@ -393,8 +393,12 @@ QSizeF UserViewController::sizeForItem(CollectionView *, IndexPath indexPath)
     }
     case Kind::assemble:
         return {W, 80};
-    case Kind::action:
-        return {W / 4, 74};
+    case Kind::action: {
+        QStringList titles;
+        for (const UserViewContollerItemModel &item : section.action.list)
+            titles << item.title;
+        return {W / 4, UserVerticalItemCell::heightFor(titles, W / 4)};
+    }
     case Kind::menu:
         return {W / 2, 57};
     }

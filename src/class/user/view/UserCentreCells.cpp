@@ -7,7 +7,11 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
+#include <cmath>
 
 UserSectionHeader::UserSectionHeader(QWidget *parent)
     : BaseCollectionReusabelView(parent)
@@ -41,7 +45,20 @@ void UserVerticalItemCell::setupUI()
         .top(bottomOf(m_imageView), 8)
         .left(leftOf(this), 2)
         .right(rightOf(this), -2)
-        .height(36);
+        .bottom(bottomOf(this), -2);
+}
+
+double UserVerticalItemCell::heightFor(const QStringList &titles, double width)
+{
+    // Icon, gap and one line of title fit the row's design height; more lines make the row taller.
+    const QFontMetrics metrics(Fonts::system(13));
+    double tallest = 0;
+    for (const QString &title : titles) {
+        const QRect text =
+            metrics.boundingRect(QRect(0, 0, int(width) - 4, 10000), Qt::AlignHCenter | Qt::TextWordWrap, title);
+        tallest = std::max(tallest, double(text.height()));
+    }
+    return std::max(74.0, std::ceil(12 + 27 + 8 + tallest + 6));
 }
 
 void UserVerticalItemCell::setModel(const std::optional<UserViewContollerItemModel> &model)

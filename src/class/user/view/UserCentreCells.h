@@ -29,6 +29,8 @@ class UserVerticalItemCell : public BaseCollectionViewCell
 public:
     explicit UserVerticalItemCell(QWidget *parent = nullptr);
     void setModel(const std::optional<UserViewContollerItemModel> &model);
+    // The height that shows each title whole at a cell width (a long title wraps to a second line).
+    static double heightFor(const QStringList &titles, double width);
     const std::optional<UserViewContollerItemModel> &model() const { return m_model; }
     QLabel *titleLabel() const { return m_titleLabel; }
 

@@ -25,6 +25,9 @@ public:
 
     void openVipPage();
 
+    // The card's height at a width: the identity line can take two lines (the login invitation does).
+    static double heightFor(double width);
+
 protected:
     void setupUI() override;
 

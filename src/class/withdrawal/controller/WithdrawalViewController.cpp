@@ -78,6 +78,10 @@ void WithdrawalViewController::setupUI()
         self->m_withdrawButton->setEnabled(enabled);
         self->layoutTableHeader();
     };
+    m_cardView->heightChanged = [self] {
+        if (self)
+            self->layoutTableHeader();
+    };
     m_cardView->openCashBonusRule = [] {
         FrontConfigModel::lookup(CommonFrontConfigType::cashBonusTransferRule, [](const std::optional<QString> &text) {
             if (text && WithdrawalScreens::hooks().openIntroduction)

@@ -54,6 +54,7 @@ void WithdrawalCardView::setupUI()
     m_titleLabel = makeLabel(QString(), Fonts::system(18, QFont::Medium), Palette::text(), m_container);
     m_titleLabel->setObjectName(QStringLiteral("availableTitle"));
     m_titleLabel->setTextFormat(Qt::RichText);
+    m_titleLabel->setWordWrap(false);
     m_allButton = new KitButton(m_container);
     m_allButton->setObjectName(QStringLiteral("allButton"));
     m_allButton->setTitle(localized(QStringLiteral("WithDraw_AllWithdrawal")));
@@ -67,11 +68,13 @@ void WithdrawalCardView::setupUI()
         updateViews();
     });
 
-    const double half = (KitScreen::width() - 60) / 2;
+    const double half = (KitScreen::width() - 60) / 2 - 5; // a gap between fee and amount received
     m_feeView =
         new TitleValueLabelView(QString(), QStringLiteral("$0.00"), Palette::subText(), Palette::text(),
                                 Fonts::system(12), Fonts::din(14), 4, 0, Qt::AlignLeft, Qt::AlignLeft, m_container);
     m_feeView->setObjectName(QStringLiteral("feeView"));
+    // The fee names its fixed part and minimum: in most languages that takes a second line.
+    m_feeView->topLabel()->setWordWrap(true);
     m_receivedView = new TitleValueLabelView(
         localized(QStringLiteral("WithDraw_ActureReceived")), QStringLiteral("$0.00"), Palette::subText(),
         Palette::text(), Fonts::system(12), Fonts::din(14), 4, 0, Qt::AlignLeft, Qt::AlignLeft, m_container);
@@ -80,6 +83,7 @@ void WithdrawalCardView::setupUI()
     m_cashBonusLabel = makeLabel(QString(), Fonts::system(12), Palette::subText(), m_container);
     m_cashBonusLabel->setObjectName(QStringLiteral("cashBonusLabel"));
     m_cashBonusLabel->setTextFormat(Qt::RichText);
+    m_cashBonusLabel->setWordWrap(false);
     m_questionButton = new KitButton(m_container);
     m_questionButton->setObjectName(QStringLiteral("questionButton"));
     m_questionButton->setImage(KitImage::named(QStringLiteral("icon_question_black")));
@@ -93,7 +97,13 @@ void WithdrawalCardView::setupUI()
         .right(rightOf(this), -15)
         .top(topOf(this))
         .bottom(bottomOf(this));
-    AnchorLayout::make(m_titleLabel).left(leftOf(m_container), 15).top(topOf(m_container), 20).height(25);
+    // The line runs up to the button: its amount arrives after the first layout, and labels in other languages are
+    // longer than the English one.
+    AnchorLayout::make(m_titleLabel)
+        .left(leftOf(m_container), 15)
+        .right(leftOf(m_allButton), -10)
+        .top(topOf(m_container), 20)
+        .height(25);
     AnchorLayout::make(m_allButton).right(rightOf(m_container), -15).centerY(centerYOf(m_titleLabel)).height(25);
     AnchorLayout::make(m_fieldView)
         .left(leftOf(m_container))
@@ -158,9 +168,17 @@ void WithdrawalCardView::updateViews()
     const QFont amountFont = Fonts::din(18);
     m_titleLabel->setText(localized(QStringLiteral("WithDraw_Avaiable")).toHtmlEscaped() + QLatin1Char(' ') +
                           colored(formatAmountAsCurrency(m_model.availableAmount()), Palette::text(), amountFont));
+    // A fee title of another length can take another number of lines, and the card's height with it.
+    const bool feeTitleChanged = m_feeView->topLabel()->text() != m_model.feeTitle();
     m_feeView->topLabel()->setText(m_model.feeTitle());
     m_feeView->bottomLabel()->setText(m_model.feeText());
     m_receivedView->bottomLabel()->setText(m_model.receivedText());
+    if (feeTitleChanged) {
+        if (AnchorLayout *layout = AnchorLayout::of(m_container))
+            layout->apply();
+        if (heightChanged)
+            heightChanged();
+    }
     if (m_model.appliedStates() == m_shownApplied)
         return;
     m_shownApplied = m_model.appliedStates();

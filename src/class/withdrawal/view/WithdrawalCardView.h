@@ -31,6 +31,8 @@ public:
     std::function<void(bool withdrawEnabled)> stateChanged;
     // The question button: the page opens the cash-bonus transfer rule.
     std::function<void()> openCashBonusRule;
+    // The card took another height (its fee line wrapped or unwrapped).
+    std::function<void()> heightChanged;
 
     void refreshAvailable();
 

@@ -33,6 +33,7 @@ void FirstDepositNoviceCell::setupUI()
     m_titleLabel->setWordWrap(false);
     m_descLabel = makeLabel({}, Fonts::system(14), Palette::text(), m_container);
     m_descLabel->setTextFormat(Qt::RichText);
+    m_descLabel->setWordWrap(false);
     m_selectImageView = new QLabel(m_container);
     m_chooseLabel = makeLabel({}, Fonts::system(12), Palette::subText(), m_container);
     m_chooseLabel->setWordWrap(false);

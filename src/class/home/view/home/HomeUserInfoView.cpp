@@ -29,6 +29,7 @@ HomeUserInfoView::HomeUserInfoView(QWidget *parent)
     m_imageView->setBorder(2, Palette::whiteText());
     m_titleLabel = makeLabel(QString(), Fonts::system(21, QFont::Medium), Palette::text(), this);
     m_titleLabel->setObjectName(QStringLiteral("greeting"));
+    m_titleLabel->setWordWrap(false);
     AnchorLayout::make(m_imageView).size(42, 42).left(leftOf(this), 15).centerY(centerYOf(this));
     AnchorLayout::make(m_titleLabel)
         .left(rightOf(m_imageView), 10)
@@ -78,6 +79,7 @@ HomeLiveView::HomeLiveView(QWidget *parent)
     m_imageView->setCornerRadius(10);
     auto *title = makeLabel(localized(QStringLiteral("Living_Live_Stream")), Fonts::system(14, QFont::Medium),
                             Palette::text(), container);
+    title->setWordWrap(false);
     m_subTitleLabel = makeLabel(QString(), Fonts::system(12), Palette::subText(), container);
     m_subTitleLabel->setObjectName(QStringLiteral("liveTitle"));
     AnchorLayout::make(m_imageView).size(90, 64).left(leftOf(container), 15).top(topOf(container), 12);
