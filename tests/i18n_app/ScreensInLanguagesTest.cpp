@@ -20,6 +20,7 @@
 #include "class/user/view/UserUnloginView.h"
 #include "class/withdrawal/controller/WithdrawalChannelViewController.h"
 #include "class/withdrawal/controller/WithdrawalViewController.h"
+#include "extension/ui/Fonts.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/LanguageFonts.h"
@@ -34,7 +35,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
-#include <iostream>
+
+#include <optional>
 
 // The main screens in other languages, reached as a user reaches them and switched with the language screen: no text
 // may be cut where the English one is not, and every character must be drawable by the font its widget uses.
@@ -165,20 +167,17 @@ protected:
         rest(100);
     }
 
-    // Each tab, the settings, a symbol page and its order sheet, the deposit and the withdrawal pages; with
-    // mainOnly the Markets tab, the order sheet and the Me tab.
-    Texts visitScreens(const QString &code, bool mainOnly = false)
+    // Each tab, the settings, a symbol page and its order sheet, the deposit and the withdrawal pages.
+    Texts visitScreens(const QString &code)
     {
         Texts texts;
         const char *tabNames[] = {"home", "markets", "trade", "community", "me"};
         for (int i = 0; i < 5; ++i) {
-            if (mainOnly && i != 1 && i != 4)
-                continue;
             tabs->setSelectedIndex(i);
             backToRoot();
             record(texts, QLatin1String(tabNames[i]), code);
         }
-        if (auto *user = mainOnly ? nullptr : front<UserViewController>()) {
+        if (auto *user = front<UserViewController>()) {
             tap(user->settingButton());
             if (waitFront<SettingViewController>())
                 record(texts, QStringLiteral("settings"), code);
@@ -191,8 +190,7 @@ protected:
         if (detail &&
             QTest::qWaitFor(
                 [&] { return detail->operationView() && detail->operationView()->buyButton()->isEnabled(); }, 5000)) {
-            if (!mainOnly)
-                record(texts, QStringLiteral("symbol"), code);
+            record(texts, QStringLiteral("symbol"), code);
             const auto sheetShown = [&] {
                 for (auto *popup : wiring->window()->findChildren<QuickTranscationPopup *>()) {
                     if (popup->isVisible())
@@ -208,8 +206,6 @@ protected:
                 record(texts, QStringLiteral("order"), code);
         }
         backToRoot();
-        if (mainOnly)
-            return texts;
         Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
         rest(1000);
         record(texts, QStringLiteral("deposit"), code);
@@ -226,36 +222,17 @@ protected:
     }
 };
 
-// Cuts known today, waiting for shorter wording or wider views: each is reported, not failed; any other cut fails.
-// A row whose text no longer shows cut should be taken out.
-struct KnownCut
-{
-    const char *code;
-    const char *start; // the shown text without markup starts so
-};
-const KnownCut kKnownCuts[] = {
-    {"de", "Gutscheine"}, {"de", "Foto, E-Mail usw. bearbeiten"},
-    {"de", "Verfügbar "}, {"ja", "支払い方法"},
-    {"ja", "出金可能 "},  {"ja", "キャッシュバック"},
-    {"th", "ไลฟ์สด"},      {"th", "สวัสดี!"},
-    {"th", "วิธีชำระเงิน"},  {"th", "พิเศษ "},
-    {"th", "ถอนได้ "},     {"th", "0 โบนัส"},
-    {"hi", "उपलब्ध "},
-};
-
-bool isKnownCut(const QString &code, const QString &text)
-{
-    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
-    const QString plain = QString(text).remove(markup);
-    for (const KnownCut &known : kKnownCuts) {
-        if (code == QLatin1String(known.code) && plain.startsWith(QString::fromUtf8(known.start)))
-            return true;
-    }
-    return false;
-}
-
 class CutAndMissingGlyphs : public ScreensInLanguagesTest, public ::testing::WithParamInterface<const char *>
 {
+protected:
+    // The English screens, walked once for all languages: every test starts the same app in English.
+    const Texts &english()
+    {
+        if (!englishTexts)
+            englishTexts = visitScreens(QStringLiteral("en"));
+        return *englishTexts;
+    }
+    static inline std::optional<Texts> englishTexts;
 };
 
 TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
@@ -263,7 +240,7 @@ TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
     const QString code = QLatin1String(GetParam());
     if (!hasShippedTable(code))
         GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
-    const Texts english = visitScreens(QStringLiteral("en"));
+    const Texts &english = this->english();
     ASSERT_TRUE(switchLanguage(code));
     EXPECT_EQ(Localization::shared().currentLanguage(), code);
     const Texts translated = visitScreens(code);
@@ -294,11 +271,8 @@ TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
             const auto before = wholeInEnglish.constFind(text.place);
             if (!text.cut || before == wholeInEnglish.constEnd() || *before == text.text || !text.text.contains(letter))
                 continue;
-            if (isKnownCut(code, text.text))
-                std::cout << "known cut (" << code.toStdString() << "): " << text.text.toStdString() << "\n";
-            else
-                ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" (English \"" << before->toStdString()
-                              << "\" fits) at " << text.place.toStdString();
+            ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" (English \"" << before->toStdString()
+                          << "\" fits) at " << text.place.toStdString();
         }
     }
 }
@@ -330,25 +304,43 @@ TEST_F(ScreensInLanguagesTest, SwitchRebuildsInTheNewLanguageAndKeepsTheSession)
     EXPECT_TRUE(QGuiApplication::font().families().contains(scriptFamilies.first()));
 }
 
-// Every shipped language, on the Markets tab, the order sheet and the Me tab: each character has a glyph.
-TEST_F(ScreensInLanguagesTest, EveryShippedLanguageDrawsEveryCharacter)
+// Every text of every shipped table has its glyphs in each app font as the language sets it up (the screens above
+// show the widgets use those fonts; here each table is checked whole without opening a screen).
+QJsonObject shippedTable(const QString &code)
 {
+    QFile file(QStringLiteral(":/i18n/%1.json").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        file.setFileName(QDir(qEnvironmentVariable("ORV_TRY_TEXT_TABLES")).filePath(code + QStringLiteral(".json")));
+    if (!file.isOpen() && !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+TEST(TextTableFonts, EveryShippedTableIsDrawnWhole)
+{
+    int checked = 0;
     for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
-        if (language.code == QLatin1String("en") || !hasShippedTable(language.code))
+        if (!hasShippedTable(language.code))
             continue;
         SCOPED_TRACE(language.code.toStdString());
-        ASSERT_TRUE(switchLanguage(language.code));
-        const Texts texts = visitScreens(language.code, true);
-        EXPECT_TRUE(texts.contains(QStringLiteral("markets")) && texts.contains(QStringLiteral("me")))
-            << "Markets and Me reached";
-        for (const QList<ShownText> &screen : texts) {
-            for (const ShownText &text : screen) {
-                EXPECT_TRUE(text.missingGlyphs.isEmpty())
-                    << "no glyph for " << text.missingGlyphs.join(u' ').toStdString() << " in \""
-                    << text.text.toStdString() << "\" at " << text.place.toStdString();
+        ASSERT_TRUE(Localization::shared().setLanguage(language.code));
+        LanguageFonts::apply(language.code);
+        const QList<QFont> fonts{Fonts::system(14), Fonts::system(14, QFont::Medium), Fonts::din(14),
+                                 Fonts::pingFang(14)};
+        const QJsonObject table = shippedTable(language.code);
+        EXPECT_FALSE(table.isEmpty());
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            for (const QFont &font : fonts) {
+                const QStringList missing = ShownTexts::missingGlyphs(font, it.value().toString());
+                EXPECT_TRUE(missing.isEmpty()) << "no glyph for " << missing.join(u' ').toStdString() << " in "
+                                               << it.key().toStdString() << " with " << font.family().toStdString();
             }
         }
+        ++checked;
     }
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    LanguageFonts::apply(QStringLiteral("en"));
+    EXPECT_GE(checked, 2) << "English and at least one other table are shipped";
 }
 
 } // namespace
