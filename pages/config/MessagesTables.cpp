@@ -1,6 +1,7 @@
 #include "MessagesTables.h"
 
-// The texts of the module's keys, one table per locale; a key a table lacks falls back (see Messages).
+// The texts of the module's keys, one table per locale; a key a table lacks falls back (see Messages). English is
+// here, each other language in messages/<locale>.cpp.
 namespace lumen::MessagesTables {
 
 using namespace Qt::StringLiterals;
@@ -202,87 +203,18 @@ QList<std::pair<QString, QHash<QString, QString>>> all()
              {u"Symbol_Volume"_s, u"Volume"_s},
              {u"Task_Processing"_s, u"Processing"_s},
          }},
-        {u"zh_CN"_s,
-         {
-             {u"app_name"_s, u"Veltra Trading"_s},
-             {u"Forex"_s, u"Veltra Trading"_s},
-             {u"Me_Coupons"_s, u"优惠券"_s},
-             {u"Btn_Cancel"_s, u"取消"_s},
-             {u"Btn_Confirm"_s, u"确认"_s},
-             {u"Empty_Tip_NoData"_s, u"暂无数据"_s},
-             {u"Transcation_Message_Minute"_s, u"%s分钟前"_s},
-             {u"Transcation_Message_Hour"_s, u"%s小时前"_s},
-             {u"Transcation_Message_Day"_s, u"%s天前"_s},
-             {u"Message"_s, u"消息"_s},
-             {u"Page_Not_Found"_s, u"页面不可用"_s},
-         }},
-        {u"de_DE"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-             {u"Btn_Cancel"_s, u"Abbrechen"_s},
-             {u"Btn_Confirm"_s, u"Bestätigen"_s},
-             {u"Empty_Tip_NoData"_s, u"Keine Daten"_s},
-         }},
-        {u"es_ES"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-             {u"Btn_Cancel"_s, u"Cancelar"_s},
-             {u"Btn_Confirm"_s, u"Confirmar"_s},
-             {u"Empty_Tip_NoData"_s, u"Sin datos"_s},
-         }},
-        {u"hi_IN"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-         }},
-        {u"it_IT"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-         }},
-        {u"ja_JP"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-             {u"Btn_Cancel"_s, u"キャンセル"_s},
-             {u"Btn_Confirm"_s, u"確認"_s},
-             {u"Empty_Tip_NoData"_s, u"データがありません"_s},
-         }},
-        {u"ko_KR"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-         }},
-        {u"ms_MY"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-         }},
-        {u"pt_PT"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-             {u"Btn_Cancel"_s, u"Cancelar"_s},
-             {u"Btn_Confirm"_s, u"Confirmar"_s},
-             {u"Empty_Tip_NoData"_s, u"Sem dados"_s},
-         }},
-        {u"th_TH"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-         }},
-        {u"vi_VN"_s,
-         {
-             {u"Forex"_s, u"Veltra Trading"_s},
-         }},
-        {u"zh_TW"_s,
-         {
-             {u"app_name"_s, u"Veltra Trading"_s},
-             {u"Forex"_s, u"Veltra Trading"_s},
-             {u"Me_Coupons"_s, u"優惠券"_s},
-             {u"Btn_Cancel"_s, u"取消"_s},
-             {u"Btn_Confirm"_s, u"確認"_s},
-             {u"Empty_Tip_NoData"_s, u"暫無數據"_s},
-             {u"Transcation_Message_Minute"_s, u"%s分鐘前"_s},
-             {u"Transcation_Message_Hour"_s, u"%s小時前"_s},
-             {u"Transcation_Message_Day"_s, u"%s天前"_s},
-             {u"Message"_s, u"消息"_s},
-             {u"Page_Not_Found"_s, u"頁面不可用"_s},
-             {u"Genius_Close_Number_Text"_s, u"已平倉%s筆"_s},
-         }},
+        {u"zh_CN"_s, zh_CN()},
+        {u"de_DE"_s, de_DE()},
+        {u"es_ES"_s, es_ES()},
+        {u"hi_IN"_s, hi_IN()},
+        {u"it_IT"_s, it_IT()},
+        {u"ja_JP"_s, ja_JP()},
+        {u"ko_KR"_s, ko_KR()},
+        {u"ms_MY"_s, ms_MY()},
+        {u"pt_PT"_s, pt_PT()},
+        {u"th_TH"_s, th_TH()},
+        {u"vi_VN"_s, vi_VN()},
+        {u"zh_TW"_s, zh_TW()},
     };
 }
 

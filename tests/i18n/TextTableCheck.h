@@ -17,6 +17,7 @@ namespace TextTableCheck {
 inline const QStringList &keptTerms()
 {
     static const QStringList terms{
+        QStringLiteral("Veltra Trading"),
         QStringLiteral("Meta Trader"),
         QStringLiteral("MetaTrader"),
         QStringLiteral("Veltra"),

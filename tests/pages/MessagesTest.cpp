@@ -1,7 +1,11 @@
 #include "pages/config/Messages.h"
+#include "i18n/TextTableCheck.h"
+#include "pages/config/MessagesTables.h"
 #include "pages/tools/LocaleUtil.h"
 
 #include "support/QStringPrinter.h"
+
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +109,44 @@ TEST(LocaleUtil, generalHeaderLocale)
     EXPECT_EQ(LocaleUtil::localeOfGeneralHeader(QString()), std::nullopt);
     EXPECT_EQ(LocaleUtil::localeOfGeneralHeader(QStringLiteral("not json")), std::nullopt);
     EXPECT_EQ(LocaleUtil::localeOfGeneralHeader(QStringLiteral("{\"locale\":null}")), std::nullopt);
+}
+
+namespace {
+QJsonObject asJson(const QHash<QString, QString> &table)
+{
+    QJsonObject object;
+    for (auto it = table.begin(); it != table.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+} // namespace
+
+// Each language's table is whole: every English key written in the language, nothing more, the same "%s" values
+// and the same highlighted "{{...}}" part.
+TEST(MessagesTables, everyLanguageHasEveryEnglishKeyWithItsPlaceholders)
+{
+    const auto tables = MessagesTables::all();
+    QStringList names;
+    for (const auto &[name, table] : tables)
+        names << name;
+    EXPECT_EQ(names, Messages::localeNames());
+    ASSERT_FALSE(tables.isEmpty());
+    ASSERT_EQ(tables.first().first, QStringLiteral("en_US"));
+    const QHash<QString, QString> &english = tables.first().second;
+    for (const auto &[name, table] : tables) {
+        if (name == u"en_US")
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        // The checks of the app's own tables, under the app's code of the language (which sets the script).
+        const QString code = name == u"pt_PT" ? QStringLiteral("pt-PT") : name.section(u'_', 0, 0);
+        const QStringList faults = TextTableCheck::faults(code, asJson(english), asJson(table));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        for (auto it = english.begin(); it != english.end(); ++it) {
+            const QString text = table.value(it.key());
+            EXPECT_EQ(text.count(QStringLiteral("{{")), it.value().count(QStringLiteral("{{")))
+                << it.key().toStdString();
+            EXPECT_EQ(text.count(QStringLiteral("}}")), it.value().count(QStringLiteral("}}")))
+                << it.key().toStdString();
+        }
+    }
 }
