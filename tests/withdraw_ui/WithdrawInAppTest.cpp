@@ -441,8 +441,9 @@ TEST_F(WithdrawInAppTest, AFailedFeeRuleClearsTheFigures)
     Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
     ASSERT_NE(waitForTop<WithdrawalChannelViewController>(), nullptr);
     stack()->popViewController(false);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->feeInfoModel().has_value(); }, 5000));
-    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("--"));
+    // The card takes the answers once both the fee rule and the page data are back, not at the fee rule's.
+    ASSERT_TRUE(QTest::qWaitFor([page] { return figure(page, "feeView") == QLatin1String("--"); }, 5000));
+    EXPECT_FALSE(page->feeInfoModel().has_value());
     EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("--"));
 }
 
