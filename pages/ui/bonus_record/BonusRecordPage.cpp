@@ -2,11 +2,12 @@
 
 #include "pages/base/get/RefreshWidget.h"
 #include "pages/tools/DateUtil.h"
-#include "pages/ui/bonus_record/BonusMessageController.h"
 #include "pages/ui/cashback/CashbackRecordControllers.h"
 #include "pages/ui/cashback/CashbackRecordPageView.h"
 #include "pages/ui/invite/InviteCashHistoryController.h"
 #include "pages/ui/invite/InviteCashHistoryListView.h"
+#include "pages/ui/page/msg/MsgListController.h"
+#include "pages/ui/page/msg/MsgListPageView.h"
 #include "pages/ui/paged/RewardStyle.h"
 #include "pages/widget/TabBarWidget.h"
 
@@ -25,8 +26,10 @@ BonusRecordPage::BonusRecordPage(ModuleContext *context, QWidget *parent)
     controllers().lazyPut<InviteCashHistoryController>([context, this] {
         return std::make_unique<InviteCashHistoryController>(context, [this](const QString &t) { toast(t); });
     });
-    controllers().lazyPut<BonusMessageController>(
-        [context] { return std::make_unique<BonusMessageController>(context); }, QStringLiteral("BONUS_RECORD"));
+    // The bonus messages are the message centre's list of the type "BONUS".
+    controllers().lazyPut<MsgListController>(
+        [context] { return std::make_unique<MsgListController>(context->http(), QStringLiteral("BONUS")); },
+        QStringLiteral("BONUS_RECORD"));
     controllers().lazyPut<CashbackDetailRecordController>(
         [context] { return std::make_unique<CashbackDetailRecordController>(context); });
     controllers().lazyPut<CashbackWithdrawRecordController>(
@@ -34,32 +37,7 @@ BonusRecordPage::BonusRecordPage(ModuleContext *context, QWidget *parent)
     replaceTitleBar(AppTheme::white, AppTheme::titleText);
 
     m_history = new InviteCashHistoryListView(this, controllers().find<InviteCashHistoryController>());
-    BonusMessageController *messages = controllers().find<BonusMessageController>(QStringLiteral("BONUS_RECORD"));
-    m_messages = RefreshWidget::paged(
-        context, messages,
-        [messages] {
-            QList<QWidget *> rows;
-            for (const BonusMessageRow &m : messages->rows()) {
-                auto *card = new QWidget;
-                card->setObjectName(QStringLiteral("bonusMessageCard"));
-                card->setStyleSheet(
-                    QStringLiteral("#bonusMessageCard { %1 }").arg(RewardStyle::box(AppTheme::white, 10)));
-                auto *column = new QVBoxLayout(card);
-                QLabel *time = RewardStyle::label(QStringLiteral("messageTime"), RewardStyle::grey, 11);
-                time->setText(DateUtil::formatYMDHMS(m.time));
-                QLabel *title = RewardStyle::label(QStringLiteral("messageTitle"), AppTheme::titleText, 14, true);
-                title->setText(m.title.value_or(QString()));
-                QLabel *body = RewardStyle::label(QStringLiteral("messageContent"), RewardStyle::grey, 13);
-                body->setText(m.content.value_or(QString()));
-                body->setWordWrap(true);
-                column->addWidget(time);
-                column->addWidget(title);
-                column->addWidget(body);
-                rows.append(card);
-            }
-            return rows;
-        },
-        nullptr, 10, QMargins(15, 15, 15, 15));
+    m_messages = new MsgListPageView(context, controllers().find<MsgListController>(QStringLiteral("BONUS_RECORD")));
     m_cashback = new CashbackRecordPageView(this, controllers().find<CashbackDetailRecordController>(),
                                             controllers().find<CashbackWithdrawRecordController>());
     m_pages->addWidget(m_history);

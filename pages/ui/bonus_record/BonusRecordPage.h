@@ -8,7 +8,7 @@ namespace lumen {
 
 class CashbackRecordPageView;
 class InviteCashHistoryListView;
-class RefreshWidget;
+class MsgListPageView;
 class TabBarWidget;
 
 // Three reward histories in tabs: the invitation cash, the ranking bonus messages and the cashback records.
@@ -27,7 +27,7 @@ private:
     TabBarWidget *m_tabs;
     QStackedWidget *m_pages;
     InviteCashHistoryListView *m_history;
-    RefreshWidget *m_messages;
+    MsgListPageView *m_messages;
     CashbackRecordPageView *m_cashback;
 };
 
