@@ -90,6 +90,10 @@ public:
 
     // Resolves and applies the children's frames for the container's current size.
     void apply();
+    // apply(), unless nothing the last one read has changed since (rules, the container's size, the sizes the
+    // children ask for, the frames of views outside the rules): a text that changes but keeps its size costs no
+    // new layout.
+    void applyIfChanged();
     // The height the children need at width (the bottom-most rule that ends on the container's bottom), at least
     // the minimum height. Nested containers with layouts of their own answer by their own rules.
     double fittingHeight(double width) const;
@@ -106,6 +110,18 @@ protected:
 private:
     explicit AnchorLayout(QWidget *container);
 
+    // One value a solve read from outside its rules.
+    struct Reading
+    {
+        enum class Kind { width, height, frame };
+        QPointer<QWidget> view;
+        Kind kind;
+        double input; // the width a height was asked at
+        QRectF value; // a frame, or the size in value.width()
+    };
+    QHash<QWidget *, QRectF> solve(double width, std::optional<double> height, std::vector<Reading> *readings) const;
+    bool readingsHold() const;
+
     struct Entry
     {
         QPointer<QWidget> view;
@@ -120,6 +136,9 @@ private:
     std::vector<Entry> m_entries;
     double m_minimumHeight = 0;
     bool m_applying = false;
+    std::vector<Reading> m_readings;
+    QSize m_appliedSize;
+    bool m_stale = true;
 };
 
 // Anchors of a view, for the right-hand side of a rule.

@@ -96,7 +96,7 @@ void PendingListCell::refresh()
     m_timeLabel->setText(TradeDisplay::timeText(p.time));
     TradeViewKit::setRowButtonEnabledLook(m_updateButton, p.tradeOpen);
     TradeViewKit::setRowButtonEnabledLook(m_cancelButton, p.tradeOpen);
-    AnchorLayout::of(contentView())->apply();
+    AnchorLayout::of(contentView())->applyIfChanged();
 }
 
 void PendingListCell::act(Action action)

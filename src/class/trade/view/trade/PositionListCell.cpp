@@ -119,10 +119,15 @@ void PositionListCell::refresh()
         p.u_priceCompareResult > 0 ? Palette::increase() : (moved ? Palette::decrease() : Palette::text());
     TradeViewKit::setLabelColor(m_floatView->topLabel(), change);
     if (QLabel *arrow = m_floatView->topImageView()) {
-        const QPixmap image = KitImage::named(p.u_priceCompareResult > 0 ? QStringLiteral("icon_arrow_up_gray")
-                                                                         : QStringLiteral("icon_arrow_down_gray"));
-        if (moved && !image.isNull())
-            arrow->setPixmap(tinted(image, change));
+        const int direction = p.u_priceCompareResult > 0 ? 1 : -1;
+        if (moved && (direction != m_arrowDirection || change.rgba() != m_arrowTint)) {
+            const QPixmap image = KitImage::named(direction > 0 ? QStringLiteral("icon_arrow_up_gray")
+                                                                : QStringLiteral("icon_arrow_down_gray"));
+            if (!image.isNull())
+                arrow->setPixmap(tinted(image, change));
+            m_arrowDirection = direction;
+            m_arrowTint = change.rgba();
+        }
         arrow->setVisible(moved);
     }
 
@@ -136,7 +141,7 @@ void PositionListCell::refresh()
     TradeViewKit::setRowButtonEnabledLook(m_closedButton, p.tradeOpen);
     m_postButton->setVisible(p.publishOrderFlag);
     m_sltpButton->setVisible(!voucher);
-    AnchorLayout::of(contentView())->apply();
+    AnchorLayout::of(contentView())->applyIfChanged();
 }
 
 bool PositionListCell::marketClosed()

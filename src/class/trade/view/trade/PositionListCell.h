@@ -79,4 +79,7 @@ private:
     KitButton *m_closedButton = nullptr;
     KitButton *m_postButton = nullptr;
     QuotationListenerHandle m_listener;
+    // The arrow's tinted picture as last set (ticks mostly keep it).
+    QRgb m_arrowTint = 0;
+    int m_arrowDirection = 0;
 };

@@ -1,0 +1,81 @@
+#include "base/layout/AnchorLayout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A row as the lists build them: a title sized by its text, a value right of it, a fixed badge, a price anchored
+// to a view that has no rules here (the header), and a probe whose frame shows whether the layout ran again.
+struct Row
+{
+    QWidget container;
+    QWidget header{&container};
+    QLabel *title = new QLabel(QStringLiteral("EURUSD"), &container);
+    QLabel *value = new QLabel(QStringLiteral("1.08520"), &container);
+    QLabel *badge = new QLabel(QStringLiteral("BUY"), &container);
+    QLabel *price = new QLabel(QStringLiteral("12.50"), &container);
+    QWidget *probe = new QWidget(&container);
+
+    Row()
+    {
+        container.resize(375, 120);
+        header.setGeometry(0, 0, 375, 30);
+        AnchorLayout::make(title).left(leftOf(&container), 15).top(topOf(&container), 40);
+        AnchorLayout::make(value).left(rightOf(title), 8).centerY(centerYOf(title));
+        AnchorLayout::make(badge).right(rightOf(&container), -15).top(topOf(&container), 40).size(40, 20);
+        AnchorLayout::make(price).right(rightOf(&container), -15).top(bottomOf(&header), 4);
+        AnchorLayout::make(probe).left(leftOf(&container), 15).top(topOf(&container), 90).size(10, 10);
+        container.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+struct RelayoutCase
+{
+    const char *label;
+    std::function<void(Row &)> change;
+    bool laidOutAgain;
+};
+
+// Texts change on every tick, mostly without changing their size: those changes cost no new layout, while every
+// change the frames depend on still moves the views.
+TEST(AnchorLayout, LaysOutAgainOnlyWhenWhatItReadChanged)
+{
+    const std::vector<RelayoutCase> cases = {
+        {"same text again", [](Row &r) { r.value->setText(QStringLiteral("1.08520")); }, false},
+        {"a text of the same width", [](Row &r) { r.price->setText(QStringLiteral("12.55")); }, false},
+        {"a fixed-size view's text grows", [](Row &r) { r.badge->setText(QStringLiteral("SELL MORE")); }, false},
+        {"a sized-by-text view grows", [](Row &r) { r.title->setText(QStringLiteral("EURUSD.PRO")); }, true},
+        {"the anchoring view outside the rules moves", [](Row &r) { r.header.setGeometry(0, 0, 375, 50); }, true},
+        {"the container is resized", [](Row &r) { r.container.resize(320, 120); }, true},
+        {"a rule is added", [](Row &r) { AnchorLayout::make(r.badge).top(topOf(&r.container), 44); }, true},
+    };
+    for (const RelayoutCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        Row row;
+        const QRect probeFrame = row.probe->geometry();
+        ASSERT_EQ(probeFrame, QRect(15, 90, 10, 10));
+        row.probe->move(200, 0); // only a new layout puts it back
+        c.change(row);
+        QCoreApplication::processEvents();
+        // What a row does after setting its texts.
+        AnchorLayout::of(&row.container)->applyIfChanged();
+        EXPECT_EQ(row.probe->geometry() == probeFrame, c.laidOutAgain);
+        // Whichever way, the frames are those of a full layout.
+        const auto frames = AnchorLayout::of(&row.container)->solve(row.container.width(), row.container.height());
+        for (QWidget *view : {static_cast<QWidget *>(row.title), static_cast<QWidget *>(row.value),
+                              static_cast<QWidget *>(row.badge), static_cast<QWidget *>(row.price)}) {
+            const QRectF f = frames.value(view);
+            EXPECT_EQ(view->geometry(), QRect(qRound(f.x()), qRound(f.y()), qRound(f.width()), qRound(f.height())))
+                << view->metaObject()->className() << " " << qPrintable(static_cast<QLabel *>(view)->text());
+        }
+    }
+}
+
+} // namespace
