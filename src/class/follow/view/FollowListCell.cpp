@@ -132,7 +132,7 @@ void FollowListCell::updateContent()
     m_typeL->sizeToFit();
     m_openPriceView->topLabel()->setText(m.openPrice);
     m_lotsView->topLabel()->setText(m.lots());
-    m_profitView->topLabel()->setText(FollowTexts::signedMoney(m.shownProfit()));
+    updateProfit();
     m_openTimeView->topLabel()->setText(FollowTexts::dateText(m.openTime, QStringLiteral("MM/dd HH:mm")));
     FollowViewKit::setFittedValue(m_sltpView,
                                   (m.sl.isEmpty() ? QStringLiteral("--") : m.sl) + u'/' +
@@ -142,14 +142,19 @@ void FollowListCell::updateContent()
     AnchorLayout::of(contentView())->apply();
 }
 
+void FollowListCell::updateProfit()
+{
+    m_profitView->topLabel()->setText(FollowTexts::signedMoney(m_model->shownProfit()));
+}
+
 void FollowListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
 {
     if (m_model && LiveTrade::apply(*m_model, quote))
-        updateContent();
+        updateProfit();
 }
 
 void FollowListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
     if (m_model && LiveTrade::apply(*m_model, rate))
-        updateContent();
+        updateProfit();
 }

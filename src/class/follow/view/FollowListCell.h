@@ -49,6 +49,8 @@ protected:
 
 private:
     void updateContent();
+    // A tick moves the profit alone: the rest of the row stays as it is.
+    void updateProfit();
 
     std::optional<FollowListModel> m_model;
     ImageView *m_avatarImageView = nullptr;
