@@ -12,7 +12,7 @@ namespace {
 
 // A row as the lists build them: a title sized by its text, a value right of it, a fixed badge, a price anchored
 // to a view that has no rules here (the header), and a probe whose frame shows whether the layout ran again.
-struct Row
+struct AnchoredRow
 {
     QWidget container;
     QWidget header{&container};
@@ -22,7 +22,7 @@ struct Row
     QLabel *price = new QLabel(QStringLiteral("12.50"), &container);
     QWidget *probe = new QWidget(&container);
 
-    Row()
+    AnchoredRow()
     {
         container.resize(375, 120);
         header.setGeometry(0, 0, 375, 30);
@@ -39,7 +39,7 @@ struct Row
 struct RelayoutCase
 {
     const char *label;
-    std::function<void(Row &)> change;
+    std::function<void(AnchoredRow &)> change;
     bool laidOutAgain;
 };
 
@@ -48,17 +48,19 @@ struct RelayoutCase
 TEST(AnchorLayout, LaysOutAgainOnlyWhenWhatItReadChanged)
 {
     const std::vector<RelayoutCase> cases = {
-        {"same text again", [](Row &r) { r.value->setText(QStringLiteral("1.08520")); }, false},
-        {"a text of the same width", [](Row &r) { r.price->setText(QStringLiteral("12.55")); }, false},
-        {"a fixed-size view's text grows", [](Row &r) { r.badge->setText(QStringLiteral("SELL MORE")); }, false},
-        {"a sized-by-text view grows", [](Row &r) { r.title->setText(QStringLiteral("EURUSD.PRO")); }, true},
-        {"the anchoring view outside the rules moves", [](Row &r) { r.header.setGeometry(0, 0, 375, 50); }, true},
-        {"the container is resized", [](Row &r) { r.container.resize(320, 120); }, true},
-        {"a rule is added", [](Row &r) { AnchorLayout::make(r.badge).top(topOf(&r.container), 44); }, true},
+        {"same text again", [](AnchoredRow &r) { r.value->setText(QStringLiteral("1.08520")); }, false},
+        {"a text of the same width", [](AnchoredRow &r) { r.price->setText(QStringLiteral("12.55")); }, false},
+        {"a fixed-size view's text grows", [](AnchoredRow &r) { r.badge->setText(QStringLiteral("SELL MORE")); },
+         false},
+        {"a sized-by-text view grows", [](AnchoredRow &r) { r.title->setText(QStringLiteral("EURUSD.PRO")); }, true},
+        {"the anchoring view outside the rules moves", [](AnchoredRow &r) { r.header.setGeometry(0, 0, 375, 50); },
+         true},
+        {"the container is resized", [](AnchoredRow &r) { r.container.resize(320, 120); }, true},
+        {"a rule is added", [](AnchoredRow &r) { AnchorLayout::make(r.badge).top(topOf(&r.container), 44); }, true},
     };
     for (const RelayoutCase &c : cases) {
         SCOPED_TRACE(c.label);
-        Row row;
+        AnchoredRow row;
         const QRect probeFrame = row.probe->geometry();
         ASSERT_EQ(probeFrame, QRect(15, 90, 10, 10));
         row.probe->move(200, 0); // only a new layout puts it back
