@@ -80,4 +80,36 @@ TEST(AnchorLayout, LaysOutAgainOnlyWhenWhatItReadChanged)
     }
 }
 
+// A card in a card in a page, each sized by what it holds; the innermost wrapped text is pinned top and bottom, so
+// only a solve without the card's height reads it. A longer text must still grow every container around it.
+TEST(AnchorLayout, APinnedTextThatWrapsGrowsItsContainers)
+{
+    QWidget page;
+    auto *outer = new QWidget(&page);
+    auto *inner = new QWidget(outer);
+    auto *text = new QLabel(QStringLiteral("Short"), inner);
+    text->setWordWrap(true);
+    AnchorLayout::make(outer).left(leftOf(&page)).right(rightOf(&page)).top(topOf(&page), 10);
+    AnchorLayout::make(inner)
+        .left(leftOf(outer), 10)
+        .right(rightOf(outer), -10)
+        .top(topOf(outer), 8)
+        .bottom(bottomOf(outer), -8);
+    AnchorLayout::make(text).left(leftOf(inner)).right(rightOf(inner)).top(topOf(inner), 4).bottom(bottomOf(inner), -4);
+    page.resize(200, 600);
+    page.show();
+    QCoreApplication::processEvents();
+    const int oneLine = text->height();
+    ASSERT_GT(oneLine, 0);
+    ASSERT_EQ(outer->height(), oneLine + 24);
+
+    text->setText(QStringLiteral("A much longer text that takes several lines at this width"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GT(text->height(), oneLine);
+    EXPECT_EQ(text->height(), text->heightForWidth(text->width()));
+    EXPECT_EQ(inner->height(), text->height() + 8);
+    EXPECT_EQ(outer->height(), inner->height() + 16);
+}
+
 } // namespace

@@ -88,11 +88,11 @@ AnchorLayout::Entry *AnchorLayout::entryFor(QWidget *view)
 {
     if (!view)
         return nullptr;
+    ++m_rulesVersion; // a rule is added
     for (auto &e : m_entries) {
         if (e.view == view)
             return &e;
     }
-    m_stale = true;
     m_entries.push_back({view, {}, false});
     view->installEventFilter(this);
     return &m_entries.back();
@@ -100,7 +100,7 @@ AnchorLayout::Entry *AnchorLayout::entryFor(QWidget *view)
 
 void AnchorLayout::removeRules(QWidget *view)
 {
-    m_stale = true;
+    ++m_rulesVersion;
     std::erase_if(m_entries, [view](const Entry &e) { return e.view == view || e.view.isNull(); });
 }
 
@@ -438,7 +438,10 @@ double AnchorLayout::chainHeight(const QHash<QWidget *, QRectF> &frames) const
 
 double AnchorLayout::fittingHeight(double width) const
 {
-    return std::max(m_minimumHeight, chainHeight(solve(width, std::nullopt)));
+    std::vector<Reading> readings;
+    const double height = std::max(m_minimumHeight, chainHeight(solve(width, std::nullopt, &readings)));
+    m_fitted = {std::move(readings), m_rulesVersion, true};
+    return height;
 }
 
 void AnchorLayout::apply()
@@ -453,17 +456,21 @@ void AnchorLayout::apply()
         const QRectF &f = it.value();
         it.key()->setGeometry(QRect(qRound(f.x()), qRound(f.y()), qRound(f.width()), qRound(f.height())));
     }
-    m_readings = std::move(readings);
+    m_applied = {std::move(readings), m_rulesVersion, true};
     m_appliedSize = m_container->size();
-    m_stale = false;
     m_applying = false;
 }
 
-bool AnchorLayout::readingsHold() const
+bool AnchorLayout::appliedReadingsHold() const
 {
-    if (m_stale || m_container->size() != m_appliedSize)
+    return m_container->size() == m_appliedSize && holds(m_applied);
+}
+
+bool AnchorLayout::holds(const Readings &readings) const
+{
+    if (!readings.taken || readings.rulesVersion != m_rulesVersion)
         return false;
-    for (const Reading &r : m_readings) {
+    for (const Reading &r : readings.values) {
         if (!r.view)
             return false;
         switch (r.kind) {
@@ -486,7 +493,7 @@ bool AnchorLayout::readingsHold() const
 
 void AnchorLayout::applyIfChanged()
 {
-    if (!readingsHold())
+    if (!appliedReadingsHold())
         apply();
 }
 
@@ -498,11 +505,16 @@ bool AnchorLayout::eventFilter(QObject *watched, QEvent *event)
         else if (event->type() == QEvent::LayoutRequest)
             applyIfChanged(); // a child's text changed; its size may not have
     } else if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ShowToParent) {
-        // A child's content changed its size: lay out again and let our own parent know.
-        if (!m_applying && !readingsHold()) {
+        // A child's content may have changed its size: lay out again and let our own parent know. The parent measured
+        // us without our height, a solve that reads views ours does not (pinned top and bottom): its readings tell
+        // whether our fitting height may have moved.
+        if (m_applying)
+            return QObject::eventFilter(watched, event);
+        const bool laidOut = appliedReadingsHold();
+        if (!laidOut)
             apply();
+        if (!laidOut || (m_fitted.taken && !holds(m_fitted)))
             m_container->updateGeometry();
-        }
     }
     return QObject::eventFilter(watched, event);
 }

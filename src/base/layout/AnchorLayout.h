@@ -85,7 +85,11 @@ public:
     QWidget *container() const { return m_container; }
     void removeRules(QWidget *view);
     bool hasRules(QWidget *view) const;
-    void setMinimumHeight(double h) { m_minimumHeight = h; }
+    void setMinimumHeight(double h)
+    {
+        m_minimumHeight = h;
+        ++m_rulesVersion;
+    }
     double minimumHeight() const { return m_minimumHeight; }
 
     // Resolves and applies the children's frames for the container's current size.
@@ -119,8 +123,16 @@ private:
         double input; // the width a height was asked at
         QRectF value; // a frame, or the size in value.width()
     };
+    // What one solve read, and for which rules.
+    struct Readings
+    {
+        std::vector<Reading> values;
+        quint64 rulesVersion = 0;
+        bool taken = false;
+    };
     QHash<QWidget *, QRectF> solve(double width, std::optional<double> height, std::vector<Reading> *readings) const;
-    bool readingsHold() const;
+    bool holds(const Readings &readings) const;
+    bool appliedReadingsHold() const;
 
     struct Entry
     {
@@ -136,9 +148,11 @@ private:
     std::vector<Entry> m_entries;
     double m_minimumHeight = 0;
     bool m_applying = false;
-    std::vector<Reading> m_readings;
+    quint64 m_rulesVersion = 0;
+    Readings m_applied;
     QSize m_appliedSize;
-    bool m_stale = true;
+    // Those of the last fitting height a parent asked for: while they hold, the parent has nothing to measure again.
+    mutable Readings m_fitted;
 };
 
 // Anchors of a view, for the right-hand side of a rule.
