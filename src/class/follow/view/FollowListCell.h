@@ -12,6 +12,7 @@ class EdgeLabel;
 class ImageView;
 class KitButton;
 class KitView;
+class OnScreenRefresh;
 class QLabel;
 class TitleValueLabelView;
 
@@ -69,4 +70,5 @@ private:
     QWidget *m_topInfoContainer = nullptr;
     KitView *m_grayContainerView = nullptr;
     QuotationListenerHandle m_listener;
+    OnScreenRefresh *m_profitRefresh = nullptr;
 };

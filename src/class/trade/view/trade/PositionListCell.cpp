@@ -7,6 +7,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
+#include "base/view/OnScreenRefresh.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
@@ -41,6 +42,7 @@ PositionListCell::PositionListCell(const QString &reuseIdentifier, QWidget *pare
 void PositionListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
+    m_onScreen = new OnScreenRefresh(this, [this] { refresh(); });
     QWidget *content = contentView();
     m_header = TradeViewKit::makeRowHeader(content, true);
     auto *box = TradeViewKit::makeRowPanel(content);
@@ -100,7 +102,7 @@ void PositionListCell::makeConstraints()
 void PositionListCell::setModel(const PositionModel &model)
 {
     m_model = model;
-    refresh();
+    m_onScreen->run();
 }
 
 void PositionListCell::refresh()
@@ -178,11 +180,11 @@ void PositionListCell::postAction()
 void PositionListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
 {
     if (m_model && LiveTrade::apply(*m_model, quote))
-        refresh();
+        m_onScreen->request();
 }
 
 void PositionListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
     if (m_model && LiveTrade::apply(*m_model, rate))
-        refresh();
+        m_onScreen->request();
 }

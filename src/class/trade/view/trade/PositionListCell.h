@@ -12,6 +12,7 @@
 
 class EdgeLabel;
 class KitButton;
+class OnScreenRefresh;
 class QLabel;
 class TitleValueLabelImageView;
 
@@ -79,6 +80,7 @@ private:
     KitButton *m_closedButton = nullptr;
     KitButton *m_postButton = nullptr;
     QuotationListenerHandle m_listener;
+    OnScreenRefresh *m_onScreen = nullptr;
     // The arrow's tinted picture as last set (ticks mostly keep it).
     QRgb m_arrowTint = 0;
     int m_arrowDirection = 0;
