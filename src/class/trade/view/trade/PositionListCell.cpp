@@ -42,7 +42,7 @@ PositionListCell::PositionListCell(const QString &reuseIdentifier, QWidget *pare
 void PositionListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
-    m_onScreen = new OnScreenRefresh(this, [this] { refresh(); });
+    m_onScreen = new OnScreenRefresh(this, [this] { refreshPrices(); });
     QWidget *content = contentView();
     m_header = TradeViewKit::makeRowHeader(content, true);
     auto *box = TradeViewKit::makeRowPanel(content);
@@ -95,14 +95,13 @@ void PositionListCell::makeConstraints()
     AnchorLayout::make(m_postButton)
         .left(leftOf(content), 15)
         .top(bottomOf(m_closedButton), 17)
-        .height(25)
-        .widthAtLeast(m_postButton->sizeHint().width());
+        .size(m_postButton->sizeHint().width(), 25); // its title is set once
 }
 
 void PositionListCell::setModel(const PositionModel &model)
 {
     m_model = model;
-    m_onScreen->run();
+    refresh();
 }
 
 void PositionListCell::refresh()
@@ -111,8 +110,26 @@ void PositionListCell::refresh()
         return;
     const PositionModel &p = *m_model;
     TradeViewKit::fillRowHeader(m_header, p.symbol, p.volume, p.isBuy());
-    TradeViewKit::setRowAmount(m_header, TradeDisplay::profitText(p.profit), TradeDisplay::isRise(p.profit));
     m_openPriceView->topLabel()->setText(p.openPrice);
+    m_stopLossView->topLabel()->setText(TradeDisplay::stopText(p.sl));
+    m_takeProfitView->topLabel()->setText(TradeDisplay::stopText(p.tp));
+    const bool voucher = p.tradeOpenType == QLatin1String("VOUCHER");
+    m_vouchersView->topLabel()->setText(
+        localized(voucher ? QStringLiteral("Home_Vouchers") : QStringLiteral("First_Deposit_Cash")));
+    m_timeLabel->setText(TradeDisplay::timeText(p.openTime));
+    TradeViewKit::setRowButtonEnabledLook(m_sltpButton, p.tradeOpen);
+    TradeViewKit::setRowButtonEnabledLook(m_closedButton, p.tradeOpen);
+    m_postButton->setVisible(p.publishOrderFlag);
+    m_sltpButton->setVisible(!voucher);
+    m_onScreen->run();
+}
+
+void PositionListCell::refreshPrices()
+{
+    if (!m_model)
+        return;
+    const PositionModel &p = *m_model;
+    TradeViewKit::setRowAmount(m_header, TradeDisplay::profitText(p.profit), TradeDisplay::isRise(p.profit));
     m_currentPriceView->topLabel()->setText(p.currentPrice);
 
     m_floatView->topLabel()->setText(p.u_priceChange);
@@ -132,17 +149,6 @@ void PositionListCell::refresh()
         }
         arrow->setVisible(moved);
     }
-
-    m_stopLossView->topLabel()->setText(TradeDisplay::stopText(p.sl));
-    m_takeProfitView->topLabel()->setText(TradeDisplay::stopText(p.tp));
-    const bool voucher = p.tradeOpenType == QLatin1String("VOUCHER");
-    m_vouchersView->topLabel()->setText(
-        localized(voucher ? QStringLiteral("Home_Vouchers") : QStringLiteral("First_Deposit_Cash")));
-    m_timeLabel->setText(TradeDisplay::timeText(p.openTime));
-    TradeViewKit::setRowButtonEnabledLook(m_sltpButton, p.tradeOpen);
-    TradeViewKit::setRowButtonEnabledLook(m_closedButton, p.tradeOpen);
-    m_postButton->setVisible(p.publishOrderFlag);
-    m_sltpButton->setVisible(!voucher);
     AnchorLayout::of(contentView())->applyIfChanged();
 }
 

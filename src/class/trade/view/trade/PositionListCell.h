@@ -60,7 +60,10 @@ protected:
 
 private:
     void makeConstraints();
+    // The whole row (a new record), then its prices.
     void refresh();
+    // What a tick moves: the current price, the change and the profit.
+    void refreshPrices();
     void sltpAction();
     void closeAction();
     void postAction();
