@@ -8,6 +8,7 @@
 #include "base/view/table/TableView.h"
 #include "base/view/table/TableViewCell.h"
 
+#include "BrokerThread.h"
 #include "WidgetBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <ctime>
@@ -67,38 +66,6 @@ struct PictureList : TableViewDataSource
     }
 };
 
-// The broker on a thread of its own, as a remote server would be: its work is not counted in the app's frames.
-class BrokerThread : public QThread
-{
-public:
-    QString baseUrl;
-    BrokerThread()
-    {
-        QSemaphore ready;
-        m_ready = &ready;
-        start();
-        ready.acquire();
-        m_ready = nullptr;
-    }
-    ~BrokerThread() override
-    {
-        quit();
-        wait();
-    }
-
-protected:
-    void run() override
-    {
-        SandboxServer server;
-        baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(server.start(0));
-        m_ready->release();
-        exec();
-    }
-
-private:
-    QSemaphore *m_ready = nullptr;
-};
-
 struct Frame
 {
     double wallMs;
@@ -114,7 +81,12 @@ double threadCpuMs()
 
 struct Screen
 {
-    BrokerThread broker;
+    QString baseUrl;
+    BrokerThread broker{[this] {
+        auto server = std::make_shared<SandboxServer>();
+        baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(server->start(0));
+        return server;
+    }};
     std::unique_ptr<QTemporaryDir> cache;
     std::unique_ptr<ImageLoader> loader;
     PictureList list;
@@ -122,7 +94,7 @@ struct Screen
 
     Screen()
     {
-        list.base = broker.baseUrl + QLatin1String(PictureOperations::Root);
+        list.base = baseUrl + QLatin1String(PictureOperations::Root);
         freshLoader();
         view.registerCell<PictureCell>(QStringLiteral("PictureCell"));
         view.setRowHeight(80);

@@ -3,14 +3,17 @@
 // its own for the measurement and the bare window and the app are timed the same way. With ORV_FIRST_PAINT_QUIT=1
 // the program ends right there, for instruction counts of start-up alone (perf stat, callgrind). A second line,
 // "home-filled", follows when the Home tab first paints a banner page, which exists only once the broker's home
-// bundle has arrived.
+// bundle has arrived. The first line carries the program's CPU time and peak resident set up to that moment:
+// "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -51,7 +54,13 @@ private:
     }
     void mark()
     {
-        write("first-paint\n");
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        char line[64];
+        std::snprintf(line, sizeof line, "first-paint %.1f %ld\n", cpuMs, usage.ru_maxrss);
+        write(line);
         if (quit)
             std::_Exit(0);
     }

@@ -50,6 +50,9 @@ struct Sample
 {
     double paintMs = 0;
     double peakMiB = 0;
+    // The program's own CPU time and peak resident set at its first paint (the probe's reading).
+    double paintCpuMs = 0;
+    double paintPeakMiB = 0;
     // The app against a sandbox: until the Home tab painted the bundle's first banner (0 when not measured).
     double homeMs = 0;
 };
@@ -171,8 +174,14 @@ std::optional<Sample> runOnce(const Options &options, const std::string &program
     char buffer[64];
     ssize_t got = 0;
     if (::poll(&readable, 1, options.timeoutMs) > 0 && (got = ::read(fds[0], buffer, sizeof buffer - 1)) > 0) {
-        sample = Sample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0, 0};
+        sample = Sample{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), 0, 0, 0, 0};
         std::string seen(buffer, size_t(got));
+        double cpu = 0;
+        long rss = 0;
+        if (std::sscanf(seen.c_str(), "first-paint %lf %ld", &cpu, &rss) == 2) {
+            sample->paintCpuMs = cpu;
+            sample->paintPeakMiB = rss / 1024.0;
+        }
         // The Home tab filled from the sandbox's bundle: a second line from the probe.
         const auto deadline = Clock::now() + std::chrono::milliseconds(options.timeoutMs);
         while (options.sandbox && program == options.app && seen.find("home-filled") == std::string::npos &&
@@ -264,8 +273,9 @@ int main(int argc, char *argv[])
     for (int run = 0; run < options.runs; ++run) {
         for (auto [program, samples] : {std::pair{&options.bare, &bare}, std::pair{&options.app, &app}}) {
             if (auto s = runOnce(options, *program, port)) {
-                std::printf("run %d %-6s first paint %7.1f ms  peak RSS %6.1f MiB", run + 1,
-                            samples == &app ? "app" : "bare", s->paintMs, s->peakMiB);
+                std::printf("run %d %-6s first paint %7.1f ms (CPU %6.1f ms, RSS %5.1f MiB)  peak RSS %6.1f MiB",
+                            run + 1, samples == &app ? "app" : "bare", s->paintMs, s->paintCpuMs, s->paintPeakMiB,
+                            s->peakMiB);
                 if (s->homeMs > 0)
                     std::printf("  Home filled %7.1f ms", s->homeMs);
                 std::printf("\n");
@@ -287,14 +297,28 @@ int main(int argc, char *argv[])
             values.push_back(s.*field);
         return median(values);
     };
-    const double appPaint = medianOf(app, &Sample::paintMs), barePaint = medianOf(bare, &Sample::paintMs);
-    const double appPeak = medianOf(app, &Sample::peakMiB), barePeak = medianOf(bare, &Sample::peakMiB);
+    const double barePaint = medianOf(bare, &Sample::paintMs);
     std::printf("\nmedian of %zu/%zu runs (%s, settings at %s)\n", app.size(), bare.size(),
                 std::getenv("DISPLAY") ? "xcb" : "offscreen", options.sandbox ? "a sandbox" : "a closed port");
-    std::printf("first painted window: app %.1f ms, bare %.1f ms, ratio %.2f (goal <= 2)\n", appPaint, barePaint,
-                appPaint / barePaint);
-    std::printf("peak RSS:             app %.1f MiB, bare %.1f MiB, ratio %.2f (goal <= 2)\n", appPeak, barePeak,
-                appPeak / barePeak);
+    auto spread = [](const std::vector<Sample> &samples, double Sample::*field) {
+        double lo = samples.front().*field, hi = lo;
+        for (const auto &s : samples) {
+            lo = std::min(lo, s.*field);
+            hi = std::max(hi, s.*field);
+        }
+        char text[48];
+        std::snprintf(text, sizeof text, "[%.1f..%.1f]", lo, hi);
+        return std::string(text);
+    };
+    auto line = [&](const char *what, double Sample::*field, const char *unit, const char *goal) {
+        const double a = medianOf(app, field), b = medianOf(bare, field);
+        std::printf("%-30s app %7.1f %s %-16s bare %7.1f %s %-16s ratio %.2f (goal %s)\n", what, a, unit,
+                    spread(app, field).c_str(), b, unit, spread(bare, field).c_str(), a / b, goal);
+    };
+    line("first painted window:", &Sample::paintMs, "ms ", "<= 1.1");
+    line("CPU time to the first paint:", &Sample::paintCpuMs, "ms ", "<= 1.1");
+    line("peak RSS at the first paint:", &Sample::paintPeakMiB, "MiB", "<= 1.5");
+    line("peak RSS after settling:", &Sample::peakMiB, "MiB", "<= 1.5");
     std::vector<Sample> filled;
     std::copy_if(app.begin(), app.end(), std::back_inserter(filled), [](const Sample &s) { return s.homeMs > 0; });
     if (!filled.empty()) {

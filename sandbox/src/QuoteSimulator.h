@@ -40,6 +40,8 @@ public:
     // One step by hand (tests): moves and publishes the next symbol, and every rate when due.
     void tick();
     void publishRates();
+    // Quote ticks sent since the simulator was made.
+    int ticks() const { return m_ticks; }
 
     const std::vector<Instrument> &instruments() const { return m_instruments; }
     const std::vector<Rate> &rates() const { return m_rates; }

@@ -22,8 +22,39 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
+constexpr int FirstFrameFallbackMs = 2000;
+
+// Calls back once, when the window is first exposed, then goes away (the window owns it).
+class ExposeWatcher : public QObject
+{
+public:
+    ExposeWatcher(QWindow *window, std::function<void()> exposed)
+        : QObject(window)
+        , m_exposed(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && m_exposed && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            std::exchange(m_exposed, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_exposed;
+};
+
 AppDelegate *&sharedDelegate()
 {
     static AppDelegate *delegate = nullptr;
@@ -111,13 +142,6 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
     runInfo.requestServiceList();
     step(QStringLiteral("RunInfo.requestServiceList"));
 
-    if (!m_services.reachability)
-        m_services.reachability = Reachability::makeSystem();
-    if (m_services.reachability && m_services.reachability->start(&CommonClass::postReachabilityChanged))
-        step(QStringLiteral("reachability.start"));
-    else
-        step(QStringLiteral("reachability.unavailable"));
-
     CommonClass::logStart();
     step(QStringLiteral("CommonClass.logStart"));
 
@@ -168,11 +192,48 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
     if (m_services.showWindow)
         m_window->makeKeyAndVisible();
     step(QStringLiteral("window"));
+    startReachabilityAfterFirstFrame();
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, &AppDelegate::applicationStateChanged);
     }
     return true;
+}
+
+// The network-information plugin costs a good share of start-up time and memory, and until it answers the
+// channels take the network as reachable: it loads once the first frame is on screen.
+void AppDelegate::startReachabilityAfterFirstFrame()
+{
+    QPointer<AppDelegate> self(this);
+    auto start = [self] {
+        if (self)
+            self->startReachability();
+    };
+    QWindow *handle = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
+    if (!handle) {
+        QTimer::singleShot(0, this, start);
+        return;
+    }
+    // The first expose paints the window synchronously; the queued start runs once that frame is out.
+    new ExposeWatcher(handle, [self, start] {
+        if (self)
+            QTimer::singleShot(0, self, start);
+    });
+    // A window that never gets exposed (minimised at launch) still gets its monitor.
+    QTimer::singleShot(FirstFrameFallbackMs, this, start);
+}
+
+void AppDelegate::startReachability()
+{
+    if (m_reachabilityStarted)
+        return;
+    m_reachabilityStarted = true;
+    if (!m_services.reachability)
+        m_services.reachability = Reachability::makeSystem();
+    if (m_services.reachability && m_services.reachability->start(&CommonClass::postReachabilityChanged))
+        step(QStringLiteral("reachability.start"));
+    else
+        step(QStringLiteral("reachability.unavailable"));
 }
 
 void AppDelegate::applicationStateChanged(Qt::ApplicationState state)

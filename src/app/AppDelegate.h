@@ -95,6 +95,8 @@ private:
     void step(const QString &name);
     void missingHook(const QString &name);
     void setupAttribution();
+    void startReachabilityAfterFirstFrame();
+    void startReachability();
     void requestTrackingAuthorization();
     void handleTrackingAuthorization();
     void deliverLocal(const LocalNotification &notification);
@@ -110,4 +112,5 @@ private:
     QString m_appsFlyerUID;
     bool m_hasBeenActive = false;
     bool m_wasInactive = false;
+    bool m_reachabilityStarted = false;
 };

@@ -1,10 +1,13 @@
 #include "HomeOperations.h"
 #include "MeOperations.h"
+#include "app/TabBarItemButton.h"
 #include "app/TradingAppSandbox.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/view/TitleValueLabelView.h"
 #include "class/follow/controller/FollowDetailViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
+#include "class/follow/model/FollowTexts.h"
 #include "class/follow/popup/GeniusRankingPopup.h"
 #include "class/follow/view/FollowListCell.h"
 #include "class/home/controller/HomePopupSequence.h"
@@ -13,6 +16,8 @@
 #include "class/home/view/home/HomeBannerView.h"
 #include "class/home/view/home/HomeEnteranceView.h"
 #include "class/home/view/home/HomePagerStrip.h"
+#include "class/home/view/home/HomeWatchListCell.h"
+#include "class/home/view/home/HomeWatchListView.h"
 #include "class/home/view/update/UpdatePopup.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/user/controller/NotifySettingViewController.h"
@@ -107,6 +112,48 @@ TEST_F(HomeInAppTest, LaunchLandsOnAFilledHomeAndItsTapsOpenTheirScreens)
     auto *detail = waitFront<FollowDetailViewController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->followOrderId, id);
+}
+
+// Home keeps its figures only while it shows; ticks that came while another tab was in front show the moment the
+// user comes back, before anything is painted.
+TEST_F(HomeInAppTest, FiguresThatMovedWhileAnotherTabShowedAreCurrentOnReturn)
+{
+    HomeViewController *screen = filledHome();
+    ASSERT_NE(screen, nullptr);
+    const QList<HomeWatchListCell *> cards = screen->watchListView()->cells();
+    ASSERT_FALSE(cards.isEmpty());
+    TableView *table = screen->orv_table();
+    table->setContentOffset(QPointF(0, screen->headerView()->height()));
+    ASSERT_TRUE(QTest::qWaitFor([table] { return table->cellForRow({0, 0}) != nullptr; }, 3000));
+    auto *row = qobject_cast<FollowListCell *>(table->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+
+    tap(tabs->items().at(2));
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->isVisible(); }, 3000));
+    // The market moves on while Home is away.
+    QStringList left;
+    for (HomeWatchListCell *card : cards)
+        left.append(card->model() ? card->model()->bid : QString());
+    const auto moved = [&] {
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            if (cards.at(i)->model() && cards.at(i)->model()->bid != left.at(i))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(moved, 5000));
+
+    tap(tabs->items().at(0));
+    ASSERT_TRUE(screen->isVisible());
+    for (HomeWatchListCell *card : cards) {
+        ASSERT_TRUE(card->model().has_value());
+        SCOPED_TRACE(card->model()->symbolCode.toStdString());
+        EXPECT_EQ(card->priceLabel->text(), card->model()->bid);
+        EXPECT_EQ(card->offsetLabel->text(), HomeWatchListCell::changeText(*card->model()));
+        EXPECT_EQ(card->offsetPercentLabel->text(), HomeWatchListCell::percentText(*card->model()));
+    }
+    ASSERT_TRUE(row->model().has_value());
+    EXPECT_EQ(row->profitView()->topLabel()->text(), FollowTexts::signedMoney(row->model()->shownProfit()));
 }
 
 TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)

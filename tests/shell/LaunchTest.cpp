@@ -79,6 +79,9 @@ TEST(Launch, StepsRunInTheirOrder)
     NotificationCenter::addNotificationObserver(
         &observer, CommonNotificationType::reachabilityChanged,
         [&reachable](const Notification &n) { reachable.append(n.userInfo.value(QStringLiteral("reachable"))); });
+    int idfaNotes = 0;
+    NotificationCenter::addNotificationObserver(&observer, CommonNotificationType::idfaChanged,
+                                                [&idfaNotes](const Notification &) { ++idfaNotes; });
     ASSERT_TRUE(launch.delegate->didFinishLaunching());
     const QStringList expected{
         "appEvents.didFinishLaunching options=none",
@@ -91,7 +94,6 @@ TEST(Launch, StepsRunInTheirOrder)
         "RunInfo.shared",
         "RunInfo.requestRegion",
         "RunInfo.requestServiceList",
-        "reachability.start",
         "CommonClass.logStart",
         "keyboardAvoidance",
         "UserManager.refreshToken",
@@ -122,7 +124,12 @@ TEST(Launch, StepsRunInTheirOrder)
     EXPECT_EQ(launch.shell.api->paths(),
               (QStringList{"GET /front/common/config", "GET /front/common/config", "GET /user/region",
                            "GET /front/common/support", "PUT /front/common/start"}));
+    // The network monitor starts after the first frame, on a later turn of the loop.
+    EXPECT_TRUE(reachable.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reachable.isEmpty(); }, 1000));
     EXPECT_EQ(reachable, QList<QVariant>{true});
+    EXPECT_EQ(launch.journal->count(QStringLiteral("reachability.start")), 1);
+    EXPECT_GT(launch.journal->indexOf(QStringLiteral("reachability.start")), expected.size() - 1);
     launch.reachability->listener(false);
     EXPECT_EQ(reachable, (QList<QVariant>{true, false}));
     EXPECT_TRUE(Router::exists());
@@ -132,14 +139,11 @@ TEST(Launch, StepsRunInTheirOrder)
     EXPECT_TRUE(QuotationSocket::shared().webSocket()->socketUrl().endsWith(QStringLiteral("/webSocket/market")));
 
     // The tracking answer arrives later: identifiers are kept and announced.
-    int idfaNotes = 0;
-    NotificationCenter::addNotificationObserver(&observer, CommonNotificationType::idfaChanged,
-                                                [&idfaNotes](const Notification &) { ++idfaNotes; });
     QCoreApplication::processEvents();
     EXPECT_EQ(idfaNotes, 1);
     EXPECT_EQ(launch.delegate->idfa(), QStringLiteral("00000000-0000-0000-0000-000000000000"));
     EXPECT_FALSE(launch.delegate->idfv().isEmpty());
-    EXPECT_EQ(launch.journal->last(), QStringLiteral("appEvents.advertiserIDCollection=true"));
+    EXPECT_TRUE(launch.journal->contains(QStringLiteral("appEvents.advertiserIDCollection=true")));
 }
 
 // Steps whose owner does not exist yet did not run: the launch logs them as missing and does not journal them. The
@@ -161,8 +165,9 @@ TEST(Launch, WithoutNetworkMonitorTheLaunchGoesOn)
     Launch launch(true);
     launch.reachability->available = false;
     ASSERT_TRUE(launch.delegate->didFinishLaunching());
-    EXPECT_TRUE(launch.journal->contains(QStringLiteral("reachability.unavailable")));
     EXPECT_EQ(launch.journal->last(), QStringLiteral("window"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return launch.journal->contains(QStringLiteral("reachability.unavailable")); }, 1000));
 }
 
 TEST(Launch, BecomingActiveAppliesKeepScreenOnAndTracking)

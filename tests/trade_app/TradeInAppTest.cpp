@@ -180,6 +180,15 @@ TEST_F(TradeInAppTest, PositionsAppearMoveWithTicksAndCloseFromTheRow)
     QTest::qWait(50);
     Screenshots::save(wiring->window(), "trade-positions");
 
+    // Home in front while the market moves: the row is current the moment the tab shows again.
+    tap(tabs->items().at(0));
+    const QString left = row->model()->currentPrice;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->model()->currentPrice != left; }, 10000));
+    tap(tabs->items().at(2));
+    EXPECT_EQ(row->currentPriceView()->topLabel()->text(), row->model()->currentPrice);
+    EXPECT_EQ(row->floatView()->topLabel()->text(), row->model()->u_priceChange);
+    EXPECT_EQ(row->amountLabel()->text(), TradeDisplay::profitText(row->model()->profit));
+
     // The row opens the detail with the server's record.
     tap(row->titleLabel());
     auto *detail = qobject_cast<PositionDetailViewController *>(CommonClass::topViewController());

@@ -88,6 +88,7 @@ AnchorLayout::Entry *AnchorLayout::entryFor(QWidget *view)
 {
     if (!view)
         return nullptr;
+    ++m_rulesVersion; // a rule is added
     for (auto &e : m_entries) {
         if (e.view == view)
             return &e;
@@ -99,6 +100,7 @@ AnchorLayout::Entry *AnchorLayout::entryFor(QWidget *view)
 
 void AnchorLayout::removeRules(QWidget *view)
 {
+    ++m_rulesVersion;
     std::erase_if(m_entries, [view](const Entry &e) { return e.view == view || e.view.isNull(); });
 }
 
@@ -127,6 +129,16 @@ double AnchorLayout::intrinsicHeight(QWidget *view, double width)
     return hint.isValid() ? hint.height() : view->height();
 }
 
+namespace {
+// The frame of a view without rules here, in the container's coordinates.
+QRectF outsideFrame(const QWidget *view, const QWidget *container)
+{
+    if (view->parentWidget() == container)
+        return view->geometry();
+    return QRectF(view->mapTo(container, QPoint(0, 0)), QSizeF(view->size()));
+}
+} // namespace
+
 struct AnchorLayout::Axis
 {
     const AnchorLayout *layout;
@@ -135,6 +147,13 @@ struct AnchorLayout::Axis
     QHash<QWidget *, QRectF> frames;
     QHash<QWidget *, bool> xDone, yDone;
     QHash<QWidget *, double> extra;
+    std::vector<AnchorLayout::Reading> *readings = nullptr;
+
+    void read(QWidget *view, AnchorLayout::Reading::Kind kind, double input, const QRectF &value) const
+    {
+        if (readings)
+            readings->push_back({view, kind, input, value});
+    }
 
     // The value of an anchor in container coordinates, when it is known yet.
     std::optional<double> value(const Anchor &a) const
@@ -165,10 +184,9 @@ struct AnchorLayout::Axis
             if (!(h ? xDone.value(a.view) : yDone.value(a.view)))
                 return std::nullopt;
             r = frames.value(a.view);
-        } else if (a.view->parentWidget() == c) {
-            r = a.view->geometry();
         } else {
-            r = QRectF(a.view->mapTo(c, QPoint(0, 0)), QSizeF(a.view->size()));
+            r = outsideFrame(a.view, c);
+            read(a.view, AnchorLayout::Reading::Kind::frame, 0, r);
         }
         switch (a.attr) {
         case Attr::Left:
@@ -250,8 +268,10 @@ struct AnchorLayout::Axis
             width = 2 * (*cx - *l);
         else if (r && cx)
             width = 2 * (*r - *cx);
-        else
+        else {
             width = intrinsicWidth(v);
+            read(v, AnchorLayout::Reading::Kind::width, 0, QRectF(0, 0, width, 0));
+        }
         if (wMin)
             width = std::max(width, *wMin);
         if (wMax)
@@ -307,8 +327,11 @@ struct AnchorLayout::Axis
             height = 2 * (*cy - *t);
         else if (b && cy)
             height = 2 * (*b - *cy);
-        else
-            height = intrinsicHeight(v, f.width()) + extra.value(v, 0.0);
+        else {
+            const double own = intrinsicHeight(v, f.width());
+            read(v, AnchorLayout::Reading::Kind::height, f.width(), QRectF(0, 0, own, 0));
+            height = own + extra.value(v, 0.0);
+        }
         if (hMin)
             height = std::max(height, *hMin);
         double top;
@@ -365,11 +388,17 @@ struct AnchorLayout::Axis
 
 QHash<QWidget *, QRectF> AnchorLayout::solve(double width, std::optional<double> height) const
 {
-    Axis axis{this, width, height, {}, {}, {}, {}};
+    return solve(width, height, nullptr);
+}
+
+QHash<QWidget *, QRectF> AnchorLayout::solve(double width, std::optional<double> height,
+                                             std::vector<Reading> *readings) const
+{
+    Axis axis{this, width, height, {}, {}, {}, {}, readings};
     if (height) {
         bool anyStretch = std::any_of(m_entries.begin(), m_entries.end(), [](const Entry &e) { return e.stretch; });
         if (anyStretch) {
-            Axis natural{this, width, std::nullopt, {}, {}, {}, {}};
+            Axis natural{this, width, std::nullopt, {}, {}, {}, {}, readings};
             natural.run();
             const double need = chainHeight(natural.frames);
             const double spare = *height - need;
@@ -409,7 +438,10 @@ double AnchorLayout::chainHeight(const QHash<QWidget *, QRectF> &frames) const
 
 double AnchorLayout::fittingHeight(double width) const
 {
-    return std::max(m_minimumHeight, chainHeight(solve(width, std::nullopt)));
+    std::vector<Reading> readings;
+    const double height = std::max(m_minimumHeight, chainHeight(solve(width, std::nullopt, &readings)));
+    m_fitted = {std::move(readings), m_rulesVersion, true};
+    return height;
 }
 
 void AnchorLayout::apply()
@@ -418,25 +450,71 @@ void AnchorLayout::apply()
         return;
     m_applying = true;
     std::erase_if(m_entries, [](const Entry &e) { return e.view.isNull(); });
-    const auto frames = solve(m_container->width(), m_container->height());
+    std::vector<Reading> readings;
+    const auto frames = solve(m_container->width(), m_container->height(), &readings);
     for (auto it = frames.begin(); it != frames.end(); ++it) {
         const QRectF &f = it.value();
         it.key()->setGeometry(QRect(qRound(f.x()), qRound(f.y()), qRound(f.width()), qRound(f.height())));
     }
+    m_applied = {std::move(readings), m_rulesVersion, true};
+    m_appliedSize = m_container->size();
     m_applying = false;
+}
+
+bool AnchorLayout::appliedReadingsHold() const
+{
+    return m_container->size() == m_appliedSize && holds(m_applied);
+}
+
+bool AnchorLayout::holds(const Readings &readings) const
+{
+    if (!readings.taken || readings.rulesVersion != m_rulesVersion)
+        return false;
+    for (const Reading &r : readings.values) {
+        if (!r.view)
+            return false;
+        switch (r.kind) {
+        case Reading::Kind::width:
+            if (intrinsicWidth(r.view) != r.value.width())
+                return false;
+            break;
+        case Reading::Kind::height:
+            if (intrinsicHeight(r.view, r.input) != r.value.width())
+                return false;
+            break;
+        case Reading::Kind::frame:
+            if (outsideFrame(r.view, m_container) != r.value)
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void AnchorLayout::applyIfChanged()
+{
+    if (!appliedReadingsHold())
+        apply();
 }
 
 bool AnchorLayout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_container) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
             apply();
+        else if (event->type() == QEvent::LayoutRequest)
+            applyIfChanged(); // a child's text changed; its size may not have
     } else if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ShowToParent) {
-        // A child's content changed its size: lay out again and let our own parent know.
-        if (!m_applying) {
+        // A child's content may have changed its size: lay out again and let our own parent know. The parent measured
+        // us without our height, a solve that reads views ours does not (pinned top and bottom): its readings tell
+        // whether our fitting height may have moved.
+        if (m_applying)
+            return QObject::eventFilter(watched, event);
+        const bool laidOut = appliedReadingsHold();
+        if (!laidOut)
             apply();
+        if (!laidOut || (m_fitted.taken && !holds(m_fitted)))
             m_container->updateGeometry();
-        }
     }
     return QObject::eventFilter(watched, event);
 }

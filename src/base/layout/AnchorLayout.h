@@ -85,11 +85,19 @@ public:
     QWidget *container() const { return m_container; }
     void removeRules(QWidget *view);
     bool hasRules(QWidget *view) const;
-    void setMinimumHeight(double h) { m_minimumHeight = h; }
+    void setMinimumHeight(double h)
+    {
+        m_minimumHeight = h;
+        ++m_rulesVersion;
+    }
     double minimumHeight() const { return m_minimumHeight; }
 
     // Resolves and applies the children's frames for the container's current size.
     void apply();
+    // apply(), unless nothing the last one read has changed since (rules, the container's size, the sizes the
+    // children ask for, the frames of views outside the rules): a text that changes but keeps its size costs no
+    // new layout.
+    void applyIfChanged();
     // The height the children need at width (the bottom-most rule that ends on the container's bottom), at least
     // the minimum height. Nested containers with layouts of their own answer by their own rules.
     double fittingHeight(double width) const;
@@ -106,6 +114,26 @@ protected:
 private:
     explicit AnchorLayout(QWidget *container);
 
+    // One value a solve read from outside its rules.
+    struct Reading
+    {
+        enum class Kind { width, height, frame };
+        QPointer<QWidget> view;
+        Kind kind;
+        double input; // the width a height was asked at
+        QRectF value; // a frame, or the size in value.width()
+    };
+    // What one solve read, and for which rules.
+    struct Readings
+    {
+        std::vector<Reading> values;
+        quint64 rulesVersion = 0;
+        bool taken = false;
+    };
+    QHash<QWidget *, QRectF> solve(double width, std::optional<double> height, std::vector<Reading> *readings) const;
+    bool holds(const Readings &readings) const;
+    bool appliedReadingsHold() const;
+
     struct Entry
     {
         QPointer<QWidget> view;
@@ -120,6 +148,11 @@ private:
     std::vector<Entry> m_entries;
     double m_minimumHeight = 0;
     bool m_applying = false;
+    quint64 m_rulesVersion = 0;
+    Readings m_applied;
+    QSize m_appliedSize;
+    // Those of the last fitting height a parent asked for: while they hold, the parent has nothing to measure again.
+    mutable Readings m_fitted;
 };
 
 // Anchors of a view, for the right-hand side of a rule.

@@ -48,6 +48,8 @@ QColor KitButton::currentBackgroundColor() const
 
 void KitButton::setBorder(double width, const QColor &color)
 {
+    if (m_borderWidth == width && m_borderColor == color)
+        return;
     m_borderWidth = width;
     m_borderColor = color;
     update();

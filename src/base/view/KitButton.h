@@ -23,6 +23,8 @@ public:
     QString title() const { return text(); }
     void setTitleColor(const QColor &c)
     {
+        if (m_titleColor == c)
+            return; // rows set their look again on every tick
         m_titleColor = c;
         update();
     }

@@ -25,6 +25,8 @@ void EdgeLabel::setEdge(const QMarginsF &edge)
 
 void EdgeLabel::setBackgroundColor(const QColor &color)
 {
+    if (m_background == color)
+        return;
     m_background = color;
     update();
 }

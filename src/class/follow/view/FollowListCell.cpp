@@ -5,6 +5,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/OnScreenRefresh.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/image/ImageView.h"
 #include "base/view/label/EdgeLabel.h"
@@ -29,6 +30,7 @@ FollowListCell::FollowListCell(const QString &reuseIdentifier, QWidget *parent)
 void FollowListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
+    m_profitRefresh = new OnScreenRefresh(this, [this] { updateProfit(); });
     QWidget *content = contentView();
     const double W = KitScreen::width();
 
@@ -132,7 +134,7 @@ void FollowListCell::updateContent()
     m_typeL->sizeToFit();
     m_openPriceView->topLabel()->setText(m.openPrice);
     m_lotsView->topLabel()->setText(m.lots());
-    m_profitView->topLabel()->setText(FollowTexts::signedMoney(m.shownProfit()));
+    m_profitRefresh->run();
     m_openTimeView->topLabel()->setText(FollowTexts::dateText(m.openTime, QStringLiteral("MM/dd HH:mm")));
     FollowViewKit::setFittedValue(m_sltpView,
                                   (m.sl.isEmpty() ? QStringLiteral("--") : m.sl) + u'/' +
@@ -142,14 +144,19 @@ void FollowListCell::updateContent()
     AnchorLayout::of(contentView())->apply();
 }
 
+void FollowListCell::updateProfit()
+{
+    m_profitView->topLabel()->setText(FollowTexts::signedMoney(m_model->shownProfit()));
+}
+
 void FollowListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
 {
     if (m_model && LiveTrade::apply(*m_model, quote))
-        updateContent();
+        m_profitRefresh->request();
 }
 
 void FollowListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
     if (m_model && LiveTrade::apply(*m_model, rate))
-        updateContent();
+        m_profitRefresh->request();
 }

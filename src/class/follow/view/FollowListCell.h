@@ -12,6 +12,7 @@ class EdgeLabel;
 class ImageView;
 class KitButton;
 class KitView;
+class OnScreenRefresh;
 class QLabel;
 class TitleValueLabelView;
 
@@ -49,6 +50,8 @@ protected:
 
 private:
     void updateContent();
+    // A tick moves the profit alone: the rest of the row stays as it is.
+    void updateProfit();
 
     std::optional<FollowListModel> m_model;
     ImageView *m_avatarImageView = nullptr;
@@ -67,4 +70,5 @@ private:
     QWidget *m_topInfoContainer = nullptr;
     KitView *m_grayContainerView = nullptr;
     QuotationListenerHandle m_listener;
+    OnScreenRefresh *m_profitRefresh = nullptr;
 };

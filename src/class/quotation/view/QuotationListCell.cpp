@@ -5,6 +5,7 @@
 #include "QuotationPriceStyle.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitImage.h"
+#include "base/view/OnScreenRefresh.h"
 #include "base/view/ViewExtensions.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
 #include "extension/ui/Fonts.h"
@@ -79,6 +80,7 @@ AttributedText fitted(const AttributedText &text, double width)
 
 QuotationListCell::QuotationListCell(const QString &reuseIdentifier, QWidget *parent)
     : BaseTableViewCell(reuseIdentifier, parent)
+    , m_onScreen(new OnScreenRefresh(this, [this] { configure(); }))
 {
     setupIfNeeded();
 }
@@ -245,6 +247,11 @@ void QuotationListCell::applyPriceCells()
         setCellBackground(askLabel, Palette::background(), m_askBackground);
         setCellBackground(bidLabel, Palette::background(), m_bidBackground);
     }
+}
+
+void QuotationListCell::configureOnScreen()
+{
+    m_onScreen->request();
 }
 
 void QuotationListCell::configure()

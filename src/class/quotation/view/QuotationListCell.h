@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class OnScreenRefresh;
 class QuotationLineView;
 
 // The quote row of every quote list: code with the closed marker and a description or time line, the mini line
@@ -32,6 +33,8 @@ public:
 
     // Fills every view from model; nothing without one.
     virtual void configure();
+    // configure() for a tick: now while the row shows, else once it shows again.
+    void configureOnScreen();
     // Re-applies the display switches (the settings notification).
     virtual void reload();
     // Turns the row into the fixed example of the settings screen.
@@ -83,4 +86,5 @@ private:
     bool m_stale = false;
     QString m_followedSymbol;
     QuotationListenerHandle m_listener;
+    OnScreenRefresh *m_onScreen = nullptr;
 };

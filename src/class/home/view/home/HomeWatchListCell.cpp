@@ -1,6 +1,7 @@
 #include "HomeWatchListCell.h"
 
 #include "base/layout/AnchorLayout.h"
+#include "base/view/OnScreenRefresh.h"
 #include "class/quotation/view/QuotationLineModel.h"
 #include "extension/DecimalText.h"
 #include "extension/ui/Fonts.h"
@@ -28,6 +29,7 @@ QString signed_(const QString &text)
 
 HomeWatchListCell::HomeWatchListCell(QWidget *parent)
     : BaseCollectionViewCell(parent)
+    , m_onScreen(new OnScreenRefresh(this, [this] { refresh(); }))
 {
     setupIfNeeded();
 }
@@ -83,7 +85,7 @@ void HomeWatchListCell::setModel(const std::optional<QuotationSymbolModel> &mode
 {
     m_model = model;
     followSymbol();
-    refresh();
+    m_onScreen->run();
 }
 
 void HomeWatchListCell::followSymbol()
@@ -103,7 +105,7 @@ void HomeWatchListCell::quotationStaleChanged(const QString &, bool)
     const bool wasStale = m_stale;
     followSymbol();
     if (m_stale != wasStale)
-        refresh();
+        m_onScreen->request();
 }
 
 QString HomeWatchListCell::changeText(const QuotationSymbolModel &model)
@@ -150,5 +152,5 @@ void HomeWatchListCell::didReceiveLatestQuotation(const LatestQuotationModel &qu
     if (!m_model || quote.s != m_model->symbolCode)
         return;
     m_model->updateQuote(quote.a, quote.b);
-    refresh();
+    m_onScreen->request();
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class OnScreenRefresh;
 class QuotationLineView;
 
 // One card of the Home watch-list strip: code, bid, change and change percent coloured by direction against the
@@ -52,4 +53,5 @@ private:
     QuotationListenerHandle m_listener;
     QString m_followedSymbol;
     bool m_stale = false;
+    OnScreenRefresh *m_onScreen = nullptr;
 };

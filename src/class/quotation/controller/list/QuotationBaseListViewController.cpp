@@ -162,7 +162,7 @@ void QuotationBaseListViewController::didReceiveLatestQuotation(const LatestQuot
         return;
     if (auto *cell = visibleQuoteCell(int(*index))) {
         cell->model = m_rows.at(*index);
-        cell->configure();
+        cell->configureOnScreen();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/OnScreenRefresh.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelView.h"
@@ -48,6 +49,7 @@ PendingListCell::PendingListCell(const QString &reuseIdentifier, QWidget *parent
 void PendingListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
+    m_onScreen = new OnScreenRefresh(this, [this] { refresh(); });
     QWidget *content = contentView();
     m_header = TradeViewKit::makeRowHeader(content, false);
     auto *box = TradeViewKit::makeRowPanel(content);
@@ -79,7 +81,7 @@ void PendingListCell::setupUI()
 void PendingListCell::setModel(const PendingModel &model)
 {
     m_model = model;
-    refresh();
+    m_onScreen->run();
 }
 
 void PendingListCell::refresh()
@@ -96,7 +98,7 @@ void PendingListCell::refresh()
     m_timeLabel->setText(TradeDisplay::timeText(p.time));
     TradeViewKit::setRowButtonEnabledLook(m_updateButton, p.tradeOpen);
     TradeViewKit::setRowButtonEnabledLook(m_cancelButton, p.tradeOpen);
-    AnchorLayout::of(contentView())->apply();
+    AnchorLayout::of(contentView())->applyIfChanged();
 }
 
 void PendingListCell::act(Action action)
@@ -115,11 +117,11 @@ void PendingListCell::act(Action action)
 void PendingListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
 {
     if (m_model && LiveTrade::apply(*m_model, quote))
-        refresh();
+        m_onScreen->request();
 }
 
 void PendingListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
     if (m_model && LiveTrade::apply(*m_model, rate))
-        refresh();
+        m_onScreen->request();
 }

@@ -12,6 +12,7 @@
 
 class EdgeLabel;
 class KitButton;
+class OnScreenRefresh;
 class QLabel;
 class TitleValueLabelView;
 
@@ -67,4 +68,5 @@ private:
     KitButton *m_updateButton = nullptr;
     KitButton *m_cancelButton = nullptr;
     QuotationListenerHandle m_listener;
+    OnScreenRefresh *m_onScreen = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
+#include "base/view/OnScreenRefresh.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
@@ -41,6 +42,7 @@ PositionListCell::PositionListCell(const QString &reuseIdentifier, QWidget *pare
 void PositionListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
+    m_onScreen = new OnScreenRefresh(this, [this] { refreshPrices(); });
     QWidget *content = contentView();
     m_header = TradeViewKit::makeRowHeader(content, true);
     auto *box = TradeViewKit::makeRowPanel(content);
@@ -93,8 +95,7 @@ void PositionListCell::makeConstraints()
     AnchorLayout::make(m_postButton)
         .left(leftOf(content), 15)
         .top(bottomOf(m_closedButton), 17)
-        .height(25)
-        .widthAtLeast(m_postButton->sizeHint().width());
+        .size(m_postButton->sizeHint().width(), 25); // its title is set once
 }
 
 void PositionListCell::setModel(const PositionModel &model)
@@ -109,23 +110,7 @@ void PositionListCell::refresh()
         return;
     const PositionModel &p = *m_model;
     TradeViewKit::fillRowHeader(m_header, p.symbol, p.volume, p.isBuy());
-    TradeViewKit::setRowAmount(m_header, TradeDisplay::profitText(p.profit), TradeDisplay::isRise(p.profit));
     m_openPriceView->topLabel()->setText(p.openPrice);
-    m_currentPriceView->topLabel()->setText(p.currentPrice);
-
-    m_floatView->topLabel()->setText(p.u_priceChange);
-    const bool moved = p.u_priceCompareResult != 0;
-    const QColor change =
-        p.u_priceCompareResult > 0 ? Palette::increase() : (moved ? Palette::decrease() : Palette::text());
-    TradeViewKit::setLabelColor(m_floatView->topLabel(), change);
-    if (QLabel *arrow = m_floatView->topImageView()) {
-        const QPixmap image = KitImage::named(p.u_priceCompareResult > 0 ? QStringLiteral("icon_arrow_up_gray")
-                                                                         : QStringLiteral("icon_arrow_down_gray"));
-        if (moved && !image.isNull())
-            arrow->setPixmap(tinted(image, change));
-        arrow->setVisible(moved);
-    }
-
     m_stopLossView->topLabel()->setText(TradeDisplay::stopText(p.sl));
     m_takeProfitView->topLabel()->setText(TradeDisplay::stopText(p.tp));
     const bool voucher = p.tradeOpenType == QLatin1String("VOUCHER");
@@ -136,7 +121,35 @@ void PositionListCell::refresh()
     TradeViewKit::setRowButtonEnabledLook(m_closedButton, p.tradeOpen);
     m_postButton->setVisible(p.publishOrderFlag);
     m_sltpButton->setVisible(!voucher);
-    AnchorLayout::of(contentView())->apply();
+    m_onScreen->run();
+}
+
+void PositionListCell::refreshPrices()
+{
+    if (!m_model)
+        return;
+    const PositionModel &p = *m_model;
+    TradeViewKit::setRowAmount(m_header, TradeDisplay::profitText(p.profit), TradeDisplay::isRise(p.profit));
+    m_currentPriceView->topLabel()->setText(p.currentPrice);
+
+    m_floatView->topLabel()->setText(p.u_priceChange);
+    const bool moved = p.u_priceCompareResult != 0;
+    const QColor change =
+        p.u_priceCompareResult > 0 ? Palette::increase() : (moved ? Palette::decrease() : Palette::text());
+    TradeViewKit::setLabelColor(m_floatView->topLabel(), change);
+    if (QLabel *arrow = m_floatView->topImageView()) {
+        const int direction = p.u_priceCompareResult > 0 ? 1 : -1;
+        if (moved && (direction != m_arrowDirection || change.rgba() != m_arrowTint)) {
+            const QPixmap image = KitImage::named(direction > 0 ? QStringLiteral("icon_arrow_up_gray")
+                                                                : QStringLiteral("icon_arrow_down_gray"));
+            if (!image.isNull())
+                arrow->setPixmap(tinted(image, change));
+            m_arrowDirection = direction;
+            m_arrowTint = change.rgba();
+        }
+        arrow->setVisible(moved);
+    }
+    AnchorLayout::of(contentView())->applyIfChanged();
 }
 
 bool PositionListCell::marketClosed()
@@ -173,11 +186,11 @@ void PositionListCell::postAction()
 void PositionListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
 {
     if (m_model && LiveTrade::apply(*m_model, quote))
-        refresh();
+        m_onScreen->request();
 }
 
 void PositionListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
     if (m_model && LiveTrade::apply(*m_model, rate))
-        refresh();
+        m_onScreen->request();
 }

@@ -12,6 +12,7 @@
 
 class EdgeLabel;
 class KitButton;
+class OnScreenRefresh;
 class QLabel;
 class TitleValueLabelImageView;
 
@@ -59,7 +60,10 @@ protected:
 
 private:
     void makeConstraints();
+    // The whole row (a new record), then its prices.
     void refresh();
+    // What a tick moves: the current price, the change and the profit.
+    void refreshPrices();
     void sltpAction();
     void closeAction();
     void postAction();
@@ -79,4 +83,8 @@ private:
     KitButton *m_closedButton = nullptr;
     KitButton *m_postButton = nullptr;
     QuotationListenerHandle m_listener;
+    OnScreenRefresh *m_onScreen = nullptr;
+    // The arrow's tinted picture as last set (ticks mostly keep it).
+    QRgb m_arrowTint = 0;
+    int m_arrowDirection = 0;
 };

@@ -47,7 +47,14 @@ RowHeader makeRowHeader(QWidget *content, bool withAmount)
         h.amountLabel->setWordWrap(false);
         h.amountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         h.amountLabel->setObjectName(QStringLiteral("profit"));
-        AnchorLayout::make(h.amountLabel).right(rightOf(content), -15).centerY(centerYOf(h.titleLabel)).width(140);
+        // One line that changes on every tick: its height is fixed here, so a tick does not measure it again.
+        h.amountLabel->setText(QStringLiteral("0"));
+        const int lineHeight = h.amountLabel->sizeHint().height();
+        h.amountLabel->clear();
+        AnchorLayout::make(h.amountLabel)
+            .right(rightOf(content), -15)
+            .centerY(centerYOf(h.titleLabel))
+            .size(140, lineHeight);
     }
     return h;
 }

@@ -1,0 +1,239 @@
+// The Trade tab of the running app with 50 open positions while quotes stream in: the share of a core the app
+// spends at 50 and at 1,000 ticks a second. The broker runs on a thread of its own (its work is not counted); the
+// app is the whole program as main() builds it, signed in, offscreen. Not a Google Benchmark: each figure is a CPU
+// share over some seconds of real streaming.
+//   bench_trade_tab [--seconds S] [--runs N] [--rates 50,1000]
+#include "BrokerThread.h"
+
+#include "ApiOperations.h"
+#include "DetailOperations.h"
+#include "HomeOperations.h"
+#include "MarketOperations.h"
+#include "QuoteSimulator.h"
+#include "SandboxServer.h"
+#include "ShellOperations.h"
+#include "StompBroker.h"
+#include "TradingDesk.h"
+#include "app/AppWiring.h"
+#include "app/BaseTabBarController.h"
+#include "app/TabBarItemButton.h"
+#include "class/trade/controller/PositionViewController.h"
+#include "class/trade/controller/TradeViewController.h"
+#include "platform/AppConfig.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/core/SandboxLogin.h"
+#include "tool/session/UserSession.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <pthread.h>
+#include <vector>
+
+namespace {
+
+constexpr int Positions = 50;
+
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// What the broker runs: the market, the trading desk with the demo user's book holding the open positions, and
+// the quotes, started and restarted on request.
+struct Market
+{
+    SandboxServer server;
+    ApiOperations api{server};
+    ShellOperations shell{server};
+    StompBroker broker{&server};
+    QuoteSimulator simulator{&broker, 7};
+    MarketOperations market{server, api, &simulator};
+    DetailOperations detail{server, api, market};
+    HomeOperations home{server};
+    TradingDesk desk{server, api, &simulator};
+
+    Market()
+    {
+        TradeOperations::Book &book = desk.trade.book(MarketOperations::demoUser());
+        for (int i = 0; i < Positions; ++i) {
+            const auto &instrument = simulator.instruments()[size_t(i) % simulator.instruments().size()];
+            TradeOperations::Position p;
+            p.orderId = desk.trade.nextOrderId();
+            p.symbol = instrument.symbol;
+            p.buy = i % 2 == 0;
+            p.volume = 0.01;
+            p.openPrice = instrument.reference;
+            p.openTime = 1.7e12;
+            book.positions.append(p);
+        }
+    }
+};
+
+struct Broker
+{
+    Market *market = nullptr;
+    quint16 port = 0;
+    clockid_t clock{};
+    BrokerThread thread{[this] {
+        pthread_getcpuclockid(pthread_self(), &clock);
+        auto built = std::make_shared<Market>();
+        market = built.get();
+        port = built->server.start(0);
+        built->simulator.start(1000 / 50, 10);
+        return built;
+    }};
+
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+    // Quotes at about ticksPerSecond (rates every tenth tick, as the sandbox sends them).
+    void setRate(int ticksPerSecond)
+    {
+        QMetaObject::invokeMethod(
+            &market->simulator,
+            [this, ticksPerSecond] { market->simulator.start(std::max(1, 1000 / ticksPerSecond), 10); },
+            Qt::BlockingQueuedConnection);
+    }
+    int ticks()
+    {
+        int n = 0;
+        QMetaObject::invokeMethod(
+            &market->simulator, [this, &n] { n = market->simulator.ticks(); }, Qt::BlockingQueuedConnection);
+        return n;
+    }
+};
+
+class DemoSession : public UserSession
+{
+public:
+    QString tokenValue;
+    QString token() const override { return tokenValue; }
+    void logout() override { tokenValue.clear(); }
+    std::optional<SessionUser> user() const override
+    {
+        if (tokenValue.isEmpty())
+            return std::nullopt;
+        return SessionUser{QStringLiteral("1001"), QStringLiteral("Demo"), QLatin1String(ApiOperations::DemoEmail),
+                           QLatin1String(ApiOperations::DemoMobile), false};
+    }
+};
+
+struct Share
+{
+    double mainThread; // % of a core
+    double app;        // the whole process but the broker's thread
+    double ticksPerSecond;
+};
+
+Share measure(Broker &broker, int ticksPerSecond, double seconds)
+{
+    broker.setRate(ticksPerSecond);
+    QTest::qWait(1000); // the new rate settles
+    const int ticks = broker.ticks();
+    const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double brokerCpu = cpuMs(broker.clock);
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(int(seconds * 1000));
+    const double ms = wall.nsecsElapsed() / 1e6;
+    const double appCpu = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(broker.clock) - brokerCpu);
+    return {100 * (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread) / ms, 100 * appCpu / ms,
+            (broker.ticks() - ticks) * 1000.0 / ms};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    double seconds = 5;
+    int runs = 3;
+    std::vector<int> rates = {50, 1000};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray arg = argv[i];
+        if (arg == "--seconds")
+            seconds = QByteArray(argv[i + 1]).toDouble();
+        else if (arg == "--runs")
+            runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+        else if (arg == "--rates") {
+            rates.clear();
+            for (const QByteArray &r : QByteArray(argv[i + 1]).split(','))
+                rates.push_back(std::max(1, r.toInt()));
+        }
+    }
+    QTemporaryDir home;
+    UserDefaults::setStandardFile(home.filePath(QStringLiteral("user-defaults.ini")));
+
+    Broker broker;
+    AppConfig &config = AppConfig::shared();
+    config.setValue(QStringLiteral("endpoints/api"), broker.baseUrl());
+    config.setValue(QStringLiteral("endpoints/web"), QString(broker.baseUrl() + QStringLiteral("/h5")));
+    config.setValue(QStringLiteral("endpoints/websocket"), QStringLiteral("ws://127.0.0.1:%1").arg(broker.port));
+    auto owned = std::make_unique<DemoSession>();
+    DemoSession *session = owned.get();
+    UserSession::setShared(std::move(owned));
+
+    AppWiring wiring;
+    if (!wiring.launch() || !QTest::qWaitForWindowExposed(wiring.window())) {
+        std::fprintf(stderr, "bench_trade_tab: the app did not start\n");
+        return 1;
+    }
+    session->tokenValue = sandboxDemoToken();
+    if (session->tokenValue.isEmpty()) {
+        std::fprintf(stderr, "bench_trade_tab: no sign-in\n");
+        return 1;
+    }
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    auto *tabs = qobject_cast<BaseTabBarController *>(wiring.window()->rootViewController());
+    QWidget *tradeItem = tabs->items().at(2);
+    QTest::mouseClick(tradeItem, Qt::LeftButton, {}, tradeItem->rect().center());
+    auto *trade = qobject_cast<TradeViewController *>(tabs->tabScreen(2));
+    if (!trade || !QTest::qWaitFor(
+                      [trade] {
+                          PositionViewController *page = trade->positionPage();
+                          return page && page->isVisible() && page->positions().size() == Positions;
+                      },
+                      10000)) {
+        std::fprintf(stderr, "bench_trade_tab: the Trade tab shows no %d positions\n", Positions);
+        return 1;
+    }
+    QTest::qWait(2000); // launch requests, toasts and animations are over
+
+    std::printf("Trade tab, %d open positions, %.0f s per run, %d runs (%s)\n", Positions, seconds, runs,
+                qPrintable(QGuiApplication::platformName()));
+    for (int rate : rates) {
+        std::vector<double> main, whole, got;
+        for (int run = 0; run < runs; ++run) {
+            const Share s = measure(broker, rate, seconds);
+            std::printf("  %5d ticks/s asked (%6.0f sent): main thread %5.1f%%, app %5.1f%% of a core\n", rate,
+                        s.ticksPerSecond, s.mainThread, s.app);
+            std::fflush(stdout);
+            main.push_back(s.mainThread);
+            whole.push_back(s.app);
+            got.push_back(s.ticksPerSecond);
+        }
+        std::printf("%5d ticks/s (median %.0f sent): main thread %.1f%% [%.1f..%.1f], app %.1f%% [%.1f..%.1f]\n", rate,
+                    median(got), median(main), *std::min_element(main.begin(), main.end()),
+                    *std::max_element(main.begin(), main.end()), median(whole),
+                    *std::min_element(whole.begin(), whole.end()), *std::max_element(whole.begin(), whole.end()));
+    }
+    broker.setRate(50);
+    UserSession::setShared(nullptr);
+    return 0;
+}
