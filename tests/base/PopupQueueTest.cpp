@@ -111,6 +111,22 @@ TEST_F(PopupQueueTest, WithoutAnyScreenAQueuedPopupIsDroppedAndTheNextStillShows
     WAIT_TRUE(shown(next));
 }
 
+TEST_F(PopupQueueTest, APopupOutlivingTheScreenThatShowedItStillHidesAndTheQueueMovesOn)
+{
+    // A language switch rebuilds the window: the screen that presented the popup in front is gone.
+    auto *front = alert("front"), *next = alert("next");
+    front->showInQueue();
+    WAIT_TRUE(shown(front));
+    next->showInQueue();
+    phone.setRoot(new BaseViewController());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(shown(front));
+    front->hide();
+    WAIT_TRUE(!front->isVisible());
+    WAIT_TRUE(shown(next));
+    EXPECT_EQ(BasePopupViewGroup::shared().views(), (std::vector<BasePopupView *>{next}));
+}
+
 TEST_F(PopupQueueTest, ActionBlockRunsAfterThePopupHasGoneAndReplacesTheCallersBlock)
 {
     QStringList log;

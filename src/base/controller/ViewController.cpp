@@ -89,6 +89,7 @@ bool ViewController::present(ViewController *controller, bool animated, std::fun
         return false;
     m_presented = controller;
     controller->m_presenting = this;
+    controller->m_onPresentation = true;
     controller->setParent(host);
     controller->setGeometry(host->rect());
     controller->beginAppearance(true, animated);
@@ -106,7 +107,8 @@ bool ViewController::present(ViewController *controller, bool animated, std::fun
 
 void ViewController::dismiss(bool animated, std::function<void()> completion)
 {
-    ViewController *target = m_presented ? m_presented.data() : (m_presenting ? this : nullptr);
+    // A presented controller stays dismissable when the one that presented it is gone (a rebuilt window).
+    ViewController *target = m_presented ? m_presented.data() : (m_onPresentation ? this : nullptr);
     if (!target || target->m_beingDismissed) {
         if (completion)
             completion();
@@ -132,6 +134,7 @@ void ViewController::finishDismissal(std::function<void()> completion)
     if (m_presenting)
         m_presenting->m_presented = nullptr;
     m_presenting = nullptr;
+    m_onPresentation = false;
     m_beingDismissed = false;
     endAppearanceIf(false);
     Q_EMIT dismissed();

@@ -104,6 +104,8 @@ private:
     QPointer<NavigationController> m_navigationController;
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
+    // Shown by present() and not dismissed since.
+    bool m_onPresentation = false;
     bool m_loaded = false;
     bool m_beingDismissed = false;
     bool m_prefersBarHidden = false;
