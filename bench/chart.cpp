@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <random>
 
 namespace {
@@ -115,12 +117,23 @@ private:
 
 // The chart's start-up as the app runs it: the decoded reply handed to the chart, the series built (all
 // indicators) and the first frame painted (candles, MA in the main area, MACD below, both axes and legends).
-void chartStartup(benchmark::State &state, int bars, qreal dpr)
+// Hands the memory freed so far back to the system, so that the next build touches every page anew as a first
+// chart in a fresh process does (in a loop the allocator would otherwise hand out pages already touched).
+void freshMemory(benchmark::State &state)
+{
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
+void chartStartup(benchmark::State &state, int bars, qreal dpr, bool cold = false)
 {
     auto source = std::make_shared<ReadyHistory>(historyBars(bars));
     QImage image(QSize(375, 560) * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     for (auto _ : state) {
+        if (cold)
+            freshMemory(state);
         KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
         chart.setSymbolCode(QStringLiteral("EURUSD"));
         chart.requestKLineData(CommonKLineType::m15, 0);
@@ -139,14 +152,18 @@ static void BM_SeriesFromHistory100k(benchmark::State &state)
     model.setSymbolCode(QStringLiteral("EURUSD"));
     model.requestKLineData(CommonKLineType::m15, 0);
     const YYKlineBarGeometry geometry;
+    const bool cold = state.range(0) != 0;
     for (auto _ : state) {
+        if (cold)
+            freshMemory(state);
         YYKlineRootModel series = model.series(geometry);
         benchmark::DoNotOptimize(series.models.data());
     }
     state.counters["bars"] = double(model.datas().size());
     state.counters["barBytes"] = double(sizeof(YYKlineModel));
 }
-BENCHMARK(BM_SeriesFromHistory100k)->Unit(benchmark::kMillisecond);
+// Arg 1: on fresh memory.
+BENCHMARK(BM_SeriesFromHistory100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same build into the storage of the series it replaces, as the chart reloads its series.
 static void BM_SeriesFromHistoryReserved100k(benchmark::State &state)
@@ -169,6 +186,13 @@ static void BM_ChartStartup50kDpr1(benchmark::State &state)
     chartStartup(state, 50000, 1);
 }
 BENCHMARK(BM_ChartStartup50kDpr1)->Unit(benchmark::kMillisecond);
+
+// The same on fresh memory, as the first chart the app opens.
+static void BM_ChartStartupCold50kDpr1(benchmark::State &state)
+{
+    chartStartup(state, 50000, 1, true);
+}
+BENCHMARK(BM_ChartStartupCold50kDpr1)->Unit(benchmark::kMillisecond);
 
 // All seven indicators over a long history (the build a history answer triggers).
 static void BM_AllIndicators100k(benchmark::State &state)
