@@ -1,4 +1,5 @@
 #include "RecordedChart.h"
+#include "chart_view/HistorySources.h"
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/YYKlineOhlcText.h"
 
@@ -11,27 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-class ReadyHistory : public KLineHistorySource
-{
-public:
-    explicit ReadyHistory(QList<KLineDataModel> bars)
-        : m_bars(std::move(bars))
-    {}
-    class Done : public Task
-    {
-    public:
-        void cancel() override {}
-    };
-    std::unique_ptr<Task> requestKLine(const QString &, CommonKLineType, double, Completion completion) override
-    {
-        completion(m_bars);
-        return std::make_unique<Done>();
-    }
-
-private:
-    QList<KLineDataModel> m_bars;
-};
 
 QJsonArray parsed(const char *text)
 {
@@ -98,9 +78,12 @@ TEST(RecordedChartTest, ValuesAndTextsMatchTheRecording)
     for (const QJsonValue &v : parsed(RecordedChart::kBars))
         bars.append(KLineDataModel::fromJson(v.toObject()));
     ASSERT_EQ(bars.size(), 128);
-    KLineChartModel model(std::make_shared<ReadyHistory>(bars));
+    const auto source = std::make_shared<FakeHistorySource>();
+    KLineChartModel model(source);
     model.setSymbolCode(QStringLiteral("EURUSD"));
     model.requestKLineData(CommonKLineType::m15, 0);
+    ASSERT_EQ(source->requests.size(), 1u);
+    source->requests.back().completion(bars);
     YYKlineBarGeometry geometry;
     geometry.setkLineWith(5);
     geometry.setkLineGap(1);
