@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HugePageAllocator.h"
 #include "YYBOLLModel.h"
 #include "YYEMAModel.h"
 #include "YYKDJModel.h"
@@ -25,15 +26,18 @@ struct KLineDataModel;
 class YYKlineRootModel
 {
 public:
-    std::vector<YYKlineModel> models;
+    // One entry per bar.
+    template <class T> using Column = std::vector<T, HugePageAllocator<T>>;
 
-    std::vector<YYMACDModel> MACD;
-    std::vector<YYKDJModel> KDJ;
-    std::vector<YYMAModel> MA;
-    std::vector<YYEMAModel> EMA;
-    std::vector<YYRSIModel> RSI;
-    std::vector<YYBOLLModel> BOLL;
-    std::vector<YYWRModel> WR;
+    Column<YYKlineModel> models;
+
+    Column<YYMACDModel> MACD;
+    Column<YYKDJModel> KDJ;
+    Column<YYMAModel> MA;
+    Column<YYEMAModel> EMA;
+    Column<YYRSIModel> RSI;
+    Column<YYBOLLModel> BOLL;
+    Column<YYWRModel> WR;
 
     // The running state of a recursive indicator after the two newest bars it has computed: enough to recompute
     // the newest bar or to append one, without keeping the state of every bar.
@@ -68,9 +72,9 @@ public:
     // The bars' 64-bit readings of close, high and low, which the indicator arithmetic reads bar after bar.
     struct Prices
     {
-        std::vector<double> close;
-        std::vector<double> high;
-        std::vector<double> low;
+        Column<double> close;
+        Column<double> high;
+        Column<double> low;
     };
     const Prices &prices() const { return m_prices; }
 
@@ -101,7 +105,7 @@ public:
 
     // Recomputes one indicator's column from bar `from` on (or from its first bar without values), calling
     // step(i) for each bar, which appends that bar's values.
-    template <class T, class Step> void fill(std::vector<T> &column, qsizetype from, Step step)
+    template <class T, class Step> void fill(Column<T> &column, qsizetype from, Step step)
     {
         for (qsizetype i = restart(column, from); i < size(); ++i)
             step(i);
@@ -109,14 +113,14 @@ public:
     // The same for an indicator with a running state: it restarts from the first bar when the state before
     // `from` is no longer kept.
     template <class T, class State, class Step>
-    void fill(std::vector<T> &column, const Running<State> &state, qsizetype from, Step step)
+    void fill(Column<T> &column, const Running<State> &state, qsizetype from, Step step)
     {
         for (qsizetype i = restart(column, state, from); i < size(); ++i)
             step(i);
     }
 
     // An indicator's values of bar i; zeros while the indicator is not computed.
-    template <class T> static T valueAt(const std::vector<T> &column, qsizetype i)
+    template <class T> static T valueAt(const Column<T> &column, qsizetype i)
     {
         return i >= 0 && size_t(i) < column.size() ? column[size_t(i)] : T{};
     }
@@ -134,14 +138,14 @@ private:
     void reserve(qsizetype n);
     // Drops a column's values from bar `from` on, so that computing appends them again; gives the first bar
     // left without values.
-    template <class T> qsizetype restart(std::vector<T> &column, qsizetype from) const
+    template <class T> qsizetype restart(Column<T> &column, qsizetype from) const
     {
         column.resize(size_t(std::clamp<qsizetype>(from, 0, qsizetype(column.size()))));
         column.reserve(models.size());
         return qsizetype(column.size());
     }
     template <class T, class State>
-    qsizetype restart(std::vector<T> &column, const Running<State> &state, qsizetype from) const
+    qsizetype restart(Column<T> &column, const Running<State> &state, qsizetype from) const
     {
         const qsizetype start = restart(column, from);
         return start == 0 || state.after(start - 1) ? start : restart(column, 0);
