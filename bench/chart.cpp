@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <random>
 
 namespace {
@@ -78,13 +80,127 @@ struct InsideTicks
 
 } // namespace
 
+namespace {
+
+// The decoded history answer of n bars, as the chart receives it.
+QList<KLineDataModel> historyBars(int n)
+{
+    QList<KLineDataModel> bars;
+    bars.reserve(n);
+    for (const QStringList &row : randomRows(n))
+        bars.append(KLineDataModel{row[1], row[2], row[3], row[0], row[5].toDouble() * 1000});
+    return bars;
+}
+
+// Hands the chart a prepared history at once.
+class ReadyHistory : public KLineHistorySource
+{
+public:
+    explicit ReadyHistory(QList<KLineDataModel> bars)
+        : m_bars(std::move(bars))
+    {}
+    class Done : public Task
+    {
+    public:
+        void cancel() override {}
+    };
+    std::unique_ptr<Task> requestKLine(const QString &, CommonKLineType type, double, Completion completion) override
+    {
+        if (type != CommonKLineType::t)
+            completion(m_bars);
+        return std::make_unique<Done>();
+    }
+
+private:
+    QList<KLineDataModel> m_bars;
+};
+
+// The chart's start-up as the app runs it: the decoded reply handed to the chart, the series built (all
+// indicators) and the first frame painted (candles, MA in the main area, MACD below, both axes and legends).
+// Hands the memory freed so far back to the system, so that the next build touches every page anew as a first
+// chart in a fresh process does (in a loop the allocator would otherwise hand out pages already touched).
+void freshMemory(benchmark::State &state)
+{
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
+void chartStartup(benchmark::State &state, int bars, qreal dpr, bool cold = false)
+{
+    auto source = std::make_shared<ReadyHistory>(historyBars(bars));
+    QImage image(QSize(375, 560) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    for (auto _ : state) {
+        if (cold)
+            freshMemory(state);
+        KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
+        chart.setSymbolCode(QStringLiteral("EURUSD"));
+        chart.requestKLineData(CommonKLineType::m15, 0);
+        chart.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+// The series build from a decoded 100,000-bar history answer (bars, all seven indicators, time marks).
+static void BM_SeriesFromHistory100k(benchmark::State &state)
+{
+    QList<KLineDataModel> bars = historyBars(100000);
+    KLineChartModel model(std::make_shared<ReadyHistory>(bars));
+    model.setSymbolCode(QStringLiteral("EURUSD"));
+    model.requestKLineData(CommonKLineType::m15, 0);
+    const YYKlineBarGeometry geometry;
+    const bool cold = state.range(0) != 0;
+    for (auto _ : state) {
+        if (cold)
+            freshMemory(state);
+        YYKlineRootModel series = model.series(geometry);
+        benchmark::DoNotOptimize(series.models.data());
+    }
+    state.counters["bars"] = double(model.datas().size());
+    state.counters["barBytes"] = double(sizeof(YYKlineModel));
+}
+// Arg 1: on fresh memory.
+BENCHMARK(BM_SeriesFromHistory100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same build into the storage of the series it replaces, as the chart reloads its series.
+static void BM_SeriesFromHistoryReserved100k(benchmark::State &state)
+{
+    KLineChartModel model(std::make_shared<ReadyHistory>(historyBars(100000)));
+    model.setSymbolCode(QStringLiteral("EURUSD"));
+    model.requestKLineData(CommonKLineType::m15, 0);
+    const YYKlineBarGeometry geometry;
+    YYKlineRootModel series = model.series(geometry);
+    for (auto _ : state) {
+        model.buildSeries(series, geometry);
+        benchmark::DoNotOptimize(series.models.data());
+    }
+}
+BENCHMARK(BM_SeriesFromHistoryReserved100k)->Unit(benchmark::kMillisecond);
+
+// Start-up of the detail chart with 50,000 bars at device pixel ratio 1.
+static void BM_ChartStartup50kDpr1(benchmark::State &state)
+{
+    chartStartup(state, 50000, 1);
+}
+BENCHMARK(BM_ChartStartup50kDpr1)->Unit(benchmark::kMillisecond);
+
+// The same on fresh memory, as the first chart the app opens.
+static void BM_ChartStartupCold50kDpr1(benchmark::State &state)
+{
+    chartStartup(state, 50000, 1, true);
+}
+BENCHMARK(BM_ChartStartupCold50kDpr1)->Unit(benchmark::kMillisecond);
+
 // All seven indicators over a long history (the build a history answer triggers).
 static void BM_AllIndicators100k(benchmark::State &state)
 {
     YYKlineRootModel series = YYKlineRootModel::objectWithArray(randomRows(100000), YYKlineBarGeometry{});
     for (auto _ : state) {
         series.calculateAllIndicators();
-        benchmark::DoNotOptimize(series.models.back().MACD);
+        benchmark::DoNotOptimize(series.models.back());
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
@@ -110,7 +226,7 @@ static void BM_LastBarUpdate(benchmark::State &state)
     for (auto _ : state) {
         row[1] = QString::number(1.08 + (tick++ % 50) * 0.00001, 'f', 5);
         series.replaceLastBar(row, geometry);
-        benchmark::DoNotOptimize(series.models.back().KDJ);
+        benchmark::DoNotOptimize(series.models.back());
     }
 }
 BENCHMARK(BM_LastBarUpdate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -204,49 +320,10 @@ static void BM_TickFullRepaint50k(benchmark::State &state)
 }
 BENCHMARK(BM_TickFullRepaint50k)->Unit(benchmark::kMillisecond);
 
-namespace {
-
-// Hands the chart a prepared history at once.
-class ReadyHistory : public KLineHistorySource
-{
-public:
-    explicit ReadyHistory(QList<KLineDataModel> bars)
-        : m_bars(std::move(bars))
-    {}
-    class Done : public Task
-    {
-    public:
-        void cancel() override {}
-    };
-    std::unique_ptr<Task> requestKLine(const QString &, CommonKLineType type, double, Completion completion) override
-    {
-        if (type != CommonKLineType::t)
-            completion(m_bars);
-        return std::make_unique<Done>();
-    }
-
-private:
-    QList<KLineDataModel> m_bars;
-};
-
-} // namespace
-
-// The detail chart's start-up as the app runs it: the decoded 50,000-bar reply handed to the chart, the series
-// built (all indicators) and the first frame painted at device pixel ratio 3.
+// The same start-up at device pixel ratio 3.
 static void BM_ChartStartup50k(benchmark::State &state)
 {
-    QList<KLineDataModel> bars;
-    for (const QStringList &row : randomRows(50000))
-        bars.append(KLineDataModel{row[1], row[2], row[3], row[0], row[5].toDouble() * 1000});
-    auto source = std::make_shared<ReadyHistory>(bars);
-    QImage image = canvasAt3x(QSize(375, 560));
-    for (auto _ : state) {
-        KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
-        chart.setSymbolCode(QStringLiteral("EURUSD"));
-        chart.requestKLineData(CommonKLineType::m15, 0);
-        chart.render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    chartStartup(state, 50000, 3);
 }
 BENCHMARK(BM_ChartStartup50k)->Unit(benchmark::kMillisecond);
 

@@ -241,13 +241,13 @@ TEST_F(ChartModelTest, SeriesFromBarsEqualsTheSeriesFromRows)
                                      {a.high64(), b.high64()},
                                      {a.low64(), b.low64()},
                                      {a.timestamp64(), b.timestamp64()},
-                                     {a.MA->MA3, b.MA->MA3},
-                                     {a.BOLL->UP, b.BOLL->UP},
-                                     {a.MACD->MACD, b.MACD->MACD},
-                                     {a.KDJ->J, b.KDJ->J},
-                                     {a.RSI->RSI1, b.RSI->RSI1},
-                                     {a.WR->WR2, b.WR->WR2},
-                                     {a.EMA->EMA2, b.EMA->EMA2}};
+                                     {direct.MA[i].MA3, viaRows.MA[i].MA3},
+                                     {direct.BOLL[i].UP, viaRows.BOLL[i].UP},
+                                     {direct.MACD[i].MACD, viaRows.MACD[i].MACD},
+                                     {direct.KDJ[i].J, viaRows.KDJ[i].J},
+                                     {direct.RSI[i].RSI1, viaRows.RSI[i].RSI1},
+                                     {direct.WR[i].WR2, viaRows.WR[i].WR2},
+                                     {direct.EMA[i].EMA2, viaRows.EMA[i].EMA2}};
         for (const auto &pair : numbers)
             EXPECT_EQ(pair[0], pair[1]) << i;
         EXPECT_EQ(a.isDrawTime, b.isDrawTime) << i;

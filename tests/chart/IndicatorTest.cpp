@@ -15,7 +15,7 @@ struct Expect
     const char *label;
     QList<QStringList> rows;
     qsizetype bar;
-    std::function<double(const YYKlineModel &)> field;
+    std::function<double(const YYKlineRootModel &, size_t)> field;
     double expected;
     double tolerance;
 };
@@ -25,7 +25,7 @@ void check(const std::vector<Expect> &cases)
     for (const Expect &c : cases) {
         const YYKlineRootModel series = build(c.rows);
         ASSERT_LT(c.bar, series.size()) << c.label;
-        EXPECT_NEAR(c.field(series.models[size_t(c.bar)]), c.expected, c.tolerance) << c.label;
+        EXPECT_NEAR(c.field(series, size_t(c.bar)), c.expected, c.tolerance) << c.label;
     }
 }
 
@@ -45,9 +45,9 @@ QList<QStringList> flat(int n, double value)
     return rows;
 }
 
-const auto ma1 = [](const YYKlineModel &b) { return b.MA->MA1; };
-const auto ma2 = [](const YYKlineModel &b) { return b.MA->MA2; };
-const auto ma3 = [](const YYKlineModel &b) { return b.MA->MA3; };
+const auto ma1 = [](const YYKlineRootModel &s, size_t i) { return s.MA[i].MA1; };
+const auto ma2 = [](const YYKlineRootModel &s, size_t i) { return s.MA[i].MA2; };
+const auto ma3 = [](const YYKlineRootModel &s, size_t i) { return s.MA[i].MA3; };
 
 } // namespace
 
@@ -55,22 +55,21 @@ TEST(IndicatorTest, SingleBarStartsEveryIndicatorAtItsDefinedValue)
 {
     // Close 2 between low 1 and high 3.
     const YYKlineRootModel s = build({row(1.5, 2, 3, 1)});
-    const YYKlineModel &b = s.models.front();
     const std::vector<std::pair<const char *, double>> values = {
-        {"MA1", b.MA->MA1},    {"MA2", b.MA->MA2}, {"MA3", b.MA->MA3},   {"EMA1", b.EMA->EMA1},
-        {"EMA2", b.EMA->EMA2}, {"UP", b.BOLL->UP}, {"MID", b.BOLL->MID}, {"LOW", b.BOLL->LOW}};
+        {"MA1", s.MA[0].MA1},    {"MA2", s.MA[0].MA2}, {"MA3", s.MA[0].MA3},   {"EMA1", s.EMA[0].EMA1},
+        {"EMA2", s.EMA[0].EMA2}, {"UP", s.BOLL[0].UP}, {"MID", s.BOLL[0].MID}, {"LOW", s.BOLL[0].LOW}};
     for (const auto &[label, value] : values)
         EXPECT_DOUBLE_EQ(value, 2) << label;
-    EXPECT_EQ(b.MACD->DIFF, 0);
-    EXPECT_EQ(b.MACD->DEA, 0);
-    EXPECT_EQ(b.MACD->MACD, 0);
-    EXPECT_EQ(b.RSI->RSI1, 0);
-    EXPECT_EQ(b.RSI->RSI2, 0);
-    EXPECT_EQ(b.RSI->RSI3, 0);
-    for (double v : {b.KDJ->RSV, b.KDJ->K, b.KDJ->D, b.KDJ->J})
+    EXPECT_EQ(s.MACD[0].DIFF, 0);
+    EXPECT_EQ(s.MACD[0].DEA, 0);
+    EXPECT_EQ(s.MACD[0].MACD, 0);
+    EXPECT_EQ(s.RSI[0].RSI1, 0);
+    EXPECT_EQ(s.RSI[0].RSI2, 0);
+    EXPECT_EQ(s.RSI[0].RSI3, 0);
+    for (double v : {s.KDJ[0].RSV, s.KDJ[0].K, s.KDJ[0].D, s.KDJ[0].J})
         EXPECT_DOUBLE_EQ(v, 50);
-    EXPECT_DOUBLE_EQ(b.WR->WR1, 50);
-    EXPECT_DOUBLE_EQ(b.WR->WR2, 50);
+    EXPECT_DOUBLE_EQ(s.WR[0].WR1, 50);
+    EXPECT_DOUBLE_EQ(s.WR[0].WR2, 50);
 }
 
 TEST(IndicatorTest, MovingAverages)
@@ -90,8 +89,8 @@ TEST(IndicatorTest, MovingAverages)
 
 TEST(IndicatorTest, ExponentialAverages)
 {
-    const auto ema1 = [](const YYKlineModel &b) { return b.EMA->EMA1; };
-    const auto ema2 = [](const YYKlineModel &b) { return b.EMA->EMA2; };
+    const auto ema1 = [](const YYKlineRootModel &s, size_t i) { return s.EMA[i].EMA1; };
+    const auto ema2 = [](const YYKlineRootModel &s, size_t i) { return s.EMA[i].EMA2; };
     check({
         {"bar 0 is the close", closes({1, 2}), 0, ema1, 1, 1e-12},
         {"EMA7 weights the new close by 2/8", closes({1, 2}), 1, ema1, 1.25, 1e-12},
@@ -103,9 +102,9 @@ TEST(IndicatorTest, ExponentialAverages)
 
 TEST(IndicatorTest, BollingerBands)
 {
-    const auto up = [](const YYKlineModel &b) { return b.BOLL->UP; };
-    const auto mid = [](const YYKlineModel &b) { return b.BOLL->MID; };
-    const auto low = [](const YYKlineModel &b) { return b.BOLL->LOW; };
+    const auto up = [](const YYKlineRootModel &s, size_t i) { return s.BOLL[i].UP; };
+    const auto mid = [](const YYKlineRootModel &s, size_t i) { return s.BOLL[i].MID; };
+    const auto low = [](const YYKlineRootModel &s, size_t i) { return s.BOLL[i].LOW; };
     check({
         {"ramp 20: MID", ramp(20), 19, mid, 10.5, 1e-9},
         {"ramp 20: UP = MID + 2 sigma", ramp(20), 19, up, 10.5 + 2 * std::sqrt(33.25), 1e-9},
@@ -121,9 +120,9 @@ TEST(IndicatorTest, BollingerBands)
 
 TEST(IndicatorTest, Macd)
 {
-    const auto diff = [](const YYKlineModel &b) { return b.MACD->DIFF; };
-    const auto dea = [](const YYKlineModel &b) { return b.MACD->DEA; };
-    const auto hist = [](const YYKlineModel &b) { return b.MACD->MACD; };
+    const auto diff = [](const YYKlineRootModel &s, size_t i) { return s.MACD[i].DIFF; };
+    const auto dea = [](const YYKlineRootModel &s, size_t i) { return s.MACD[i].DEA; };
+    const auto hist = [](const YYKlineRootModel &s, size_t i) { return s.MACD[i].MACD; };
     check({
         {"closes 1,2: DIFF", closes({1, 2}), 1, diff, 0.07977, 1e-5},
         {"closes 1,2: DEA = 0.2 DIFF", closes({1, 2}), 1, dea, 0.01595, 1e-5},
@@ -137,10 +136,10 @@ TEST(IndicatorTest, Macd)
 
 TEST(IndicatorTest, Kdj)
 {
-    const auto k = [](const YYKlineModel &b) { return b.KDJ->K; };
-    const auto d = [](const YYKlineModel &b) { return b.KDJ->D; };
-    const auto j = [](const YYKlineModel &b) { return b.KDJ->J; };
-    const auto rsv = [](const YYKlineModel &b) { return b.KDJ->RSV; };
+    const auto k = [](const YYKlineRootModel &s, size_t i) { return s.KDJ[i].K; };
+    const auto d = [](const YYKlineRootModel &s, size_t i) { return s.KDJ[i].D; };
+    const auto j = [](const YYKlineRootModel &s, size_t i) { return s.KDJ[i].J; };
+    const auto rsv = [](const YYKlineRootModel &s, size_t i) { return s.KDJ[i].RSV; };
     const QList<QStringList> two = {row(2, 2, 3, 1), row(3, 4, 4, 2)};
     QList<QStringList> window = {row(0, 0, 100, 0)};
     for (int i = 0; i < 9; ++i)
@@ -158,9 +157,9 @@ TEST(IndicatorTest, Kdj)
 
 TEST(IndicatorTest, Rsi)
 {
-    const auto rsi1 = [](const YYKlineModel &b) { return b.RSI->RSI1; };
-    const auto rsi2 = [](const YYKlineModel &b) { return b.RSI->RSI2; };
-    const auto rsi3 = [](const YYKlineModel &b) { return b.RSI->RSI3; };
+    const auto rsi1 = [](const YYKlineRootModel &s, size_t i) { return s.RSI[i].RSI1; };
+    const auto rsi2 = [](const YYKlineRootModel &s, size_t i) { return s.RSI[i].RSI2; };
+    const auto rsi3 = [](const YYKlineRootModel &s, size_t i) { return s.RSI[i].RSI3; };
     check({
         {"closes 1,2: all rise", closes({1, 2}), 1, rsi1, 100, 1e-9},
         {"closes 2,1: all fall", closes({2, 1}), 1, rsi1, 0, 0},
@@ -173,8 +172,8 @@ TEST(IndicatorTest, Rsi)
 
 TEST(IndicatorTest, WilliamsR)
 {
-    const auto wr1 = [](const YYKlineModel &b) { return b.WR->WR1; };
-    const auto wr2 = [](const YYKlineModel &b) { return b.WR->WR2; };
+    const auto wr1 = [](const YYKlineRootModel &s, size_t i) { return s.WR[i].WR1; };
+    const auto wr2 = [](const YYKlineRootModel &s, size_t i) { return s.WR[i].WR2; };
     QList<QStringList> window = {row(0, 0, 100, 0)};
     for (int i = 0; i < 6; ++i)
         window.append(row(5, 5, 10, 0));
@@ -193,42 +192,41 @@ TEST(IndicatorTest, WrongParameterListsLeaveTheIndicatorEmpty)
         const char *label;
         qint64 code;
         QStringList params;
-        std::function<bool(const YYKlineModel &)> filled;
+        std::function<bool(const YYKlineRootModel &)> filled;
     };
     const std::vector<Case> cases = {
-        {"BOLL with one entry", 102, {"20"}, [](const YYKlineModel &b) { return b.BOLL.has_value(); }},
-        {"MACD with two", 104, {"12", "26"}, [](const YYKlineModel &b) { return b.MACD.has_value(); }},
-        {"KDJ with four", 105, {"9", "3", "3", "1"}, [](const YYKlineModel &b) { return b.KDJ.has_value(); }},
-        {"MA empty", 100, {}, [](const YYKlineModel &b) { return b.MA.has_value(); }},
-        {"RSI empty", 106, {}, [](const YYKlineModel &b) { return b.RSI.has_value(); }},
+        {"BOLL with one entry", 102, {"20"}, [](const YYKlineRootModel &s) { return !s.BOLL.empty(); }},
+        {"MACD with two", 104, {"12", "26"}, [](const YYKlineRootModel &s) { return !s.MACD.empty(); }},
+        {"KDJ with four", 105, {"9", "3", "3", "1"}, [](const YYKlineRootModel &s) { return !s.KDJ.empty(); }},
+        {"MA empty", 100, {}, [](const YYKlineRootModel &s) { return !s.MA.empty(); }},
+        {"RSI empty", 106, {}, [](const YYKlineRootModel &s) { return !s.RSI.empty(); }},
     };
     for (const Case &c : cases) {
         YYKlineRootModel s;
-        s.models.push_back(YYKlineModel::fromRow(0, row(1, 1, 1, 1)));
-        const std::span<YYKlineModel> bars(s.models);
+        s.append(YYKlineModel::fromRow(0, row(1, 1, 1, 1)));
         switch (c.code) {
         case 100:
-            YYMAModel::calMAWithData(bars, c.params);
+            YYMAModel::calMAWithData(s, c.params);
             break;
         case 102:
-            YYBOLLModel::calBOLLWithData(bars, c.params);
+            YYBOLLModel::calBOLLWithData(s, c.params);
             break;
         case 104:
-            YYMACDModel::calMACDWithData(bars, c.params);
+            YYMACDModel::calMACDWithData(s, c.params);
             break;
         case 105:
-            YYKDJModel::calKDJWithData(bars, c.params);
+            YYKDJModel::calKDJWithData(s, c.params);
             break;
         case 106:
-            YYRSIModel::calRSIWithData(bars, c.params);
+            YYRSIModel::calRSIWithData(s, c.params);
             break;
         }
-        EXPECT_FALSE(c.filled(s.models.front())) << c.label;
+        EXPECT_FALSE(c.filled(s)) << c.label;
     }
     // A non-standard list fills the model but not the fields keyed by the standard texts.
     YYKlineRootModel s = build({row(1, 1, 1, 1)});
-    YYMAModel::calMAWithData(std::span<YYKlineModel>(s.models), {"5"});
-    EXPECT_EQ(s.models.front().MA->MA1, 0);
+    YYMAModel::calMAWithData(s, {"5"});
+    EXPECT_EQ(s.MA.front().MA1, 0);
     // Code 103 and unknown codes select nothing.
     EXPECT_TRUE(YYKlineTypes::params(103).isEmpty());
     EXPECT_TRUE(YYKlineTypes::params(42).isEmpty());
@@ -267,11 +265,14 @@ TEST(IndicatorTest, IncrementalNewestBarMatchesAFullBuild)
         const YYKlineModel &a = s.models.back();
         const YYKlineModel &b = full.models.back();
         const std::vector<std::pair<double, double>> pairs = {
-            {a.MA->MA1, b.MA->MA1},     {a.MA->MA3, b.MA->MA3},       {a.EMA->EMA1, b.EMA->EMA1},
-            {a.EMA->EMA2, b.EMA->EMA2}, {a.BOLL->UP, b.BOLL->UP},     {a.MACD->DIFF, b.MACD->DIFF},
-            {a.MACD->DEA, b.MACD->DEA}, {a.MACD->MACD, b.MACD->MACD}, {a.KDJ->K, b.KDJ->K},
-            {a.KDJ->D, b.KDJ->D},       {a.KDJ->J, b.KDJ->J},         {a.RSI->RSI1, b.RSI->RSI1},
-            {a.RSI->RSI3, b.RSI->RSI3}, {a.WR->WR1, b.WR->WR1},       {a.WR->WR2, b.WR->WR2}};
+            {s.MA.back().MA1, full.MA.back().MA1},     {s.MA.back().MA3, full.MA.back().MA3},
+            {s.EMA.back().EMA1, full.EMA.back().EMA1}, {s.EMA.back().EMA2, full.EMA.back().EMA2},
+            {s.BOLL.back().UP, full.BOLL.back().UP},   {s.MACD.back().DIFF, full.MACD.back().DIFF},
+            {s.MACD.back().DEA, full.MACD.back().DEA}, {s.MACD.back().MACD, full.MACD.back().MACD},
+            {s.KDJ.back().K, full.KDJ.back().K},       {s.KDJ.back().D, full.KDJ.back().D},
+            {s.KDJ.back().J, full.KDJ.back().J},       {s.RSI.back().RSI1, full.RSI.back().RSI1},
+            {s.RSI.back().RSI3, full.RSI.back().RSI3}, {s.WR.back().WR1, full.WR.back().WR1},
+            {s.WR.back().WR2, full.WR.back().WR2}};
         for (size_t i = 0; i < pairs.size(); ++i)
             EXPECT_DOUBLE_EQ(pairs[i].first, pairs[i].second) << c.label << " value " << i;
         EXPECT_EQ(a.isDrawTime, b.isDrawTime) << c.label;

@@ -24,7 +24,9 @@ TEST(SeriesTest, RowsBecomeBarsInOrder)
     EXPECT_EQ(b.Timestamp(), "1700000000.0");
     EXPECT_EQ(b.index, 0);
     EXPECT_FALSE(b.isDrawTime);
-    EXPECT_TRUE(b.MA && b.EMA && b.BOLL && b.MACD && b.KDJ && b.RSI && b.WR);
+    for (size_t filled : {one.MA.size(), one.EMA.size(), one.BOLL.size(), one.MACD.size(), one.KDJ.size(),
+                          one.RSI.size(), one.WR.size()})
+        EXPECT_EQ(filled, 1u);
 
     const YYKlineRootModel three = build(closes({1, 2, 3}));
     ASSERT_EQ(three.size(), 3);
@@ -128,20 +130,20 @@ TEST(SeriesTest, RangesCombineAndFlatRangesWidenForMapping)
 
 TEST(SeriesTest, LegendTexts)
 {
-    YYKlineModel bar = YYKlineModel::fromRow(0, row(1, 1, 1, 1));
-    bar.MACD = YYMACDModel{0.12345, 0.5, -0.5};
-    const YYLegendText macd = bar.V_MACD();
+    YYKlineRootModel bar = build({row(1, 1, 1, 1)});
+    bar.MACD = {YYMACDModel{0.12345, 0.5, -0.5}};
+    const YYLegendText macd = bar.V_MACD(0);
     ASSERT_EQ(macd.size(), 4);
     EXPECT_EQ(macd[0], (YYLegendPiece{QStringLiteral(" MACD(12,26,9)\uFF1A"), YYLegendColor::Gray}));
     EXPECT_EQ(macd[1].text, QStringLiteral(" DIFF\uFF1A0.1235 "));
     EXPECT_EQ(macd[3], (YYLegendPiece{QStringLiteral(" MACD\uFF1A-0.5000 "), YYLegendColor::Up}));
-    bar.MACD->MACD = 0.5;
-    EXPECT_EQ(bar.V_MACD()[3].color, YYLegendColor::Down);
+    bar.MACD[0].MACD = 0.5;
+    EXPECT_EQ(bar.V_MACD(0)[3].color, YYLegendColor::Down);
 
-    bar.MA = YYMAModel{1.5, 2, 3};
-    EXPECT_EQ(plainText(bar.V_MA()), QStringLiteral(" MA10\uFF1A1.500000  MA30\uFF1A2.000000  MA60\uFF1A3.000000 "));
-    EXPECT_EQ(bar.V_WR().size(), 3);
-    EXPECT_EQ(bar.V_KDJ().front().text, QStringLiteral(" KDJ(9,3,3)\uFF1A"));
+    bar.MA = {YYMAModel{1.5, 2, 3}};
+    EXPECT_EQ(plainText(bar.V_MA(0)), QStringLiteral(" MA10\uFF1A1.500000  MA30\uFF1A2.000000  MA60\uFF1A3.000000 "));
+    EXPECT_EQ(bar.V_WR(0).size(), 3);
+    EXPECT_EQ(bar.V_KDJ(0).front().text, QStringLiteral(" KDJ(9,3,3)\uFF1A"));
 }
 
 TEST(SeriesTest, TimeTextUsesTheBarsDateFormat)

@@ -156,9 +156,9 @@ TEST_F(ChartViewTest, LiveQuotesUpdateTheNewestBarLikeAFullBuild)
         EXPECT_EQ(a.High(), b.High()) << i;
         EXPECT_EQ(a.Low(), b.Low()) << i;
         EXPECT_EQ(a.Timestamp(), b.Timestamp()) << i;
-        EXPECT_DOUBLE_EQ(a.MACD->MACD, b.MACD->MACD) << i;
-        EXPECT_DOUBLE_EQ(a.KDJ->J, b.KDJ->J) << i;
-        EXPECT_DOUBLE_EQ(a.MA->MA1, b.MA->MA1) << i;
+        EXPECT_DOUBLE_EQ(live.MACD[size_t(i)].MACD, full.MACD[size_t(i)].MACD) << i;
+        EXPECT_DOUBLE_EQ(live.KDJ[size_t(i)].J, full.KDJ[size_t(i)].J) << i;
+        EXPECT_DOUBLE_EQ(live.MA[size_t(i)].MA1, full.MA[size_t(i)].MA1) << i;
     }
     EXPECT_EQ(live.models.back().Close(), "1.08500"); // the older quote went into the newest bar
     EXPECT_EQ(live.models[149].Low(), "1.07900");

@@ -76,8 +76,8 @@ TEST_F(KlineViewTest, RangesAndLegendsFollowTheVisibleSlice)
 {
     view.setIndicator2Painter(&YYKDJPainter::shared());
     load(100);
-    const auto &models = view.rootModel().models;
-    const std::span<const YYKlineModel> slice(models.data() + 51, 49);
+    const YYKlineRootModel &series = view.rootModel();
+    const YYKlineSlice slice(series, 51, 49);
     const YYMinMaxModel kdj = YYKDJPainter::shared().getMinMaxValue(slice);
     EXPECT_EQ(view.lowerRange().min, kdj.min);
     EXPECT_EQ(view.lowerRange().max, kdj.max);
@@ -85,8 +85,8 @@ TEST_F(KlineViewTest, RangesAndLegendsFollowTheVisibleSlice)
     main.combine(view.indicator1Painter()->getMinMaxValue(slice));
     EXPECT_EQ(view.mainRange().min, main.min);
     EXPECT_EQ(view.mainRange().max, main.max);
-    EXPECT_EQ(view.topLegend(), models.back().V_MA());
-    EXPECT_EQ(view.bottomLegend(), models.back().V_KDJ());
+    EXPECT_EQ(view.topLegend(), series.V_MA(99));
+    EXPECT_EQ(view.bottomLegend(), series.V_KDJ(99));
 
     view.reDrawWithTopAdditionHeight(0, 240, 40, 0);
     EXPECT_FALSE(view.isBottomLegendVisible());
@@ -105,7 +105,7 @@ TEST_F(KlineViewTest, LongPressCrosshair)
     EXPECT_FALSE(view.isScrollEnabled());
     EXPECT_TRUE(segment->textLabel()->isVisibleTo(segment));
     EXPECT_EQ(view.crosshairContentX(), 55 * 6 + 2.5);
-    EXPECT_EQ(view.topLegend(), models[55].V_MA());
+    EXPECT_EQ(view.topLegend(), view.rootModel().V_MA(55));
     EXPECT_TRUE(segment->textLabel()->text().contains(models[55].Close()));
 
     // Less than half a slot: nothing changes.
@@ -120,7 +120,7 @@ TEST_F(KlineViewTest, LongPressCrosshair)
     EXPECT_FALSE(view.isCrosshairVisible());
     EXPECT_TRUE(view.isScrollEnabled());
     EXPECT_FALSE(segment->textLabel()->isVisibleTo(segment));
-    EXPECT_EQ(view.topLegend(), models.back().V_MA()); // the newest bar, not the last one pressed
+    EXPECT_EQ(view.topLegend(), view.rootModel().V_MA(99)); // the newest bar, not the last one pressed
 }
 
 TEST_F(KlineViewTest, PinchZoomKeepsTheBarUnderTheFingers)

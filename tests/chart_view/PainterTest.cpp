@@ -18,6 +18,20 @@ YYKlineModel bar(const char *open, const char *close, const char *high, const ch
     return YYKlineModel::fromRow(0, {open, close, high, low, "0", "0", "HH:mm"});
 }
 
+// A series of the given bars, without indicators.
+YYKlineRootModel seriesOf(std::initializer_list<YYKlineModel> bars)
+{
+    YYKlineRootModel series;
+    for (const YYKlineModel &b : bars)
+        series.append(b);
+    return series;
+}
+
+YYKlineSlice whole(const YYKlineRootModel &series)
+{
+    return YYKlineSlice(series, 0, series.size());
+}
+
 YYKlineBarGeometry bars(double w, double g)
 {
     YYKlineBarGeometry out;
@@ -77,7 +91,8 @@ TEST(PainterTest, CandleGeometryAndColour)
     }
     // A single flat bar (no spread) still gets finite geometry.
     const YYKlineModel flat = bar("1.1", "1.1", "1.1", "1.1");
-    const std::span<const YYKlineModel> one(&flat, 1);
+    const YYKlineRootModel flatSeries = seriesOf({flat});
+    const YYKlineSlice one = whole(flatSeries);
     const YYCandlePainter::Candle candle =
         YYCandlePainter::candle(flat, 0, 100, YYCandlePainter::shared().getMinMaxValue(one), g);
     const YYMinMaxModel flatRange = YYCandlePainter::shared().getMinMaxValue(one);
@@ -87,38 +102,33 @@ TEST(PainterTest, CandleGeometryAndColour)
 
 TEST(PainterTest, MacdHistogramAroundTheZeroLine)
 {
-    YYKlineModel down = bar("1", "1", "1", "1");
-    YYKlineModel up = down;
-    down.MACD = YYMACDModel{0, 0, -1};
-    up.MACD = YYMACDModel{0, 0, 1};
-    const std::vector<YYKlineModel> slice = {down, up};
+    YYKlineRootModel series = seriesOf({bar("1", "1", "1", "1"), bar("1", "1", "1", "1")});
+    series.MACD = {YYMACDModel{0, 0, -1}, YYMACDModel{0, 0, 1}};
+    const YYKlineSlice slice = whole(series);
     const YYMinMaxModel range = YYMACDPainter::shared().getMinMaxValue(slice);
     EXPECT_EQ(range.min, -1);
     EXPECT_EQ(range.max, 1);
     const YYKlineBarGeometry g = bars(5, 1);
-    const YYMACDPainter::Bar first = YYMACDPainter::histogramBar(slice[0], 0, 100, range, g);
-    const YYMACDPainter::Bar second = YYMACDPainter::histogramBar(slice[1], 1, 100, range, g);
+    const YYMACDPainter::Bar first = YYMACDPainter::histogramBar(slice.MACD(0), 0, 100, range, g);
+    const YYMACDPainter::Bar second = YYMACDPainter::histogramBar(slice.MACD(1), 1, 100, range, g);
     EXPECT_EQ(first.rect, QRectF(0, 50, 4, 50));
     EXPECT_TRUE(first.up); // a negative bar takes the rise colour
     EXPECT_EQ(second.rect, QRectF(6, 0, 4, 50));
     EXPECT_FALSE(second.up);
 
     // All-zero MACD: a finite zero line in the middle, bars of height 0.
-    YYKlineModel zero = down;
-    zero.MACD = YYMACDModel{};
-    const std::vector<YYKlineModel> zeros = {zero};
+    YYKlineRootModel zeros = seriesOf({bar("1", "1", "1", "1")});
+    zeros.MACD = {YYMACDModel{}};
     const YYMACDPainter::Bar flat =
-        YYMACDPainter::histogramBar(zero, 0, 100, YYMACDPainter::shared().getMinMaxValue(zeros), g);
+        YYMACDPainter::histogramBar(YYMACDModel{}, 0, 100, YYMACDPainter::shared().getMinMaxValue(whole(zeros)), g);
     EXPECT_EQ(flat.rect, QRectF(0, 50, 4, 0));
 }
 
 TEST(PainterTest, RangesOfTheSlice)
 {
-    YYKlineModel a = bar("1.2", "1.3", "1.5", "1.1");
-    YYKlineModel b = bar("1.3", "1.25", "1.4", "0.9");
-    a.MA = YYMAModel{1.2, 1.0, 0.8};
-    b.MA = YYMAModel{1.3, 1.1, 0.7};
-    const std::vector<YYKlineModel> slice = {a, b};
+    YYKlineRootModel series = seriesOf({bar("1.2", "1.3", "1.5", "1.1"), bar("1.3", "1.25", "1.4", "0.9")});
+    series.MA = {YYMAModel{1.2, 1.0, 0.8}, YYMAModel{1.3, 1.1, 0.7}};
+    const YYKlineSlice slice = whole(series);
     const YYMinMaxModel candles = YYCandlePainter::shared().getMinMaxValue(slice);
     EXPECT_NEAR(candles.min, 0.9, 1e-6);
     EXPECT_NEAR(candles.max, 1.5, 1e-6);
@@ -128,6 +138,6 @@ TEST(PainterTest, RangesOfTheSlice)
     const YYMinMaxModel ma = YYMAPainter::shared().getMinMaxValue(slice);
     EXPECT_NEAR(ma.min, 0.7, 1e-9);
     EXPECT_NEAR(ma.max, 1.3, 1e-9);
-    EXPECT_EQ(YYMAPainter::shared().getText(a), a.V_MA());
+    EXPECT_EQ(YYMAPainter::shared().getText(series, 0), series.V_MA(0));
     EXPECT_EQ(YYCandlePainter::shared().getMinMaxValue({}).distance(), 0);
 }

@@ -5,9 +5,6 @@
 namespace ChartNumber {
 
 namespace {
-// Exact powers of ten as doubles (10^22 is the largest one a double holds exactly).
-constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr quint64 kExactMantissa = quint64(1) << 53;
 
 bool isNumberChar(char16_t c)
@@ -21,7 +18,7 @@ double scan(QStringView text)
     return scan(text, nullptr);
 }
 
-double scan(QStringView text, int *plainDecimals)
+double scan(QStringView text, int *plainDecimals, qint64 *units)
 {
     if (plainDecimals)
         *plainDecimals = -1;
@@ -61,12 +58,16 @@ double scan(QStringView text, int *plainDecimals)
         }
         const bool ended = j >= text.size() || !isNumberChar(text[j].unicode());
         if (exact && ended && digits > 0 && fraction <= 22 && j - i < 64) {
-            const double value = double(mantissa) / kPowers[fraction];
+            // 10^22 is the largest power of ten a double holds exactly.
+            const double value = double(mantissa) / powerOfTen(fraction);
             // Up to 15 digits a decimal survives the trip through a double, so the text can be made again.
             const bool leadingZero = text[i] == u'0' && j > i + 1 && text[i + 1] != u'.';
             if (plainDecimals && i == 0 && !negative && j == text.size() && digits <= 15 && text[0] != u'.' &&
-                !leadingZero && (!point || fraction > 0))
+                !leadingZero && (!point || fraction > 0)) {
                 *plainDecimals = fraction;
+                if (units)
+                    *units = qint64(mantissa);
+            }
             return negative ? -value : value;
         }
     }
@@ -86,6 +87,23 @@ double scan(QStringView text, int *plainDecimals)
     if (result.ec != std::errc())
         return 0;
     return negative ? -value : value;
+}
+
+QString unitsText(qint64 units, int decimals)
+{
+    // At most 15 digits, a point and a leading zero; the digits are written from the right.
+    char16_t buffer[40];
+    char16_t *end = buffer + std::size(buffer);
+    char16_t *p = end;
+    quint64 rest = quint64(units);
+    // The decimals, then the whole part with at least one digit.
+    for (int written = 0; written <= decimals || rest > 0; ++written) {
+        if (written == decimals && decimals > 0)
+            *--p = u'.';
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    }
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
 }
 
 QString secondsText(double seconds)

@@ -107,21 +107,14 @@ QStringList KLineChartModel::row(qsizetype i) const
 
 YYKlineRootModel KLineChartModel::series(const YYKlineBarGeometry &geometry) const
 {
-    YYKlineRootModel root;
-    root.models.resize(size_t(m_datas.size()));
-    const QString format = CommonKLineTypes::dateFormat(m_shownType);
-    const QString volume = QStringLiteral("0");
-    for (qsizetype i = 0; i < m_datas.size(); ++i) {
-        const KLineDataModel &bar = m_datas.at(i);
-        YYKlineModel &model = root.models[size_t(i)];
-        model.index = i;
-        // The time text is made only when asked for; its number is the one its text would read back as.
-        model.setPrices(bar.o, bar.c, bar.h, bar.l, volume, bar.t / 1000.0);
-        model.dateFormat = format;
-    }
-    root.calculateAllIndicators();
-    root.calculateNeedDrawTimeModel(geometry);
-    return root;
+    YYKlineRootModel out;
+    buildSeries(out, geometry);
+    return out;
+}
+
+void KLineChartModel::buildSeries(YYKlineRootModel &series, const YYKlineBarGeometry &geometry) const
+{
+    series.setBars(m_datas, CommonKLineTypes::dateFormat(m_shownType), geometry);
 }
 
 QList<QStringList> KLineChartModel::rows() const

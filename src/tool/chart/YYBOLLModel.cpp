@@ -1,6 +1,6 @@
 #include "YYBOLLModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 #include <cmath>
 
@@ -15,34 +15,33 @@ YYBOLLModel::Plan YYBOLLModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYBOLLModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYBOLLModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
+    const YYKlineRootModel::Prices &prices = series.prices();
     const int n = plan.n;
     YYBOLLModel value;
     if (n >= 1 && i + 1 >= n) {
         double sum = 0;
         for (qsizetype j = i + 1 - n; j <= i; ++j)
-            sum += models[j].close32();
+            sum += ChartNumber::through32(prices.close[size_t(j)]);
         value.MID = sum / n;
         double squares = 0;
         for (qsizetype j = i + 1 - n; j <= i; ++j) {
-            const double d = models[j].close32() - value.MID;
+            const double d = ChartNumber::through32(prices.close[size_t(j)]) - value.MID;
             squares += d * d;
         }
         const double sigma = std::sqrt(squares / n);
         value.UP = value.MID + plan.k * sigma;
         value.LOW = value.MID - plan.k * sigma;
     } else {
-        value.UP = value.MID = value.LOW = models[i].close32();
+        value.UP = value.MID = value.LOW = ChartNumber::through32(prices.close[size_t(i)]);
     }
-    models[i].BOLL = value;
+    series.BOLL.push_back(value);
 }
 
-void YYBOLLModel::calBOLLWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYBOLLModel::calBOLLWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.BOLL, from, [&](qsizetype i) { step(series, i, p); });
 }

@@ -1,6 +1,6 @@
 #include "YYEMAModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 double YYEMAModel::emaWithLastEma(double lastEma, double close, int n)
 {
@@ -17,23 +17,22 @@ YYEMAModel::Plan YYEMAModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYEMAModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYEMAModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
-    const double close = models[i].close32();
-    const YYEMAModel previous = i > 0 ? models[i - 1].EMA.value_or(YYEMAModel{}) : YYEMAModel{};
+    const YYKlineRootModel::Prices &prices = series.prices();
+    const double close = ChartNumber::through32(prices.close[size_t(i)]);
+    const YYEMAModel previous = i > 0 ? series.EMA[size_t(i - 1)] : YYEMAModel{};
     YYEMAModel value;
     if (plan.present[0])
         value.EMA1 = i == 0 ? close : emaWithLastEma(previous.EMA1, close, 7);
     if (plan.present[1])
         value.EMA2 = i == 0 ? close : emaWithLastEma(previous.EMA2, close, 30);
-    models[i].EMA = value;
+    series.EMA.push_back(value);
 }
 
-void YYEMAModel::calEmaWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYEMAModel::calEmaWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.EMA, from, [&](qsizetype i) { step(series, i, p); });
 }

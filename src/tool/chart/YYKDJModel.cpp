@@ -1,6 +1,6 @@
 #include "YYKDJModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,35 +17,34 @@ YYKDJModel::Plan YYKDJModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYKDJModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYKDJModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
+    const YYKlineRootModel::Prices &prices = series.prices();
     // The window holds the last n bars (all bars so far at the start).
     const qsizetype first = plan.n >= 1 ? std::max<qsizetype>(0, i + 1 - plan.n) : 0;
     double high = 0;
     double low = std::numeric_limits<double>::infinity();
     for (qsizetype j = first; j <= i; ++j) {
-        high = std::max(high, models[j].high64());
-        low = std::min(low, models[j].low64());
+        high = std::max(high, prices.high[size_t(j)]);
+        low = std::min(low, prices.low[size_t(j)]);
     }
     YYKDJModel value;
-    value.RSV = high == low ? 0 : (models[i].close64() - low) / (high - low) * 100;
+    value.RSV = high == low ? 0 : (prices.close[size_t(i)] - low) / (high - low) * 100;
     if (i == 0) {
         value.K = value.RSV;
         value.D = value.K;
     } else {
-        const YYKDJModel previous = models[i - 1].KDJ.value_or(YYKDJModel{});
+        const YYKDJModel previous = series.KDJ[size_t(i - 1)];
         value.K = (1 - 1 / plan.m1) * previous.K + (1 / plan.m1) * value.RSV;
         value.D = (1 - 1 / plan.m2) * previous.D + (1 / plan.m2) * value.K;
     }
     value.J = 3 * value.K - 2 * value.D;
-    models[i].KDJ = value;
+    series.KDJ.push_back(value);
 }
 
-void YYKDJModel::calKDJWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYKDJModel::calKDJWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.KDJ, from, [&](qsizetype i) { step(series, i, p); });
 }

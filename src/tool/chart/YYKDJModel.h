@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-#include <span>
-
-class YYKlineModel;
+class YYKlineRootModel;
 
 // Stochastic K, D, J and the raw stochastic value (9, 3, 3).
 struct YYKDJModel
@@ -14,8 +12,8 @@ struct YYKDJModel
     double J = 0;
     double RSV = 0;
 
-    // The parameters read once; `step` fills bar i from the bars before it, so a series can run every indicator
-    // in one pass over its bars.
+    // The parameters read once; `step` appends bar i's values, computed from the bars before it, so a series can
+    // run every indicator in one pass over its bars.
     struct Plan
     {
         bool run = false;
@@ -24,9 +22,9 @@ struct YYKDJModel
         double m2 = 0;
     };
     static Plan plan(const QStringList &params);
-    static void step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan);
+    static void step(YYKlineRootModel &series, qsizetype i, const Plan &plan);
 
-    // Fills this indicator for the bars from position `from` on; earlier bars must already hold their values, so
-    // from = last index recomputes only the newest bar.
-    static void calKDJWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from = 0);
+    // Fills this indicator for the bars from position `from` on (or from the first bar without values); earlier
+    // bars keep theirs, so from = last index recomputes only the newest bar.
+    static void calKDJWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from = 0);
 };

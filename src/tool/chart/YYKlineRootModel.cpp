@@ -1,48 +1,23 @@
 #include "YYKlineRootModel.h"
 
+#include "KLineDataModel.h"
 #include "YYKlineType.h"
 
-YYKlineRootModel YYKlineRootModel::objectWithArray(const QList<QStringList> &rows, const YYKlineBarGeometry &geometry)
-{
-    YYKlineRootModel root;
-    root.models.reserve(size_t(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        root.models.push_back(YYKlineModel::fromRow(i, rows.at(i)));
-    root.calculateAllIndicators();
-    root.calculateNeedDrawTimeModel(geometry);
-    return root;
-}
-
-void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
-{
-    const QStringList params = YYKlineTypes::params(code);
-    const std::span<YYKlineModel> bars(models);
-    switch (static_cast<YYKlineType>(code)) {
-    case YYKlineType::MA:
-        YYMAModel::calMAWithData(bars, params, from);
-        break;
-    case YYKlineType::EMA:
-        YYEMAModel::calEmaWithData(bars, params, from);
-        break;
-    case YYKlineType::BOLL:
-        YYBOLLModel::calBOLLWithData(bars, params, from);
-        break;
-    case YYKlineType::MACD:
-        YYMACDModel::calMACDWithData(bars, params, from);
-        break;
-    case YYKlineType::KDJ:
-        YYKDJModel::calKDJWithData(bars, params, from);
-        break;
-    case YYKlineType::RSI:
-        YYRSIModel::calRSIWithData(bars, params, from);
-        break;
-    case YYKlineType::WR:
-        YYWRModel::calWRWithData(bars, params, from);
-        break;
-    }
-}
-
 namespace {
+const QString kColon = QStringLiteral("\uFF1A");
+
+YYLegendPiece piece(const QString &label, const char *format, double value, YYLegendColor color)
+{
+    return YYLegendPiece{u' ' + label + kColon +
+                             QString::asprintf(format, static_cast<double>(static_cast<float>(value))) + u' ',
+                         color};
+}
+
+YYLegendPiece plain(const QString &text, YYLegendColor color)
+{
+    return YYLegendPiece{text, color};
+}
+
 // Every indicator's parameters, read once.
 struct Plans
 {
@@ -62,27 +37,111 @@ const Plans &plans()
 }
 } // namespace
 
+void YYKlineRootModel::reserve(qsizetype n)
+{
+    models.reserve(size_t(n));
+    m_prices.close.reserve(size_t(n));
+    m_prices.high.reserve(size_t(n));
+    m_prices.low.reserve(size_t(n));
+}
+
+void YYKlineRootModel::append(YYKlineModel bar)
+{
+    bar.index = size();
+    m_prices.close.push_back(bar.close64());
+    m_prices.high.push_back(bar.high64());
+    m_prices.low.push_back(bar.low64());
+    models.push_back(std::move(bar));
+}
+
+YYKlineRootModel YYKlineRootModel::objectWithArray(const QList<QStringList> &rows, const YYKlineBarGeometry &geometry)
+{
+    YYKlineRootModel root;
+    root.reserve(rows.size());
+    for (const QStringList &row : rows)
+        root.append(YYKlineModel::fromRow(0, row));
+    root.calculateAllIndicators();
+    root.calculateNeedDrawTimeModel(geometry);
+    return root;
+}
+
+void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString &dateFormat,
+                               const YYKlineBarGeometry &geometry)
+{
+    models.clear();
+    m_prices.close.clear();
+    m_prices.high.clear();
+    m_prices.low.clear();
+    reserve(bars.size());
+    const QString volume = QStringLiteral("0");
+    for (const KLineDataModel &bar : bars) {
+        YYKlineModel model;
+        // The time text is made only when asked for; its number is the one its text would read back as.
+        model.setPrices(bar.o, bar.c, bar.h, bar.l, volume, bar.t / 1000.0);
+        model.dateFormat = dateFormat;
+        append(std::move(model));
+    }
+    // From the first bar: every column restarts there and keeps its storage.
+    calculateAllIndicators(0);
+    calculateNeedDrawTimeModel(geometry);
+}
+
+void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
+{
+    const QStringList params = YYKlineTypes::params(code);
+    switch (static_cast<YYKlineType>(code)) {
+    case YYKlineType::MA:
+        YYMAModel::calMAWithData(*this, params, from);
+        break;
+    case YYKlineType::EMA:
+        YYEMAModel::calEmaWithData(*this, params, from);
+        break;
+    case YYKlineType::BOLL:
+        YYBOLLModel::calBOLLWithData(*this, params, from);
+        break;
+    case YYKlineType::MACD:
+        YYMACDModel::calMACDWithData(*this, params, from);
+        break;
+    case YYKlineType::KDJ:
+        YYKDJModel::calKDJWithData(*this, params, from);
+        break;
+    case YYKlineType::RSI:
+        YYRSIModel::calRSIWithData(*this, params, from);
+        break;
+    case YYKlineType::WR:
+        YYWRModel::calWRWithData(*this, params, from);
+        break;
+    }
+}
+
 void YYKlineRootModel::calculateAllIndicators(qsizetype from)
 {
     // One pass: each bar gets all its indicators while it is in the cache. The indicators read only their own
     // earlier values, so the order among them does not matter.
     const Plans &p = plans();
-    const std::span<YYKlineModel> bars(models);
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < size(); ++i) {
-        if (p.macd.run)
-            YYMACDModel::step(bars, i, p.macd);
-        if (p.ma.run)
-            YYMAModel::step(bars, i, p.ma);
-        if (p.kdj.run)
-            YYKDJModel::step(bars, i, p.kdj);
-        if (p.rsi.run)
-            YYRSIModel::step(bars, i, p.rsi);
-        if (p.boll.run)
-            YYBOLLModel::step(bars, i, p.boll);
-        if (p.wr.run)
-            YYWRModel::step(bars, i, p.wr);
-        if (p.ema.run)
-            YYEMAModel::step(bars, i, p.ema);
+    from = std::max<qsizetype>(from, 0);
+    // Each column restarts at `from` or at its first bar without values, whichever comes first.
+    const auto start = [from, this](auto &column, bool run) { return run ? restart(column, from) : size(); };
+    const qsizetype macd = p.macd.run ? restart(MACD, macdState, from) : size();
+    const qsizetype rsi = p.rsi.run ? restart(RSI, rsiState, from) : size();
+    const qsizetype ma = start(MA, p.ma.run), kdj = start(KDJ, p.kdj.run), boll = start(BOLL, p.boll.run),
+                    wr = start(WR, p.wr.run), ema = start(EMA, p.ema.run);
+    const qsizetype first = std::min({macd, ma, kdj, rsi, boll, wr, ema});
+    for (qsizetype i = first; i < size(); ++i) {
+        if (i >= macd)
+            YYMACDModel::step(*this, i, p.macd);
+        if (i >= ma)
+            YYMAModel::step(*this, i, p.ma);
+        if (i >= kdj)
+            YYKDJModel::step(*this, i, p.kdj);
+        if (i >= rsi)
+            YYRSIModel::step(*this, i, p.rsi);
+        if (i >= boll)
+            YYBOLLModel::step(*this, i, p.boll);
+        if (i >= wr)
+            YYWRModel::step(*this, i, p.wr);
+        if (i >= ema)
+            YYEMAModel::step(*this, i, p.ema);
     }
 }
 
@@ -107,7 +166,11 @@ void YYKlineRootModel::replaceLastBar(const QStringList &row, const YYKlineBarGe
         return;
     }
     const qsizetype last = size() - 1;
-    models.back() = YYKlineModel::fromRow(last, row);
+    models.pop_back();
+    m_prices.close.pop_back();
+    m_prices.high.pop_back();
+    m_prices.low.pop_back();
+    append(YYKlineModel::fromRow(last, row));
     calculateAllIndicators(last);
     markDrawTime(last, geometry.timeLabelStep());
 }
@@ -115,7 +178,66 @@ void YYKlineRootModel::replaceLastBar(const QStringList &row, const YYKlineBarGe
 void YYKlineRootModel::appendBar(const QStringList &row, const YYKlineBarGeometry &geometry)
 {
     const qsizetype index = size();
-    models.push_back(YYKlineModel::fromRow(index, row));
+    append(YYKlineModel::fromRow(index, row));
     calculateAllIndicators(index);
     markDrawTime(index, geometry.timeLabelStep());
+}
+
+YYLegendText YYKlineRootModel::V_MA(qsizetype i) const
+{
+    const YYMAModel m = valueAt(MA, i);
+    return {piece(QStringLiteral("MA10"), "%f", m.MA1, YYLegendColor::Line1),
+            piece(QStringLiteral("MA30"), "%f", m.MA2, YYLegendColor::Line2),
+            piece(QStringLiteral("MA60"), "%f", m.MA3, YYLegendColor::Line3)};
+}
+
+YYLegendText YYKlineRootModel::V_EMA(qsizetype i) const
+{
+    const YYEMAModel m = valueAt(EMA, i);
+    return {piece(QStringLiteral("EMA7"), "%f", m.EMA1, YYLegendColor::Line1),
+            piece(QStringLiteral("EMA30"), "%f", m.EMA2, YYLegendColor::Line2)};
+}
+
+YYLegendText YYKlineRootModel::V_BOLL(qsizetype i) const
+{
+    const YYBOLLModel m = valueAt(BOLL, i);
+    return {piece(QStringLiteral("UP"), "%f", m.UP, YYLegendColor::Line1),
+            piece(QStringLiteral("MID"), "%f", m.MID, YYLegendColor::Line2),
+            piece(QStringLiteral("LOW"), "%f", m.LOW, YYLegendColor::Line3)};
+}
+
+YYLegendText YYKlineRootModel::V_MACD(qsizetype i) const
+{
+    const YYMACDModel m = valueAt(MACD, i);
+    const YYLegendColor histogram = static_cast<float>(m.MACD) < 0 ? YYLegendColor::Up : YYLegendColor::Down;
+    return {plain(QStringLiteral(" MACD(12,26,9)") + kColon, YYLegendColor::Gray),
+            piece(QStringLiteral("DIFF"), "%.4f", m.DIFF, YYLegendColor::Line1),
+            piece(QStringLiteral("DEA"), "%.4f", m.DEA, YYLegendColor::Line2),
+            piece(QStringLiteral("MACD"), "%.4f", m.MACD, histogram)};
+}
+
+YYLegendText YYKlineRootModel::V_KDJ(qsizetype i) const
+{
+    const YYKDJModel m = valueAt(KDJ, i);
+    return {plain(QStringLiteral(" KDJ(9,3,3)") + kColon, YYLegendColor::Gray),
+            piece(QStringLiteral("K"), "%f", m.K, YYLegendColor::Line1),
+            piece(QStringLiteral("D"), "%f", m.D, YYLegendColor::Line2),
+            piece(QStringLiteral("J"), "%f", m.J, YYLegendColor::Line3)};
+}
+
+YYLegendText YYKlineRootModel::V_RSI(qsizetype i) const
+{
+    const YYRSIModel m = valueAt(RSI, i);
+    return {plain(QStringLiteral(" RSI(6,12,24)") + kColon, YYLegendColor::Gray),
+            piece(QStringLiteral("RSI6"), "%f", m.RSI1, YYLegendColor::Line1),
+            piece(QStringLiteral("RSI12"), "%f", m.RSI2, YYLegendColor::Line2),
+            piece(QStringLiteral("RSI24"), "%f", m.RSI3, YYLegendColor::Line3)};
+}
+
+YYLegendText YYKlineRootModel::V_WR(qsizetype i) const
+{
+    const YYWRModel m = valueAt(WR, i);
+    return {plain(QStringLiteral(" WR(6,10)") + kColon, YYLegendColor::Gray),
+            piece(QStringLiteral("WR6"), "%f", m.WR1, YYLegendColor::Line1),
+            piece(QStringLiteral("WR10"), "%f", m.WR2, YYLegendColor::Line2)};
 }

@@ -1,6 +1,6 @@
 #include "YYMACDModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 double YYMACDModel::emaWithLastEma(double lastEma, double close, int n)
 {
@@ -25,31 +25,32 @@ YYMACDModel::Plan YYMACDModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYMACDModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYMACDModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
-    const double close = models[i].close64();
+    const YYKlineRootModel::Prices &prices = series.prices();
+    const double close = prices.close[size_t(i)];
     YYMACDModel value;
+    State state;
     if (i == 0) {
-        value.shortEma = close;
-        value.longEma = close;
+        state.shortEma = close;
+        state.longEma = close;
         value.DIFF = 0;
         value.DEA = 0;
     } else {
-        const YYMACDModel previous = models[i - 1].MACD.value_or(YYMACDModel{});
-        value.shortEma = emaWithLastEma(previous.shortEma, close, plan.shortPeriod);
-        value.longEma = emaWithLastEma(previous.longEma, close, plan.longPeriod);
-        value.DIFF = value.shortEma - value.longEma;
-        value.DEA = deaWithLasDea(previous.DEA, value.DIFF, plan.signal);
+        const State previous = *series.macdState.after(i - 1);
+        state.shortEma = emaWithLastEma(previous.shortEma, close, plan.shortPeriod);
+        state.longEma = emaWithLastEma(previous.longEma, close, plan.longPeriod);
+        value.DIFF = state.shortEma - state.longEma;
+        value.DEA = deaWithLasDea(series.MACD[size_t(i - 1)].DEA, value.DIFF, plan.signal);
     }
     value.MACD = (value.DIFF - value.DEA) * 2;
-    models[i].MACD = value;
+    series.MACD.push_back(value);
+    series.macdState.store(i, state);
 }
 
-void YYMACDModel::calMACDWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYMACDModel::calMACDWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.MACD, series.macdState, from, [&](qsizetype i) { step(series, i, p); });
 }

@@ -1,6 +1,6 @@
 #include "YYMAModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 YYMAModel::Plan YYMAModel::plan(const QStringList &params)
 {
@@ -16,8 +16,9 @@ YYMAModel::Plan YYMAModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYMAModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYMAModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
+    const YYKlineRootModel::Prices &prices = series.prices();
     // Each average covers the closes in the window a running list of length n holds at bar i: the last n closes
     // once there are n of them (divided by the parameter's own value), before that every close so far. The three
     // sums run in one sweep, each adding its closes oldest first.
@@ -33,7 +34,7 @@ void YYMAModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &pl
     }
     double sums[3] = {0, 0, 0};
     for (qsizetype j = start; j <= i; ++j) {
-        const double close = models[j].close64();
+        const double close = prices.close[size_t(j)];
         for (int k = 0; k < 3; ++k) {
             if (j >= firsts[k])
                 sums[k] += close;
@@ -45,14 +46,12 @@ void YYMAModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &pl
         if (plan.present[k])
             *fields[k] = full[k] ? sums[k] / plan.divisors[k] : sums[k] / double(i + 1 - firsts[k]);
     }
-    models[i].MA = value;
+    series.MA.push_back(value);
 }
 
-void YYMAModel::calMAWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYMAModel::calMAWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.MA, from, [&](qsizetype i) { step(series, i, p); });
 }

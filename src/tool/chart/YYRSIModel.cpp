@@ -1,6 +1,6 @@
 #include "YYRSIModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,34 +15,35 @@ YYRSIModel::Plan YYRSIModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYRSIModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYRSIModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
+    const YYKlineRootModel::Prices &prices = series.prices();
     constexpr double lengths[3] = {6, 12, 24};
     YYRSIModel value;
+    State state;
     double *fields[3] = {&value.RSI1, &value.RSI2, &value.RSI3};
     if (i > 0) {
-        const YYRSIModel previous = models[i - 1].RSI.value_or(YYRSIModel{});
-        const double close = models[i].close32();
-        const double previousClose = models[i - 1].close32();
+        const State previous = *series.rsiState.after(i - 1);
+        const double close = ChartNumber::through32(prices.close[size_t(i)]);
+        const double previousClose = ChartNumber::through32(prices.close[size_t(i - 1)]);
         const double rise = std::max(close - previousClose, 0.0);
         const double move = std::abs(close - previousClose);
         for (int k = 0; k < 3; ++k) {
             if (!plan.present[k])
                 continue;
             const double n = lengths[k];
-            value.lastSm[k] = ((n - 1) * previous.lastSm[k] + rise) / n;
-            value.lastSa[k] = ((n - 1) * previous.lastSa[k] + move) / n;
-            *fields[k] = value.lastSa[k] == 0 ? 0 : value.lastSm[k] / value.lastSa[k] * 100;
+            state.lastSm[k] = ((n - 1) * previous.lastSm[k] + rise) / n;
+            state.lastSa[k] = ((n - 1) * previous.lastSa[k] + move) / n;
+            *fields[k] = state.lastSa[k] == 0 ? 0 : state.lastSm[k] / state.lastSa[k] * 100;
         }
     }
-    models[i].RSI = value;
+    series.RSI.push_back(value);
+    series.rsiState.store(i, state);
 }
 
-void YYRSIModel::calRSIWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYRSIModel::calRSIWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.RSI, series.rsiState, from, [&](qsizetype i) { step(series, i, p); });
 }

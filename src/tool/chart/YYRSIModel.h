@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-#include <span>
-
-class YYKlineModel;
+class YYKlineRootModel;
 
 // Relative strength over 6, 12 and 24 bars.
 struct YYRSIModel
@@ -12,21 +10,26 @@ struct YYRSIModel
     double RSI1 = 0;
     double RSI2 = 0;
     double RSI3 = 0;
-    // Running rise and move averages per parameter, kept so the newest bar can be recomputed alone.
-    double lastSm[3] = {0, 0, 0};
-    double lastSa[3] = {0, 0, 0};
 
-    // The parameters read once; `step` fills bar i from the bars before it, so a series can run every indicator
-    // in one pass over its bars.
+    // The running rise and move averages per parameter after a bar; the series keeps them for its newest bars
+    // only.
+    struct State
+    {
+        double lastSm[3] = {0, 0, 0};
+        double lastSa[3] = {0, 0, 0};
+    };
+
+    // The parameters read once; `step` appends bar i's values, computed from the bars before it, so a series can
+    // run every indicator in one pass over its bars.
     struct Plan
     {
         bool run = false;
         bool present[3] = {false, false, false};
     };
     static Plan plan(const QStringList &params);
-    static void step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan);
+    static void step(YYKlineRootModel &series, qsizetype i, const Plan &plan);
 
-    // Fills this indicator for the bars from position `from` on; earlier bars must already hold their values, so
-    // from = last index recomputes only the newest bar.
-    static void calRSIWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from = 0);
+    // Fills this indicator for the bars from position `from` on (or from the first bar without values); earlier
+    // bars keep theirs, so from = last index recomputes only the newest bar.
+    static void calRSIWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from = 0);
 };

@@ -1,6 +1,6 @@
 #include "YYWRModel.h"
 
-#include "YYKlineModel.h"
+#include "YYKlineRootModel.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,8 +14,9 @@ YYWRModel::Plan YYWRModel::plan(const QStringList &params)
     return plan;
 }
 
-void YYWRModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &plan)
+void YYWRModel::step(YYKlineRootModel &series, qsizetype i, const Plan &plan)
 {
+    const YYKlineRootModel::Prices &prices = series.prices();
     // Both windows in one sweep over the last 10 bars; the 6-bar window is its newest part.
     const qsizetype first10 = std::max<qsizetype>(0, i + 1 - 10);
     const qsizetype first6 = std::max<qsizetype>(0, i + 1 - 6);
@@ -24,8 +25,8 @@ void YYWRModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &pl
     double high10 = 0;
     double low10 = std::numeric_limits<double>::infinity();
     for (qsizetype j = first10; j <= i; ++j) {
-        const double high = models[j].high32();
-        const double low = models[j].low32();
+        const double high = ChartNumber::through32(prices.high[size_t(j)]);
+        const double low = ChartNumber::through32(prices.low[size_t(j)]);
         high10 = std::max(high10, high);
         low10 = std::min(low10, low);
         if (j >= first6) {
@@ -33,20 +34,18 @@ void YYWRModel::step(std::span<YYKlineModel> models, qsizetype i, const Plan &pl
             low6 = std::min(low6, low);
         }
     }
-    const double close = models[i].close32();
+    const double close = ChartNumber::through32(prices.close[size_t(i)]);
     YYWRModel value;
     if (plan.has6)
         value.WR1 = high6 > low6 ? (high6 - close) * 100 / (high6 - low6) : 100;
     if (plan.has10)
         value.WR2 = high10 > low10 ? (high10 - close) * 100 / (high10 - low10) : 100;
-    models[i].WR = value;
+    series.WR.push_back(value);
 }
 
-void YYWRModel::calWRWithData(std::span<YYKlineModel> models, const QStringList &params, qsizetype from)
+void YYWRModel::calWRWithData(YYKlineRootModel &series, const QStringList &params, qsizetype from)
 {
     const Plan p = plan(params);
-    if (!p.run)
-        return;
-    for (qsizetype i = std::max<qsizetype>(from, 0); i < qsizetype(models.size()); ++i)
-        step(models, i, p);
+    if (p.run)
+        series.fill(series.WR, from, [&](qsizetype i) { step(series, i, p); });
 }

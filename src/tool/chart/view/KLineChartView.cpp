@@ -175,7 +175,7 @@ void KLineChartView::applyBarGeometry()
 void KLineChartView::reloadChart()
 {
     applyBarGeometry();
-    m_klineView->setRootModel(m_data->series(m_klineView->barGeometry()));
+    m_data->buildSeries(m_klineView->rootModel(), m_klineView->barGeometry());
     applyPaintersAndRedraw();
 }
 

@@ -11,12 +11,12 @@ public:
         static const YYBOLLPainter painter;
         return painter;
     }
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_BOLL(); }
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_BOLL(i); }
 
 protected:
-    Values values(const YYKlineModel &model) const override
+    Values values(const YYKlineSlice &models, size_t j) const override
     {
-        const YYBOLLModel m = model.BOLL.value_or(YYBOLLModel{});
+        const YYBOLLModel m = models.BOLL(j);
         return {m.UP, m.MID, m.LOW};
     }
 

@@ -14,7 +14,7 @@ const YYCandlePainter &YYCandlePainter::shared()
     return painter;
 }
 
-YYMinMaxModel YYCandlePainter::getMinMaxValue(std::span<const YYKlineModel> models) const
+YYMinMaxModel YYCandlePainter::getMinMaxValue(const YYKlineSlice &models) const
 {
     if (models.empty())
         return {};
@@ -44,7 +44,7 @@ YYCandlePainter::Candle YYCandlePainter::candle(const YYKlineModel &model, qsize
     return c;
 }
 
-void YYCandlePainter::drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+void YYCandlePainter::drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models,
                                   const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const
 {
     if (models.empty())

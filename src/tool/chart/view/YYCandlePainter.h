@@ -10,9 +10,9 @@ class YYCandlePainter final : public YYPainterProtocol
 public:
     static const YYCandlePainter &shared();
 
-    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
-                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
-    YYMinMaxModel getMinMaxValue(std::span<const YYKlineModel> models) const override;
+    void drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models, const YYMinMaxModel &minMax,
+                     const YYKlineBarGeometry &bars) const override;
+    YYMinMaxModel getMinMaxValue(const YYKlineSlice &models) const override;
 
     // One candle's body and wick ends in the area's coordinates (tests check the geometry).
     struct Candle

@@ -11,12 +11,12 @@ public:
         static const YYEMAPainter painter;
         return painter;
     }
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_EMA(); }
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_EMA(i); }
 
 protected:
-    Values values(const YYKlineModel &model) const override
+    Values values(const YYKlineSlice &models, size_t j) const override
     {
-        const YYEMAModel m = model.EMA.value_or(YYEMAModel{});
+        const YYEMAModel m = models.EMA(j);
         return {m.EMA1, m.EMA2, 0};
     }
 

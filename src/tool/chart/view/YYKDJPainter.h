@@ -11,12 +11,12 @@ public:
         static const YYKDJPainter painter;
         return painter;
     }
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_KDJ(); }
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_KDJ(i); }
 
 protected:
-    Values values(const YYKlineModel &model) const override
+    Values values(const YYKlineSlice &models, size_t j) const override
     {
-        const YYKDJModel m = model.KDJ.value_or(YYKDJModel{});
+        const YYKDJModel m = models.KDJ(j);
         return {m.K, m.D, m.J};
     }
 

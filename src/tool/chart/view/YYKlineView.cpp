@@ -142,7 +142,7 @@ void YYKlineView::drawVisibleSlice()
     const YYMinMaxModel previousMain = m_mainRange;
     const YYMinMaxModel previousLower = m_lowerRange;
     m_slice = slice;
-    const std::span<const YYKlineModel> bars(m_rootModel.models.data() + slice.start, size_t(slice.count));
+    const YYKlineSlice bars(m_rootModel, slice.start, slice.count);
     m_mainRange = YYMinMaxModel{1e13, 0};
     if (m_linePainter)
         m_mainRange.combine(m_linePainter->getMinMaxValue(bars));
@@ -151,9 +151,9 @@ void YYKlineView::drawVisibleSlice()
     m_lowerRange = m_indicator2Painter ? m_indicator2Painter->getMinMaxValue(bars) : YYMinMaxModel{};
     // While the crosshair is shown the strip keeps its bar; otherwise it follows the newest visible one.
     if (m_crosshairVisible && m_crosshairIndex >= 0 && m_crosshairIndex < m_rootModel.size())
-        updateLabelText(m_rootModel.models[size_t(m_crosshairIndex)]);
+        updateLabelText(m_crosshairIndex);
     else
-        updateLabelText(bars.back());
+        updateLabelText(slice.start + slice.count - 1);
 
     const bool sameFrame = !m_crosshairVisible && previous.start == slice.start && previous.count == slice.count &&
                            m_drawnOffset == m_offset && previousMain.max == m_mainRange.max &&
@@ -225,14 +225,14 @@ std::vector<double> YYKlineView::legendOffsets(const YYLegendText &legend, doubl
     return offsets;
 }
 
-void YYKlineView::updateLabelText(const YYKlineModel &bar)
+void YYKlineView::updateLabelText(qsizetype i)
 {
     if (auto *segment = qobject_cast<KLineChartSegmentView *>(m_topAdditionView.data()))
-        segment->updateTextWith(bar);
-    m_topLegend = m_indicator1Painter ? m_indicator1Painter->getText(bar) : YYLegendText{};
+        segment->updateTextWith(m_rootModel.models[size_t(i)]);
+    m_topLegend = m_indicator1Painter ? m_indicator1Painter->getText(m_rootModel, i) : YYLegendText{};
     if (m_priceScale)
         m_topLegend = YYKlineViewGeometry::legendAtScale(m_topLegend, *m_priceScale);
-    m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(bar) : YYLegendText{};
+    m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(m_rootModel, i) : YYLegendText{};
     // Measured here, once per change, so that painting measures nothing.
     m_topLegendX = legendOffsets(m_topLegend, &m_topLegendWidth);
     m_bottomLegendX = legendOffsets(m_bottomLegend, &m_bottomLegendWidth);
@@ -303,18 +303,16 @@ void YYKlineView::paintEvent(QPaintEvent *event)
             // The bars within margin of the column: where they start and their x.
             const auto barsNear = [&](double margin) {
                 if (slot <= 0) // no width to tell bars apart: all of them
-                    return std::make_pair(
-                        std::span<const YYKlineModel>(m_rootModel.models.data() + m_slice.start, size_t(m_slice.count)),
-                        double(m_slice.start) * slot - m_offset);
+                    return std::make_pair(YYKlineSlice(m_rootModel, m_slice.start, m_slice.count),
+                                          double(m_slice.start) * slot - m_offset);
                 const qsizetype from = std::clamp<qsizetype>(
                     qsizetype(std::floor((target.left() - margin + m_offset) / slot)) - m_slice.start, 0,
                     m_slice.count);
                 const qsizetype to = std::clamp<qsizetype>(
                     qsizetype(std::ceil((target.right() + margin + m_offset) / slot)) + 1 - m_slice.start, from,
                     m_slice.count);
-                return std::make_pair(
-                    std::span<const YYKlineModel>(m_rootModel.models.data() + m_slice.start + from, size_t(to - from)),
-                    double(m_slice.start + from) * slot - m_offset);
+                return std::make_pair(YYKlineSlice(m_rootModel, m_slice.start + from, to - from),
+                                      double(m_slice.start + from) * slot - m_offset);
             };
             // Time labels are 100 px wide around their bar; bars and lines need their neighbours for the joins.
             const auto [labelBars, labelX0] = barsNear(std::max(2 * slot, 50.0) + 1);
@@ -375,7 +373,7 @@ void YYKlineView::longPress(Qt::GestureState state, QPointF position)
         m_rememberedPressX = x;
         const qsizetype i = barIndexAt(x, n, m_bars);
         m_crosshairIndex = i;
-        updateLabelText(m_rootModel.models[size_t(i)]);
+        updateLabelText(i);
         m_crosshairX = barCenterX(i, m_bars);
         m_crosshairVisible = true;
         update();
@@ -387,7 +385,7 @@ void YYKlineView::longPress(Qt::GestureState state, QPointF position)
         m_rememberedPressX = 0;
         m_scrollEnabled = true;
         if (n > 0)
-            updateLabelText(m_rootModel.models.back());
+            updateLabelText(n - 1);
         update();
     }
 }

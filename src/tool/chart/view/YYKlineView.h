@@ -97,7 +97,8 @@ protected:
 private:
     void layoutAdditionViews();
     void drawVisibleSlice();
-    void updateLabelText(const YYKlineModel &bar);
+    // The strip and legends for bar i.
+    void updateLabelText(qsizetype i);
     double maxScrollOffset() const;
     void paintLegend(QPainter &painter, const QPointF &origin, const YYLegendText &legend,
                      const std::vector<double> &offsets) const;

@@ -6,27 +6,27 @@
 #include <QPainter>
 #include <QPainterPath>
 
-YYMinMaxModel YYLineIndicatorPainter::getMinMaxValue(std::span<const YYKlineModel> models) const
+YYMinMaxModel YYLineIndicatorPainter::getMinMaxValue(const YYKlineSlice &models) const
 {
     if (models.empty())
         return {};
     YYMinMaxModel range{1e12, 0};
-    for (const YYKlineModel &m : models) {
-        const Values v = values(m);
+    for (size_t j = 0; j < models.size(); ++j) {
+        const Values v = values(models, j);
         for (int k = 0; k < m_lineCount; ++k)
             range.combine({v[size_t(k)], v[size_t(k)]});
     }
     return range;
 }
 
-void YYLineIndicatorPainter::drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+void YYLineIndicatorPainter::drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models,
                                          const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const
 {
     if (models.empty())
         return;
     QPainterPath paths[3];
     for (size_t j = 0; j < models.size(); ++j) {
-        const Values v = values(models[j]);
+        const Values v = values(models, j);
         const double x = bars.kLineWidth / 2 + double(j) * bars.slot();
         for (int k = 0; k < m_lineCount; ++k) {
             const QPointF p(x, YYKlineViewGeometry::yForValue(v[size_t(k)], minMax, area.height()));

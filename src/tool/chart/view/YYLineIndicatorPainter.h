@@ -11,16 +11,16 @@ class YYLineIndicatorPainter : public YYPainterProtocol
 public:
     using Values = std::array<double, 3>;
 
-    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
-                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
-    YYMinMaxModel getMinMaxValue(std::span<const YYKlineModel> models) const override;
+    void drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models, const YYMinMaxModel &minMax,
+                     const YYKlineBarGeometry &bars) const override;
+    YYMinMaxModel getMinMaxValue(const YYKlineSlice &models) const override;
 
 protected:
     explicit YYLineIndicatorPainter(int lineCount)
         : m_lineCount(lineCount)
     {}
     // The bar's values (missing ones read as 0).
-    virtual Values values(const YYKlineModel &model) const = 0;
+    virtual Values values(const YYKlineSlice &models, size_t j) const = 0;
 
 private:
     int m_lineCount;

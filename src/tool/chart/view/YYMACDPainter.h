@@ -8,10 +8,10 @@ class YYMACDPainter final : public YYPainterProtocol
 public:
     static const YYMACDPainter &shared();
 
-    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
-                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
-    YYMinMaxModel getMinMaxValue(std::span<const YYKlineModel> models) const override;
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_MACD(); }
+    void drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models, const YYMinMaxModel &minMax,
+                     const YYKlineBarGeometry &bars) const override;
+    YYMinMaxModel getMinMaxValue(const YYKlineSlice &models) const override;
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_MACD(i); }
 
     // One histogram bar in the area's coordinates; `up` tells the colour (a negative bar takes the rise colour).
     struct Bar
@@ -19,6 +19,6 @@ public:
         QRectF rect;
         bool up = false;
     };
-    static Bar histogramBar(const YYKlineModel &model, qsizetype j, double h, const YYMinMaxModel &minMax,
+    static Bar histogramBar(const YYMACDModel &value, qsizetype j, double h, const YYMinMaxModel &minMax,
                             const YYKlineBarGeometry &bars);
 };

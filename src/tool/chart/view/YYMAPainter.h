@@ -11,12 +11,12 @@ public:
         static const YYMAPainter painter;
         return painter;
     }
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_MA(); }
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_MA(i); }
 
 protected:
-    Values values(const YYKlineModel &model) const override
+    Values values(const YYKlineSlice &models, size_t j) const override
     {
-        const YYMAModel m = model.MA.value_or(YYMAModel{});
+        const YYMAModel m = models.MA(j);
         return {m.MA1, m.MA2, m.MA3};
     }
 

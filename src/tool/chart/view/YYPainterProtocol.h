@@ -1,12 +1,10 @@
 #pragma once
 
 #include "tool/chart/YYKlineBarGeometry.h"
-#include "tool/chart/YYKlineModel.h"
+#include "tool/chart/YYKlineSlice.h"
 #include "tool/chart/YYMinMaxModel.h"
 
 #include <QRectF>
-
-#include <span>
 
 class QPainter;
 
@@ -17,18 +15,19 @@ class YYPainterProtocol
 public:
     virtual ~YYPainterProtocol() = default;
 
-    virtual void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+    virtual void drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models,
                              const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const = 0;
     // The range of the slice; a new range (0 ... 0) without bars.
-    virtual YYMinMaxModel getMinMaxValue(std::span<const YYKlineModel> models) const
+    virtual YYMinMaxModel getMinMaxValue(const YYKlineSlice &models) const
     {
         (void)models;
         return {};
     }
-    // The legend of one bar (empty for painters without one).
-    virtual YYLegendText getText(const YYKlineModel &model) const
+    // The legend of bar i of the series (empty for painters without one).
+    virtual YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const
     {
-        (void)model;
+        (void)series;
+        (void)i;
         return {};
     }
 

@@ -11,12 +11,12 @@ public:
         static const YYRSIPainter painter;
         return painter;
     }
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_RSI(); }
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_RSI(i); }
 
 protected:
-    Values values(const YYKlineModel &model) const override
+    Values values(const YYKlineSlice &models, size_t j) const override
     {
-        const YYRSIModel m = model.RSI.value_or(YYRSIModel{});
+        const YYRSIModel m = models.RSI(j);
         return {m.RSI1, m.RSI2, m.RSI3};
     }
 

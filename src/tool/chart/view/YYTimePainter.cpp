@@ -12,7 +12,7 @@ const YYTimePainter &YYTimePainter::shared()
     return painter;
 }
 
-void YYTimePainter::drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+void YYTimePainter::drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models,
                                 const YYMinMaxModel &, const YYKlineBarGeometry &bars) const
 {
     if (area.height() <= 0 || models.empty())

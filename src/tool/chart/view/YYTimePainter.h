@@ -8,6 +8,6 @@ class YYTimePainter final : public YYPainterProtocol
 public:
     static const YYTimePainter &shared();
 
-    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
-                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
+    void drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models, const YYMinMaxModel &minMax,
+                     const YYKlineBarGeometry &bars) const override;
 };

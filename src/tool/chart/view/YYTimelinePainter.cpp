@@ -13,7 +13,7 @@ const YYTimelinePainter &YYTimelinePainter::shared()
     return painter;
 }
 
-YYMinMaxModel YYTimelinePainter::getMinMaxValue(std::span<const YYKlineModel> models) const
+YYMinMaxModel YYTimelinePainter::getMinMaxValue(const YYKlineSlice &models) const
 {
     if (models.empty())
         return {};
@@ -23,7 +23,7 @@ YYMinMaxModel YYTimelinePainter::getMinMaxValue(std::span<const YYKlineModel> mo
     return range;
 }
 
-void YYTimelinePainter::drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
+void YYTimelinePainter::drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models,
                                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const
 {
     if (models.empty())

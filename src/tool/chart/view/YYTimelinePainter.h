@@ -8,7 +8,7 @@ class YYTimelinePainter final : public YYPainterProtocol
 public:
     static const YYTimelinePainter &shared();
 
-    void drawToLayer(QPainter &painter, const QRectF &area, std::span<const YYKlineModel> models,
-                     const YYMinMaxModel &minMax, const YYKlineBarGeometry &bars) const override;
-    YYMinMaxModel getMinMaxValue(std::span<const YYKlineModel> models) const override;
+    void drawToLayer(QPainter &painter, const QRectF &area, const YYKlineSlice &models, const YYMinMaxModel &minMax,
+                     const YYKlineBarGeometry &bars) const override;
+    YYMinMaxModel getMinMaxValue(const YYKlineSlice &models) const override;
 };

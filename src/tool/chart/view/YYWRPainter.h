@@ -11,12 +11,12 @@ public:
         static const YYWRPainter painter;
         return painter;
     }
-    YYLegendText getText(const YYKlineModel &model) const override { return model.V_WR(); }
+    YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_WR(i); }
 
 protected:
-    Values values(const YYKlineModel &model) const override
+    Values values(const YYKlineSlice &models, size_t j) const override
     {
-        const YYWRModel m = model.WR.value_or(YYWRModel{});
+        const YYWRModel m = models.WR(j);
         return {m.WR1, m.WR2, 0};
     }
 
