@@ -30,8 +30,14 @@ int main(int argc, char *argv[])
     if (const auto exitCode = instance.becomeRunningInstance(request))
         return *exitCode;
 
-    AppWiring wiring;
-    wiring.launch();
-    wiring.installDesktopEntries(instance, launch.message);
-    return QApplication::exec();
+    int exitCode = 0;
+    {
+        AppWiring wiring;
+        wiring.launch();
+        wiring.installDesktopEntries(instance, launch.message);
+        exitCode = QApplication::exec();
+    }
+    // The event loop has ended: screens the wiring let go with deleteLater go now, while the application stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return exitCode;
 }

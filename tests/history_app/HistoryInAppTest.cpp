@@ -419,8 +419,10 @@ TEST_F(HistoryInAppTest, ALeverageChangeTheServerRefusesIsShownAndNothingReloads
                            });
         tap(screen->findChild<TradeSettingLeverageCollectionCell *>(QStringLiteral("leverage-500")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isEnabled(); }, 5000));
-        QTest::qWait(100);
-        AlertActionPopupView *alert = shownAlert(QStringLiteral("leverageRefused"));
+        // The alert shows after the screen is enabled again: wait for it where one is due, briefly where not.
+        AlertActionPopupView *alert = nullptr;
+        QTest::qWaitFor([&] { return (alert = shownAlert(QStringLiteral("leverageRefused"))) != nullptr; },
+                        c.alert ? 3000 : 100);
         EXPECT_EQ(alert != nullptr, c.alert);
         if (alert) {
             EXPECT_TRUE(alert->findChildren<QLabel *>().size() > 0);

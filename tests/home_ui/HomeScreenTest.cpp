@@ -1,5 +1,7 @@
 #include "HomeOperations.h"
 #include "MeOperations.h"
+#include "base/view/KitButton.h"
+#include "base/view/label/EdgeLabel.h"
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/table/TableView.h"
 #include "class/home/controller/HomeScreens.h"
@@ -9,8 +11,6 @@
 #include "class/home/view/home/HomeBannerView.h"
 #include "class/home/view/home/HomeEnteranceView.h"
 #include "class/home/view/home/HomeFilterView.h"
-#include "base/view/KitButton.h"
-#include "base/view/label/EdgeLabel.h"
 #include "class/home/view/home/HomePagerStrip.h"
 #include "class/home/view/home/HomeUserInfoView.h"
 #include "class/home/view/home/HomeWatchListView.h"
@@ -20,6 +20,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QLabel>
+#include <QPointer>
 
 // The Home screen and the news page against a fresh broker that serves the home bundle and the news.
 namespace {
@@ -74,6 +75,17 @@ TEST_F(HomeScreenTest, FirstFrameShowsTheSectionsBeforeAnyReply)
     EXPECT_TRUE(screen->bannerView()->isVisibleTo(screen->headerView()));
     EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
     WAIT_TRUE(screen->viewModel() != nullptr);
+}
+
+TEST_F(HomeScreenTest, AScreenClosedBeforeItsFirstListTakesItsFilterBarAlong)
+{
+    auto *screen = new HomeViewController;
+    screen->loadViewIfNeeded();
+    QPointer<HomeFilterView> bar = screen->filterView();
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_FALSE(bar->isVisible()) << "not shown before the list places it";
+    delete screen;
+    EXPECT_TRUE(bar.isNull());
 }
 
 TEST_F(HomeScreenTest, SectionsStackInOrderAndTapsOpenServerLinks)

@@ -1,8 +1,8 @@
 #include "InviteSandbox.h"
 #include "base/popup/PopupPresenter.h"
 #include "base/view/DashView.h"
-#include "base/view/OneLineLabel.h"
 #include "base/view/KitButton.h"
+#include "base/view/OneLineLabel.h"
 #include "class/invite/controller/InviteViewController.h"
 #include "class/invite/manager/IntroducerManager.h"
 #include "class/invite/popup/InviteCodePopup.h"
@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <ZXing/ReadBarcode.h>
 
@@ -72,7 +73,7 @@ TEST_F(InviteHomeTest, LinkCodeAndScanCode)
     Screenshots::save(phone.window.get(), QStringLiteral("invite-home"));
 
     click(page->shareButton());
-    InviteCodePopup *popup = nullptr;
+    QPointer<InviteCodePopup> popup; // it deletes itself once closed
     WAIT_TRUE((popup = phone.window->findChild<InviteCodePopup *>()) != nullptr && popup->isVisible());
     EXPECT_EQ(popup->width(), 245);
     EXPECT_EQ(readCode(popup->codeImage()), link);

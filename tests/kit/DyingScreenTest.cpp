@@ -124,4 +124,21 @@ TEST_F(DyingScreenTest, NothingReachesTheScreenWhileItDiesOrAfter)
     }
 }
 
+// The bar items a screen hands its navigation item: a bar takes those it shows; the rest go with the screen.
+TEST(DyingScreenItemsTest, ItemsNoOneTookGoWithTheScreen)
+{
+    auto *screen = new ViewController;
+    QPointer<QWidget> right = new QWidget;
+    QPointer<QWidget> title = new QWidget;
+    QWidget bar;
+    QPointer<QWidget> left = new QWidget(&bar);
+    screen->navigationItem()->setRightBarButtonItem(right);
+    screen->navigationItem()->setTitleView(title);
+    screen->navigationItem()->setLeftBarButtonItem(left);
+    delete screen;
+    EXPECT_TRUE(right.isNull());
+    EXPECT_TRUE(title.isNull());
+    EXPECT_FALSE(left.isNull()) << "an item a bar holds stays the bar's";
+}
+
 } // namespace

@@ -429,7 +429,7 @@ TEST_F(OfflineOrdersInAppTest, RecordsShowEachStatusWithItsButtonColourAndHeight
     for (int row = 0; row < int(std::size(cases)); ++row) {
         const Case &c = cases[row];
         SCOPED_TRACE(c.status);
-        const DepositRecordsViewController::Record &record = records->records().at(row);
+        const DepositRecordsViewController::Record record = records->records().at(row); // records() is a copy
         EXPECT_EQ(record.buttonKey, QLatin1String(c.buttonKey));
         EXPECT_EQ(record.cell.showCancel, *c.buttonKey != 0);
         EXPECT_EQ(record.cell.datas.size(), 4);

@@ -23,7 +23,18 @@ ViewController::ViewController(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground, true);
 }
 
-ViewController::~ViewController() = default;
+ViewController::~ViewController()
+{
+    // A bar takes the items it shows; those no bar ever took belong to nobody else and go with their screen.
+    if (!m_navigationItem)
+        return;
+    const QPointer<QWidget> items[] = {m_navigationItem->titleView(), m_navigationItem->leftBarButtonItem(),
+                                       m_navigationItem->rightBarButtonItem()};
+    for (const QPointer<QWidget> &item : items) {
+        if (item && !item->parentWidget())
+            delete item.data();
+    }
+}
 
 void ViewController::setNavigationControllerInternal(NavigationController *nav)
 {

@@ -166,7 +166,10 @@ void HomeViewController::setupTable()
     m_watchListView = new HomeWatchListView(m_header);
     m_titleLabel = makeLabel(localized(QStringLiteral("Home_Genius_Follow")), Fonts::system(18, QFont::Medium),
                              Palette::text(), m_header);
-    m_filterView = new HomeFilterView;
+    // Owned by the screen until the table first takes it as its section header: a screen closed before its
+    // first reload takes the bar along.
+    m_filterView = new HomeFilterView(this);
+    m_filterView->hide();
     m_filterView->bindTable(table);
     m_filterView->filterBlock = [this](const FollowFilterType::Request &) { filterChanged(); };
 
