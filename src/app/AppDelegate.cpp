@@ -3,11 +3,13 @@
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
+#include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/DesktopDevice.h"
 #include "router/AppRouterHost.h"
 #include "router/Router.h"
 #include "tool/config/CommonSwitchManager.h"
@@ -188,6 +190,7 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
     step(QStringLiteral("startApp"));
 
     m_window = std::make_unique<AppWindow>();
+    DesktopDevice::install(m_window.get(), Palette::rgb(0x000000));
     m_window->setRootViewController(m_services.makeRoot ? m_services.makeRoot() : new BaseTabBarController());
     if (m_services.showWindow)
         m_window->makeKeyAndVisible();

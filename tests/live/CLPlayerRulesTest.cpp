@@ -129,4 +129,53 @@ TEST(CLPlayerRules, FractionsAndThePanelsChoices)
     EXPECT_EQ(g[2].mode, CLVideoGravity::resize);
 }
 
+TEST(CLPlayerRules, PanDirectionAndStep)
+{
+    struct Row
+    {
+        const char *label;
+        QPointF velocity;
+        double x;
+        CLPanDirection direction;
+    } rows[] = {{"sideways", {300, -100}, 100, CLPanDirection::horizontal},
+                {"up on the left half", {100, -300}, 100, CLPanDirection::leftVertical},
+                {"down on the right half", {-100, 300}, 500, CLPanDirection::rightVertical},
+                {"the middle counts as right", {0, 300}, 406, CLPanDirection::rightVertical},
+                {"diagonal counts as vertical", {200, 200}, 10, CLPanDirection::leftVertical},
+                {"standing still", {0, 0}, 10, CLPanDirection::leftVertical}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(CLPlayerRules::panDirection(r.velocity, r.x, 812), r.direction);
+    }
+    // Upwards raises, faster changes more.
+    EXPECT_DOUBLE_EQ(CLPlayerRules::panStep(-500), 0.05);
+    EXPECT_DOUBLE_EQ(CLPlayerRules::panStep(2000), -0.2);
+    EXPECT_DOUBLE_EQ(CLPlayerRules::panStep(0), 0);
+}
+
+TEST(CLPlayerRules, DeviceTurns)
+{
+    struct Row
+    {
+        const char *label;
+        int orientation;
+        CLOrientationTurn turn;
+    } rows[] = {{"unknown", 0, CLOrientationTurn::none},
+                {"portrait", 1, CLOrientationTurn::exit},
+                {"upside down", 2, CLOrientationTurn::none},
+                {"landscape left", 3, CLOrientationTurn::enterLeft},
+                {"landscape right", 4, CLOrientationTurn::enterRight},
+                {"face up", 5, CLOrientationTurn::none},
+                {"face down", 6, CLOrientationTurn::none},
+                {"out of range", 42, CLOrientationTurn::none}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(CLPlayerRules::orientationTurn(r.orientation), r.turn);
+    }
+    // Turned right, the picture is shown turned left; the left side and the button get the right-hand stage.
+    EXPECT_TRUE(CLPlayerRules::presentsLeftController(CLAnimationOrientation::right));
+    EXPECT_FALSE(CLPlayerRules::presentsLeftController(CLAnimationOrientation::left));
+    EXPECT_FALSE(CLPlayerRules::presentsLeftController(CLAnimationOrientation::fullRight));
+}
+
 } // namespace

@@ -2,6 +2,9 @@
 #include "base/KitTestSupport.h"
 #include "base/controller/BaseViewController.h"
 #include "base/view/KitButton.h"
+#include "platform/DeviceLevel.h"
+#include "platform/DeviceOrientation.h"
+#include "platform/ui/DesktopDevice.h"
 #include "support/QStringPrinter.h"
 #include "tool/player/CLFullScreenController.h"
 #include "tool/player/CLPlayer.h"
@@ -38,7 +41,17 @@ protected:
         player->setGeometry(0, 100, 375, 206);
         player->show();
     }
+    void TearDown() override
+    {
+        DeviceOrientation::shared().setOrientation(DeviceOrientation::portrait);
+        DeviceLevel::screenBrightness().setValue(1);
+        DeviceLevel::systemVolume().setValue(1);
+    }
     static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    QString stageName() const
+    {
+        return player->fullScreenController() ? player->fullScreenController()->objectName() : QString();
+    }
 
     PhoneWindow phone;
     BaseViewController *screen = nullptr;
@@ -96,6 +109,7 @@ TEST_F(CLPlayerViewTest, TheSliderTakesATouchBesideItsThinTrack)
 TEST_F(CLPlayerViewTest, FullScreenCoversTheWindowAndComesBackToItsPlace)
 {
     const QRect before = player->geometry();
+    const QRect titleBefore = player->contentView()->titleLabel()->geometry();
     QWidget *parent = player->parentWidget();
     click(player->contentView()->fullButton());
     ASSERT_NE(player->fullScreenController(), nullptr);
@@ -109,6 +123,122 @@ TEST_F(CLPlayerViewTest, FullScreenCoversTheWindowAndComesBackToItsPlace)
     EXPECT_EQ(player->parentWidget(), parent);
     EXPECT_EQ(player->geometry(), before);
     EXPECT_FALSE(player->contentView()->fullButton()->isSelected());
+    // The title takes the back button's place again.
+    EXPECT_EQ(player->contentView()->titleLabel()->geometry(), titleBefore);
+}
+
+// The phone turned: landscape shows the player full screen in a window turned to landscape, upright puts it back;
+// flat or upside down changes nothing. On the desktop the user turns the phone with Ctrl+Left and Ctrl+Right.
+TEST_F(CLPlayerViewTest, TurningThePhoneEntersAndLeavesFullScreen)
+{
+    DesktopDevice::install(phone.window.get(), Qt::black);
+    const QSize upright = phone.window->size();
+    const QRect small = player->geometry();
+    using O = DeviceOrientation;
+    struct Step
+    {
+        const char *label;
+        O::Orientation turnTo;
+        const char *stage;
+    } steps[] = {{"landscape right", O::landscapeRight, "CLFullScreenLeftController"},
+                 {"flat keeps it", O::faceUp, "CLFullScreenLeftController"},
+                 {"upright leaves", O::portrait, ""},
+                 {"landscape left", O::landscapeLeft, "CLFullScreenRightController"},
+                 {"upside down keeps it", O::portraitUpsideDown, "CLFullScreenRightController"},
+                 {"right from upside down enters nothing new", O::landscapeRight, "CLFullScreenRightController"},
+                 {"upright again", O::portrait, ""}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        O::shared().setOrientation(step.turnTo);
+        const bool full = *step.stage != 0;
+        EXPECT_EQ(stageName(), QLatin1String(step.stage));
+        EXPECT_EQ(player->isFullScreen(), full);
+        WAIT_TRUE(phone.window->size() == (full ? upright.transposed() : upright));
+        if (full) {
+            EXPECT_EQ(player->size(), phone.window->size());
+        } else {
+            EXPECT_EQ(player->parentWidget(), screen);
+            EXPECT_EQ(player->geometry(), small);
+        }
+    }
+
+    // The keys turn the phone a quarter at a time.
+    phone.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(phone.window.get()));
+    QTest::keyClick(phone.window.get(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(O::shared().orientation(), O::landscapeLeft);
+    EXPECT_EQ(stageName(), QStringLiteral("CLFullScreenRightController"));
+    QTest::keyClick(phone.window.get(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(O::shared().orientation(), O::portrait);
+    EXPECT_FALSE(player->isFullScreen());
+    WAIT_TRUE(phone.window->size() == upright);
+
+    // The button always shows the right-hand stage, whichever way the phone is held.
+    click(player->contentView()->fullButton());
+    EXPECT_EQ(stageName(), QStringLiteral("CLFullScreenRightController"));
+}
+
+TEST_F(CLPlayerViewTest, WithoutAutoRotateOnlyTheButtonEntersFullScreen)
+{
+    delete player;
+    CLPlayerConfigure config;
+    config.isAutoRotate = false;
+    player = new CLPlayer(config, screen, CLGCDTimer::manualFactory());
+    player->setGeometry(0, 100, 375, 206);
+    player->show();
+    DeviceOrientation::shared().setOrientation(DeviceOrientation::landscapeRight);
+    EXPECT_FALSE(player->isFullScreen());
+    click(player->contentView()->fullButton());
+    EXPECT_TRUE(player->isFullScreen());
+    DeviceOrientation::shared().setOrientation(DeviceOrientation::portrait);
+    EXPECT_TRUE(player->isFullScreen());
+}
+
+// Up and down over the full-screen picture: the left half changes the screen's brightness (the window's veil
+// follows), the right half the volume. Sideways, on the bars or on the small player nothing changes, and a pan is
+// not taken for a tap.
+TEST_F(CLPlayerViewTest, InFullScreenAnUpOrDownPanSetsBrightnessOrVolume)
+{
+    DesktopDevice *device = DesktopDevice::install(phone.window.get(), Qt::black);
+    DeviceLevel &brightness = DeviceLevel::screenBrightness();
+    DeviceLevel &volume = DeviceLevel::systemVolume();
+    brightness.setValue(0.5);
+    volume.setValue(0.5);
+    CLPlayerContentView *overlay = player->contentView();
+
+    swipe(phone.window.get(), QPoint(60, 280), QPoint(60, 140));
+    EXPECT_DOUBLE_EQ(brightness.value(), 0.5) << "the small player takes no pan";
+
+    click(overlay->fullButton());
+    ASSERT_TRUE(player->isFullScreen());
+    WAIT_TRUE(phone.window->width() > phone.window->height());
+    const bool barsShown = overlay->isShowToolView();
+    struct Row
+    {
+        const char *label;
+        QPoint from, to;
+        double brightness, volume;
+    } rows[] = {{"sideways", {200, 200}, {500, 215}, 0.5, 0.5},
+                {"up from the bottom bar", {400, 350}, {400, 100}, 0.5, 0.5},
+                {"up on the left", {100, 300}, {100, 100}, 1.0, 0.5},
+                {"down on the left", {100, 100}, {100, 300}, 0.0, 0.5},
+                {"down on the right", {700, 100}, {700, 300}, 0.0, 0.0},
+                {"up on the right", {700, 300}, {700, 100}, 0.0, 1.0}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        swipe(phone.window.get(), r.from, r.to);
+        EXPECT_DOUBLE_EQ(brightness.value(), r.brightness);
+        EXPECT_DOUBLE_EQ(volume.value(), r.volume);
+        EXPECT_EQ(overlay->panDirection(), CLPanDirection::unknow);
+        EXPECT_EQ(overlay->isShowToolView(), barsShown);
+    }
+
+    // At the darkest the veil lies over everything, the stage included.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(device->veil()->isVisible());
+    EXPECT_EQ(phone.window->children().constLast(), device->veil());
+    brightness.setValue(1);
+    EXPECT_FALSE(device->veil()->isVisible());
 }
 
 TEST_F(CLPlayerViewTest, ATapShowsAndHidesTheBarsAndTheyFadeOnTheirOwn)

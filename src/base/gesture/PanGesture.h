@@ -38,6 +38,8 @@ public:
     // The movement of the drag being decided and where it started, in global coordinates (valid while shouldBegin
     // or a delegate runs).
     QPointF candidateTranslation() const { return m_candidate; }
+    // The pointer's speed at its last move, in points per second.
+    QPointF velocity() const { return m_velocity; }
     QPoint candidateStartGlobal() const { return m_candidateStart; }
 
     static constexpr double kSlop = 8;

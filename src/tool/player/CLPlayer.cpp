@@ -5,6 +5,7 @@
 #include "QtMediaBackend.h"
 #include "base/controller/KeyWindow.h"
 #include "extension/ui/Palette.h"
+#include "platform/DeviceOrientation.h"
 #include "platform/Logging.h"
 
 #include <QGuiApplication>
@@ -54,6 +55,10 @@ CLPlayer::CLPlayer(const CLPlayerConfigure &config, QWidget *parent, CLGCDTimer:
         else
             enterFullScreen();
     });
+    if (config.isAutoRotate) {
+        connect(&DeviceOrientation::shared(), &DeviceOrientation::orientationDidChange, this,
+                [this](DeviceOrientation::Orientation o) { deviceOrientationDidChange(int(o)); });
+    }
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             m_core->appDidEnterPlayground();
@@ -65,8 +70,10 @@ CLPlayer::CLPlayer(const CLPlayerConfigure &config, QWidget *parent, CLGCDTimer:
 CLPlayer::~CLPlayer()
 {
     LOG(LogLevel::Debug, QStringLiteral("CLPlayer deinit"));
-    if (m_fullScreen)
+    if (m_fullScreen) {
+        m_fullScreen->dismiss();
         m_fullScreen->deleteLater();
+    }
 }
 
 void CLPlayer::resizeEvent(QResizeEvent *)
@@ -112,7 +119,24 @@ bool CLPlayer::isFullScreen() const
     return m_contentView->screenState() == CLPlayerScreenState::fullScreen;
 }
 
-void CLPlayer::enterFullScreen()
+void CLPlayer::deviceOrientationDidChange(int orientation)
+{
+    switch (CLPlayerRules::orientationTurn(orientation)) {
+    case CLOrientationTurn::enterRight:
+        enterFullScreen(CLAnimationOrientation::right);
+        break;
+    case CLOrientationTurn::enterLeft:
+        enterFullScreen(CLAnimationOrientation::left);
+        break;
+    case CLOrientationTurn::exit:
+        exitFullScreen();
+        break;
+    case CLOrientationTurn::none:
+        break;
+    }
+}
+
+void CLPlayer::enterFullScreen(CLAnimationOrientation orientation)
 {
     QWidget *window = KeyWindow::window();
     if (!parentWidget() || m_fullScreen || m_contentView->screenState() != CLPlayerScreenState::small || !window)
@@ -120,7 +144,10 @@ void CLPlayer::enterFullScreen()
     m_contentView->setScreenState(CLPlayerScreenState::animating);
     m_parentView = parentWidget();
     m_originFrame = geometry();
-    m_fullScreen = new CLFullScreenController(window);
+    if (CLPlayerRules::presentsLeftController(orientation))
+        m_fullScreen = new CLFullScreenLeftController(window);
+    else
+        m_fullScreen = new CLFullScreenRightController(window);
     setParent(m_fullScreen);
     setGeometry(m_fullScreen->rect());
     m_fullScreen->show();
@@ -135,6 +162,7 @@ void CLPlayer::exitFullScreen()
     if (m_contentView->screenState() != CLPlayerScreenState::fullScreen || !m_fullScreen)
         return;
     m_contentView->setScreenState(CLPlayerScreenState::animating);
+    m_fullScreen->dismiss();
     if (m_parentView) {
         setParent(m_parentView);
         setGeometry(m_originFrame);

@@ -33,8 +33,11 @@ public:
     void pause();
     void stop();
 
-    void enterFullScreen();
+    // The full-screen button's way in is fullRight.
+    void enterFullScreen(CLAnimationOrientation orientation = CLAnimationOrientation::fullRight);
     void exitFullScreen();
+    // Turning the device to landscape enters full screen, back upright leaves it (only with isAutoRotate).
+    void deviceOrientationDidChange(int orientation);
     bool isFullScreen() const;
 
     CLPlayerCore *core() const { return m_core.get(); }

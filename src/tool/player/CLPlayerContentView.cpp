@@ -2,12 +2,14 @@
 
 #include "CLRotateAnimationView.h"
 #include "CLSlider.h"
+#include "base/gesture/PanGesture.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "platform/DeviceLevel.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 
@@ -139,9 +141,47 @@ CLPlayerContentView::CLPlayerContentView(const CLPlayerConfigure &config, CLGCDT
     m_loadingView->startAnimation();
     startAutoFadeOutTimer();
     layoutBars();
+    buildPanGesture();
 }
 
 CLPlayerContentView::~CLPlayerContentView() = default;
+
+bool CLPlayerContentView::isOnControls(QPoint p) const
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_morePanel), static_cast<QWidget *>(m_topToolView),
+                       static_cast<QWidget *>(m_bottomToolView)}) {
+        if (w->isVisible() && w->geometry().contains(p))
+            return true;
+    }
+    return false;
+}
+
+void CLPlayerContentView::buildPanGesture()
+{
+    // Up and down over the full-screen picture: brightness on the left half, volume on the right.
+    m_pan = new PanGesture(this);
+    m_pan->shouldBegin = [this](QPointF start, QPointF) {
+        return m_screenState == CLPlayerScreenState::fullScreen && m_config.isGestureInteractionEnabled &&
+               !isOnControls(start.toPoint());
+    };
+    m_pan->changed = [this](QPointF) {
+        const QPointF velocity = m_pan->velocity();
+        if (m_panDirection == CLPanDirection::unknow) {
+            const QPointF start = mapFromGlobal(QPointF(m_pan->candidateStartGlobal()));
+            m_panDirection = CLPlayerRules::panDirection(velocity, start.x(), width());
+            return;
+        }
+        const double step = CLPlayerRules::panStep(velocity.y());
+        if (m_panDirection == CLPanDirection::leftVertical) {
+            DeviceLevel &brightness = DeviceLevel::screenBrightness();
+            brightness.setValue(brightness.value() + step);
+        } else if (m_panDirection == CLPanDirection::rightVertical) {
+            DeviceLevel &volume = DeviceLevel::systemVolume();
+            volume.setValue(double(float(volume.value() + step)));
+        }
+    };
+    m_pan->ended = [this](QPointF, QPointF) { m_panDirection = CLPanDirection::unknow; };
+}
 
 void CLPlayerContentView::buildMorePanel()
 {
@@ -232,6 +272,8 @@ void CLPlayerContentView::setScreenState(CLPlayerScreenState state)
     if (state == CLPlayerScreenState::small && m_showMorePanel)
         closeMorePanel();
     applyTopBarRule(state);
+    // The bars differ between small and full screen (back button, title, more button).
+    layoutBars();
 }
 
 void CLPlayerContentView::updateScreenState(CLPlayerScreenState state, QMarginsF insets)
@@ -346,17 +388,22 @@ void CLPlayerContentView::cancelAutoFadeOutTimer()
     }
 }
 
+void CLPlayerContentView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressPoint = event->position().toPoint();
+}
+
 void CLPlayerContentView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint p = event->position().toPoint();
-    // Touches on the bars and the panel belong to their controls.
-    for (QWidget *w : {static_cast<QWidget *>(m_morePanel), static_cast<QWidget *>(m_topToolView),
-                       static_cast<QWidget *>(m_bottomToolView)}) {
-        if (w->isVisible() && w->geometry().contains(p))
-            return;
-    }
+    // Touches on the bars and the panel belong to their controls; a press that a pan took ends outside, and a
+    // finger that moved away is no tap.
+    const QPoint moved = p - m_pressPoint;
+    if (!rect().contains(p) || isOnControls(m_pressPoint) ||
+        std::max(std::abs(moved.x()), std::abs(moved.y())) >= PanGesture::kSlop)
+        return;
     if (m_showMorePanel)
         closeMorePanel();
     else

@@ -13,12 +13,14 @@ class CLRotateAnimationView;
 class CLSlider;
 class KitButton;
 class KitView;
+class PanGesture;
 class QLabel;
 
 // The player's controls: a top bar (back, title, more), a bottom bar (play, elapsed time, buffer bar with the
 // position slider on it, total time, full screen), the loading dots, the failed button and the more panel with
 // rates and fill modes. It holds no playback logic: the player sets its states and times, it reports every user
-// action. Its bars hide a configured time after they were shown; a tap shows or hides them.
+// action. Its bars hide a configured time after they were shown; a tap shows or hides them. In full screen an up
+// or down pan changes the screen's brightness (left half) or the volume (right half).
 class CLPlayerContentView : public QWidget
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ public:
     double bufferValue() const { return m_buffer; }
     const CLGCDTimer *autoFadeOutTimer() const { return m_fadeTimer.get(); }
     bool hasMaskImage() const { return m_showsMask; }
+    CLPanDirection panDirection() const { return m_panDirection; }
 
 Q_SIGNALS:
     void didChangeRate(float rate);
@@ -81,12 +84,15 @@ Q_SIGNALS:
     void sliderTouchEnded(double value);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
 
 private:
     void buildMorePanel();
+    void buildPanGesture();
+    bool isOnControls(QPoint p) const;
     void reloadMorePanel();
     void applyTopBarRule(CLPlayerScreenState state);
     void layoutBars();
@@ -106,6 +112,9 @@ private:
     bool m_topHidden = true;
     bool m_showsMask = true;
     double m_buffer = 0;
+    PanGesture *m_pan = nullptr;
+    QPoint m_pressPoint;
+    CLPanDirection m_panDirection = CLPanDirection::unknow;
 
     KitView *m_topToolView = nullptr;
     KitButton *m_backButton = nullptr;

@@ -1,13 +1,15 @@
 #include "QtMediaBackend.h"
 
+#include "platform/DeviceLevel.h"
+
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWidget>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QWidget>
 
 // Draws the frames of a video sink in a plain widget, so the controls can lie over the picture (a video widget is
 // a native window on X11 and would cover them).
@@ -85,6 +87,10 @@ void QtMediaBackend::load(const QUrl &url)
     unload();
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(m_player);
+    // The system volume stands in for the phone's: the player's pan changes it.
+    m_audio->setVolume(float(DeviceLevel::systemVolume().value()));
+    QObject::connect(&DeviceLevel::systemVolume(), &DeviceLevel::changed, m_audio,
+                     [audio = m_audio](double v) { audio->setVolume(float(v)); });
     m_player->setAudioOutput(m_audio);
     if (m_video)
         m_player->setVideoSink(m_video->sink);

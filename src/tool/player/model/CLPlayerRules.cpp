@@ -133,4 +133,35 @@ bool claims(double width, const QRectF &lastThumb, const QPointF &p)
 
 } // namespace Slider
 
+CLPanDirection panDirection(QPointF velocity, double x, double width)
+{
+    if (std::abs(velocity.y()) < std::abs(velocity.x()))
+        return CLPanDirection::horizontal;
+    return x < width / 2 ? CLPanDirection::leftVertical : CLPanDirection::rightVertical;
+}
+
+double panStep(double verticalVelocity)
+{
+    return verticalVelocity / -10000.0;
+}
+
+CLOrientationTurn orientationTurn(int deviceOrientation)
+{
+    switch (deviceOrientation) {
+    case 1:
+        return CLOrientationTurn::exit;
+    case 3:
+        return CLOrientationTurn::enterLeft;
+    case 4:
+        return CLOrientationTurn::enterRight;
+    default:
+        return CLOrientationTurn::none;
+    }
+}
+
+bool presentsLeftController(CLAnimationOrientation orientation)
+{
+    return orientation == CLAnimationOrientation::right;
+}
+
 } // namespace CLPlayerRules

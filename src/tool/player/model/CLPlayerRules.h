@@ -3,6 +3,7 @@
 #include "CLPlayerConfigure.h"
 
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -10,6 +11,12 @@
 
 enum class CLPlayerPlayState { unknow, readyToPlay, playing, buffering, failed, pause, ended };
 enum class CLPlayerScreenState { small, animating, fullScreen };
+// Which way a pan over the full-screen picture goes: sideways, or up and down on the left or the right half.
+enum class CLPanDirection { unknow, horizontal, leftVertical, rightVertical };
+// The side full screen is shown on: turned left, turned right, or by the full-screen button.
+enum class CLAnimationOrientation { left, right, fullRight };
+// What turning the device does to the player.
+enum class CLOrientationTurn { none, enterLeft, enterRight, exit };
 
 // The overlay's decisions, apart from its widgets.
 namespace CLPlayerRules {
@@ -56,5 +63,17 @@ bool pointInside(const QRectF &lastThumb, const QPointF &p);
 // The hit test's own claim besides the point-inside test.
 bool claims(double width, const QRectF &lastThumb, const QPointF &p);
 } // namespace Slider
+
+// A pan's direction when it begins, from its speed and where it is across the overlay's width.
+CLPanDirection panDirection(QPointF velocity, double x, double width);
+// The brightness or volume change of one pan step at this vertical speed: upwards (negative) raises it, and a
+// faster swipe changes it more.
+double panStep(double verticalVelocity);
+// Landscape right enters full screen on the right, landscape left on the left, portrait leaves it; flat, upside
+// down and unknown change nothing. Takes the device's numbering (1 portrait, 3 landscape left, 4 landscape right).
+CLOrientationTurn orientationTurn(int deviceOrientation);
+// The full-screen stage turned to the left serves the "right" side (the device turned right shows the picture
+// turned left); the left side and the button get the right-hand stage.
+bool presentsLeftController(CLAnimationOrientation orientation);
 
 } // namespace CLPlayerRules
