@@ -4,6 +4,8 @@
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/label/EdgeLabel.h"
+#include "base/view/paging/SegmentedTitleBar.h"
+#include "base/view/table/TableView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/live/controller/LiveChatViewController.h"
 #include "class/live/controller/LiveListChildViewController.h"
@@ -124,6 +126,26 @@ TEST_F(LiveScreensTest, ALikeCountsOnceOnTheRecordShownNow)
     click(info->likeButton());
     EXPECT_EQ(info->model->supportCount, 7);
     EXPECT_FALSE(info->model->supportFlag);
+}
+
+// The page is made while the room is on screen: its list must show when the user taps its title, and a price of
+// five digits must fit its column.
+TEST_F(LiveScreensTest, TheFeaturedMarketsShowTheirRowsWhenTheirTitleIsTapped)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->market() && roomScreen->market()->rows().rows().size() == 3);
+    SegmentedTitleBar *bar = roomScreen->segmented();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemFrame(1).center().toPoint());
+    TableView *table = roomScreen->market()->orv_table();
+    WAIT_TRUE(table->isVisible() && table->visibleCells().size() == 3);
+    for (TableViewCell *cell : table->visibleCells()) {
+        auto *row = static_cast<LiveMarketsCell *>(cell);
+        for (TitleValueLabelView *price : {row->bidView(), row->askView()}) {
+            QLabel *label = price->topLabel();
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), price->width());
+        }
+    }
 }
 
 TEST_F(LiveScreensTest, AMarketRowTakesTheLatestPricesWhenDrawnAgain)

@@ -47,6 +47,14 @@ void ViewController::loadViewIfNeeded()
         return;
     m_loaded = true;
     viewDidLoad();
+    // Qt shows a new child only together with its parent: what a screen already on screen made would stay hidden.
+    // Show it as the screen's own first show would have.
+    if (isVisible()) {
+        for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden() && !child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
 }
 
 NavigationController *ViewController::navigationController() const
