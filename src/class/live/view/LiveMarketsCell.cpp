@@ -3,6 +3,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/LabelFit.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelView.h"
@@ -14,6 +15,9 @@
 #include <QPointer>
 
 namespace {
+constexpr double kPriceWidth = 62;
+constexpr double kSpreadWidth = 48;
+
 QColor directionColor(CommonDirectionType type)
 {
     switch (type) {
@@ -78,9 +82,13 @@ void LiveMarketsCell::setupUI()
 
     AnchorLayout::make(m_container).edges(content, QMarginsF(15, 5, 15, 5));
     AnchorLayout::make(m_symbolLabel).left(leftOf(m_container), 12).top(topOf(m_container), 22);
-    AnchorLayout::make(m_askView).right(rightOf(m_container), -12).width(62).top(topOf(m_container), 12);
-    AnchorLayout::make(m_spreadLabel).right(leftOf(m_askView)).centerY(centerYOf(m_askView)).width(48).height(14);
-    AnchorLayout::make(m_bidView).width(62).right(leftOf(m_spreadLabel)).centerY(centerYOf(m_askView));
+    AnchorLayout::make(m_askView).right(rightOf(m_container), -12).width(kPriceWidth).top(topOf(m_container), 12);
+    AnchorLayout::make(m_spreadLabel)
+        .right(leftOf(m_askView))
+        .centerY(centerYOf(m_askView))
+        .width(kSpreadWidth)
+        .height(14);
+    AnchorLayout::make(m_bidView).width(kPriceWidth).right(leftOf(m_spreadLabel)).centerY(centerYOf(m_askView));
     AnchorLayout::make(m_buyButton).size(80, 27).right(rightOf(m_container), -12).bottom(bottomOf(m_container), -15);
     AnchorLayout::make(m_sellButton).size(80, 27).bottom(bottomOf(m_buyButton)).right(leftOf(m_buyButton), -10);
     AnchorLayout::make(m_pendingButton).size(80, 27).bottom(bottomOf(m_buyButton)).right(leftOf(m_sellButton), -10);
@@ -103,6 +111,10 @@ void LiveMarketsCell::setSymbol(const std::optional<QuotationSymbolModel> &symbo
     ask.setColor(QPalette::WindowText, directionColor(symbol->u_askRiseType));
     m_askView->topLabel()->setPalette(ask);
     m_spreadLabel->setText(symbol->spread());
+    // Prices of five digits and more are wider than the row gives them.
+    LabelFit::shrinkToFit(m_bidView->topLabel(), kPriceWidth, 16, 8);
+    LabelFit::shrinkToFit(m_askView->topLabel(), kPriceWidth, 16, 8);
+    LabelFit::shrinkToFit(m_spreadLabel, kSpreadWidth - 16, 10, 6);
 }
 
 void LiveMarketsCell::send(CommonTranscationType type)
