@@ -2,9 +2,12 @@
 #include "support/QStringPrinter.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/player/CLPlayerContentView.h"
+#include "tool/player/QtMediaBackend.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,4 +50,54 @@ TEST(RealPlayer, PlaysTheSandboxClip)
     EXPECT_NEAR(core->currentDuration(), 1.5, 0.2);
     ASSERT_TRUE(waitFor([&] { return core->playState() == CLPlayerPlayState::ended; }, 8000)) << "the clip ends";
     EXPECT_EQ(player.contentView()->currentDurationLabel()->text(), QStringLiteral("00:03"));
+}
+
+namespace {
+
+// A server that takes the connection and never says a word.
+struct SilentServer
+{
+    QTcpServer server;
+    QList<QTcpSocket *> held;
+    SilentServer()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                held.append(socket);
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/stream.avi").arg(server.serverPort())); }
+};
+
+} // namespace
+
+// Qt's engine would wait for such a server for ever on the screen's thread: the item fails in time instead, and
+// the screen goes on meanwhile.
+TEST(RealPlayer, AServerThatNeverAnswersFailsTheItemWithoutHoldingTheScreen)
+{
+    SilentServer silent;
+    ASSERT_TRUE(silent.server.isListening());
+    QWidget picture;
+    QtMediaBackend backend(&picture);
+    backend.answerTimeoutMs = 300;
+    QString error;
+    bool failed = false;
+    backend.statusChanged = [&](MediaBackend::Status status, const QString &text) {
+        failed = status == MediaBackend::Status::failed;
+        error = text;
+    };
+    backend.load(silent.url());
+    EXPECT_TRUE(backend.hasItem());
+    EXPECT_EQ(backend.status(), MediaBackend::Status::unknown);
+    ASSERT_TRUE(waitFor([&] { return failed; }, 5000));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(silent.held.isEmpty()) << "the server was asked";
+
+    // Dropping the item while the server is still asked leaves nothing to report later.
+    failed = false;
+    backend.load(silent.url());
+    backend.unload();
+    QTest::qWait(600);
+    EXPECT_FALSE(failed);
 }

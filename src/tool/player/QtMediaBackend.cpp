@@ -5,6 +5,9 @@
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVideoFrame>
@@ -85,6 +88,40 @@ QWidget *QtMediaBackend::videoWidget() const
 void QtMediaBackend::load(const QUrl &url)
 {
     unload();
+    m_hasItem = true;
+    m_status = Status::unknown;
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        open(url);
+        return;
+    }
+    if (!m_net)
+        m_net = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setRawHeader("Range", "bytes=0-0");
+    request.setTransferTimeout(answerTimeoutMs);
+    QNetworkReply *probe = m_net->get(request);
+    m_probe = probe;
+    // The headers are the answer; the engine asks again for what it needs.
+    connect(probe, &QNetworkReply::metaDataChanged, this, [this, probe, url] {
+        if (m_probe != probe)
+            return;
+        m_probe = nullptr;
+        probe->abort();
+        probe->deleteLater();
+        open(url);
+    });
+    connect(probe, &QNetworkReply::finished, this, [this, probe] {
+        probe->deleteLater();
+        if (m_probe != probe)
+            return;
+        m_probe = nullptr;
+        fail(probe->errorString());
+    });
+}
+
+void QtMediaBackend::open(const QUrl &url)
+{
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(m_player);
     // The system volume stands in for the phone's: the player's pan changes it.
@@ -95,9 +132,14 @@ void QtMediaBackend::load(const QUrl &url)
     if (m_video)
         m_player->setVideoSink(m_video->sink);
     connectPlayer();
-    m_hasItem = true;
-    m_status = Status::unknown;
     m_player->setSource(url);
+}
+
+void QtMediaBackend::fail(const QString &error)
+{
+    m_status = Status::failed;
+    if (statusChanged)
+        statusChanged(m_status, error);
 }
 
 void QtMediaBackend::connectPlayer()
@@ -115,9 +157,7 @@ void QtMediaBackend::connectPlayer()
                 bufferChanged(1.0);
             break;
         case QMediaPlayer::InvalidMedia:
-            m_status = Status::failed;
-            if (statusChanged)
-                statusChanged(m_status, m_player->errorString());
+            fail(m_player->errorString());
             break;
         case QMediaPlayer::StalledMedia:
             if (bufferEmpty)
@@ -134,9 +174,7 @@ void QtMediaBackend::connectPlayer()
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
         if (error == QMediaPlayer::NoError || m_status == Status::failed)
             return;
-        m_status = Status::failed;
-        if (statusChanged)
-            statusChanged(m_status, text);
+        fail(text);
     });
     connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
         if (bufferChanged)
@@ -148,6 +186,11 @@ void QtMediaBackend::unload()
 {
     m_hasItem = false;
     m_status = Status::unknown;
+    if (QNetworkReply *probe = m_probe) {
+        m_probe = nullptr;
+        probe->abort();
+        probe->deleteLater();
+    }
     if (m_player) {
         m_player->disconnect(this);
         m_player->stop();

@@ -7,9 +7,13 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QWidget;
 
-// The media engine on Qt Multimedia: a media player with its audio output, drawing its frames into a widget.
+// The media engine on Qt Multimedia: a media player with its audio output, drawing its frames into a widget. Qt's
+// engine opens an address on the calling thread and waits for the server without a limit, so a web address is first
+// asked for its first byte here, without blocking; only a server that answers in time is handed to the engine.
 class QtMediaBackend : public QObject, public MediaBackend
 {
     Q_OBJECT
@@ -32,12 +36,19 @@ public:
     void setVideoGravity(CLVideoGravity gravity) override;
     void setCaptionsEnabled(bool enabled) override;
 
+    // How long a server may take to answer before the item fails.
+    int answerTimeoutMs = 10000;
+
 private:
     void connectPlayer();
+    void open(const QUrl &url);
+    void fail(const QString &error);
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     class Picture;
     QPointer<Picture> m_video;
+    QNetworkAccessManager *m_net = nullptr;
+    QPointer<QNetworkReply> m_probe;
     bool m_hasItem = false;
     Status m_status = Status::unknown;
 };
