@@ -91,6 +91,25 @@ TEST(ViewExtensions, OneBadgeOneBusyCoverAndToasts)
     EXPECT_EQ(badgeView(button), dot);
     // Right edge = view's right + d/2 + dx; top = view's top + dy - d/2.
     EXPECT_EQ(dot->geometry(), QRect(140 + 4 + 2 - 8, 20 - 2 - 4, 8, 8));
+    // A view laid out after its badge was shown takes the badge along.
+    host.show();
+    button->setGeometry(60, 30, 50, 20);
+    EXPECT_EQ(dot->geometry(), QRect(110 + 4 + 2 - 8, 30 - 2 - 4, 8, 8));
+    // Handed to a bar's small holder, the view takes its badge along, into the bar: the holder would cut it.
+    auto *bar = new QWidget(&host);
+    bar->setGeometry(0, 50, 200, 44);
+    auto *holder = new QWidget(bar);
+    holder->setGeometry(140, 0, 40, 44);
+    bar->show();
+    holder->show();
+    button->setParent(holder);
+    button->setGeometry(6, 10, 34, 24);
+    button->show();
+    EXPECT_EQ(dot->parentWidget(), bar);
+    EXPECT_EQ(dot->geometry(), QRect(180 + 4 + 2 - 8, 10 - 2 - 4, 8, 8));
+    EXPECT_TRUE(dot->isVisible());
+    holder->move(100, 10);
+    EXPECT_EQ(dot->geometry(), QRect(140 + 4 + 2 - 8, 20 - 2 - 4, 8, 8));
     int visibleDots = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (KitView *v : host.findChildren<KitView *>())

@@ -194,6 +194,84 @@ QWidget *badgeView(QWidget *view)
     return view ? storedWidget(view, kBadge) : nullptr;
 }
 
+namespace {
+
+// Keeps a badge at its view's top-right corner. The badge reaches beyond the view, and a widget draws nothing
+// outside its parent: it lives in the nearest ancestor that holds it whole, and follows the view as the view or
+// any widget up to that ancestor is laid out, moved or given another parent (a bar button handed to a bar).
+class BadgePlacer : public QObject
+{
+public:
+    BadgePlacer(QWidget *view, QWidget *dot, double diameter, double dx, double dy)
+        : QObject(dot)
+        , m_view(view)
+        , m_dot(dot)
+        , m_diameter(diameter)
+        , m_dx(dx)
+        , m_dy(dy)
+    {
+        place();
+    }
+
+    void place()
+    {
+        if (!m_view)
+            return;
+        // Right edge = view's right + d/2 + dx, top = view's top + dy - d/2.
+        const QRect inView(qRound(m_view->width() + m_diameter / 2 + m_dx - m_diameter), qRound(m_dy - m_diameter / 2),
+                           qRound(m_diameter), qRound(m_diameter));
+        QWidget *host = m_view->parentWidget() ? m_view->parentWidget() : m_view.data();
+        while (host != m_view && !host->isWindow() &&
+               !host->rect().contains(QRect(m_view->mapTo(host, inView.topLeft()), inView.size())))
+            host = host->parentWidget();
+        if (m_dot->parentWidget() != host) {
+            const bool hidden = m_dot->isHidden();
+            m_dot->setParent(host);
+            m_dot->setVisible(!hidden);
+        }
+        m_dot->setGeometry(
+            QRect(host == m_view ? inView.topLeft() : m_view->mapTo(host, inView.topLeft()), inView.size()));
+        m_dot->raise();
+        watchUpTo(host);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange)
+            place();
+        return false;
+    }
+
+private:
+    void watchUpTo(QWidget *host)
+    {
+        QList<QPointer<QWidget>> chain;
+        for (QWidget *w = m_view; w; w = w->parentWidget()) {
+            chain.append(w);
+            if (w == host)
+                break;
+        }
+        if (chain == m_watched)
+            return;
+        for (const QPointer<QWidget> &w : std::as_const(m_watched)) {
+            if (w)
+                w->removeEventFilter(this);
+        }
+        for (const QPointer<QWidget> &w : std::as_const(chain))
+            w->installEventFilter(this);
+        m_watched = chain;
+    }
+
+    QPointer<QWidget> m_view;
+    QWidget *m_dot;
+    double m_diameter, m_dx, m_dy;
+    QList<QPointer<QWidget>> m_watched;
+};
+
+} // namespace
+
 QWidget *showBadge(QWidget *view, const QColor &color, double diameter, double dx, double dy)
 {
     if (QWidget *old = badgeView(view))
@@ -203,11 +281,7 @@ QWidget *showBadge(QWidget *view, const QColor &color, double diameter, double d
     dot->setBackgroundColor(color);
     dot->setCornerRadius(diameter / 2);
     dot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPointF topRight =
-        host == view ? QPointF(view->width(), 0) : QPointF(view->geometry().right() + 1, view->geometry().top());
-    // Right edge = view's right + d/2 + dx, top = view's top + dy - d/2.
-    dot->setGeometry(QRect(qRound(topRight.x() + diameter / 2 + dx - diameter),
-                           qRound(topRight.y() + dy - diameter / 2), qRound(diameter), qRound(diameter)));
+    new BadgePlacer(view, dot, diameter, dx, dy);
     dot->show();
     dot->raise();
     view->setProperty(kBadge, QVariant::fromValue(QPointer<QWidget>(dot)));
