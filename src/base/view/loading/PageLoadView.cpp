@@ -15,27 +15,45 @@
 #include <QPointer>
 #include <QSvgRenderer>
 
+#include <memory>
+#include <vector>
+
 namespace {
 const char *const kHostProperty = "_orv_pageLoadView";
 
 // The loading animation's frames: "icon_loading_" + the frame number as %05d, 85 through 128; missing names are
-// skipped. Drawn from their vector form at each tick, so the 44 frames cost no pixel memory.
-std::vector<std::shared_ptr<QSvgRenderer>> &loadingFrames()
+// skipped. Drawn from their vector form at each tick, so the 44 frames cost no pixel memory; each is parsed the first
+// time it is drawn, so a screen that shows its spinner at launch pays for one frame, not for all of them.
+class LoadingFrames
 {
-    static std::vector<std::shared_ptr<QSvgRenderer>> frames = [] {
-        std::vector<std::shared_ptr<QSvgRenderer>> out;
+public:
+    static LoadingFrames &shared()
+    {
+        static LoadingFrames frames;
+        return frames;
+    }
+    int count() const { return int(m_paths.size()); }
+    QSvgRenderer *frame(int index)
+    {
+        const auto i = std::size_t(index) % m_paths.size();
+        if (!m_renderers[i])
+            m_renderers[i] = std::make_unique<QSvgRenderer>(m_paths[i]);
+        return m_renderers[i]->isValid() ? m_renderers[i].get() : nullptr;
+    }
+
+private:
+    LoadingFrames()
+    {
         for (int n = 85; n <= 128; ++n) {
             const QString path = QStringLiteral(":/images/icon_loading_%1.svg").arg(n, 5, 10, QLatin1Char('0'));
-            if (!QFile::exists(path))
-                continue;
-            auto r = std::make_shared<QSvgRenderer>(path);
-            if (r->isValid())
-                out.push_back(r);
+            if (QFile::exists(path))
+                m_paths.push_back(path);
         }
-        return out;
-    }();
-    return frames;
-}
+        m_renderers.resize(m_paths.size());
+    }
+    std::vector<QString> m_paths;
+    std::vector<std::unique_ptr<QSvgRenderer>> m_renderers;
+};
 
 class FramesView : public QWidget
 {
@@ -50,12 +68,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const auto &frames = loadingFrames();
-        if (frames.empty())
+        LoadingFrames &frames = LoadingFrames::shared();
+        QSvgRenderer *frame = frames.count() > 0 ? frames.frame(*m_frame) : nullptr;
+        if (!frame)
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        frames[std::size_t(*m_frame) % frames.size()]->render(&p, QRectF(rect()));
+        frame->render(&p, QRectF(rect()));
     }
 
 private:
@@ -71,7 +90,7 @@ PageLoadView::PageLoadView(QWidget *parent)
 
 int PageLoadView::animationFrameCount() const
 {
-    return int(loadingFrames().size());
+    return LoadingFrames::shared().count();
 }
 
 void PageLoadView::setupUI()
