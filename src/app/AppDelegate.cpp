@@ -2,6 +2,7 @@
 
 #include "BaseTabBarController.h"
 #include "CommonClass.h"
+#include "base/controller/KeyWindow.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
@@ -29,34 +30,6 @@
 #include <utility>
 
 namespace {
-constexpr int FirstFrameFallbackMs = 2000;
-
-// Calls back once, when the window is first exposed, then goes away (the window owns it).
-class ExposeWatcher : public QObject
-{
-public:
-    ExposeWatcher(QWindow *window, std::function<void()> exposed)
-        : QObject(window)
-        , m_exposed(std::move(exposed))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && m_exposed && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            std::exchange(m_exposed, nullptr)();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_exposed;
-};
-
 AppDelegate *&sharedDelegate()
 {
     static AppDelegate *delegate = nullptr;
@@ -207,23 +180,13 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
 // channels take the network as reachable: it loads once the first frame is on screen.
 void AppDelegate::startReachabilityAfterFirstFrame()
 {
+    if (m_window && m_window->isVisible())
+        KeyWindow::waitForFirstFrame(m_window->windowHandle());
     QPointer<AppDelegate> self(this);
-    auto start = [self] {
+    KeyWindow::afterFirstFrame(this, [self] {
         if (self)
             self->startReachability();
-    };
-    QWindow *handle = m_window && m_window->isVisible() ? m_window->windowHandle() : nullptr;
-    if (!handle) {
-        QTimer::singleShot(0, this, start);
-        return;
-    }
-    // The first expose paints the window synchronously; the queued start runs once that frame is out.
-    new ExposeWatcher(handle, [self, start] {
-        if (self)
-            QTimer::singleShot(0, self, start);
     });
-    // A window that never gets exposed (minimised at launch) still gets its monitor.
-    QTimer::singleShot(FirstFrameFallbackMs, this, start);
 }
 
 void AppDelegate::startReachability()

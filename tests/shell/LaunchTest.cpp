@@ -170,6 +170,42 @@ TEST(Launch, WithoutNetworkMonitorTheLaunchGoesOn)
         QTest::qWaitFor([&] { return launch.journal->contains(QStringLiteral("reachability.unavailable")); }, 1000));
 }
 
+// With the window on screen the monitor waits for the first frame and for the calls that frame queued (the screens'
+// own first-frame work), so none of it is held up by loading the monitor.
+TEST(Launch, NetworkMonitorStartsAfterTheFirstFrameAndWhatItQueued)
+{
+    struct FirstPaint : QObject
+    {
+        QStringList *order;
+        bool painted = false;
+        explicit FirstPaint(QStringList *order)
+            : order(order)
+        {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() && !painted) {
+                painted = true;
+                order->append(QStringLiteral("painted"));
+                QMetaObject::invokeMethod(
+                    this, [this] { order->append(QStringLiteral("queued by the paint")); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    };
+    Launch launch(false, true);
+    QStringList order;
+    FirstPaint probe(&order);
+    qApp->installEventFilter(&probe);
+    QObject observer;
+    NotificationCenter::addNotificationObserver(
+        &observer, CommonNotificationType::reachabilityChanged,
+        [&order](const Notification &) { order.append(QStringLiteral("monitor started")); });
+    ASSERT_TRUE(launch.delegate->didFinishLaunching());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.contains(QStringLiteral("monitor started")); }, 3000));
+    qApp->removeEventFilter(&probe);
+    EXPECT_EQ(order, (QStringList{"painted", "queued by the paint", "monitor started"}));
+}
+
 TEST(Launch, BecomingActiveAppliesKeepScreenOnAndTracking)
 {
     UserDefaults::standard().remove(ScreenBrightManager::settingKey);

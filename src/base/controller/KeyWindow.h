@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QWindow;
 class ViewController;
 
 // The app's key window and its root screen. The shell installs the root; the kit finds the top screen from it.
@@ -16,4 +19,12 @@ public:
     // The top-most visible screen: from the root down through tab, navigation and split containers, without
     // following presented screens. nullptr without a root or when a container yields nothing.
     static ViewController *topViewController();
+
+    // Work the launch's first frame need not wait for runs once the window's first frame is out and the calls
+    // queued while it was painted (the screens' own first-frame work) have run. While no launch waits for a window
+    // (tests, or the frame is already out) it runs on the next turn of the event loop.
+    // The launch shows window: calls wait for its first frame, or fallbackMs when it never gets exposed (minimised).
+    static void waitForFirstFrame(QWindow *window, int fallbackMs = 2000);
+    // Runs call after the first frame, on a later turn of the event loop, unless context is gone by then.
+    static void afterFirstFrame(QObject *context, std::function<void()> call);
 };
