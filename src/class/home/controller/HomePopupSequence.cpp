@@ -132,7 +132,7 @@ void showNotificationPromptIfNeeded()
     const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     if (!HomePopupRules::notificationPromptDue(record, now))
         return;
-    NotificationOffTipView::checkNotificationEnabled([record, now](bool enabled) {
+    auto answered = [record, now](bool enabled) {
         UserDefaults &store = UserDefaults::standard();
         if (enabled) {
             store.remove(HomePopupRules::notificationInfoKey);
@@ -158,7 +158,10 @@ void showNotificationPromptIfNeeded()
         alert->setObjectName(QStringLiteral("notificationPrompt"));
         alert->config = nullptr;
         alert->showInQueue();
-    });
+    };
+    // The system answers later in any case; asked once the launch's first frame is out, the prompt (and a slow
+    // answer) never holds that frame up.
+    KeyWindow::afterFirstFrame(nullptr, [answered] { NotificationOffTipView::checkNotificationEnabled(answered); });
 }
 
 void requestMasterPopup()
