@@ -4,41 +4,38 @@
 
 #include <QRandomGenerator>
 
-#include <openssl/evp.h>
+// The low-level DES calls need no provider: the EVP road reads the library's configuration and loads its default
+// provider on first use, about 8 M instructions and 3 MB at launch, for one fixed cipher.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/des.h>
 
-#include <memory>
+#include <cstring>
 
 namespace {
 constexpr int KeyLength = 24;
 constexpr int BlockSize = 8;
 
-struct CipherContextFree
-{
-    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
-// One pass of 3DES-EDE ECB over whole blocks, without the library's padding.
+// One pass of 3DES-EDE ECB over whole blocks, without padding.
 std::optional<QByteArray> runCipher(const QByteArray &input, const QByteArray &key, bool encrypt)
 {
     if (key.size() != KeyLength || input.size() % BlockSize != 0)
         return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx)
-        return std::nullopt;
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, keyBytes, nullptr, encrypt ? 1 : 0) != 1)
-        return std::nullopt;
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
-    QByteArray output(input.size() + BlockSize, Qt::Uninitialized);
-    int written = 0;
-    int finalWritten = 0;
-    auto *out = reinterpret_cast<unsigned char *>(output.data());
-    if (EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char *>(input.constData()),
-                         static_cast<int>(input.size())) != 1)
-        return std::nullopt;
-    if (EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1)
-        return std::nullopt;
-    output.resize(written + finalWritten);
+    DES_key_schedule schedules[3];
+    for (int i = 0; i < 3; ++i) {
+        DES_cblock part;
+        std::memcpy(part, key.constData() + i * BlockSize, BlockSize);
+        DES_set_key_unchecked(&part, &schedules[i]);
+    }
+    QByteArray output(input.size(), Qt::Uninitialized);
+    for (qsizetype at = 0; at < input.size(); at += BlockSize) {
+        DES_cblock in;
+        DES_cblock out;
+        std::memcpy(in, input.constData() + at, BlockSize);
+        DES_ecb3_encrypt(&in, &out, &schedules[0], &schedules[1], &schedules[2], encrypt ? DES_ENCRYPT : DES_DECRYPT);
+        std::memcpy(output.data() + at, out, BlockSize);
+    }
+    OPENSSL_cleanse(schedules, sizeof schedules);
     return output;
 }
 
