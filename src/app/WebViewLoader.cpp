@@ -1,12 +1,8 @@
 #include "WebViewLoader.h"
 
-#include "platform/AppConfig.h"
+#include "platform/LibraryLoader.h"
 #include "platform/Logging.h"
 #include "tool/webview/WebViewLibrary.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include <optional>
 
@@ -28,28 +24,16 @@ bool load()
     if (entry())
         return true;
     disableWebSandboxForRoot(::geteuid() == 0);
-    for (const QString &path : candidates()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        auto *library = new QLibrary(path, QCoreApplication::instance());
-        if (!library->load()) {
-            LOG(LogLevel::Warning, QStringLiteral("web view library not loaded"), library->errorString());
-            delete library;
-            continue;
-        }
-        auto install = reinterpret_cast<OrvWebInstallFunction>(library->resolve(orvWebInstallSymbol));
-        if (!install) {
-            LOG(LogLevel::Warning, QStringLiteral("web view library without entry"), path);
-            continue;
-        }
-        WebViewLibraryEntry made;
-        install(&made);
-        if (!made.makePage)
-            continue;
-        entry() = std::move(made);
-        return true;
-    }
-    return false;
+    const auto install =
+        reinterpret_cast<OrvWebInstallFunction>(LibraryLoader::resolve(candidates(), orvWebInstallSymbol));
+    if (!install)
+        return false;
+    WebViewLibraryEntry made;
+    install(&made);
+    if (!made.makePage)
+        return false;
+    entry() = std::move(made);
+    return true;
 }
 
 } // namespace
@@ -67,15 +51,12 @@ bool disableWebSandboxForRoot(bool root)
 
 QStringList candidates()
 {
-    QStringList out;
-    const QString configured = AppConfig::shared().value(QStringLiteral("web/library")).toString();
-    if (!configured.isEmpty())
-        out.append(configured);
-    out.append(QCoreApplication::applicationDirPath() + QStringLiteral("/liborvantis_web.so"));
 #ifdef ORV_WEB_LIBRARY_PATH
-    out.append(QStringLiteral(ORV_WEB_LIBRARY_PATH));
+    const QString built = QStringLiteral(ORV_WEB_LIBRARY_PATH);
+#else
+    const QString built;
 #endif
-    return out;
+    return LibraryLoader::candidates(QStringLiteral("web/library"), QStringLiteral("liborvantis_web.so"), built);
 }
 
 void clearBrowsingData()

@@ -2,7 +2,7 @@
 
 #include "CLFullScreenController.h"
 #include "CLPlayerContentView.h"
-#include "QtMediaBackend.h"
+#include "MediaLibrary.h"
 #include "base/controller/KeyWindow.h"
 #include "extension/ui/Palette.h"
 #include "platform/DeviceOrientation.h"
@@ -27,8 +27,7 @@ CLPlayer::CLPlayer(const CLPlayerConfigure &config, QWidget *parent, CLGCDTimer:
     m_videoParent = new QWidget(this);
     m_videoParent->setObjectName(QStringLiteral("videoParent"));
     const BackendFactory &make = backendFactory();
-    std::unique_ptr<MediaBackend> backend =
-        make ? make(m_videoParent) : std::unique_ptr<MediaBackend>(std::make_unique<QtMediaBackend>(m_videoParent));
+    std::unique_ptr<MediaBackend> backend = make ? make(m_videoParent) : MediaLibrary::makeBackend(m_videoParent);
     m_core = std::make_unique<CLPlayerCore>(std::move(backend), timers);
     m_core->setVideoGravity(config.videoGravity);
     m_contentView = new CLPlayerContentView(config, timers, this);

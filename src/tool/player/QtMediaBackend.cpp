@@ -1,5 +1,6 @@
 #include "QtMediaBackend.h"
 
+#include "MediaLibrary.h"
 #include "platform/DeviceLevel.h"
 
 #include <QAudioOutput>
@@ -13,6 +14,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
+
+#include <type_traits>
 
 // Draws the frames of a video sink in a plain widget, so the controls can lie over the picture (a video widget is
 // a native window on X11 and would cover them).
@@ -67,6 +70,13 @@ void chooseEngine()
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 }
 } // namespace
+
+// The library's one entry: the program loads this library on its first player.
+extern "C" Q_DECL_EXPORT MediaBackend *orvMakeMediaBackend(QWidget *videoParent)
+{
+    return new QtMediaBackend(videoParent);
+}
+static_assert(std::is_same_v<decltype(&orvMakeMediaBackend), OrvMakeMediaBackendFunction>);
 
 QtMediaBackend::QtMediaBackend(QWidget *videoParent)
 {
