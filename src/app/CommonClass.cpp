@@ -10,6 +10,7 @@
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "router/RouteScreens.h"
+#include "tool/qrcode/QrCodeLibrary.h"
 
 #include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
@@ -19,8 +20,6 @@
 #include <QUrl>
 
 #include <QTimer>
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 namespace {
 bool &tapToDismiss()
@@ -91,18 +90,15 @@ AlertController *CommonClass::showAlert(const QString &title, const QString &mes
 
 std::optional<QImage> CommonClass::qrCodeImage(const QString &text, double devicePixelRatio)
 {
-    ZXing::BitMatrix matrix;
-    try {
-        matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(0).encode(text.toStdWString(), 0, 0);
-    } catch (const std::exception &) {
+    const std::optional<QrCodeMatrix> matrix = QrCodeLibrary::write(text);
+    if (!matrix)
         return std::nullopt;
-    }
-    if (matrix.width() <= 0 || matrix.height() <= 0)
-        return std::nullopt;
-    QImage code(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
-    for (int y = 0; y < matrix.height(); ++y) {
-        for (int x = 0; x < matrix.width(); ++x)
-            code.setPixel(x, y, matrix.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QImage code(matrix->width, matrix->height, QImage::Format_Grayscale8);
+    for (int y = 0; y < matrix->height; ++y) {
+        for (int x = 0; x < matrix->width; ++x) {
+            const bool dark = matrix->dark[std::size_t(y) * std::size_t(matrix->width) + std::size_t(x)];
+            code.setPixel(x, y, dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
     }
     return resizedQRImage(code, 200, devicePixelRatio);
 }
