@@ -4,13 +4,15 @@
 #   the web engine or the widgets when nothing of them is called.
 # - A shared library must resolve every symbol at link time (--no-undefined): a logic library that calls into
 #   QtGui/QtWidgets, or into a UI library, fails to link instead of working by accident in the program.
+# - Relative relocations are packed (DT_RELR, glibc 2.36): the loader reads a few kilobytes instead of 24 bytes for
+#   each of the UI library's ~16,000 pointers to itself.
 # - A library's calls to its own functions are bound when it is linked (-Bsymbolic-functions), not looked up by the
 #   loader at start-up. Our programs are position independent, so a function's address is the same everywhere.
 function(orv_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
         -fvisibility-inlines-hidden)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
-    target_link_options(${target} PRIVATE LINKER:--as-needed)
+    target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:-z,pack-relative-relocs)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
         target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
