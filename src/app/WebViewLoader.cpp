@@ -8,6 +8,11 @@
 
 #include <unistd.h>
 
+// Where the build put the library; none in a build that did not say.
+#ifndef ORV_WEB_LIBRARY_PATH
+#define ORV_WEB_LIBRARY_PATH ""
+#endif
+
 namespace WebViewLoader {
 
 namespace {
@@ -51,12 +56,8 @@ bool disableWebSandboxForRoot(bool root)
 
 QStringList candidates()
 {
-#ifdef ORV_WEB_LIBRARY_PATH
-    const QString built = QStringLiteral(ORV_WEB_LIBRARY_PATH);
-#else
-    const QString built;
-#endif
-    return LibraryLoader::candidates(QStringLiteral("web/library"), QStringLiteral("liborvantis_web.so"), built);
+    return LibraryLoader::candidates(QStringLiteral("web/library"), QStringLiteral("liborvantis_web.so"),
+                                     QStringLiteral(ORV_WEB_LIBRARY_PATH));
 }
 
 void clearBrowsingData()

@@ -2,6 +2,11 @@
 
 #include "platform/LibraryLoader.h"
 
+// Where the build put the library; none in a build that did not say.
+#ifndef ORV_MEDIA_LIBRARY_PATH
+#define ORV_MEDIA_LIBRARY_PATH ""
+#endif
+
 namespace MediaLibrary {
 
 namespace {
@@ -52,12 +57,8 @@ std::unique_ptr<MediaBackend> makeBackend(QWidget *videoParent)
 
 QStringList candidates()
 {
-#ifdef ORV_MEDIA_LIBRARY_PATH
-    const QString built = QStringLiteral(ORV_MEDIA_LIBRARY_PATH);
-#else
-    const QString built;
-#endif
-    return LibraryLoader::candidates(QStringLiteral("media/library"), QStringLiteral("liborvantis_media.so"), built);
+    return LibraryLoader::candidates(QStringLiteral("media/library"), QStringLiteral("liborvantis_media.so"),
+                                     QStringLiteral(ORV_MEDIA_LIBRARY_PATH));
 }
 
 } // namespace MediaLibrary

@@ -2,6 +2,11 @@
 
 #include "platform/LibraryLoader.h"
 
+// Where the build put the library; none in a build that did not say.
+#ifndef ORV_QRCODE_LIBRARY_PATH
+#define ORV_QRCODE_LIBRARY_PATH ""
+#endif
+
 namespace QrCodeLibrary {
 
 std::optional<QrCodeMatrix> write(const QString &text)
@@ -17,12 +22,8 @@ std::optional<QrCodeMatrix> write(const QString &text)
 
 QStringList candidates()
 {
-#ifdef ORV_QRCODE_LIBRARY_PATH
-    const QString built = QStringLiteral(ORV_QRCODE_LIBRARY_PATH);
-#else
-    const QString built;
-#endif
-    return LibraryLoader::candidates(QStringLiteral("qrcode/library"), QStringLiteral("liborvantis_qrcode.so"), built);
+    return LibraryLoader::candidates(QStringLiteral("qrcode/library"), QStringLiteral("liborvantis_qrcode.so"),
+                                     QStringLiteral(ORV_QRCODE_LIBRARY_PATH));
 }
 
 } // namespace QrCodeLibrary
