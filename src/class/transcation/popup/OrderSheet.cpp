@@ -155,7 +155,7 @@ void OrderSheet::updateMarginLines()
     // A long caption or amount draws smaller rather than running under the button.
     const double room = KitScreen::width() - 15 - m_actionB->width() - 15 - kLabelsToButton;
     LabelFit::shrinkToFit(m_totalL, room, 18, 12);
-    LabelFit::shrinkToFit(m_freeMarginL, room, 12, 8);
+    LabelFit::shrinkToFit(m_freeMarginL, room, 12, 9);
 }
 
 void OrderSheet::refuseAt(OrderVerdict verdict, QWidget *row)
