@@ -141,9 +141,9 @@ protected:
         (void)settle();
         QTest::qWait(ms);
     }
-    void record(Texts &into, const QString &screen, const QString &code)
+    void record(Texts &into, const QString &screen, const QString &code, int restMs = 700)
     {
-        rest();
+        rest(restMs);
         into.insert(screen, ShownTexts::collect(wiring->window()));
         Screenshots::save(wiring->window(), QStringLiteral("lang-%1-%2").arg(code, screen));
     }
@@ -179,6 +179,11 @@ protected:
             tabs->setSelectedIndex(i);
             backToRoot();
             record(texts, QLatin1String(tabNames[i]), code);
+            // The Markets tab opens its voucher sheet over the list: the list once more, the sheet closed.
+            if (i == 1) {
+                backToRoot();
+                record(texts, QStringLiteral("watchlist"), code, 100);
+            }
         }
         if (everyScreen) {
             if (auto *user = front<UserViewController>()) {
@@ -282,10 +287,10 @@ protected:
 
 TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
 {
-    checkScreens({QStringLiteral("home"), QStringLiteral("markets"), QStringLiteral("trade"),
-                  QStringLiteral("community"), QStringLiteral("me"), QStringLiteral("settings"),
-                  QStringLiteral("symbol"), QStringLiteral("order"), QStringLiteral("deposit"),
-                  QStringLiteral("withdrawal-channels"), QStringLiteral("withdrawal")},
+    checkScreens({QStringLiteral("home"), QStringLiteral("markets"), QStringLiteral("watchlist"),
+                  QStringLiteral("trade"), QStringLiteral("community"), QStringLiteral("me"),
+                  QStringLiteral("settings"), QStringLiteral("symbol"), QStringLiteral("order"),
+                  QStringLiteral("deposit"), QStringLiteral("withdrawal-channels"), QStringLiteral("withdrawal")},
                  true);
 }
 
@@ -300,7 +305,8 @@ class CatalogueLanguages : public CutAndMissingGlyphs
 
 TEST_P(CatalogueLanguages, MarketsOrderSheetAndMeShowEveryTextWhole)
 {
-    checkScreens({QStringLiteral("markets"), QStringLiteral("me"), QStringLiteral("symbol"), QStringLiteral("order")},
+    checkScreens({QStringLiteral("markets"), QStringLiteral("watchlist"), QStringLiteral("me"),
+                  QStringLiteral("symbol"), QStringLiteral("order")},
                  false);
 }
 
