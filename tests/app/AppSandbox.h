@@ -12,6 +12,8 @@
 #include "app/AppWiring.h"
 #include "app/BaseTabBarController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/BasePopupView.h"
+#include "base/popup/BasePopupViewGroup.h"
 #include "class/home/controller/HomePopupSequence.h"
 #include "network/ORVNetwork.h"
 #include "network/ORVNetworkProvider.h"
@@ -126,6 +128,11 @@ protected:
     void TearDown() override
     {
         wiring.reset();
+        // The popup queue outlives the app: a popup still waiting in it (never shown, so never in the window) would
+        // stand in front of every popup of the next test's app, none of which could then show.
+        for (BasePopupView *popup : BasePopupViewGroup::shared().views())
+            popup->deleteLater();
+        BasePopupViewGroup::shared().reset();
         UserSession::setShared(nullptr);
         AppConfig::shared().loadFile(QString());
     }

@@ -121,6 +121,10 @@ TEST_F(PopupQueueTest, APopupOutlivingTheScreenThatShowedItStillHidesAndTheQueue
     phone.setRoot(new BaseViewController());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(shown(front));
+    // Over the new root, not under it: a tap at its middle lands on the popup.
+    const QPoint middle = front->mapTo(phone.window.get(), front->rect().center());
+    QWidget *tapped = phone.window->childAt(middle);
+    EXPECT_TRUE(tapped == front || front->isAncestorOf(tapped)) << (tapped ? tapped->metaObject()->className() : "");
     front->hide();
     WAIT_TRUE(!front->isVisible());
     WAIT_TRUE(shown(next));

@@ -7,6 +7,7 @@
 #include "app/router/RouterHost.h"
 #include "base/controller/NavigationItem.h"
 #include "base/popup/BasePopupView.h"
+#include "base/popup/BasePopupViewGroup.h"
 #include "base/view/table/TableView.h"
 #include "base/view/table/TableViewCell.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
@@ -140,26 +141,25 @@ protected:
         (void)settle();
         QTest::qWait(ms);
     }
-    void record(Texts &into, const QString &screen, const QString &code)
+    void record(Texts &into, const QString &screen, const QString &code, int restMs = 700)
     {
-        rest();
+        rest(restMs);
         into.insert(screen, ShownTexts::collect(wiring->window()));
         Screenshots::save(wiring->window(), QStringLiteral("lang-%1-%2").arg(code, screen));
     }
     void backToRoot()
     {
-        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
-            if (popup->isPresented())
-                popup->hide();
-        }
-        // The popup queue moves on once a popup has gone, not while it leaves.
+        // Every popup gone, the queued ones too: a popup still waiting would show over the next screen.
         (void)QTest::qWaitFor(
             [this] {
+                bool shown = false;
                 for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
-                    if (popup->isPresented())
-                        return false;
+                    if (popup->isPresented()) {
+                        popup->hide();
+                        shown = true;
+                    }
                 }
-                return true;
+                return !shown && BasePopupViewGroup::shared().views().empty();
             },
             3000);
         if (NavigationController *stack = tabs->selectedViewController())
@@ -167,20 +167,30 @@ protected:
         rest(100);
     }
 
-    // Each tab, the settings, a symbol page and its order sheet, the deposit and the withdrawal pages.
-    Texts visitScreens(const QString &code)
+    // Each tab, the settings, a symbol page and its order sheet, the deposit and the withdrawal pages; or only the
+    // Markets and Me tabs, the symbol page and its order sheet.
+    Texts visitScreens(const QString &code, bool everyScreen = true)
     {
         Texts texts;
         const char *tabNames[] = {"home", "markets", "trade", "community", "me"};
         for (int i = 0; i < 5; ++i) {
+            if (!everyScreen && i != 1 && i != 4)
+                continue;
             tabs->setSelectedIndex(i);
             backToRoot();
             record(texts, QLatin1String(tabNames[i]), code);
+            // The Markets tab opens its voucher sheet over the list: the list once more, the sheet closed.
+            if (i == 1) {
+                backToRoot();
+                record(texts, QStringLiteral("watchlist"), code, 100);
+            }
         }
-        if (auto *user = front<UserViewController>()) {
-            tap(user->settingButton());
-            if (waitFront<SettingViewController>())
-                record(texts, QStringLiteral("settings"), code);
+        if (everyScreen) {
+            if (auto *user = front<UserViewController>()) {
+                tap(user->settingButton());
+                if (waitFront<SettingViewController>())
+                    record(texts, QStringLiteral("settings"), code);
+            }
         }
         backToRoot();
         tabs->setSelectedIndex(1);
@@ -205,6 +215,10 @@ protected:
             if (QTest::qWaitFor(sheetShown, 8000))
                 record(texts, QStringLiteral("order"), code);
         }
+        if (!everyScreen)
+            return texts;
+        // On from the Me tab: back on the Markets list, the list would open its voucher sheet over the next pages.
+        tabs->setSelectedIndex(4);
         backToRoot();
         Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
         rest(1000);
@@ -233,52 +247,75 @@ protected:
         return *englishTexts;
     }
     static inline std::optional<Texts> englishTexts;
+
+    // Switches to the language of the test, walks its screens and checks each of them against the English walk.
+    void checkScreens(const QStringList &screens, bool everyScreen)
+    {
+        const QString code = QLatin1String(GetParam());
+        if (!hasShippedTable(code))
+            GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
+        const Texts &english = this->english();
+        ASSERT_TRUE(switchLanguage(code));
+        EXPECT_EQ(Localization::shared().currentLanguage(), code);
+        const Texts translated = visitScreens(code, everyScreen);
+
+        for (const QString &screen : screens) {
+            SCOPED_TRACE(screen.toStdString());
+            EXPECT_TRUE(translated.contains(screen)) << "the screen was not reached";
+            // The English text at each place that showed it whole: a translation there must fit as well. Figures,
+            // codes and server texts read the same in both runs and are no translation.
+            QHash<QString, QString> wholeInEnglish;
+            for (const ShownText &text : english.value(screen)) {
+                if (!text.cut)
+                    wholeInEnglish.insert(text.place, text.text);
+            }
+            static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+            for (const ShownText &text : translated.value(screen)) {
+                EXPECT_TRUE(text.missingGlyphs.isEmpty())
+                    << "no glyph for " << text.missingGlyphs.join(u' ').toStdString() << " in \""
+                    << text.text.toStdString() << "\" at " << text.place.toStdString();
+                const auto before = wholeInEnglish.constFind(text.place);
+                if (!text.cut || before == wholeInEnglish.constEnd() || *before == text.text ||
+                    !text.text.contains(letter))
+                    continue;
+                ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" (English \"" << before->toStdString()
+                              << "\" fits) at " << text.place.toStdString();
+            }
+        }
+    }
 };
 
 TEST_P(CutAndMissingGlyphs, MainScreensShowEveryTextWhole)
 {
-    const QString code = QLatin1String(GetParam());
-    if (!hasShippedTable(code))
-        GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
-    const Texts &english = this->english();
-    ASSERT_TRUE(switchLanguage(code));
-    EXPECT_EQ(Localization::shared().currentLanguage(), code);
-    const Texts translated = visitScreens(code);
-
-    const QStringList screens{QStringLiteral("home"),      QStringLiteral("markets"),
-                              QStringLiteral("trade"),     QStringLiteral("community"),
-                              QStringLiteral("me"),        QStringLiteral("settings"),
-                              QStringLiteral("symbol"),    QStringLiteral("order"),
-                              QStringLiteral("deposit"),   QStringLiteral("withdrawal-channels"),
-                              QStringLiteral("withdrawal")};
-    for (const QString &screen : screens) {
-        SCOPED_TRACE(screen.toStdString());
-        // The order sheet is checked whenever it opens; on a loaded machine it does not always open in time.
-        if (screen != QLatin1String("order"))
-            EXPECT_TRUE(translated.contains(screen)) << "the screen was not reached";
-        // The English text at each place that showed it whole: a translation there must fit as well. Figures, codes
-        // and server texts read the same in both runs and are no translation.
-        QHash<QString, QString> wholeInEnglish;
-        for (const ShownText &text : english.value(screen)) {
-            if (!text.cut)
-                wholeInEnglish.insert(text.place, text.text);
-        }
-        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-        for (const ShownText &text : translated.value(screen)) {
-            EXPECT_TRUE(text.missingGlyphs.isEmpty())
-                << "no glyph for " << text.missingGlyphs.join(u' ').toStdString() << " in \"" << text.text.toStdString()
-                << "\" at " << text.place.toStdString();
-            const auto before = wholeInEnglish.constFind(text.place);
-            if (!text.cut || before == wholeInEnglish.constEnd() || *before == text.text || !text.text.contains(letter))
-                continue;
-            ADD_FAILURE() << "cut: \"" << text.text.toStdString() << "\" (English \"" << before->toStdString()
-                          << "\" fits) at " << text.place.toStdString();
-        }
-    }
+    checkScreens({QStringLiteral("home"), QStringLiteral("markets"), QStringLiteral("watchlist"),
+                  QStringLiteral("trade"), QStringLiteral("community"), QStringLiteral("me"),
+                  QStringLiteral("settings"), QStringLiteral("symbol"), QStringLiteral("order"),
+                  QStringLiteral("deposit"), QStringLiteral("withdrawal-channels"), QStringLiteral("withdrawal")},
+                 true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CutAndMissingGlyphs, ::testing::Values("de", "ja", "th", "hi"),
                          [](const auto &info) { return std::string(info.param); });
+
+// The rest of the catalogue on the screens a user meets first and trades from: the Markets and Me tabs and the order
+// sheet (the tables themselves are checked against the fonts below).
+class CatalogueLanguages : public CutAndMissingGlyphs
+{
+};
+
+TEST_P(CatalogueLanguages, MarketsOrderSheetAndMeShowEveryTextWhole)
+{
+    checkScreens({QStringLiteral("markets"), QStringLiteral("watchlist"), QStringLiteral("me"),
+                  QStringLiteral("symbol"), QStringLiteral("order")},
+                 false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueLanguages,
+                         ::testing::Values("zh-Hans", "vi", "it", "es", "ms", "ko", "pt-PT"), [](const auto &info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 // After a switch the window is in the new language (the Me tab and its tab titles read from the new table), the user
 // is still signed in and the app fonts follow the language's script.

@@ -93,6 +93,13 @@ inline QString placeOf(const QWidget *widget, const QWidget *root)
     return chain.join(u'/');
 }
 
+// A widget pushed past the left or right edge of its parent is clipped there, however well its text fits it.
+inline bool pushedOut(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && (widget->x() < -1 || widget->x() + widget->width() > parent->width() + 1);
+}
+
 // Every text shown in root by a visible label, button, title bar or empty field.
 inline QList<ShownText> collect(QWidget *root)
 {
@@ -100,7 +107,7 @@ inline QList<ShownText> collect(QWidget *root)
     const auto add = [&](const QWidget *w, const QString &suffix, const QString &text, bool cut, const QFont &font) {
         if (text.trimmed().isEmpty())
             return;
-        shown.append({placeOf(w, root) + suffix, text, cut, missingGlyphs(font, text)});
+        shown.append({placeOf(w, root) + suffix, text, cut || pushedOut(w), missingGlyphs(font, text)});
     };
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(root) || w->width() <= 0 || w->height() <= 0)

@@ -89,6 +89,15 @@ TEST(ShownTexts, FindsCutTextsAndMissingGlyphs)
          },
          false,
          {}},
+        {"a button whose title fits it, pushed past its parent's right edge",
+         [](QWidget *p) {
+             auto *b = new KitButton(p);
+             b->setTitle(QStringLiteral("Buy"));
+             b->setGeometry(p->width() - 100, 0, 220, 40);
+             return b;
+         },
+         true,
+         {}},
         {"a character no font has",
          [](QWidget *p) {
              auto *l = new QLabel(QStringLiteral("A\u0378B"), p);

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
+
 // What the order sheets refuse and the figures they show, in the running app against the in-process broker: a
 // stop switched on with an emptied field, stop limits and expected results that follow the live price, a default
 // take profit beyond the market, and the summary of a filled order.
@@ -224,6 +226,36 @@ TEST_F(OrderFiguresInAppTest, TheSummaryShowsTheFillAndOffersNoPostToAutoFollowe
         EXPECT_EQ(deal->actionButtons().size(), c.buttons);
         dismissDeal();
     }
+}
+
+// A large account: its free margin draws smaller in the room left of the submit button, which keeps its place 15
+// from the sheet's right edge, with the cash lines ending at least 10 before it.
+TEST_F(OrderFiguresInAppTest, ALargeFreeMarginKeepsTheSubmitButtonOnTheSheet)
+{
+    struct Restore
+    {
+        double &balance;
+        const double was;
+        ~Restore() { balance = was; }
+    } restore{book().balance, book().balance};
+    book().balance = 1234567.89;
+    std::optional<bool> loaded;
+    manager().loadCapital([&](bool ok) { loaded = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.has_value(); }, 5000) && *loaded);
+    QuickTranscationPopup *popup = openOrder(QStringLiteral("EURUSD"), QStringLiteral("buy"));
+    ASSERT_NE(popup, nullptr);
+    auto *submit = popup->findChild<KitButton *>(QStringLiteral("orderSubmit"));
+    QLabel *freeMargin = nullptr;
+    for (QLabel *label : popup->findChildren<QLabel *>()) {
+        if (label->text().contains(QStringLiteral("1234567.89")))
+            freeMargin = label;
+    }
+    ASSERT_NE(freeMargin, nullptr) << "the free margin line shows the account's amount";
+    const QRect button(submit->mapTo(popup, QPoint()), submit->size());
+    const QRect line(freeMargin->mapTo(popup, QPoint()), freeMargin->size());
+    EXPECT_EQ(popup->width() - button.x() - button.width(), 15);
+    EXPECT_LE(line.x() + line.width() + 10, button.x());
+    EXPECT_LE(freeMargin->sizeHint().width(), freeMargin->width()) << freeMargin->text().toStdString();
 }
 
 } // namespace

@@ -47,6 +47,7 @@ private:
 void KeyWindow::setRootViewController(ViewController *controller, QWidget *window)
 {
     State &s = state();
+    QPointer<ViewController> previous = s.root;
     if (s.root && s.root != controller) {
         s.root->beginAppearance(false, false);
         s.root->hide();
@@ -57,6 +58,10 @@ void KeyWindow::setRootViewController(ViewController *controller, QWidget *windo
     if (!controller || !window)
         return;
     controller->setParent(window);
+    // The new root takes the old one's place: popups shown over the old root (and the floating window) stay in front,
+    // where the user can still close them, instead of lying unseen under the new root while the popup queue waits.
+    if (previous && previous != controller && previous->parentWidget() == window)
+        controller->stackUnder(previous);
     controller->setGeometry(window->rect());
     new RootFitter(window, controller);
     controller->beginAppearance(true, false);

@@ -5,6 +5,7 @@
 #include "QuickTranscationSLTPSwitchCell.h"
 #include "base/KitScreen.h"
 #include "base/view/KitButton.h"
+#include "base/view/LabelFit.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/scroll/ScrollView.h"
@@ -28,6 +29,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The cash lines end at least this far before the submit button.
+constexpr int kLabelsToButton = 10;
 
 std::function<void(double)> &marketClosedHandler()
 {
@@ -111,6 +115,10 @@ QLayout *OrderSheet::makeActionBar(std::function<void()> submit)
     m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
     m_freeMarginL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
     m_freeMarginL->setWordWrap(false);
+    // The button keeps its place at the right edge; the two lines get the room left of it.
+    m_totalL->setWordWrap(false);
+    for (QLabel *label : {m_totalL, m_freeMarginL})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_actionB = themeButton(
         QString(), Fonts::system(16, QFont::DemiBold), Palette::increase(), Palette::disabledTheme(),
         [submit](KitButton *) { submit(); }, 20, this);
@@ -121,8 +129,8 @@ QLayout *OrderSheet::makeActionBar(std::function<void()> submit)
     auto *labels = new QVBoxLayout;
     labels->addWidget(m_totalL);
     labels->addWidget(m_freeMarginL);
-    bar->addLayout(labels);
-    bar->addStretch();
+    bar->setSpacing(kLabelsToButton);
+    bar->addLayout(labels, 1);
     bar->addWidget(m_actionB);
     return bar;
 }
@@ -144,6 +152,10 @@ void OrderSheet::updateMarginLines()
     m_totalL->setText(localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": ") + prefixedAmount(m_margin));
     m_freeMarginL->setText(localized(QStringLiteral("Capital_FreeMargin")) + QStringLiteral(": ") +
                            prefixedAmount(m_freeMargin));
+    // A long caption or amount draws smaller rather than running under the button.
+    const double room = KitScreen::width() - 15 - m_actionB->width() - 15 - kLabelsToButton;
+    LabelFit::shrinkToFit(m_totalL, room, 18, 12);
+    LabelFit::shrinkToFit(m_freeMarginL, room, 12, 9);
 }
 
 void OrderSheet::refuseAt(OrderVerdict verdict, QWidget *row)
