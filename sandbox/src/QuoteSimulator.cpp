@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
@@ -27,13 +28,28 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
         {QStringLiteral("USDJPY"), 151.320, 3, 151.320},
         {QStringLiteral("AUDUSD"), 0.65870, 5, 0.65870},
     };
-    QObject::connect(&m_timer, &QTimer::timeout, this, &QuoteSimulator::tick);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, this, &QuoteSimulator::timerFired);
 }
 
 void QuoteSimulator::start(int intervalMs, int rateEveryTicks)
 {
     m_rateEveryTicks = std::max(1, rateEveryTicks);
-    m_timer.start(intervalMs);
+    m_intervalMs = std::max(1, intervalMs);
+    m_since.start();
+    m_timerTicks = 0;
+    m_timer.start(m_intervalMs);
+}
+
+void QuoteSimulator::timerFired()
+{
+    // A long stall is not made up in one burst: at most this many ticks go out at once.
+    constexpr qint64 maxBurst = 20;
+    const qint64 due = m_since.elapsed() / m_intervalMs;
+    const qint64 count = std::clamp<qint64>(due - m_timerTicks, 1, maxBurst);
+    m_timerTicks = std::max(m_timerTicks + count, due - maxBurst);
+    for (qint64 i = 0; i < count; ++i)
+        tick();
 }
 
 double QuoteSimulator::step(double mid, double reference, double scale)

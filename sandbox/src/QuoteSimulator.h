@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QString>
@@ -34,7 +35,8 @@ public:
 
     explicit QuoteSimulator(StompBroker *broker, quint32 seed = QRandomGenerator::global()->generate());
 
-    // Quote ticks every intervalMs (one symbol per tick), exchange rates every rateEveryTicks ticks.
+    // Quote ticks every intervalMs (one symbol per tick), exchange rates every rateEveryTicks ticks. A timer that
+    // fires late (a busy thread) sends the ticks that fell due meanwhile, so that a short interval keeps its rate.
     void start(int intervalMs = 100, int rateEveryTicks = 10);
     void stop() { m_timer.stop(); }
     // One step by hand (tests): moves and publishes the next symbol, and every rate when due.
@@ -50,6 +52,7 @@ public:
 
 private:
     double step(double mid, double reference, double scale);
+    void timerFired();
 
     StompBroker *m_broker;
     QRandomGenerator m_random;
@@ -59,4 +62,7 @@ private:
     size_t m_next = 0;
     int m_ticks = 0;
     int m_rateEveryTicks = 10;
+    int m_intervalMs = 100;
+    QElapsedTimer m_since;   // the timer's start
+    qint64 m_timerTicks = 0; // ticks the timer sent since its start
 };

@@ -4,6 +4,7 @@
 #include "base/controller/ViewController.h"
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitAnimation.h"
+#include "base/view/OnScreenRefresh.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@ template <typename Pred> bool waitFor(Pred pred, int timeoutMs = 2000)
     return true;
 }
 #define WAIT_TRUE(expr) ASSERT_TRUE(waitFor([&] { return bool(expr); })) << "waited for: " #expr
+// Views on screen show their ticks with the next frame: waits until it has passed.
+#define WAIT_FRAME() ASSERT_TRUE(waitFor([] { return !OnScreenRefresh::frameWaiting(); })) << "the next frame"
 
 // A phone window with a root screen; transitions run without delay.
 struct PhoneWindow

@@ -57,8 +57,10 @@ TEST(HomeWatchListTest, CardsFollowTheirOwnSymbol)
     ASSERT_EQ(strip->cells().size(), 3);
     auto *card = strip->cells().at(0);
     card->didReceiveLatestQuotation({"XAUUSD", 0, "1", "1"});
+    WAIT_FRAME();
     EXPECT_EQ(card->priceLabel->text(), "1.1000") << "another symbol's tick";
     card->didReceiveLatestQuotation({"EURUSD", 0, "1.0980", "1.0970"});
+    WAIT_FRAME();
     EXPECT_EQ(card->priceLabel->text(), "1.0970");
     EXPECT_EQ(card->offsetLabel->text(), "-0.002");
     EXPECT_EQ(card->priceLabel->palette().color(QPalette::WindowText), Palette::decrease());

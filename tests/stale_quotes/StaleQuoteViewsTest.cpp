@@ -180,6 +180,7 @@ TEST_F(StaleQuoteViewsTest, HomeStripGreysItsCardsWithOneHint)
     strip->reloadData();
     tick("STEUR");
     drop();
+    WAIT_FRAME();
     ASSERT_EQ(strip->cells().size(), 3);
     for (HomeWatchListCell *card : strip->cells()) {
         EXPECT_TRUE(card->isStale()) << card->model()->symbolCode.toStdString();
@@ -193,6 +194,7 @@ TEST_F(StaleQuoteViewsTest, HomeStripGreysItsCardsWithOneHint)
     Screenshots::save(strip, QStringLiteral("stale_home_strip"));
 
     tick("STGLD", "1.09990", "1.10010");
+    WAIT_FRAME();
     EXPECT_FALSE(strip->reconnectingHint()->isVisible());
     HomeWatchListCell *gold = strip->cells().at(1);
     EXPECT_FALSE(gold->isStale());

@@ -1,3 +1,4 @@
+#include "base/KitTestSupport.h"
 #include "base/view/KitButton.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
@@ -107,9 +108,12 @@ TEST(TradeRowsTest, PositionRowFollowsItsOwnQuotes)
     auto cell = makeCell<PositionListCell>();
     cell->setModel(position());
     cell->didReceiveLatestQuotation({"XAUUSD", 0, "2000", "1999"});
+    WAIT_FRAME();
     EXPECT_EQ(cell->currentPriceView()->topLabel()->text(), "1.0862");
-    // A buy closes at the bid: 1.0840 is 0.001 under the open price.
+    // A buy closes at the bid: 1.0840 is 0.001 under the open price. Of a burst of ticks the frame shows the last.
+    cell->didReceiveLatestQuotation({"EURUSD", 0, "1.0852", "1.0850"});
     cell->didReceiveLatestQuotation({"EURUSD", 0, "1.0842", "1.0840"});
+    WAIT_FRAME();
     EXPECT_EQ(cell->currentPriceView()->topLabel()->text(), "1.0840");
     EXPECT_EQ(cell->floatView()->topLabel()->text(), "-0.001");
     EXPECT_EQ(TradeViewKit::labelColor(cell->floatView()->topLabel()), Palette::decrease());
@@ -117,8 +121,10 @@ TEST(TradeRowsTest, PositionRowFollowsItsOwnQuotes)
     EXPECT_EQ(TradeViewKit::labelColor(cell->amountLabel()), Palette::decrease());
     // A rate of the profit currency converts the loss at its ask.
     cell->didReceiveLatestRate({"USD", "2", "1"});
+    WAIT_FRAME();
     EXPECT_EQ(cell->amountLabel()->text(), "-$104.7");
     cell->didReceiveLatestRate({"EURUSD", "9", "9"});
+    WAIT_FRAME();
     EXPECT_EQ(cell->amountLabel()->text(), "-$104.7");
 }
 
@@ -193,6 +199,7 @@ TEST(TradeRowsTest, PendingRow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         cell->didReceiveLatestQuotation({"EURUSD", 0, c.ask, c.bid});
+        WAIT_FRAME();
         EXPECT_EQ(cell->currentPriceView()->topLabel()->text(), c.price);
         EXPECT_EQ(TradeViewKit::labelColor(cell->currentPriceView()->topLabel()), c.colour);
     }

@@ -1,6 +1,7 @@
 #include "base/view/view/TitleValueLabelImageView.h"
 
 #include "base/view/ViewExtensions.h"
+#include "base/view/label/PlainLineLabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -13,8 +14,9 @@ namespace {
 
 QLabel *oneLineLabel(QWidget *parent, const QString &text, const QColor &color, const QFont &font)
 {
-    QLabel *label = makeLabel(text, font, color, parent);
-    label->setWordWrap(false);
+    auto *label = new PlainLineLabel(text, parent);
+    label->setFont(font);
+    setLabelColor(label, color);
     label->resize(label->sizeHint());
     return label;
 }
@@ -99,29 +101,33 @@ void TitleValueLabelImageView::placeLine(QLabel *label, QLabel *image, const Pic
 void TitleValueLabelImageView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layoutLabels();
+    layoutLabels(true);
 }
 
 void TitleValueLabelImageView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    layoutLabels(); // texts changed while hidden ask for no layout
+    layoutLabels(true); // texts changed while hidden ask for no layout
 }
 
 bool TitleValueLabelImageView::event(QEvent *event)
 {
-    // A label whose text changed asks for a new layout: place the labels again and let our own parent know that
-    // our size changed.
-    if (event->type() == QEvent::LayoutRequest) {
-        layoutLabels();
+    // A label whose text changed asks for a new layout. Most new figures keep their width: then nothing moves.
+    // Otherwise place the labels again and let our own parent know that our size changed.
+    if (event->type() == QEvent::LayoutRequest && layoutLabels())
         updateGeometry();
-    }
     return QWidget::event(event);
 }
 
-void TitleValueLabelImageView::layoutLabels()
+bool TitleValueLabelImageView::layoutLabels(bool always)
 {
+    const Placed now{width(), m_topLabel->sizeHint(), m_bottomLabel->sizeHint(), m_topLabel->font(),
+                     m_bottomLabel->font()};
+    if (!always && m_placed && *m_placed == now)
+        return false;
+    m_placed = now;
     const int topH = lineHeight(m_topLabel);
     placeLine(m_topLabel, m_topImageView, m_top, 0, topH);
     placeLine(m_bottomLabel, m_bottomImageView, m_bottom, topH + int(m_spacing), lineHeight(m_bottomLabel));
+    return true;
 }

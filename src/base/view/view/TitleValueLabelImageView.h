@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -39,7 +41,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void layoutLabels();
+    // Places both lines; false when nothing it reads changed since the last time (always: place them anyway).
+    bool layoutLabels(bool always = false);
     QLabel *makePicture(const Picture &picture);
     void placeLine(QLabel *label, QLabel *image, const Picture &picture, int y, int height);
 
@@ -52,4 +55,13 @@ private:
     double m_spacing = 4;
     double m_inset = 0;
     bool m_centred = false;
+    // What the last placing read.
+    struct Placed
+    {
+        int width;
+        QSize top, bottom;
+        QFont topFont, bottomFont;
+        bool operator==(const Placed &) const = default;
+    };
+    std::optional<Placed> m_placed;
 };

@@ -34,7 +34,6 @@
 namespace {
 constexpr qint64 DepositFirstCode = 1003;
 constexpr qint64 DepositFirstCode2 = 1004;
-const QString rechargeLink = QStringLiteral("tallyvane://qmz/account/recharge");
 } // namespace
 
 WithdrawalConfirmViewController::WithdrawalConfirmViewController(QWidget *parent)
@@ -246,7 +245,7 @@ void WithdrawalConfirmViewController::handleWithdrawalResult(QPointer<Withdrawal
             {{localized(QStringLiteral("First_Deposit_Later")), AlertActionType::cancel, {}},
              {localized(QStringLiteral("First_Deposit_DepositNow")), AlertActionType::sure, [] {
                   if (const auto &open = WithdrawalScreens::hooks().openURL)
-                      open(rechargeLink);
+                      open(WithdrawalScreens::rechargeLink);
               }}});
         alert->setObjectName(QStringLiteral("depositFirstAlert"));
         alert->showInQueue();

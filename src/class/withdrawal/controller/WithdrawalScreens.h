@@ -28,6 +28,9 @@ struct Hooks
 void install(Hooks hooks);
 const Hooks &hooks();
 
+// The app link of the deposit page.
+inline const QString rechargeLink = QStringLiteral("tallyvane://qmz/account/recharge");
+
 using Factory = std::function<QWidget *(const QVariantMap &)>;
 // "WithdrawalViewController" (field "channel"), "WithdrawalChannelViewController" (field "orv_datas"),
 // "WithdrawalRecordsViewController".

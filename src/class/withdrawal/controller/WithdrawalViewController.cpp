@@ -30,12 +30,11 @@
 #include <QPointer>
 
 namespace {
-const QString rechargeLink = QStringLiteral("tallyvane://qmz/account/recharge");
 
 void openRecharge()
 {
     if (const auto &open = WithdrawalScreens::hooks().openURL)
-        open(rechargeLink);
+        open(WithdrawalScreens::rechargeLink);
 }
 
 AttributedString foldedText(const QString &text)

@@ -5,6 +5,7 @@
 #include "base/popup/PlainTextSheetPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/OnScreenRefresh.h"
 #include "base/view/view/TitleValueLabelImageView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/trade/model/TradeDisplay.h"
@@ -59,6 +60,7 @@ TradeCardView::~TradeCardView()
 
 void TradeCardView::setupUI()
 {
+    m_onScreen = new OnScreenRefresh(this, [this] { refreshCapital(); });
     if (m_manager)
         m_manager->addListener(this);
 
@@ -130,6 +132,11 @@ TitleValueLabelImageView *TradeCardView::makeFigure(const QString &titleKey, boo
                                      Palette::whiteText(), Fonts::system(large ? 16 : 12), Fonts::din(large ? 20 : 14),
                                      large ? 6 : 3, 0, question, {}, false, m_backgroundImageView);
     return view;
+}
+
+void TradeCardView::capitalDidChange(const std::optional<CapitalModel> &)
+{
+    m_onScreen->request();
 }
 
 void TradeCardView::refreshCapital()

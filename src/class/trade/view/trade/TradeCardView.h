@@ -7,6 +7,7 @@
 
 class AccountManager;
 class KitButton;
+class OnScreenRefresh;
 class QLabel;
 class TitleValueLabelImageView;
 
@@ -39,7 +40,8 @@ public:
     void accountListDidChange() override {}
     void accountStateDidChange() override {}
     void identityInfoDidChange() override {}
-    void capitalDidChange(const std::optional<CapitalModel> &) override { refreshCapital(); }
+    // Every tick changes the capital: the card shows it once per frame, and while on screen only.
+    void capitalDidChange(const std::optional<CapitalModel> &) override;
     void positionsDidChange(const QList<PositionModel> &) override {}
     void positionDidUpdate(const PositionModel &) override {}
 
@@ -56,4 +58,5 @@ private:
     TitleValueLabelImageView *m_freeMarginView = nullptr;
     TitleValueLabelImageView *m_marginLevelView = nullptr;
     KitButton *m_depositButton = nullptr;
+    OnScreenRefresh *m_onScreen = nullptr;
 };

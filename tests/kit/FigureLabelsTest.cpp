@@ -1,0 +1,149 @@
+#include "base/view/KitImage.h"
+#include "base/view/label/PlainLineLabel.h"
+#include "base/view/view/TitleValueLabelImageView.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct MeasureCase
+{
+    const char *label;
+    QFont font;
+    Qt::Alignment alignment;
+};
+
+} // namespace
+
+// The label measures each text once, and its answer is the one a QLabel gives for the same line.
+TEST(PlainLineLabel, MeasuresAsAQLabelDoes)
+{
+    const std::vector<MeasureCase> cases = {
+        {"figures, left", Fonts::din(14), Qt::AlignLeft | Qt::AlignVCenter},
+        {"large figures, right", Fonts::din(20), Qt::AlignRight | Qt::AlignVCenter},
+        {"captions, centred", Fonts::system(12), Qt::AlignCenter},
+        {"bold symbol, top", Fonts::system(18, QFont::DemiBold), Qt::AlignLeft | Qt::AlignTop},
+    };
+    const QStringList texts = {QStringLiteral("1.08520"),     QStringLiteral("1.08521"),
+                               QStringLiteral("-$104.70"),    QStringLiteral("+$1,234,567.89"),
+                               QStringLiteral("Take profit"), QStringLiteral("<b>bold?</b> & more"),
+                               QStringLiteral("ราคาเปิด"),     QStringLiteral("سعر الافتتاح 1.2"),
+                               QStringLiteral("開倉價格"),    QStringLiteral("1.08520")};
+    for (const MeasureCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        PlainLineLabel line;
+        QLabel reference;
+        reference.setTextFormat(Qt::PlainText);
+        for (QLabel *label : {static_cast<QLabel *>(&line), &reference}) {
+            label->setFont(c.font);
+            label->setAlignment(c.alignment);
+        }
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            line.setText(text);
+            reference.setText(text);
+            EXPECT_EQ(line.sizeHint(), reference.sizeHint());
+            EXPECT_EQ(line.minimumSizeHint(), reference.minimumSizeHint());
+        }
+    }
+}
+
+// Set up beyond one plain line (or with no text at all), it leaves the measuring to QLabel.
+TEST(PlainLineLabel, LeavesOtherSetUpsToQLabel)
+{
+    const std::vector<std::pair<const char *, std::function<void(QLabel *)>>> cases = {
+        {"never given a text", [](QLabel *) {}},
+        {"cleared", [](QLabel *l) { l->setText(QStringLiteral("1.0852")), l->clear(); }},
+        {"wrapping",
+         [](QLabel *l) {
+             l->setWordWrap(true);
+             l->setText(QStringLiteral("a long caption that wraps onto a second line and a third"));
+         }},
+        {"with a margin", [](QLabel *l) { l->setMargin(6), l->setText(QStringLiteral("1.0852")); }},
+        {"with an indent", [](QLabel *l) { l->setIndent(9), l->setText(QStringLiteral("1.0852")); }},
+    };
+    for (const auto &[label, setUp] : cases) {
+        SCOPED_TRACE(label);
+        PlainLineLabel line;
+        QLabel reference;
+        reference.setTextFormat(Qt::PlainText);
+        setUp(&line);
+        setUp(&reference);
+        EXPECT_EQ(line.sizeHint(), reference.sizeHint());
+        EXPECT_EQ(line.minimumSizeHint(), reference.minimumSizeHint());
+    }
+}
+
+namespace {
+
+// A centred figure with a picture after it, as a position row shows its price change.
+struct CentredFigure
+{
+    QWidget window;
+    TitleValueLabelImageView *view;
+
+    CentredFigure()
+    {
+        TitleValueLabelImageView::Picture arrow;
+        arrow.size = QSize(9, 9);
+        arrow.image = KitImage::named(QStringLiteral("icon_arrow_down_gray"));
+        view = new TitleValueLabelImageView(QStringLiteral("0"), QStringLiteral("Change"), Palette::text(),
+                                            Palette::subText(), Fonts::din(14), Fonts::system(12), 4, 0, arrow, {},
+                                            true, &window);
+        view->setGeometry(20, 16, 90, 40);
+        window.resize(200, 100);
+        window.show();
+    }
+
+    // Where the figure and its picture must be for the text it shows now.
+    void expectCentred() const
+    {
+        const QLabel *label = view->topLabel();
+        const int textWidth = label->sizeHint().width();
+        EXPECT_EQ(label->geometry().x(), (view->width() - textWidth) / 2);
+        EXPECT_EQ(label->width(), textWidth);
+        EXPECT_EQ(view->topImageView()->x(), label->geometry().x() + textWidth + 3);
+        EXPECT_EQ(view->bottomLabel()->x(), (view->width() - view->bottomLabel()->sizeHint().width()) / 2);
+    }
+};
+
+} // namespace
+
+// A new figure of the same width leaves the lines where they are; one of another width (or a new caption, a new
+// font, a new size) centres them again, the picture following its figure.
+TEST(TitleValueLabelImageView, FiguresStayCentredAsTheyChange)
+{
+    struct Step
+    {
+        const char *label;
+        std::function<void(TitleValueLabelImageView *)> change;
+    };
+    const std::vector<Step> steps = {
+        {"a figure", [](auto *v) { v->topLabel()->setText(QStringLiteral("1.08520")); }},
+        {"same width", [](auto *v) { v->topLabel()->setText(QStringLiteral("1.08521")); }},
+        {"wider", [](auto *v) { v->topLabel()->setText(QStringLiteral("-0.000123")); }},
+        {"narrower", [](auto *v) { v->topLabel()->setText(QStringLiteral("-0.1")); }},
+        {"empty", [](auto *v) { v->topLabel()->clear(); }},
+        {"a longer caption", [](auto *v) { v->bottomLabel()->setText(QStringLiteral("Price change")); }},
+        {"a larger font", [](auto *v) { v->topLabel()->setFont(Fonts::din(20)); }},
+        {"a wider view", [](auto *v) { v->resize(120, 40); }},
+    };
+    CentredFigure figure;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&figure.window));
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        step.change(figure.view);
+        QCoreApplication::processEvents();
+        figure.expectCentred();
+    }
+}
