@@ -65,8 +65,23 @@ YYKlineRootModel YYKlineRootModel::objectWithArray(const QList<QStringList> &row
     return root;
 }
 
+YYKlineRootModel::Indicators YYKlineRootModel::indicatorBit(qint64 code)
+{
+    switch (static_cast<YYKlineType>(code)) {
+    case YYKlineType::MA:
+    case YYKlineType::EMA:
+    case YYKlineType::BOLL:
+    case YYKlineType::MACD:
+    case YYKlineType::KDJ:
+    case YYKlineType::RSI:
+    case YYKlineType::WR:
+        return Indicators(1u << (code - qint64(YYKlineType::MA)));
+    }
+    return 0;
+}
+
 void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString &dateFormat,
-                               const YYKlineBarGeometry &geometry)
+                               const YYKlineBarGeometry &geometry, Indicators now)
 {
     models.clear();
     m_prices.close.clear();
@@ -81,13 +96,28 @@ void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString 
         model.dateFormat = dateFormat;
         append(std::move(model));
     }
+    // Columns left for later hold no values of the old bars.
+    m_pending = Indicators(kAllIndicators & ~now);
+    const auto clearPending = [this](auto &column, YYKlineType code) {
+        if (isIndicatorPending(qint64(code)))
+            column.clear();
+    };
+    clearPending(MACD, YYKlineType::MACD);
+    clearPending(MA, YYKlineType::MA);
+    clearPending(KDJ, YYKlineType::KDJ);
+    clearPending(RSI, YYKlineType::RSI);
+    clearPending(BOLL, YYKlineType::BOLL);
+    clearPending(WR, YYKlineType::WR);
+    clearPending(EMA, YYKlineType::EMA);
     // From the first bar: every column restarts there and keeps its storage.
-    calculateAllIndicators(0);
+    calculate(now, 0);
     calculateNeedDrawTimeModel(geometry);
 }
 
 void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
 {
+    // A column left for later is empty, so it is computed from its first bar whatever `from` says.
+    m_pending &= Indicators(~indicatorBit(code));
     const QStringList params = YYKlineTypes::params(code);
     switch (static_cast<YYKlineType>(code)) {
     case YYKlineType::MA:
@@ -116,16 +146,33 @@ void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
 
 void YYKlineRootModel::calculateAllIndicators(qsizetype from)
 {
+    calculate(kAllIndicators, from);
+}
+
+void YYKlineRootModel::ensureIndicators(Indicators which)
+{
+    // Over the whole series: a pending column is empty.
+    if ((which & m_pending) != 0)
+        calculate(which & m_pending, 0);
+}
+
+void YYKlineRootModel::calculate(Indicators which, qsizetype from)
+{
     // One pass: each bar gets all its indicators while it is in the cache. The indicators read only their own
     // earlier values, so the order among them does not matter.
     const Plans &p = plans();
     from = std::max<qsizetype>(from, 0);
+    m_pending &= Indicators(~which);
+    const auto runs = [which](YYKlineType code, bool run) { return run && (which & indicatorBit(qint64(code))); };
     // Each column restarts at `from` or at its first bar without values, whichever comes first.
     const auto start = [from, this](auto &column, bool run) { return run ? restart(column, from) : size(); };
-    const qsizetype macd = p.macd.run ? restart(MACD, macdState, from) : size();
-    const qsizetype rsi = p.rsi.run ? restart(RSI, rsiState, from) : size();
-    const qsizetype ma = start(MA, p.ma.run), kdj = start(KDJ, p.kdj.run), boll = start(BOLL, p.boll.run),
-                    wr = start(WR, p.wr.run), ema = start(EMA, p.ema.run);
+    const qsizetype macd = runs(YYKlineType::MACD, p.macd.run) ? restart(MACD, macdState, from) : size();
+    const qsizetype rsi = runs(YYKlineType::RSI, p.rsi.run) ? restart(RSI, rsiState, from) : size();
+    const qsizetype ma = start(MA, runs(YYKlineType::MA, p.ma.run)),
+                    kdj = start(KDJ, runs(YYKlineType::KDJ, p.kdj.run)),
+                    boll = start(BOLL, runs(YYKlineType::BOLL, p.boll.run)),
+                    wr = start(WR, runs(YYKlineType::WR, p.wr.run)),
+                    ema = start(EMA, runs(YYKlineType::EMA, p.ema.run));
     const qsizetype first = std::min({macd, ma, kdj, rsi, boll, wr, ema});
     for (qsizetype i = first; i < size(); ++i) {
         if (i >= macd)
@@ -171,7 +218,7 @@ void YYKlineRootModel::replaceLastBar(const QStringList &row, const YYKlineBarGe
     m_prices.high.pop_back();
     m_prices.low.pop_back();
     append(YYKlineModel::fromRow(last, row));
-    calculateAllIndicators(last);
+    calculate(Indicators(~m_pending), last);
     markDrawTime(last, geometry.timeLabelStep());
 }
 
@@ -179,7 +226,7 @@ void YYKlineRootModel::appendBar(const QStringList &row, const YYKlineBarGeometr
 {
     const qsizetype index = size();
     append(YYKlineModel::fromRow(index, row));
-    calculateAllIndicators(index);
+    calculate(Indicators(~m_pending), index);
     markDrawTime(index, geometry.timeLabelStep());
 }
 
