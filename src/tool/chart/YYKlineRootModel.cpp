@@ -37,12 +37,42 @@ const Plans &plans()
 }
 } // namespace
 
-void YYKlineRootModel::reserve(qsizetype n)
+void YYKlineRootModel::resetColumns(qsizetype n)
 {
-    models.reserve(size_t(n));
-    m_prices.close.reserve(size_t(n));
-    m_prices.high.reserve(size_t(n));
-    m_prices.low.reserve(size_t(n));
+    // Every column, those that every build writes first: they share the block's first pages.
+    const auto each = [this](auto visit) {
+        visit(models);
+        visit(m_prices.close);
+        visit(m_prices.high);
+        visit(m_prices.low);
+        visit(MACD);
+        visit(MA);
+        visit(KDJ);
+        visit(RSI);
+        visit(BOLL);
+        visit(WR);
+        visit(EMA);
+    };
+    bool roomy = true;
+    each([&](auto &column) {
+        column.clear();
+        roomy = roomy && column.capacity() >= size_t(n);
+    });
+    if (roomy)
+        return;
+    // Room for the live bars that follow a history, so that they seldom move a column out of its block.
+    const size_t capacity = size_t(n) + size_t(n) / 16 + 64;
+    size_t bytes = 0;
+    each([&](auto &column) {
+        bytes += ColumnBlock::pieceSize(capacity * sizeof(typename std::decay_t<decltype(column)>::value_type));
+    });
+    const std::shared_ptr<ColumnBlock> block = ColumnBlock::map(bytes);
+    each([&](auto &column) {
+        using C = std::decay_t<decltype(column)>;
+        C fresh{typename C::allocator_type(block)};
+        fresh.reserve(capacity);
+        column = std::move(fresh);
+    });
 }
 
 void YYKlineRootModel::append(YYKlineModel bar)
@@ -57,7 +87,7 @@ void YYKlineRootModel::append(YYKlineModel bar)
 YYKlineRootModel YYKlineRootModel::objectWithArray(const QList<QStringList> &rows, const YYKlineBarGeometry &geometry)
 {
     YYKlineRootModel root;
-    root.reserve(rows.size());
+    root.resetColumns(rows.size());
     for (const QStringList &row : rows)
         root.append(YYKlineModel::fromRow(0, row));
     root.calculateAllIndicators();
@@ -83,11 +113,7 @@ YYKlineRootModel::Indicators YYKlineRootModel::indicatorBit(qint64 code)
 void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString &dateFormat,
                                const YYKlineBarGeometry &geometry, Indicators now)
 {
-    models.clear();
-    m_prices.close.clear();
-    m_prices.high.clear();
-    m_prices.low.clear();
-    reserve(bars.size());
+    resetColumns(bars.size());
     const QString volume = QStringLiteral("0");
     for (const KLineDataModel &bar : bars) {
         YYKlineModel model;
@@ -96,19 +122,8 @@ void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString 
         model.dateFormat = dateFormat;
         append(std::move(model));
     }
-    // Columns left for later hold no values of the old bars.
+    // The columns left for later stay empty.
     m_pending = Indicators(kAllIndicators & ~now);
-    const auto clearPending = [this](auto &column, YYKlineType code) {
-        if (isIndicatorPending(qint64(code)))
-            column.clear();
-    };
-    clearPending(MACD, YYKlineType::MACD);
-    clearPending(MA, YYKlineType::MA);
-    clearPending(KDJ, YYKlineType::KDJ);
-    clearPending(RSI, YYKlineType::RSI);
-    clearPending(BOLL, YYKlineType::BOLL);
-    clearPending(WR, YYKlineType::WR);
-    clearPending(EMA, YYKlineType::EMA);
     // From the first bar: every column restarts there and keeps its storage.
     calculate(now, 0);
     calculateNeedDrawTimeModel(geometry);

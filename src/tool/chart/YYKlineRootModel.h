@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HugePageAllocator.h"
+#include "ColumnAllocator.h"
 #include "YYBOLLModel.h"
 #include "YYEMAModel.h"
 #include "YYKDJModel.h"
@@ -28,7 +28,7 @@ class YYKlineRootModel
 {
 public:
     // One entry per bar.
-    template <class T> using Column = std::vector<T, HugePageAllocator<T>>;
+    template <class T> using Column = std::vector<T, ColumnAllocator<T>>;
 
     Column<YYKlineModel> models;
 
@@ -146,7 +146,8 @@ public:
     YYLegendText V_WR(qsizetype i) const;
 
 private:
-    void reserve(qsizetype n);
+    // Empties every column and makes room for n bars in each: the room they have, else one new block for all.
+    void resetColumns(qsizetype n);
     // Drops a column's values from bar `from` on, so that computing appends them again; gives the first bar
     // left without values.
     template <class T> qsizetype restart(Column<T> &column, qsizetype from) const
