@@ -123,6 +123,7 @@ void freshMemory(benchmark::State &state)
 {
     state.PauseTiming();
     malloc_trim(0);
+    ColumnBlock::releaseKept();
     state.ResumeTiming();
 }
 

@@ -248,7 +248,8 @@ TEST(SeriesTest, PriceTextsComeBackAsSet)
 }
 
 // A long history's columns share one block: a rebuild of no more bars stays in it, live bars past its room move
-// the columns to the heap, and a copy has memory of its own; the values stay those of a full build throughout.
+// the columns to the heap (and the next long series reuses the block's memory), and a copy has memory of its own;
+// the values stay those of a full build throughout.
 TEST(SeriesTest, LongSeriesColumnsShareOneBlockThatLiveBarsMayOutgrow)
 {
     const int n = 20000;
@@ -282,6 +283,8 @@ TEST(SeriesTest, LongSeriesColumnsShareOneBlockThatLiveBarsMayOutgrow)
     EXPECT_FALSE(block->holds(s.models.data())) << "past the room the columns moved out";
     const YYKlineRootModel full = build(rows);
     sameValues(s, full, "live bars past the block");
+    EXPECT_EQ(static_cast<const void *>(full.models.data()), static_cast<const void *>(firstBar))
+        << "the next long series takes the memory the block let go";
 
     YYKlineRootModel copy = s;
     s = YYKlineRootModel();

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -15,7 +17,37 @@ std::size_t roundedUp(std::size_t bytes)
 {
     return (bytes + kPage - 1) / kPage * kPage;
 }
+
+// The memory of the last block let go, for the next one.
+struct Kept
+{
+    char *base = nullptr;
+    std::size_t size = 0;
+};
+std::mutex keptLock;
+Kept kept;
+
+void unmapMemory(char *base, std::size_t size)
+{
+#if defined(__linux__)
+    if (base)
+        munmap(base, size);
+#else
+    (void)base;
+    (void)size;
+#endif
+}
 } // namespace
+
+void ColumnBlock::releaseKept()
+{
+    Kept old;
+    {
+        const std::lock_guard<std::mutex> guard(keptLock);
+        std::swap(old, kept);
+    }
+    unmapMemory(old.base, old.size);
+}
 
 std::shared_ptr<ColumnBlock> ColumnBlock::map(std::size_t bytes)
 {
@@ -23,6 +55,15 @@ std::shared_ptr<ColumnBlock> ColumnBlock::map(std::size_t bytes)
     if (bytes < kPage)
         return nullptr;
     const std::size_t size = roundedUp(bytes);
+    {
+        // The kept memory serves when it is large enough and not more than twice the size.
+        const std::lock_guard<std::mutex> guard(keptLock);
+        if (kept.base && kept.size >= size && kept.size <= 2 * size) {
+            auto *block = new ColumnBlock(kept.base, kept.size);
+            kept = Kept{};
+            return std::shared_ptr<ColumnBlock>(block);
+        }
+    }
     // One page more than needed, so that a whole number of 2 MiB pages starts on a page boundary inside it.
     void *raw = mmap(nullptr, size + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
@@ -55,10 +96,14 @@ ColumnBlock::~ColumnBlock()
 
 void ColumnBlock::unmap()
 {
-#if defined(__linux__)
-    if (m_base)
-        munmap(m_base, m_size);
-#endif
+    if (m_base) {
+        Kept old{m_base, m_size};
+        {
+            const std::lock_guard<std::mutex> guard(keptLock);
+            std::swap(old, kept);
+        }
+        unmapMemory(old.base, old.size);
+    }
     m_base = nullptr;
     m_size = 0;
     m_used = 0;

@@ -7,14 +7,17 @@
 // One stretch of memory that holds every column of a long bar series, mapped at once and advised into 2 MiB pages.
 // A first build of a long history writes megabytes that no one touched before; in one block of 2 MiB pages that
 // takes a page fault per 2 MiB for all the columns together, instead of one per 4 KiB of every column that is
-// too short for pages of its own. Columns are carved from it one after the other; the block goes back to the
-// system when the last column carved from it lets go of its piece.
+// too short for pages of its own. Columns are carved from it one after the other. When the last column carved
+// from it lets go of its piece, its memory is kept for the next long series (as the heap keeps what is freed, so a
+// chart that opens again touches no new pages), in place of the one kept before.
 class ColumnBlock
 {
 public:
     // A block of at least `bytes`; none for a series too short to fill a 2 MiB page, or when the system gives no
     // memory (the columns then come from the heap).
     static std::shared_ptr<ColumnBlock> map(std::size_t bytes);
+    // Gives the kept memory back to the system.
+    static void releaseKept();
     ~ColumnBlock();
     ColumnBlock(const ColumnBlock &) = delete;
     ColumnBlock &operator=(const ColumnBlock &) = delete;
@@ -23,8 +26,11 @@ public:
     static constexpr std::size_t kAlignment = 64;
     static std::size_t pieceSize(std::size_t bytes) { return (bytes + kAlignment - 1) / kAlignment * kAlignment; }
 
-    // The next piece of `bytes`; nullptr when the rest of the block is too small.
+    // The next piece of `bytes`; nullptr when the rest of the block is too small, or once sealed.
     void *carve(std::size_t bytes);
+    // No more pieces: a column that outgrows its piece moves to the heap, so that the block can go once its
+    // columns have moved or gone.
+    void seal() { m_used = m_size; }
     bool holds(const void *p) const;
     // A piece carved from the block is no longer used.
     void giveBack();

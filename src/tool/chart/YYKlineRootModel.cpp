@@ -73,6 +73,8 @@ void YYKlineRootModel::resetColumns(qsizetype n)
         fresh.reserve(capacity);
         column = std::move(fresh);
     });
+    if (block)
+        block->seal();
 }
 
 void YYKlineRootModel::append(YYKlineModel bar)
