@@ -123,6 +123,7 @@ void freshMemory(benchmark::State &state)
 {
     state.PauseTiming();
     malloc_trim(0);
+    ColumnBlock::releaseKept();
     state.ResumeTiming();
 }
 
@@ -193,6 +194,28 @@ static void BM_ChartStartupCold50kDpr1(benchmark::State &state)
     chartStartup(state, 50000, 1, true);
 }
 BENCHMARK(BM_ChartStartupCold50kDpr1)->Unit(benchmark::kMillisecond);
+
+// The first showing of an indicator that the start-up left for later: KDJ selected in the lower area of a shown
+// 50,000-bar chart, computed over the whole series and painted at device pixel ratio 1.
+static void BM_ShowKdjOn50kDpr1(benchmark::State &state)
+{
+    auto source = std::make_shared<ReadyHistory>(historyBars(50000));
+    QImage image(QSize(375, 560), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    KLineChartView chart(KLineChartViewConfig::detailConfig(QSizeF(375, 812)), source);
+    chart.setSymbolCode(QStringLiteral("EURUSD"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        chart.selectIndicator(QStringLiteral("MACD"));
+        chart.requestKLineData(CommonKLineType::m15, 0);
+        chart.render(&image);
+        state.ResumeTiming();
+        chart.selectIndicator(QStringLiteral("KDJ"));
+        chart.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ShowKdjOn50kDpr1)->Unit(benchmark::kMillisecond);
 
 // All seven indicators over a long history (the build a history answer triggers).
 static void BM_AllIndicators100k(benchmark::State &state)

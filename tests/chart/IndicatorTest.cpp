@@ -237,6 +237,16 @@ TEST(IndicatorTest, IncrementalNewestBarMatchesAFullBuild)
     const QList<QStringList> rows = randomWalk(200);
     const YYKlineRootModel full = build(rows);
     const YYKlineBarGeometry geometry;
+    QList<QStringList> stale = rows;
+    stale.last() = row(9, 9, 9, 9);
+    const auto bit = [](YYKlineType code) { return YYKlineRootModel::indicatorBit(qint64(code)); };
+    const YYKlineRootModel::Indicators onScreen = bit(YYKlineType::MA) | bit(YYKlineType::MACD);
+    // A series built from the history with only some indicators computed; the others wait until asked for.
+    const auto fromHistory = [&](const QList<QStringList> &history, YYKlineRootModel::Indicators now) {
+        YYKlineRootModel s;
+        s.setBars(historyOf(history), QStringLiteral("HH:mm"), geometry, now);
+        return s;
+    };
 
     struct Case
     {
@@ -252,9 +262,41 @@ TEST(IndicatorTest, IncrementalNewestBarMatchesAFullBuild)
          }},
         {"replace a stale newest bar",
          [&] {
-             QList<QStringList> stale = rows;
-             stale.last() = row(9, 9, 9, 9);
              YYKlineRootModel s = build(stale);
+             s.replaceLastBar(rows.last(), geometry);
+             return s;
+         }},
+        {"append to a series with only MA and MACD computed, the rest asked for after",
+         [&] {
+             YYKlineRootModel s = fromHistory(rows.mid(0, rows.size() - 1), onScreen);
+             s.appendBar(rows.last(), geometry);
+             EXPECT_TRUE(s.isIndicatorPending(qint64(YYKlineType::KDJ)));
+             EXPECT_TRUE(s.KDJ.empty()); // a tick computes no part of a column left for later
+             s.ensureIndicators(YYKlineRootModel::kAllIndicators);
+             return s;
+         }},
+        {"replace in a series with no indicator computed, each asked for after two ticks",
+         [&] {
+             YYKlineRootModel s = fromHistory(stale, 0);
+             s.replaceLastBar(row(8, 8, 8, 8), geometry);
+             s.replaceLastBar(rows.last(), geometry);
+             for (qint64 code = 100; code <= 107; ++code)
+                 s.calculateIndicators(code, s.size() - 1);
+             return s;
+         }},
+        {"rebuilt with only MA and MACD over a series that had every indicator",
+         [&] {
+             YYKlineRootModel s = build(randomWalk(250, 9));
+             s.setBars(historyOf(stale), QStringLiteral("HH:mm"), geometry, onScreen);
+             EXPECT_TRUE(s.RSI.empty()); // no values of the old bars
+             s.replaceLastBar(rows.last(), geometry);
+             s.ensureIndicators(YYKlineRootModel::kAllIndicators);
+             return s;
+         }},
+        {"rebuilt with every indicator over a series that left some for later",
+         [&] {
+             YYKlineRootModel s = fromHistory(randomWalk(250, 9), onScreen);
+             s.setBars(historyOf(stale), QStringLiteral("HH:mm"), geometry);
              s.replaceLastBar(rows.last(), geometry);
              return s;
          }},
@@ -262,20 +304,16 @@ TEST(IndicatorTest, IncrementalNewestBarMatchesAFullBuild)
     for (const Case &c : cases) {
         const YYKlineRootModel s = c.make();
         ASSERT_EQ(s.size(), full.size()) << c.label;
-        const YYKlineModel &a = s.models.back();
-        const YYKlineModel &b = full.models.back();
-        const std::vector<std::pair<double, double>> pairs = {
-            {s.MA.back().MA1, full.MA.back().MA1},     {s.MA.back().MA3, full.MA.back().MA3},
-            {s.EMA.back().EMA1, full.EMA.back().EMA1}, {s.EMA.back().EMA2, full.EMA.back().EMA2},
-            {s.BOLL.back().UP, full.BOLL.back().UP},   {s.MACD.back().DIFF, full.MACD.back().DIFF},
-            {s.MACD.back().DEA, full.MACD.back().DEA}, {s.MACD.back().MACD, full.MACD.back().MACD},
-            {s.KDJ.back().K, full.KDJ.back().K},       {s.KDJ.back().D, full.KDJ.back().D},
-            {s.KDJ.back().J, full.KDJ.back().J},       {s.RSI.back().RSI1, full.RSI.back().RSI1},
-            {s.RSI.back().RSI3, full.RSI.back().RSI3}, {s.WR.back().WR1, full.WR.back().WR1},
-            {s.WR.back().WR2, full.WR.back().WR2}};
-        for (size_t i = 0; i < pairs.size(); ++i)
-            EXPECT_DOUBLE_EQ(pairs[i].first, pairs[i].second) << c.label << " value " << i;
-        EXPECT_EQ(a.isDrawTime, b.isDrawTime) << c.label;
-        EXPECT_EQ(a.index, b.index) << c.label;
+        for (qint64 code = 100; code <= 107; ++code)
+            EXPECT_FALSE(s.isIndicatorPending(code)) << c.label << ", code " << code;
+        // Every bar to the last bit: the newest bar's values come from the same arithmetic as a full build's.
+        for (size_t i = 0; i < s.models.size(); ++i) {
+            const auto values = indicatorValues(s, i);
+            const auto expected = indicatorValues(full, i);
+            for (size_t k = 0; k < values.size(); ++k)
+                ASSERT_EQ(values[k], expected[k]) << c.label << ", bar " << i << ", " << kIndicatorValueNames[k];
+        }
+        EXPECT_EQ(s.models.back().isDrawTime, full.models.back().isDrawTime) << c.label;
+        EXPECT_EQ(s.models.back().index, full.models.back().index) << c.label;
     }
 }

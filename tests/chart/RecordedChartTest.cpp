@@ -1,7 +1,9 @@
 #include "RecordedChart.h"
+#include "ChartTestBars.h"
 #include "chart_view/HistorySources.h"
 #include "tool/chart/KLineChartModel.h"
 #include "tool/chart/YYKlineOhlcText.h"
+#include "tool/chart/YYKlineType.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,17 +41,9 @@ struct Shown
 Shown shownFor(const YYKlineRootModel &s, qsizetype i)
 {
     const YYKlineModel &b = s.models[size_t(i)];
-    const YYMAModel ma = s.MA[size_t(i)];
-    const YYEMAModel ema = s.EMA[size_t(i)];
-    const YYBOLLModel boll = s.BOLL[size_t(i)];
-    const YYMACDModel macd = s.MACD[size_t(i)];
-    const YYKDJModel kdj = s.KDJ[size_t(i)];
-    const YYRSIModel rsi = s.RSI[size_t(i)];
-    const YYWRModel wr = s.WR[size_t(i)];
     Shown out;
     out.texts = {b.Open(), b.Close(), b.High(), b.Low(), b.Timestamp(), b.timeString(QTimeZone::utc())};
-    for (double v : {ma.MA1,    ma.MA2, ma.MA3, ema.EMA1, ema.EMA2, boll.UP,  boll.MID, boll.LOW, macd.DIFF, macd.DEA,
-                     macd.MACD, kdj.K,  kdj.D,  kdj.J,    kdj.RSV,  rsi.RSI1, rsi.RSI2, rsi.RSI3, wr.WR1,    wr.WR2})
+    for (double v : ChartTestBars::indicatorValues(s, size_t(i)))
         out.values.append(hex(v));
     for (const YYLegendText &legend :
          {s.V_MA(i), s.V_EMA(i), s.V_BOLL(i), s.V_MACD(i), s.V_KDJ(i), s.V_RSI(i), s.V_WR(i)})
@@ -92,16 +86,22 @@ TEST(RecordedChartTest, ValuesAndTextsMatchTheRecording)
     YYKlineRootModel reused = model.series(geometry);
     reused.appendBar({"2", "2", "2", "2", "0", "1800000000.0", "HH:mm"}, geometry);
     model.buildSeries(reused, geometry);
+    // The chart's own build: the indicators on screen first, the others when shown, one by one.
+    YYKlineRootModel shownFirst;
+    model.buildSeries(shownFirst, geometry,
+                      YYKlineRootModel::indicatorBit(qint64(YYKlineType::MA)) |
+                          YYKlineRootModel::indicatorBit(qint64(YYKlineType::MACD)));
+    for (YYKlineType later : {YYKlineType::KDJ, YYKlineType::BOLL, YYKlineType::EMA, YYKlineType::WR, YYKlineType::RSI})
+        shownFirst.ensureIndicators(YYKlineRootModel::indicatorBit(qint64(later)));
     const struct
     {
         const char *label;
         YYKlineRootModel series;
     } builds[] = {{"history", model.series(geometry)},
                   {"history into reused storage", reused},
+                  {"history, indicators off screen computed when shown", shownFirst},
                   {"rows", YYKlineRootModel::objectWithArray(model.rows(), geometry)}};
-
-    const char *const valueNames[] = {"MA1",  "MA2", "MA3", "EMA1", "EMA2", "UP",   "MID",  "LOW",  "DIFF", "DEA",
-                                      "MACD", "K",   "D",   "J",    "RSV",  "RSI1", "RSI2", "RSI3", "WR1",  "WR2"};
+    const auto &valueNames = ChartTestBars::kIndicatorValueNames;
     const char *const textNames[] = {"Open", "Close", "High", "Low", "Timestamp", "timeString"};
     const char *const legendNames[] = {"V_MA", "V_EMA", "V_BOLL", "V_MACD", "V_KDJ", "V_RSI", "V_WR"};
     const QJsonArray recorded = parsed(RecordedChart::kShown);

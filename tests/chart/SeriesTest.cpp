@@ -246,3 +246,48 @@ TEST(SeriesTest, PriceTextsComeBackAsSet)
         ASSERT_EQ(bar.Close(), t);
     }
 }
+
+// A long history's columns share one block: a rebuild of no more bars stays in it, live bars past its room move
+// the columns to the heap (and the next long series reuses the block's memory), and a copy has memory of its own;
+// the values stay those of a full build throughout.
+TEST(SeriesTest, LongSeriesColumnsShareOneBlockThatLiveBarsMayOutgrow)
+{
+    const int n = 20000;
+    const QList<QStringList> rows = randomWalk(n + 1400);
+    const YYKlineBarGeometry geometry;
+    const auto sameValues = [](const YYKlineRootModel &s, const YYKlineRootModel &full, const char *label) {
+        ASSERT_EQ(s.size(), full.size()) << label;
+        for (size_t i = 0; i < s.models.size(); ++i) {
+            ASSERT_EQ(s.models[i].Close(), full.models[i].Close()) << label << ", bar " << i;
+            ASSERT_EQ(indicatorValues(s, i), indicatorValues(full, i)) << label << ", bar " << i;
+        }
+    };
+
+    YYKlineRootModel s;
+    s.setBars(historyOf(rows.mid(0, n)), QStringLiteral("HH:mm"), geometry);
+    const std::shared_ptr<ColumnBlock> block = s.models.get_allocator().block();
+    ASSERT_NE(block, nullptr);
+    for (const ColumnBlock *b : {s.MA.get_allocator().block().get(), s.KDJ.get_allocator().block().get(),
+                                 s.WR.get_allocator().block().get(), s.prices().close.get_allocator().block().get()})
+        EXPECT_EQ(b, block.get());
+    EXPECT_TRUE(block->holds(s.models.data()) && block->holds(&s.EMA.back()));
+
+    const YYKlineModel *firstBar = s.models.data();
+    s.setBars(historyOf(rows.mid(100, n - 100)), QStringLiteral("HH:mm"), geometry);
+    EXPECT_EQ(s.models.data(), firstBar) << "a shorter rebuild reuses the block";
+    sameValues(s, build(rows.mid(100, n - 100)), "rebuilt shorter");
+
+    s.setBars(historyOf(rows.mid(0, n)), QStringLiteral("HH:mm"), geometry);
+    for (qsizetype i = n; i < rows.size(); ++i)
+        s.appendBar(rows[i], geometry);
+    EXPECT_FALSE(block->holds(s.models.data())) << "past the room the columns moved out";
+    const YYKlineRootModel full = build(rows);
+    sameValues(s, full, "live bars past the block");
+    EXPECT_EQ(static_cast<const void *>(full.models.data()), static_cast<const void *>(firstBar))
+        << "the next long series takes the memory the block let go";
+
+    YYKlineRootModel copy = s;
+    s = YYKlineRootModel();
+    EXPECT_EQ(copy.models.get_allocator().block(), nullptr);
+    sameValues(copy, full, "copy");
+}

@@ -1,5 +1,6 @@
 #include "HistorySources.h"
 #include "base/view/paging/SegmentedTitleBar.h"
+#include "chart/ChartTestBars.h"
 #include "support/Screenshots.h"
 #include "tool/chart/view/KLineChartSegmentView.h"
 #include "tool/chart/view/KLineChartView.h"
@@ -144,11 +145,17 @@ TEST_F(ChartViewTest, LiveQuotesUpdateTheNewestBarLikeAFullBuild)
         chart->latestQuotation(QStringLiteral("EURUSD"), tick.t, QString::fromLatin1(tick.bid));
     chart->latestQuotation(QStringLiteral("GBPUSD"), qint64(lastT) + 900000, QStringLiteral("9"));
 
-    const YYKlineRootModel &live = chart->klineView()->rootModel();
+    YYKlineRootModel &live = chart->klineView()->rootModel();
     const YYKlineRootModel full =
         YYKlineRootModel::objectWithArray(chart->chartModel()->rows(), chart->klineView()->barGeometry());
     ASSERT_EQ(live.size(), 151);
     ASSERT_EQ(full.size(), 151);
+    // MA and MACD are on screen and follow every tick; KDJ is computed when the user shows it, from the ticked bars.
+    EXPECT_TRUE(live.isIndicatorPending(qint64(YYKlineType::KDJ)));
+    chart->centerSegment()->segmentView()->buttons().at(1)->click(); // KDJ
+    EXPECT_FALSE(live.isIndicatorPending(qint64(YYKlineType::KDJ)));
+    EXPECT_EQ(plainText(chart->klineView()->bottomLegend()), plainText(full.V_KDJ(150)));
+    live.ensureIndicators(YYKlineRootModel::kAllIndicators);
     for (qsizetype i : {qsizetype(149), qsizetype(150)}) {
         const YYKlineModel &a = live.models[size_t(i)];
         const YYKlineModel &b = full.models[size_t(i)];
@@ -156,9 +163,10 @@ TEST_F(ChartViewTest, LiveQuotesUpdateTheNewestBarLikeAFullBuild)
         EXPECT_EQ(a.High(), b.High()) << i;
         EXPECT_EQ(a.Low(), b.Low()) << i;
         EXPECT_EQ(a.Timestamp(), b.Timestamp()) << i;
-        EXPECT_DOUBLE_EQ(live.MACD[size_t(i)].MACD, full.MACD[size_t(i)].MACD) << i;
-        EXPECT_DOUBLE_EQ(live.KDJ[size_t(i)].J, full.KDJ[size_t(i)].J) << i;
-        EXPECT_DOUBLE_EQ(live.MA[size_t(i)].MA1, full.MA[size_t(i)].MA1) << i;
+        const auto values = ChartTestBars::indicatorValues(live, size_t(i));
+        const auto expected = ChartTestBars::indicatorValues(full, size_t(i));
+        for (size_t k = 0; k < values.size(); ++k)
+            EXPECT_EQ(values[k], expected[k]) << i << ", " << ChartTestBars::kIndicatorValueNames[k];
     }
     EXPECT_EQ(live.models.back().Close(), "1.08500"); // the older quote went into the newest bar
     EXPECT_EQ(live.models[149].Low(), "1.07900");

@@ -112,9 +112,10 @@ YYKlineRootModel KLineChartModel::series(const YYKlineBarGeometry &geometry) con
     return out;
 }
 
-void KLineChartModel::buildSeries(YYKlineRootModel &series, const YYKlineBarGeometry &geometry) const
+void KLineChartModel::buildSeries(YYKlineRootModel &series, const YYKlineBarGeometry &geometry,
+                                  YYKlineRootModel::Indicators now) const
 {
-    series.setBars(m_datas, CommonKLineTypes::dateFormat(m_shownType), geometry);
+    series.setBars(m_datas, CommonKLineTypes::dateFormat(m_shownType), geometry, now);
 }
 
 QList<QStringList> KLineChartModel::rows() const

@@ -48,8 +48,9 @@ public:
     QList<QStringList> rows() const;
     // The engine's series built straight from the bars (the same bars rows() would give, without the text rows).
     YYKlineRootModel series(const YYKlineBarGeometry &geometry) const;
-    // The same built into an existing series, reusing its storage.
-    void buildSeries(YYKlineRootModel &series, const YYKlineBarGeometry &geometry) const;
+    // The same built into an existing series, reusing its storage; indicators outside `now` wait until asked for.
+    void buildSeries(YYKlineRootModel &series, const YYKlineBarGeometry &geometry,
+                     YYKlineRootModel::Indicators now = YYKlineRootModel::kAllIndicators) const;
     QStringList row(qsizetype i) const;
     // Seconds as the shortest decimal text of the double, with ".0" when whole (1700000000000 ms -> 1700000000.0).
     static QString secondsText(double ms);

@@ -37,12 +37,44 @@ const Plans &plans()
 }
 } // namespace
 
-void YYKlineRootModel::reserve(qsizetype n)
+void YYKlineRootModel::resetColumns(qsizetype n)
 {
-    models.reserve(size_t(n));
-    m_prices.close.reserve(size_t(n));
-    m_prices.high.reserve(size_t(n));
-    m_prices.low.reserve(size_t(n));
+    // Every column, those that every build writes first: they share the block's first pages.
+    const auto each = [this](auto visit) {
+        visit(models);
+        visit(m_prices.close);
+        visit(m_prices.high);
+        visit(m_prices.low);
+        visit(MACD);
+        visit(MA);
+        visit(KDJ);
+        visit(RSI);
+        visit(BOLL);
+        visit(WR);
+        visit(EMA);
+    };
+    bool roomy = true;
+    each([&](auto &column) {
+        column.clear();
+        roomy = roomy && column.capacity() >= size_t(n);
+    });
+    if (roomy)
+        return;
+    // Room for the live bars that follow a history, so that they seldom move a column out of its block.
+    const size_t capacity = size_t(n) + size_t(n) / 16 + 64;
+    size_t bytes = 0;
+    each([&](auto &column) {
+        bytes += ColumnBlock::pieceSize(capacity * sizeof(typename std::decay_t<decltype(column)>::value_type));
+    });
+    const std::shared_ptr<ColumnBlock> block = ColumnBlock::map(bytes);
+    each([&](auto &column) {
+        using C = std::decay_t<decltype(column)>;
+        C fresh{typename C::allocator_type(block)};
+        fresh.reserve(capacity);
+        column = std::move(fresh);
+    });
+    if (block)
+        block->seal();
 }
 
 void YYKlineRootModel::append(YYKlineModel bar)
@@ -57,7 +89,7 @@ void YYKlineRootModel::append(YYKlineModel bar)
 YYKlineRootModel YYKlineRootModel::objectWithArray(const QList<QStringList> &rows, const YYKlineBarGeometry &geometry)
 {
     YYKlineRootModel root;
-    root.reserve(rows.size());
+    root.resetColumns(rows.size());
     for (const QStringList &row : rows)
         root.append(YYKlineModel::fromRow(0, row));
     root.calculateAllIndicators();
@@ -65,14 +97,25 @@ YYKlineRootModel YYKlineRootModel::objectWithArray(const QList<QStringList> &row
     return root;
 }
 
-void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString &dateFormat,
-                               const YYKlineBarGeometry &geometry)
+YYKlineRootModel::Indicators YYKlineRootModel::indicatorBit(qint64 code)
 {
-    models.clear();
-    m_prices.close.clear();
-    m_prices.high.clear();
-    m_prices.low.clear();
-    reserve(bars.size());
+    switch (static_cast<YYKlineType>(code)) {
+    case YYKlineType::MA:
+    case YYKlineType::EMA:
+    case YYKlineType::BOLL:
+    case YYKlineType::MACD:
+    case YYKlineType::KDJ:
+    case YYKlineType::RSI:
+    case YYKlineType::WR:
+        return Indicators(1u << (code - qint64(YYKlineType::MA)));
+    }
+    return 0;
+}
+
+void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString &dateFormat,
+                               const YYKlineBarGeometry &geometry, Indicators now)
+{
+    resetColumns(bars.size());
     const QString volume = QStringLiteral("0");
     for (const KLineDataModel &bar : bars) {
         YYKlineModel model;
@@ -81,13 +124,17 @@ void YYKlineRootModel::setBars(const QList<KLineDataModel> &bars, const QString 
         model.dateFormat = dateFormat;
         append(std::move(model));
     }
+    // The columns left for later stay empty.
+    m_pending = Indicators(kAllIndicators & ~now);
     // From the first bar: every column restarts there and keeps its storage.
-    calculateAllIndicators(0);
+    calculate(now, 0);
     calculateNeedDrawTimeModel(geometry);
 }
 
 void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
 {
+    // A column left for later is empty, so it is computed from its first bar whatever `from` says.
+    m_pending &= Indicators(~indicatorBit(code));
     const QStringList params = YYKlineTypes::params(code);
     switch (static_cast<YYKlineType>(code)) {
     case YYKlineType::MA:
@@ -116,16 +163,33 @@ void YYKlineRootModel::calculateIndicators(qint64 code, qsizetype from)
 
 void YYKlineRootModel::calculateAllIndicators(qsizetype from)
 {
+    calculate(kAllIndicators, from);
+}
+
+void YYKlineRootModel::ensureIndicators(Indicators which)
+{
+    // Over the whole series: a pending column is empty.
+    if ((which & m_pending) != 0)
+        calculate(which & m_pending, 0);
+}
+
+void YYKlineRootModel::calculate(Indicators which, qsizetype from)
+{
     // One pass: each bar gets all its indicators while it is in the cache. The indicators read only their own
     // earlier values, so the order among them does not matter.
     const Plans &p = plans();
     from = std::max<qsizetype>(from, 0);
+    m_pending &= Indicators(~which);
+    const auto runs = [which](YYKlineType code, bool run) { return run && (which & indicatorBit(qint64(code))); };
     // Each column restarts at `from` or at its first bar without values, whichever comes first.
     const auto start = [from, this](auto &column, bool run) { return run ? restart(column, from) : size(); };
-    const qsizetype macd = p.macd.run ? restart(MACD, macdState, from) : size();
-    const qsizetype rsi = p.rsi.run ? restart(RSI, rsiState, from) : size();
-    const qsizetype ma = start(MA, p.ma.run), kdj = start(KDJ, p.kdj.run), boll = start(BOLL, p.boll.run),
-                    wr = start(WR, p.wr.run), ema = start(EMA, p.ema.run);
+    const qsizetype macd = runs(YYKlineType::MACD, p.macd.run) ? restart(MACD, macdState, from) : size();
+    const qsizetype rsi = runs(YYKlineType::RSI, p.rsi.run) ? restart(RSI, rsiState, from) : size();
+    const qsizetype ma = start(MA, runs(YYKlineType::MA, p.ma.run)),
+                    kdj = start(KDJ, runs(YYKlineType::KDJ, p.kdj.run)),
+                    boll = start(BOLL, runs(YYKlineType::BOLL, p.boll.run)),
+                    wr = start(WR, runs(YYKlineType::WR, p.wr.run)),
+                    ema = start(EMA, runs(YYKlineType::EMA, p.ema.run));
     const qsizetype first = std::min({macd, ma, kdj, rsi, boll, wr, ema});
     for (qsizetype i = first; i < size(); ++i) {
         if (i >= macd)
@@ -171,7 +235,7 @@ void YYKlineRootModel::replaceLastBar(const QStringList &row, const YYKlineBarGe
     m_prices.high.pop_back();
     m_prices.low.pop_back();
     append(YYKlineModel::fromRow(last, row));
-    calculateAllIndicators(last);
+    calculate(Indicators(~m_pending), last);
     markDrawTime(last, geometry.timeLabelStep());
 }
 
@@ -179,7 +243,7 @@ void YYKlineRootModel::appendBar(const QStringList &row, const YYKlineBarGeometr
 {
     const qsizetype index = size();
     append(YYKlineModel::fromRow(index, row));
-    calculateAllIndicators(index);
+    calculate(Indicators(~m_pending), index);
     markDrawTime(index, geometry.timeLabelStep());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HugePageAllocator.h"
+#include "ColumnAllocator.h"
 #include "YYBOLLModel.h"
 #include "YYEMAModel.h"
 #include "YYKDJModel.h"
@@ -22,12 +22,13 @@ struct KLineDataModel;
 
 // The bar series of one chart, oldest first; `index` of each bar equals its position. The indicator values are
 // kept beside the bars, one entry per bar once an indicator has been computed (empty before), so a bar itself
-// stays small.
+// stays small. A build may leave indicators that are not on screen for later: they are computed over the whole
+// series when first asked for, with the same values an eager build gives.
 class YYKlineRootModel
 {
 public:
     // One entry per bar.
-    template <class T> using Column = std::vector<T, HugePageAllocator<T>>;
+    template <class T> using Column = std::vector<T, ColumnAllocator<T>>;
 
     Column<YYKlineModel> models;
 
@@ -78,17 +79,27 @@ public:
     };
     const Prices &prices() const { return m_prices; }
 
+    // A set of indicator codes, one bit per code; unknown codes have none.
+    using Indicators = quint8;
+    static Indicators indicatorBit(qint64 code);
+    static constexpr Indicators kAllIndicators = 0xf7; // 100 ... 107 but 103
+
     // Rows (open, close, high, low, volume, seconds, date format) -> a series with every indicator computed and
     // the time labels marked for the given bar geometry.
     static YYKlineRootModel objectWithArray(const QList<QStringList> &rows, const YYKlineBarGeometry &geometry);
     // Replaces this series by one built from decoded history bars (volume "0", the time in milliseconds) without
     // text rows, in one pass into the storage it already holds: a
     // chart that loads another period or symbol touches no new memory for a history no longer than the last.
-    void setBars(const QList<KLineDataModel> &bars, const QString &dateFormat, const YYKlineBarGeometry &geometry);
+    // Only the indicators of `now` are computed; the others wait until asked for (ensureIndicators).
+    void setBars(const QList<KLineDataModel> &bars, const QString &dateFormat, const YYKlineBarGeometry &geometry,
+                 Indicators now = kAllIndicators);
 
     // Runs one indicator code over the bars from `from` on (0: the whole series). Unknown codes do nothing.
     void calculateIndicators(qint64 code, qsizetype from = 0);
     void calculateAllIndicators(qsizetype from = 0);
+    // Computes those of the given indicators that the last build left for later.
+    void ensureIndicators(Indicators which);
+    bool isIndicatorPending(qint64 code) const { return (m_pending & indicatorBit(code)) != 0; }
     // Marks every step-th bar (by the geometry's width and gap) for a time label.
     void calculateNeedDrawTimeModel(const YYKlineBarGeometry &geometry);
 
@@ -135,7 +146,8 @@ public:
     YYLegendText V_WR(qsizetype i) const;
 
 private:
-    void reserve(qsizetype n);
+    // Empties every column and makes room for n bars in each: the room they have, else one new block for all.
+    void resetColumns(qsizetype n);
     // Drops a column's values from bar `from` on, so that computing appends them again; gives the first bar
     // left without values.
     template <class T> qsizetype restart(Column<T> &column, qsizetype from) const
@@ -151,6 +163,10 @@ private:
         return start == 0 || state.after(start - 1) ? start : restart(column, 0);
     }
     void markDrawTime(qsizetype i, long long step);
+    // Runs the given indicators in one pass over the bars from `from` on.
+    void calculate(Indicators which, qsizetype from);
 
     Prices m_prices;
+    // Indicators left for later by the last build: their columns stay empty, and live updates skip them.
+    Indicators m_pending = 0;
 };

@@ -175,7 +175,9 @@ void KLineChartView::applyBarGeometry()
 void KLineChartView::reloadChart()
 {
     applyBarGeometry();
-    m_data->buildSeries(m_klineView->rootModel(), m_klineView->barGeometry());
+    // The indicators on screen first; the others when a segment bar selects them.
+    m_klineView->setIndicator1Painter(m_mainPainter);
+    m_data->buildSeries(m_klineView->rootModel(), m_klineView->barGeometry(), m_klineView->shownIndicators());
     applyPaintersAndRedraw();
 }
 

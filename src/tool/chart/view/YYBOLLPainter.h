@@ -1,6 +1,7 @@
 #pragma once
 
 #include "YYLineIndicatorPainter.h"
+#include "tool/chart/YYKlineType.h"
 
 // Bollinger upper band, middle line and lower band on the price scale.
 class YYBOLLPainter final : public YYLineIndicatorPainter
@@ -11,6 +12,7 @@ public:
         static const YYBOLLPainter painter;
         return painter;
     }
+    qint64 indicatorType() const override { return qint64(YYKlineType::BOLL); }
     YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_BOLL(i); }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "YYLineIndicatorPainter.h"
+#include "tool/chart/YYKlineType.h"
 
 // EMA7 and EMA30 on the price scale.
 class YYEMAPainter final : public YYLineIndicatorPainter
@@ -11,6 +12,7 @@ public:
         static const YYEMAPainter painter;
         return painter;
     }
+    qint64 indicatorType() const override { return qint64(YYKlineType::EMA); }
     YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_EMA(i); }
 
 protected:

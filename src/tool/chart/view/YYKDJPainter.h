@@ -1,6 +1,7 @@
 #pragma once
 
 #include "YYLineIndicatorPainter.h"
+#include "tool/chart/YYKlineType.h"
 
 // K, D and J in the lower area.
 class YYKDJPainter final : public YYLineIndicatorPainter
@@ -11,6 +12,7 @@ public:
         static const YYKDJPainter painter;
         return painter;
     }
+    qint64 indicatorType() const override { return qint64(YYKlineType::KDJ); }
     YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_KDJ(i); }
 
 protected:

@@ -94,6 +94,16 @@ void YYKlineView::resizeEvent(QResizeEvent *event)
     drawVisibleSlice();
 }
 
+YYKlineRootModel::Indicators YYKlineView::shownIndicators() const
+{
+    YYKlineRootModel::Indicators shown = 0;
+    for (const YYPainterProtocol *painter : {m_indicator1Painter, m_indicator2Painter}) {
+        if (painter)
+            shown |= YYKlineRootModel::indicatorBit(painter->indicatorType());
+    }
+    return shown;
+}
+
 double YYKlineView::scrollViewWidth() const
 {
     return std::max(0.0, width() - kRightAxisWidth);
@@ -136,6 +146,7 @@ void YYKlineView::drawVisibleSlice()
     const Slice slice = YYKlineViewGeometry::visibleSlice(m_offset, m_rootModel.size(), m_bars, scrollViewWidth());
     if (slice.count <= 0)
         return; // the previous drawing stays
+    ensureShownIndicators();
     const Slice previous = m_slice;
     const double previousTopWidth = m_topLegendWidth;
     const double previousBottomWidth = m_bottomLegendWidth;
@@ -227,6 +238,7 @@ std::vector<double> YYKlineView::legendOffsets(const YYLegendText &legend, doubl
 
 void YYKlineView::updateLabelText(qsizetype i)
 {
+    ensureShownIndicators();
     if (auto *segment = qobject_cast<KLineChartSegmentView *>(m_topAdditionView.data()))
         segment->updateTextWith(m_rootModel.models[size_t(i)]);
     m_topLegend = m_indicator1Painter ? m_indicator1Painter->getText(m_rootModel, i) : YYLegendText{};
@@ -269,6 +281,8 @@ void YYKlineView::paintEvent(QPaintEvent *event)
     const qsizetype n = m_rootModel.size();
     const bool drawable = m_slice.count > 0 && m_slice.start + m_slice.count <= n;
     if (drawable) {
+        // A painter set since the last drawing pass may show an indicator not computed yet.
+        ensureShownIndicators();
         const double slot = m_bars.slot();
         const double mainTop = m_top + kLegendHeight;
         const double mainHeight = m_main - 2 * kLegendHeight;

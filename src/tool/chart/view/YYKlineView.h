@@ -38,6 +38,8 @@ public:
     const YYPainterProtocol *linePainter() const { return m_linePainter; }
     const YYPainterProtocol *indicator1Painter() const { return m_indicator1Painter; }
     const YYPainterProtocol *indicator2Painter() const { return m_indicator2Painter; }
+    // The indicators the two indicator painters show, which a build of the series computes first.
+    YYKlineRootModel::Indicators shownIndicators() const;
 
     // Bar width and gap of this view.
     YYKlineBarGeometry &barGeometry() { return m_bars; }
@@ -96,6 +98,8 @@ protected:
 
 private:
     void layoutAdditionViews();
+    // Computes the shown indicators that the series left for later, before anything reads them.
+    void ensureShownIndicators() { m_rootModel.ensureIndicators(shownIndicators()); }
     void drawVisibleSlice();
     // The strip and legends for bar i.
     void updateLabelText(qsizetype i);

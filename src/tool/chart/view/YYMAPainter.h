@@ -1,6 +1,7 @@
 #pragma once
 
 #include "YYLineIndicatorPainter.h"
+#include "tool/chart/YYKlineType.h"
 
 // MA10, MA30 and MA60 on the price scale.
 class YYMAPainter final : public YYLineIndicatorPainter
@@ -11,6 +12,7 @@ public:
         static const YYMAPainter painter;
         return painter;
     }
+    qint64 indicatorType() const override { return qint64(YYKlineType::MA); }
     YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_MA(i); }
 
 protected:

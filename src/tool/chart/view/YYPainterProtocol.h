@@ -23,6 +23,8 @@ public:
         (void)models;
         return {};
     }
+    // The indicator code whose values this painter draws; 0 for none.
+    virtual qint64 indicatorType() const { return 0; }
     // The legend of bar i of the series (empty for painters without one).
     virtual YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const
     {

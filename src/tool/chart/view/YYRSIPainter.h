@@ -1,6 +1,7 @@
 #pragma once
 
 #include "YYLineIndicatorPainter.h"
+#include "tool/chart/YYKlineType.h"
 
 // RSI6, RSI12 and RSI24 in the lower area.
 class YYRSIPainter final : public YYLineIndicatorPainter
@@ -11,6 +12,7 @@ public:
         static const YYRSIPainter painter;
         return painter;
     }
+    qint64 indicatorType() const override { return qint64(YYKlineType::RSI); }
     YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_RSI(i); }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "YYLineIndicatorPainter.h"
+#include "tool/chart/YYKlineType.h"
 
 // WR6 and WR10 in the lower area.
 class YYWRPainter final : public YYLineIndicatorPainter
@@ -11,6 +12,7 @@ public:
         static const YYWRPainter painter;
         return painter;
     }
+    qint64 indicatorType() const override { return qint64(YYKlineType::WR); }
     YYLegendText getText(const YYKlineRootModel &series, qsizetype i) const override { return series.V_WR(i); }
 
 protected:
