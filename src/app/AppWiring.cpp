@@ -22,6 +22,7 @@
 #include "WebWiring.h"
 #include "base/view/image/ImageLoader.h"
 #include "class/login/manager/UserManager.h"
+#include "network/socket/QuotationSocket.h"
 #include "platform/AppConfig.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -114,6 +115,9 @@ AppWiring::~AppWiring()
     RouteScreens::shared().clear();
     m_desktop.reset();
     m_delegate.reset();
+    // The market connection the launch opened ends with the app, while an event loop can still take its client;
+    // left to the channel's static end it would close after the application and leak the client.
+    QuotationSocket::shared().setWebSocket(nullptr);
     m_accounts.reset();
     m_bonusInfo.reset();
 }

@@ -160,5 +160,13 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
                           ? TransportResult::response(status.toInt(), reply->readAll())
                           : TransportResult::failure(static_cast<qint64>(error), reply->errorString()));
     });
+    // A reply that goes unanswered (its manager goes with the application) can complete no more: let go of the
+    // completion, so whatever it holds, often the owner of this very handle, goes too.
+    QObject::connect(reply, &QObject::destroyed, [state] {
+        if (!state->finished) {
+            state->finished = true;
+            state->completion = nullptr;
+        }
+    });
     return handle;
 }

@@ -50,7 +50,8 @@ public:
     }
 
     // Sends the target; the completion runs exactly once, later on the event loop, also for requests that fail
-    // before reaching the wire (bad base URL, failed encryption, empty upload picture).
+    // before reaching the wire (bad base URL, failed encryption, empty upload picture). A request still on its way
+    // when the application ends (the manager and its replies go with it) never completes: its completion is let go.
     static Handle send(const ORVNetwork &target, Completion completion);
 
     static QNetworkAccessManager &manager();

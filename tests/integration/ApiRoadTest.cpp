@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpServer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,33 @@ TEST_F(ApiRoadTest, TransportErrorsAndCancellationCompleteOnce)
     EXPECT_EQ(cancelled.code, QNetworkReply::OperationCanceledError);
     EXPECT_FALSE(handle.isRunning());
     EXPECT_EQ(toasts.size(), 1) << "a cancel the user asked for is no error to show";
+}
+
+// An owner that keeps the handle of the request whose completion keeps the owner, as request tasks do: when the
+// reply goes unanswered (the manager goes with the application), the completion is let go and the owner with it.
+TEST_F(ApiRoadTest, UnansweredReplyLetsGoOfItsCompletion)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"),
+                                 QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    struct Owner
+    {
+        ORVNetworkProvider::Handle handle;
+    };
+    auto owner = std::make_shared<Owner>();
+    const std::weak_ptr<Owner> watch = owner;
+    int calls = 0;
+    owner->handle =
+        ORVNetworkProvider::send(ORVNetwork::regionCode(), [owner, &calls](const TransportResult &) { ++calls; });
+    owner.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&silent] { return silent.hasPendingConnections(); }, 5000));
+    ASSERT_FALSE(watch.expired()) << "a request on its way keeps its completion";
+
+    qDeleteAll(ORVNetworkProvider::manager().findChildren<QNetworkReply *>());
+    EXPECT_TRUE(watch.expired());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(ApiRoadTest, BrokerRefusesRequestsThatBreakTheWire)

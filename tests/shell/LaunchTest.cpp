@@ -341,6 +341,11 @@ TEST(Launch, StartsAgainstTheSandboxAndShowsTheTabBar)
     EXPECT_EQ(RouteScreens::className(CommonClass::topViewController()), QStringLiteral("TradeViewController"));
     EXPECT_EQ(RouteScreens::className(tabs->tabScreen(2)), QStringLiteral("TradeViewController"));
     Screenshots::save(window, QStringLiteral("shell-tab-bar-trade"));
+
+    // The market connection goes with the app, not after it.
+    ASSERT_NE(QuotationSocket::shared().webSocket(), nullptr);
+    launch.wiring.reset();
+    EXPECT_EQ(QuotationSocket::shared().webSocket(), nullptr);
     AppConfig::shared().loadFile(QString());
 }
 
