@@ -23,6 +23,7 @@
 #include "platform/NotificationCenter.h"
 #include "support/core/SandboxLogin.h"
 #include "tool/player/CLPlayer.h"
+#include "tool/player/model/InertMediaBackend.h"
 #include "tool/session/UserSession.h"
 
 #include <QTest>
@@ -52,28 +53,6 @@ public:
     }
 };
 
-// Qt 6.4's FFmpeg engine opens a source on the calling thread, so a video served by the in-process broker would
-// wait for the very thread that must answer it: the app's player gets an engine that never loads here.
-class QuietMediaBackend : public MediaBackend
-{
-public:
-    void load(const QUrl &) override { m_item = true; }
-    void unload() override { m_item = false; }
-    bool hasItem() const override { return m_item; }
-    Status status() const override { return Status::unknown; }
-    void play(float) override {}
-    void pause() override {}
-    void seek(double) override {}
-    double duration() const override { return 0; }
-    double position() const override { return 0; }
-    bool isPlaybackLikelyToKeepUp() const override { return false; }
-    void setVideoGravity(CLVideoGravity) override {}
-    void setCaptionsEnabled(bool) override {}
-
-private:
-    bool m_item = false;
-};
-
 // The in-process broker: HTTP operations, the market channel with live quotes.
 struct SandboxBroker
 {
@@ -95,7 +74,9 @@ class AppSandbox : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        CLPlayer::backendFactory() = [](QWidget *) { return std::make_unique<QuietMediaBackend>(); };
+        // Qt 6.4's FFmpeg engine opens a source on the calling thread, so a video served by the in-process broker
+        // would wait for the very thread that must answer it: the app's player gets an engine that never loads.
+        CLPlayer::backendFactory() = [](QWidget *) { return std::make_unique<InertMediaBackend>(false); };
         sandbox = std::make_unique<SandboxBroker>();
         server = &sandbox->server;
         ASSERT_NE(server->start(0), 0);
