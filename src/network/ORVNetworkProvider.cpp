@@ -1,6 +1,7 @@
 #include "ORVNetworkProvider.h"
 
 #include "platform/AppConfig.h"
+#include "platform/ApplicationTeardown.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 
@@ -9,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -57,11 +59,14 @@ void ORVNetworkProvider::Handle::cancel()
 
 QNetworkAccessManager &ORVNetworkProvider::manager()
 {
-    static QNetworkAccessManager *nam = [] {
-        auto *m = new QNetworkAccessManager(QCoreApplication::instance());
-        m->setTransferTimeout(AppConfig::shared().value(QStringLiteral("network/timeoutMs"), DefaultTimeoutMs).toInt());
-        return m;
-    }();
+    static QPointer<QNetworkAccessManager> nam;
+    if (!nam) {
+        nam = new QNetworkAccessManager(QCoreApplication::instance());
+        nam->setTransferTimeout(
+            AppConfig::shared().value(QStringLiteral("network/timeoutMs"), DefaultTimeoutMs).toInt());
+        // Its HTTP thread must stop before the application goes.
+        deleteBeforeApplicationEnds(nam);
+    }
     return *nam;
 }
 

@@ -1,5 +1,6 @@
 #include "base/view/image/ImageLoader.h"
 
+#include "platform/ApplicationTeardown.h"
 #include "platform/Logging.h"
 
 #include <QBuffer>
@@ -74,8 +75,10 @@ ImageLoader &ImageLoader::shared()
     if (g_installed)
         return *g_installed;
     static QPointer<ImageLoader> fallback;
-    if (!fallback)
+    if (!fallback) {
         fallback = new ImageLoader(Options{}, QCoreApplication::instance());
+        deleteBeforeApplicationEnds(fallback);
+    }
     return *fallback;
 }
 
