@@ -4,11 +4,17 @@
 // the program ends right there, for instruction counts of start-up alone (perf stat, callgrind). A second line,
 // "home-filled", follows when the Home tab first paints a banner page, which exists only once the broker's home
 // bundle has arrived. The first line carries the program's CPU time and peak resident set up to that moment:
-// "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time.
+// "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time. With
+// ORV_FIRST_PAINT_SHOT=FILE the first frame is also saved as a picture, to compare the look of two builds.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMetaObject>
 #include <QObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +67,21 @@ private:
         char line[64];
         std::snprintf(line, sizeof line, "first-paint %.1f %ld\n", cpuMs, usage.ru_maxrss);
         write(line);
+        const QString shot = qEnvironmentVariable("ORV_FIRST_PAINT_SHOT");
+        if (!shot.isEmpty())
+            saveShot(shot);
         if (quit)
             std::_Exit(0);
+    }
+
+    static void saveShot(const QString &path)
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible() && window->screen()) {
+                window->screen()->grabWindow(window->winId()).save(path);
+                return;
+            }
+        }
     }
 
     int fd = -1;
