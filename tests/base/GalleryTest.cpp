@@ -155,6 +155,21 @@ TEST_F(Gallery, PlaceholderStates)
         EXPECT_EQ(v->indicatorView()->isVisible(), c.config.isLoading) << c.name;
         EXPECT_EQ(v->actionButton()->isVisible(), c.config.buttonTitle.has_value()) << c.name;
         Screenshots::save(phone.window.get(), QString::fromLatin1(c.name));
+        // The same placeholder turned from loading to a message lays the message out again.
+        if (c.config.isLoading)
+            continue;
+        for (const PageLoadConfig &next : {PageLoadConfig::loading(), c.config}) {
+            v->show(next, root);
+            QCoreApplication::processEvents();
+        }
+        const QRect text = v->textLabel()->geometry();
+        EXPECT_GE(text.height(), v->textLabel()->heightForWidth(text.width())) << c.name;
+        EXPECT_TRUE(v->contentView()->rect().contains(text)) << c.name;
+        if (c.config.buttonTitle) {
+            const QRect button = v->actionButton()->geometry();
+            EXPECT_EQ(button.top(), text.bottom() + 1 + 16) << c.name;
+            EXPECT_EQ(button.height(), 30) << c.name;
+        }
     }
     hidePageLoad(root);
     EXPECT_EQ(PageLoadView::pageLoadView(root), nullptr);

@@ -137,6 +137,24 @@ void PageLoadView::setupUI()
 
     QWidget *c = m_contentView;
     AnchorLayout::make(m_indicatorView).centerX(centerXOf(c)).centerY(centerYOf(c)).size(300, 300);
+    setMessageRules(true);
+}
+
+void PageLoadView::setMessageRules(bool on)
+{
+    if (!on) {
+        // While loading only the indicator shows: the hidden picture, text and button are left out of the layout,
+        // so their fonts are not loaded to measure them (at launch the first screen is often this cover).
+        if (AnchorLayout *layout = AnchorLayout::of(m_contentView)) {
+            for (QWidget *view : {static_cast<QWidget *>(m_imageView), static_cast<QWidget *>(m_textLabel),
+                                  static_cast<QWidget *>(m_actionButton)})
+                layout->removeRules(view);
+        }
+        return;
+    }
+    if (AnchorLayout::of(m_contentView) && AnchorLayout::of(m_contentView)->hasRules(m_textLabel))
+        return;
+    QWidget *c = m_contentView;
     AnchorLayout::make(m_imageView).top(topOf(c)).centerX(centerXOf(c));
     AnchorLayout::make(m_textLabel)
         .top(bottomOf(m_imageView), 28)
@@ -159,18 +177,21 @@ void PageLoadView::show(const PageLoadConfig &config, QWidget *host)
     }
     setParent(host);
     raise();
-    QWidget::show();
+    setMessageRules(!config.isLoading);
+    // The parts are hidden before the placeholder shows: showing a part that was never sized measures it.
     if (config.isLoading) {
         m_actionButton->hide();
         m_imageView->hide();
         m_textLabel->hide();
         m_indicatorView->show();
+        QWidget::show();
         m_animation.start();
     } else {
         m_actionButton->setVisible(config.buttonTitle.has_value());
         m_imageView->setVisible(config.image.has_value());
         m_textLabel->setVisible(config.titleAttr.has_value());
         m_indicatorView->hide();
+        QWidget::show();
         m_animation.stop();
         if (config.titleAttr)
             config.titleAttr->applyTo(m_textLabel);

@@ -48,6 +48,7 @@ protected:
 
 private:
     void layoutNow();
+    void setMessageRules(bool on);
 
     QLabel *m_imageView = nullptr;
     QLabel *m_textLabel = nullptr;
