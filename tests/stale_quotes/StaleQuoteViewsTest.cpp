@@ -21,7 +21,11 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +173,64 @@ TEST_F(StaleQuoteViewsTest, ScreenHintLastsUntilTheChannelsFirstTick)
     EXPECT_TRUE(band.isVisible()) << "a failed attempt keeps it";
     tick("STGLD");
     EXPECT_FALSE(band.isVisible());
+}
+
+// A hint made while prices are live measures no text; when the channel drops, its host lays it out again with room
+// for the whole text.
+TEST_F(StaleQuoteViewsTest, HintMadeWhileLiveHasRoomForItsTextOnceShown)
+{
+    struct Host
+    {
+        const char *name;
+        std::function<ReconnectingHintView *(QWidget *)> make;
+    };
+    const Host hosts[] = {
+        {"home strip, beside its title",
+         [](QWidget *parent) {
+             auto *strip = new HomeWatchListView(parent);
+             strip->setGeometry(0, 0, 375, 180);
+             strip->show();
+             return strip->reconnectingHint();
+         }},
+        {"row layout",
+         [](QWidget *parent) {
+             auto *row = new QWidget(parent);
+             auto *layout = new QHBoxLayout(row);
+             layout->addWidget(new QLabel(QStringLiteral("Alerts"), row));
+             auto *hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill, row);
+             layout->addWidget(hint);
+             layout->addStretch();
+             row->setGeometry(0, 0, 375, 44);
+             row->show();
+             return hint;
+         }},
+        {"band over a list",
+         [](QWidget *parent) {
+             auto *hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Band, parent);
+             hint->setGeometry(0, 0, 375, 30);
+             return hint;
+         }},
+    };
+    for (const Host &host : hosts) {
+        PhoneWindow phone;
+        drop();
+        tick("STEUR");
+        ReconnectingHintView *hint = host.make(phone.window.get());
+        phone.window->show();
+        WAIT_FRAME();
+        ASSERT_FALSE(hint->isVisible()) << host.name;
+
+        drop();
+        WAIT_FRAME();
+        ASSERT_TRUE(hint->isVisible()) << host.name;
+        auto *label = hint->findChild<QLabel *>();
+        ASSERT_TRUE(label) << host.name;
+        EXPECT_EQ(label->text(), hint->text()) << host.name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << host.name << ": the text is cut";
+        EXPECT_TRUE(hint->rect().contains(label->geometry())) << host.name;
+        EXPECT_GE(hint->width(), label->sizeHint().width()) << host.name;
+        tick("STEUR");
+    }
 }
 
 TEST_F(StaleQuoteViewsTest, HomeStripGreysItsCardsWithOneHint)

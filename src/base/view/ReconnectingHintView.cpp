@@ -44,11 +44,15 @@ QString ReconnectingHintView::text() const
 
 void ReconnectingHintView::setReconnecting(bool on)
 {
+    const bool was = m_on;
     m_on = on;
     if (on) {
         m_spinner->startAnimating();
+        if (!was)
+            updateGeometry(); // the text counts from now on
         show();
         raise();
+        place();
     } else {
         m_spinner->stopAnimating();
         hide();
@@ -59,7 +63,9 @@ QSize ReconnectingHintView::sizeHint() const
 {
     if (m_style == Style::Compact)
         return QSize(kCompact, kCompact);
-    const int text = m_label->sizeHint().width();
+    // The text is measured only once the hint shows: measuring loads its font, and most screens (the first one at
+    // launch among them) make their hint while prices are live, so it stays hidden.
+    const int text = m_on ? m_label->sizeHint().width() : 0;
     return QSize(kPadding + kSpinner + kGap + text + kPadding, 22);
 }
 
@@ -76,6 +82,8 @@ void ReconnectingHintView::place()
         m_spinner->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
         return;
     }
+    if (!m_on)
+        return; // placed when it shows
     const int text = m_label->sizeHint().width();
     // The band centres its content across the list; the pill starts at its own left edge.
     const int left = m_style == Style::Band ? std::max(0, (width() - (kSpinner + kGap + text)) / 2) : kPadding;

@@ -20,7 +20,8 @@ public:
 
     explicit ReconnectingHintView(Style style, QWidget *parent = nullptr);
 
-    // Shown with its spinner running while on; hidden otherwise.
+    // Shown with its spinner running while on; hidden otherwise. Its size hint counts the text only while on: a
+    // layout that sizes it by its hint lays it out again when it shows (updateGeometry).
     void setReconnecting(bool on);
     bool isReconnecting() const { return m_on; }
     Style style() const { return m_style; }

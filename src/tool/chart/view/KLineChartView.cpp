@@ -111,10 +111,7 @@ void KLineChartView::resizeEvent(QResizeEvent *event)
     m_segmentedView->itemSpacing = count > 0 ? std::max(0.0, (barWidth - titles) / (count + 1)) : 0;
     m_segmentedView->update();
     m_klineView->setGeometry(0, bar, width(), height() - bar);
-    // Top right of the candles, left of the value axis.
-    m_staleHint->setGeometry(
-        // Under the legend line, so the indicator values stay readable.
-        QRect(QPoint(width() - m_staleHint->sizeHint().width() - 60, bar + 24), m_staleHint->sizeHint()));
+    placeStaleHint();
     const QSize spinner = m_loadingIndicator->sizeHint();
     m_loadingIndicator->setGeometry(
         QRect(m_klineView->geometry().center() - QPoint(spinner.width(), spinner.height()) / 2, spinner));
@@ -158,6 +155,15 @@ void KLineChartView::quotationStaleChanged(const QString &, bool)
 {
     const auto &code = m_data->symbolCode();
     m_staleHint->setReconnecting(code && QuotationSocket::shared().isStale(*code));
+    placeStaleHint(); // its width counts its text only while it shows
+}
+
+void KLineChartView::placeStaleHint()
+{
+    // Top right of the candles, left of the value axis, under the legend line so the indicator values stay readable.
+    const int bar = int(KLineChartViewConfig::kPeriodBarHeight);
+    const QSize size = m_staleHint->sizeHint();
+    m_staleHint->setGeometry(QRect(QPoint(width() - size.width() - 60, bar + 24), size));
 }
 
 void KLineChartView::applyBarGeometry()

@@ -80,6 +80,7 @@ private:
     void updateNewestBar(bool appended);
     void applyBarGeometry();
     void applyPaintersAndRedraw();
+    void placeStaleHint();
 
     KLineChartViewConfig m_config;
     KLineChartModel *m_data = nullptr;

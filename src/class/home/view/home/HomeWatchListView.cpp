@@ -53,7 +53,7 @@ HomeWatchListView::HomeWatchListView(QWidget *parent)
 
     auto *hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill, this);
     m_hint = hint;
-    AnchorLayout::make(hint).left({titleLabel, A::Right}, 8).centerY({titleLabel, A::CenterY}).size(hint->sizeHint());
+    AnchorLayout::make(hint).left({titleLabel, A::Right}, 8).centerY({titleLabel, A::CenterY});
 
     collection = new QScrollArea(this);
     collection->setFrameShape(QFrame::NoFrame);
