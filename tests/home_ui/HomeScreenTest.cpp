@@ -74,7 +74,16 @@ TEST_F(HomeScreenTest, FirstFrameShowsTheSectionsBeforeAnyReply)
     EXPECT_TRUE(screen->userInfoView()->isVisibleTo(screen->headerView()));
     EXPECT_TRUE(screen->bannerView()->isVisibleTo(screen->headerView()));
     EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
+    // The first load's cover is up from the first frame; the header under it is laid out once the replies come.
+    PageLoadView *cover = PageLoadView::pageLoadView(screen->orv_table());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->config() && cover->config()->isLoading);
+    EXPECT_TRUE(screen->headerView()->isHidden());
     WAIT_TRUE(screen->viewModel() != nullptr);
+    WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
+    EXPECT_TRUE(screen->headerView()->isVisible());
+    EXPECT_TRUE(screen->bannerView()->isVisible());
+    EXPECT_GT(screen->watchListView()->moreButton->width(), 0);
 }
 
 TEST_F(HomeScreenTest, AScreenClosedBeforeItsFirstListTakesItsFilterBarAlong)

@@ -94,6 +94,10 @@ void HomeViewController::viewDidLoad()
     // The first frame shows the sections at once; their data follows. A network report may come first, or never
     // (no monitor, or one that spoke before this screen existed), so the first load does not wait for it.
     rebuildHeader();
+    // The first load covers the table until its replies come, from the first frame on. The header under the cover
+    // stays hidden until a reply rebuilds it: its sections are laid out and their texts measured after that frame.
+    coverWhileLoading();
+    m_header->hide();
     QPointer<HomeViewController> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self && !self->m_viewModel && !self->m_notReachable)
@@ -207,11 +211,17 @@ void HomeViewController::loadData(bool showLoading)
     if (!m_viewModel)
         return;
     // Only a screen with nothing to show yet is covered while it loads.
-    if (showLoading && m_viewModel->banners.isEmpty() && m_viewModel->follows().isEmpty()) {
-        showPageLoad(orv_table(), PageLoadConfig::loading(), Palette::background());
-        m_loadingShown = true;
-    }
+    if (showLoading && m_viewModel->banners.isEmpty() && m_viewModel->follows().isEmpty())
+        coverWhileLoading();
     m_viewModel->loadData(m_filterView->currentFilter());
+}
+
+void HomeViewController::coverWhileLoading()
+{
+    if (m_loadingShown)
+        return;
+    showPageLoad(orv_table(), PageLoadConfig::loading(), Palette::background());
+    m_loadingShown = true;
 }
 
 void HomeViewController::loadCompleted()

@@ -76,6 +76,7 @@ private:
     void setupNavigationItem();
     void setupTable();
     void loadCompleted();
+    void coverWhileLoading();
     void scheduleHeaderRebuild();
     void reloadRows();
     void loginOrLogout();
