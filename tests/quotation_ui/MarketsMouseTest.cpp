@@ -116,6 +116,7 @@ TEST_F(MarketsMouseTest, RefreshBandIsGoneOnceTheListHasLoadedAndAfterAPull)
     auto *label = header->findChild<QLabel *>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), localized(QStringLiteral("Refresh_Header_Release")));
+    EXPECT_GE(label->width(), label->sizeHint().width()) << "sized for its text once pulled into view";
     EXPECT_GE(label->geometry().left(), 0) << "cut at its left edge";
     EXPECT_LE(label->geometry().right(), header->width());
     EXPECT_NEAR(label->geometry().center().x(), header->width() / 2.0, 20);

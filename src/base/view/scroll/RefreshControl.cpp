@@ -21,6 +21,7 @@ RefreshControl::RefreshControl(ScrollView *scrollView)
     pal.setColor(QPalette::WindowText, Palette::subText());
     m_label->setPalette(pal);
     m_label->setAlignment(Qt::AlignCenter);
+    m_label->resize(0, 0); // sized by layoutContent; a label shown unsized would measure itself
     m_indicator->hide();
 }
 
@@ -41,8 +42,17 @@ void RefreshControl::resizeEvent(QResizeEvent *)
     layoutContent();
 }
 
+void RefreshControl::moveEvent(QMoveEvent *)
+{
+    if (m_layoutWaits)
+        layoutContent();
+}
+
 void RefreshControl::layoutContent()
 {
+    m_layoutWaits = m_label->text().isEmpty() || !geometry().intersects(m_scroll->rect());
+    if (m_layoutWaits)
+        return;
     m_label->adjustSize();
     // Laid out again on every resize: the control is created before its list has its final width.
     const bool spinning = m_state == State::Refreshing;
@@ -75,8 +85,8 @@ RefreshHeader::RefreshHeader(ScrollView *scrollView, std::function<void()> a)
     setObjectName(QStringLiteral("refreshHeader"));
     action = std::move(a);
     m_indicator->setGeometry(0, 0, 20, 20);
+    scrollView->setRefreshHeader(this); // placed first: at rest above the list, it measures nothing
     applyState();
-    scrollView->setRefreshHeader(this);
 }
 
 void RefreshHeader::applyState()
@@ -114,8 +124,8 @@ RefreshFooter::RefreshFooter(ScrollView *scrollView, std::function<void()> a)
 {
     setObjectName(QStringLiteral("refreshFooter"));
     action = std::move(a);
-    applyState();
     scrollView->setRefreshFooter(this);
+    applyState();
 }
 
 void RefreshFooter::endRefreshingWithNoMoreData()

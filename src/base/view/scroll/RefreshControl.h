@@ -34,13 +34,16 @@ protected:
     virtual void applyState() = 0;
     virtual void insetForRefreshing(bool on) = 0;
     void resizeEvent(QResizeEvent *event) override;
-    // Centres the indicator and the label across the control's width.
+    void moveEvent(QMoveEvent *event) override;
+    // Centres the indicator and the label across the control's width. Waits while there is no text or the control
+    // is out of its list's view (a header at rest above the top): measuring the text loads its font.
     void layoutContent();
 
     ScrollView *m_scroll;
     State m_state = State::Idle;
     ActivityIndicatorView *m_indicator;
     QLabel *m_label;
+    bool m_layoutWaits = false;
 };
 
 // The pull-down header: runs its action when pulled past its height and released, or when started in code.

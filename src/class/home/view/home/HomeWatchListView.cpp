@@ -46,10 +46,7 @@ HomeWatchListView::HomeWatchListView(QWidget *parent)
         QuotationRoute::open(
             QuotationRoute::withQuery(QuotationRoute::main, QStringLiteral("tab"), QStringLiteral("quotation")));
     });
-    AnchorLayout::make(moreButton)
-        .right({this, A::Right}, -15)
-        .centerY({titleLabel, A::CenterY})
-        .size(moreButton->sizeHint());
+    AnchorLayout::make(moreButton).right({this, A::Right}, -15).centerY({titleLabel, A::CenterY});
 
     auto *hint = new QuotationReconnectingHint(ReconnectingHintView::Style::Pill, this);
     m_hint = hint;
