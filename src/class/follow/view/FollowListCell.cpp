@@ -171,36 +171,34 @@ void FollowListCell::updateProfit()
     m_profitView->topLabel()->setText(FollowTexts::signedMoney(m_model->shownProfit()));
 }
 
-void FollowListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
+template <typename Message>
+void FollowListCell::follow(const Message &message, const QString &code, const QString &rowCode,
+                            std::optional<Message> &held)
 {
     if (!m_model)
         return;
-    // Off screen (another tab) the row keeps only the symbol's last quote: the order's figures follow from its
-    // latest price and rates alone, so they are worked out once, when the row shows.
+    // Off screen (another tab) the row keeps only the last quote of its symbol and rate of its currency: the
+    // order's figures follow from its latest price and rates alone, so they are worked out once, when it shows.
     if (OnScreenRefresh::isOffScreen(this)) {
-        if (quote.s == m_model->symbol) {
-            m_heldQuote = quote;
+        if (code == rowCode) {
+            held = message;
             m_profitRefresh->request();
         }
         return;
     }
     applyHeld();
-    if (LiveTrade::apply(*m_model, quote))
+    if (LiveTrade::apply(*m_model, message))
         m_profitRefresh->request();
+}
+
+void FollowListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
+{
+    if (m_model)
+        follow(quote, quote.s, m_model->symbol, m_heldQuote);
 }
 
 void FollowListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
-    if (!m_model)
-        return;
-    if (OnScreenRefresh::isOffScreen(this)) {
-        if (rate.c == m_model->profitCurrency) {
-            m_heldRate = rate;
-            m_profitRefresh->request();
-        }
-        return;
-    }
-    applyHeld();
-    if (LiveTrade::apply(*m_model, rate))
-        m_profitRefresh->request();
+    if (m_model)
+        follow(rate, rate.c, m_model->profitCurrency, m_heldRate);
 }

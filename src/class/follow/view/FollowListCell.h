@@ -57,6 +57,9 @@ private:
 
     // Quotes and rates that came while the row was off screen, applied when it shows or is read.
     void applyHeld() const;
+    // A quote or rate: applied at once on screen; off screen the last one of the row's code is held.
+    template <typename Message>
+    void follow(const Message &message, const QString &code, const QString &rowCode, std::optional<Message> &held);
 
     mutable std::optional<FollowListModel> m_model;
     mutable std::optional<LatestQuotationModel> m_heldQuote;
