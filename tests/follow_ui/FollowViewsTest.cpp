@@ -1,5 +1,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/view/TitleValueLabelView.h"
+#include "class/follow/model/FollowLive.h"
+#include "class/follow/model/FollowTexts.h"
 #include "class/follow/view/FollowListCell.h"
 #include "class/follow/view/GeniusRankInfoView.h"
 #include "class/follow/view/ProfitRankInfoView.h"
@@ -10,6 +12,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,3 +135,86 @@ TEST_F(FollowViewsTest, RecordCardGrowsWithItsRows)
 }
 
 } // namespace
+
+namespace {
+
+// A quote (of a symbol) or a rate (of a currency) as the market channel sends them.
+struct Message
+{
+    bool rate;
+    const char *code;
+    const char *ask;
+    const char *bid;
+
+    bool applyTo(FollowListModel &m) const
+    {
+        return rate ? LiveTrade::apply(m, LatestRateModel{code, ask, bid})
+                    : LiveTrade::apply(m, LatestQuotationModel{code, 0, ask, bid});
+    }
+    void sendTo(FollowListCell &cell) const
+    {
+        if (rate)
+            cell.didReceiveLatestRate(LatestRateModel{code, ask, bid});
+        else
+            cell.didReceiveLatestQuotation(LatestQuotationModel{code, 0, ask, bid});
+    }
+};
+
+} // namespace
+
+// A row on another tab (its window shown, the row not) keeps only the last quote and rate and works them out when it
+// shows or is read: the same figures as following every message in turn.
+TEST_F(FollowViewsTest, RowOffScreenCatchesUpWhenShown)
+{
+    struct Case
+    {
+        const char *label;
+        std::vector<Message> messages;
+    };
+    const std::vector<Case> cases = {
+        {"quotes, another symbol, then rates",
+         {{false, "EURUSD", "1.0990", "1.0988"},
+          {false, "GBPUSD", "9", "9"},
+          {false, "EURUSD", "1.0982", "1.0980"},
+          {true, "USD", "1.5", "1.4"},
+          {true, "EUR", "3", "3"}}},
+        {"a rate, then a quote at the price already held",
+         {{true, "USD", "2", "1.9"}, {false, "EURUSD", "1.1002", "1.1"}}},
+        {"a quote away and back, a rate between",
+         {{false, "EURUSD", "1.2", "1.2"}, {true, "USD", "0.5", "0.5"}, {false, "EURUSD", "1.1002", "1.1"}}},
+        {"other symbols and currencies only", {{false, "XAUUSD", "2000", "1999"}, {true, "JPY", "7", "7"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget window;
+        window.resize(375, 600);
+        auto *page = new QWidget(&window);
+        page->resize(375, 600);
+        auto *cell = new FollowListCell(QStringLiteral("FollowListCell"), page);
+        cell->setupIfNeeded();
+        cell->resize(375, int(FollowListCell::kHeight));
+        cell->setModel(order());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page->hide();
+
+        FollowListModel expected = order();
+        for (const Message &m : c.messages) {
+            m.applyTo(expected);
+            m.sendTo(*cell);
+        }
+        page->show();
+        EXPECT_EQ(cell->profitView()->topLabel()->text(), FollowTexts::signedMoney(expected.shownProfit()));
+        EXPECT_EQ(cell->model()->currentPrice, expected.currentPrice);
+        EXPECT_EQ(cell->model()->profit, expected.profit);
+        EXPECT_EQ(cell->model()->u_priceChange, expected.u_priceChange);
+
+        // Read while off screen, the row's copy is already current.
+        page->hide();
+        const Message later{false, "EURUSD", "1.0702", "1.07"};
+        later.applyTo(expected);
+        later.sendTo(*cell);
+        EXPECT_EQ(cell->model()->currentPrice, expected.currentPrice);
+        EXPECT_EQ(cell->model()->profit, expected.profit);
+    }
+}

@@ -1,4 +1,5 @@
 #include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/label/PlainLineLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
 #include "extension/ui/Fonts.h"
@@ -145,5 +146,45 @@ TEST(TitleValueLabelImageView, FiguresStayCentredAsTheyChange)
         step.change(figure.view);
         QCoreApplication::processEvents();
         figure.expectCentred();
+    }
+}
+
+// Figures set their colour on every tick. Whatever palette the label had, the colour is then its own in every
+// group: a later change of the parent's palette or disabling the label does not take it away.
+TEST(LabelColour, IsTheLabelsOwnInEveryGroup)
+{
+    const QColor red(0xE0, 0x30, 0x30), green(0x20, 0xB0, 0x60), blue(0x30, 0x40, 0xD0);
+    struct Case
+    {
+        const char *label;
+        std::function<void(QLabel &)> before;
+    };
+    const std::vector<Case> cases = {
+        {"inherits the same colour", [](QLabel &) {}},
+        {"has it set in the active group only",
+         [red](QLabel &l) {
+             QPalette p = l.palette();
+             p.setColor(QPalette::Active, QPalette::WindowText, red);
+             l.setPalette(p);
+         }},
+        {"has it already", [red](QLabel &l) { setLabelColor(&l, red); }},
+        {"has another", [green](QLabel &l) { setLabelColor(&l, green); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget parent;
+        QPalette inherited = parent.palette();
+        inherited.setColor(QPalette::WindowText, red);
+        parent.setPalette(inherited);
+        auto *label = new QLabel(QStringLiteral("1.08520"), &parent);
+        c.before(*label);
+        setLabelColor(label, red);
+        setLabelColor(label, red);
+        QPalette changed = parent.palette();
+        changed.setColor(QPalette::WindowText, blue);
+        parent.setPalette(changed);
+        label->setEnabled(false);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            EXPECT_EQ(label->palette().color(group, QPalette::WindowText), red) << "group " << int(group);
     }
 }

@@ -1,5 +1,7 @@
 #include "base/KitTestSupport.h"
 #include "base/view/KitButton.h"
+#include "base/view/KitImage.h"
+#include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
 #include "base/view/view/TitleValueLabelView.h"
@@ -126,6 +128,40 @@ TEST(TradeRowsTest, PositionRowFollowsItsOwnQuotes)
     cell->didReceiveLatestRate({"EURUSD", "9", "9"});
     WAIT_FRAME();
     EXPECT_EQ(cell->amountLabel()->text(), "-$104.7");
+}
+
+TEST(TradeRowsTest, PositionArrowFollowsTheChangeAcrossZero)
+{
+    // A change that swings around zero: the arrow points and is tinted as the change goes, each time (the row keeps
+    // its tinted pictures between flips).
+    struct Case
+    {
+        const char *label;
+        const char *bid;
+        int arrow; // 1 up, -1 down, 0 hidden
+    };
+    const std::vector<Case> cases{
+        {"below the open price", "1.0840", -1}, {"above", "1.0862", 1},
+        {"below again", "1.0849", -1},          {"above again", "1.0851", 1},
+        {"at the open price", "1.085", 0},      {"below once more", "1.0840", -1},
+    };
+    const QImage up = tinted(KitImage::named("icon_arrow_up_gray"), Palette::increase()).toImage();
+    const QImage down = tinted(KitImage::named("icon_arrow_down_gray"), Palette::decrease()).toImage();
+    auto cell = makeCell<PositionListCell>();
+    cell->setModel(position());
+    QLabel *arrow = cell->floatView()->topImageView();
+    ASSERT_TRUE(arrow);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        cell->didReceiveLatestQuotation({"EURUSD", 0, "2", c.bid});
+        WAIT_FRAME();
+        EXPECT_EQ(arrow->isVisible(), c.arrow != 0);
+        if (c.arrow != 0) {
+            EXPECT_EQ(arrow->pixmap().toImage(), c.arrow > 0 ? up : down);
+            EXPECT_EQ(TradeViewKit::labelColor(cell->floatView()->topLabel()),
+                      c.arrow > 0 ? Palette::increase() : Palette::decrease());
+        }
+    }
 }
 
 TEST(TradeRowsTest, PositionButtonsAskForTheirAction)

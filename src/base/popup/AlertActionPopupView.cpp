@@ -25,6 +25,7 @@ void AlertActionPopupView::setupUI()
     m_titleL = AlertCardParts::makeOneLineTitle(m_container, title);
     m_contentL = AlertCardParts::makeContentLabel(m_container);
     contentAttr.applyTo(m_contentL);
+    AlertCardParts::fillWithCardColour(m_contentL);
     addActionButtons(m_contentL);
     AlertCardParts::placeCardTitleAndContent(this, m_container, m_titleL, m_contentL);
 }

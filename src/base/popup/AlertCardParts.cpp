@@ -3,6 +3,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitView.h"
 #include "base/view/OneLineLabel.h"
+#include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
@@ -42,6 +43,11 @@ QLabel *makeWrappingTitle(QWidget *card, const QString &title)
     styleTitle(l);
     l->setWordWrap(true);
     return l;
+}
+
+void fillWithCardColour(QWidget *part)
+{
+    fillWithColour(part, Palette::background());
 }
 
 QLabel *makeContentLabel(QWidget *card)

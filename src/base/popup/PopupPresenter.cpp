@@ -113,12 +113,15 @@ void PopupPresenter::resizeEvent(QResizeEvent *)
     placeView(m_dim);
 }
 
-void PopupPresenter::paintEvent(QPaintEvent *)
+void PopupPresenter::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     QColor dim = Palette::dimOverlay();
     dim.setAlphaF(dim.alphaF() * float(m_dim));
-    p.fillRect(rect(), dim);
+    // Only what is repainted (the same pixels): ticks under the dim repaint a few small figures, and blending the
+    // whole screen clipped to them costs far more.
+    for (const QRect &r : event->region())
+        p.fillRect(r, dim);
 }
 
 void PopupPresenter::mousePressEvent(QMouseEvent *e)

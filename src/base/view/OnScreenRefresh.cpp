@@ -58,12 +58,13 @@ private:
 
 void OnScreenRefresh::request()
 {
+    // Asked on every tick by every view that follows one: the window is looked up once.
     if (!m_view->window()->isVisible()) {
         run();
         return;
     }
     m_pending = true;
-    if (!m_queued && !isOffScreen(m_view)) {
+    if (!m_queued && m_view->isVisible()) {
         m_queued = true;
         RefreshFrame::shared().add(this);
     }

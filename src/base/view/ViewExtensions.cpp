@@ -101,9 +101,29 @@ QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, Q
 
 void setLabelColor(QLabel *label, const QColor &color)
 {
+    // Figures that follow ticks set their colour on every refresh and mostly keep it: when the label's own palette
+    // already holds it in every group, setting it again would change nothing, so the palette is not rebuilt.
+    if (label->testAttribute(Qt::WA_SetPalette)) {
+        const QPalette &current = label->palette();
+        const QBrush wanted(color);
+        bool same = true;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            same = same && current.isBrushSet(group, QPalette::WindowText) &&
+                   current.brush(group, QPalette::WindowText) == wanted;
+        if (same)
+            return;
+    }
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
+}
+
+void fillWithColour(QWidget *view, const QColor &color)
+{
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, color);
+    view->setPalette(pal);
+    view->setAutoFillBackground(true);
 }
 
 KitButton *makeLinkButton(const QString &title, const QColor &color, const QFont &font,

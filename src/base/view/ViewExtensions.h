@@ -27,6 +27,9 @@ bool hasTapAction(QWidget *view);
 QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
 // A label's text colour (its palette's window text).
 void setLabelColor(QLabel *label, const QColor &color);
+// The view paints its whole rectangle in an opaque colour first. Where it lies on a flat fill of that colour it
+// looks the same, and the views under it are no longer drawn again when something under it changes.
+void fillWithColour(QWidget *view, const QColor &color);
 // An underlined text link, sized to fit.
 KitButton *makeLinkButton(const QString &title, const QColor &color, const QFont &font,
                           std::function<void(KitButton *)> action, QWidget *parent = nullptr);

@@ -21,6 +21,32 @@ double reading(const QString &text)
     const double v = text.toDouble(&ok);
     return ok ? v : 0.0;
 }
+
+// The capital record's balance, credit and margin, read again only when their texts change (every tick recomputes
+// the capital; the record comes seldom). Each reading is keyed by its text, so one set serves every manager.
+struct CapitalReadings
+{
+    TradeDecimals::Reading balance, credit, margin;
+    QString marginText;
+    bool marginPositive = false;
+    bool marginTaken = false;
+
+    bool isMarginPositive(const QString &text)
+    {
+        if (!marginTaken || text != marginText) {
+            marginText = text;
+            marginPositive = reading(text) > 0;
+            marginTaken = true;
+        }
+        return marginPositive;
+    }
+};
+
+CapitalReadings &capitalReadings()
+{
+    static thread_local CapitalReadings readings;
+    return readings;
+}
 } // namespace
 
 AccountManager::AccountManager(AccountApi api, AccountSession &session, QObject *parent)
@@ -269,11 +295,12 @@ void AccountManager::recalculateCapital()
         if (p.tradeOpenType != QLatin1String("VOUCHER"))
             floating = floating + p.profitValue();
     }
-    const Decimal equity = (value(c.balance) + value(c.creadit)) + floating;
-    const Decimal margin = value(c.margin);
+    CapitalReadings &read = capitalReadings();
+    const Decimal equity = (read.balance.of(c.balance) + read.credit.of(c.creadit)) + floating;
+    const Decimal &margin = read.margin.of(c.margin);
     const Decimal free = equity - margin;
     Decimal level;
-    if (reading(c.margin) > 0)
+    if (read.isMarginPositive(c.margin))
         level = (equity / margin * Decimal(100)).rounded(2, Decimal::RoundingMode::Plain);
     c.equity = equity.rounded(2, Decimal::RoundingMode::Plain).toString();
     c.freeMargin = free.rounded(2, Decimal::RoundingMode::Plain).toString();

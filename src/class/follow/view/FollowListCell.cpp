@@ -23,6 +23,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 FollowListCell::FollowListCell(const QString &reuseIdentifier, QWidget *parent)
     : BaseTableViewCell(reuseIdentifier, parent)
 {}
@@ -104,6 +106,8 @@ void FollowListCell::setupUI()
 void FollowListCell::setModel(const FollowListModel &model)
 {
     m_model = model;
+    m_heldQuote.reset();
+    m_heldRate.reset();
     updateContent();
 }
 
@@ -144,19 +148,57 @@ void FollowListCell::updateContent()
     AnchorLayout::of(contentView())->apply();
 }
 
+const std::optional<FollowListModel> &FollowListCell::model() const
+{
+    applyHeld();
+    return m_model;
+}
+
+void FollowListCell::applyHeld() const
+{
+    if (!m_model)
+        return;
+    // The rate before the quote, as either order of arrival ends: figures of the latest price and rates.
+    if (m_heldRate)
+        LiveTrade::apply(*m_model, *std::exchange(m_heldRate, std::nullopt));
+    if (m_heldQuote)
+        LiveTrade::apply(*m_model, *std::exchange(m_heldQuote, std::nullopt));
+}
+
 void FollowListCell::updateProfit()
 {
+    applyHeld();
     m_profitView->topLabel()->setText(FollowTexts::signedMoney(m_model->shownProfit()));
+}
+
+template <typename Message>
+void FollowListCell::follow(const Message &message, const QString &code, const QString &rowCode,
+                            std::optional<Message> &held)
+{
+    if (!m_model)
+        return;
+    // Off screen (another tab) the row keeps only the last quote of its symbol and rate of its currency: the
+    // order's figures follow from its latest price and rates alone, so they are worked out once, when it shows.
+    if (OnScreenRefresh::isOffScreen(this)) {
+        if (code == rowCode) {
+            held = message;
+            m_profitRefresh->request();
+        }
+        return;
+    }
+    applyHeld();
+    if (LiveTrade::apply(*m_model, message))
+        m_profitRefresh->request();
 }
 
 void FollowListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
 {
-    if (m_model && LiveTrade::apply(*m_model, quote))
-        m_profitRefresh->request();
+    if (m_model)
+        follow(quote, quote.s, m_model->symbol, m_heldQuote);
 }
 
 void FollowListCell::didReceiveLatestRate(const LatestRateModel &rate)
 {
-    if (m_model && LiveTrade::apply(*m_model, rate))
-        m_profitRefresh->request();
+    if (m_model)
+        follow(rate, rate.c, m_model->profitCurrency, m_heldRate);
 }

@@ -2,6 +2,8 @@
 
 #include "base/cell/BaseTableViewCell.h"
 #include "class/follow/model/FollowListModel.h"
+#include "network/socket/LatestQuotationModel.h"
+#include "network/socket/LatestRateModel.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
 
@@ -30,7 +32,7 @@ public:
 
     // The row's own copy; setting it redraws the row.
     void setModel(const FollowListModel &model);
-    const std::optional<FollowListModel> &model() const { return m_model; }
+    const std::optional<FollowListModel> &model() const;
     // The row shows an order the user copied already: no "Copy" button (from the next redraw on).
     bool isInFollowed = false;
 
@@ -53,7 +55,15 @@ private:
     // A tick moves the profit alone: the rest of the row stays as it is.
     void updateProfit();
 
-    std::optional<FollowListModel> m_model;
+    // Quotes and rates that came while the row was off screen, applied when it shows or is read.
+    void applyHeld() const;
+    // A quote or rate: applied at once on screen; off screen the last one of the row's code is held.
+    template <typename Message>
+    void follow(const Message &message, const QString &code, const QString &rowCode, std::optional<Message> &held);
+
+    mutable std::optional<FollowListModel> m_model;
+    mutable std::optional<LatestQuotationModel> m_heldQuote;
+    mutable std::optional<LatestRateModel> m_heldRate;
     ImageView *m_avatarImageView = nullptr;
     QLabel *m_nickNameL = nullptr;
     QLabel *m_recentlyProfitRateL = nullptr;

@@ -29,8 +29,12 @@ TitleValueLabelImageView *valueView(const QString &captionKey, QWidget *parent, 
         top.size = QSize(9, 9);
         top.image = KitImage::named(QStringLiteral("icon_arrow_down_gray"));
     }
-    return new TitleValueLabelImageView(QString(), localized(captionKey), Palette::text(), Palette::subText(),
-                                        Fonts::din(14), Fonts::system(12), 4, 0, top, {}, true, parent);
+    auto *view = new TitleValueLabelImageView(QString(), localized(captionKey), Palette::text(), Palette::subText(),
+                                              Fonts::din(14), Fonts::system(12), 4, 0, top, {}, true, parent);
+    // The figures lie on the panel's flat middle, clear of its rounded corners: a tick redraws them alone, not the
+    // panel, row and list under them.
+    fillWithColour(view, Palette::lightBackground());
+    return view;
 }
 
 } // namespace
@@ -140,10 +144,18 @@ void PositionListCell::refreshPrices()
     if (QLabel *arrow = m_floatView->topImageView()) {
         const int direction = p.u_priceCompareResult > 0 ? 1 : -1;
         if (moved && (direction != m_arrowDirection || change.rgba() != m_arrowTint)) {
-            const QPixmap image = KitImage::named(direction > 0 ? QStringLiteral("icon_arrow_up_gray")
-                                                                : QStringLiteral("icon_arrow_down_gray"));
-            if (!image.isNull())
-                arrow->setPixmap(tinted(image, change));
+            // A change that swings around zero flips the arrow on many ticks: each direction's tinted picture is
+            // made once per colour.
+            TintedArrow &wanted = m_arrows[direction > 0 ? 1 : 0];
+            if (!wanted.made || wanted.tint != change.rgba()) {
+                const QPixmap image = KitImage::named(direction > 0 ? QStringLiteral("icon_arrow_up_gray")
+                                                                    : QStringLiteral("icon_arrow_down_gray"));
+                wanted.picture = image.isNull() ? QPixmap() : tinted(image, change);
+                wanted.tint = change.rgba();
+                wanted.made = true;
+            }
+            if (!wanted.picture.isNull())
+                arrow->setPixmap(wanted.picture);
             m_arrowDirection = direction;
             m_arrowTint = change.rgba();
         }

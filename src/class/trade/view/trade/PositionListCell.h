@@ -7,6 +7,8 @@
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
 
+#include <QPixmap>
+
 #include <functional>
 #include <optional>
 
@@ -84,7 +86,14 @@ private:
     KitButton *m_postButton = nullptr;
     QuotationListenerHandle m_listener;
     OnScreenRefresh *m_onScreen = nullptr;
-    // The arrow's tinted picture as last set (ticks mostly keep it).
-    QRgb m_arrowTint = 0;
+    // The arrow's tinted pictures, down and up, and the direction shown (ticks mostly keep it).
+    struct TintedArrow
+    {
+        QPixmap picture;
+        QRgb tint = 0;
+        bool made = false;
+    };
+    TintedArrow m_arrows[2];
     int m_arrowDirection = 0;
+    QRgb m_arrowTint = 0;
 };

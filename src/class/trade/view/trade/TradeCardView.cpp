@@ -33,13 +33,24 @@ protected:
             KitView::paintEvent(event);
             return;
         }
+        // The figures on the card change with every tick and repaint it: the picture is scaled once per size.
+        if (m_scaled.isNull() || m_scaledFrom != picture.cacheKey() || m_scaledTo != size()) {
+            m_scaled = picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            m_scaledFrom = picture.cacheKey();
+            m_scaledTo = size();
+        }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath clip;
         clip.addRoundedRect(rect(), 12, 12);
         painter.setClipPath(clip);
-        painter.drawPixmap(rect(), picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        painter.drawPixmap(rect(), m_scaled);
     }
+
+private:
+    QPixmap m_scaled;
+    qint64 m_scaledFrom = 0;
+    QSize m_scaledTo;
 };
 
 } // namespace
