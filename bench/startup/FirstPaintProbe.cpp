@@ -1,7 +1,8 @@
 // Preloaded into a Qt program (LD_PRELOAD) by bench_startup: writes one line to the descriptor named by
 // ORV_FIRST_PAINT_FD once the first paint of a widget has been handled, so the program under test needs no code of
 // its own for the measurement and the bare window and the app are timed the same way. With ORV_FIRST_PAINT_QUIT=1
-// the program ends right there, for instruction counts of start-up alone (perf stat, callgrind). A second line,
+// the program ends right there, for instruction counts of start-up alone (perf stat, callgrind); with
+// ORV_FIRST_PAINT_QUIT=home it ends once Home is filled, for the cost of filling it. A second line,
 // "home-filled", follows when the Home tab first paints a banner page, which exists only once the broker's home
 // bundle has arrived. The first line carries the program's CPU time and peak resident set up to that moment:
 // "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time. With
@@ -27,10 +28,11 @@ namespace {
 class FirstPaintFilter : public QObject
 {
 public:
-    FirstPaintFilter(int fd, bool quit, QObject *parent)
+    FirstPaintFilter(int fd, bool quit, bool quitAtHome, QObject *parent)
         : QObject(parent)
         , fd(fd)
         , quit(quit)
+        , quitAtHome(quitAtHome)
     {}
 
 protected:
@@ -46,7 +48,13 @@ protected:
         } else if (!homeSeen && watched->objectName() == QLatin1String("bannerPage")) {
             homeSeen = true;
             QMetaObject::invokeMethod(
-                this, [this] { write("home-filled\n"); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    write("home-filled\n");
+                    if (quitAtHome)
+                        std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -86,6 +94,7 @@ private:
 
     int fd = -1;
     bool quit = false;
+    bool quitAtHome = false;
     bool seen = false;
     bool homeSeen = false;
 };
@@ -96,9 +105,9 @@ void installProbe()
     ::unsetenv("LD_PRELOAD");
     bool ok = false;
     const int fd = qEnvironmentVariableIntValue("ORV_FIRST_PAINT_FD", &ok);
-    const bool quit = qEnvironmentVariableIntValue("ORV_FIRST_PAINT_QUIT") == 1;
+    const QString quit = qEnvironmentVariable("ORV_FIRST_PAINT_QUIT");
     QCoreApplication *app = QCoreApplication::instance();
-    app->installEventFilter(new FirstPaintFilter(ok ? fd : -1, quit, app));
+    app->installEventFilter(new FirstPaintFilter(ok ? fd : -1, quit == u"1", quit == u"home", app));
 }
 
 } // namespace
