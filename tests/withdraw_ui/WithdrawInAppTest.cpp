@@ -15,8 +15,8 @@
 #include "class/withdrawal/view/AuditStepCell.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "class/withdrawal/view/WithdrawalCardView.h"
-#include "network/ORVNetworkProvider.h"
 #include "support/QStringPrinter.h"
+#include "support/core/AwaitAnswer.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -67,16 +67,9 @@ protected:
     // Sends a withdrawal on the app's request road, as the confirm page does; returns the order number.
     static QString placeOrder(const char *money, const char *channelId)
     {
-        QString number;
-        bool done = false;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::withdrawal(QLatin1String(money), QLatin1String(channelId)),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                number = data.envelope.data.toString();
-                done = true;
-            });
-        (void)QTest::qWaitFor([&] { return done; }, 5000);
-        return number;
+        const auto answer =
+            awaitAnswer<CommonResponse>(ORVNetwork::withdrawal(QLatin1String(money), QLatin1String(channelId)));
+        return answer ? answer->data.envelope.data.toString() : QString();
     }
 
     void dismissPopups()
