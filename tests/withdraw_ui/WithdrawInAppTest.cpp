@@ -216,11 +216,12 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     QTest::qWait(300);
     shot(confirm, "withdraw-08-confirm-epay");
     tap(confirm->confirmButton());
-    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    // Held by QPointer: once hidden the popup deletes itself.
+    QPointer<BasePopupView> popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
     ASSERT_NE(popup, nullptr);
     // Cancel sends nothing.
     tap(buttonTitled(popup, QStringLiteral("Cancel")));
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&popup] { return !popup || !popup->isVisible(); }, 3000));
     EXPECT_TRUE(demoDesk().orders.isEmpty());
     tap(confirm->confirmButton());
     popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
