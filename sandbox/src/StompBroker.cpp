@@ -319,6 +319,16 @@ int StompBroker::postBlockedMessage(const QString &roomId, const QJsonObject &me
                    QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
+void StompBroker::sendHeartBeats()
+{
+    if (m_silent)
+        return;
+    for (auto &session : m_sessions) {
+        if (session->connected)
+            session->socket->sendTextMessage(QStringLiteral("\n"));
+    }
+}
+
 void StompBroker::setHeartBeat(int sx, int sy)
 {
     m_heartBeatSend = sx;

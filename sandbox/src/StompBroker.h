@@ -45,6 +45,8 @@ public:
     void setHeartBeat(int sx, int sy);
     // A silent broker sends nothing at all (no heart-beats, no messages) but keeps the sockets open.
     void setSilent(bool silent) { m_silent = silent; }
+    // One heart-beat to every STOMP session now, besides the timed ones: a test's own clock.
+    void sendHeartBeats();
     // Drops every WebSocket at once, as a crashing server would.
     void dropAllConnections();
 

@@ -45,7 +45,8 @@ void UpgradeRouter::route(QTcpSocket *socket)
     socket->disconnect(this);
     QObject::disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     if (isWebSocketUpgrade(head.left(end))) {
-        socket->setParent(nullptr);
+        // The socket stays our child, as a listener's sockets do in Qt's own WebSocket server: that server deletes
+        // it when it disconnects, and we take one still open when the sandbox goes (its QWebSocket lets go of it).
         m_onUpgrade(socket);
     } else {
         addPendingConnection(socket); // the HTTP server reads the request from its start

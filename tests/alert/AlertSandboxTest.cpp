@@ -3,10 +3,10 @@
 #include "SandboxServer.h"
 #include "class/alert/model/QuotationWarningModel.h"
 #include "class/alert/model/QuotationWarningRequests.h"
-#include "network/ORVNetworkProvider.h"
 #include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
+#include "support/core/AwaitAnswer.h"
 #include "support/core/SandboxLogin.h"
 
 #include <QFile>
@@ -43,24 +43,15 @@ protected:
     // Sends a target and waits for its code.
     qint64 send(const ORVNetwork &target)
     {
-        qint64 code = -1;
-        ORVNetworkProvider::request<CommonResponse>(
-            target, [&code](const ResponseData<CommonResponse> &, qint64 c, const QString &) { code = c; });
-        EXPECT_TRUE(QTest::qWaitFor([&code] { return code != -1; }, 5000));
-        return code;
+        const auto answer = awaitAnswer<CommonResponse>(target);
+        EXPECT_TRUE(answer.has_value());
+        return answer ? answer->code : -1;
     }
     QList<QuotationWarningModel> list(const QString &symbol)
     {
-        QList<QuotationWarningModel> rows;
-        bool done = false;
-        ORVNetworkProvider::request<QuotationWarningModel>(
-            ORVNetwork::warningList(symbol),
-            [&](const ResponseData<QuotationWarningModel> &data, qint64, const QString &) {
-                rows = data.list;
-                done = true;
-            });
-        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, 5000));
-        return rows;
+        const auto answer = awaitAnswer<QuotationWarningModel>(ORVNetwork::warningList(symbol));
+        EXPECT_TRUE(answer.has_value());
+        return answer ? answer->data.list : QList<QuotationWarningModel>();
     }
 
     QuotationWarningModel alert(const QString &symbol, const char *direction, const char *compare, const char *price)

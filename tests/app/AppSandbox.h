@@ -109,10 +109,8 @@ protected:
     void TearDown() override
     {
         wiring.reset();
-        // The popup queue outlives the app: a popup still waiting in it (never shown, so never in the window) would
-        // stand in front of every popup of the next test's app, none of which could then show.
-        for (BasePopupView *popup : BasePopupViewGroup::shared().views())
-            popup->deleteLater();
+        // The popup queue outlives the app: a popup still waiting in it would stand in front of every popup of the
+        // next test's app, none of which could then show.
         BasePopupViewGroup::shared().reset();
         UserSession::setShared(nullptr);
         AppConfig::shared().loadFile(QString());

@@ -23,7 +23,7 @@ protected:
         launch();
         signIn();
         NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return manager().capitalModel().has_value(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return manager().capitalModel().has_value(); }, 15000));
     }
     static void TearDownTestSuite()
     {

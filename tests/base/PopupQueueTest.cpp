@@ -211,3 +211,39 @@ TEST_F(PopupQueueTest, ExtraViewPopupRunsItsActionAfterDismissalAndKeepsTheExtra
     EXPECT_TRUE(log.isEmpty()) << "nothing runs while the popup is still shown";
     WAIT_TRUE(log == QStringList{"confirm"});
 }
+
+// A popup waiting behind another belongs to the queue until it shows: it goes when the window it waits for goes, or
+// when the queue is emptied, instead of living on with nobody to delete it.
+TEST(PopupQueueOwnership, AWaitingPopupGoesWithItsWindowOrTheEmptiedQueue)
+{
+    struct Case
+    {
+        const char *label;
+        bool windowGoes;
+    } cases[] = {{"the window goes", true}, {"the queue is emptied", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        BasePopupViewGroup::shared().reset();
+        auto phone = std::make_unique<PhoneWindow>();
+        phone->setRoot(new NavigationController(new BaseViewController()));
+        QPointer<AlertActionPopupView> showing =
+            new AlertActionPopupView(QStringLiteral("A"), AttributedString(QStringLiteral("content")), {});
+        QPointer<AlertActionPopupView> waiting =
+            new AlertActionPopupView(QStringLiteral("B"), AttributedString(QStringLiteral("content")), {});
+        showing->showInQueue();
+        waiting->showInQueue();
+        WAIT_TRUE(showing->isPresented());
+        ASSERT_FALSE(waiting->isPresented());
+        ASSERT_EQ(waiting->parentWidget(), nullptr);
+
+        if (c.windowGoes)
+            phone.reset();
+        else
+            BasePopupViewGroup::shared().reset();
+        EXPECT_TRUE(waiting.isNull());
+        EXPECT_NE(showing.isNull(), !c.windowGoes) << "the showing popup belongs to its window";
+        phone.reset();
+        EXPECT_TRUE(showing.isNull());
+        EXPECT_TRUE(BasePopupViewGroup::shared().views().empty());
+    }
+}

@@ -25,10 +25,10 @@
 #include "class/login/controller/SignInServices.h"
 #include "network/H5Url.h"
 #include "network/ORVNetwork.h"
-#include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "support/Screenshots.h"
+#include "support/core/AwaitAnswer.h"
 #include "tool/router/RouterType.h"
 
 #include <QApplication>
@@ -417,15 +417,8 @@ protected:
     // Logs a user in through the real request road; the session token, or empty.
     static QString tokenOf(const QString &email, const QString &password)
     {
-        std::optional<QString> got;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::login(QString(), email, password),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                got = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
-            });
-        if (!QTest::qWaitFor([&] { return got.has_value(); }, 5000))
-            return QString();
-        return *got;
+        const auto answer = awaitAnswer<CommonResponse>(ORVNetwork::login(QString(), email, password));
+        return answer ? answer->data.envelope.data.toObject().value(QStringLiteral("token")).toString() : QString();
     }
     // Every text field on any screen of the window that shows the text.
     QStringList fieldsShowing(const QString &text) const

@@ -190,7 +190,8 @@ TEST_F(LiveScreensTest, ChatBetweenTwoClientsInOneRoom)
     EXPECT_EQ(shown.at(4).content, QStringLiteral("Hello room"));
     WAIT_TRUE(seen.size() == 2);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("first"), QStringLiteral("Hello room")}));
-    EXPECT_TRUE(field->text().isEmpty());
+    // The field empties with the send's answer, which may come after the room's copy of the message.
+    WAIT_TRUE(field->text().isEmpty());
 
     // A blocked message leaves the room.
     live->block(room(), shown.at(3).id);

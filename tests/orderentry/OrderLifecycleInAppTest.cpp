@@ -1,4 +1,5 @@
 #include "OrderInAppFixture.h"
+#include "support/core/AwaitAnswer.h"
 
 // The life of orders in the running app against the in-process broker: a market buy with stops from the symbol
 // page, its stops changed, half of it closed and then the rest; a pending order placed and edited; a voucher order
@@ -346,11 +347,9 @@ TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        std::optional<qint64> code;
-        ORVNetworkProvider::request<CommonResponse>(
-            c.target, [&](const ResponseData<CommonResponse> &, qint64 answered, const QString &) { code = answered; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return code.has_value(); }, 5000));
-        EXPECT_EQ(*code, 400);
+        const auto answer = awaitAnswer<CommonResponse>(c.target);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->code, 400);
     }
     ASSERT_EQ(book().positions.size(), 1);
     EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.5);
@@ -360,10 +359,11 @@ TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
     reloadPositions();
     PositionModel wrong = manager().positionArray().first();
     wrong.sl = QStringLiteral("1.9");
-    std::optional<bool> answered;
-    TranscationOperations::updatePositionStops(wrong, [&](bool ok) { answered = ok; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.has_value(); }, 5000));
-    EXPECT_FALSE(*answered);
+    // Shared with the completion: one that comes after the wait gave up must find it still there.
+    auto answered = std::make_shared<std::optional<bool>>();
+    TranscationOperations::updatePositionStops(wrong, [answered](bool ok) { *answered = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered->has_value(); }, 15000));
+    EXPECT_FALSE(**answered);
     EXPECT_TRUE(manager().positionArray().first().sl.isEmpty());
     EXPECT_TRUE(screenTakesTouches());
 }

@@ -5,7 +5,7 @@
 #include "class/login/profile/controller/ContactBindingViewController.h"
 #include "class/login/profile/controller/EmailVerifyViewController.h"
 #include "class/login/view/LoginPhoneCountryView.h"
-#include "network/ORVNetworkProvider.h"
+#include "support/core/AwaitAnswer.h"
 
 namespace {
 const QString Email = QStringLiteral("EMAIL");
@@ -32,14 +32,9 @@ protected:
     {
         api->users().addUser(user);
         UserManager::shared().logout();
-        std::optional<QString> token;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::login(QString(), user.email, user.password),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                token = data.envelope.data.toObject().value(QStringLiteral("token")).toString();
-            });
-        WAIT_TRUE(token.has_value());
-        UserManager::shared().login(*token);
+        const auto answer = awaitAnswer<CommonResponse>(ORVNetwork::login(QString(), user.email, user.password));
+        ASSERT_TRUE(answer.has_value());
+        UserManager::shared().login(answer->data.envelope.data.toObject().value(QStringLiteral("token")).toString());
         WAIT_TRUE(UserManager::shared().userModel() && UserManager::shared().userModel()->id == user.id);
     }
 

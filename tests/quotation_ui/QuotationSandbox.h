@@ -43,7 +43,20 @@ protected:
         simulator->start(15, 1000);
         QuotationManager::shared();
     }
-    static void TearDownTestSuite() { simulator->stop(); }
+    static void TearDownTestSuite()
+    {
+        simulator->stop();
+        // The broker goes with the suite, after the market channel that talks to it (the broker owns its simulator).
+        QuotationSocket::shared().setWebSocket(nullptr);
+        delete market;
+        delete api;
+        delete server;
+        market = nullptr;
+        api = nullptr;
+        broker = nullptr;
+        simulator = nullptr;
+        server = nullptr;
+    }
 
     void login()
     {

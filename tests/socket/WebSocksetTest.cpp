@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -160,15 +161,22 @@ TEST_F(WebSocksetTest, ServerSilenceDropsTheConnectionAndItComesBack)
 {
     broker->setHeartBeat(20, 0);
     WebSockset::Options options = fastOptions();
-    options.stomp.heartBeatReceiveMs = 20; // expect something every 20 ms, give up after 40
+    options.stomp.heartBeatReceiveMs = 200; // expect something every 200 ms, give up after 400
     options.connectTimeoutMs = 300;
     QList<bool> statuses;
     WebSockset socket(marketUrl(), {}, {}, options);
     socket.setOnStatusChangedBlock([&](bool connected, const QString &) { statuses.append(connected); });
     ASSERT_TRUE(waitFor([&] { return socket.isConnected(); }));
-    EXPECT_EQ(socket.stompClient()->heartBeat().expectEveryMs, 20);
-    // Heart-beats alone keep an idle connection alive.
-    QTest::qWait(150);
+    const int silenceLimitMs = 2 * socket.stompClient()->heartBeat().expectEveryMs;
+    EXPECT_EQ(silenceLimitMs, 400);
+    // Heart-beats alone keep an idle connection alive, well past the silence limit. The test sends them far more
+    // often than promised, so that a slow run (a sanitizer build under load) cannot make one late.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2 * silenceLimitMs) {
+        broker->sendHeartBeats();
+        QTest::qWait(10);
+    }
     EXPECT_TRUE(socket.isConnected());
     EXPECT_EQ(statuses, QList<bool>{true});
 

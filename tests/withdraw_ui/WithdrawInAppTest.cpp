@@ -15,8 +15,8 @@
 #include "class/withdrawal/view/AuditStepCell.h"
 #include "class/withdrawal/view/CapitalRecordsCell.h"
 #include "class/withdrawal/view/WithdrawalCardView.h"
-#include "network/ORVNetworkProvider.h"
 #include "support/QStringPrinter.h"
+#include "support/core/AwaitAnswer.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -67,16 +67,9 @@ protected:
     // Sends a withdrawal on the app's request road, as the confirm page does; returns the order number.
     static QString placeOrder(const char *money, const char *channelId)
     {
-        QString number;
-        bool done = false;
-        ORVNetworkProvider::request<CommonResponse>(
-            ORVNetwork::withdrawal(QLatin1String(money), QLatin1String(channelId)),
-            [&](const ResponseData<CommonResponse> &data, qint64, const QString &) {
-                number = data.envelope.data.toString();
-                done = true;
-            });
-        (void)QTest::qWaitFor([&] { return done; }, 5000);
-        return number;
+        const auto answer =
+            awaitAnswer<CommonResponse>(ORVNetwork::withdrawal(QLatin1String(money), QLatin1String(channelId)));
+        return answer ? answer->data.envelope.data.toString() : QString();
     }
 
     void dismissPopups()
@@ -223,11 +216,12 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     QTest::qWait(300);
     shot(confirm, "withdraw-08-confirm-epay");
     tap(confirm->confirmButton());
-    BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
+    // Held by QPointer: once hidden the popup deletes itself.
+    QPointer<BasePopupView> popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
     ASSERT_NE(popup, nullptr);
     // Cancel sends nothing.
     tap(buttonTitled(popup, QStringLiteral("Cancel")));
-    ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&popup] { return !popup || !popup->isVisible(); }, 3000));
     EXPECT_TRUE(demoDesk().orders.isEmpty());
     tap(confirm->confirmButton());
     popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));

@@ -1,5 +1,16 @@
 #include "NavigationItem.h"
 
+namespace {
+// An item no bar took (it has no parent) belongs to nobody but its navigation item: replaced, it goes, as it would
+// with its screen. Later, as the replaced item may be the button whose tap replaces it.
+void replace(QPointer<QWidget> &slot, QWidget *item)
+{
+    if (slot && slot != item && !slot->parentWidget())
+        slot->deleteLater();
+    slot = item;
+}
+} // namespace
+
 void NavigationItem::setTitle(const QString &title)
 {
     if (m_title == title)
@@ -10,18 +21,18 @@ void NavigationItem::setTitle(const QString &title)
 
 void NavigationItem::setTitleView(QWidget *view)
 {
-    m_titleView = view;
+    replace(m_titleView, view);
     Q_EMIT itemsChanged();
 }
 
 void NavigationItem::setLeftBarButtonItem(QWidget *item)
 {
-    m_left = item;
+    replace(m_left, item);
     Q_EMIT itemsChanged();
 }
 
 void NavigationItem::setRightBarButtonItem(QWidget *item)
 {
-    m_right = item;
+    replace(m_right, item);
     Q_EMIT itemsChanged();
 }

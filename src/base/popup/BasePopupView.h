@@ -42,6 +42,7 @@ public:
     // A popup that nobody holds any more (not queued, not presented, no parent) is released after hiding,
     // unless its caller keeps it for showing again.
     void setReleasesWhenHidden(bool releases) { m_releasesWhenHidden = releases; }
+    bool releasesWhenHidden() const { return m_releasesWhenHidden; }
     void releaseIfUnused();
 
 protected:

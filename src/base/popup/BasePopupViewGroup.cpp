@@ -1,5 +1,6 @@
 #include "base/popup/BasePopupViewGroup.h"
 
+#include "base/controller/KeyWindow.h"
 #include "base/popup/BasePopupView.h"
 #include "platform/Logging.h"
 
@@ -35,8 +36,15 @@ void BasePopupViewGroup::showInQueue(BasePopupView *popup)
         queued << QString::fromLatin1(v->metaObject()->className());
     LOG(LogLevel::Info, "popup queue", queued);
     m_views.emplace_back(popup);
-    if (showNow)
+    if (showNow) {
         popup->show(); // a failure advances the queue itself
+        return;
+    }
+    QWidget *window = KeyWindow::window();
+    if (window && window != m_window) {
+        m_window = window;
+        QObject::connect(window, &QObject::destroyed, this, &BasePopupViewGroup::dropWaiting);
+    }
 }
 
 void BasePopupViewGroup::removeAndShowNext(BasePopupView *popup)
@@ -51,7 +59,26 @@ void BasePopupViewGroup::removeAndShowNext(BasePopupView *popup)
         first->show();
 }
 
+bool BasePopupViewGroup::ownsWhileWaiting(const BasePopupView *popup)
+{
+    return popup && popup->releasesWhenHidden() && !popup->alertController() && !popup->parentWidget();
+}
+
+void BasePopupViewGroup::dropWaiting()
+{
+    std::vector<QPointer<BasePopupView>> owned;
+    std::erase_if(m_views, [&owned](const auto &v) {
+        if (!ownsWhileWaiting(v))
+            return v.isNull();
+        owned.push_back(v);
+        return true;
+    });
+    for (const auto &v : owned)
+        delete v.data();
+}
+
 void BasePopupViewGroup::reset()
 {
+    dropWaiting();
     m_views.clear();
 }

@@ -6,9 +6,12 @@
 #include <vector>
 
 class BasePopupView;
+class QWidget;
 
 // The one queue through which popups appear one after another. The first entry is the popup that is showing.
-// A popup that cannot be shown counts as hidden, so the queue never waits on it.
+// A popup that cannot be shown counts as hidden, so the queue never waits on it. A waiting popup that nobody else
+// holds (no parent, no presenter, released when hidden) belongs to the queue until it shows: emptying the queue, or
+// the window it waits for going, deletes it.
 class BasePopupViewGroup : public QObject
 {
     Q_OBJECT
@@ -23,5 +26,9 @@ public:
     void reset();
 
 private:
+    static bool ownsWhileWaiting(const BasePopupView *popup);
+    void dropWaiting();
+
     std::vector<QPointer<BasePopupView>> m_views;
+    QPointer<QWidget> m_window; // whose going drops the waiting popups
 };

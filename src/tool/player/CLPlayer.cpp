@@ -69,9 +69,9 @@ CLPlayer::CLPlayer(const CLPlayerConfigure &config, QWidget *parent, CLGCDTimer:
 CLPlayer::~CLPlayer()
 {
     LOG(LogLevel::Debug, QStringLiteral("CLPlayer deinit"));
-    if (m_fullScreen) {
-        m_fullScreen->dismiss();
-        m_fullScreen->deleteLater();
+    if (CLFullScreenController *controller = fullScreenController()) {
+        controller->dismiss();
+        controller->deleteLater();
     }
 }
 
@@ -143,10 +143,12 @@ void CLPlayer::enterFullScreen(CLAnimationOrientation orientation)
     m_contentView->setScreenState(CLPlayerScreenState::animating);
     m_parentView = parentWidget();
     m_originFrame = geometry();
+    CLFullScreenController *controller = nullptr;
     if (CLPlayerRules::presentsLeftController(orientation))
-        m_fullScreen = new CLFullScreenLeftController(window);
+        controller = new CLFullScreenLeftController(window);
     else
-        m_fullScreen = new CLFullScreenRightController(window);
+        controller = new CLFullScreenRightController(window);
+    m_fullScreen = controller;
     setParent(m_fullScreen);
     setGeometry(m_fullScreen->rect());
     m_fullScreen->show();
@@ -161,7 +163,8 @@ void CLPlayer::exitFullScreen()
     if (m_contentView->screenState() != CLPlayerScreenState::fullScreen || !m_fullScreen)
         return;
     m_contentView->setScreenState(CLPlayerScreenState::animating);
-    m_fullScreen->dismiss();
+    if (CLFullScreenController *controller = fullScreenController())
+        controller->dismiss();
     if (m_parentView) {
         setParent(m_parentView);
         setGeometry(m_originFrame);

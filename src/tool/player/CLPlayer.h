@@ -43,7 +43,10 @@ public:
     CLPlayerCore *core() const { return m_core.get(); }
     CLPlayerContentView *contentView() const { return m_contentView; }
     QWidget *videoView() const { return m_videoParent; }
-    CLFullScreenController *fullScreenController() const { return m_fullScreen; }
+    CLFullScreenController *fullScreenController() const
+    {
+        return qobject_cast<CLFullScreenController *>(m_fullScreen.data());
+    }
 
 protected:
     void resizeEvent(QResizeEvent *) override;
@@ -54,7 +57,9 @@ private:
     CLPlayerContentView *m_contentView = nullptr;
     std::unique_ptr<CLPlayerCore> m_core;
     QUrl m_url;
-    QPointer<CLFullScreenController> m_fullScreen;
+    // The full-screen controller, held as a plain widget: when it goes it takes this player along, and by then it is
+    // no controller any more (fullScreenController() gives nothing), so nothing calls back into it.
+    QPointer<QWidget> m_fullScreen;
     QPointer<QWidget> m_parentView;
     QRect m_originFrame;
 };
