@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <functional>
 
 namespace {
 class PopupQueueTest : public ::testing::Test
@@ -245,5 +246,39 @@ TEST(PopupQueueOwnership, AWaitingPopupGoesWithItsWindowOrTheEmptiedQueue)
         phone.reset();
         EXPECT_TRUE(showing.isNull());
         EXPECT_TRUE(BasePopupViewGroup::shared().views().empty());
+    }
+}
+
+// A popup closed while it is still coming in, by anything but its own hide (a tap on the dim, a close from inside
+// it), is let go by its presenter: it must then go once nothing holds it, and the presenter's running entrance must
+// not dress it again.
+TEST(PopupQueueOwnership, APopupClosedWhileComingInGoes)
+{
+    struct Case
+    {
+        const char *label;
+        std::function<void(PopupPresenter *, BasePopupView *)> close;
+    } cases[] = {
+        {"tap on the dim", [](PopupPresenter *presenter, BasePopupView *) { presenter->tapBackground(); }},
+        {"closed from inside",
+         [](PopupPresenter *, BasePopupView *popup) { PopupPresenter::hideFromController(popup); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        BasePopupViewGroup::shared().reset();
+        PhoneWindow phone;
+        phone.setRoot(new NavigationController(new BaseViewController()));
+        KitAnimation::setScale(1); // the entrance must still be running when the popup is closed
+        QPointer<AlertActionPopupView> popup =
+            new AlertActionPopupView(QStringLiteral("A"), AttributedString(QStringLiteral("content")), {});
+        popup->showInQueue();
+        ASSERT_TRUE(popup->isPresented());
+        QPointer<PopupPresenter> presenter = popup->alertController();
+        c.close(presenter, popup);
+        const bool gone = waitFor([&] { return popup.isNull(); });
+        KitAnimation::setScale(0);
+        EXPECT_TRUE(gone) << "the let-go popup lives on with nobody to delete it";
+        EXPECT_TRUE(BasePopupViewGroup::shared().views().empty());
+        delete popup.data();
     }
 }

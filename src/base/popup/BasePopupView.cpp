@@ -6,6 +6,8 @@
 #include "base/popup/BasePopupViewGroup.h"
 #include "base/popup/PopupPresenter.h"
 
+#include <QTimer>
+
 BasePopupView::BasePopupView(QWidget *parent)
     : QWidget(parent)
 {
@@ -70,6 +72,13 @@ bool BasePopupView::show()
         if (config)
             config(presenter);
         m_alertController = presenter;
+        // However the presenter goes (its own hide, a tap on the dim, a close from inside), it lets the popup go:
+        // once the dismissal's callbacks have run, a popup that nothing holds is released.
+        connect(presenter, &ViewController::dismissed, this, [this, weakPresenter] {
+            if (m_alertController == weakPresenter)
+                m_alertController = nullptr;
+            QTimer::singleShot(0, this, &BasePopupView::releaseIfUnused);
+        });
         if (presenting->present(presenter, true))
             return true;
         // Refused (the controller already presents something, or is not on screen).

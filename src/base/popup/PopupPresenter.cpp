@@ -51,7 +51,8 @@ QRect PopupPresenter::popupFrame() const
 
 void PopupPresenter::placeView(double progress)
 {
-    if (!m_view)
+    // A popup let go while its entrance still runs is no longer this presenter's to place or dress.
+    if (!m_view || m_view->parentWidget() != this)
         return;
     m_dim = progress;
     QRect f = popupFrame();
