@@ -250,8 +250,8 @@ TEST(PopupQueueOwnership, AWaitingPopupGoesWithItsWindowOrTheEmptiedQueue)
 }
 
 // A popup closed while it is still coming in, by anything but its own hide (a tap on the dim, a close from inside
-// it), is let go by its presenter: it must then go once nothing holds it, and the presenter's running entrance must
-// not dress it again.
+// it, the screen under it closing its dialog as a link leaves the page), is let go by its presenter: it must then go
+// once nothing holds it, and the presenter's running entrance must not dress it again.
 TEST(PopupQueueOwnership, APopupClosedWhileComingInGoes)
 {
     struct Case
@@ -262,6 +262,8 @@ TEST(PopupQueueOwnership, APopupClosedWhileComingInGoes)
         {"tap on the dim", [](PopupPresenter *presenter, BasePopupView *) { presenter->tapBackground(); }},
         {"closed from inside",
          [](PopupPresenter *, BasePopupView *popup) { PopupPresenter::hideFromController(popup); }},
+        {"the screen under it closes its dialog",
+         [](PopupPresenter *presenter, BasePopupView *) { presenter->presentingViewController()->dismiss(false); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
