@@ -148,7 +148,13 @@ protected:
     std::optional<T> submitAndMarked(WithdrawalFillFormViewController *form)
     {
         tap(form->submitButton());
-        QTest::qWait(400);
+        // The form scrolls to the row first and marks it after; a slow run must not read the form before that.
+        std::optional<T> marked;
+        QTest::qWaitFor([&] { return (marked = markedRow(form)).has_value(); }, 5000);
+        return marked;
+    }
+    static std::optional<T> markedRow(WithdrawalFillFormViewController *form)
+    {
         for (const auto &section : form->datas()) {
             for (const WithdrawalFillRow &row : section) {
                 auto *c = qobject_cast<WithdrawalFillInfoCell *>(
