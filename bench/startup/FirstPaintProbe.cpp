@@ -2,7 +2,8 @@
 // ORV_FIRST_PAINT_FD once the first paint of a widget has been handled, so the program under test needs no code of
 // its own for the measurement and the bare window and the app are timed the same way. With ORV_FIRST_PAINT_QUIT=1
 // the program ends right there, for instruction counts of start-up alone (perf stat, callgrind); with
-// ORV_FIRST_PAINT_QUIT=home it ends once Home is filled, for the cost of filling it. A second line,
+// ORV_FIRST_PAINT_QUIT=home it ends once Home is filled, for the cost of filling it; with ORV_FIRST_PAINT_QUIT=stop
+// it stops itself (SIGSTOP) at the first paint, for reading its memory map then. A second line,
 // "home-filled", follows when the Home tab first paints a banner page, which exists only once the broker's home
 // bundle has arrived. The first line carries the program's CPU time and peak resident set up to that moment:
 // "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time. With
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,11 +30,12 @@ namespace {
 class FirstPaintFilter : public QObject
 {
 public:
-    FirstPaintFilter(int fd, bool quit, bool quitAtHome, QObject *parent)
+    FirstPaintFilter(int fd, const QString &mode, QObject *parent)
         : QObject(parent)
         , fd(fd)
-        , quit(quit)
-        , quitAtHome(quitAtHome)
+        , quit(mode == u"1")
+        , quitAtHome(mode == u"home")
+        , stop(mode == u"stop")
     {}
 
 protected:
@@ -80,6 +83,8 @@ private:
             saveShot(shot);
         if (quit)
             std::_Exit(0);
+        if (stop)
+            ::raise(SIGSTOP);
     }
 
     static void saveShot(const QString &path)
@@ -95,6 +100,7 @@ private:
     int fd = -1;
     bool quit = false;
     bool quitAtHome = false;
+    bool stop = false;
     bool seen = false;
     bool homeSeen = false;
 };
@@ -107,7 +113,7 @@ void installProbe()
     const int fd = qEnvironmentVariableIntValue("ORV_FIRST_PAINT_FD", &ok);
     const QString quit = qEnvironmentVariable("ORV_FIRST_PAINT_QUIT");
     QCoreApplication *app = QCoreApplication::instance();
-    app->installEventFilter(new FirstPaintFilter(ok ? fd : -1, quit == u"1", quit == u"home", app));
+    app->installEventFilter(new FirstPaintFilter(ok ? fd : -1, quit, app));
 }
 
 } // namespace
