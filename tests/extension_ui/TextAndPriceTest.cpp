@@ -6,6 +6,7 @@
 
 #include "support/QStringPrinter.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -88,4 +89,38 @@ TEST(PriceTextTest, LabelShowsTheRichText)
     auto *escaped = box.findChildren<QLabel *>().last();
     EXPECT_FALSE(escaped->text().contains(QStringLiteral("<b>")));
     Screenshots::save(&box, QStringLiteral("price_text"));
+}
+
+// The fitted figure font must be the one a walk down from the largest size in half points would find, for texts
+// of every length and every width from nothing to more than enough.
+TEST(FittedFontTest, FindsTheLargestSizeThatFits)
+{
+    struct Case
+    {
+        const char *label;
+        QString text;
+        qreal largest;
+        qreal smallest;
+    };
+    const Case cases[] = {
+        {"stop loss / take profit", QStringLiteral("1.08452/1.09917"), 14, 9},
+        {"none set", QStringLiteral("--/--"), 14, 9},
+        {"long figure", QStringLiteral("123456789.123456/987654321.654321"), 14, 9},
+        {"ranking chip", QStringLiteral("Profit 1234.56%"), 12, 8},
+        {"empty", QString(), 12, 8},
+    };
+    for (const Case &c : cases) {
+        const auto walked = [&](qreal width) {
+            for (qreal size = c.largest; size >= c.smallest; size -= 0.5) {
+                if (QFontMetricsF(Fonts::din(size)).horizontalAdvance(c.text) <= width)
+                    return Fonts::din(size);
+            }
+            return Fonts::din(c.smallest);
+        };
+        const qreal full = QFontMetricsF(Fonts::din(c.largest)).horizontalAdvance(c.text);
+        for (qreal width = -1; width <= full + 2; width += 0.5) {
+            SCOPED_TRACE(testing::Message() << c.label << " width " << width);
+            EXPECT_EQ(Fonts::fittedDin(c.text, width, c.largest, c.smallest), walked(width));
+        }
+    }
 }

@@ -4,8 +4,10 @@
 #include "platform/ui/LanguageFonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Fonts {
@@ -67,6 +69,29 @@ QFont din(qreal size)
     applySize(font, size);
     font.setWeight(QFont::Bold);
     return font;
+}
+
+QFont fittedDin(const QString &text, qreal width, qreal largest, qreal smallest)
+{
+    constexpr qreal step = 0.5;
+    const auto fits = [&](qreal size) { return QFontMetricsF(din(size)).horizontalAdvance(text) <= width; };
+    const qreal full = QFontMetricsF(din(largest)).horizontalAdvance(text);
+    if (full <= width)
+        return din(largest);
+    // Every size measured is a font engine made, so instead of walking down from the top, start where the text
+    // would fit if its width grew in proportion to the size and walk from there; widths grow with the size.
+    qreal size = largest - step * std::ceil((largest - largest * width / full) / step);
+    size = std::clamp(size, smallest, largest - step);
+    if (fits(size)) {
+        while (size + step < largest && fits(size + step))
+            size += step;
+    } else {
+        do
+            size -= step;
+        while (size > smallest && !fits(size));
+        size = std::max(size, smallest);
+    }
+    return din(size);
 }
 
 QFont pingFang(qreal size)

@@ -17,6 +17,9 @@ QFont system(qreal size, QFont::Weight weight = QFont::Normal);
 QFont din(qreal size);
 // Measured texts; the regular system font when the family is missing.
 QFont pingFang(qreal size);
+// The largest figure font, from `largest` down to `smallest` in half points, in which `text` is at most `width`
+// wide; the smallest when none is.
+QFont fittedDin(const QString &text, qreal width, qreal largest, qreal smallest);
 
 bool isFamilyAvailable(const QString &family);
 // Replaces the installed-family check (tests); an empty function restores the font database.

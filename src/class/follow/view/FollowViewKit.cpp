@@ -11,7 +11,6 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 
 namespace FollowViewKit {
@@ -44,11 +43,7 @@ void setFittedValue(TitleValueLabelView *cell, const QString &text, double width
 {
     QLabel *label = cell->topLabel();
     label->setText(text);
-    for (double size = 14; size >= 9; size -= 0.5) {
-        label->setFont(Fonts::din(size));
-        if (QFontMetricsF(label->font()).horizontalAdvance(text) <= width)
-            break;
-    }
+    label->setFont(Fonts::fittedDin(text, width, 14, 9));
 }
 
 KitButton *makeSmallThemeButton(const QString &titleKey, QWidget *parent)

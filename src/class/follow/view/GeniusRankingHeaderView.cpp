@@ -84,11 +84,7 @@ void GeniusRankingHeaderItemView::setModel(const GeniusRankingListModel &model)
     const QString profit = localized(QStringLiteral("Position_Profit")) + u' ' + model.profitPercent + u'%';
     m_profitLabel->setText(profit);
     // Shrinks to fit the chip.
-    for (double size = 12; size >= 8; size -= 0.5) {
-        m_profitLabel->setFont(Fonts::din(size));
-        if (QFontMetricsF(m_profitLabel->font()).horizontalAdvance(profit) <= 62)
-            break;
-    }
+    m_profitLabel->setFont(Fonts::fittedDin(profit, 62, 12, 8));
     AnchorLayout::of(this)->apply();
 }
 
