@@ -1,43 +1,13 @@
 #include "DESEncryptor.h"
 
+#include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
 
 #include <QRandomGenerator>
 
-// The low-level DES calls need no provider: the EVP road reads the library's configuration and loads its default
-// provider on first use, about 8 M instructions and 3 MB at launch, for one fixed cipher.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/crypto.h>
-#include <openssl/des.h>
-
-#include <cstring>
-
 namespace {
 constexpr int KeyLength = 24;
 constexpr int BlockSize = 8;
-
-// One pass of 3DES-EDE ECB over whole blocks, without padding.
-std::optional<QByteArray> runCipher(const QByteArray &input, const QByteArray &key, bool encrypt)
-{
-    if (key.size() != KeyLength || input.size() % BlockSize != 0)
-        return std::nullopt;
-    DES_key_schedule schedules[3];
-    for (int i = 0; i < 3; ++i) {
-        DES_cblock part;
-        std::memcpy(part, key.constData() + i * BlockSize, BlockSize);
-        DES_set_key_unchecked(&part, &schedules[i]);
-    }
-    QByteArray output(input.size(), Qt::Uninitialized);
-    for (qsizetype at = 0; at < input.size(); at += BlockSize) {
-        DES_cblock in;
-        DES_cblock out;
-        std::memcpy(in, input.constData() + at, BlockSize);
-        DES_ecb3_encrypt(&in, &out, &schedules[0], &schedules[1], &schedules[2], encrypt ? DES_ENCRYPT : DES_DECRYPT);
-        std::memcpy(output.data() + at, out, BlockSize);
-    }
-    OPENSSL_cleanse(schedules, sizeof schedules);
-    return output;
-}
 
 enum : signed char { Whitespace = -2, Invalid = -1 };
 
@@ -101,7 +71,7 @@ std::optional<QByteArray> DESEncryptor::encyptPostData(const QByteArray &data, c
     QByteArray padded = data;
     const int pad = BlockSize - static_cast<int>(data.size() % BlockSize);
     padded.append(pad, static_cast<char>(pad));
-    const auto cipher = runCipher(padded, deriveStampKey(stampBytes, constant), true);
+    const auto cipher = TripleDesLibrary::run(padded, deriveStampKey(stampBytes, constant), true);
     if (!cipher)
         return std::nullopt;
     return cipher->toBase64();
@@ -118,7 +88,7 @@ QByteArray DESEncryptor::decryptPostData(const QByteArray &data, const QString &
     QByteArray decoded;
     if (!base64DecodeBytes(data, decoded, data.size() + 1))
         return result;
-    const auto plain = runCipher(decoded, deriveStampKey(stampBytes, constant), false);
+    const auto plain = TripleDesLibrary::run(decoded, deriveStampKey(stampBytes, constant), false);
     if (!plain || plain->isEmpty())
         return result;
     // The whole padding must hold: 1 to 8 bytes, all of the same value. A wrong key fails here rather than

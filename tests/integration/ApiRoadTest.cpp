@@ -4,6 +4,7 @@
 #include "network/DESEncryptor.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/RequestContext.h"
+#include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
 
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // The request road against the in-process sandbox broker over loopback sockets: what the broker received after
 // decrypting, and what the caller got back.
@@ -193,14 +196,35 @@ TEST_F(ApiRoadTest, EmptyPutStillSendsItsEncryptedBlock)
 
 TEST_F(ApiRoadTest, FailedEncryptionNeverReachesTheWire)
 {
-    AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), QStringLiteral("short"));
-    const auto reply =
-        run<CommonResponse>(ORVNetwork::login(QString(), QStringLiteral("a@b.c"), QStringLiteral("secret")));
-    AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), QVariant());
-    EXPECT_EQ(reply.calls, 1);
-    EXPECT_EQ(reply.code, ORVNetwork::EncryptionFailedCode);
-    EXPECT_TRUE(operations.wire().received().isEmpty());
-    EXPECT_EQ(toasts.size(), 1);
+    struct Case
+    {
+        const char *label;
+        std::function<void()> breakCipher;
+        std::function<void()> mend;
+    } cases[] = {
+        {"key setting not 24 bytes",
+         [] { AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), QStringLiteral("short")); },
+         [] { AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), QVariant()); }},
+        {"cipher library missing",
+         [] { TripleDesLibrary::lookIn({QStringLiteral("/nonexistent/liborvantis_cipher.so")}); },
+         [] { TripleDesLibrary::lookIn({}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        toasts.clear();
+        c.breakCipher();
+        const auto reply =
+            run<CommonResponse>(ORVNetwork::login(QString(), QStringLiteral("a@b.c"), QStringLiteral("secret")));
+        c.mend();
+        EXPECT_EQ(reply.calls, 1);
+        EXPECT_EQ(reply.code, ORVNetwork::EncryptionFailedCode);
+        EXPECT_FALSE(reply.msg.isEmpty());
+        EXPECT_TRUE(operations.wire().received().isEmpty());
+        EXPECT_EQ(toasts.size(), 1);
+    }
+    // Mended, the next request is encrypted and answered: a failure is not remembered.
+    EXPECT_EQ(run<CommonResponse>(ORVNetwork::startApp()).code, 200);
+    EXPECT_TRUE(operations.wire().last(QStringLiteral("/front/common/start")).has_value());
 }
 
 TEST_F(ApiRoadTest, PictureUpload)

@@ -1,9 +1,16 @@
 #include "network/DESEncryptor.h"
+#include "network/ORVNetwork.h"
+#include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
+#include "platform/LibraryLoader.h"
 #include "support/QStringPrinter.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +19,11 @@ namespace {
 class DESEncryptorTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), {}); }
+    void TearDown() override
+    {
+        AppConfig::shared().setValue(QString::fromLatin1(DESEncryptor::KeySetting), {});
+        TripleDesLibrary::lookIn({});
+    }
 };
 
 // Vectors made outside this code (OpenSSL's des-ede3 command with the stamp key worked out by hand), so a fault in
@@ -39,6 +50,42 @@ TEST_F(DESEncryptorTest, KnownAnswerVectors)
         EXPECT_EQ(*cipher, c.cipher);
         EXPECT_EQ(DESEncryptor::decryptPostData(c.cipher, c.stamp), c.plain);
     }
+}
+
+// The loaded library's pass alone, on published triple-DES vectors and one made with OpenSSL's des-ede3 command:
+// the key's three parts in order, encrypt-decrypt-encrypt, block by block.
+TEST_F(DESEncryptorTest, TripleDesKnownAnswers)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray key;
+        QByteArray plain;
+        QByteArray cipher;
+    } cases[] = {
+        {"three keys, three blocks", "0123456789abcdef23456789abcdef01456789abcdef0123",
+         "5468652071756663"
+         "6b2062726f776e20"
+         "666f78206a756d70",
+         "a826fd8ce53b855f"
+         "cce21c8112256fe6"
+         "68d5c05dd9b6b900"},
+        {"one key three times is single DES", "133457799bbcdff1133457799bbcdff1133457799bbcdff1", "0123456789abcdef",
+         "85e813540f0ab405"},
+        {"first and last key equal, ECB blocks stand alone", "0123456789abcdeffedcba98765432100123456789abcdef",
+         "0000000000000000ffffffffffffffff", "08d7b4fb629d0885847ca792bfa6fd4c"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray key = QByteArray::fromHex(c.key);
+        const QByteArray plain = QByteArray::fromHex(c.plain);
+        EXPECT_EQ(TripleDesLibrary::run(plain, key, true).value_or("failed").toHex(), c.cipher);
+        EXPECT_EQ(TripleDesLibrary::run(QByteArray::fromHex(c.cipher), key, false).value_or("failed"), plain);
+    }
+    // Only whole blocks and a whole key.
+    const QByteArray key = QByteArray::fromHex(cases[0].key);
+    EXPECT_FALSE(TripleDesLibrary::run("1234567", key, true).has_value());
+    EXPECT_FALSE(TripleDesLibrary::run("12345678", key.left(16), true).has_value());
 }
 
 TEST_F(DESEncryptorTest, LengthsDeterminismAndRoundTrip)
@@ -154,6 +201,50 @@ TEST_F(DESEncryptorTest, PaddingIsCheckedWhole)
             ++garbage;
     }
     EXPECT_LE(garbage, 4);
+}
+
+// The cipher lives in a library loaded on first use. Where it cannot be had, nothing is encrypted (so the request
+// is not sent, rather than sent in the clear) and nothing is decrypted; once it is found again the cipher works.
+TEST_F(DESEncryptorTest, WithoutTheCipherLibraryNothingIsEncrypted)
+{
+    const QString stamp = QStringLiteral("1797453000123");
+    const QByteArray cipher = *DESEncryptor::encyptPostData("abc", stamp);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notALibrary = dir.filePath(QStringLiteral("liborvantis_cipher.so"));
+    QFile file(notALibrary);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not an ELF file");
+    file.close();
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(&LibraryLoader::resolve), &info), 0);
+    const QString withoutEntry = QString::fromLocal8Bit(info.dli_fname);
+
+    struct Case
+    {
+        const char *label;
+        QStringList paths;
+    } cases[] = {
+        {"missing file", {dir.filePath(QStringLiteral("missing.so"))}},
+        {"a file that is no library", {notALibrary}},
+        {"a library without the entry", {withoutEntry}},
+        {"none of them", {dir.filePath(QStringLiteral("missing.so")), notALibrary, withoutEntry}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TripleDesLibrary::lookIn(c.paths);
+        EXPECT_FALSE(DESEncryptor::encyptPostData("abc", stamp).has_value());
+        EXPECT_TRUE(DESEncryptor::decryptPostData(cipher, stamp).isEmpty());
+        EXPECT_TRUE(ORVNetwork::encryptParams(QStringLiteral("a=1")).isEmpty());
+        EXPECT_FALSE(ORVNetwork::startApp().parameters().has_value());
+        EXPECT_TRUE(ORVNetwork::regionCode().parameters().has_value()); // GET does not need the cipher
+    }
+
+    // Back to where the program looks: the very same bytes as before.
+    TripleDesLibrary::lookIn({});
+    EXPECT_EQ(DESEncryptor::encyptPostData("abc", stamp), cipher);
+    EXPECT_EQ(DESEncryptor::decryptPostData(cipher, stamp), QByteArray("abc"));
 }
 
 TEST_F(DESEncryptorTest, ConfiguredKeyReplacesTheBuiltInOne)
