@@ -40,10 +40,13 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
 {
     ResponseRoute r;
     if (result.isTransportError) {
-        // The transport's own words ("Connection refused") mean nothing to a user; the log keeps them.
+        // The transport's own words ("Connection refused") mean nothing to a user; the log keeps them. A request
+        // this client could not build (no cipher) never reached the network: its own text says so.
         LOG(LogLevel::Warning, QStringLiteral("transport error"), target.path(), result.errorDescription);
+        const bool builtNothing =
+            result.errorCode == ORVNetwork::EncryptionFailedCode || result.errorCode == ORVNetwork::InvalidRequestCode;
         if (!result.errorDescription.isEmpty())
-            showNetworkToast(localized(QStringLiteral("Load_Tip_NetError")));
+            showNetworkToast(builtNothing ? result.errorDescription : localized(QStringLiteral("Load_Tip_NetError")));
         r.outcome = Outcome::TransportError;
         r.code = result.errorCode;
         r.msg = result.errorDescription;

@@ -6,6 +6,7 @@
 #include "network/RequestContext.h"
 #include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
+#include "platform/Localization.h"
 #include "support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -221,6 +222,7 @@ TEST_F(ApiRoadTest, FailedEncryptionNeverReachesTheWire)
         EXPECT_FALSE(reply.msg.isEmpty());
         EXPECT_TRUE(operations.wire().received().isEmpty());
         EXPECT_EQ(toasts.size(), 1);
+        EXPECT_EQ(toasts.value(0), localized(QStringLiteral("Network_EncryptFailed"))) << "not a network error";
     }
     // Mended, the next request is encrypted and answered: a failure is not remembered.
     EXPECT_EQ(run<CommonResponse>(ORVNetwork::startApp()).code, 200);

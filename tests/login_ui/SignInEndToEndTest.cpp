@@ -4,6 +4,7 @@
 
 #include "base/popup/AlertActionCardPopupView.h"
 #include "base/popup/BasePopupView.h"
+#include "base/view/ScreenLock.h"
 #include "class/login/controller/CountrySelectViewController.h"
 #include "class/login/controller/LoginWithEmailViewController.h"
 #include "class/login/controller/RegisterViewController.h"
@@ -15,6 +16,7 @@
 #include "class/login/view/CodeInputView.h"
 #include "class/login/view/LoginPhoneCountryView.h"
 #include "class/login/view/RegisterInviteView.h"
+#include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/SecureStore.h"
@@ -268,6 +270,34 @@ TEST_F(SignInEndToEndTest, ResetPasswordByPhoneThenLogInWithTheNewOne)
 
     type(login->passwordT(), QStringLiteral("Fresh&Pass2"));
     click(login->loginB());
+    ASSERT_TRUE(backHomeLoggedIn());
+}
+
+// Without the parameter cipher's library a login cannot be encrypted: it is not sent at all, the screen says so once
+// and takes touches again; with the library back the same tap signs in.
+TEST_F(SignInEndToEndTest, WithoutTheCipherLibraryTheLoginIsNotSentAndTheScreenIsFreed)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    clickBarItem(login, true);
+    auto *email = topAs<LoginWithEmailViewController>();
+    ASSERT_NE(email, nullptr);
+    type(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
+    type(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
+    const qsizetype sentBefore = api->wire().received().size();
+    toasts.clear();
+    TripleDesLibrary::lookIn({QStringLiteral("/nonexistent/liborvantis_cipher.so")});
+    click(email->loginB());
+    ASSERT_TRUE(waitFor([&] { return !toasts.isEmpty() && !ScreenLock::isLocked(email); }, 5000));
+    TripleDesLibrary::lookIn({});
+    EXPECT_EQ(toasts, QStringList{localized(QStringLiteral("Network_EncryptFailed"))});
+    EXPECT_EQ(api->wire().received().size(), sentBefore) << "nothing went out, encrypted or not";
+    EXPECT_EQ(top(), email);
+    EXPECT_FALSE(UserManager::shared().isLoggedIn());
+    EXPECT_TRUE(email->loginB()->isEnabled());
+    shot("login-without-cipher");
+
+    click(email->loginB());
     ASSERT_TRUE(backHomeLoggedIn());
 }
 
