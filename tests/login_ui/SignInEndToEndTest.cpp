@@ -35,6 +35,20 @@ protected:
         home->pushLoginIfNeeded();
         return topAs<LoginViewController>();
     }
+    // The e-mail login screen with the demo user's address and password typed in, not yet sent.
+    LoginWithEmailViewController *demoEmailLogin()
+    {
+        LoginViewController *login = openGate();
+        if (!login)
+            return nullptr;
+        clickBarItem(login, true);
+        auto *email = topAs<LoginWithEmailViewController>();
+        if (email) {
+            type(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
+            type(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
+        }
+        return email;
+    }
     // Types the code the broker sent into the code screen and confirms it.
     void confirmCode(VerifyCodeViewController *code, const QString &dest, const QString &channel)
     {
@@ -277,13 +291,8 @@ TEST_F(SignInEndToEndTest, ResetPasswordByPhoneThenLogInWithTheNewOne)
 // and takes touches again; with the library back the same tap signs in.
 TEST_F(SignInEndToEndTest, WithoutTheCipherLibraryTheLoginIsNotSentAndTheScreenIsFreed)
 {
-    LoginViewController *login = openGate();
-    ASSERT_NE(login, nullptr);
-    clickBarItem(login, true);
-    auto *email = topAs<LoginWithEmailViewController>();
+    auto *email = demoEmailLogin();
     ASSERT_NE(email, nullptr);
-    type(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
-    type(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
     const qsizetype sentBefore = api->wire().received().size();
     toasts.clear();
     TripleDesLibrary::lookIn({QStringLiteral("/nonexistent/liborvantis_cipher.so")});
@@ -425,13 +434,8 @@ TEST_F(SignInEndToEndTest, TokenRefreshAtStart)
 {
     // A session left by an earlier run.
     UserManager &shared = UserManager::shared();
-    LoginViewController *login = openGate();
-    ASSERT_NE(login, nullptr);
-    clickBarItem(login, true);
-    auto *email = topAs<LoginWithEmailViewController>();
+    auto *email = demoEmailLogin();
     ASSERT_NE(email, nullptr);
-    type(email->emailT(), QLatin1String(ApiOperations::DemoEmail));
-    type(email->passwordT(), QLatin1String(ApiOperations::DemoPassword));
     click(email->loginB());
     ASSERT_TRUE(backHomeLoggedIn());
     const QString oldToken = shared.token();
