@@ -3,6 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
+// The first encrypted request of a run loads the cipher's library and libcrypto under it: timed once, in a fresh
+// process, before anything else here encrypts. Compare with BM_EncryptOrderParameters, where it is loaded.
+static void BM_FirstEncryptionLoadsTheCipher(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DESEncryptor::encyptPostData("accountId=1001", QStringLiteral("1797453000123")));
+}
+BENCHMARK(BM_FirstEncryptionLoadsTheCipher)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
 // Every PUT and POST builds its map, writes the query text and encrypts it on the main thread.
 static void BM_EncryptOrderParameters(benchmark::State &state)
 {
