@@ -8,6 +8,7 @@
 #include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
+#include "platform/FirstFrameGate.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/DesktopDevice.h"
@@ -89,6 +90,10 @@ void AppDelegate::missingHook(const QString &name)
 
 bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
 {
+    // The launch's requests and connections (its own steps below and the first screens') wait for the window's
+    // first frame: nothing of the network runs before it. The fallback opens the gate should no window show.
+    if (m_services.showWindow)
+        FirstFrameGate::close();
     m_services.appEvents->didFinishLaunching(options);
 
     CommonClass::setToastTapToDismiss(false);
@@ -177,7 +182,7 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
 }
 
 // The network-information plugin costs a good share of start-up time and memory, and until it answers the
-// channels take the network as reachable: it loads once the first frame is on screen.
+// channels take the network as reachable: it loads once the first frame is on screen, after the launch's requests.
 void AppDelegate::startReachabilityAfterFirstFrame()
 {
     if (m_window && m_window->isVisible())

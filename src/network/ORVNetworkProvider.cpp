@@ -2,6 +2,7 @@
 
 #include "platform/AppConfig.h"
 #include "platform/ApplicationTeardown.h"
+#include "platform/FirstFrameGate.h"
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 
@@ -83,7 +84,21 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
     handle.m_state = std::make_shared<Handle::State>();
     const std::shared_ptr<Handle::State> state = handle.m_state;
     state->completion = std::move(completion);
+    if (FirstFrameGate::isOpen()) {
+        start(state, target);
+        return handle;
+    }
+    // Built (parameters, cipher, headers) and sent once the launch's first frame is out; a cancel meanwhile settles
+    // it, and it never leaves.
+    FirstFrameGate::whenOpen(nullptr, [state, target] {
+        if (!state->finished)
+            start(state, target);
+    });
+    return handle;
+}
 
+void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, const ORVNetwork &target)
+{
     std::optional<QVariantMap> wire;
     if (!target.isUpload()) {
         wire = target.parameters();
@@ -91,7 +106,7 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
             LOG(LogLevel::Error, "[ ERROR ] --------", target.path(), "parameters could not be encrypted");
             settle(state, TransportResult::failure(ORVNetwork::EncryptionFailedCode,
                                                    localized(QStringLiteral("Network_EncryptFailed"))));
-            return handle;
+            return;
         }
     }
     const QUrl url = target.url(wire.value_or(QVariantMap()));
@@ -99,7 +114,7 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
         LOG(LogLevel::Error, "[ ERROR ] --------", target.path(), "request could not be built");
         settle(state, TransportResult::failure(ORVNetwork::InvalidRequestCode,
                                                localized(QStringLiteral("Network_InvalidRequest"))));
-        return handle;
+        return;
     }
 
     QNetworkRequest request(url);
@@ -173,5 +188,4 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
             state->completion = nullptr;
         }
     });
-    return handle;
 }

@@ -52,6 +52,9 @@ public:
     // Sends the target; the completion runs exactly once, later on the event loop, also for requests that fail
     // before reaching the wire (bad base URL, failed encryption, empty upload picture). A request still on its way
     // when the application ends (the manager and its replies go with it) never completes: its completion is let go.
+    // While the launch's first frame is not out (the first-frame gate is closed) the request waits: it is built and
+    // sent when the gate opens, in the order of the sends, and its timeout counts from then. A cancel while it
+    // waits completes as any cancel, and it is never sent.
     static Handle send(const ORVNetwork &target, Completion completion);
 
     static QNetworkAccessManager &manager();
@@ -61,5 +64,6 @@ public:
     static qint64 maxReplyBytes();
 
 private:
+    static void start(const std::shared_ptr<Handle::State> &state, const ORVNetwork &target);
     static void settle(const std::shared_ptr<Handle::State> &state, TransportResult result);
 };

@@ -8,7 +8,6 @@
 #include <QWindow>
 
 #include <utility>
-#include <vector>
 
 namespace {
 struct State
@@ -89,51 +88,15 @@ ViewController *KeyWindow::topViewController()
     return current;
 }
 
-// The first frame of the launch, and the calls that wait for it.
+// Sees the window's first expose, which paints the window synchronously after the filters. The gate opens on the
+// next turn and runs what waits on the turn after: after that frame and after what painting it queued.
 namespace {
-namespace FirstFrame {
-
-struct Pending
-{
-    QPointer<QObject> context;
-    std::function<void()> call;
-};
-
-struct State
-{
-    bool waiting = false;
-    // Each wait starts a new generation: a fallback of an earlier launch releases nothing.
-    int generation = 0;
-    std::vector<Pending> pending;
-};
-
-State &state()
-{
-    static State s;
-    return s;
-}
-
-void release(int generation)
-{
-    State &s = state();
-    if (!s.waiting || generation != s.generation)
-        return;
-    s.waiting = false;
-    const std::vector<Pending> calls = std::exchange(s.pending, {});
-    for (const Pending &p : calls) {
-        if (p.context)
-            p.call();
-    }
-}
-
-// Sees the window's first expose, which paints the window synchronously after the filters. Queued twice, the
-// release then runs after that frame and after what painting it queued.
 class ExposeWatcher : public QObject
 {
 public:
-    ExposeWatcher(QWindow *window, int generation)
+    ExposeWatcher(QWindow *window, int ticket)
         : QObject(window)
-        , m_generation(generation)
+        , m_ticket(ticket)
     {
         window->installEventFilter(this);
     }
@@ -143,41 +106,26 @@ protected:
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            const int generation = m_generation;
-            QTimer::singleShot(0, QCoreApplication::instance(), [generation] {
-                QTimer::singleShot(0, QCoreApplication::instance(), [generation] { release(generation); });
-            });
+            const int ticket = m_ticket;
+            QTimer::singleShot(0, QCoreApplication::instance(), [ticket] { FirstFrameGate::open(ticket); });
             deleteLater();
         }
         return false;
     }
 
 private:
-    int m_generation;
+    int m_ticket;
 };
-
-} // namespace FirstFrame
 } // namespace
 
 void KeyWindow::waitForFirstFrame(QWindow *window, int fallbackMs)
 {
-    FirstFrame::State &s = FirstFrame::state();
     if (!window)
         return;
-    s.waiting = true;
-    const int generation = ++s.generation;
-    new FirstFrame::ExposeWatcher(window, generation);
-    QTimer::singleShot(fallbackMs, QCoreApplication::instance(), [generation] { FirstFrame::release(generation); });
+    new ExposeWatcher(window, FirstFrameGate::close(fallbackMs));
 }
 
 void KeyWindow::afterFirstFrame(QObject *context, std::function<void()> call)
 {
-    if (!context)
-        context = QCoreApplication::instance();
-    FirstFrame::State &s = FirstFrame::state();
-    if (s.waiting) {
-        s.pending.push_back({context, std::move(call)});
-        return;
-    }
-    QTimer::singleShot(0, context, std::move(call));
+    FirstFrameGate::whenOpen(context, std::move(call));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FirstFrameGate.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -20,11 +22,13 @@ public:
     // following presented screens. nullptr without a root or when a container yields nothing.
     static ViewController *topViewController();
 
-    // Work the launch's first frame need not wait for runs once the window's first frame is out and the calls
-    // queued while it was painted (the screens' own first-frame work) have run. While no launch waits for a window
-    // (tests, or the frame is already out) it runs on the next turn of the event loop.
-    // The launch shows window: calls wait for its first frame, or fallbackMs when it never gets exposed (minimised).
-    static void waitForFirstFrame(QWindow *window, int fallbackMs = 2000);
+    // The launch's first frame, through the first-frame gate: work the frame need not
+    // wait for runs once the window's first frame is out and the calls queued while it was painted (the screens' own
+    // first-frame work) have run. While no launch waits for a window (tests, or the frame is already out) it runs on
+    // the next turn of the event loop.
+    // The launch shows window: the gate closes until its first frame, or fallbackMs when it never gets exposed
+    // (minimised).
+    static void waitForFirstFrame(QWindow *window, int fallbackMs = FirstFrameGate::DefaultFallbackMs);
     // Runs call after the first frame, on a later turn of the event loop, unless context is gone by then.
     static void afterFirstFrame(QObject *context, std::function<void()> call);
 };

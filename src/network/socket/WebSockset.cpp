@@ -1,5 +1,6 @@
 #include "WebSockset.h"
 
+#include "platform/FirstFrameGate.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 
@@ -85,8 +86,17 @@ void WebSockset::installObservers()
 
 void WebSockset::connect()
 {
-    if (isConnected() || m_isConnecting)
+    if (isConnected() || m_isConnecting || m_waitingForFirstFrame)
         return;
+    if (!FirstFrameGate::isOpen()) {
+        // The launch's first frame goes first; the attempt follows it.
+        m_waitingForFirstFrame = true;
+        FirstFrameGate::whenOpen(this, [this] {
+            m_waitingForFirstFrame = false;
+            connect();
+        });
+        return;
+    }
     m_retryTimer.stop();
     releaseClient(false);
     const QUrl url(m_socketUrl, QUrl::StrictMode);

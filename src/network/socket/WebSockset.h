@@ -101,6 +101,8 @@ private:
     ConnectBlock m_connectBlock;
     bool m_reachable = true;
     bool m_isConnecting = false;
+    // The first attempt waits for the launch's first frame.
+    bool m_waitingForFirstFrame = false;
     // Connected, and no message yet: the first one shows the attempt really works and resets the backoff.
     bool m_awaitingFirstMessage = false;
 

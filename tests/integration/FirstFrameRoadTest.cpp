@@ -1,0 +1,150 @@
+#include "ApiOperations.h"
+#include "SandboxServer.h"
+#include "network/ORVNetworkProvider.h"
+#include "network/RequestContext.h"
+#include "platform/AppConfig.h"
+#include "platform/FirstFrameGate.h"
+#include "support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Requests sent before the launch's first frame wait for it, against the in-process sandbox broker over loopback:
+// nothing is built or reaches the broker while the gate is closed, and on opening they go in the order of the sends.
+namespace {
+
+struct Sent
+{
+    QString path;
+    ORVNetworkProvider::Handle handle;
+    int completions = 0;
+    qint64 code = 0;
+};
+
+class FirstFrameRoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(server.start(0), 0);
+        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
+        RequestContext::shared().reset();
+        // Each request reads the token once when it is built: the token tells the order of the builds on the wire.
+        RequestContext::shared().setTokenProvider([this] { return QStringLiteral("tok-%1").arg(++builds); });
+    }
+    void TearDown() override
+    {
+        FirstFrameGate::open(FirstFrameGate::close(0));
+        QCoreApplication::processEvents();
+        RequestContext::shared().reset();
+        AppConfig::shared().loadFile(QString());
+    }
+
+    void send(const ORVNetwork &target)
+    {
+        auto entry = std::make_shared<Sent>();
+        entry->path = target.path();
+        entry->handle = ORVNetworkProvider::send(target, [entry](const TransportResult &result) {
+            ++entry->completions;
+            entry->code = result.isTransportError ? result.errorCode : result.httpStatus;
+        });
+        sent.push_back(entry);
+    }
+
+    // The paths the broker received, in the order they were built.
+    QStringList wireInBuildOrder()
+    {
+        std::vector<std::pair<int, QString>> calls;
+        for (const ReceivedCall &call : operations.wire().received())
+            calls.emplace_back(call.authorization.mid(int(qstrlen("Bearer tok-"))).toInt(), call.path);
+        std::sort(calls.begin(), calls.end());
+        QStringList paths;
+        for (const auto &[build, path] : calls)
+            paths.append(path);
+        return paths;
+    }
+
+    SandboxServer server;
+    ApiOperations operations{server};
+    int builds = 0;
+    std::vector<std::shared_ptr<Sent>> sent;
+};
+
+TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
+{
+    struct Case
+    {
+        const char *label;
+        bool closed;
+        // The request cancelled right after the sends, if any.
+        std::optional<int> cancel;
+    } cases[] = {
+        {"gate open: built and sent at once", false, std::nullopt},
+        {"gate closed: nothing leaves until it opens, then all in order", true, std::nullopt},
+        {"cancelled while waiting: completes as a cancel and never leaves", true, 1},
+        {"cancelled with the gate open: completes as a cancel", false, 1},
+    };
+    const QStringList paths{QStringLiteral("/front/common/start"), QStringLiteral("/market/symbol/category"),
+                            QStringLiteral("/symbol/category/list")};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        operations.wire().clear();
+        builds = 0;
+        sent.clear();
+        const int ticket = c.closed ? FirstFrameGate::close(60000) : 0;
+
+        send(ORVNetwork::startApp());
+        send(ORVNetwork::marketCategory());
+        send(ORVNetwork::allCategorySymbolList());
+        EXPECT_EQ(builds, c.closed ? 0 : 3) << "a waiting request is not even built";
+        if (c.cancel) {
+            sent[size_t(*c.cancel)]->handle.cancel();
+            EXPECT_EQ(sent[size_t(*c.cancel)]->completions, 0) << "a cancel completes later, never inside cancel()";
+        }
+        for (const auto &s : sent)
+            EXPECT_EQ(s->handle.isRunning(), !(c.cancel && s == sent[size_t(*c.cancel)]));
+
+        if (c.closed) {
+            // The broker runs on this thread: turns of the loop give a request that left every chance to arrive.
+            for (int turn = 0; turn < 20; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(builds, 0);
+            EXPECT_TRUE(operations.wire().received().isEmpty());
+            if (c.cancel) {
+                EXPECT_EQ(sent[size_t(*c.cancel)]->completions, 1) << "a cancel does not wait for the gate";
+                EXPECT_EQ(sent[size_t(*c.cancel)]->code, ORVNetworkProvider::CancelledCode);
+            }
+            FirstFrameGate::open(ticket);
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return std::all_of(sent.begin(), sent.end(), [](const auto &s) { return s->completions > 0; }); },
+            10000));
+        QCoreApplication::processEvents();
+
+        QStringList expected = paths;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            SCOPED_TRACE(paths[int(i)].toStdString());
+            EXPECT_EQ(sent[i]->completions, 1);
+            const bool cancelled = c.cancel && int(i) == *c.cancel;
+            EXPECT_EQ(sent[i]->code, cancelled ? ORVNetworkProvider::CancelledCode : 200);
+        }
+        // A request cancelled after it left may or may not have reached the broker: only the others are compared.
+        QStringList wire = wireInBuildOrder();
+        if (c.cancel) {
+            expected.removeAt(*c.cancel);
+            if (!c.closed)
+                wire.removeAll(paths[*c.cancel]);
+        }
+        EXPECT_EQ(wire, expected);
+        EXPECT_EQ(builds, c.cancel && c.closed ? 2 : 3);
+    }
+}
+
+} // namespace
