@@ -8,15 +8,37 @@
 #   each of the UI library's ~16,000 pointers to itself.
 # - A library's calls to its own functions are bound when it is linked (-Bsymbolic-functions), not looked up by the
 #   loader at start-up. Our programs are position independent, so a function's address is the same everywhere.
+# SYMBOLS_FROM_LOADER: a library the program loads on first use takes our symbols from what loads it (the program,
+# or a test program's shared libraries), so it links none of ours and may leave them undefined.
 function(orv_target_defaults target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SYMBOLS_FROM_LOADER" "" "")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers
         -fvisibility-inlines-hidden)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
     target_link_options(${target} PRIVATE LINKER:--as-needed LINKER:-z,pack-relative-relocs)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
-        target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
+        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+        if(NOT arg_SYMBOLS_FROM_LOADER)
+            target_link_options(${target} PRIVATE LINKER:--no-undefined)
+        endif()
     endif()
+endfunction()
+
+# A library of ours compiled once for two links: the shared library <name> that the tests and tools link, and the
+# program, which links the objects (<name>_objects) themselves, so that the loader neither maps our libraries nor
+# looks up their symbols at start-up. Sources, usage requirements and build settings go on <name>_objects;
+# <name>_headers gives them to a library that must not link the objects or the shared library.
+function(orv_object_library name)
+    add_library(${name}_objects OBJECT ${ARGN})
+    orv_target_defaults(${name}_objects)
+    set_target_properties(${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    add_library(${name} SHARED)
+    orv_target_defaults(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PUBLIC ${name}_objects)
+    add_library(${name}_headers INTERFACE)
+    target_link_libraries(${name}_headers INTERFACE ${name}_objects)
 endfunction()
 
 # Sources of a tree split into the logic part (no widgets) and the screen part. A file is a screen file when
