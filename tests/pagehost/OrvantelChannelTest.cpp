@@ -329,9 +329,13 @@ TEST_F(OrvantelChannelTest, ShareSheetLeavesOutInvalidLinkAndFailedImage)
          QStringLiteral("{\"title\":\"T\",\"link\":\"\",\"imgUrl\":\"%1/img.png\"}").arg(server.baseUrl()));
     ASSERT_TRUE(QTest::qWaitFor([this] { return shared.size() == 3; }, 5000));
     EXPECT_TRUE(shared.at(0).isEmpty());
-    EXPECT_EQ(shared.at(1), QVariantList{QStringLiteral("T")});
-    ASSERT_EQ(shared.at(2).size(), 2);
-    EXPECT_EQ(shared.at(2).at(1).value<QImage>().size(), QSize(4, 4));
+    // The two pictures load side by side, so their sheets may come in either order.
+    const bool failedFirst = shared.at(1).size() == 1;
+    const QVariantList &withoutImage = shared.at(failedFirst ? 1 : 2);
+    const QVariantList &withImage = shared.at(failedFirst ? 2 : 1);
+    EXPECT_EQ(withoutImage, QVariantList{QStringLiteral("T")});
+    ASSERT_EQ(withImage.size(), 2);
+    EXPECT_EQ(withImage.at(1).value<QImage>().size(), QSize(4, 4));
 }
 
 TEST_F(OrvantelChannelTest, PagesAreIndependentScreens)
