@@ -143,7 +143,9 @@ TEST_F(HomeInAppTest, FiguresThatMovedWhileAnotherTabShowedAreCurrentOnReturn)
     };
     ASSERT_TRUE(QTest::qWaitFor(moved, 5000));
 
-    tap(tabs->items().at(0));
+    // No event is processed between the return and the checks: a tick arriving after it shows with the next frame.
+    QWidget *homeTab = tabs->items().at(0);
+    QTest::mouseClick(homeTab, Qt::LeftButton, {}, QRect(QPoint(), homeTab->size()).center());
     ASSERT_TRUE(screen->isVisible());
     for (HomeWatchListCell *card : cards) {
         ASSERT_TRUE(card->model().has_value());
