@@ -1,16 +1,15 @@
 #include "TabBarItemButton.h"
 
+#include "base/view/KitImage.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace {
-QIcon namedImage(const QString &name)
+QString namedImage(const QString &name)
 {
-    const QString path = QStringLiteral(":/images/tabbar/%1.svg").arg(name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return QStringLiteral("tabbar/") + name;
 }
 } // namespace
 
@@ -29,16 +28,25 @@ TabBarItemButton::TabBarItemButton(const QString &title, const QString &image, c
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool TabBarItemButton::hasImages() const
+{
+    return KitImage::exists(m_image) && KitImage::exists(m_selectedImage);
+}
+
 void TabBarItemButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool selected = isChecked();
-    const QIcon &icon = selected ? m_selectedImage : m_image;
     constexpr int imageSide = 24;
     const QRect imageRect((width() - imageSide) / 2, 6, imageSide, imageSide);
-    if (!icon.isNull())
-        icon.paint(&painter, imageRect);
+    const QPixmap image =
+        KitImage::sized(selected ? m_selectedImage : m_image, imageRect.size(), devicePixelRatioF());
+    if (!image.isNull()) {
+        QRectF drawn(QPointF(), image.deviceIndependentSize());
+        drawn.moveCenter(QRectF(imageRect).center());
+        painter.drawPixmap(drawn, image, QRectF(image.rect()));
+    }
     painter.setFont(Fonts::pingFang(10));
     painter.setPen(selected ? Palette::theme() : Palette::subText());
     painter.drawText(QRect(0, imageRect.bottom() + 3, width(), 14), Qt::AlignHCenter | Qt::AlignTop, text());

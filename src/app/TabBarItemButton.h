@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QIcon>
 
 // One item of the root tab bar: its image above its title, in the selected or normal look.
 class TabBarItemButton : public QAbstractButton
@@ -13,13 +12,13 @@ public:
 
     QString imageName() const { return m_imageName; }
     QSize sizeHint() const override { return QSize(60, 49); }
-    bool hasImages() const { return !m_image.isNull() && !m_selectedImage.isNull(); }
+    bool hasImages() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_imageName;
-    QIcon m_image;
-    QIcon m_selectedImage;
+    QString m_image;
+    QString m_selectedImage;
 };

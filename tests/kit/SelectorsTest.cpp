@@ -1,5 +1,6 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitIcons.h"
+#include "base/view/KitShadow.h"
 #include "base/view/KitView.h"
 #include "base/view/form/FormView.h"
 #include "base/view/paging/PagingListContainerView.h"
@@ -351,5 +352,51 @@ TEST(KitView, GradientRunsAlongItsDirection)
         EXPECT_LT(std::abs(start.blue() - Palette::theme().blue()) + std::abs(start.red() - Palette::theme().red()),
                   16);
         EXPECT_GT(end.red(), 240) << "white at the end";
+    }
+}
+
+// A card's shadow repeats its straight sides instead of drawing them: it must come out as the whole shadow drawn.
+TEST(KitView, ShadowOfALongCardIsTheShadowDrawnWhole)
+{
+    struct Case
+    {
+        const char *label;
+        QSize size;
+        double cornerRadius;
+        int corners;
+        double radius;
+        QPointF offset;
+        double opacity;
+        qreal dpr;
+    };
+    const QColor grey(120, 130, 140);
+    const Case cases[] = {
+        {"tab bar card", {375, 83}, 16, KitView::TopLeft | KitView::TopRight, 10, {0, -2}, 1.0, 1},
+        {"tab bar card, dense screen", {375, 83}, 16, KitView::TopLeft | KitView::TopRight, 10, {0, -2}, 1.0, 2},
+        {"tall card, all corners", {90, 400}, 8, KitView::AllCorners, 15, {0, 10.5}, 1.0, 1},
+        {"wide and tall", {300, 260}, 12, KitView::AllCorners, 26, {0, 0}, 0.1, 2},
+        {"square corners, fractional offset", {240, 40}, 0, KitView::AllCorners, 4, {1.5, -1}, 0.5, 1},
+        {"radius larger than the card", {200, 20}, 40, KitView::AllCorners, 3, {0, -3}, 0.2, 1},
+        {"no blur", {320, 50}, 0, KitView::AllCorners, 0, {0, -1}, 1.0, 2},
+        {"small card, drawn whole anyway", {30, 30}, 6, KitView::AllCorners, 10, {0, 2}, 1.0, 1},
+        {"fractional pixel ratio", {375, 83}, 16, KitView::TopLeft | KitView::TopRight, 10, {0, -2}, 1.0, 1.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const KitShadowLook look{c.size, c.cornerRadius, c.corners, grey, c.radius, c.offset, c.opacity};
+        const QImage fast = KitShadow::render(look, c.dpr);
+        const QImage whole = KitShadow::renderDirect(look, c.dpr);
+        ASSERT_EQ(fast.size(), whole.size());
+        EXPECT_EQ(fast.devicePixelRatio(), c.dpr);
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (fast.pixel(x, y) != whole.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+        EXPECT_GT(qAlpha(whole.pixel(whole.width() / 2, whole.height() / 2)), 0) << "the shadow is drawn";
     }
 }

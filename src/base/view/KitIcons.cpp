@@ -3,7 +3,7 @@
 #include "base/view/KitImage.h"
 #include "extension/ui/Palette.h"
 
-#include <QIcon>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -90,7 +90,7 @@ QPixmap pixmap(const QString &name, QSize size)
 {
     // Artwork comes through the one image lookup of the kit.
     if (KitImage::exists(name))
-        return KitImage::icon(name).pixmap(size);
+        return KitImage::sized(name, size, qApp ? qApp->devicePixelRatio() : 1.0);
     QPixmap pm(size * 2);
     pm.setDevicePixelRatio(2);
     pm.fill(Qt::transparent);

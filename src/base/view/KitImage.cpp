@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -46,6 +47,37 @@ QPixmap named(const QString &name)
         out.setDevicePixelRatio(dpr);
     } else {
         out.load(path);
+    }
+    QPixmapCache::insert(key, out);
+    return out;
+}
+
+QPixmap sized(const QString &name, QSize size, qreal dpr)
+{
+    if (size.isEmpty())
+        return {};
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    const QString key = QStringLiteral("kitimage:%1:%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    QPixmap out;
+    if (QPixmapCache::find(key, &out))
+        return out;
+    const QString path = pathOf(name);
+    if (path.isEmpty())
+        return {};
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer svg(path);
+        const QSize fitted = svg.defaultSize().scaled(pixels, Qt::KeepAspectRatio);
+        if (fitted.isEmpty())
+            return {};
+        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        svg.render(&p);
+        p.end();
+        out = QPixmap::fromImage(std::move(image));
+        out.setDevicePixelRatio(dpr);
+    } else {
+        out = QIcon(path).pixmap(size, dpr);
     }
     QPixmapCache::insert(key, out);
     return out;

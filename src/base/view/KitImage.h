@@ -8,5 +8,8 @@
 namespace KitImage {
 QPixmap named(const QString &name);
 QIcon icon(const QString &name);
+// The image fitted into size (device-independent pixels, proportions kept) for a screen of pixel ratio dpr, as an
+// icon's pixmap of that size, kept for the next call. Vector images are drawn here: no icon engine plugin loads.
+QPixmap sized(const QString &name, QSize size, qreal dpr);
 bool exists(const QString &name);
 } // namespace KitImage

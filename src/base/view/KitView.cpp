@@ -1,5 +1,7 @@
 #include "base/view/KitView.h"
 
+#include "base/view/KitShadow.h"
+
 #include <QChildEvent>
 #include <QEvent>
 #include <QLinearGradient>
@@ -7,7 +9,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-// Paints the shadow of a KitView on its parent, behind the view, as a few widening translucent outlines.
+// Paints the shadow of a KitView on its parent, behind the view.
 class KitShadowPainter : public QWidget
 {
 public:
@@ -29,13 +31,10 @@ public:
     {
         if (!m_owner)
             return;
-        const int pad = int(std::ceil(m_owner->m_shadowRadius + std::abs(m_owner->m_shadowOffset.x()) +
-                                      std::abs(m_owner->m_shadowOffset.y()))) +
-                        2;
+        const int pad = KitShadow::padding(look());
         setGeometry(m_owner->geometry().adjusted(-pad, -pad, pad, pad));
         setVisible(m_owner->isVisible());
         stackUnder(m_owner);
-        m_pad = pad;
         update();
     }
     // The shadow is drawn once per size and look; repaints under it (ticking prices) only copy it.
@@ -46,6 +45,11 @@ public:
     }
 
 protected:
+    KitShadowLook look() const
+    {
+        return {m_owner->size(),        m_owner->m_radius,       m_owner->m_corners,      m_owner->m_shadowColor,
+                m_owner->m_shadowRadius, m_owner->m_shadowOffset, m_owner->m_shadowOpacity};
+    }
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
@@ -68,36 +72,14 @@ protected:
         const qreal dpr = devicePixelRatioF();
         if (m_cache.isNull() || m_cache.size() != size() * dpr || m_cacheShape != m_owner->shapePath()) {
             m_cacheShape = m_owner->shapePath();
-            m_cache = QPixmap(size() * dpr);
-            m_cache.setDevicePixelRatio(dpr);
-            m_cache.fill(Qt::transparent);
-            QPainter p(&m_cache);
-            drawShadow(p);
+            m_cache = QPixmap::fromImage(KitShadow::render(look(), dpr));
         }
         QPainter p(this);
         p.drawPixmap(0, 0, m_cache);
     }
-    void drawShadow(QPainter &p) const
-    {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPainterPath base =
-            m_cacheShape.translated(m_pad + m_owner->m_shadowOffset.x(), m_pad + m_owner->m_shadowOffset.y());
-        const int steps = std::max(1, int(m_owner->m_shadowRadius / 1.5));
-        QColor c = m_owner->m_shadowColor;
-        for (int i = steps; i >= 1; --i) {
-            const double spread = m_owner->m_shadowRadius * i / steps;
-            c.setAlphaF(std::clamp(m_owner->m_shadowOpacity * 0.9 / steps, 0.0, 1.0));
-            QPen pen(c, spread * 2);
-            pen.setJoinStyle(Qt::RoundJoin);
-            p.strokePath(base, pen);
-        }
-        c.setAlphaF(std::clamp(m_owner->m_shadowOpacity, 0.0, 1.0));
-        p.fillPath(base, c);
-    }
 
 private:
     KitView *m_owner;
-    int m_pad = 0;
     QPixmap m_cache;
     QPainterPath m_cacheShape;
 };
@@ -142,14 +124,18 @@ void KitView::setShadow(const QColor &color, double radius, QPointF offset, doub
 
 QPainterPath KitView::shapePath() const
 {
-    const QRectF r = QRectF(rect());
-    const double rad = std::min({m_radius, r.width() / 2, r.height() / 2});
+    return roundedPath(QRectF(rect()), m_radius, m_corners);
+}
+
+QPainterPath KitView::roundedPath(const QRectF &r, double radius, int corners)
+{
+    const double rad = std::min({radius, r.width() / 2, r.height() / 2});
     QPainterPath path;
     if (rad <= 0) {
         path.addRect(r);
         return path;
     }
-    auto radiusAt = [&](Corner c) { return (m_corners & c) ? rad : 0.0; };
+    auto radiusAt = [&](Corner c) { return (corners & c) ? rad : 0.0; };
     const double tl = radiusAt(TopLeft), tr = radiusAt(TopRight), bl = radiusAt(BottomLeft), br = radiusAt(BottomRight);
     path.moveTo(r.left() + tl, r.top());
     path.lineTo(r.right() - tr, r.top());

@@ -34,6 +34,8 @@ public:
     double shadowOpacity() const { return m_shadowOpacity; }
 
     QPainterPath shapePath() const;
+    // The shape of a view of rect r with those rounded corners (the radius is kept within half of each side).
+    static QPainterPath roundedPath(const QRectF &r, double radius, int corners);
     // Clips the children to the rounded shape (as a phone view clipping to its bounds does).
     void setClipsChildren(bool clips);
     bool clipsChildren() const { return m_clips; }
