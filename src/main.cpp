@@ -1,6 +1,7 @@
 #include "app/AppWiring.h"
 #include "platform/LaunchArguments.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/FontWarmUp.h"
 
 #include <QApplication>
 
@@ -23,8 +24,10 @@ int main(int argc, char *argv[])
     if (const auto exitCode = instance.handOverAtLaunch(request))
         return *exitCode;
 
+    std::jthread fontConfiguration = FontWarmUp::loadConfiguration();
     // No shared GL context here: the web view library sets one up when the first web page loads it.
     QApplication app(argc, argv);
+    const std::jthread fontList = FontWarmUp::listFonts(std::move(fontConfiguration));
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
     if (const auto exitCode = instance.becomeRunningInstance(request))
