@@ -400,3 +400,55 @@ TEST(KitView, ShadowOfALongCardIsTheShadowDrawnWhole)
         EXPECT_GT(qAlpha(whole.pixel(whole.width() / 2, whole.height() / 2)), 0) << "the shadow is drawn";
     }
 }
+
+// The shadow is drawn ahead on a worker when the card shows; a card reshaped before its next paint must not show the
+// shadow drawn for its old shape.
+TEST(KitView, ShadowDrawnAheadFollowsTheCardsLastShape)
+{
+    struct Change
+    {
+        const char *label;
+        QSize size;
+        double cornerRadius;
+    };
+    const Change changes[] = {
+        {"resized", {220, 90}, 0},
+        {"resized again", {180, 120}, 0},
+        {"resized and rounded at once", {200, 100}, 16},
+        {"rounded more, same size", {200, 100}, 30},
+    };
+    QWidget parent;
+    parent.resize(300, 300);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    auto *card = new KitView(&parent);
+    card->setGeometry(40, 60, 120, 50);
+    const QColor grey(120, 130, 140);
+    card->setShadow(grey, 10, QPointF(0, -2), 1.0);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.label);
+        card->resize(change.size);
+        card->setCornerRadius(change.cornerRadius);
+        const QImage shot = parent.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qreal dpr = shot.devicePixelRatio();
+        const KitShadowLook look{change.size, change.cornerRadius, KitView::AllCorners, grey, 10, QPointF(0, -2), 1.0};
+        const int pad = KitShadow::padding(look);
+        QImage expected(shot.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(dpr);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.drawImage(QPointF(40 - pad, 60 - pad), KitShadow::render(look, dpr));
+        }
+        int differing = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                differing += shot.pixel(x, y) != expected.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}

@@ -15,6 +15,8 @@ struct KitShadowLook
     double radius = 0;
     QPointF offset;
     double opacity = 0;
+
+    bool operator==(const KitShadowLook &) const = default;
 };
 
 namespace KitShadow {

@@ -8,6 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
 
 // Paints the shadow of a KitView on its parent, behind the view.
 class KitShadowPainter : public QWidget
@@ -36,6 +40,7 @@ public:
         setVisible(m_owner->isVisible());
         stackUnder(m_owner);
         update();
+        prepare();
     }
     // The shadow is drawn once per size and look; repaints under it (ticking prices) only copy it.
     void invalidate()
@@ -45,6 +50,22 @@ public:
     }
 
 protected:
+    // Draws the shadow on a worker once the view shows at a size, so that its first paint only copies it.
+    void prepare()
+    {
+        if (!m_owner || !m_owner->isVisible() || m_owner->size().isEmpty())
+            return;
+        const KitShadowLook wanted = look();
+        const qreal dpr = devicePixelRatioF();
+        if ((!m_cache.isNull() && m_cacheLook == wanted && m_cacheDpr == dpr) ||
+            (m_pending.image.valid() && m_pending.look == wanted && m_pending.dpr == dpr))
+            return;
+        // A task's future, unlike std::async's, does not wait for the work when it is dropped for a newer look.
+        auto task = std::make_shared<std::packaged_task<QImage()>>(
+            [wanted, dpr] { return KitShadow::render(wanted, dpr); });
+        m_pending = {wanted, dpr, task->get_future()};
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
     KitShadowLook look() const
     {
         return {m_owner->size(),        m_owner->m_radius,       m_owner->m_corners,      m_owner->m_shadowColor,
@@ -69,19 +90,31 @@ protected:
     {
         if (!m_owner)
             return;
+        const KitShadowLook wanted = look();
         const qreal dpr = devicePixelRatioF();
-        if (m_cache.isNull() || m_cache.size() != size() * dpr || m_cacheShape != m_owner->shapePath()) {
-            m_cacheShape = m_owner->shapePath();
-            m_cache = QPixmap::fromImage(KitShadow::render(look(), dpr));
+        if (m_cache.isNull() || m_cacheLook != wanted || m_cacheDpr != dpr) {
+            const bool drawn = m_pending.image.valid() && m_pending.look == wanted && m_pending.dpr == dpr;
+            m_cache = QPixmap::fromImage(drawn ? m_pending.image.get() : KitShadow::render(wanted, dpr));
+            m_cacheLook = wanted;
+            m_cacheDpr = dpr;
+            m_pending = {};
         }
         QPainter p(this);
         p.drawPixmap(0, 0, m_cache);
     }
 
 private:
+    struct Pending
+    {
+        KitShadowLook look;
+        qreal dpr = 0;
+        std::future<QImage> image;
+    };
     KitView *m_owner;
     QPixmap m_cache;
-    QPainterPath m_cacheShape;
+    KitShadowLook m_cacheLook;
+    qreal m_cacheDpr = 0;
+    Pending m_pending;
 };
 
 KitView::KitView(QWidget *parent)
