@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +54,14 @@ bool isFamilyAvailable(const QString &family)
         return familyCheck()(family);
     if (!QGuiApplication::instance())
         return false;
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    // Every figure asks; the installed families do not change while the app runs, and listing them is not cheap.
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QMutexLocker lock(&mutex);
+    auto it = known.constFind(family);
+    if (it == known.constEnd())
+        it = known.insert(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive));
+    return *it;
 }
 
 void setFamilyCheck(std::function<bool(const QString &)> check)
