@@ -10,6 +10,8 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 
+#include <algorithm>
+
 FloatingWindowViewHost &FloatingWindowViewHost::shared()
 {
     // The app's composition root creates it at start-up, gives it the window and installs its transitions.
@@ -49,13 +51,13 @@ void FloatingWindowViewHost::setWindow(QWidget *window)
     if (!window)
         return;
     window->installEventFilter(this);
-    // The zone goes in first, so every window lies above it.
-    if (!m_deleteView)
-        m_deleteView = new FloatingWindowDeleteView(window);
-    else
+    // The zone is made when a window is first dragged (see setDeleteZoneShown); a zone made already comes along,
+    // in first, so every window lies above it.
+    if (m_deleteView) {
         m_deleteView->setParent(window);
-    m_deleteView->show();
-    placeDeleteZone();
+        m_deleteView->show();
+        placeDeleteZone();
+    }
     for (FloatingWindowView *view : std::as_const(m_views)) {
         view->setParent(window);
         view->show();
@@ -116,8 +118,23 @@ void FloatingWindowViewHost::restoreFloatingWindowsAlpha()
 void FloatingWindowViewHost::setDeleteZoneShown(bool shown, bool animated)
 {
     m_zoneShown = shown;
-    if (!m_deleteView || !m_window)
+    if (!m_window)
         return;
+    if (!m_deleteView) {
+        if (!shown)
+            return;
+        // Made on the first drag, out of sight below the screen, directly under the lowest window.
+        m_deleteView = new FloatingWindowDeleteView(m_window);
+        m_deleteView->move((m_window->width() - FloatingWindowDeleteView::zoneWidth) / 2, m_window->height());
+        m_deleteView->show();
+        const QObjectList siblings = m_window->children();
+        const auto lowest = std::find_if(siblings.begin(), siblings.end(), [this](QObject *child) {
+            auto *view = qobject_cast<FloatingWindowView *>(child);
+            return view && m_views.contains(view);
+        });
+        if (lowest != siblings.end())
+            m_deleteView->stackUnder(static_cast<QWidget *>(*lowest));
+    }
     const QPoint target((m_window->width() - FloatingWindowDeleteView::zoneWidth) / 2,
                         m_window->height() - (shown ? FloatingWindowDeleteView::zoneHeight : 0));
     if (!animated) {
