@@ -26,6 +26,9 @@ TabBarItemButton::TabBarItemButton(const QString &title, const QString &image, c
     setAutoExclusive(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    // The bar shows with the first frame: its pictures are drawn meanwhile.
+    for (const QString &name : {m_image, m_selectedImage})
+        KitImage::prefetchSized(name, QSize(imageSide, imageSide), devicePixelRatioF());
 }
 
 bool TabBarItemButton::hasImages() const
@@ -38,7 +41,6 @@ void TabBarItemButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool selected = isChecked();
-    constexpr int imageSide = 24;
     const QRect imageRect((width() - imageSide) / 2, 6, imageSide, imageSide);
     const QPixmap image =
         KitImage::sized(selected ? m_selectedImage : m_image, imageRect.size(), devicePixelRatioF());

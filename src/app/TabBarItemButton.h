@@ -12,6 +12,7 @@ public:
 
     QString imageName() const { return m_imageName; }
     QSize sizeHint() const override { return QSize(60, 49); }
+    static constexpr int imageSide = 24;
     bool hasImages() const;
 
 protected:

@@ -1,5 +1,6 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitIcons.h"
+#include "base/view/KitImage.h"
 #include "base/view/KitShadow.h"
 #include "base/view/KitView.h"
 #include "base/view/form/FormView.h"
@@ -15,6 +16,7 @@
 #include "tool/segment/view/CommonSegmentViewForRank.h"
 
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -450,5 +452,42 @@ TEST(KitView, ShadowDrawnAheadFollowsTheCardsLastShape)
                 differing += shot.pixel(x, y) != expected.pixel(x, y);
         }
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// A picture drawn ahead on a worker is the picture drawn when asked for.
+TEST(KitImage, DrawnAheadIsDrawnAsAskedFor)
+{
+    struct Case
+    {
+        const char *label;
+        QString name;
+        QSize size; // empty: the named picture at its own size
+        qreal dpr;
+    };
+    const Case cases[] = {
+        {"named", QStringLiteral("icon_home_task"), {}, 1},
+        {"tab bar size", QStringLiteral("tabbar/icon_home_selected"), {24, 24}, 1},
+        {"tab bar size, dense screen", QStringLiteral("tabbar/icon_quotation"), {24, 24}, 2},
+        {"not square", QStringLiteral("tabbar/icon_trade"), {40, 24}, 1},
+        {"missing", QStringLiteral("no_such_picture"), {24, 24}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        auto ask = [&] {
+            return c.size.isEmpty() ? KitImage::named(c.name) : KitImage::sized(c.name, c.size, c.dpr);
+        };
+        QPixmapCache::clear();
+        const QImage asked = ask().toImage();
+        QPixmapCache::clear();
+        if (c.size.isEmpty())
+            KitImage::prefetch(c.name);
+        else
+            KitImage::prefetchSized(c.name, c.size, c.dpr);
+        const QPixmap ahead = ask();
+        EXPECT_EQ(ahead.toImage(), asked);
+        EXPECT_EQ(ahead.isNull(), !KitImage::exists(c.name));
+        if (!ahead.isNull())
+            EXPECT_EQ(ahead.devicePixelRatio(), asked.devicePixelRatio());
     }
 }

@@ -2,10 +2,17 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 
 namespace {
 QString pathOf(const QString &name)
@@ -17,6 +24,75 @@ QString pathOf(const QString &name)
     }
     return {};
 }
+// Vector images are drawn into images, never pixmaps: a drawing may be made ahead on a worker (pixmaps belong to
+// the main thread).
+QImage drawAt(QSvgRenderer &svg, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    svg.render(&p);
+    p.end();
+    return image;
+}
+
+// A named image at its own size times the ratio.
+QImage drawNamed(const QString &path, qreal dpr)
+{
+    QSvgRenderer svg(path);
+    return drawAt(svg, svg.defaultSize() * dpr);
+}
+
+// An image fitted into pixels, proportions kept.
+QImage drawFitted(const QString &path, QSize pixels)
+{
+    QSvgRenderer svg(path);
+    const QSize fitted = svg.defaultSize().scaled(pixels, Qt::KeepAspectRatio);
+    return fitted.isEmpty() ? QImage() : drawAt(svg, fitted);
+}
+
+// Drawings started ahead, by what they are drawn for. Main thread only.
+QHash<QString, std::shared_future<QImage>> &drawingsAhead()
+{
+    static QHash<QString, std::shared_future<QImage>> drawings;
+    return drawings;
+}
+
+void drawAhead(const QString &key, std::function<QImage()> draw)
+{
+    if (drawingsAhead().contains(key))
+        return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(draw));
+    drawingsAhead().insert(key, task->get_future().share());
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
+std::optional<QImage> takeDrawing(const QString &key)
+{
+    const auto it = drawingsAhead().constFind(key);
+    if (it == drawingsAhead().constEnd())
+        return std::nullopt;
+    QImage image = it->get();
+    drawingsAhead().erase(it);
+    return image;
+}
+
+// Named images are drawn at twice their size at least, so they stay sharp on dense screens and when grabbed.
+qreal namedRatio()
+{
+    return std::max<qreal>(2.0, qApp ? qApp->devicePixelRatio() : 1.0);
+}
+
+QString namedKey(const QString &name)
+{
+    return QStringLiteral("kitimage:") + name;
+}
+
+QString sizedKey(const QString &name, QSize pixels)
+{
+    return QStringLiteral("kitimage:%1:%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+}
+
 } // namespace
 
 namespace KitImage {
@@ -31,19 +107,13 @@ QPixmap named(const QString &name)
     if (path.isEmpty())
         return {};
     QPixmap out;
-    const QString key = QStringLiteral("kitimage:") + name;
+    const QString key = namedKey(name);
     if (QPixmapCache::find(key, &out))
         return out;
     if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(path);
-        const QSize size = svg.defaultSize();
-        // Drawn at twice the size so it stays sharp on dense screens and when grabbed.
-        const qreal dpr = std::max<qreal>(2.0, qApp ? qApp->devicePixelRatio() : 1.0);
-        out = QPixmap(size * dpr);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        svg.render(&p);
-        p.end();
+        const qreal dpr = namedRatio();
+        std::optional<QImage> drawn = takeDrawing(key + u'@' + QString::number(dpr));
+        out = QPixmap::fromImage(drawn ? std::move(*drawn) : drawNamed(path, dpr));
         out.setDevicePixelRatio(dpr);
     } else {
         out.load(path);
@@ -57,7 +127,7 @@ QPixmap sized(const QString &name, QSize size, qreal dpr)
     if (size.isEmpty())
         return {};
     const QSize pixels = (QSizeF(size) * dpr).toSize();
-    const QString key = QStringLiteral("kitimage:%1:%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    const QString key = sizedKey(name, pixels);
     QPixmap out;
     if (QPixmapCache::find(key, &out))
         return out;
@@ -65,22 +135,37 @@ QPixmap sized(const QString &name, QSize size, qreal dpr)
     if (path.isEmpty())
         return {};
     if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(path);
-        const QSize fitted = svg.defaultSize().scaled(pixels, Qt::KeepAspectRatio);
-        if (fitted.isEmpty())
+        std::optional<QImage> drawn = takeDrawing(key);
+        const QImage image = drawn ? std::move(*drawn) : drawFitted(path, pixels);
+        if (image.isNull())
             return {};
-        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        svg.render(&p);
-        p.end();
-        out = QPixmap::fromImage(std::move(image));
+        out = QPixmap::fromImage(image);
         out.setDevicePixelRatio(dpr);
     } else {
         out = QIcon(path).pixmap(size, dpr);
     }
     QPixmapCache::insert(key, out);
     return out;
+}
+
+void prefetch(const QString &name)
+{
+    const QString path = pathOf(name);
+    QPixmap cached;
+    if (!path.endsWith(QLatin1String(".svg")) || QPixmapCache::find(namedKey(name), &cached))
+        return;
+    const qreal dpr = namedRatio();
+    drawAhead(namedKey(name) + u'@' + QString::number(dpr), [path, dpr] { return drawNamed(path, dpr); });
+}
+
+void prefetchSized(const QString &name, QSize size, qreal dpr)
+{
+    const QString path = pathOf(name);
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    QPixmap cached;
+    if (size.isEmpty() || !path.endsWith(QLatin1String(".svg")) || QPixmapCache::find(sizedKey(name, pixels), &cached))
+        return;
+    drawAhead(sizedKey(name, pixels), [path, pixels] { return drawFitted(path, pixels); });
 }
 
 QIcon icon(const QString &name)

@@ -32,6 +32,9 @@
 
 namespace {
 
+const QString taskImage = QStringLiteral("icon_home_task");
+const QString messageImage = QStringLiteral("icon_home_message");
+
 KitButton *barButton(const QString &image, const QString &name, QWidget *parent)
 {
     auto *b = new KitButton(parent);
@@ -59,6 +62,9 @@ HomeViewController::HomeViewController(QWidget *parent)
     : BaseTableViewController(parent)
 {
     setObjectName(QStringLiteral("HomeViewController"));
+    // Home is the first screen: its bar's pictures are drawn while the rest of the launch goes on.
+    KitImage::prefetch(taskImage);
+    KitImage::prefetch(messageImage);
 }
 
 HomeViewController::~HomeViewController()
@@ -115,8 +121,8 @@ void HomeViewController::viewWillAppear(bool animated)
 void HomeViewController::setupNavigationItem()
 {
     navigationItem()->setTitle(Bundle::displayName().value_or(QString()));
-    m_taskB = barButton(QStringLiteral("icon_home_task"), QStringLiteral("taskButton"), this);
-    m_messageB = barButton(QStringLiteral("icon_home_message"), QStringLiteral("messageButton"), this);
+    m_taskB = barButton(taskImage, QStringLiteral("taskButton"), this);
+    m_messageB = barButton(messageImage, QStringLiteral("messageButton"), this);
     connect(m_taskB, &KitButton::clicked, this,
             [] { openAppURL(QStringLiteral("tallyvane://qmz/account/redpackage")); });
     connect(m_messageB, &KitButton::clicked, this, [this] {
