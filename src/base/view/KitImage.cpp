@@ -1,5 +1,7 @@
 #include "base/view/KitImage.h"
 
+#include "base/view/DrawingAhead.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -7,11 +9,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
-#include <QThreadPool>
 
 #include <functional>
 #include <future>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -62,9 +62,7 @@ void drawAhead(const QString &key, std::function<QImage()> draw)
 {
     if (drawingsAhead().contains(key))
         return;
-    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(draw));
-    drawingsAhead().insert(key, task->get_future().share());
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    drawingsAhead().insert(key, DrawingAhead::start(std::move(draw)));
 }
 
 std::optional<QImage> takeDrawing(const QString &key)

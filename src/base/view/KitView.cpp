@@ -1,5 +1,6 @@
 #include "base/view/KitView.h"
 
+#include "base/view/DrawingAhead.h"
 #include "base/view/KitShadow.h"
 
 #include <QChildEvent>
@@ -8,10 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QThreadPool>
 
 #include <future>
-#include <memory>
 
 // Paints the shadow of a KitView on its parent, behind the view.
 class KitShadowPainter : public QWidget
@@ -60,11 +59,7 @@ protected:
         if ((!m_cache.isNull() && m_cacheLook == wanted && m_cacheDpr == dpr) ||
             (m_pending.image.valid() && m_pending.look == wanted && m_pending.dpr == dpr))
             return;
-        // A task's future, unlike std::async's, does not wait for the work when it is dropped for a newer look.
-        auto task = std::make_shared<std::packaged_task<QImage()>>(
-            [wanted, dpr] { return KitShadow::render(wanted, dpr); });
-        m_pending = {wanted, dpr, task->get_future()};
-        QThreadPool::globalInstance()->start([task] { (*task)(); });
+        m_pending = {wanted, dpr, DrawingAhead::start([wanted, dpr] { return KitShadow::render(wanted, dpr); })};
     }
     KitShadowLook look() const
     {
@@ -108,7 +103,7 @@ private:
     {
         KitShadowLook look;
         qreal dpr = 0;
-        std::future<QImage> image;
+        std::shared_future<QImage> image;
     };
     KitView *m_owner;
     QPixmap m_cache;
