@@ -2,7 +2,6 @@
 
 #include "platform/ApplicationTeardown.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
