@@ -4,6 +4,7 @@
 // the first-paint probe preloaded. Peak memory is the child's maximum resident set, read when it is stopped
 // --settle-ms after its first paint.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -271,7 +272,9 @@ int main(int argc, char *argv[])
 
     std::vector<Sample> app, bare;
     for (int run = 0; run < options.runs; ++run) {
-        for (auto [program, samples] : {std::pair{&options.bare, &bare}, std::pair{&options.app, &app}}) {
+        // The second program of a pair starts on pages the first just read: each goes second every other run.
+        const std::pair barePair{&options.bare, &bare}, appPair{&options.app, &app};
+        for (auto [program, samples] : run % 2 ? std::array{appPair, barePair} : std::array{barePair, appPair}) {
             if (auto s = runOnce(options, *program, port)) {
                 std::printf("run %d %-6s first paint %7.1f ms (CPU %6.1f ms, RSS %5.1f MiB)  peak RSS %6.1f MiB",
                             run + 1, samples == &app ? "app" : "bare", s->paintMs, s->paintCpuMs, s->paintPeakMiB,
