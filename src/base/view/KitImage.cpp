@@ -86,6 +86,12 @@ QString namedKey(const QString &name)
     return QStringLiteral("kitimage:") + name;
 }
 
+// A named image drawn ahead is kept by its ratio too: the ratio may change before it is asked for.
+QString namedDrawingKey(const QString &name, qreal dpr)
+{
+    return namedKey(name) + u'@' + QString::number(dpr);
+}
+
 QString sizedKey(const QString &name, QSize pixels)
 {
     return QStringLiteral("kitimage:%1:%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
@@ -110,7 +116,7 @@ QPixmap named(const QString &name)
         return out;
     if (path.endsWith(QLatin1String(".svg"))) {
         const qreal dpr = namedRatio();
-        std::optional<QImage> drawn = takeDrawing(key + u'@' + QString::number(dpr));
+        std::optional<QImage> drawn = takeDrawing(namedDrawingKey(name, dpr));
         out = QPixmap::fromImage(drawn ? std::move(*drawn) : drawNamed(path, dpr));
         out.setDevicePixelRatio(dpr);
     } else {
@@ -153,7 +159,7 @@ void prefetch(const QString &name)
     if (!path.endsWith(QLatin1String(".svg")) || QPixmapCache::find(namedKey(name), &cached))
         return;
     const qreal dpr = namedRatio();
-    drawAhead(namedKey(name) + u'@' + QString::number(dpr), [path, dpr] { return drawNamed(path, dpr); });
+    drawAhead(namedDrawingKey(name, dpr), [path, dpr] { return drawNamed(path, dpr); });
 }
 
 void prefetchSized(const QString &name, QSize size, qreal dpr)
