@@ -1,4 +1,5 @@
 #include "app/AppWiring.h"
+#include "extension/ui/Fonts.h"
 #include "platform/LaunchArguments.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/FontWarmUp.h"
@@ -27,7 +28,11 @@ int main(int argc, char *argv[])
     std::jthread fontConfiguration = FontWarmUp::loadConfiguration();
     // No shared GL context here: the web view library sets one up when the first web page loads it.
     QApplication app(argc, argv);
-    const std::jthread fontList = FontWarmUp::listFonts(std::move(fontConfiguration));
+    // The figure and measured-text families: the first screen asks whether they are installed.
+    const std::jthread fontList = FontWarmUp::listFonts(std::move(fontConfiguration), QApplication::font(), [] {
+        Fonts::isFamilyAvailable(Fonts::dinFamily);
+        Fonts::isFamilyAvailable(Fonts::pingFangFamily);
+    });
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
     if (const auto exitCode = instance.becomeRunningInstance(request))

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 QList<qreal> widths(const QStringList &texts)
@@ -31,12 +33,17 @@ TEST(FontWarmUp, TextMeasuredWhileTheFontsAreListedMeasuresAsAfterwards)
     const QStringList texts{QStringLiteral("Veltra Trading"), QStringLiteral("1.08501"), QStringLiteral("日本語"),
                             QStringLiteral("แบบไทย")};
     QList<qreal> during;
+    std::atomic<bool> ranAfterwards = false;
     {
-        const std::jthread list = FontWarmUp::listFonts(FontWarmUp::loadConfiguration());
+        QFont font;
+        font.setPixelSize(14);
+        const std::jthread list = FontWarmUp::listFonts(FontWarmUp::loadConfiguration(), font,
+                                                        [&ranAfterwards] { ranAfterwards = true; });
         during = widths(texts);
     }
     EXPECT_EQ(during, widths(texts));
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+    EXPECT_TRUE(ranAfterwards);
 }
 
 // A launch that hands over to the running app ends before it has an application object: the configuration thread

@@ -1,6 +1,7 @@
 #include "FontWarmUp.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 #include <dlfcn.h>
 
@@ -17,14 +18,22 @@ std::jthread loadConfiguration()
     });
 }
 
-std::jthread listFonts(std::jthread configuration)
+std::jthread listFonts(std::jthread configuration, const QFont &font, std::function<void()> afterwards)
 {
-    return std::jthread([configuration = std::move(configuration)]() mutable {
+    return std::jthread([configuration = std::move(configuration), font,
+                         afterwards = std::move(afterwards)]() mutable {
         // Two threads building the configuration at once would each build it.
         if (configuration.joinable())
             configuration.join();
         // The font database is thread-safe; the main thread's first font lookup waits for the list if it is early.
         QFontDatabase::families();
+        // Font engines belong to the thread that makes them, but the fallback families found for a family are
+        // kept for all threads: measuring once here spares the main thread's first text that search.
+        const QFontMetricsF metrics(font);
+        metrics.height();                               // common characters (digits, signs)
+        metrics.horizontalAdvance(QStringLiteral("A")); // Latin text
+        if (afterwards)
+            afterwards();
     });
 }
 
