@@ -16,6 +16,7 @@
 #include "class/home/view/home/HomeWatchListView.h"
 #include "class/home/view/news/NewsCell.h"
 #include "network/LinkQuery.h"
+#include "platform/FirstFrameGate.h"
 #include "support/PhoneSandbox.h"
 #include "support/QStringPrinter.h"
 
@@ -84,6 +85,41 @@ TEST_F(HomeScreenTest, FirstFrameShowsTheSectionsBeforeAnyReply)
     EXPECT_TRUE(screen->headerView()->isVisible());
     EXPECT_TRUE(screen->bannerView()->isVisible());
     EXPECT_GT(screen->watchListView()->moreButton->width(), 0);
+}
+
+// A launch's first frame is the loading cover: the hidden sections under it and the first load wait for that frame.
+TEST_F(HomeScreenTest, ALaunchBuildsItsHiddenSectionsAndLoadsOnceItsFirstFrameIsOut)
+{
+    const int ticket = FirstFrameGate::close(60000);
+    auto *screen = new HomeViewController;
+    nav->pushViewController(screen, false);
+    waitFor([] { return false; }, 50);
+    EXPECT_EQ(screen->headerView(), nullptr);
+    EXPECT_EQ(screen->viewModel(), nullptr);
+    EXPECT_EQ(screen->heightForHeader(screen->orv_table(), 0), 0);
+    PageLoadView *cover = PageLoadView::pageLoadView(screen->orv_table());
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->config() && cover->config()->isLoading);
+    FirstFrameGate::open(ticket);
+    WAIT_TRUE(screen->headerView() != nullptr);
+    WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
+    EXPECT_TRUE(screen->headerView()->isVisible());
+    EXPECT_TRUE(screen->bannerView()->isVisible());
+    EXPECT_EQ(screen->orv_table()->tableHeaderView(), screen->headerView());
+}
+
+// A login reported before the launch's first frame starts the load at once: the sections it fills are built then.
+TEST_F(HomeScreenTest, ALoadBeforeTheFirstFrameBuildsTheSections)
+{
+    const int ticket = FirstFrameGate::close(60000);
+    auto *screen = new HomeViewController;
+    nav->pushViewController(screen, false);
+    screen->createViewModel();
+    EXPECT_NE(screen->headerView(), nullptr);
+    EXPECT_NE(screen->filterView(), nullptr);
+    FirstFrameGate::open(ticket);
+    WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
+    EXPECT_TRUE(screen->headerView()->isVisible());
 }
 
 TEST_F(HomeScreenTest, AScreenClosedBeforeItsFirstListTakesItsFilterBarAlong)

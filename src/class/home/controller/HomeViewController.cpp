@@ -4,6 +4,7 @@
 #include "HomeScreens.h"
 #include "base/KitScreen.h"
 #include "base/cell/BaseEmptyCell.h"
+#include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
@@ -97,17 +98,18 @@ void HomeViewController::viewDidLoad()
                                                 [this](const Notification &) { loginOrLogout(); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::introducerChanged,
                                                 [this](const Notification &) { loginOrLogout(); });
-    // The first frame shows the sections at once; their data follows. A network report may come first, or never
-    // (no monitor, or one that spoke before this screen existed), so the first load does not wait for it.
-    rebuildHeader();
     // The first load covers the table until its replies come, from the first frame on. The header under the cover
-    // stays hidden until a reply rebuilds it: its sections are laid out and their texts measured after that frame.
+    // stays hidden until a reply rebuilds it, so a launch builds its sections once its first frame is out; the
+    // first load follows them. A network report may come first, or never (no monitor, or one that spoke before this
+    // screen existed), so the first load does not wait for it.
     coverWhileLoading();
-    m_header->hide();
-    QPointer<HomeViewController> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && !self->m_viewModel && !self->m_notReachable)
-            self->createViewModel();
+    if (FirstFrameGate::isOpen())
+        ensureHeaderSections();
+    else
+        KeyWindow::afterFirstFrame(this, [this] { ensureHeaderSections(); });
+    KeyWindow::afterFirstFrame(this, [this] {
+        if (!m_viewModel && !m_notReachable)
+            createViewModel();
     });
 }
 
@@ -152,6 +154,26 @@ void HomeViewController::setupTable()
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
     table->setContentInset(QMarginsF(0, 0, 0, QDLDeviceInfo::safeAreaBottomAdapter(49)));
 
+    QPointer<HomeViewController> self(this);
+    addHeaderRefresh(table, [self] {
+        if (!self)
+            return;
+        if (!self->m_viewModel) {
+            endRefreshing(self->orv_table()); // nothing to refresh before the first load
+            return;
+        }
+        self->loadData(false);
+    });
+    addFooterRefresh(table, [self] {
+        if (self)
+            self->loadMoreFollows();
+    });
+}
+
+void HomeViewController::ensureHeaderSections()
+{
+    if (m_header)
+        return;
     m_header = new QWidget;
     m_header->setObjectName(QStringLiteral("homeHeader"));
     m_header->setAutoFillBackground(true);
@@ -180,23 +202,12 @@ void HomeViewController::setupTable()
     // first reload takes the bar along.
     m_filterView = new HomeFilterView(this);
     m_filterView->hide();
-    m_filterView->bindTable(table);
+    m_filterView->bindTable(orv_table());
     m_filterView->filterBlock = [this](const FollowFilterType::Request &) { filterChanged(); };
 
-    QPointer<HomeViewController> self(this);
-    addHeaderRefresh(table, [self] {
-        if (!self)
-            return;
-        if (!self->m_viewModel) {
-            endRefreshing(self->orv_table()); // nothing to refresh before the first load
-            return;
-        }
-        self->loadData(false);
-    });
-    addFooterRefresh(table, [self] {
-        if (self)
-            self->loadMoreFollows();
-    });
+    rebuildHeader();
+    // Shown by the first reply's rebuild, over which the loading cover goes.
+    m_header->hide();
 }
 
 void HomeViewController::createViewModel()
@@ -219,6 +230,7 @@ void HomeViewController::loadData(bool showLoading)
     // Only a screen with nothing to show yet is covered while it loads.
     if (showLoading && m_viewModel->banners.isEmpty() && m_viewModel->follows().isEmpty())
         coverWhileLoading();
+    ensureHeaderSections();
     m_viewModel->loadData(m_filterView->currentFilter());
 }
 

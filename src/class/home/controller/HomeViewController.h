@@ -75,6 +75,7 @@ protected:
 private:
     void setupNavigationItem();
     void setupTable();
+    void ensureHeaderSections();
     void loadCompleted();
     void coverWhileLoading();
     void scheduleHeaderRebuild();
