@@ -1,6 +1,9 @@
 #include "UserDefaults.h"
 
+#include "FirstFrameGate.h"
+
 #include <QDir>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,9 +37,50 @@ std::pair<QString, QString> splitKind(const QString &stored)
 }
 } // namespace
 
+// A write to disk (a lock file, the file itself, each flushed to the disk) takes milliseconds a launch's first
+// frame should not wait for: while the launch waits for that frame, the settings' own write after a change and an
+// asked-for sync wait for it too. Values read meanwhile are the ones set.
+class UserDefaults::DeferredWrites : public QObject
+{
+public:
+    explicit DeferredWrites(QSettings *settings)
+        : QObject(settings)
+        , m_settings(settings)
+    {
+        settings->installEventFilter(this);
+    }
+
+    // False when the write may go now.
+    bool deferred()
+    {
+        if (FirstFrameGate::isOpen())
+            return false;
+        if (!m_waiting) {
+            m_waiting = true;
+            FirstFrameGate::whenOpen(this, [this] {
+                m_waiting = false;
+                m_settings->sync();
+            });
+        }
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == m_settings && event->type() == QEvent::UpdateRequest && deferred();
+    }
+
+private:
+    QSettings *m_settings;
+    bool m_waiting = false;
+};
+
 UserDefaults::UserDefaults(const QString &filePath)
     : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
-{}
+{
+    m_writes = new DeferredWrites(m_settings.get());
+}
 
 UserDefaults::~UserDefaults() = default;
 
@@ -82,7 +126,8 @@ void UserDefaults::clear()
 
 void UserDefaults::sync()
 {
-    m_settings->sync();
+    if (!m_writes->deferred())
+        m_settings->sync();
 }
 
 void UserDefaults::write(const QString &key, const QString &kind, const QString &text)

@@ -27,6 +27,7 @@ public:
     bool contains(const QString &key) const;
     void remove(const QString &key);
     void clear();
+    // Writes the values to disk; during a launch, once its first frame is out.
     void sync();
 
     void setString(const QString &key, const QString &value);
@@ -50,5 +51,8 @@ private:
     std::optional<QString> raw(const QString &key) const;
     void write(const QString &key, const QString &kind, const QString &text);
 
+    class DeferredWrites;
+
     std::unique_ptr<QSettings> m_settings;
+    DeferredWrites *m_writes = nullptr; // owned by m_settings
 };

@@ -1,6 +1,10 @@
+#include "platform/FirstFrameGate.h"
 #include "platform/UserDefaults.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,17 @@ class UserDefaultsTest : public ::testing::Test
 protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("defaults.ini")); }
+    QByteArray onDisk() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void TearDown() override
+    {
+        FirstFrameGate::open(FirstFrameGate::close(0));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(UserDefaultsTest, EveryValueKindSurvivesAReopen)
@@ -60,6 +75,36 @@ TEST_F(UserDefaultsTest, RemoveAndContains)
     EXPECT_EQ(defaults.boolean(QStringLiteral("kSettingScreenBrightKey")), false);
     defaults.remove(QStringLiteral("kSettingScreenBrightKey"));
     EXPECT_FALSE(defaults.contains(QStringLiteral("kSettingScreenBrightKey")));
+}
+
+// A launch's first frame does not wait for the disk: what is set meanwhile reads back at once and is written once
+// the frame is out, or when the store goes first.
+TEST_F(UserDefaultsTest, ALaunchWritesOnceItsFirstFrameIsOut)
+{
+    const int ticket = FirstFrameGate::close(60000);
+    UserDefaults defaults(path());
+    defaults.setString(QStringLiteral("kAppLanguageKey"), QStringLiteral("en"));
+    defaults.sync();
+    QCoreApplication::processEvents(); // the settings' own write after a change
+    EXPECT_EQ(defaults.string(QStringLiteral("kAppLanguageKey")), QStringLiteral("en"));
+    EXPECT_FALSE(onDisk().contains("kAppLanguageKey"));
+    FirstFrameGate::open(ticket);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk().contains("kAppLanguageKey"); }, 2000));
+    // Later writes go at once again.
+    defaults.setString(QStringLiteral("kNext"), QStringLiteral("x"));
+    defaults.sync();
+    EXPECT_TRUE(onDisk().contains("kNext"));
+}
+
+TEST_F(UserDefaultsTest, AStoreClosedBeforeTheFirstFrameKeepsItsValues)
+{
+    FirstFrameGate::close(60000);
+    {
+        UserDefaults defaults(path());
+        defaults.setBool(QStringLiteral("kOn"), true);
+        defaults.sync();
+    }
+    EXPECT_TRUE(onDisk().contains("kOn"));
 }
 
 } // namespace

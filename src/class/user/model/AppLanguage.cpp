@@ -64,8 +64,8 @@ QString startUp(UserDefaults &defaults)
 {
     const QString stored = storedAppLanguage(defaults);
     if (!isInCatalogue(stored)) {
-        applyDefaultLanguage(defaults);
-        // The texts follow even when "en" was stored already by an older copy.
+        // Read back at once; on disk with the store's next write, which a launch does not wait for.
+        defaults.setString(languageKey, QStringLiteral("en"));
         Bundle::setLanguage(QStringLiteral("en"));
         return QStringLiteral("en");
     }
