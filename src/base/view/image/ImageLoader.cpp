@@ -46,11 +46,6 @@ ImageLoader::ImageLoader(const Options &options, QObject *parent)
     , m_options(options)
 {
     m_network = new QNetworkAccessManager(this);
-    if (!options.cacheFolder.isEmpty()) {
-        m_disk = new QNetworkDiskCache(this);
-        m_disk->setCacheDirectory(options.cacheFolder);
-        m_disk->setMaximumCacheSize(options.diskCacheBytes);
-    }
     m_memory.setMaxCost(int(std::max<qint64>(1, options.memoryCacheBytes / 1024)));
     m_decoders.setMaxThreadCount(std::max(1, options.decodeThreads));
 }
@@ -149,11 +144,23 @@ void ImageLoader::cancel(quint64 ticket)
     }
 }
 
+// Made on the first picture asked for: the launch's first frame has no pictures by address, and making the cache
+// makes its folders.
+QNetworkDiskCache *ImageLoader::disk()
+{
+    if (!m_disk && !m_options.cacheFolder.isEmpty()) {
+        m_disk = new QNetworkDiskCache(this);
+        m_disk->setCacheDirectory(m_options.cacheFolder);
+        m_disk->setMaximumCacheSize(m_options.diskCacheBytes);
+    }
+    return m_disk;
+}
+
 void ImageLoader::start(const QString &key)
 {
     const auto job = m_jobs.value(key);
-    if (m_disk) {
-        if (std::unique_ptr<QIODevice> file{m_disk->data(job->url)}) {
+    if (QNetworkDiskCache *cache = disk()) {
+        if (std::unique_ptr<QIODevice> file{cache->data(job->url)}) {
             if (file->size() <= m_options.maxImageBytes) {
                 job->bytes = file->readAll();
                 job->fromDisk = true;
@@ -250,7 +257,7 @@ void ImageLoader::decoded(const QString &key, const QImage &image)
     if (image.isNull()) {
         if (job->fromDisk) {
             // A damaged cache file: drop it and ask the network once.
-            m_disk->remove(job->url);
+            disk()->remove(job->url);
             fetch(key);
             return;
         }
@@ -258,14 +265,14 @@ void ImageLoader::decoded(const QString &key, const QImage &image)
         finish(key, {QImage(), Failure::Undecodable});
         return;
     }
-    if (m_disk && !job->fromDisk) {
+    if (QNetworkDiskCache *cache = disk(); cache && !job->fromDisk) {
         QNetworkCacheMetaData meta;
         meta.setUrl(job->url);
         meta.setSaveToDisk(true);
         meta.setLastModified(QDateTime::currentDateTimeUtc());
-        if (QIODevice *file = m_disk->prepare(meta)) {
+        if (QIODevice *file = cache->prepare(meta)) {
             file->write(job->bytes);
-            m_disk->insert(file);
+            cache->insert(file);
         }
     }
     m_memory.insert(key, new QImage(image), int(std::max<qint64>(1, image.sizeInBytes() / 1024)));

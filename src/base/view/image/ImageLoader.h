@@ -98,6 +98,8 @@ private:
 
     Options m_options;
     QNetworkAccessManager *m_network = nullptr;
+    QNetworkDiskCache *disk();
+
     QNetworkDiskCache *m_disk = nullptr;
     QCache<QString, QImage> m_memory;
     QHash<QString, std::shared_ptr<Job>> m_jobs;
