@@ -88,6 +88,7 @@ private:
     };
 
     static QString keyOf(const QUrl &url);
+    QNetworkDiskCache *disk();
     void start(const QString &key);
     void fetch(const QString &key);
     void onFinished(const QString &key);
@@ -98,8 +99,6 @@ private:
 
     Options m_options;
     QNetworkAccessManager *m_network = nullptr;
-    QNetworkDiskCache *disk();
-
     QNetworkDiskCache *m_disk = nullptr;
     QCache<QString, QImage> m_memory;
     QHash<QString, std::shared_ptr<Job>> m_jobs;
