@@ -45,11 +45,6 @@ void setAppLanguage(UserDefaults &defaults, const QString &code)
     defaults.sync();
 }
 
-void applyDefaultLanguage(UserDefaults &defaults)
-{
-    setAppLanguage(defaults, QStringLiteral("en"));
-}
-
 QString currentLanguageName(const UserDefaults &defaults)
 {
     const QString stored = storedAppLanguage(defaults);

@@ -22,7 +22,6 @@ bool isInCatalogue(const QString &code);
 QString storedAppLanguage(const UserDefaults &defaults);
 // Stores the code and switches the texts, unless it is the stored one already.
 void setAppLanguage(UserDefaults &defaults, const QString &code);
-void applyDefaultLanguage(UserDefaults &defaults);
 // The own name of the stored language; "" when it is not in the catalogue.
 QString currentLanguageName(const UserDefaults &defaults);
 // Start-up: a stored catalogue code is applied; nothing stored (or a code outside the catalogue) stores English.
