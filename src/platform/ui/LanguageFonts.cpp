@@ -46,9 +46,10 @@ QStringList scriptFamilies(const QString &code)
     if (cached != installed.constEnd())
         return *cached;
     QStringList found;
-    if (QGuiApplication::instance()) {
+    const QStringList wanted = candidates().value(code);
+    if (QGuiApplication::instance() && !wanted.isEmpty()) {
         const QStringList families = QFontDatabase::families();
-        for (const QString &family : candidates().value(code)) {
+        for (const QString &family : wanted) {
             if (families.contains(family, Qt::CaseInsensitive))
                 found << family;
         }
