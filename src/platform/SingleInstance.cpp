@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // What reached the app from outside. Like the app's log after start-up, only warnings by default;
@@ -28,6 +30,15 @@ bool someoneAnswers(const QString &path)
     const bool connected = probe.waitForConnected(1000);
     probe.abort();
     return connected;
+}
+
+// Only its owner can enter it: what is inside is out of other users' reach already.
+bool isPrivateDirectory(const QString &path)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 } // namespace
 
@@ -102,7 +113,11 @@ bool SingleInstance::listen()
     if (someoneAnswers(m_path))
         return false;
     m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Only this user may hand the app a link. In a private folder (the runtime directory) the folder sees to that;
+    // elsewhere the socket itself is made user-only, which goes through a temporary folder made and removed on
+    // every launch.
+    if (!isPrivateDirectory(QFileInfo(m_path).absolutePath()))
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
     m_server->setMaxPendingConnections(MaxConnections);
     bool listening = m_server->listen(m_path);
     if (!listening && m_server->serverError() == QAbstractSocket::AddressInUseError) {

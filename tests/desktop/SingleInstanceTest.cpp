@@ -36,10 +36,6 @@ TEST(SingleInstance, TheRunningInstanceTakesOrRefusesWhatALaunchHandsOver)
 
     SingleInstance running(path);
     ASSERT_TRUE(running.listen());
-    // Only its user may open the socket.
-    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
-                                               QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
-              QFile::Permissions());
     QList<InstanceMessage> received;
     running.setHandler([&received](const InstanceMessage &message) {
         received.append(message);
@@ -71,6 +67,36 @@ TEST(SingleInstance, TheRunningInstanceTakesOrRefusesWhatALaunchHandsOver)
     ASSERT_EQ(answer.status(), InstanceMessageReader::Status::done);
     EXPECT_FALSE(answer.message().error.isEmpty());
     EXPECT_EQ(received.size(), 2);
+}
+
+// Other users can reach the socket neither through its folder nor through the socket itself.
+TEST(SingleInstance, OnlyItsUserCanReachTheSocketInAPrivateOrASharedFolder)
+{
+    constexpr QFile::Permissions othersBits = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const struct
+    {
+        const char *name;
+        QFile::Permissions folder;
+    } cases[] = {
+        {"private folder (the runtime directory)", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner},
+        {"shared folder", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), c.folder));
+        const QString path = dir.filePath(QStringLiteral("app.socket"));
+        SingleInstance running(path);
+        ASSERT_TRUE(running.listen());
+        const bool folderPrivate = (QFileInfo(dir.path()).permissions() & othersBits) == QFile::Permissions();
+        const bool socketPrivate = (QFileInfo(path).permissions() & othersBits) == QFile::Permissions();
+        EXPECT_TRUE(folderPrivate || socketPrivate);
+        // And the socket still takes a launch's request.
+        running.setHandler([](const InstanceMessage &) { return QString(); });
+        EXPECT_EQ(handOverWhileServing(SingleInstance(path), InstanceMessage::activate()).result, Result::accepted);
+    }
 }
 
 TEST(SingleInstance, ASecondInstanceDoesNotTakeALiveSocketButReplacesADeadOne)
