@@ -4,6 +4,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/FontWarmUp.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <cstdio>
@@ -33,6 +34,9 @@ int main(int argc, char *argv[])
         Fonts::isFamilyAvailable(Fonts::dinFamily);
         Fonts::isFamilyAvailable(Fonts::pingFangFamily);
     });
+    // The accessibility bridge, made at the first widget text otherwise, joins the session bus; without one libdbus
+    // forks to start one, and a fork costs by the size of the process: made now, while the process is small.
+    QAccessible::isActive();
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
     QApplication::setApplicationName(QStringLiteral("orvantis"));
     if (const auto exitCode = instance.becomeRunningInstance(request))
