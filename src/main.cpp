@@ -1,6 +1,7 @@
 #include "app/AppWiring.h"
 #include "extension/ui/Fonts.h"
 #include "platform/LaunchArguments.h"
+#include "platform/Localization.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/FontWarmUp.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
         return *exitCode;
 
     std::jthread fontConfiguration = FontWarmUp::loadConfiguration();
+    // English is the first launch's language and every other one's fallback: read while the display connects.
+    Localization::shared().preload(QStringLiteral("en"));
     // No shared GL context here: the web view library sets one up when the first web page loads it.
     QApplication app(argc, argv);
     // The figure and measured-text families: the first screen asks whether they are installed.

@@ -23,14 +23,35 @@ Localization::Localization()
     : m_language(kEnglish)
 {}
 
-QString Localization::resourcePath(const QString &code) const
-{
-    return QStringLiteral(":/i18n/%1.json").arg(code);
-}
 
 bool Localization::hasTable(const QString &code) const
 {
     return !code.isEmpty() && table(code) != nullptr;
+}
+
+std::optional<QHash<QString, QString>> Localization::read(const QString &code)
+{
+    // Codes name files: keep them to letters, digits, '-' and '_'.
+    for (const QChar c : code) {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
+            return std::nullopt;
+    }
+    QFile file(QStringLiteral(":/i18n/%1.json").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    QHash<QString, QString> texts;
+    texts.reserve(object.size());
+    for (auto t = object.constBegin(); t != object.constEnd(); ++t)
+        texts.insert(t.key(), t.value().toString());
+    return texts;
+}
+
+void Localization::preload(const QString &code)
+{
+    if (code.isEmpty() || m_tables.contains(code) || m_reading.contains(code))
+        return;
+    m_reading.insert(code, std::async(std::launch::async, &Localization::read, code).share());
 }
 
 const QHash<QString, QString> *Localization::table(const QString &code) const
@@ -38,20 +59,16 @@ const QHash<QString, QString> *Localization::table(const QString &code) const
     auto it = m_tables.constFind(code);
     if (it != m_tables.constEnd())
         return &*it;
-    // Codes name files: keep them to letters, digits, '-' and '_'.
-    for (const QChar c : code) {
-        if (!c.isLetterOrNumber() && c != u'-' && c != u'_')
-            return nullptr;
+    std::optional<QHash<QString, QString>> texts;
+    if (const auto reading = m_reading.constFind(code); reading != m_reading.constEnd()) {
+        texts = reading->get();
+        m_reading.erase(reading);
+    } else {
+        texts = read(code);
     }
-    QFile file(resourcePath(code));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!texts)
         return nullptr;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-    QHash<QString, QString> texts;
-    texts.reserve(object.size());
-    for (auto t = object.constBegin(); t != object.constEnd(); ++t)
-        texts.insert(t.key(), t.value().toString());
-    return &*m_tables.insert(code, std::move(texts));
+    return &*m_tables.insert(code, std::move(*texts));
 }
 
 QString Localization::text(const QString &key) const

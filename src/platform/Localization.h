@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <QString>
+#include <future>
 #include <optional>
 
 // Localised texts: every visible text is looked up by key in the current language's table, then in the English
@@ -20,15 +21,19 @@ public:
     // Switches to the table of code; a code without a table keeps the previous language.
     bool setLanguage(const QString &code);
 
+    // Reads a language's table on a thread of its own; its first lookup takes it, waiting if it is not read yet.
+    void preload(const QString &code);
+
     // Adds texts on top of a language's table (tests and tools).
     void insertTexts(const QString &code, const QHash<QString, QString> &texts);
 
 private:
     Localization();
     const QHash<QString, QString> *table(const QString &code) const;
-    QString resourcePath(const QString &code) const;
+    static std::optional<QHash<QString, QString>> read(const QString &code);
 
     mutable QHash<QString, QHash<QString, QString>> m_tables;
+    mutable QHash<QString, std::shared_future<std::optional<QHash<QString, QString>>>> m_reading;
     QString m_language;
 };
 

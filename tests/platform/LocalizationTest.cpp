@@ -48,6 +48,35 @@ TEST_F(LocalizationTest, CodeWithoutATableKeepsThePreviousLanguage)
 
 // The shipped English table reads as English: no misspellings, no doubled or stray spaces, no full-width
 // punctuation; fixed in the texts, the keys stay as the screens ask for them.
+// Tables read ahead on a thread are the ones read on demand; what a lookup asks for first waits for them.
+TEST_F(LocalizationTest, TablesReadAheadAreTheShippedTables)
+{
+    auto shipped = [](const QString &code, const QString &key) {
+        QFile file(QStringLiteral(":/i18n/%1.json").arg(code));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll()).object().value(key).toString();
+    };
+    Localization &texts = Localization::shared();
+    texts.preload(QStringLiteral("ja"));
+    texts.preload(QStringLiteral("ja")); // asked twice: read once
+    ASSERT_TRUE(texts.setLanguage(QStringLiteral("ja")));
+    EXPECT_EQ(texts.text(QStringLiteral("Tab_Home")), shipped(QStringLiteral("ja"), QStringLiteral("Tab_Home")));
+
+    // Texts added while a table is still being read go on top of it, not under it.
+    texts.preload(QStringLiteral("ko"));
+    texts.insertTexts(QStringLiteral("ko"), {{QStringLiteral("Tab_Home"), QStringLiteral("added")}});
+    ASSERT_TRUE(texts.setLanguage(QStringLiteral("ko")));
+    EXPECT_EQ(texts.text(QStringLiteral("Tab_Home")), QStringLiteral("added"));
+    EXPECT_EQ(texts.text(QStringLiteral("Tab_Me")), shipped(QStringLiteral("ko"), QStringLiteral("Tab_Me")));
+
+    // Codes without a table, read ahead or not, keep the language.
+    for (const QString code : {QStringLiteral("xx"), QStringLiteral("../i18n/en")}) {
+        texts.preload(code);
+        EXPECT_FALSE(texts.setLanguage(code)) << code.toStdString();
+        EXPECT_EQ(texts.currentLanguage(), QStringLiteral("ko"));
+    }
+}
+
 TEST(EnglishTable, TextsReadAsEnglish)
 {
     struct Row
