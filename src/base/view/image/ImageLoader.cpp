@@ -45,7 +45,6 @@ ImageLoader::ImageLoader(const Options &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
 {
-    m_network = new QNetworkAccessManager(this);
     m_memory.setMaxCost(int(std::max<qint64>(1, options.memoryCacheBytes / 1024)));
     m_decoders.setMaxThreadCount(std::max(1, options.decodeThreads));
 }
@@ -156,6 +155,14 @@ QNetworkDiskCache *ImageLoader::disk()
     return m_disk;
 }
 
+// Made with the first picture fetched: a launch showing none from the network builds no network access for them.
+QNetworkAccessManager *ImageLoader::network()
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    return m_network;
+}
+
 void ImageLoader::start(const QString &key)
 {
     const auto job = m_jobs.value(key);
@@ -181,7 +188,7 @@ void ImageLoader::fetch(const QString &key)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setTransferTimeout(m_options.transferTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = network()->get(request);
     job->reply = reply;
     const QString scheme = job->url.scheme().toLower();
     const qint64 cap = m_options.maxImageBytes;

@@ -89,6 +89,7 @@ private:
 
     static QString keyOf(const QUrl &url);
     QNetworkDiskCache *disk();
+    QNetworkAccessManager *network();
     void start(const QString &key);
     void fetch(const QString &key);
     void onFinished(const QString &key);
