@@ -23,6 +23,14 @@ std::optional<QJsonObject> &storage()
     return map;
 }
 
+// Entries set before the first read; the map is built (the device id read from the secure store) when a request
+// first needs it, which a launch does after its first frame.
+QJsonObject &pendingValues()
+{
+    static QJsonObject values;
+    return values;
+}
+
 // Owner of the idfa observation; lives for the rest of the process once the map exists.
 QObject *observerOwner()
 {
@@ -75,6 +83,10 @@ const QJsonObject &GeneralParameters::map()
 {
     if (!storage()) {
         storage() = build();
+        QJsonObject &pending = pendingValues();
+        for (auto it = pending.constBegin(); it != pending.constEnd(); ++it)
+            storage()->insert(it.key(), it.value());
+        pending = QJsonObject();
         observerOwner();
     }
     return *storage();
@@ -82,8 +94,10 @@ const QJsonObject &GeneralParameters::map()
 
 void GeneralParameters::setValue(const QString &key, const QString &value)
 {
-    map();
-    storage()->insert(key, value);
+    if (storage())
+        storage()->insert(key, value);
+    else
+        pendingValues().insert(key, value);
 }
 
 QByteArray GeneralParameters::headerValue()
@@ -96,6 +110,7 @@ QByteArray GeneralParameters::headerValue()
 void GeneralParameters::resetForTesting()
 {
     storage().reset();
+    pendingValues() = QJsonObject();
 }
 
 QString GeneralParameters::zoneOffsetText(int offsetSeconds)

@@ -216,6 +216,19 @@ TEST_F(RequestRoadTest, HeadersCarryDeviceFactsAndTheSession)
     EXPECT_TRUE(GeneralParameters::headerValue().contains("\"pt\\/BR\""));
 }
 
+// A value set before the map is first read is in it once built, over what the build found.
+TEST_F(RequestRoadTest, AValueSetBeforeTheFirstReadIsInTheBuiltMap)
+{
+    RequestContext::shared().setLanguageProvider([] { return QStringLiteral("de"); });
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("ja"));
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("ko"));
+    const QJsonObject &object = GeneralParameters::map();
+    EXPECT_EQ(object.value(QStringLiteral("locale")).toString(), QStringLiteral("ko"));
+    EXPECT_EQ(object.value(QStringLiteral("appType")).toString(), QStringLiteral("TALLYVANE"));
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("th"));
+    EXPECT_EQ(GeneralParameters::map().value(QStringLiteral("locale")).toString(), QStringLiteral("th"));
+}
+
 TEST_F(RequestRoadTest, IdfaFollowsItsChangeNotice)
 {
     QString idfa;
