@@ -23,7 +23,6 @@ Localization::Localization()
     : m_language(kEnglish)
 {}
 
-
 bool Localization::hasTable(const QString &code) const
 {
     return !code.isEmpty() && table(code) != nullptr;
