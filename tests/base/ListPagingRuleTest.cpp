@@ -50,6 +50,7 @@ struct Case
     int pageNo;
     bool noMore;
     int requestedPage;
+    ListPaging::EndRule endRule = ListPaging::EndRule::shortPage;
 };
 
 QList<int> page(int request, int rows)
@@ -159,10 +160,19 @@ TEST(ListPagingRule, ScriptsOfRequestsAndReplies)
          0,
          false,
          1},
+        {"without an end rule a short page asks on, and a page past the last adds nothing",
+         {refresh(), reply(0, 20, Outcome::more), more(2), reply(1, 4, Outcome::more), more(3),
+          reply(2, 0, Outcome::more), more(4)},
+         24,
+         3,
+         false,
+         4,
+         ListPaging::EndRule::never},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         PagedList<int> list;
+        list.paging.setEndRule(c.endRule);
         std::vector<PageRequest> requests;
         for (const Step &s : c.steps) {
             switch (s.kind) {

@@ -31,6 +31,7 @@ public:
     // The page asked for last; after a failure the page shown last.
     int orv_pageNo() const { return m_paging.requestedPage(); }
     const ListPaging &paging() const { return m_paging; }
+    void setPagingEndRule(ListPaging::EndRule endRule) { m_paging.setEndRule(endRule); }
     TableView *orv_table();
     QWidget *orv_tableHeader() const { return m_tableHeader; }
     const QVariantList &orv_datas() const { return m_datas; }

@@ -27,7 +27,7 @@ ListPaging::Outcome ListPaging::accept(const PageRequest &request, std::optional
     if (!rowCount)
         return Outcome::failed;
     m_pageNo = request.page;
-    m_noMore = *rowCount < kPageSize;
+    m_noMore = m_endRule == EndRule::shortPage && *rowCount < kPageSize;
     return m_noMore ? Outcome::noMore : Outcome::more;
 }
 

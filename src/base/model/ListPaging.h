@@ -21,11 +21,21 @@ struct PageRequest
 // The paging rule of every paged list: pages of kPageSize rows numbered from 1. At most one request runs; a refresh
 // replaces it, a load-more waits for it. A reply of an older request is stale and changes nothing; a failed page
 // keeps the page number where it was (the next load-more asks for the same page again) and the rows shown; a short
-// page ends the list, and only a full page 1 opens it again.
+// page ends the list, and only a full page 1 opens it again. A list whose server gives no end keeps asking.
 class ListPaging
 {
 public:
     static constexpr int kPageSize = 20;
+
+    enum class EndRule {
+        shortPage, // a page of fewer than kPageSize rows ends the list
+        never,     // no end-of-list state: every load-more asks for the next page, a page past the last adds nothing
+    };
+
+    explicit ListPaging(EndRule endRule = EndRule::shortPage)
+        : m_endRule(endRule)
+    {}
+    void setEndRule(EndRule endRule) { m_endRule = endRule; }
 
     enum class Outcome {
         stale,  // the reply of a request that a refresh or a reset replaced: drop it, the newer one ends the controls
@@ -60,6 +70,7 @@ public:
 private:
     PageRequest start(int page);
 
+    EndRule m_endRule = EndRule::shortPage;
     int m_pageNo = 0;
     bool m_noMore = false;
     std::optional<PageRequest> m_running;
