@@ -106,9 +106,6 @@ void CLPlayerCore::play()
 
 void CLPlayerCore::pause()
 {
-    // An ended item stays ended: the foreground's play starts it over instead of playing on at its end.
-    if (m_playState == CLPlayerPlayState::ended)
-        return;
     if (!isReady()) {
         m_wait = CLWaitReadyToPlayState::pause;
         return;
@@ -231,7 +228,9 @@ void CLPlayerCore::sliderTouchEnded(double value)
 void CLPlayerCore::appDidEnterBackground()
 {
     m_background = true;
-    pause();
+    // An ended item stays ended, so that coming back does not play on at its end.
+    if (m_playState != CLPlayerPlayState::ended)
+        pause();
 }
 
 void CLPlayerCore::appDidEnterPlayground()
