@@ -48,6 +48,25 @@ QFont system(qreal size, QFont::Weight weight)
     return font;
 }
 
+QFont systemMonospacedDigits(qreal size, QFont::Weight weight)
+{
+    QFont font = system(size, weight);
+    const auto even = [](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (!qFuzzyCompare(metrics.horizontalAdvance(QLatin1Char(digit)), zero))
+                return false;
+        }
+        return true;
+    };
+    if (!QGuiApplication::instance() || even(font))
+        return font;
+    QFont fallback = font;
+    fallback.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + font.families());
+    return even(fallback) ? fallback : font;
+}
+
 bool isFamilyAvailable(const QString &family)
 {
     if (familyCheck())

@@ -13,6 +13,9 @@ inline const QString pingFangFamily = QStringLiteral("PingFangSC-Regular");
 
 // Ordinary text: the system font at the size and weight the view names.
 QFont system(qreal size, QFont::Weight weight = QFont::Normal);
+// The system font whose digits all take the same width, so that a running time does not jiggle; a family with
+// such digits when the system font's differ.
+QFont systemMonospacedDigits(qreal size, QFont::Weight weight = QFont::Normal);
 // Figures (prices, amounts, lots, counters); the bold system font when the family is missing.
 QFont din(qreal size);
 // Measured texts; the regular system font when the family is missing.

@@ -32,6 +32,12 @@ KitButton *imageButton(const QString &image, const QString &selectedImage, QWidg
     return button;
 }
 
+// A configured colour, 0xAARRGGBB.
+QColor configuredColor(quint32 argb)
+{
+    return Palette::rgb(argb & 0xFFFFFF, ((argb >> 24) & 0xFF) / 255.0);
+}
+
 QString imageOr(const QString &configured, const char *builtIn)
 {
     return configured.isEmpty() ? QLatin1String(builtIn) : configured;
@@ -49,8 +55,7 @@ CLPlayerContentView::CLPlayerContentView(const CLPlayerConfigure &config, CLGCDT
 
     m_topToolView = new KitView(this);
     m_topToolView->setObjectName(QStringLiteral("topToolView"));
-    m_topToolView->setBackgroundColor(Palette::rgb(config.topToobarBackgroundColor & 0xFFFFFF,
-                                                   ((config.topToobarBackgroundColor >> 24) & 0xFF) / 255.0));
+    m_topToolView->setBackgroundColor(configuredColor(config.topToobarBackgroundColor));
     m_backButton = imageButton(imageOr(config.backImage, "CLBack"), {}, m_topToolView);
     m_backButton->setObjectName(QStringLiteral("backButton"));
     m_titleLabel = makeLabel(QString(), Fonts::system(15), Palette::whiteText(), m_topToolView);
@@ -62,22 +67,24 @@ CLPlayerContentView::CLPlayerContentView(const CLPlayerConfigure &config, CLGCDT
 
     m_bottomToolView = new KitView(this);
     m_bottomToolView->setObjectName(QStringLiteral("bottomToolView"));
-    m_bottomToolView->setBackgroundColor(Palette::rgb(config.bottomToolbarBackgroundColor & 0xFFFFFF,
-                                                      ((config.bottomToolbarBackgroundColor >> 24) & 0xFF) / 255.0));
+    m_bottomToolView->setBackgroundColor(configuredColor(config.bottomToolbarBackgroundColor));
     m_playButton =
         imageButton(imageOr(config.playImage, "CLPlay"), imageOr(config.pauseImage, "CLPause"), m_bottomToolView);
     m_playButton->setObjectName(QStringLiteral("playButton"));
-    m_currentLabel = makeLabel(QStringLiteral("00:00"), Fonts::system(12), Palette::whiteText(), m_bottomToolView);
+    m_currentLabel =
+        makeLabel(QStringLiteral("00:00"), Fonts::systemMonospacedDigits(14), Palette::whiteText(), m_bottomToolView);
     m_currentLabel->setObjectName(QStringLiteral("currentDuration"));
     m_currentLabel->setWordWrap(false);
-    m_totalLabel = makeLabel(QStringLiteral("00:00"), Fonts::system(12), Palette::whiteText(), m_bottomToolView);
+    m_totalLabel =
+        makeLabel(QStringLiteral("00:00"), Fonts::systemMonospacedDigits(14), Palette::whiteText(), m_bottomToolView);
     m_totalLabel->setObjectName(QStringLiteral("totalDuration"));
     m_totalLabel->setWordWrap(false);
     m_progressView = new KitView(m_bottomToolView);
-    m_progressView->setBackgroundColor(Palette::rgb(0xFFFFFF, ((config.progressBackgroundColor >> 24) & 0xFF) / 255.0));
+    m_progressView->setBackgroundColor(configuredColor(config.progressBackgroundColor));
     m_bufferFill = new KitView(m_progressView);
-    m_bufferFill->setBackgroundColor(Palette::rgb(0xFFFFFF, ((config.progressBufferColor >> 24) & 0xFF) / 255.0));
+    m_bufferFill->setBackgroundColor(configuredColor(config.progressBufferColor));
     m_slider = new CLSlider(m_bottomToolView);
+    m_slider->setMinimumTrackColor(configuredColor(config.progressFinishedColor));
     if (!config.sliderImage.isEmpty())
         m_slider->setThumbImage(KitImage::named(config.sliderImage));
     m_fullButton = imageButton(imageOr(config.maxImage, "CLFullscreen"), imageOr(config.minImage, "CLSmallscreen"),
@@ -89,7 +96,7 @@ CLPlayerContentView::CLPlayerContentView(const CLPlayerConfigure &config, CLGCDT
 
     m_loadingView = new CLRotateAnimationView(this);
     m_loadingView->updateWithConfigure([&](CLRotateAnimationView::Configure &c) {
-        c.backgroundColor = Palette::rgb(config.loadingBackgroundColor & 0xFFFFFF, 1);
+        c.backgroundColor = configuredColor(config.loadingBackgroundColor);
     });
     m_failButton = new KitButton(this);
     m_failButton->setObjectName(QStringLiteral("failButton"));
@@ -453,7 +460,7 @@ void CLPlayerContentView::layoutBars()
     const int barRight = m_totalLabel->geometry().left() - 15;
     m_progressView->setGeometry(barLeft, int(kBar / 2 - 1), std::max(0, barRight - barLeft), 2);
     m_bufferFill->setGeometry(0, 0, int(m_progressView->width() * m_buffer), 2);
-    m_slider->setGeometry(barLeft, int(kBar / 2 - 10), std::max(0, barRight - barLeft), 20);
+    m_slider->setTrackFrame(QRectF(barLeft, kBar / 2 - 1, std::max(0, barRight - barLeft), 2), QRectF(0, 0, w, kBar));
 
     m_loadingView->setGeometry(int(w / 2 - 20), int(h / 2 - 20), 40, 40);
     m_failButton->adjustSize();
