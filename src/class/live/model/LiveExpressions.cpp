@@ -2,8 +2,12 @@
 
 #include "platform/CommonOC.h"
 
+#include <QFile>
 #include <QTextBoundaryFinder>
 #include <QUrl>
+#include <QXmlStreamReader>
+
+#include <cctype>
 
 namespace LiveExpressions {
 
@@ -70,18 +74,65 @@ QString decodeContent(const QString &content)
 const QStringList &emojis()
 {
     static const QStringList table = [] {
-        QStringList list;
-        const char32_t points[] = {
-            0x1F600, 0x1F601, 0x1F602, 0x1F603, 0x1F604, 0x1F605, 0x1F606, 0x1F609, 0x1F60A, 0x1F60B, 0x1F60E,
-            0x1F60D, 0x1F618, 0x1F617, 0x1F619, 0x1F61A, 0x1F642, 0x1F610, 0x1F611, 0x1F636, 0x1F644, 0x1F60F,
-            0x1F623, 0x1F625, 0x1F62E, 0x1F62F, 0x1F62A, 0x1F62B, 0x1F634, 0x1F60C, 0x1F61B, 0x1F61C, 0x1F61D,
-            0x1F612, 0x1F613, 0x1F614, 0x1F615, 0x1F643, 0x1F632, 0x1F641, 0x1F616, 0x1F61E, 0x1F61F, 0x1F624,
-            0x1F622, 0x1F62D, 0x1F44D, 0x1F44E, 0x1F44F, 0x1F64F, 0x1F4AA, 0x1F525, 0x1F4B0, 0x1F4C8, 0x1F4C9};
-        for (char32_t point : points)
-            list.append(QString::fromUcs4(&point, 1));
-        return list;
+        QFile file(QStringLiteral(":/Emoji.plist"));
+        return file.open(QIODevice::ReadOnly) ? emojisFromPropertyList(file.readAll()) : QStringList();
     }();
     return table;
+}
+
+QStringList emojisFromPropertyList(const QByteArray &plist)
+{
+    QXmlStreamReader xml(plist);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist") || !xml.readNextStartElement() ||
+        xml.name() != QLatin1String("array"))
+        return {};
+    QStringList list;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("string"))
+            return {};
+        list.append(decodeNonLossyAscii(xml.readElementText().toUtf8()));
+    }
+    if (xml.hasError())
+        return {};
+    return list;
+}
+
+QString decodeNonLossyAscii(const QByteArray &bytes)
+{
+    QString out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (c > 0x7F)
+            return {};
+        if (c != '\\') {
+            out += QChar(c);
+            continue;
+        }
+        if (i + 1 < bytes.size() && bytes.at(i + 1) == '\\') {
+            out += QLatin1Char('\\');
+            ++i;
+            continue;
+        }
+        if (i + 5 >= bytes.size() || bytes.at(i + 1) != 'u')
+            return {};
+        ushort unit = 0;
+        for (qsizetype k = i + 2; k < i + 6; ++k) {
+            const int h = std::tolower(uchar(bytes.at(k)));
+            if (!std::isxdigit(h))
+                return {};
+            unit = ushort(unit * 16 + (std::isdigit(h) ? h - '0' : h - 'a' + 10));
+        }
+        out += QChar(unit);
+        i += 5;
+    }
+    // Escaped halves of a character must pair up.
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out.at(i).isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (out.at(i).isSurrogate())
+            return {};
+    }
+    return out;
 }
 
 namespace {

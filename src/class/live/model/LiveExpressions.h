@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,13 @@ QString encodeCode(const QString &code);
 // A message as the server keeps it may still carry the encoded code: decoded for display.
 QString decodeContent(const QString &content);
 
+// The emoji table: the bundled "Emoji" property list, read once.
 const QStringList &emojis();
+// The texts of a property list holding an array of texts, each decoded; an empty list for anything else.
+QStringList emojisFromPropertyList(const QByteArray &plist);
+// Non-lossy ASCII: ASCII characters stand for themselves and "\uXXXX" for a UTF-16 unit ("\\" for a backslash);
+// anything else does not decode and gives empty text.
+QString decodeNonLossyAscii(const QByteArray &bytes);
 
 enum class Verdict { accept, refuseNotEmoji, refuseNotEnglish };
 // What the chat field does with a replacement: deletions always pass; expression-only takes emoji; free typing
