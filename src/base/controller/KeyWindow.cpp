@@ -1,6 +1,7 @@
 #include "base/controller/KeyWindow.h"
 
 #include "base/controller/ViewController.h"
+#include "quandel/QDLDeviceInfo.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,6 +77,17 @@ ViewController *KeyWindow::rootViewController()
 QWidget *KeyWindow::window()
 {
     return state().window;
+}
+
+QMarginsF KeyWindow::safeAreaInsets()
+{
+    const QWidget *w = window();
+    if (!w || w->width() <= w->height())
+        return QMarginsF(0, QDLDeviceInfo::safeAreaTopAdapter(20), 0, QDLDeviceInfo::safeAreaBottomAdapter(0));
+    // A notched phone on its side: the notch on one side, the same margin on the other, a lower home indicator.
+    if (QDLDeviceInfo::safeAreaBottomAdapter(0) > 0)
+        return QMarginsF(44, 0, 44, 21);
+    return {};
 }
 
 ViewController *KeyWindow::topViewController()

@@ -2,6 +2,7 @@
 
 #include "platform/FirstFrameGate.h"
 
+#include <QMarginsF>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ public:
     // The top-most visible screen: from the root down through tab, navigation and split containers, without
     // following presented screens. nullptr without a root or when a container yields nothing.
     static ViewController *topViewController();
+    // The window's safe-area insets on this device: upright the status bar's and the home indicator's; turned to
+    // landscape the notch's sides and the home indicator's.
+    static QMarginsF safeAreaInsets();
 
     // The launch's first frame, through the first-frame gate: work the frame need not
     // wait for runs once the window's first frame is out and the calls queued while it was painted (the screens' own

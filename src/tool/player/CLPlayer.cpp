@@ -9,6 +9,7 @@
 #include "platform/Logging.h"
 
 #include <QGuiApplication>
+#include <QPropertyAnimation>
 
 CLPlayer::BackendFactory &CLPlayer::backendFactory()
 {
@@ -143,6 +144,7 @@ void CLPlayer::enterFullScreen(CLAnimationOrientation orientation)
     m_contentView->setScreenState(CLPlayerScreenState::animating);
     m_parentView = parentWidget();
     m_originFrame = geometry();
+    const QRect start(mapTo(window, QPoint(0, 0)), size());
     CLFullScreenController *controller = nullptr;
     if (CLPlayerRules::presentsLeftController(orientation))
         controller = new CLFullScreenLeftController(window);
@@ -150,12 +152,20 @@ void CLPlayer::enterFullScreen(CLAnimationOrientation orientation)
         controller = new CLFullScreenRightController(window);
     m_fullScreen = controller;
     setParent(m_fullScreen);
-    setGeometry(m_fullScreen->rect());
     m_fullScreen->show();
     m_fullScreen->raise();
     show();
-    m_contentView->updateScreenState(CLPlayerScreenState::fullScreen, {});
-    m_contentView->setScreenState(CLPlayerScreenState::fullScreen);
+    m_contentView->updateScreenState(CLPlayerScreenState::fullScreen, KeyWindow::safeAreaInsets());
+    // The window has turned to landscape: the small frame starts inside it and grows to cover it.
+    const QRect stage = m_fullScreen->rect();
+    const QRect from =
+        QRect(start.topLeft(), start.size().boundedTo(stage.size()))
+            .translated(std::min(0, stage.right() - start.right()), std::min(0, stage.bottom() - start.bottom()));
+    QPointer<CLPlayer> self(this);
+    animateFrame(from, stage, [self] {
+        if (self && self->m_fullScreen)
+            self->m_contentView->setScreenState(CLPlayerScreenState::fullScreen);
+    });
 }
 
 void CLPlayer::exitFullScreen()
@@ -163,16 +173,43 @@ void CLPlayer::exitFullScreen()
     if (m_contentView->screenState() != CLPlayerScreenState::fullScreen || !m_fullScreen)
         return;
     m_contentView->setScreenState(CLPlayerScreenState::animating);
-    if (CLFullScreenController *controller = fullScreenController())
-        controller->dismiss();
-    if (m_parentView) {
-        setParent(m_parentView);
-        setGeometry(m_originFrame);
-        show();
-        raise();
-    }
-    m_fullScreen->deleteLater();
+    QPointer<QWidget> stage = m_fullScreen;
     m_fullScreen = nullptr;
+    if (auto *controller = qobject_cast<CLFullScreenController *>(stage.data())) {
+        controller->dismiss();
+        controller->setGeometry(controller->window()->rect());
+    }
     m_contentView->updateScreenState(CLPlayerScreenState::small, {});
-    m_contentView->setScreenState(CLPlayerScreenState::small);
+    // The window stands upright again: the player shrinks from the whole window back to its place.
+    const QRect target = m_parentView && stage ? QRect(m_parentView->mapTo(stage->window(), m_originFrame.topLeft()),
+                                                       m_originFrame.size())
+                                               : m_originFrame;
+    QPointer<CLPlayer> self(this);
+    animateFrame(stage ? stage->rect() : geometry(), target, [self, stage] {
+        if (!self)
+            return;
+        if (self->m_parentView) {
+            self->setParent(self->m_parentView);
+            self->setGeometry(self->m_originFrame);
+            self->show();
+            self->raise();
+        }
+        if (stage)
+            stage->deleteLater();
+        self->m_contentView->setScreenState(CLPlayerScreenState::small);
+    });
+}
+
+void CLPlayer::animateFrame(const QRect &from, const QRect &to, std::function<void()> done)
+{
+    if (m_transition)
+        m_transition->stop();
+    auto *animation = new QPropertyAnimation(this, "geometry", this);
+    animation->setDuration(kTransitionMs);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    m_transition = animation;
+    setGeometry(from);
+    connect(animation, &QPropertyAnimation::finished, this, [done = std::move(done)] { done(); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -12,9 +12,11 @@
 
 #include "CLFullScreenController.h"
 class CLPlayerContentView;
+class QPropertyAnimation;
 
 // The video player: the picture of a media backend under the controls overlay, driven by the player's state
-// machine. Full screen moves the player into a controller that covers the window and back to where it was.
+// machine. Full screen moves the player into a controller that covers the window and back to where it was, each way
+// in a 0.25 s animation between its small frame and the whole window.
 class CLPlayer : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,8 @@ public:
         return qobject_cast<CLFullScreenController *>(m_fullScreen.data());
     }
 
+    static constexpr int kTransitionMs = 250;
+
 protected:
     void resizeEvent(QResizeEvent *) override;
 
@@ -62,4 +66,8 @@ private:
     QPointer<QWidget> m_fullScreen;
     QPointer<QWidget> m_parentView;
     QRect m_originFrame;
+    QPointer<QPropertyAnimation> m_transition;
+
+    // Moves the player from one frame to another in its parent, then runs done (also when the player goes first).
+    void animateFrame(const QRect &from, const QRect &to, std::function<void()> done);
 };

@@ -12,6 +12,7 @@
 #include "network/socket/ChatroomBlockedSocket.h"
 #include "network/socket/ChatroomSocket.h"
 #include "platform/NotificationCenter.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/session/UserSession.h"
 
 #include <QJsonArray>
@@ -34,7 +35,8 @@ void LiveChatViewController::viewDidLoad()
     table->registerCell<LiveChatroomCellWithTag>();
     table->registerCell<LiveChatroomCellWithTagAndMaster>();
     table->setBackgroundColor(Palette::lightBackground());
-    table->setContentInset(QMarginsF(0, 10, 0, 50 + 40));
+    // Room for the room's input bar, which stands on the bottom inset.
+    table->setContentInset(QMarginsF(0, 10, 0, QDLDeviceInfo::safeAreaBottomAdapter(50) + 40));
     table->setSeparatorStyle(TableView::SeparatorStyle::None);
     QPointer<LiveChatViewController> self(this);
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,

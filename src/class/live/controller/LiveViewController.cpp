@@ -28,6 +28,7 @@
 #include "network/socket/ChatroomSocket.h"
 #include "platform/Bundle.h"
 #include "platform/Localization.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/session/UserSession.h"
 
@@ -184,7 +185,9 @@ void LiveViewController::layoutFloating()
         m_keyboard->setGeometry(0, height() - keyboard, w, keyboard);
         m_keyboard->raise();
     }
-    m_input->setGeometry(0, height() - keyboard - m_input->height(), w, m_input->height());
+    // On the keyboard the bar's own bottom inset hides behind it; the keyboard keeps the home indicator clear.
+    const int barBottom = m_keyboard ? height() - keyboard + int(QDLDeviceInfo::safeAreaBottomAdapter(0)) : height();
+    m_input->setGeometry(0, barBottom - m_input->height(), w, m_input->height());
     m_input->raise();
     m_aboutTeacherView->adjustSize();
     const QSize teacher(std::max(20, m_aboutTeacherView->sizeHint().width()), 20);

@@ -9,8 +9,10 @@
 #include "base/view/scroll/ScrollView.h"
 #include "class/live/model/LiveExpressions.h"
 #include "extension/ui/Fonts.h"
+#include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
+#include "quandel/QDLDeviceInfo.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -33,7 +35,9 @@ LiveChatroomExpressionKeyboard::LiveChatroomExpressionKeyboard(QWidget *parent)
 {
     setObjectName(QStringLiteral("expressionKeyboard"));
     const double width = KitScreen::width();
-    resize(int(width), 225);
+    // The tab bar sits above the home indicator: every bottom distance counts the bottom inset in.
+    const double inset = QDLDeviceInfo::safeAreaBottomAdapter(0);
+    resize(int(width), int(QDLDeviceInfo::safeAreaBottomAdapter(225)));
     setBackgroundColor(Palette::background());
 
     m_grid = new ScrollView(this);
@@ -41,7 +45,19 @@ LiveChatroomExpressionKeyboard::LiveChatroomExpressionKeyboard(QWidget *parent)
     auto *rule = new KitView(this);
     rule->setBackgroundColor(Palette::line());
     makeTopHairline(rule, {});
-    AnchorLayout::make(m_grid).left(leftOf(this)).right(rightOf(this)).top(topOf(this), 20).bottom(bottomOf(this), -52);
+    AnchorLayout::make(m_grid)
+        .left(leftOf(this))
+        .right(rightOf(this))
+        .top(topOf(this), 20)
+        .bottom(bottomOf(this), -QDLDeviceInfo::safeAreaBottomAdapter(52));
+    auto *tabRule = new KitView(this);
+    tabRule->setObjectName(QStringLiteral("expressionTabRule"));
+    tabRule->setBackgroundColor(Palette::separator());
+    AnchorLayout::make(tabRule)
+        .left(leftOf(this))
+        .right(rightOf(this))
+        .bottom(bottomOf(this), -QDLDeviceInfo::safeAreaBottomAdapter(kTabBar))
+        .height(Metrics::kOnePixel());
 
     m_buttonContainer = new QWidget(this);
     QPointer<LiveChatroomExpressionKeyboard> self(this);
@@ -70,7 +86,7 @@ LiveChatroomExpressionKeyboard::LiveChatroomExpressionKeyboard(QWidget *parent)
         tab->setObjectName(i == 0 ? QStringLiteral("tabEmoji") : QStringLiteral("tabCustom"));
         tab->setImage(KitImage::named(tabImages.at(i)).scaled(15, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         tab->setCornerRadius(10);
-        tab->setGeometry(int(15 + i * 45), int(225 - kTabBar + 6), 30, 20);
+        tab->setGeometry(int(15 + i * 45), int(height() - inset - kTabBar + 6), 30, 20);
         const auto type = CommonExpressionType(i);
         tab->addTapAction([self, type](KitButton *) {
             if (self)

@@ -13,6 +13,7 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     : BaseView(parent)
 {
     setObjectName(QStringLiteral("liveInputBar"));
-    resize(int(KitScreen::width()), 50);
+    resize(int(KitScreen::width()), int(QDLDeviceInfo::safeAreaBottomAdapter(50)));
     setBackgroundColor(Palette::background());
     m_container = new KitView(this);
     m_container->setBackgroundColor(Palette::lightBackground());
