@@ -5,6 +5,7 @@
 #include "platform/DeviceLevel.h"
 #include "platform/DeviceOrientation.h"
 #include "platform/ui/DesktopDevice.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "support/QStringPrinter.h"
 #include "tool/player/CLFullScreenController.h"
 #include "tool/player/CLPlayer.h"
@@ -90,20 +91,80 @@ TEST_F(CLPlayerViewTest, ThePlayButtonPausesAndPlaysAndTheLabelsFollow)
     EXPECT_TRUE(media->captions);
 }
 
-TEST_F(CLPlayerViewTest, TheSliderTakesATouchBesideItsThinTrack)
+// A finger grabs the thumb from beside the 2-point track and drags it; a press on the track away from the thumb
+// moves nothing.
+TEST_F(CLPlayerViewTest, TheSliderTakesATouchBesideItsThumbAndOnlyTheThumbMoves)
 {
     player->setUrl(QUrl(QStringLiteral("http://127.0.0.1/clip.avi")));
     player->play();
     media->becomeReady(100);
     CLSlider *slider = player->contentView()->sliderView();
     ASSERT_TRUE(slider->isEnabled());
-    // A press a little above the 2-point track, half way along, seeks there and plays on release.
-    const QPoint half(slider->width() / 2, slider->height() / 2 - 6);
-    QTest::mousePress(slider, Qt::LeftButton, {}, half);
-    EXPECT_EQ(player->core()->playState(), CLPlayerPlayState::pause);
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, half);
-    EXPECT_NEAR(player->core()->currentDuration(), 50, 3);
-    EXPECT_EQ(player->core()->playState(), CLPlayerPlayState::playing);
+    const double travel = slider->trackRect().width() - 2;
+    struct Row
+    {
+        const char *label;
+        double grabX, grabY; // from the thumb's left edge and the track's top
+        double dragBy;       // along the track, in points
+        double seconds;      // where playback goes on
+    } rows[] = {{"on the thumb", 7, 1, travel / 2, 50},
+                {"12 points above it", 7, -12, travel / 4, 25},
+                {"25 points left of it", -25, 1, travel / 2, 50},
+                {"20 points right of it and below", 14 + 20, 14, travel / 10, 10},
+                {"away on the track", 120, 1, travel / 2, 0}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        player->core()->sliderValueChanged(0);
+        slider->setValue(0);
+        player->play();
+        ASSERT_EQ(player->core()->playState(), CLPlayerPlayState::playing);
+        const QPointF grab = slider->trackOrigin() + QPointF(slider->thumbRect().left() + r.grabX, r.grabY);
+        QTest::mousePress(slider, Qt::LeftButton, {}, grab.toPoint());
+        EXPECT_DOUBLE_EQ(slider->value(), 0) << "a press alone moves nothing";
+        QTest::mouseMove(slider, (grab + QPointF(r.dragBy, 0)).toPoint());
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, (grab + QPointF(r.dragBy, 0)).toPoint());
+        EXPECT_NEAR(player->core()->currentDuration(), r.seconds, 1.5);
+        EXPECT_EQ(player->core()->playState(), CLPlayerPlayState::playing);
+    }
+}
+
+// A recording that played to its end and is dragged back plays on from where the thumb was let go.
+TEST_F(CLPlayerViewTest, AfterTheEndDraggingBackPlaysOnFromThere)
+{
+    player->setUrl(QUrl(QStringLiteral("http://127.0.0.1/clip.avi")));
+    player->play();
+    media->becomeReady(100);
+    media->at = 100;
+    media->playedToEnd();
+    CLPlayerContentView *overlay = player->contentView();
+    ASSERT_EQ(overlay->playState(), CLPlayerPlayState::ended);
+    CLSlider *slider = overlay->sliderView();
+    ASSERT_DOUBLE_EQ(slider->value(), 1);
+    const double travel = slider->trackRect().width() - 2;
+    const QPointF grab = slider->trackOrigin() + QPointF(slider->thumbRect().center().x(), 1);
+    const QPointF letGo = grab - QPointF(travel * 0.7, 0);
+    QTest::mousePress(slider, Qt::LeftButton, {}, grab.toPoint());
+    EXPECT_EQ(overlay->playState(), CLPlayerPlayState::pause);
+    QTest::mouseMove(slider, letGo.toPoint());
+    media->calls.clear();
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, letGo.toPoint());
+    EXPECT_EQ(overlay->playState(), CLPlayerPlayState::playing);
+    EXPECT_FALSE(media->calls.contains(QStringLiteral("seek 0"))) << media->calls.join(QLatin1Char(',')).toStdString();
+    EXPECT_NEAR(media->at, 30, 1.5);
+    EXPECT_NEAR(player->core()->currentDuration(), 30, 1.5);
+    EXPECT_TRUE(overlay->playButton()->isSelected());
+}
+
+// The time labels keep their width while the time runs.
+TEST_F(CLPlayerViewTest, TheTimeLabelsHaveEvenDigits)
+{
+    for (QLabel *label : {player->contentView()->currentDurationLabel(), player->contentView()->totalDurationLabel()}) {
+        EXPECT_EQ(label->font().pixelSize(), 14);
+        const QFontMetricsF metrics(label->font());
+        for (char digit = '1'; digit <= '9'; ++digit)
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QLatin1Char(digit)),
+                             metrics.horizontalAdvance(QLatin1Char('0')));
+    }
 }
 
 TEST_F(CLPlayerViewTest, FullScreenCoversTheWindowAndComesBackToItsPlace)
@@ -111,16 +172,26 @@ TEST_F(CLPlayerViewTest, FullScreenCoversTheWindowAndComesBackToItsPlace)
     const QRect before = player->geometry();
     const QRect titleBefore = player->contentView()->titleLabel()->geometry();
     QWidget *parent = player->parentWidget();
+    QDLDeviceInfo::setProfile(QDLDeviceInfo::profileNamed(QStringLiteral("notched")));
     click(player->contentView()->fullButton());
     ASSERT_NE(player->fullScreenController(), nullptr);
     EXPECT_EQ(player->parentWidget(), player->fullScreenController());
+    // A quarter of a second from the small frame to the whole window.
+    EXPECT_EQ(player->contentView()->screenState(), CLPlayerScreenState::animating);
+    EXPECT_LT(player->width(), phone.window->width());
+    WAIT_TRUE(player->isFullScreen());
     EXPECT_EQ(player->size(), phone.window->size());
     EXPECT_TRUE(player->contentView()->fullButton()->isSelected());
-    EXPECT_TRUE(player->isFullScreen());
+    // On its side a notched phone keeps the controls clear of the notch and of the home indicator.
+    EXPECT_EQ(player->contentView()->playButton()->x(), 10 + 44);
+    EXPECT_EQ(player->contentView()->fullButton()->geometry().right() + 1, player->width() - 10 - 44);
     // The back button only acts in full screen.
     click(player->contentView()->backButton());
-    EXPECT_FALSE(player->isFullScreen());
+    EXPECT_EQ(player->fullScreenController(), nullptr);
+    WAIT_TRUE(!player->isFullScreen() && player->contentView()->screenState() == CLPlayerScreenState::small);
+    QDLDeviceInfo::setProfile(std::nullopt);
     EXPECT_EQ(player->parentWidget(), parent);
+    EXPECT_EQ(player->contentView()->playButton()->x(), 10);
     EXPECT_EQ(player->geometry(), before);
     EXPECT_FALSE(player->contentView()->fullButton()->isSelected());
     // The title takes the back button's place again.
@@ -152,7 +223,8 @@ TEST_F(CLPlayerViewTest, TurningThePhoneEntersAndLeavesFullScreen)
         O::shared().setOrientation(step.turnTo);
         const bool full = *step.stage != 0;
         EXPECT_EQ(stageName(), QLatin1String(step.stage));
-        EXPECT_EQ(player->isFullScreen(), full);
+        WAIT_TRUE(player->isFullScreen() == full &&
+                  player->contentView()->screenState() != CLPlayerScreenState::animating);
         WAIT_TRUE(phone.window->size() == (full ? upright.transposed() : upright));
         if (full) {
             EXPECT_EQ(player->size(), phone.window->size());
@@ -168,9 +240,10 @@ TEST_F(CLPlayerViewTest, TurningThePhoneEntersAndLeavesFullScreen)
     QTest::keyClick(phone.window.get(), Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(O::shared().orientation(), O::landscapeLeft);
     EXPECT_EQ(stageName(), QStringLiteral("CLFullScreenRightController"));
+    WAIT_TRUE(player->isFullScreen());
     QTest::keyClick(phone.window.get(), Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(O::shared().orientation(), O::portrait);
-    EXPECT_FALSE(player->isFullScreen());
+    WAIT_TRUE(player->contentView()->screenState() == CLPlayerScreenState::small);
     WAIT_TRUE(phone.window->size() == upright);
 
     // The button always shows the right-hand stage, whichever way the phone is held.
@@ -189,7 +262,7 @@ TEST_F(CLPlayerViewTest, WithoutAutoRotateOnlyTheButtonEntersFullScreen)
     DeviceOrientation::shared().setOrientation(DeviceOrientation::landscapeRight);
     EXPECT_FALSE(player->isFullScreen());
     click(player->contentView()->fullButton());
-    EXPECT_TRUE(player->isFullScreen());
+    WAIT_TRUE(player->isFullScreen());
     DeviceOrientation::shared().setOrientation(DeviceOrientation::portrait);
     EXPECT_TRUE(player->isFullScreen());
 }
@@ -210,7 +283,7 @@ TEST_F(CLPlayerViewTest, InFullScreenAnUpOrDownPanSetsBrightnessOrVolume)
     EXPECT_DOUBLE_EQ(brightness.value(), 0.5) << "the small player takes no pan";
 
     click(overlay->fullButton());
-    ASSERT_TRUE(player->isFullScreen());
+    WAIT_TRUE(player->isFullScreen());
     WAIT_TRUE(phone.window->width() > phone.window->height());
     const bool barsShown = overlay->isShowToolView();
     struct Row

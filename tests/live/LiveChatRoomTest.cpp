@@ -1,6 +1,7 @@
 #include "class/live/model/LiveChatRoom.h"
 #include "class/live/model/LiveExpressions.h"
 #include "network/socket/LiveChatModel.h"
+#include "platform/CommonOC.h"
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,43 @@ TEST(LiveExpressions, CodesTravelPercentEncoded)
         LiveExpressions::customNumbers([](const QString &name) { return !name.endsWith(QLatin1String("_5")); });
     EXPECT_EQ(present.size(), 26);
     EXPECT_FALSE(present.contains(5));
+}
+
+// The emoji table is a property list of escaped texts.
+TEST(LiveExpressions, TheEmojiTableDecodesItsEscapes)
+{
+    struct Row
+    {
+        const char *label;
+        QByteArray escaped;
+        QString text;
+    } rows[] = {{"a pair of halves", "\\ud83d\\ude00", QString::fromUtf8("\xF0\x9F\x98\x80")},
+                {"upper-case digits", "\\uD83D\\uDC4D", QString::fromUtf8("\xF0\x9F\x91\x8D")},
+                {"ASCII as it is", "ok :)", QStringLiteral("ok :)")},
+                {"a character of one unit", "\\u00e9!", QString::fromUtf8("\xC3\xA9!")},
+                {"an escaped backslash", "a\\\\b", QStringLiteral("a\\b")},
+                {"half a character", "\\ud83d", QString()},
+                {"not hex", "\\uZZZZ", QString()},
+                {"cut short", "\\u12", QString()},
+                {"raw UTF-8", "\xC3\xA9", QString()}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(LiveExpressions::decodeNonLossyAscii(r.escaped), r.text);
+    }
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">";
+    EXPECT_EQ(LiveExpressions::emojisFromPropertyList(
+                  head + "<array><string>\\ud83d\\ude00</string><string>\\ud83d</string></array></plist>"),
+              (QStringList{QString::fromUtf8("\xF0\x9F\x98\x80"), QString()}));
+    EXPECT_TRUE(LiveExpressions::emojisFromPropertyList(head + "<array><string>a</string><integer>1</integer>"
+                                                               "</array></plist>")
+                    .isEmpty());
+    EXPECT_TRUE(LiveExpressions::emojisFromPropertyList(head + "<dict><key>a</key></dict></plist>").isEmpty());
+    EXPECT_TRUE(LiveExpressions::emojisFromPropertyList("not a list").isEmpty());
+    // The shipped table.
+    ASSERT_FALSE(LiveExpressions::emojis().isEmpty());
+    EXPECT_EQ(LiveExpressions::emojis().first(), QString::fromUtf8("\xF0\x9F\x98\x80"));
+    for (const QString &emoji : LiveExpressions::emojis())
+        EXPECT_TRUE(CommonOC::containEmoji(emoji)) << emoji.toStdString();
 }
 
 TEST(LiveExpressions, WhatTheFieldTakes)

@@ -13,6 +13,7 @@
 #include "class/live/controller/LiveMarketsViewController.h"
 #include "class/live/controller/LiveViewController.h"
 #include "class/live/view/LiveBroadcastCell.h"
+#include "class/live/view/LiveChatroomExpressionKeyboard.h"
 #include "class/live/view/LiveChatroomInputView.h"
 #include "class/live/view/LiveInfoView.h"
 #include "class/live/view/LiveListBannerCell.h"
@@ -20,6 +21,7 @@
 #include "class/live/view/LiveListHeaderView.h"
 #include "class/live/view/LiveMarketsCell.h"
 #include "network/socket/ChatroomSocket.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 
@@ -223,6 +225,29 @@ TEST_F(LiveScreensTest, ARoomThatKeepsViewersToExpressionsRefusesLetters)
     // Signing out takes the host's freedom away.
     session->logout();
     EXPECT_FALSE(roomScreen->input()->freeTyping());
+}
+
+// The tests run as a notched phone: the bar and the expression keyboard keep clear of the home indicator, and on
+// the keyboard the bar's own inset hides behind it.
+TEST_F(LiveScreensTest, TheInputBarAndTheKeyboardStandOnTheBottomInset)
+{
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->chat() && roomScreen->detail());
+    const int inset = int(QDLDeviceInfo::safeAreaBottomAdapter(0));
+    ASSERT_GT(inset, 0);
+    LiveChatroomInputView *bar = roomScreen->input();
+    EXPECT_EQ(bar->height(), 50 + inset);
+    EXPECT_EQ(bar->geometry().bottom() + 1, roomScreen->height());
+    auto *emojiButton = bar->findChild<KitButton *>(QStringLiteral("emojiButton"));
+    ASSERT_NE(emojiButton, nullptr);
+    QTest::mouseClick(emojiButton, Qt::LeftButton, {}, emojiButton->rect().center());
+    LiveChatroomExpressionKeyboard *keyboard = LiveChatroomExpressionKeyboard::shared();
+    WAIT_TRUE(keyboard->isVisible());
+    EXPECT_EQ(keyboard->height(), 225 + inset);
+    EXPECT_EQ(keyboard->geometry().bottom() + 1, roomScreen->height());
+    EXPECT_LE(keyboard->tab(LiveChatroomExpressionKeyboard::CommonExpressionType::emoji)->geometry().bottom() + 1,
+              keyboard->height() - inset);
+    EXPECT_EQ(bar->geometry().bottom() + 1, keyboard->y() + inset);
 }
 
 TEST_F(LiveScreensTest, ARecordingRoomListsRecordingsAndLoadsOnce)
