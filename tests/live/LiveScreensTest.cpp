@@ -5,12 +5,14 @@
 #include "base/view/ScreenLock.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/paging/SegmentedTitleBar.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "base/view/table/TableView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/live/controller/LiveChatViewController.h"
 #include "class/live/controller/LiveListChildViewController.h"
 #include "class/live/controller/LiveListViewController.h"
 #include "class/live/controller/LiveMarketsViewController.h"
+#include "class/live/controller/LivePlaybackViewController.h"
 #include "class/live/controller/LiveViewController.h"
 #include "class/live/view/LiveBroadcastCell.h"
 #include "class/live/view/LiveChatroomExpressionKeyboard.h"
@@ -256,6 +258,20 @@ TEST_F(LiveScreensTest, ARecordingRoomListsRecordingsAndLoadsOnce)
     WAIT_TRUE(roomScreen->playback() && roomScreen->detail());
     EXPECT_EQ(roomScreen->titles, (QStringList{QStringLiteral("Chatroom"), QStringLiteral("Playback")}));
     EXPECT_FALSE(roomScreen->refreshTimer().isActive());
+
+    // 26 recordings: the short second page does not end the list, and a pull past the last page adds nothing.
+    LivePlaybackViewController *playbacks = roomScreen->playback();
+    WAIT_TRUE(playbacks->list().rows().size() == 20);
+    const int pages[] = {2, 3};
+    for (const int page : pages) {
+        SCOPED_TRACE(page);
+        playbacks->loadMore();
+        WAIT_TRUE(!playbacks->list().paging.isLoading());
+        EXPECT_EQ(playbacks->list().paging.pageNo(), page);
+        EXPECT_EQ(playbacks->list().rows().size(), 26);
+        EXPECT_FALSE(playbacks->list().paging.hasNoMore());
+        EXPECT_NE(playbacks->collection()->refreshFooter()->state(), RefreshControl::State::NoMoreData);
+    }
 }
 
 class LiveSignedOutTest : public LiveScreensTest

@@ -15,6 +15,8 @@ LivePlaybackViewController::LivePlaybackViewController(QWidget *parent)
     : BasePagingChildViewController(parent)
 {
     setObjectName(QStringLiteral("livePlaybacks"));
+    // The recordings have no end of their own: every pull asks for the next page.
+    m_list.paging.setEndRule(ListPaging::EndRule::never);
 }
 
 ScrollView *LivePlaybackViewController::listScrollView()
