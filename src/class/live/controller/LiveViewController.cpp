@@ -181,14 +181,14 @@ void LiveViewController::layoutFloating()
         return;
     const int w = width();
     const int keyboard = m_keyboard ? m_keyboard->height() : 0;
-    if (m_keyboard) {
-        m_keyboard->setGeometry(0, height() - keyboard, w, keyboard);
-        m_keyboard->raise();
-    }
     // On the keyboard the bar's own bottom inset hides behind it; the keyboard keeps the home indicator clear.
     const int barBottom = m_keyboard ? height() - keyboard + int(QDLDeviceInfo::safeAreaBottomAdapter(0)) : height();
     m_input->setGeometry(0, barBottom - m_input->height(), w, m_input->height());
     m_input->raise();
+    if (m_keyboard) {
+        m_keyboard->setGeometry(0, height() - keyboard, w, keyboard);
+        m_keyboard->raise();
+    }
     m_aboutTeacherView->adjustSize();
     const QSize teacher(std::max(20, m_aboutTeacherView->sizeHint().width()), 20);
     m_aboutTeacherView->setGeometry(w - 10 - teacher.width(), m_input->y() - 10 - teacher.height(), teacher.width(),

@@ -122,10 +122,13 @@ void LiveChatroomExpressionKeyboard::reloadItems()
     };
     if (m_current == CommonExpressionType::emoji) {
         const QStringList &emojis = LiveExpressions::emojis();
+        // The colour emoji family first, so that no emoji takes a plain text font's outline.
+        QFont font = Fonts::system(15);
+        font.setFamilies(QStringList{QStringLiteral("Noto Color Emoji")} + font.families());
         for (int i = 0; i < emojis.size(); ++i) {
             auto *item = new KitButton(m_grid->contentView());
             item->setTitle(emojis.at(i));
-            item->setTitleFont(Fonts::system(15));
+            item->setTitleFont(font);
             const QString emoji = emojis.at(i);
             item->addTapAction([self, emoji](KitButton *) {
                 if (self)
