@@ -186,11 +186,9 @@ TEST(DepositAmountsTest, RateOnlyForTheChannelItWasAskedFor)
     const auto cny = rate("CNY", "7.1", 2);
     EXPECT_TRUE(state.accept(state.requestStarted(), a.id, a, cny));
     EXPECT_TRUE(state.rate().has_value());
-    state.channelChanged();
-    EXPECT_FALSE(state.rate().has_value()) << "a channel change drops the old channel's rate";
     int token = state.requestStarted();
-    EXPECT_FALSE(state.accept(token, a.id, b, cny)) << "a late reply for the previous channel";
-    EXPECT_FALSE(state.rate().has_value());
+    EXPECT_FALSE(state.accept(token, a.id, b, rate("EUR", "0.9", 2))) << "a late reply for the previous channel";
+    EXPECT_EQ(state.rate()->currency, QStringLiteral("CNY")) << "the last rate received stays";
     EXPECT_FALSE(state.accept(token, a.id, std::nullopt, cny));
 }
 

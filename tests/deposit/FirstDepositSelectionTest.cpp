@@ -34,7 +34,6 @@ struct Fixture
     QList<FirstDepositNoviceModel> shown;
     QStringList toasts;
     int rateRequests = 0;
-    int channelChanges = 0;
     int reloads = 0;
 
     Fixture()
@@ -48,7 +47,6 @@ struct Fixture
         selection.effects.showBonus = [this](const FirstDepositNoviceModel &m) { shown.append(m); };
         selection.effects.toast = [this](const QString &t) { toasts.append(t); };
         selection.effects.loadChannelRate = [this] { ++rateRequests; };
-        selection.effects.channelChanged = [this] { ++channelChanges; };
         selection.effects.reload = [this] { ++reloads; };
     }
     QList<bool> tierMarks() const
@@ -185,18 +183,15 @@ TEST(FirstDepositSelectionTest, ChannelTaps)
 {
     Fixture f;
     f.selection.reloadDepositState();
-    const int changes = f.channelChanges;
     // 100 lies outside "large" (400-10000): the first tier inside it is chosen, the channel stays.
     f.selection.selectChannel(1);
     EXPECT_EQ(f.selection.currentChannel()->id, QStringLiteral("small"));
     EXPECT_EQ(f.selection.currentModel()->money, QStringLiteral("500"));
     EXPECT_EQ(f.tierMarks(), (QList<bool>{false, true, false}));
-    EXPECT_EQ(f.channelChanges, changes);
     // A second tap selects it; the current amount becomes a bonus model.
     f.selection.selectChannel(1);
     EXPECT_EQ(f.selection.currentChannel()->id, QStringLiteral("large"));
     EXPECT_EQ(f.channelMarks(), (QList<bool>{false, true}));
-    EXPECT_EQ(f.channelChanges, changes + 1) << "the old channel's rate is dropped";
     EXPECT_TRUE(f.selection.currentModel()->id.isEmpty());
     EXPECT_EQ(f.selection.markedChannel()->id, f.selection.currentChannel()->id)
         << "the current channel is the marked one";

@@ -159,10 +159,7 @@ void DepositViewController::channelListLoaded()
 
 void DepositViewController::setCurrentChannel(const std::optional<DepositChannelModel> &channel)
 {
-    const bool changed = !m_currentChannel || !channel || m_currentChannel->id != channel->id;
     m_currentChannel = channel;
-    if (changed)
-        m_rate.channelChanged();
 }
 
 void DepositViewController::loadTutorial()
@@ -225,13 +222,6 @@ void DepositViewController::updateDepositButton()
 
 void DepositViewController::amountChosen(const QString &amount)
 {
-    // The tapped preset stays highlighted when the row is assigned its channel again.
-    if (m_customAmountCell && m_customAmountCell->channel() && m_customAmountCell->channel()->amountList) {
-        for (DepositChannelModel &channel : m_channelList) {
-            if (channel.u_isselected && channel.id == m_customAmountCell->channel()->id && channel.amountList)
-                channel.amountList->u_currentIndex = m_customAmountCell->channel()->amountList->u_currentIndex;
-        }
-    }
     FirstDepositNoviceModel model;
     model.money = amount;
     setCurrentModel(model);
@@ -244,10 +234,6 @@ void DepositViewController::selectChannel(int row)
     for (int i = 0; i < m_channelList.size(); ++i)
         m_channelList[i].u_isselected = i == row;
     setCurrentChannel(m_channelList.at(row));
-    // The amount chosen for the previous channel must also fit this one; else it is dropped and the field shows
-    // the limit tip, so no deposit goes out beyond the channel's limits.
-    if (m_currentModel && !DepositAmounts::isWithinLimits(m_currentModel->money, m_channelList.at(row)))
-        m_currentModel.reset();
     updateSections();
     loadChannelRate();
     updateDepositButton();
@@ -459,8 +445,11 @@ DepositCustomAmountCell *DepositViewController::ensureCustomAmountCell(TableView
                 QMetaObject::invokeMethod(
                     self,
                     [self] {
-                        if (self)
-                            self->orv_table()->reloadData();
+                        if (!self)
+                            return;
+                        self->m_reloadingForHeight = true;
+                        self->orv_table()->reloadData();
+                        self->m_reloadingForHeight = false;
                     },
                     Qt::QueuedConnection);
         };
@@ -490,15 +479,9 @@ TableViewCell *DepositViewController::cellForRow(TableView *table, IndexPath ind
             if (self)
                 self->amountChosen(amount);
         };
-        // Assigned again only when it changed, so that a reload for the row's height keeps what is typed.
-        const auto channel = amountCellChannel();
-        const auto shown = cell->channel();
-        const auto index = [](const std::optional<DepositChannelModel> &c) {
-            return c && c->amountList ? c->amountList->u_currentIndex : -1;
-        };
-        if (channel && (!shown || shown->id != channel->id || shown->limitMinMoney != channel->limitMinMoney ||
-                        shown->limitMaxMoney != channel->limitMaxMoney || index(shown) != index(channel)))
-            cell->setChannel(channel);
+        // A reload that only takes the row's new height leaves the row as it is (its highlighted chip included).
+        if (!m_reloadingForHeight)
+            cell->setChannel(amountCellChannel());
         return cell;
     }
     case DepositSectionType::channel: {

@@ -95,7 +95,6 @@ protected:
     virtual void layoutBottomBar();
 
     virtual QString customAmountCellClass() const { return QStringLiteral("DepositCustomAmountWithTitleCell"); }
-    void clearRate() { m_rate.channelChanged(); }
     void setCurrentChannel(const std::optional<DepositChannelModel> &channel);
     void setSections(const QList<DepositSectionType> &sections) { m_sections = sections; }
     DepositCustomAmountCell *ensureCustomAmountCell(TableView *table);
@@ -121,4 +120,5 @@ private:
     QPointer<KitView> m_bottomBar;
     DepositEnvironmentSafeView *m_safeView = nullptr;
     int m_busyCount = 0;
+    bool m_reloadingForHeight = false;
 };

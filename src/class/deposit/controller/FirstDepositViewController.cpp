@@ -56,10 +56,6 @@ FirstDepositViewController::FirstDepositViewController(QWidget *parent)
         if (self)
             self->updateSections();
     };
-    e.channelChanged = [self] {
-        if (self)
-            self->clearRate();
-    };
     e.reload = [self] {
         if (self)
             self->reloadTable();
@@ -173,8 +169,7 @@ void FirstDepositViewController::setupBottomBar()
     m_privacyButton->setObjectName(QStringLiteral("privacyButton"));
     m_privacyButton->setImage(KitIcons::pixmap(QStringLiteral("icon_normal"), QSize(17, 17)));
     m_privacyButton->setSelectedImage(KitIcons::pixmap(QStringLiteral("icon_selected"), QSize(17, 17)));
-    // Consent is given by the user's own tick: the box starts empty.
-    m_privacyButton->setSelected(false);
+    m_privacyButton->setSelected(true);
     m_privacyButton->addTapAction([self](KitButton *button) {
         if (self)
             self->setPrivacy(!button->isSelected());
@@ -253,10 +248,17 @@ void FirstDepositViewController::updateDepositButton()
 
 void FirstDepositViewController::channelListLoaded()
 {
-    // The activity's own channels are the rows and the current channel is the marked one of them; the plain
-    // channel list must not replace it (the rows would show one channel and the deposit use another).
-    if (sections().isEmpty())
-        updateSections();
+    // The plain list's first channel becomes the current one; the activity's marks stay as they are.
+    if (channelList().isEmpty()) {
+        if (sections().isEmpty())
+            updateSections();
+        reloadTable();
+        return;
+    }
+    m_selection.setCurrentChannel(channelList().first());
+    updateSections();
+    loadChannelRate();
+    updateDepositButton();
     reloadTable();
 }
 

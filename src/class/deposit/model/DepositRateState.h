@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The exchange rate of the current channel. A channel change drops the rate at once, and only the reply to the
+// The last exchange rate received. It stays through a channel change and a failed request; only the reply to the
 // newest request counts, and only for the channel that is current when it arrives: an earlier channel's late reply
 // would show and pay another currency, an earlier amount's would put the old amount back in the field.
 class DepositRateState
@@ -12,7 +12,6 @@ class DepositRateState
 public:
     const std::optional<DepositChannelRateModel> &rate() const { return m_rate; }
 
-    void channelChanged() { m_rate.reset(); }
     // A request goes out: its token, for accept.
     int requestStarted() { return ++m_newest; }
     // Whether the reply to request token for requestedChannelId is taken, given the channel now current.

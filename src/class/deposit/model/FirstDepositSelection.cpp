@@ -37,14 +37,6 @@ void FirstDepositSelection::setCurrentModel(std::optional<FirstDepositNoviceMode
         calculateBonus(m_currentModel->money, false);
 }
 
-void FirstDepositSelection::setCurrentChannel(const DepositChannelModel &channel)
-{
-    const bool changed = !m_currentChannel || m_currentChannel->id != channel.id;
-    m_currentChannel = channel;
-    if (changed)
-        run(effects.channelChanged);
-}
-
 std::optional<DepositChannelModel> FirstDepositSelection::markedChannel() const
 {
     if (!info)

@@ -19,8 +19,6 @@ public:
         std::function<void()> followBox;
         std::function<void(const FirstDepositNoviceModel &)> showBonus;
         std::function<void()> updateSections;
-        // The current channel became another one: what belonged to the old one (its rate) is dropped.
-        std::function<void()> channelChanged;
         std::function<void()> reload;
         std::function<void(const QString &)> toast;
     };
@@ -38,6 +36,8 @@ public:
     void calculateBonus(const QString &amount, bool isCustomAmount);
     void selectTier(int row);
     void selectChannel(int row);
+    // The current channel, as the plain channel list's reply sets it; the marks of the activity stay.
+    void setCurrentChannel(const DepositChannelModel &channel) { m_currentChannel = channel; }
 
     // The bonus model an amount earns (tier lookup, limited-time cap, then the channel's extra).
     FirstDepositNoviceModel bonusModel(const QString &amount) const;
@@ -45,7 +45,6 @@ public:
     std::optional<DepositChannelModel> markedChannel() const;
 
 private:
-    void setCurrentChannel(const DepositChannelModel &channel);
     void run(const std::function<void()> &effect) const
     {
         if (effect)

@@ -82,9 +82,6 @@ void DepositCustomAmountCell::setChannel(const std::optional<DepositChannelModel
     if (!channel)
         return;
     setupIfNeeded();
-    const bool limitsChanged = !m_channel || m_channel->id != channel->id ||
-                               m_channel->limitMinMoney != channel->limitMinMoney ||
-                               m_channel->limitMaxMoney != channel->limitMaxMoney;
     m_channel = channel;
     m_fieldView->field()->setPlaceholderText(DepositAmounts::limitRange(*channel, false));
     QPalette p = m_fieldView->field()->palette();
@@ -94,9 +91,6 @@ void DepositCustomAmountCell::setChannel(const std::optional<DepositChannelModel
     updateCollectionHeight();
     m_fieldView->setVisible(!(channel->amountList && channel->amountList->customAmountDisable));
     relayout();
-    // An amount typed for the previous channel is checked against this one's limits.
-    if (limitsChanged && !m_fieldView->field()->text().isEmpty())
-        amountTextChanged(m_fieldView->field()->text());
     refreshTableHeight();
 }
 
@@ -173,11 +167,8 @@ BaseCollectionViewCell *DepositCustomAmountCell::cellForItem(CollectionView *vie
     auto *cell = static_cast<DepositCustomQuickAmountCell *>(
         view->dequeueReusableCell(QStringLiteral("DepositCustomQuickAmountCell"), indexPath));
     const DepositAmountListModel &list = *m_channel->amountList;
-    // A chip puts its US-dollar amount into the dollar field, so it shows that amount, not the local one.
-    const QString usd = list.amountInUSD.value(indexPath.row);
-    const QString text =
-        usd.isEmpty() ? QString(list.currencySymbol + list.amount.value(indexPath.row)) : QString(u'$' + usd);
-    cell->setModel(DepositCustomQuickAmountCell::Model{text, indexPath.row == list.u_currentIndex});
+    cell->setModel(DepositCustomQuickAmountCell::Model{list.currencySymbol + list.amount.value(indexPath.row),
+                                                       indexPath.row == list.u_currentIndex});
     return cell;
 }
 
