@@ -222,16 +222,50 @@ TEST_F(DepositInAppTest, AmountsOutsideTheLimitsAreNeverChosen)
     EXPECT_FALSE(cell->tipIsError());
     EXPECT_EQ(field->window()->focusWidget(), field);
     field->clearFocus();
-    // 5000 is chosen; the remittance channel takes 100-50000, the bank card 20-20000: both still fit.
+}
+
+TEST_F(DepositInAppTest, AChannelChangeKeepsTheAmountTheFieldAndTheLastRate)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    DepositCustomAmountCell *cell = page->customAmountCell();
+    ASSERT_NE(cell, nullptr);
+    const auto chipSelected = [cell](int index) {
+        auto *chip = qobject_cast<DepositCustomQuickAmountCell *>(cell->collection()->cellForItem({0, index}));
+        return chip && chip->model() && chip->model()->selected;
+    };
+    // The tapped chip stays highlighted while its rate arrives and the row grows for the information text.
+    tapChip(cell, 1);
+    ASSERT_TRUE(QTest::qWaitFor([cell] { return !cell->informationText().isEmpty(); }, 5000));
+    ASSERT_TRUE(waitIdle(page));
+    QTest::qWait(50);
+    EXPECT_TRUE(chipSelected(1));
+    EXPECT_FALSE(page->channelList().first().amountList->u_currentIndex >= 0) << "the page's list is not written";
+
+    // 30 lies below the remittance channel's 100: it stays chosen and shown; only typing checks the limits.
     typeAmount(cell, QStringLiteral("30"));
     ASSERT_TRUE(waitIdle(page));
-    ASSERT_TRUE(page->currentModel());
+    ASSERT_EQ(page->currentModel()->money, QStringLiteral("30"));
+    const QString rateBefore = page->currentRate()->currency;
     tapRow(page, {sectionOf(page, S::channel), 3});
+    EXPECT_EQ(page->currentRate()->currency, rateBefore) << "the last rate stays while the new one is asked for";
     ASSERT_TRUE(waitIdle(page));
-    EXPECT_FALSE(page->currentModel().has_value()) << "30 is below the remittance channel's 100";
-    EXPECT_FALSE(page->depositButton()->isEnabled());
-    EXPECT_TRUE(cell->tipIsError()) << "the field says why";
-    EXPECT_FALSE(page->currentRate().has_value()) << "no rate of another channel is kept";
+    EXPECT_EQ(page->currentChannel()->id, QStringLiteral("104"));
+    ASSERT_TRUE(page->currentModel());
+    EXPECT_EQ(page->currentModel()->money, QStringLiteral("30"));
+    EXPECT_EQ(cell->fieldView()->field()->text(), QStringLiteral("30"));
+    EXPECT_TRUE(page->depositButton()->isEnabled());
+    EXPECT_FALSE(cell->tipIsError());
+
+    // Back on the first channel the chips show what the page's list carries: none highlighted.
+    tapRow(page, {sectionOf(page, S::channel), 0});
+    ASSERT_TRUE(waitIdle(page));
+    table(page)->setContentOffset(QPointF(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(chipSelected(1));
+    EXPECT_EQ(cell->fieldView()->field()->text(), QStringLiteral("30"));
+    QTest::qWait(50);
+    Screenshots::save(wiring->window(), QStringLiteral("deposit-channel-change-keeps-amount"));
 }
 
 TEST_F(DepositInAppTest, WebPaymentReportsItsOrderAndLeadsToTheReview)
@@ -418,10 +452,14 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     EXPECT_EQ(page->header()->headlineText(), QStringLiteral("Get up to $150.00 bonus on your first deposit"));
     EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::channel}));
     ASSERT_TRUE(page->currentChannel());
-    EXPECT_EQ(page->currentChannel()->limitMaxMoney, QStringLiteral("600"))
-        << "the activity's own channel stays current when the plain channel list (10-5000) arrives";
+    EXPECT_EQ(page->currentChannel()->limitMaxMoney, QStringLiteral("5000"))
+        << "the plain channel list's first channel becomes the current one when it arrives";
+    EXPECT_EQ(page->selection().markedChannel()->limitMaxMoney, QStringLiteral("600")) << "the rows keep their mark";
     KitButton *deposit = page->bottomView()->depositButton();
-    EXPECT_FALSE(deposit->isEnabled()) << "the agreement box starts unticked";
+    EXPECT_TRUE(page->privacyButton()->isSelected()) << "the agreement box starts ticked";
+    EXPECT_TRUE(deposit->isEnabled());
+    tap(page->privacyButton());
+    EXPECT_FALSE(deposit->isEnabled());
     tap(page->privacyButton());
     EXPECT_TRUE(deposit->isEnabled());
 
@@ -436,11 +474,11 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->customAmountCell()->informationText().isEmpty(); }, 5000));
     EXPECT_TRUE(page->customAmountCell()->informationText().startsWith(QStringLiteral("Bonus +$15\n")))
         << page->customAmountCell()->informationText().toStdString();
-    // The chips fill the dollar field, so they show dollars.
+    // The chips show the channel's currency and its amounts.
     auto *chip =
         qobject_cast<DepositCustomQuickAmountCell *>(page->customAmountCell()->collection()->cellForItem({0, 0}));
     ASSERT_NE(chip, nullptr);
-    EXPECT_EQ(chip->model()->text, QStringLiteral("$100"));
+    EXPECT_EQ(chip->model()->text, QStringLiteral("¥700"));
     QTest::qWait(50);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-activity"));
 
@@ -472,17 +510,22 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return deposit->isEnabled(); }, 5000));
     EXPECT_TRUE(page->privacyButton()->isSelected());
 
-    // $1000 lies outside the first channel (10-600): the USDT channel is taken with it.
+    // $1000 fits the current channel (the plain list's first, 10-5000): the channel stays.
     tapRow(page, {0, 2});
     ASSERT_TRUE(waitIdle(page));
     EXPECT_EQ(page->currentModel()->money, QStringLiteral("1000"));
-    EXPECT_EQ(page->currentChannel()->id, QStringLiteral("105"));
-    EXPECT_EQ(page->selection().markedChannel()->id, QStringLiteral("105")) << "rows and deposit agree";
-    EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::binance, S::channel}));
+    EXPECT_EQ(page->currentChannel()->id, QStringLiteral("101"));
+    EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::channel}));
     EXPECT_EQ(page->bottomView()->topText(), QStringLiteral("$1000 Cashback+$20"));
     auto *tier = qobject_cast<FirstDepositNoviceCell *>(table(page)->cellForRow({0, 2}));
     ASSERT_NE(tier, nullptr);
     EXPECT_TRUE(tier->model()->u_selected);
+    // The USDT row takes it, with the exchange purchase section.
+    tapRow(page, {sectionOf(page, S::channel), 1});
+    ASSERT_TRUE(waitIdle(page));
+    EXPECT_EQ(page->currentChannel()->id, QStringLiteral("105"));
+    EXPECT_EQ(page->selection().markedChannel()->id, QStringLiteral("105")) << "rows and deposit agree";
+    EXPECT_EQ(page->sections(), (QList<S>{S::activity, S::custom, S::binance, S::channel}));
     table(page)->setContentOffset(QPointF(0, 0));
     QTest::qWait(50);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-activity-usdt"));

@@ -1,11 +1,14 @@
 #include "base/view/KitButton.h"
+#include "base/view/image/ImageView.h"
 #include "class/deposit/view/deposit/DepositChannelCell.h"
 #include "class/deposit/view/deposit/DepositCustomAmountCell.h"
+#include "class/deposit/view/deposit/DepositCustomQuickAmountCell.h"
 #include "class/deposit/view/first/DepositActivityTransferView.h"
 #include "class/deposit/view/first/FirstDepositBottomView.h"
 #include "class/deposit/view/first/FirstDepositHeaderView.h"
 #include "class/deposit/view/first/FirstDepositNoviceCell.h"
 #include "class/deposit/view/first/UserTransferInfoCell.h"
+#include "extension/ui/Palette.h"
 #include "support/QStringPrinter.h"
 
 #include <QLabel>
@@ -51,6 +54,7 @@ TEST(DepositViewsTest, ChannelRow)
     const Case cases[] = {
         {"trailing zeros dropped", "10.00", "5000", "50", "Limit $10-$5000", "+50% Bonus"},
         {"non-numbers as sent", "100.50", "abc", "", "Limit $100.5-$abc", ""},
+        {"a bonus again", "1", "2", "5.50", "Limit $1-$2", "+5.5% Bonus"},
     };
     DepositChannelCell cell;
     cell.setupIfNeeded();
@@ -60,6 +64,10 @@ TEST(DepositViewsTest, ChannelRow)
         cell.setModel(m);
         EXPECT_EQ(cell.limitText(), QLatin1String(c.limit)) << c.label;
         EXPECT_EQ(cell.cashBonusText(), QLatin1String(c.tag)) << c.label << ": a reused row drops the old tag";
+        // The badge's orange gradient, and none left behind on a reused row without a bonus.
+        const QList<QColor> gradient =
+            *c.tag ? QList<QColor>{Palette::rgb(0xFF9112), Palette::rgb(0xFFB526)} : QList<QColor>{};
+        EXPECT_EQ(cell.cashBonusGradient(), gradient) << c.label;
         EXPECT_EQ(cell.nameText(), QStringLiteral("Online banking"));
     }
 }
@@ -84,7 +92,7 @@ TEST(DepositViewsTest, ALongLimitLineFitsBesideTheName)
     EXPECT_EQ(cell.nameText(), m.name) << "the name gave up room, the channel is still the same";
 }
 
-TEST(DepositViewsTest, ChipsReportTheirUsdAmount)
+TEST(DepositViewsTest, ChipsShowTheChannelsCurrencyAndReportTheirUsdAmount)
 {
     DepositCustomAmountCell cell;
     cell.resize(375, 300);
@@ -97,8 +105,9 @@ TEST(DepositViewsTest, ChipsReportTheirUsdAmount)
     cell.show();
     QCoreApplication::processEvents();
     for (int i : {0, 1}) {
-        BaseCollectionViewCell *chip = cell.collection()->cellForItem({0, i});
+        auto *chip = qobject_cast<DepositCustomQuickAmountCell *>(cell.collection()->cellForItem({0, i}));
         ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(chip->model()->text, i == 0 ? QStringLiteral("¥700") : QStringLiteral("¥1400"));
         QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
         QCoreApplication::processEvents();
     }
@@ -218,15 +227,23 @@ TEST(DepositViewsTest, ActivityHeaderTexts)
     header.info = info;
     header.setupUI();
     EXPECT_FALSE(header.hasCarousel()) << "no records: no carousel";
-    info.depositHistory = {FirstDepositRecordModel{{}, "500", "Mia", {}, "0"},
+    info.depositHistory = {FirstDepositRecordModel{"https://img.veltra.test/mia.png", "500", "Mia", {}, "0"},
                            FirstDepositRecordModel{{}, "", "Leon", {}, "0"}};
     FirstDepositHeaderView withRecords;
     withRecords.info = info;
     withRecords.setupUI();
     ASSERT_TRUE(withRecords.hasCarousel());
+    auto *background = withRecords.findChild<KitView *>(QStringLiteral("activityBackground"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->gradientColors(), (QList<QColor>{Palette::rgb(0x725AFE), Palette::rgb(0x6043EB)}));
+    EXPECT_EQ(background->geometry(), withRecords.rect()) << "the background takes the header's frame";
+    auto *avatar = withRecords.findChild<ImageView *>(QStringLiteral("recordAvatar"));
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->imageUrl(), QStringLiteral("https://img.veltra.test/mia.png")) << "through the image loader";
     EXPECT_TRUE(withRecords.recordText().startsWith(QStringLiteral("Mia ")));
     withRecords.showNextRecord();
     EXPECT_TRUE(withRecords.recordText().endsWith(QStringLiteral("Deposited --"))) << "an empty amount";
+    EXPECT_TRUE(avatar->imageUrl().isEmpty()) << "no address: nothing of the previous record's picture";
     withRecords.showNextRecord();
     EXPECT_TRUE(withRecords.recordText().startsWith(QStringLiteral("Mia "))) << "it loops";
 

@@ -21,6 +21,7 @@ public:
     // A gradient fill under everything else (in place of the plain fill): colours at locations 0..1 along the
     // direction. No colours: the plain fill again.
     void setGradient(const QList<QColor> &colors, const QList<double> &locations, GradientDirection direction);
+    const QList<QColor> &gradientColors() const { return m_gradientColors; }
     double cornerRadius() const { return m_radius; }
     void setCornerRadius(double r, int corners = AllCorners);
     int roundedCorners() const { return m_corners; }

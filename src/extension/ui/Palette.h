@@ -30,6 +30,13 @@ const QColor &staleText();
 const QColor &orange();
 const QColor &lightOrange();
 const QColor &amber();
+// The cash-bonus badge's gradient, left to right.
+const QColor &bonusTagStart();
+const QColor &bonusTagEnd();
+// The deposit activity's card: its gradient and the bonus cap's colour in the headline.
+const QColor &activityCardStart();
+const QColor &activityCardEnd();
+const QColor &activityHighlight();
 // The pale fill behind amber text (the deposit button).
 const QColor &lightAmber();
 const QColor &grayGreen();

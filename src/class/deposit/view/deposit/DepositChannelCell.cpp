@@ -41,7 +41,6 @@ void DepositChannelCell::setupUI()
     m_channelSubTextLabel->setWordWrap(false);
     m_selectImageView = new QLabel(m_container);
     m_cashBonusLabelBgView = new BaseView(m_container);
-    m_cashBonusLabelBgView->setBackgroundColor(Palette::orange());
     m_cashBonusLabelBgView->setCornerRadius(10, BaseView::TopLeft | BaseView::BottomRight);
     m_cashBonusLabel = new EdgeLabel(m_cashBonusLabelBgView);
     m_cashBonusLabel->setEdge(QMarginsF(5, 2, 5, 2));
@@ -110,10 +109,13 @@ void DepositChannelCell::setModel(const std::optional<DepositChannelModel> &mode
             .left(rightOf(m_channelImageView), 8)
             .centerY(centerYOf(m_channelSubTextLabel))
             .size(size.width(), size.height());
+        m_cashBonusLabelBgView->setGradient({Palette::bonusTagStart(), Palette::bonusTagEnd()}, {0, 1},
+                                            GradientDirection::leftToRight);
         m_cashBonusLabelBgView->show();
         remarkLeft = size.width() + 4;
     } else {
         m_cashBonusLabel->setText({});
+        m_cashBonusLabelBgView->setGradient({}, {}, GradientDirection::leftToRight);
         m_cashBonusLabelBgView->hide();
     }
     AnchorLayout::remake(m_channelSubTextLabel)
@@ -160,4 +162,9 @@ QString DepositChannelCell::remarkText() const
 QString DepositChannelCell::cashBonusText() const
 {
     return m_cashBonusLabelBgView->isHidden() ? QString() : m_cashBonusLabel->text();
+}
+
+QList<QColor> DepositChannelCell::cashBonusGradient() const
+{
+    return m_cashBonusLabelBgView->gradientColors();
 }

@@ -25,6 +25,7 @@ public:
     QString remarkText() const;
     // Empty while the tag is hidden.
     QString cashBonusText() const;
+    QList<QColor> cashBonusGradient() const;
     bool showsSelected() const { return m_model && m_model->u_isselected; }
 
 protected:

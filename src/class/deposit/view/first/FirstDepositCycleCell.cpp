@@ -4,6 +4,7 @@
 #include "base/view/BaseView.h"
 #include "base/view/OneLineLabel.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
@@ -11,9 +12,12 @@
 
 void FirstDepositCycleCell::setupUI()
 {
-    auto *avatar = new BaseView(this);
+    auto *avatar = new ImageView(this);
+    avatar->setObjectName(QStringLiteral("recordAvatar"));
     avatar->setBackgroundColor(Palette::placeholderGray());
     avatar->setCornerRadius(11.5);
+    avatar->setContentMode(ImageView::ContentMode::scaleAspectFill);
+    m_imageView = avatar;
     // A long name or amount ends in "…" rather than being cut mid-letter at the card's edge.
     m_textLabel = new OneLineLabel(this);
     m_textLabel->setFont(Fonts::system(11));
@@ -31,6 +35,7 @@ void FirstDepositCycleCell::setModel(const std::optional<FirstDepositRecordModel
         return;
     setupIfNeeded();
     m_model = model;
+    m_imageView->setImageUrl(model->icon);
     m_textLabel->setFullText(model->recordText());
 }
 

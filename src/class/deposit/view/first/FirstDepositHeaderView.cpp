@@ -66,7 +66,9 @@ void FirstDepositHeaderView::setupUI()
     const double width = Metrics::kScreenWidth();
     setBackgroundColor(Palette::lightBackground());
     auto *background = new BaseView(this);
-    background->setGradient({Palette::lightTheme(), Palette::theme()}, {0, 1}, GradientDirection::leftToRight);
+    background->setObjectName(QStringLiteral("activityBackground"));
+    background->setGradient({Palette::activityCardStart(), Palette::activityCardEnd()}, {0, 1},
+                            GradientDirection::leftToRight);
     background->setCornerRadius(35, BaseView::BottomLeft);
     auto *image = new QLabel(this);
     image->setPixmap(KitIcons::pixmap(QStringLiteral("icon_first_deposit_card"), QSize(145, 114)));
@@ -77,8 +79,8 @@ void FirstDepositHeaderView::setupUI()
     const qsizetype at = text.indexOf(cap);
     if (at >= 0 && !cap.isEmpty())
         rich = text.left(at).toHtmlEscaped() +
-               QStringLiteral("<span style=\"color:%1\">").arg(Palette::orange().name()) + cap.toHtmlEscaped() +
-               QStringLiteral("</span>") + text.mid(at + cap.size()).toHtmlEscaped();
+               QStringLiteral("<span style=\"color:%1\">").arg(Palette::activityHighlight().name()) +
+               cap.toHtmlEscaped() + QStringLiteral("</span>") + text.mid(at + cap.size()).toHtmlEscaped();
     m_titleLabel = makeLabel({}, Fonts::system(20, QFont::Bold), Palette::whiteText(), this);
     m_titleLabel->setTextFormat(Qt::RichText);
     m_titleLabel->setText(rich);
@@ -111,13 +113,13 @@ void FirstDepositHeaderView::setupUI()
     const int descH = m_activityDescLabel->heightForWidth(innerWidth);
     m_activityTitleLabel->setGeometry(15, 15, innerWidth, titleH);
     m_activityDescLabel->setGeometry(15, 15 + titleH + 6, innerWidth, descH);
-    const double boxTop = y + 10 + 8;
+    const double boxTop = y + 10;
     const double boxHeight = 15 + titleH + 6 + descH + 15;
     container->setGeometry(15, int(boxTop), int(width - 30), int(boxHeight));
-    image->setGeometry(int(width - 145 - 5), int(boxTop - 8 - 114), 145, 114);
+    image->setGeometry(int(width - 145), int(boxTop - 8 - 114), 145, 114);
     const double height = boxTop + boxHeight;
     resize(int(width), int(height));
-    background->setGeometry(0, 0, int(width), int(boxTop + boxHeight / 2));
+    background->setGeometry(0, 0, int(width), int(height));
     background->lower();
     container->raise();
 }
