@@ -171,7 +171,6 @@ void AppWiring::installServices()
 void AppWiring::userLoggedOut()
 {
     // The areas whose features drop their user's data themselves say so in their wiring files.
-    CapitalWiring::userLoggedOut();
     RewardWiring::userLoggedOut();
 }
 

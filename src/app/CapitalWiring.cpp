@@ -91,10 +91,4 @@ QStringList missingHooks()
     return DepositScreens::missingHooks();
 }
 
-void userLoggedOut()
-{
-    // Remitter details are not offered to the next user.
-    OfflineOrderScreens::userLoggedOut();
-}
-
 } // namespace CapitalWiring

@@ -265,8 +265,8 @@ TEST(OfflineOrderRules, TimelineStepsByStatus)
     const Case cases[] = {
         {"WAIT", "Transaction is processing", S::progress, "Top-up results", S::waiting, ""},
         {"ORDER", "Transaction is processing", S::progress, "Top-up results", S::waiting, ""},
-        {"PROCESSING", "Transaction is processing", S::progress, "Top-up results", S::waiting, ""},
-        {"VERIFY_PASS", "Transaction review", S::finished, "Top-up results", S::progress, ""},
+        {"PROCESSING", "Transaction review", S::finished, "Top-up failed", S::error, "icon_audit_step_error"},
+        {"VERIFY_PASS", "Transaction review", S::finished, "Top-up failed", S::error, "icon_audit_step_error"},
         {"SUCCESS", "Transaction review", S::finished, "Top up successfully", S::progress, "icon_audit_step_success"},
         {"FAIL", "Transaction review", S::finished, "Top-up failed", S::error, "icon_audit_step_error"},
         {"REFUNDED", "Transaction review", S::finished, "Top-up failed", S::error, "icon_audit_step_error"},
@@ -287,13 +287,13 @@ TEST(OfflineOrderRules, TimelineStepsByStatus)
         EXPECT_TRUE(steps[2].content.isEmpty());
     }
     EXPECT_EQ(auditSteps(CommonOrderStatus::wait, 30)[1].content,
-              QStringLiteral("It is expected to arrive in 1Hour(s)"));
+              QStringLiteral("It is expected to arrive in 2Hour(s)"));
     EXPECT_EQ(auditSteps(CommonOrderStatus::timeout, 30)[1].content,
               QStringLiteral("Please submit the order within the specified time"));
     EXPECT_TRUE(auditSteps(std::nullopt, 30)[1].content.isEmpty());
 }
 
-TEST(OfflineOrderRules, ArrivalTextRoundsUp)
+TEST(OfflineOrderRules, ArrivalTextIsTwoHoursOrWholeWorkingDays)
 {
     struct Case
     {
@@ -301,9 +301,16 @@ TEST(OfflineOrderRules, ArrivalTextRoundsUp)
         const char *text;
     };
     const Case cases[] = {
-        {30, "1Hour(s)"},    {60, "1Hour(s)"},           {61, "2Hour(s)"},           {600, "10Hour(s)"},
-        {1439, "24Hour(s)"}, {1440, "1Working day (s)"}, {2880, "2Working day (s)"}, {4321, "4Working day (s)"},
-        {0, "1Hour(s)"},     {-90, "1Hour(s)"},          {-100000, "1Hour(s)"},
+        {0, "2Hour(s)"},
+        {30, "2Hour(s)"},
+        {120, "2Hour(s)"},
+        {121, "0.0Working day (s)"},
+        {600, "0.0Working day (s)"},
+        {1440, "1.0Working day (s)"},
+        {2880, "2.0Working day (s)"},
+        {4320, "3.0Working day (s)"},
+        {4321, "3.0Working day (s)"},
+        {-90, "0.0Working day (s)"}, // read as unsigned it is past two hours
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.minutes);
@@ -311,19 +318,18 @@ TEST(OfflineOrderRules, ArrivalTextRoundsUp)
     }
 }
 
-TEST(OfflineOrderRules, RemitterIsRememberedOnlyForItsUser)
+TEST(OfflineOrderRules, RemitterIsRememberedUnderItsTwoKeys)
 {
     QTemporaryDir dir;
     const QString previous = UserDefaults::standard().filePath();
     UserDefaults::setStandardFile(dir.filePath(QStringLiteral("defaults.ini")));
-    RemitterMemory::write(QStringLiteral("1001"), QStringLiteral("Ann Lee"), QStringLiteral("GB29"));
-    EXPECT_EQ(RemitterMemory::read(QStringLiteral("1001")).name, QStringLiteral("Ann Lee"));
-    EXPECT_EQ(RemitterMemory::read(QStringLiteral("1001")).cardNo, QStringLiteral("GB29"));
-    EXPECT_TRUE(RemitterMemory::read(QStringLiteral("2002")).name.isEmpty()) << "another user sees nothing";
-    EXPECT_TRUE(RemitterMemory::read(QString()).cardNo.isEmpty());
-    RemitterMemory::clear();
-    EXPECT_TRUE(RemitterMemory::read(QStringLiteral("1001")).name.isEmpty()) << "logout forgets it";
-    EXPECT_FALSE(UserDefaults::standard().contains(QStringLiteral("kRemitInfoCardNumberChacheKey")));
+    EXPECT_TRUE(RemitterMemory::read().name.isEmpty()) << "nothing stored yet";
+    RemitterMemory::write(QStringLiteral("Ann Lee"), QStringLiteral("GB29"));
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("kRemitInfoUserNameChacheKey")),
+              QStringLiteral("Ann Lee"));
+    EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("kRemitInfoCardNumberChacheKey")),
+              QStringLiteral("GB29"));
+    EXPECT_EQ(RemitterMemory::read().cardNo, QStringLiteral("GB29"));
     UserDefaults::setStandardFile(previous);
 }
 

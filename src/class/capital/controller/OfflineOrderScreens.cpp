@@ -65,9 +65,4 @@ QList<QPair<QString, Factory>> routeScreens()
     };
 }
 
-void userLoggedOut()
-{
-    OfflineOrderRules::RemitterMemory::clear();
-}
-
 } // namespace OfflineOrderScreens

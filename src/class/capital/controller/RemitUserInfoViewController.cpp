@@ -18,7 +18,6 @@
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
 #include "platform/Localization.h"
-#include "tool/session/UserSession.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -27,12 +26,6 @@
 
 namespace {
 const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-
-QString currentUserId()
-{
-    const auto user = UserSession::shared().user();
-    return user ? user->id : QString();
-}
 } // namespace
 
 void showDatePickerAlert(QWidget *from, const QString &title, int mode, std::optional<QDateTime> date,
@@ -76,8 +69,7 @@ void RemitUserInfoViewController::loadRows()
         order.u_time = time;
     }
     if (order.remittanceStatus == QLatin1String("ORDER")) {
-        const OfflineOrderRules::RemitterMemory::Entry remembered =
-            OfflineOrderRules::RemitterMemory::read(currentUserId());
+        const OfflineOrderRules::RemitterMemory::Entry remembered = OfflineOrderRules::RemitterMemory::read();
         if (order.userName.isEmpty())
             order.userName = remembered.name;
         if (order.userCardNo.isEmpty())
@@ -152,5 +144,5 @@ void RemitUserInfoViewController::submit()
     const QString cardNo = order.userCardNo;
     sendReport(ORVNetwork::submitRemit(order.userActualMoney, order.userCardNo, order.userName, order.remittanceNo,
                                        order.pictureVoucher, QString(), order.u_time),
-               [name, cardNo] { OfflineOrderRules::RemitterMemory::write(currentUserId(), name, cardNo); });
+               [name, cardNo] { OfflineOrderRules::RemitterMemory::write(name, cardNo); });
 }

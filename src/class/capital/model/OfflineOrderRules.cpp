@@ -108,11 +108,7 @@ std::array<AuditStep, 3> auditSteps(const std::optional<CommonOrderStatus> &stat
     switch (status->value()) {
     case CommonOrderStatus::wait:
     case CommonOrderStatus::order:
-    case CommonOrderStatus::processing:
-        // Paid out of the app and not yet reviewed, or reviewed and on its way: both still in progress.
         return {submitted, dealing, result};
-    case CommonOrderStatus::verify:
-        return {submitted, review, {result.title, QString(), QString(), CommonAuditStepStatus::progress}};
     case CommonOrderStatus::success:
         return {submitted,
                 review,
@@ -126,6 +122,8 @@ std::array<AuditStep, 3> auditSteps(const std::optional<CommonOrderStatus> &stat
         return {submitted, {text("Audit_Step_Cancel"), QString(), error, CommonAuditStepStatus::error}, result};
     case CommonOrderStatus::fail:
     case CommonOrderStatus::refunded:
+    case CommonOrderStatus::verify:
+    case CommonOrderStatus::processing:
         return {submitted, review, {text("Audit_Step_TopupFaile"), QString(), error, CommonAuditStepStatus::error}};
     }
     return {submitted, dealing, result};
@@ -133,45 +131,29 @@ std::array<AuditStep, 3> auditSteps(const std::optional<CommonOrderStatus> &stat
 
 QString expectedArrivalText(qint64 minutes)
 {
-    const qint64 m = std::max<qint64>(0, minutes);
-    constexpr qint64 day = 24 * 60;
-    if (m < day)
-        return QString::number(std::max<qint64>(1, (m + 59) / 60)) + localized(QStringLiteral("Hours"));
-    return QString::number((m + day - 1) / day) + localized(QStringLiteral("WorkingDays"));
+    if (quint64(minutes) <= 120)
+        return QStringLiteral("2") + localized(QStringLiteral("Hours"));
+    // Whole days, truncated, written as a number with one decimal ("3.0").
+    return QString::number(double(minutes / 1440), 'f', 1) + localized(QStringLiteral("WorkingDays"));
 }
 
 namespace RemitterMemory {
 namespace {
 const QString nameKey = QStringLiteral("kRemitInfoUserNameChacheKey");
 const QString cardKey = QStringLiteral("kRemitInfoCardNumberChacheKey");
-const QString ownerKey = QStringLiteral("kRemitInfoUserIdChacheKey");
 } // namespace
 
-Entry read(const QString &userId)
+Entry read()
 {
     UserDefaults &store = UserDefaults::standard();
-    if (userId.isEmpty() || store.stringValue(ownerKey) != userId)
-        return {};
     return {store.stringValue(nameKey), store.stringValue(cardKey)};
 }
 
-void write(const QString &userId, const QString &name, const QString &cardNo)
+void write(const QString &name, const QString &cardNo)
 {
-    if (userId.isEmpty())
-        return;
     UserDefaults &store = UserDefaults::standard();
-    store.setString(ownerKey, userId);
     store.setString(nameKey, name);
     store.setString(cardKey, cardNo);
-    store.sync();
-}
-
-void clear()
-{
-    UserDefaults &store = UserDefaults::standard();
-    store.remove(ownerKey);
-    store.remove(nameKey);
-    store.remove(cardKey);
     store.sync();
 }
 } // namespace RemitterMemory

@@ -72,20 +72,18 @@ struct AuditStep
 };
 std::array<AuditStep, 3> auditSteps(const std::optional<CommonOrderStatus> &status, qint64 expectReceiptMinutes);
 
-// When an order is expected to arrive: whole hours (rounded up) below a day, whole working days (rounded up) from a
-// day on; a negative time counts as none.
+// When an order is expected to arrive: two hours up to 120 minutes, else the whole working days (truncated).
 QString expectedArrivalText(qint64 minutes);
 
-// The remitter's name and account of the last successful report, kept for the user who made it; dropped at logout.
+// The remitter's name and account of the last successful report on this device, offered for the next order.
 namespace RemitterMemory {
 struct Entry
 {
     QString name;
     QString cardNo;
 };
-Entry read(const QString &userId);
-void write(const QString &userId, const QString &name, const QString &cardNo);
-void clear();
+Entry read();
+void write(const QString &name, const QString &cardNo);
 } // namespace RemitterMemory
 
 } // namespace OfflineOrderRules
