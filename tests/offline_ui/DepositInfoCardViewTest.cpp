@@ -92,7 +92,7 @@ TEST(DepositInfoCardView, ShowsNoCountdownUnlessTheOrderAwaitsPayment)
     }
 }
 
-TEST(DepositInfoCardView, ShowsTheSumsAndCopiesWhatToPay)
+TEST(DepositInfoCardView, ShowsTheSumsAndCopiesTheTopUpAmount)
 {
     DepositInfoCardView card(order("WAIT", 0));
     card.setupUI();
@@ -102,7 +102,7 @@ TEST(DepositInfoCardView, ShowsTheSumsAndCopiesWhatToPay)
     for (const char *text : {"Fee: (1.5%)", "1.5USD", "101.5USD", "101.5USD=730CNY", "R77"})
         EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
     tap(card.findChild<KitButton *>(QStringLiteral("amountCopyButton")));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("730")) << "the amount shown as what to pay";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("100")) << "the top-up amount, not the 730 shown";
     tap(card.findChild<KitButton *>(QStringLiteral("orderCopyButton")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("R77"));
 }

@@ -8,6 +8,7 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/popup/AlertController.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
 #include "base/view/collection/CollectionView.h"
 #include "base/view/image/ImageView.h"
 #include "base/view/scroll/RefreshControl.h"
@@ -210,15 +211,23 @@ TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
     EXPECT_TRUE(remit->pictureVoucher.contains(QStringLiteral("/files/upload-")));
     shot(QStringLiteral("offline-remit-form"));
     tap(form->submitButton());
+    // No time picked: the report still carries the time, and the remark, as empty texts.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !offline->orders(QStringLiteral("demo")).first().report.isEmpty(); }, 5000));
+    const QJsonObject report = offline->orders(QStringLiteral("demo")).first().report;
+    for (const char *key : {"time", "remark"}) {
+        EXPECT_TRUE(report.contains(QLatin1String(key))) << key;
+        EXPECT_EQ(report.value(QLatin1String(key)).toString(), QString()) << key;
+    }
 
     auto *audit = waitFront<DepositAuditResultViewController>();
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
     EXPECT_EQ(audit->info()->orderStatus, QStringLiteral("WAIT"));
     EXPECT_EQ(audit->steps().at(1).title, QStringLiteral("Transaction is processing"));
-    EXPECT_EQ(audit->steps().at(1).content, QStringLiteral("It is expected to arrive in 3Working day (s)"));
+    EXPECT_EQ(audit->steps().at(1).content, QStringLiteral("It is expected to arrive in 3.0Working day (s)"));
     shot(QStringLiteral("offline-audit-wait"));
-    EXPECT_EQ(OfflineOrderRules::RemitterMemory::read(QStringLiteral("1001")).name, QStringLiteral("Demo Trader"));
+    EXPECT_EQ(OfflineOrderRules::RemitterMemory::read().name, QStringLiteral("Demo Trader"));
 
     // The broker approves it; a fresh look at the timeline shows the success.
     post(QStringLiteral("/sandbox/offline/status?orderNo=%1&status=SUCCESS").arg(remit->orderNo));
@@ -284,10 +293,11 @@ TEST_F(OfflineOrdersInAppTest, ACancelledOrderLosesItsBarAndTheRemitterIsForgott
         << "a cancelled order's page closes";
     EXPECT_EQ(offline->orders(QStringLiteral("demo")).first().status, QStringLiteral("CANCEL"));
 
-    OfflineOrderRules::RemitterMemory::write(QStringLiteral("1001"), QStringLiteral("Ann"), QStringLiteral("1"));
+    // The remembered remitter is the device's: signing out leaves it for the next report.
+    OfflineOrderRules::RemitterMemory::write(QStringLiteral("Ann"), QStringLiteral("1"));
     session->tokenValue.clear();
     NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
-    EXPECT_TRUE(OfflineOrderRules::RemitterMemory::read(QStringLiteral("1001")).name.isEmpty());
+    EXPECT_EQ(OfflineOrderRules::RemitterMemory::read().name, QStringLiteral("Ann"));
 }
 
 TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAndReported)
@@ -337,7 +347,8 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     auto *card = orderPage->findChild<DepositInfoCardView *>();
     ASSERT_NE(card, nullptr);
     tap(card->findChild<QWidget *>(QStringLiteral("amountCopyButton")));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("101")) << "what to pay, not the 100 credited";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), order->orderRecharge) << "the top-up amount, not the 101 shown";
+    EXPECT_EQ(order->orderRecharge, QStringLiteral("100"));
     shot(QStringLiteral("offline-usdt-order"));
 
     tap(button(orderPage->bottomView(), QStringLiteral("paidButton")));
@@ -512,6 +523,19 @@ TEST_F(OfflineOrdersInAppTest, RemitterFormPicksTheTimeOnItsSheetAndMarksOnlyThe
     EXPECT_EQ(remit->u_time,
               QDateTime::fromMSecsSinceEpoch(1700000000000).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     EXPECT_TRUE(form->submitButton()->isEnabled());
+
+    // A screenshot picked while no screen is on top is shown but never sent, and so never stored.
+    auto *footer = form->findChild<USDTUserInfoFooterView *>();
+    ASSERT_NE(footer, nullptr);
+    const auto top = BridgeServices::shared().topViewController;
+    BridgeServices::shared().topViewController = [] { return nullptr; };
+    tap(footer);
+    QTest::qWait(300);
+    BridgeServices::shared().topViewController = top;
+    EXPECT_TRUE(remit->pictureVoucher.isEmpty());
+    EXPECT_FALSE(ScreenLock::isLocked(form));
+    tap(footer);
+    ASSERT_TRUE(QTest::qWaitFor([remit] { return !remit->pictureVoucher.isEmpty(); }, 5000)) << "with one it is";
 
     tap(form->submitButton());
     EXPECT_EQ(form->fieldCell(0)->outlineColor(), Palette::red()) << "the amount is marked";

@@ -53,6 +53,8 @@ protected:
         window.show();
         nav = new NavigationController(new BaseViewController);
         KeyWindow::setRootViewController(nav, &window);
+        // As the app wires it: the upload is shown over the top screen, and needs one.
+        BridgeServices::shared().topViewController = [] { return KeyWindow::topViewController(); };
         ASSERT_TRUE(dir.isValid());
         // A photo with a transparent corner: JPEG has no alpha, so it must arrive flattened, not black.
         QImage photo(240, 160, QImage::Format_ARGB32);

@@ -110,9 +110,9 @@ void DepositInfoCardView::setupUI()
 
 void DepositInfoCardView::copyAmount()
 {
-    // The figure shown as what to pay, in the payment currency: that is what the user types at the bank.
+    // The top-up amount in US dollars, as the order was made.
     if (m_remitInfo)
-        OfflineOrderViews::copyToPasteboard(m_remitInfo->orderMoney);
+        OfflineOrderViews::copyToPasteboard(m_remitInfo->orderRecharge);
 }
 
 void DepositInfoCardView::copyOrderNumber()

@@ -9,36 +9,40 @@
 
 #include <QLabel>
 
+namespace {
+constexpr double kRowHeight = 38;
+}
+
 AuditInfoFooterView::AuditInfoFooterView(const QList<QMap<QString, QString>> &datas,
                                          const std::optional<AttributedString> &tip, QWidget *parent)
     : BaseView(parent)
 {
     setObjectName(QStringLiteral("auditFooter"));
     setBackgroundColor(Palette::background());
-    QWidget *above = nullptr;
+    const double width = KitScreen::width();
+    double y = 0;
     for (const auto &data : datas) {
         auto *row =
             new HorizonalTitleValueView(data.value(QStringLiteral("title")), data.value(QStringLiteral("content")),
                                         true, Palette::subText(), Palette::text(), Fonts::system(14), Fonts::system(14),
                                         10, Qt::AlignLeft, Qt::AlignRight, std::nullopt, std::nullopt, this);
-        AnchorLayout::make(row)
-            .left(leftOf(this), 15)
-            .right(rightOf(this), -15)
-            .top(above ? bottomOf(above) : topOf(this), above ? 0 : 10)
-            .height(36);
-        above = row;
+        AnchorLayout::make(row).left(leftOf(this), 15).right(rightOf(this), -15).top(topOf(this), y).height(kRowHeight);
+        y += kRowHeight;
     }
+    // The tip's area: its text's height at the inner width, plus 1, plus 24 (16 above the text, 8 below).
+    double tipHeight = 0;
     if (tip) {
-        auto *label = new QLabel(this);
+        auto *label = makeLabel(QString(), Fonts::system(12), Palette::subText(), this);
         label->setObjectName(QStringLiteral("auditTip"));
         tip->applyTo(label);
         label->setWordWrap(true);
+        const int textHeight = label->heightForWidth(int(width) - 30);
+        tipHeight = textHeight + 1 + 24;
         AnchorLayout::make(label)
             .left(leftOf(this), 15)
             .right(rightOf(this), -15)
-            .top(above ? bottomOf(above) : topOf(this), 12)
-            .bottom(bottomOf(this), -12);
+            .top(topOf(this), y + 16)
+            .height(textHeight + 1);
     }
-    const double width = KitScreen::width();
-    resize(int(width), int(std::ceil(AnchorLayout::of(this)->fittingHeight(width))) + 12);
+    resize(int(width), int(std::ceil(y + tipHeight + 15)));
 }

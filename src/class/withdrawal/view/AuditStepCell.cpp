@@ -43,27 +43,38 @@ QColor AuditStepCell::colorOf(CommonAuditStepStatus status)
 void AuditStepCell::setupUI()
 {
     QWidget *content = contentView();
-    m_lineAbove = new QWidget(content);
-    m_lineBelow = new QWidget(content);
+    // Stacked dot, title, content, the two lines, icon: the icon covers the lines' ends.
     auto *dot = new BaseView(content);
     dot->setCornerRadius(5);
     m_dot = dot;
-    m_icon = new QLabel(content);
-    m_icon->setAlignment(Qt::AlignCenter);
     m_titleLabel = makeLabel(QString(), Fonts::system(14), Palette::text(), content);
     m_titleLabel->setObjectName(QStringLiteral("stepTitle"));
     m_contentLabel = makeLabel(QString(), Fonts::system(12), Palette::subText(), content);
     m_contentLabel->setObjectName(QStringLiteral("stepContent"));
-    AnchorLayout::make(m_icon).left(leftOf(content), 30).top(topOf(content), 12).size(20, 20);
+    m_lineAbove = new QWidget(content);
+    m_lineBelow = new QWidget(content);
+    m_icon = new QLabel(content);
+    m_icon->setAlignment(Qt::AlignCenter);
+    m_icon->setScaledContents(true);
+    AnchorLayout::make(m_icon).left(leftOf(content), 20).centerY(centerYOf(m_titleLabel)).size(15, 15);
     AnchorLayout::make(m_dot).centerX(centerXOf(m_icon)).centerY(centerYOf(m_icon)).size(10, 10);
-    AnchorLayout::make(m_lineAbove).centerX(centerXOf(m_icon)).top(topOf(content)).width(1).height(12);
-    AnchorLayout::make(m_lineBelow).centerX(centerXOf(m_icon)).top(bottomOf(m_icon)).bottom(bottomOf(content)).width(1);
-    AnchorLayout::make(m_titleLabel).left(rightOf(m_icon), 15).right(rightOf(content), -15).top(topOf(content), 13);
+    // The lines reach 5 points past the row's edges, so that neighbouring rows' lines meet.
+    AnchorLayout::make(m_lineAbove)
+        .centerX(centerXOf(m_icon))
+        .top(topOf(content), -5)
+        .bottom(centerYOf(m_dot))
+        .width(1);
+    AnchorLayout::make(m_lineBelow)
+        .centerX(centerXOf(m_icon))
+        .top(centerYOf(m_dot))
+        .bottom(bottomOf(content), 5)
+        .width(1);
+    AnchorLayout::make(m_titleLabel).left(rightOf(m_icon), 15).right(rightOf(content), -15).top(topOf(content), 10);
     AnchorLayout::make(m_contentLabel)
         .left(leftOf(m_titleLabel))
         .right(rightOf(content), -15)
-        .top(bottomOf(m_titleLabel), 4)
-        .bottom(bottomOf(content), -20);
+        .top(bottomOf(m_titleLabel), 3)
+        .bottom(bottomOf(content), -30);
 }
 
 void AuditStepCell::configure(int row, const std::vector<AuditStepModel> &steps)

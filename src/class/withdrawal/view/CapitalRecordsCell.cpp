@@ -10,6 +10,7 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,36 +22,44 @@ void CapitalRecordsCell::setupUI()
 {
     QWidget *content = contentView();
     m_container = CellCard::make(content);
-    m_statusLabel = makeLabel(QString(), Fonts::system(16, QFont::Medium), Palette::theme(), m_container);
-    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_statusLabel->setWordWrap(false);
-    m_undoButton = new KitButton(m_container);
-    m_undoButton->setObjectName(QStringLiteral("undoButton"));
-    m_undoButton->setTitle(localized(QStringLiteral("Withdrawal_History_Undo")));
-    m_undoButton->setTitleFont(Fonts::system(14));
-    m_undoButton->setTitleColor(Palette::theme());
-    m_undoButton->setBorder(1, Palette::theme());
-    m_undoButton->setCornerRadius(14);
-    m_undoButton->addTapAction([this](KitButton *) {
-        if (undoBlock)
-            undoBlock();
-    });
+    m_container->setClipsChildren(true);
+    // The rows at the top of the card, then a hairline and the status strip with the action button.
     m_rows = new QWidget(m_container);
     m_rowsLayout = new QVBoxLayout(m_rows);
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
+    m_separator = new BaseView(m_container);
+    m_separator->setObjectName(QStringLiteral("recordSeparator"));
+    m_separator->setBackgroundColor(Palette::line());
+    m_statusLabel = makeLabel(QString(), Fonts::system(14), Palette::theme(), m_container);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setWordWrap(false);
+    m_undoButton = themeButton(
+        QString(), Fonts::system(12, QFont::DemiBold), Palette::theme(), Palette::disabledTheme(),
+        [this](KitButton *) {
+            if (undoBlock)
+                undoBlock();
+        },
+        13.5, m_container);
+    m_undoButton->setObjectName(QStringLiteral("undoButton"));
     AnchorLayout::make(m_container)
         .left(leftOf(content), 15)
         .right(rightOf(content), -15)
-        .top(topOf(content), 17.5)
+        .top(topOf(content), 7.5)
         .bottom(bottomOf(content), -7.5);
-    AnchorLayout::make(m_statusLabel).left(leftOf(m_container), 15).top(topOf(m_container), 10).height(58);
-    AnchorLayout::make(m_undoButton).right(rightOf(m_container), -15).centerY(centerYOf(m_statusLabel)).size(72, 28);
-    AnchorLayout::make(m_rows)
+    AnchorLayout::make(m_rows).left(leftOf(m_container)).right(rightOf(m_container)).top(topOf(m_container), 10);
+    AnchorLayout::make(m_separator)
         .left(leftOf(m_container), 15)
         .right(rightOf(m_container), -15)
-        .top(bottomOf(m_statusLabel))
-        .bottom(bottomOf(m_container));
+        .bottom(bottomOf(m_container), -58)
+        .height(0.5);
+    AnchorLayout::make(m_statusLabel)
+        .left(leftOf(m_container), 15)
+        .right(rightOf(m_container), -15)
+        .top(bottomOf(m_separator), 20)
+        .height(18);
+    m_undoButton->raise();
+    setUndoTitle(localized(QStringLiteral("Withdrawal_History_Undo")));
 }
 
 void CapitalRecordsCell::setModel(const std::optional<Model> &model)
@@ -69,9 +78,14 @@ void CapitalRecordsCell::setModel(const std::optional<Model> &model)
             new HorizonalTitleValueView(title, value, true, Palette::subText(), Palette::text(), Fonts::system(14),
                                         Fonts::system(14), 10, Qt::AlignLeft, Qt::AlignRight);
         row->setFixedHeight(38);
+        row->setContentsMargins(15, 0, 15, 0);
         m_rowsLayout->addWidget(row);
     }
-    m_rowsLayout->addStretch(1);
+    AnchorLayout::remake(m_rows)
+        .left(leftOf(m_container))
+        .right(rightOf(m_container))
+        .top(topOf(m_container), 10)
+        .height(38 * double(model->datas.size()));
     m_statusLabel->setText(model->statusName);
     QPalette pal = m_statusLabel->palette();
     pal.setColor(QPalette::WindowText, model->status && model->status->isFailure() ? Palette::red() : Palette::theme());
@@ -82,4 +96,12 @@ void CapitalRecordsCell::setModel(const std::optional<Model> &model)
 void CapitalRecordsCell::setUndoTitle(const QString &title)
 {
     m_undoButton->setTitle(title);
+    // As wide as its title in the 12-point font, plus 1, plus 40.
+    const double width = QFontMetricsF(Fonts::system(12)).horizontalAdvance(title) + 1 + 40;
+    AnchorLayout::remake(m_undoButton)
+        .right(rightOf(m_container), -15)
+        .centerY(centerYOf(m_statusLabel))
+        .size(width, 27);
+    if (AnchorLayout *layout = AnchorLayout::of(m_container))
+        layout->apply();
 }

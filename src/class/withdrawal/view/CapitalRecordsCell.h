@@ -42,6 +42,7 @@ protected:
 
 private:
     BaseView *m_container = nullptr;
+    BaseView *m_separator = nullptr;
     QLabel *m_statusLabel = nullptr;
     KitButton *m_undoButton = nullptr;
     QWidget *m_rows = nullptr;

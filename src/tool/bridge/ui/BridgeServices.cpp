@@ -244,7 +244,11 @@ BridgeServices::BridgeServices()
     writeToPhotoAlbum = defaultWriteToPhotoAlbum;
     pickPhoto = defaultPickPhoto;
     uploadImage = [](const QImage &image, const QString &uploadType, std::function<void(std::optional<QString>)> done) {
-        BridgeImageUpload::upload(image, uploadType, BridgeServices::shared().topViewController(), std::move(done));
+        // Without a screen on top there is no one to show the upload to: nothing is sent and nothing answered.
+        QWidget *top = BridgeServices::shared().topViewController();
+        if (!top)
+            return;
+        BridgeImageUpload::upload(image, uploadType, top, std::move(done));
     };
 }
 
