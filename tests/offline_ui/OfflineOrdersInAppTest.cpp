@@ -28,6 +28,7 @@
 #include "class/capital/view/USDTUserInfoFooterView.h"
 #include "class/deposit/controller/DepositViewController.h"
 #include "class/deposit/view/deposit/DepositCustomAmountCell.h"
+#include "class/withdrawal/view/AuditInfoFooterView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
@@ -226,6 +227,16 @@ TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
     EXPECT_EQ(audit->info()->orderStatus, QStringLiteral("WAIT"));
     EXPECT_EQ(audit->steps().at(1).title, QStringLiteral("Transaction is processing"));
     EXPECT_EQ(audit->steps().at(1).content, QStringLiteral("It is expected to arrive in 3.0Working day (s)"));
+    // The footer's four 38-point rows and its bottom margin; the step with the arrival text shows both its lines.
+    auto *details = audit->findChild<AuditInfoFooterView *>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->height(), 4 * 38 + 15);
+    TableViewCell *dealing = audit->orv_table()->cellForRow({0, 1});
+    ASSERT_NE(dealing, nullptr);
+    auto *arrival = dealing->findChild<QLabel *>(QStringLiteral("stepContent"));
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_GE(arrival->height(), arrival->fontMetrics().height());
+    EXPECT_LE(arrival->geometry().bottom() + 30, dealing->height());
     shot(QStringLiteral("offline-audit-wait"));
     EXPECT_EQ(OfflineOrderRules::RemitterMemory::read().name, QStringLiteral("Demo Trader"));
 

@@ -70,10 +70,12 @@ TableViewCell *AuditResultPage::cellForRow(TableView *table, IndexPath indexPath
     return cell;
 }
 
-double AuditResultPage::heightForRow(TableView *, IndexPath indexPath)
+double AuditResultPage::heightForRow(TableView *table, IndexPath indexPath)
 {
-    const bool hasContent = indexPath.row < int(m_steps.size()) && !m_steps[size_t(indexPath.row)].content.isEmpty();
-    return hasContent ? 70 : 54;
+    if (indexPath.row < 0 || indexPath.row >= int(m_steps.size()))
+        return 0;
+    return AuditStepCell::height(m_steps[size_t(indexPath.row)],
+                                 table->width() > 0 ? table->width() : KitScreen::width());
 }
 
 void AuditResultPage::backAction()

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 void fill(QWidget *view, const QColor &color)
 {
@@ -38,6 +40,23 @@ QColor AuditStepCell::colorOf(CommonAuditStepStatus status)
         break;
     }
     return Palette::border();
+}
+
+double AuditStepCell::height(const AuditStepModel &step, double width)
+{
+    const double textWidth = width - 20 - 15 - 15 - 15;
+    // What a wrapping label of that font needs for the text.
+    const auto textHeight = [textWidth](const QFont &font, const QString &text) {
+        if (text.isEmpty())
+            return 0.0;
+        QLabel probe;
+        probe.setFont(font);
+        probe.setWordWrap(true);
+        probe.setText(text);
+        return double(probe.heightForWidth(int(textWidth)));
+    };
+    return std::ceil(10 + textHeight(Fonts::system(14), step.title) + 3 + textHeight(Fonts::system(12), step.content) +
+                     30);
 }
 
 void AuditStepCell::setupUI()

@@ -31,6 +31,8 @@ public:
     QLabel *contentLabel() const { return m_contentLabel; }
 
     static QColor colorOf(CommonAuditStepStatus status);
+    // The row's height at a width: the title 10 points below the top, the content 3 below it, 30 to the bottom.
+    static double height(const AuditStepModel &step, double width);
 
 protected:
     void setupUI() override;

@@ -47,7 +47,10 @@ void CapitalRecordsCell::setupUI()
         .right(rightOf(content), -15)
         .top(topOf(content), 7.5)
         .bottom(bottomOf(content), -7.5);
-    AnchorLayout::make(m_rows).left(leftOf(m_container)).right(rightOf(m_container)).top(topOf(m_container), 10);
+    AnchorLayout::make(m_rows)
+        .left(leftOf(m_container), 15)
+        .right(rightOf(m_container), -15)
+        .top(topOf(m_container), 10);
     AnchorLayout::make(m_separator)
         .left(leftOf(m_container), 15)
         .right(rightOf(m_container), -15)
@@ -78,12 +81,11 @@ void CapitalRecordsCell::setModel(const std::optional<Model> &model)
             new HorizonalTitleValueView(title, value, true, Palette::subText(), Palette::text(), Fonts::system(14),
                                         Fonts::system(14), 10, Qt::AlignLeft, Qt::AlignRight);
         row->setFixedHeight(38);
-        row->setContentsMargins(15, 0, 15, 0);
         m_rowsLayout->addWidget(row);
     }
     AnchorLayout::remake(m_rows)
-        .left(leftOf(m_container))
-        .right(rightOf(m_container))
+        .left(leftOf(m_container), 15)
+        .right(rightOf(m_container), -15)
         .top(topOf(m_container), 10)
         .height(38 * double(model->datas.size()));
     m_statusLabel->setText(model->statusName);
