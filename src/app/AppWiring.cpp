@@ -172,6 +172,7 @@ void AppWiring::userLoggedOut()
 {
     // The areas whose features drop their user's data themselves say so in their wiring files.
     RewardWiring::userLoggedOut();
+    CapitalWiring::userLoggedOut();
 }
 
 bool AppWiring::launch(const std::optional<QVariantMap> &options)

@@ -91,4 +91,10 @@ QStringList missingHooks()
     return DepositScreens::missingHooks();
 }
 
+void userLoggedOut()
+{
+    // Remitter details are not offered to the next user.
+    OfflineOrderScreens::userLoggedOut();
+}
+
 } // namespace CapitalWiring

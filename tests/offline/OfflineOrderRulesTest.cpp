@@ -330,6 +330,10 @@ TEST(OfflineOrderRules, RemitterIsRememberedUnderItsTwoKeys)
     EXPECT_EQ(UserDefaults::standard().stringValue(QStringLiteral("kRemitInfoCardNumberChacheKey")),
               QStringLiteral("GB29"));
     EXPECT_EQ(RemitterMemory::read().cardNo, QStringLiteral("GB29"));
+    // A logout forgets them.
+    RemitterMemory::clear();
+    EXPECT_TRUE(RemitterMemory::read().name.isEmpty());
+    EXPECT_TRUE(RemitterMemory::read().cardNo.isEmpty());
     UserDefaults::setStandardFile(previous);
 }
 

@@ -304,11 +304,12 @@ TEST_F(OfflineOrdersInAppTest, ACancelledOrderLosesItsBarAndTheRemitterIsForgott
         << "a cancelled order's page closes";
     EXPECT_EQ(offline->orders(QStringLiteral("demo")).first().status, QStringLiteral("CANCEL"));
 
-    // The remembered remitter is the device's: signing out leaves it for the next report.
+    // The remembered remitter is not offered to the next user.
     OfflineOrderRules::RemitterMemory::write(QStringLiteral("Ann"), QStringLiteral("1"));
     session->tokenValue.clear();
     NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
-    EXPECT_EQ(OfflineOrderRules::RemitterMemory::read().name, QStringLiteral("Ann"));
+    EXPECT_TRUE(OfflineOrderRules::RemitterMemory::read().name.isEmpty());
+    EXPECT_TRUE(OfflineOrderRules::RemitterMemory::read().cardNo.isEmpty());
 }
 
 TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAndReported)

@@ -65,4 +65,9 @@ QList<QPair<QString, Factory>> routeScreens()
     };
 }
 
+void userLoggedOut()
+{
+    OfflineOrderRules::RemitterMemory::clear();
+}
+
 } // namespace OfflineOrderScreens

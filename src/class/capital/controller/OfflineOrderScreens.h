@@ -29,4 +29,7 @@ using Factory = std::function<QWidget *(const QVariantMap &fields)>;
 // ("orderNo", "fromRecorder"), "CapitalRecordViewController".
 QList<QPair<QString, Factory>> routeScreens();
 
+// Forgets what the forms remember of the signed-out user.
+void userLoggedOut();
+
 } // namespace OfflineOrderScreens

@@ -156,6 +156,14 @@ void write(const QString &name, const QString &cardNo)
     store.setString(cardKey, cardNo);
     store.sync();
 }
+
+void clear()
+{
+    UserDefaults &store = UserDefaults::standard();
+    store.remove(nameKey);
+    store.remove(cardKey);
+    store.sync();
+}
 } // namespace RemitterMemory
 
 } // namespace OfflineOrderRules

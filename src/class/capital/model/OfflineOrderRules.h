@@ -75,7 +75,8 @@ std::array<AuditStep, 3> auditSteps(const std::optional<CommonOrderStatus> &stat
 // When an order is expected to arrive: two hours up to 120 minutes, else the whole working days (truncated).
 QString expectedArrivalText(qint64 minutes);
 
-// The remitter's name and account of the last successful report on this device, offered for the next order.
+// The remitter's name and account of the last successful report on this device, offered for the next order of the
+// same user: a logout forgets them, so one user's bank details are not offered to the next.
 namespace RemitterMemory {
 struct Entry
 {
@@ -84,6 +85,7 @@ struct Entry
 };
 Entry read();
 void write(const QString &name, const QString &cardNo);
+void clear();
 } // namespace RemitterMemory
 
 } // namespace OfflineOrderRules
