@@ -9,10 +9,10 @@
 #include "extension/ui/Palette.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ui/SystemOpener.h"
 #include "router/RouteScreens.h"
 #include "tool/qrcode/QrCodeLibrary.h"
 
-#include <QDesktopServices>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLabel>
@@ -156,13 +156,12 @@ QWidget *CommonClass::snapshotView(QWidget *view)
     return snapshot;
 }
 
-void CommonClass::openExternalURL(const QString &address)
+bool CommonClass::openExternalURL(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return;
-    QDesktopServices::openUrl(url);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return false;
+    return SystemOpener::open(url);
 }
 
 void CommonClass::openWebPage(const QString &address)

@@ -47,8 +47,9 @@ public:
     // A picture of view with the drag look; nullptr when the view cannot be drawn.
     static QWidget *snapshotView(QWidget *view);
 
-    // Opens an http or https address in the system browser; other addresses are ignored.
-    static void openExternalURL(const QString &address);
+    // Asks the system to open an address of any scheme (tel:, mailto:, a messenger's or the store's link, a web
+    // page); false when it is not an address or nothing on the system takes it.
+    static bool openExternalURL(const QString &address);
     // The in-app web page for address, pushed on the front-most screen with the tab bar hidden.
     static void openWebPage(const QString &address);
 

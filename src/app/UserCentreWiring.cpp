@@ -107,7 +107,7 @@ void installServices(BonusInfoHook *bonusInfo, CustomerChatSdk *chat)
                 CustomerChatVisitRules::make(UserManager::shared().userModel(), GeneralParameters::map(), groupId));
         };
     }
-    hooks.openExternalURL = [](const QString &address) { CommonClass::openExternalURL(address); };
+    hooks.openExternalURL = [](const QString &address) { return CommonClass::openExternalURL(address); };
     hooks.openWebPage = [](const QString &address) { CommonClass::openWebPage(address); };
     hooks.rebuildInterface = &rebuildInterface;
     hooks.checkVersionUpdate = &HomePopupSequence::checkVersionUpdate;

@@ -4,6 +4,7 @@
 #include "app/router/RouteScreens.h"
 #include "base/cell/BaseTextCell.h"
 #include "base/view/KitButton.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/collection/CollectionView.h"
@@ -26,6 +27,7 @@
 #include "class/user/view/UserUnloginView.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "platform/ui/SystemOpener.h"
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
@@ -434,4 +436,104 @@ TEST_F(MeTabInAppTest, DeleteAccountLeadsToCustomerService)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return RouteScreens::className(front<ViewController>()) == QLatin1String("ServiceListViewController"); },
         5000));
+}
+
+// The system's handler is asked for every customer-service channel and for the store's review page; where it has
+// none, a phone or an e-mail says so and a messenger goes to its web page.
+TEST_F(MeTabInAppTest, CustomerServiceAndRatingAskTheSystem)
+{
+    QStringList asked;
+    bool systemOpens = true;
+    SystemOpener::setOpener([&](const QUrl &url) {
+        asked.append(url.toString());
+        return systemOpens;
+    });
+    struct Restore
+    {
+        ~Restore() { SystemOpener::setOpener({}); }
+    } restore;
+
+    launch();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    tap(user->unloginView()->serviceButton());
+    auto *service = waitFront<ServiceListViewController>();
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->groups().size() == 2; }, 5000));
+    ASSERT_TRUE(settle());
+
+    struct Case
+    {
+        const char *label;
+        int section;
+        int row;
+        bool systemOpens;
+        QStringList asked;
+        QString alert; // the content of the "Tips" alert, empty for none
+    };
+    const QString wa = QStringLiteral("whatsapp://send?phone=85212345678");
+    const Case cases[] = {
+        {"phone", 0, 0, true, {QStringLiteral("tel:+85212345678")}, {}},
+        {"no dialler",
+         0,
+         0,
+         false,
+         {QStringLiteral("tel:+85212345678")},
+         QStringLiteral("Phone service is not supported")},
+        {"e-mail", 0, 1, true, {QStringLiteral("mailto:support@veltra.test")}, {}},
+        {"no mail client",
+         0,
+         1,
+         false,
+         {QStringLiteral("mailto:support@veltra.test")},
+         QStringLiteral("Email service is not supported")},
+        {"messenger app", 1, 1, true, {wa}, {}},
+        // The web link is not an allow-listed page, so it is the system browser's.
+        {"messenger not installed", 1, 1, false, {wa, QStringLiteral("https://wa.me/85212345678")}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        asked.clear();
+        systemOpens = c.systemOpens;
+        QWidget *cell = row(service->orv_table(), c.section, c.row);
+        ASSERT_NE(cell, nullptr);
+        tap(cell);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(front<ViewController>(), service) << "nothing is pushed";
+        AlertActionPopupView *alert = c.alert.isEmpty() ? shownAlert() : nullptr;
+        if (!c.alert.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 3000));
+            EXPECT_EQ(alert->titleL()->text(), QStringLiteral("Tips"));
+            EXPECT_TRUE(alert->contentL()->text().contains(c.alert)) << alert->contentL()->text().toStdString();
+            ASSERT_EQ(alert->actionButtons().size(), 1u);
+            Screenshots::save(wiring->window(), QStringLiteral("me-service-unsupported"));
+            tap(alert->actionButtons().front());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
+        } else {
+            EXPECT_EQ(alert, nullptr);
+        }
+    }
+    back();
+
+    // About us' rating hands the store's review page to the system; without a store nothing else happens.
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    const int section = int(settings->sections().size()) - 1;
+    const int last = int(settings->sections().back().size()) - 1;
+    auto *about = qobject_cast<AboutUsViewController *>(
+        tapRow(settings, settings->orv_table(), section, last, "AboutUsViewController"));
+    ASSERT_NE(about, nullptr);
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "store" : "no store");
+        asked.clear();
+        systemOpens = opens;
+        tap(row(about->orv_table(), 0, 0));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(asked,
+                  QStringList{QStringLiteral("tms-apps://apps.apple.com/app/id0000000000?mt=8&action=write-review")});
+        EXPECT_EQ(front<ViewController>(), about);
+        EXPECT_EQ(shownAlert(), nullptr);
+    }
 }

@@ -9,9 +9,8 @@
 #include "base/popup/PopupPresenter.h"
 #include "base/view/ScreenLock.h"
 #include "platform/Logging.h"
+#include "platform/ui/SystemOpener.h"
 #include "tool/session/UserSession.h"
-
-#include <QDesktopServices>
 
 namespace {
 
@@ -155,5 +154,5 @@ void AppRouterHost::setBusy(QWidget *front, bool busy)
 void AppRouterHost::openExternalURL(const QUrl &url)
 {
     if (url.isValid())
-        QDesktopServices::openUrl(url);
+        SystemOpener::open(url);
 }

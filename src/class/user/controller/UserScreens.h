@@ -32,8 +32,8 @@ struct Hooks
     std::function<void(bool manual)> checkVersionUpdate;
     // The in-app customer chat for a support group.
     std::function<void(const QString &groupId)> openCustomerChat;
-    // The system's handler of an address (store pages, system settings); nothing when none takes it.
-    std::function<void(const QString &address)> openExternalURL;
+    // The system's handler of an address (dialler, mail, messengers, the store); false when none takes it.
+    std::function<bool(const QString &address)> openExternalURL;
     // The in-app web page for an address.
     std::function<void(const QString &address)> openWebPage;
     // After a language change: a new tab interface with the Me tab selected and the language screen on top.

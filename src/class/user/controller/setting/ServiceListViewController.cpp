@@ -1,6 +1,7 @@
 #include "ServiceListViewController.h"
 
 #include "base/controller/NavigationItem.h"
+#include "base/popup/AlertActionPopupView.h"
 #include "base/view/loading/PageLoadView.h"
 #include "class/user/controller/UserScreens.h"
 #include "class/user/view/setting/ServiceListCell.h"
@@ -15,6 +16,25 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QUrl>
+
+namespace {
+
+// The system's handler for address (the dialler, the mail client); a "Tips" alert when there is none. An address
+// that cannot be formed does nothing.
+void openOrSayUnsupported(const QString &address, const QString &unsupportedKey)
+{
+    const auto &open = UserScreens::hooks().openExternalURL;
+    if (!open || !QUrl(address, QUrl::StrictMode).isValid() || open(address))
+        return;
+    auto *alert = new AlertActionPopupView(
+        localized(QStringLiteral("Setting_Logout_Alert_Title")),
+        AttributedString(localized(unsupportedKey), AlertActionPopupView::defaultContentAttributes()),
+        {{localized(QStringLiteral("Btn_IKnow")), AlertActionType::sure, {}}});
+    alert->setObjectName(QStringLiteral("serviceUnsupportedAlert"));
+    alert->showInQueue();
+}
+
+} // namespace
 
 ServiceListViewController::ServiceListViewController(QWidget *parent)
     : BaseTableViewController(parent)
@@ -98,12 +118,10 @@ void ServiceListViewController::contact(const ServiceModel &model)
         return;
     }
     case CommonServiceType::phone:
-        if (hooks.openExternalURL && QUrl(QStringLiteral("tel:") + model.info).isValid())
-            hooks.openExternalURL(QStringLiteral("tel:") + model.info);
+        openOrSayUnsupported(QStringLiteral("tel:") + model.info, QStringLiteral("Service_UnSupportPhone"));
         return;
     case CommonServiceType::email:
-        if (hooks.openExternalURL && QUrl(QStringLiteral("mailto:") + model.info).isValid())
-            hooks.openExternalURL(QStringLiteral("mailto:") + model.info);
+        openOrSayUnsupported(QStringLiteral("mailto:") + model.info, QStringLiteral("Service_UnSupportEmail"));
         return;
     case CommonServiceType::livechat:
         if (hooks.openCustomerChat)
@@ -114,13 +132,13 @@ void ServiceListViewController::contact(const ServiceModel &model)
     case CommonServiceType::line:
     case CommonServiceType::skype:
     case CommonServiceType::zalo:
-        // The messenger's own app when its link is one; else its web page through the one link decision.
-        if (ServiceRules::isOpenableAppLink(model.appLink) && !model.appLink.startsWith(QLatin1String("https"))) {
-            if (hooks.openExternalURL)
-                hooks.openExternalURL(model.appLink);
-        } else if (hooks.openURL && model.webLink.startsWith(QLatin1String("https://"))) {
+        // The messenger's own app when its link is one and the system opens it; else its web page through the
+        // one link decision.
+        if (ServiceRules::isOpenableAppLink(model.appLink) && !model.appLink.startsWith(QLatin1String("https")) &&
+            hooks.openExternalURL && hooks.openExternalURL(model.appLink))
+            return;
+        if (hooks.openURL && model.webLink.startsWith(QLatin1String("https://")))
             hooks.openURL(model.webLink);
-        }
         return;
     }
 }
