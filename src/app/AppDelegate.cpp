@@ -8,15 +8,19 @@
 #include "network/socket/QuotationSocket.h"
 #include "network/socket/WebSockset.h"
 #include "platform/AppConfig.h"
+#include "platform/Bundle.h"
 #include "platform/FirstFrameGate.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ScreenSaverInhibitor.h"
 #include "platform/ui/DesktopDevice.h"
 #include "router/AppRouterHost.h"
 #include "router/Router.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/config/FrontConfigModel.h"
+#include "tool/config/IdleTimerFlag.h"
 #include "tool/config/RunInfo.h"
+#include "tool/config/ScreenAwakeHold.h"
 #include "tool/config/ScreenBrightManager.h"
 #include "tool/sdk/LocalSdks.h"
 #include "tool/session/UserSession.h"
@@ -175,6 +179,10 @@ bool AppDelegate::didFinishLaunching(const std::optional<QVariantMap> &options)
     step(QStringLiteral("window"));
     startReachabilityAfterFirstFrame();
 
+    if (!m_services.screenSaver)
+        m_services.screenSaver =
+            ScreenSaverInhibitor::makeFreedesktop(Bundle::displayName().value_or(QStringLiteral("orvantis")));
+    m_screenAwake = std::make_unique<ScreenAwakeHold>(IdleTimerFlag::shared(), std::move(m_services.screenSaver));
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this, &AppDelegate::applicationStateChanged);
     }
@@ -209,6 +217,8 @@ void AppDelegate::startReachability()
 
 void AppDelegate::applicationStateChanged(Qt::ApplicationState state)
 {
+    if (m_screenAwake)
+        m_screenAwake->setActive(state == Qt::ApplicationActive);
     if (state != Qt::ApplicationActive) {
         m_wasInactive = m_hasBeenActive;
         return;

@@ -2,6 +2,7 @@
 
 #include "AppWindow.h"
 #include "ShellHooks.h"
+#include "platform/ScreenSaverInhibitor.h"
 #include "router/RouterHost.h"
 #include "tool/notification/PushHandler.h"
 #include "tool/shell/Reachability.h"
@@ -21,6 +22,7 @@ class CustomerChatSdk;
 class LocalSdks;
 class PushMessagingService;
 class RouterHost;
+class ScreenAwakeHold;
 class TrackingAuthorization;
 
 // The application delegate: brings the app up in its fixed order, applies the become-active steps and takes
@@ -38,6 +40,8 @@ public:
         CustomerChatSdk *chat = nullptr;
         TrackingAuthorization *tracking = nullptr;
         std::unique_ptr<Reachability> reachability;
+        // The desktop's screen saver, held off while "Screen Always On" is in force; the session bus's when none.
+        std::unique_ptr<ScreenSaverInhibitor> screenSaver;
         // Accounts and bonus information: empty until their owners exist (logged at launch as missing).
         AccountsHook *accounts = nullptr;
         BonusInfoHook *bonusInfo = nullptr;
@@ -113,4 +117,5 @@ private:
     bool m_hasBeenActive = false;
     bool m_wasInactive = false;
     bool m_reachabilityStarted = false;
+    std::unique_ptr<ScreenAwakeHold> m_screenAwake;
 };
