@@ -152,9 +152,7 @@ void AppWiring::installServices()
     m_sessionEnds = std::make_unique<SessionEnds>();
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
-                                                    if (UserSession::shared().isLoggedIn())
-                                                        SessionWiring::resumeRouteAwaitingLogin();
-                                                    else
+                                                    if (!UserSession::shared().isLoggedIn())
                                                         userLoggedOut();
                                                 });
     AccountsWiring::installServices(m_hooks.analytics);

@@ -20,25 +20,6 @@
 
 namespace SessionWiring {
 
-namespace {
-
-// Runs then once the sign-in screens have left and the front stack stands still (or after two seconds).
-void whenNavigationSettles(std::function<void()> then, int attempts = 40)
-{
-    QTimer::singleShot(50, [then = std::move(then), attempts]() mutable {
-        auto *front = qobject_cast<ViewController *>(CommonClass::topViewController());
-        NavigationController *nav = front ? front->navigationController() : nullptr;
-        const bool leaving = RouteScreens::isLoginOrRegister(front) || (nav && nav->isInTransition());
-        if (leaving && attempts > 0) {
-            whenNavigationSettles(std::move(then), attempts - 1);
-            return;
-        }
-        then();
-    });
-}
-
-} // namespace
-
 void installScreens(RouteScreens &screens)
 {
     for (const auto &[name, factory] : LoginScreens::routeScreens())
@@ -91,12 +72,6 @@ void installServices(AppDelegate &delegate, AttributionSdk *attribution)
             attribution->logEvent(event, values);
     };
     signIn.openWebPage = [](const QString &url) { Router::openURL(url); };
-}
-
-void resumeRouteAwaitingLogin()
-{
-    if (std::function<void()> resume = Router::takeRouteAwaitingLogin())
-        whenNavigationSettles(std::move(resume));
 }
 
 void uninstall()

@@ -11,8 +11,6 @@ namespace SessionWiring {
 
 void installScreens(RouteScreens &screens);
 void installServices(AppDelegate &delegate, AttributionSdk *attribution);
-// After a sign-in: the route that asked for it goes on once the login screens have left.
-void resumeRouteAwaitingLogin();
 void uninstall();
 
 } // namespace SessionWiring

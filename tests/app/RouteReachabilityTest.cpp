@@ -252,8 +252,8 @@ TEST_F(RouteReachabilityTest, EveryRouteOpensItsRealScreenOrSaysItIsNotBuilt)
 }
 
 // Logged out, every route that needs a user shows the login screen; a login there (by e-mail, typed and clicked)
-// goes on to the route's own target, as the signed-in table says.
-TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
+// returns to the screen it covered and opens nothing more.
+TEST_F(RouteReachabilityTest, LoginGatedRoutesShowOnlyTheLoginScreen)
 {
     // The real session, as the composition root installs it (the test program's own installation is taken away).
     UserSession::setShared(nullptr);
@@ -305,34 +305,14 @@ TEST_F(RouteReachabilityTest, LoginGatedRoutesShowTheLoginScreenThenGoOn)
         logLines().clear();
         QTest::mouseClick(email->loginB(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([] { return UserManager::shared().isLoggedIn(); }, 5000));
-        // The gate leaves, then the route goes on.
+        // The gate leaves; the route is not remembered, so the screen it covered is in front again.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return !qobject_cast<BaseLoginOrRegisterViewController *>(CommonClass::topViewController()) &&
-                       !Router::hasRouteAwaitingLogin();
-            },
+            [&] { return !qobject_cast<BaseLoginOrRegisterViewController *>(CommonClass::topViewController()); },
             5000));
-        // Checked below; here only waited for.
-        (void)QTest::qWaitFor(
-            [&] {
-                switch (row.shows) {
-                case Shows::screen:
-                    return home->viewControllers().size() == 2u &&
-                           QLatin1String(CommonClass::topViewController()->metaObject()->className()) ==
-                               QLatin1String(row.what);
-                case Shows::modulePage:
-                    return home->viewControllers().size() == 2u;
-                case Shows::notBuiltYet:
-                    return loggedMissing(QLatin1String(row.what));
-                case Shows::popup:
-                    return !shownPopups().isEmpty();
-                default:
-                    return true;
-                }
-            },
-            4000);
         ASSERT_TRUE(settle());
-        expectShows(row, home, QStringLiteral("after-login-") + name);
+        EXPECT_EQ(home->viewControllers().size(), 1u) << "nothing opened after the login";
+        EXPECT_EQ(CommonClass::topViewController(), home->viewControllers().front());
+        EXPECT_TRUE(shownPopups().isEmpty());
         UserManager::shared().logout();
     }
     EXPECT_GT(gated, 20);

@@ -69,30 +69,16 @@ TEST(RouteURL, QueryIsDecodedAndPatternExcludesIt)
     EXPECT_EQ(url.parameter(QStringLiteral("missing")), std::nullopt);
 }
 
-TEST(RouteURL, ValueChecks)
+TEST(RouteURL, RecordIdIsDigits)
 {
-    struct Case
-    {
-        const char *label;
-        QString value;
-        bool symbol;
-        bool record;
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("12345"), true},   {QString(), false},
+        {QStringLiteral("EURUSD"), false}, {QStringLiteral("-5"), false},
+        {QStringLiteral("1 2"), false},    {QString(20, u'1'), false},
     };
-    const Case cases[] = {
-        {"fx pair", QStringLiteral("EURUSD"), true, false},
-        {"suffix", QStringLiteral("XAUUSD.r"), true, false},
-        {"digits", QStringLiteral("12345"), true, true},
-        {"empty", QString(), false, false},
-        {"query injection", QStringLiteral("EURUSD&x=1"), false, false},
-        {"script", QStringLiteral("<script>"), false, false},
-        {"blank", QStringLiteral("EUR USD"), false, false},
-        {"negative id", QStringLiteral("-5"), false, false},
-        {"too long", QString(40, u'A'), false, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(RouteURL::isSymbolCode(c.value), c.symbol);
-        EXPECT_EQ(RouteURL::isRecordId(c.value), c.record);
+    for (const auto &[value, record] : cases) {
+        SCOPED_TRACE(value.toStdString());
+        EXPECT_EQ(RouteURL::isRecordId(value), record);
     }
 }
 

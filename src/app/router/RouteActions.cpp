@@ -132,7 +132,8 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
         return nullptr;
     case RouterType::quodetail: {
         const auto symbol = context.url.parameter(QStringLiteral("symbolCode"));
-        if (!symbol || !RouteURL::isSymbolCode(*symbol))
+        // Any non-empty code, as decoded from the link: the detail screen asks the server for it.
+        if (!symbol || symbol->isEmpty())
             return nullptr;
         return RouteScreens::shared().create(QStringLiteral("QuotationDetailViewController"),
                                              {{QStringLiteral("symbolCode"), *symbol}});

@@ -28,24 +28,6 @@ ShellHooks &hookStorage()
     return hooks;
 }
 
-// The route being performed, and the one that waits for a login (with the login screen pushed for it).
-struct AwaitedRoute
-{
-    QString url;
-    RouteOrigin origin = RouteOrigin::app;
-    QPointer<QWidget> loginScreen;
-};
-std::optional<AwaitedRoute> &currentRoute()
-{
-    static std::optional<AwaitedRoute> route;
-    return route;
-}
-std::optional<AwaitedRoute> &awaitedRoute()
-{
-    static std::optional<AwaitedRoute> route;
-    return route;
-}
-
 std::unique_ptr<RouterHost> &hostStorage()
 {
     static std::unique_ptr<RouterHost> host;
@@ -130,12 +112,8 @@ void Router::setHooks(ShellHooks hooks)
 
 void Router::registerType(RouterType type)
 {
-    urlRouter().registerPattern(RouterTypes::rawValue(type), [type](const RouteContext &context) {
-        currentRoute() = AwaitedRoute{context.url.text(), context.origin, {}};
-        QWidget *screen = RouteActions::perform(type, context);
-        currentRoute().reset();
-        return screen;
-    });
+    urlRouter().registerPattern(RouterTypes::rawValue(type),
+                                [type](const RouteContext &context) { return RouteActions::perform(type, context); });
 }
 
 void Router::openURL(const std::optional<QString> &text, RouteOrigin origin)
@@ -179,35 +157,10 @@ bool Router::passLoginGate()
 {
     if (isLoggedIn())
         return true;
-    if (QWidget *front = host().topViewController()) {
+    // The route is not remembered: after the login the screen it covered is in front again.
+    if (QWidget *front = host().topViewController())
         host().pushLoginIfNeeded(front);
-        awaitedRoute().reset();
-        QWidget *login = host().topViewController();
-        if (currentRoute() && login && login != front) {
-            awaitedRoute() = currentRoute();
-            awaitedRoute()->loginScreen = login;
-        }
-    }
     return false;
-}
-
-bool Router::hasRouteAwaitingLogin()
-{
-    return awaitedRoute() && awaitedRoute()->loginScreen;
-}
-
-std::function<void()> Router::takeRouteAwaitingLogin()
-{
-    if (!hasRouteAwaitingLogin()) {
-        awaitedRoute().reset();
-        return {};
-    }
-    const AwaitedRoute route = *awaitedRoute();
-    awaitedRoute().reset();
-    return [route] {
-        if (isLoggedIn())
-            urlRouter().push(route.url, host(), route.origin);
-    };
 }
 
 void Router::pushWithReturnPoint(QWidget *front, QWidget *screen)

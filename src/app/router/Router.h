@@ -47,12 +47,8 @@ public:
     // Pushes screen on front with the return-point rule; the screen is dropped when it cannot be shown.
     static void pushWithReturnPoint(QWidget *front, QWidget *screen);
     // Logged in: true. Logged out: the login screen is pushed on the front-most screen and false is given; the
-    // route being opened waits for that login (resumeAfterLogin), and is dropped when the screen closes without one.
+    // route is not opened after that login.
     static bool passLoginGate();
-    // Whether a route waits for the login on a login screen that is still there.
-    static bool hasRouteAwaitingLogin();
-    // Takes that route: the action opens it (when somebody is logged in by then).
-    static std::function<void()> takeRouteAwaitingLogin();
     static bool isLoggedIn();
 
 private:

@@ -35,12 +35,6 @@ std::optional<QString> RouteURL::parameter(const QString &name) const
     return *it;
 }
 
-bool RouteURL::isSymbolCode(const QString &value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._/-]{0,31}$"));
-    return pattern.match(value).hasMatch();
-}
-
 bool RouteURL::isRecordId(const QString &value)
 {
     static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,19}$"));

@@ -17,8 +17,7 @@ public:
     const QMap<QString, QString> &parameters() const { return m_parameters; }
     std::optional<QString> parameter(const QString &name) const;
 
-    // Checked route values: a symbol code of letters, digits and ". _ - /" (at most 32), a record id of digits.
-    static bool isSymbolCode(const QString &value);
+    // A checked route value: a record id of digits.
     static bool isRecordId(const QString &value);
     // An id of the broker's records (an order, a user): 1 to 64 letters, digits, "_" or "-"; no separators.
     static bool isIdentifier(const QString &value);
