@@ -201,8 +201,10 @@ TEST(UserSwitches, StatusReading)
         {"lower case", QJsonArray{entry(key, QStringLiteral("enable"))}, false},
         {"first entry counts", QJsonArray{entry(key, QStringLiteral("ENABLE")), entry(key, QStringLiteral("DISABLE"))},
          true},
-        {"odd entry is skipped, not all",
-         QJsonArray{entry(QStringLiteral("AUTO_FOLLOW_ORDER"), 1), entry(key, QStringLiteral("ENABLE"))}, true},
+        {"an entry with a number makes the list unreadable",
+         QJsonArray{entry(QStringLiteral("AUTO_FOLLOW_ORDER"), 1), entry(key, QStringLiteral("ENABLE"))}, false},
+        {"an entry that is no object makes the list unreadable",
+         QJsonArray{QStringLiteral("x"), entry(key, QStringLiteral("ENABLE"))}, false},
         {"odd entry of the key itself", QJsonArray{entry(key, true)}, false},
         {"no status", QJsonArray{QJsonObject{{QStringLiteral("type"), key}}}, false},
         {"single object", entry(key, QStringLiteral("ENABLE")), true},
@@ -221,8 +223,11 @@ TEST(UserSwitches, LoadingFollowsTheLogin)
     ShellFixture shell(false);
     CommonSwitchManager manager;
     EXPECT_TRUE(shell.api->sent.empty());
+    // Logged out, each read still asks while no list has been applied.
     EXPECT_FALSE(manager.isOn(CommonSwitchType::pushWarning));
-    EXPECT_TRUE(shell.api->sent.empty()); // logged out: nothing to ask for
+    EXPECT_FALSE(manager.isOn(CommonSwitchType::autoFollow));
+    EXPECT_EQ(shell.api->paths(), QStringList(2, QStringLiteral("GET /common/switch/getSwitchList")));
+    shell.api->sent.clear();
 
     shell.session->tokenValue = QStringLiteral("t");
     manager.loginStateChanged();
@@ -250,7 +255,7 @@ TEST(UserSwitches, LoadingFollowsTheLogin)
     EXPECT_EQ(shell.api->sent.size(), 2u);
 }
 
-TEST(UserSwitches, UpdateAppliesOnlyOnSuccessAndAddsNoToast)
+TEST(UserSwitches, UpdateAppliesOnlyOnSuccessAndToastsAFailure)
 {
     ShellFixture shell(true);
     CommonSwitchManager manager;
@@ -272,7 +277,7 @@ TEST(UserSwitches, UpdateAppliesOnlyOnSuccessAndAddsNoToast)
     shell.api->reply(shell.api->sent.size() - 1, ShellReply{500, QStringLiteral("Try later"), {}});
     EXPECT_TRUE(manager.models()[3].on);
     EXPECT_EQ(completions, 2);
-    EXPECT_TRUE(toasts.isEmpty()); // the request road has shown the message already
+    EXPECT_EQ(toasts, QStringList{QStringLiteral("Try later")});
     RequestContext::shared().reset();
 }
 

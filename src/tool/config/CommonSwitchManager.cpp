@@ -1,11 +1,14 @@
 #include "CommonSwitchManager.h"
 
+#include "network/RequestContext.h"
 #include "platform/NotificationCenter.h"
 #include "tool/session/UserSession.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 bool allTexts(const QJsonObject &object)
@@ -55,29 +58,34 @@ bool CommonSwitchManager::status(const QString &key, const std::optional<ShellRe
     if (!envelope)
         return false;
     const QJsonValue data = envelope->data;
+    const auto statusOf = [&key](const QJsonObject &object) -> std::optional<bool> {
+        if (!object.contains(QStringLiteral("type")) || object.value(QStringLiteral("type")).toString() != key)
+            return std::nullopt;
+        return object.value(QStringLiteral("status")).toString() == QLatin1String("ENABLE");
+    };
+    // A list is read only when every entry is an object of texts; one odd entry makes the whole list unreadable.
     if (data.isArray()) {
-        for (const QJsonValue &entry : data.toArray()) {
-            const QJsonObject object = entry.toObject();
-            if (!entry.isObject() || !allTexts(object))
-                continue;
-            if (object.value(QStringLiteral("type")).toString() == key && object.contains(QStringLiteral("type")))
-                return object.value(QStringLiteral("status")).toString() == QLatin1String("ENABLE");
+        const QJsonArray entries = data.toArray();
+        const bool readable = std::all_of(entries.begin(), entries.end(), [](const QJsonValue &entry) {
+            return entry.isObject() && allTexts(entry.toObject());
+        });
+        if (!readable)
+            return false;
+        for (const QJsonValue &entry : entries) {
+            if (const auto on = statusOf(entry.toObject()))
+                return *on;
         }
         return false;
     }
-    if (data.isObject()) {
-        const QJsonObject object = data.toObject();
-        if (allTexts(object) && object.contains(QStringLiteral("type")) &&
-            object.value(QStringLiteral("type")).toString() == key)
-            return object.value(QStringLiteral("status")).toString() == QLatin1String("ENABLE");
-    }
+    if (data.isObject() && allTexts(data.toObject()))
+        return statusOf(data.toObject()).value_or(false);
     return false;
 }
 
 bool CommonSwitchManager::isOn(CommonSwitchType type)
 {
-    // Logged out there is nothing to load: every switch reads off.
-    if (!m_issetted && UserSession::shared().isLoggedIn())
+    // Until a list has been applied every read asks for it again.
+    if (!m_issetted)
         loadSwitches();
     for (const auto &model : m_models) {
         if (model.type == type)
@@ -111,9 +119,11 @@ void CommonSwitchManager::updateSwitch(CommonSwitchType type, bool isOn,
     QPointer<CommonSwitchManager> self(this);
     ShellApi::shared().send(ShellRequest{ShellOperation::updateCommonSwitch, parameters},
                             [self, index, isOn, completion](const ShellReply &reply) {
-                                // A failure was already shown by the request road; one toast is enough.
                                 if (self && reply.ok())
                                     self->m_models[index].on = isOn;
+                                // Besides the request road's own toast, the switch says its failure again.
+                                if (!reply.ok())
+                                    showNetworkToast(reply.msg);
                                 if (completion)
                                     completion(reply);
                             });
