@@ -40,13 +40,9 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
 {
     ResponseRoute r;
     if (result.isTransportError) {
-        // The transport's own words ("Connection refused") mean nothing to a user; the log keeps them. A request
-        // this client could not build (no cipher) never reached the network: its own text says so.
+        // The user reads the error's own description, as the client words it.
         LOG(LogLevel::Warning, QStringLiteral("transport error"), target.path(), result.errorDescription);
-        const bool builtNothing =
-            result.errorCode == ORVNetwork::EncryptionFailedCode || result.errorCode == ORVNetwork::InvalidRequestCode;
-        if (!result.errorDescription.isEmpty())
-            showNetworkToast(builtNothing ? result.errorDescription : localized(QStringLiteral("Load_Tip_NetError")));
+        showNetworkToast(result.errorDescription);
         r.outcome = Outcome::TransportError;
         r.code = result.errorCode;
         r.msg = result.errorDescription;
@@ -61,10 +57,15 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
     r.code = result.httpStatus;
     r.raw = result.body;
     // A reply that is not an envelope is handed over raw only when its HTTP status already says it failed; under
-    // a success status it must not pass for a success.
+    // a success status it must not pass for a success. Either way nothing is shown.
     const auto notEnvelope = [&]() -> ResponseRoute {
-        if (result.httpStatus >= 200 && result.httpStatus <= 299)
-            r.undecodable(target);
+        if (result.httpStatus >= 200 && result.httpStatus <= 299) {
+            LOG(LogLevel::Error, QStringLiteral("[ ERROR ] -------- no envelope"), target.path());
+            r.outcome = Outcome::Undecodable;
+            r.code = ORVNetwork::DecodeFailedCode;
+            r.raw.clear();
+            r.msg.clear();
+        }
         return r;
     };
 

@@ -62,9 +62,9 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         bool toast;
         QString toastText = {}; // when it differs from msg
     } cases[] = {
-        {"transport error: the user reads the localised text, not the socket's",
+        {"transport error: the user reads its own description",
          TransportResult::failure(99, QStringLiteral("Connection refused")), Kind::None, 99,
-         QStringLiteral("Connection refused"), -1, true, localized(QStringLiteral("Load_Tip_NetError"))},
+         QStringLiteral("Connection refused"), -1, true},
         {"transport error without a text", TransportResult::failure(5, QString()), Kind::None, 5, QString(), -1, false},
         {"not encrypted, so never sent: its own words, not a network error",
          TransportResult::failure(ORVNetwork::EncryptionFailedCode, localized(QStringLiteral("Network_EncryptFailed"))),
@@ -124,29 +124,32 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
 }
 
 // A success status over a body that is not an envelope, or over data that no model can be built from, is an error
-// the caller can tell apart: once, DecodeFailedCode, the localised message as a toast.
+// the caller can tell apart: once, DecodeFailedCode. A body that is no envelope shows nothing; data no model fits
+// shows the localised message as a toast.
 TEST_F(ResponseEnvelopeTest, GarbledSuccessRepliesAreErrors)
 {
     struct Case
     {
         const char *label;
         TransportResult result;
+        bool envelope;
     } cases[] = {
-        {"truncated JSON", http(200, R"({"code":200,"data":{"accountId":"7")")},
-        {"top-level array", http(200, "[{\"accountId\":\"1\"}]")},
-        {"code as text", http(200, R"({"code":"200","data":{"accountId":"7"}})")},
-        {"code as an object", http(200, R"({"code":{"value":200}})")},
-        {"code with a fraction", http(200, R"({"code":200.5,"data":{"accountId":"7"}})")},
-        {"code as a Boolean", http(200, R"({"code":true})")},
-        {"empty body", http(200, "")},
-        {"empty body, HTTP 204", http(204, "")},
-        {"invalid UTF-8", TransportResult::response(200, QByteArray("{\"code\":200,\"msg\":\"\xff\xfe\"}"))},
-        {"model due, data is text", http(200, R"({"code":200,"data":"done"})")},
-        {"model due, data is a number", http(200, R"({"code":200,"data":7})")},
-        {"model due, data is a Boolean", http(200, R"({"code":200,"data":true})")},
-        {"model due, list of numbers", http(200, R"({"code":200,"data":[1,2]})")},
-        {"model due, list of objects and a number", http(200, R"({"code":200,"data":[{"accountId":"1"},2]})")},
-        {"whole-number field with a fraction", http(200, R"({"code":200,"data":{"leverage":12.9}})")},
+        {"truncated JSON", http(200, R"({"code":200,"data":{"accountId":"7")"), false},
+        {"top-level array", http(200, "[{\"accountId\":\"1\"}]"), false},
+        {"HTML page", http(200, "<html>ok</html>"), false},
+        {"code as text", http(200, R"({"code":"200","data":{"accountId":"7"}})"), false},
+        {"code as an object", http(200, R"({"code":{"value":200}})"), false},
+        {"code with a fraction", http(200, R"({"code":200.5,"data":{"accountId":"7"}})"), false},
+        {"code as a Boolean", http(200, R"({"code":true})"), false},
+        {"empty body", http(200, ""), false},
+        {"empty body, HTTP 204", http(204, ""), false},
+        {"invalid UTF-8", TransportResult::response(200, QByteArray("{\"code\":200,\"msg\":\"\xff\xfe\"}")), false},
+        {"model due, data is text", http(200, R"({"code":200,"data":"done"})"), true},
+        {"model due, data is a number", http(200, R"({"code":200,"data":7})"), true},
+        {"model due, data is a Boolean", http(200, R"({"code":200,"data":true})"), true},
+        {"model due, list of numbers", http(200, R"({"code":200,"data":[1,2]})"), true},
+        {"model due, list of objects and a number", http(200, R"({"code":200,"data":[{"accountId":"1"},2]})"), true},
+        {"whole-number field with a fraction", http(200, R"({"code":200,"data":{"leverage":12.9}})"), true},
     };
     const QString message = localized(QStringLiteral("Network_DataError"));
     for (const Case &c : cases) {
@@ -155,8 +158,8 @@ TEST_F(ResponseEnvelopeTest, GarbledSuccessRepliesAreErrors)
         EXPECT_EQ(out.calls, 1);
         EXPECT_EQ(out.data.kind, Kind::None);
         EXPECT_EQ(out.code, ORVNetwork::DecodeFailedCode);
-        EXPECT_EQ(out.msg, message);
-        EXPECT_EQ(out.toasts, QStringList{message});
+        EXPECT_EQ(out.msg, c.envelope ? message : QString());
+        EXPECT_EQ(out.toasts, c.envelope ? QStringList{message} : QStringList());
     }
 }
 

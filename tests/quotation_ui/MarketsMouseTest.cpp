@@ -268,7 +268,7 @@ TEST_F(MarketsMouseTest, OfflinePagesOfferRetryAndLoadWhenTheBrokerIsBack)
     EXPECT_TRUE(forex->rows().isEmpty());
     ASSERT_EQ(placeholder(forex)->buttonTitle, localized(QStringLiteral("Btn_Retry")));
     ASSERT_FALSE(toasts.isEmpty());
-    EXPECT_EQ(toasts.last(), localized(QStringLiteral("Load_Tip_NetError"))) << "not the transport's own words";
+    EXPECT_EQ(toasts.last(), QStringLiteral("Connection refused")) << "the transport's own description";
     Screenshots::save(phone.window.get(), QStringLiteral("quotation_offline_retry"));
 
     // Retry while still offline: the error again. Then online: the retry loads the list.
