@@ -23,6 +23,23 @@ std::optional<ReceivedCall> ApiWire::last(const QString &path) const
     return std::nullopt;
 }
 
+// The client escapes "%" as %25 and "&" as %26; one pass undoes both ("%2526" is "%26").
+QString ApiWire::unescapeQueryText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView rest = QStringView(text).mid(i, 3);
+        if (rest == u"%25" || rest == u"%26") {
+            out.append(rest == u"%25" ? u'%' : u'&');
+            i += 2;
+        } else {
+            out.append(text.at(i));
+        }
+    }
+    return out;
+}
+
 QMap<QString, QString> ApiWire::parseQueryText(const QString &text)
 {
     QMap<QString, QString> params;
@@ -33,9 +50,7 @@ QMap<QString, QString> ApiWire::parseQueryText(const QString &text)
         const qsizetype eq = pair.indexOf(u'=');
         QString key = eq < 0 ? pair : pair.left(eq);
         QString value = eq < 0 ? QString() : pair.mid(eq + 1);
-        key.replace(QStringLiteral("%26"), QStringLiteral("&"));
-        value.replace(QStringLiteral("%26"), QStringLiteral("&"));
-        params.insert(key, value);
+        params.insert(unescapeQueryText(key), unescapeQueryText(value));
     }
     return params;
 }

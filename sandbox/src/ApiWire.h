@@ -38,8 +38,10 @@ public:
     std::optional<ReceivedCall> last(const QString &path) const;
     void clear() { m_received.clear(); }
 
-    // The decrypted key=value text: pairs split on "&", key and value on the first "=", "%26" read as "&".
+    // The decrypted key=value text: pairs split on "&", key and value on the first "=", "%25" read as "%" and "%26"
+    // as "&".
     static QMap<QString, QString> parseQueryText(const QString &text);
+    static QString unescapeQueryText(const QString &text);
 
     struct Part
     {

@@ -63,9 +63,11 @@ QString formText(const QVariant &v)
     return v.toString();
 }
 
+// "&" would split a pair and "%" would read as the start of an escape: both travel escaped, so that every key and
+// value arrives as typed ("50%26" stays "50%26"). Everything else stays as it is.
 QString escapeAmpersand(QString text)
 {
-    return text.replace(u'&', QStringLiteral("%26"));
+    return text.replace(u'%', QStringLiteral("%25")).replace(u'&', QStringLiteral("%26"));
 }
 } // namespace
 

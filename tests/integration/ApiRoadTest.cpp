@@ -112,8 +112,13 @@ TEST_F(ApiRoadTest, LoginTravelsEncryptedWithTheDeviceHeader)
 
 TEST_F(ApiRoadTest, ServerErrorsAndSessionExpiry)
 {
-    const auto wrong = run<CommonResponse>(
-        ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail), QStringLiteral("Demo&Pass")));
+    // A password that looks escaped arrives as typed.
+    const QString typed = QStringLiteral("Demo%26&Pass%2");
+    const auto wrong =
+        run<CommonResponse>(ORVNetwork::login(QString(), QLatin1String(ApiOperations::DemoEmail), typed));
+    const auto call = operations.wire().last(QStringLiteral("/user/auth/login"));
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->params.value(QStringLiteral("password")), typed);
     EXPECT_EQ(wrong.code, UserOperations::WrongPasswordCode);
     EXPECT_EQ(wrong.data.kind, ResponseData<CommonResponse>::Kind::Data);
     EXPECT_EQ(toasts, QStringList{QStringLiteral("Incorrect password")});

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(RequestRoadTest, QueryTextEscapesOnlyTheAmpersand)
+TEST_F(RequestRoadTest, QueryTextEscapesOnlyTheAmpersandAndThePercentSign)
 {
     struct Case
     {
@@ -51,8 +51,11 @@ TEST_F(RequestRoadTest, QueryTextEscapesOnlyTheAmpersand)
          QStringLiteral("a=x%26y")},
         {"ampersand in a key", {{QStringLiteral("a&b"), QStringLiteral("1")}}, QStringLiteral("a%26b=1")},
         {"other characters stay as typed",
-         {{QStringLiteral("content"), QStringLiteral("a=b c/é+%")}},
-         QStringLiteral("content=a=b c/é+%")},
+         {{QStringLiteral("content"), QStringLiteral("a=b c/é+")}},
+         QStringLiteral("content=a=b c/é+")},
+        {"a percent sign cannot pass for an escape",
+         {{QStringLiteral("password"), QStringLiteral("50%26%")}},
+         QStringLiteral("password=50%2526%25")},
         {"Booleans, whole and real numbers",
          {{QStringLiteral("f"), false},
           {QStringLiteral("n"), qint64(7)},

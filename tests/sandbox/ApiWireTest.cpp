@@ -21,6 +21,11 @@ TEST(ApiWireTest, DecryptedQueryText)
          QStringLiteral("content=1=2"),
          {{QStringLiteral("content"), QStringLiteral("1=2")}}},
         {"key without a value", QStringLiteral("flag"), {{QStringLiteral("flag"), QString()}}},
+        {"escaped percent sign, also before 26",
+         QStringLiteral("content=50%25 off&code=%2526&raw=%41"),
+         {{QStringLiteral("content"), QStringLiteral("50% off")},
+          {QStringLiteral("code"), QStringLiteral("%26")},
+          {QStringLiteral("raw"), QStringLiteral("%41")}}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ApiWire::parseQueryText(c.text), c.params) << c.label;
