@@ -128,7 +128,7 @@ TEST(BaseHintOnBorderFieldCell, ModelAppliesAndEditsReachTheBlock)
     EXPECT_EQ(cell->outlineColor(), Palette::red());
     QTest::keyClick(cell->field(), Qt::Key_Y);
     QTRY_COMPARE_WITH_TIMEOUT(cell->field()->errorOpacity(), 0.0, 1500);
-    EXPECT_EQ(cell->outlineColor(), Palette::lightBorder()) << "the edit answers the error";
+    EXPECT_EQ(cell->outlineColor(), Palette::red()) << "an edit fades only the error line";
     EXPECT_EQ(cell->bottomView()->geometry(), cell->field()->geometry().adjusted(-1, -1, 1, 1));
 }
 

@@ -30,7 +30,8 @@ struct Row
 
 } // namespace
 
-TEST(FormRowEdit, AnEditClearsTheErrorWhenEverItComes)
+// An edit fades the error line out whenever it comes; the outline stays red.
+TEST(FormRowEdit, AnEditClearsTheErrorLineWhenEverItComes)
 {
     const struct
     {
@@ -50,11 +51,11 @@ TEST(FormRowEdit, AnEditClearsTheErrorWhenEverItComes)
             QTest::qWait(row.typeAfterMs);
         QTest::keyClick(field, Qt::Key_7);
         EXPECT_FALSE(field->isErrorShown()) << row.label;
-        EXPECT_EQ(form.cell->outlineColor(), Palette::lightBorder()) << row.label;
+        EXPECT_EQ(form.cell->outlineColor(), Palette::red()) << row.label;
         // Long enough for any fade still running to end: the error must not come back.
         QTest::qWait(700);
         EXPECT_EQ(field->errorOpacity(), 0.0) << row.label;
-        EXPECT_EQ(form.cell->outlineColor(), Palette::lightBorder()) << row.label;
+        EXPECT_EQ(form.cell->outlineColor(), Palette::red()) << row.label;
     }
 }
 

@@ -474,9 +474,7 @@ TEST(KitImage, DrawnAheadIsDrawnAsAskedFor)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        auto ask = [&] {
-            return c.size.isEmpty() ? KitImage::named(c.name) : KitImage::sized(c.name, c.size, c.dpr);
-        };
+        auto ask = [&] { return c.size.isEmpty() ? KitImage::named(c.name) : KitImage::sized(c.name, c.size, c.dpr); };
         QPixmapCache::clear();
         const QImage asked = ask().toImage();
         QPixmapCache::clear();

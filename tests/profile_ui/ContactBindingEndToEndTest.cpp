@@ -195,7 +195,7 @@ TEST_F(ContactBindingSandbox, VerifyingTheCurrentEmailOpensTheEditWithTheChecked
     for (const auto &row : refused) {
         toasts.clear();
         retype(code, row.typed);
-        EXPECT_FALSE(rowOf(code)->outlineColor() == Palette::red()) << row.label << ": an edit clears the mark";
+        EXPECT_EQ(inError(code), &row != &refused[0]) << row.label << ": an edit keeps an earlier mark";
         click(next);
         WAIT_TRUE(inError(code) && screen->isEnabled());
         EXPECT_EQ(top(), screen) << row.label;

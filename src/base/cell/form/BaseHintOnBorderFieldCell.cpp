@@ -110,12 +110,7 @@ void BaseHintOnBorderFieldCell::setModel(const std::optional<BaseFieldCellModel>
 
 void BaseHintOnBorderFieldCell::textChanged(const QString &text)
 {
-    // An edit answers the error: the outline goes back with the error line.
-    auto *outline = static_cast<OutlineView *>(m_bottomView);
-    if (outline->color != Palette::lightBorder()) {
-        outline->color = Palette::lightBorder();
-        outline->update();
-    }
+    // An edit fades only the field's error line out (the field does that); the red outline stays.
     if (m_model && m_model->textChangedBlock)
         m_model->textChangedBlock(text);
 }
