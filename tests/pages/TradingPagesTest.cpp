@@ -166,6 +166,51 @@ TEST_F(TradingPages, profitRankingDaysFillUpAndOwnEntry)
     Screenshots::save(root.get(), QStringLiteral("pages-ranking-filled"));
 }
 
+// A ranking that fails to reload keeps the one shown: a toast, the same rows, no error view, and the pull ends as
+// completed. Both lists, the profit ranking and a master period.
+TEST_F(TradingPages, failedRankingReloadKeepsTheRankingShown)
+{
+    auto root = open(QStringLiteral("/app/master/ranking"));
+    auto *page = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    RefreshWidget *profit = page->profitView()->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profit->rows().size() == 25; }, 5000));
+    QTest::mouseClick(page->tabBar(), Qt::LeftButton, {}, page->tabBar()->tabRect(1).center());
+    QTest::mouseClick(page->masterView()->periodButton(1), Qt::LeftButton);
+    RefreshWidget *month = page->masterView()->child(1)->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return month->rows().size() == 2; }, 5000));
+
+    const struct
+    {
+        const char *label;
+        int tab;
+        const char *path;
+        RefreshWidget *list;
+        qsizetype rows;
+    } cases[] = {
+        {"profit ranking", 0, "/follow/master/profitRankingList", profit, 25},
+        {"master ranking", 1, "/follow/master/masterRankingList", month, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        server.setHandler(QStringLiteral("GET"), QLatin1String(c.path), [](const SandboxRequest &) {
+            return SandboxReply::error(500, QStringLiteral("Ranking resting"));
+        });
+        QTest::mouseClick(page->tabBar(), Qt::LeftButton, {}, page->tabBar()->tabRect(c.tab).center());
+        QTest::qWait(50);
+        const qsizetype asked = calls(QLatin1String(c.path)).size();
+        c.list->scrollArea()->verticalScrollBar()->setValue(0);
+        drag(c.list->scrollArea()->viewport(), 90);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calls(QLatin1String(c.path)).size() > asked; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return PageToast::current(page) == QLatin1String("Ranking resting"); }, 5000));
+        EXPECT_EQ(c.list->rows().size(), c.rows);
+        EXPECT_FALSE(c.list->showsNoData());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return c.list->refreshState()->header() == RefreshState::Header::completed; }, 3000));
+    }
+}
+
 TEST_F(TradingPages, failedRankingDaysEndTheLoading)
 {
     server.setHandler(

@@ -32,7 +32,8 @@ void RankingMasterController::requestData(Refresh refresh)
                             self->showSuccess(list.size());
                             self->update();
                         } else {
-                            self->loadFailed(refresh);
+                            // The last ranking stays as it was shown; the pull ends as completed all the same.
+                            self->loadSucceeded(refresh, true);
                             Q_EMIT self->toastRequested(result.msg);
                         }
                     });
