@@ -12,6 +12,7 @@
 #include "pages/ui/page/NotFoundPage.h"
 #include "pages/ui/page/feedback/FeedBackPage.h"
 #include "pages/ui/page/msg/MsgPage.h"
+#include "pages/widget/DesignScale.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -35,7 +36,10 @@ ModuleRoot::ModuleRoot(const QString &initialRoute, const OrvPageHost &host, con
     pal.setColor(QPalette::Window, AppTheme::color(AppTheme::background));
     setPalette(pal);
     m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSizeConstraint(QLayout::SetNoConstraint);
     m_context->setSafeAreaTop(safeAreaTop);
+    // Design points of a 375-point-wide screen, scaled to this root's width.
+    m_scale = new DesignScale(this);
 
     // The shared loading box: one overlay for every request that asked for it.
     m_loading->setObjectName(QStringLiteral("lumenLoading"));
@@ -100,6 +104,11 @@ void ModuleRoot::showToast(const QString &text)
 QString ModuleRoot::toastText() const
 {
     return PageToast::current(this);
+}
+
+double ModuleRoot::designScale() const
+{
+    return m_scale->factor();
 }
 
 void ModuleRoot::resizeEvent(QResizeEvent *event)

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace lumen {
 
+class DesignScale;
 class ModuleContext;
 
 // The root of one opened page: its own context and its stack of module pages. Addresses that are no page of the
@@ -36,6 +37,11 @@ public:
     // A short message over the page, gone after two seconds; a newer one replaces it.
     void showToast(const QString &text);
     QString toastText() const;
+    // The factor of the design sizes at the root's width.
+    double designScale() const;
+
+    // The width sets the scale of the content, so the content never holds the root wider than it is given.
+    QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -47,6 +53,7 @@ private:
     ModuleContext *m_context;
     QStackedLayout *m_stack;
     QLabel *m_loading;
+    DesignScale *m_scale;
 };
 
 // The module root a page widget sits in.

@@ -211,6 +211,50 @@ TEST_F(TradingPages, failedRankingReloadKeepsTheRankingShown)
     }
 }
 
+// Module pages are drawn in design points of a 375-point-wide screen: at another width their fonts and sizes follow
+// it, also in rows that arrive later, and back at 375 they are the design's again.
+TEST_F(TradingPages, pagesScaleWithTheWidth)
+{
+    auto root = open(QStringLiteral("/app/master/ranking"));
+    auto *page = qobject_cast<RankingPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    RankingProfitPageView *view = page->profitView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->rows().size() == 25; }, 5000));
+    const auto pixels = [](QWidget *w) {
+        w->ensurePolished();
+        return w->font().pixelSize();
+    };
+    const auto firstPlace = [&] { return view->list()->findChildren<QLabel *>(QStringLiteral("place")).value(3); };
+    ASSERT_TRUE(firstPlace());
+    const int dateFont = pixels(view->dateButton());
+    const int placeFont = pixels(firstPlace());
+    const int barHeight = page->tabBar()->height();
+    ASSERT_GT(dateFont, 0);
+    ASSERT_GT(placeFont, 0);
+
+    root->resize(750, 1624);
+    QTest::qWait(50);
+    EXPECT_EQ(pixels(view->dateButton()), 2 * dateFont);
+    EXPECT_EQ(pixels(firstPlace()), 2 * placeFont);
+    // A day chosen now brings new rows: they come at the new width's size.
+    QTest::mouseClick(view->dateButton(), Qt::LeftButton);
+    ASSERT_TRUE(view->menu());
+    view->menu()->actions().at(1)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return lastParam(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("daysAgo")) == "1"; },
+        5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPlace() && firstPlace()->isVisible(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(pixels(firstPlace()), 2 * placeFont);
+    Screenshots::save(root.get(), QStringLiteral("pages-ranking-wide"));
+
+    root->resize(375, 812);
+    QTest::qWait(50);
+    EXPECT_EQ(pixels(view->dateButton()), dateFont);
+    EXPECT_EQ(pixels(firstPlace()), placeFont);
+    EXPECT_EQ(page->tabBar()->height(), barHeight);
+}
+
 TEST_F(TradingPages, failedRankingDaysEndTheLoading)
 {
     server.setHandler(
