@@ -5,6 +5,7 @@
 #include "pages/widget/TitleBar.h"
 
 #include "FakeHost.h"
+#include "PickerDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
@@ -142,13 +143,6 @@ TEST(PageComponents, monthYearPickerReportsValidMonthsAndTurnsBackIntoRange)
 
     PickerWheel *months = picker.monthWheel();
     PickerWheel *years = picker.yearWheel();
-    auto drag = [](PickerWheel *wheel, int rows) {
-        // Dragging up brings later rows to the centre.
-        const QPoint start(wheel->width() / 2, wheel->height() / 2);
-        QTest::mousePress(wheel, Qt::LeftButton, {}, start);
-        QTest::mouseMove(wheel, start - QPoint(0, rows * PickerWheel::itemExtent));
-        QTest::mouseRelease(wheel, Qt::LeftButton, {}, start - QPoint(0, rows * PickerWheel::itemExtent));
-    };
 
     struct Case
     {
@@ -174,7 +168,7 @@ TEST(PageComponents, monthYearPickerReportsValidMonthsAndTurnsBackIntoRange)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         reported.clear();
-        drag(c.wheel, c.rows);
+        turnWheel(c.wheel, c.rows);
         QTest::qWait(400);
         EXPECT_EQ(picker.selectedMonth(), c.month);
         EXPECT_EQ(picker.selectedYear(), c.year);
@@ -182,5 +176,92 @@ TEST(PageComponents, monthYearPickerReportsValidMonthsAndTurnsBackIntoRange)
         EXPECT_EQ(reported.last(), c.reports.last());
         for (const QDate &d : reported)
             EXPECT_TRUE(d >= QDate(2023, 3, 1) && d <= QDate(2024, 6, 1)) << "only valid months are reported";
+    }
+}
+
+// Date mode: month, day and year wheels; a day the month does not have reports nothing and turns back to the
+// month's last day; a day past the latest turns back to it.
+TEST(PageComponents, datePickerTurnsBackToADayTheMonthHas)
+{
+    const QDateTime initial(QDate(2024, 4, 28), QTime(9, 0));
+    QList<QDate> reported;
+    CupertinoNewDatePicker picker(CupertinoNewDatePickerMode::date, initial, QDateTime(QDate(2020, 1, 1), QTime()),
+                                  QDateTime(QDate(2024, 6, 18), QTime(12, 0)),
+                                  [&](const QDateTime &d) { reported.append(d.date()); });
+    picker.resize(320, 200);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    ASSERT_TRUE(picker.dayWheel() && picker.monthWheel() && picker.yearWheel());
+    EXPECT_EQ(picker.hourWheel(), nullptr);
+    Screenshots::save(&picker, QStringLiteral("pages-date-picker"));
+
+    const struct
+    {
+        const char *label;
+        PickerWheel *wheel;
+        int rows;
+        QDate selected;
+    } cases[] = {
+        {"day 30 of April", picker.dayWheel(), 2, QDate(2024, 4, 30)},
+        {"31 April does not exist: back to the 30th", picker.dayWheel(), 1, QDate(2024, 4, 30)},
+        {"the day wheel loops: 1 after 31", picker.dayWheel(), 2, QDate(2024, 4, 1)},
+        {"past the latest day: back to it", picker.monthWheel(), 3, QDate(2024, 6, 18)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        reported.clear();
+        turnWheel(c.wheel, c.rows);
+        QTest::qWait(500);
+        EXPECT_EQ(QDate(picker.selectedYear(), picker.selectedMonth(), picker.selectedDay()), c.selected);
+        ASSERT_FALSE(reported.isEmpty());
+        EXPECT_EQ(reported.last(), c.selected);
+        for (const QDate &d : reported)
+            EXPECT_TRUE(d.isValid() && d <= QDate(2024, 6, 18)) << "only days in range are reported";
+    }
+}
+
+// Time modes: hour (12, 1 ... 11 in each block of twelve), minute and AM/PM on the initial date. Crossing into the
+// other block turns AM/PM; a time before the earliest turns back to it.
+TEST(PageComponents, timePickerKeepsAmPmWithTheHourWheel)
+{
+    const QDate day(2024, 6, 18);
+    QList<QTime> reported;
+    CupertinoNewDatePicker picker(CupertinoNewDatePickerMode::time, QDateTime(day, QTime(10, 30)),
+                                  QDateTime(day, QTime(9, 15)), QDateTime(day, QTime(23, 0)),
+                                  [&](const QDateTime &d) { reported.append(d.time()); });
+    picker.resize(320, 200);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    ASSERT_TRUE(picker.hourWheel() && picker.minuteWheel() && picker.amPmWheel());
+    EXPECT_EQ(picker.hourWheel()->text(picker.hourWheel()->row()), QStringLiteral("10"));
+    EXPECT_EQ(picker.amPmWheel()->text(picker.selectedAmPm()), QStringLiteral("AM"));
+    Screenshots::save(&picker, QStringLiteral("pages-time-picker"));
+
+    const struct
+    {
+        const char *label;
+        PickerWheel *wheel;
+        int rows;
+        QTime selected;
+        QString hourText;
+        int amPm;
+    } cases[] = {
+        {"11 then 12 PM: the block changes, AM/PM follows", picker.hourWheel(), 2, QTime(12, 30), "12", 1},
+        {"back to AM at 12 is half past midnight: before the earliest, back to 9:15", picker.amPmWheel(), -1,
+         QTime(9, 15), "9", 0},
+        {"minutes on", picker.minuteWheel(), 5, QTime(9, 20), "9", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        reported.clear();
+        turnWheel(c.wheel, c.rows);
+        QTest::qWait(700);
+        EXPECT_EQ(QTime(picker.selectedHour(), picker.selectedMinute()), c.selected);
+        EXPECT_EQ(picker.hourWheel()->text(picker.hourWheel()->row()), c.hourText);
+        EXPECT_EQ(picker.selectedAmPm(), c.amPm);
+        ASSERT_FALSE(reported.isEmpty());
+        EXPECT_EQ(reported.last(), c.selected);
+        for (const QTime &t : reported)
+            EXPECT_GE(t, QTime(9, 15)) << "nothing before the earliest is reported";
     }
 }

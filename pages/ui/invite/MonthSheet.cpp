@@ -4,30 +4,13 @@
 #include "pages/ui/paged/PageOverlay.h"
 #include "pages/ui/paged/RewardPage.h"
 #include "pages/ui/paged/RewardStyle.h"
-#include "pages/widget/MonthYearRules.h"
+#include "pages/widget/CupertinoNewDatePicker.h"
 
 #include <QHBoxLayout>
-#include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace lumen {
-
-namespace {
-QListWidget *column(const QString &name)
-{
-    auto *list = new QListWidget;
-    list->setObjectName(name);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setStyleSheet(QStringLiteral("QListWidget { font-size: 17px; } QListWidget::item { height: 32px; }"
-                                       " QListWidget::item:selected { background: %1; color: %2; }")
-                            .arg(AppTheme::css(RewardStyle::lightBox), AppTheme::css(AppTheme::titleText)));
-    return list;
-}
-} // namespace
 
 MonthSheet *MonthSheet::open(RewardPage *page, const QDate &earliest, std::function<void(const QString &)> confirmed)
 {
@@ -43,12 +26,9 @@ MonthSheet *MonthSheet::open(RewardPage *page, const QDate &earliest, std::funct
 
 MonthSheet::MonthSheet(RewardPage *page, const QDate &earliest, const QDateTime &now, QWidget *parent)
     : QWidget(parent)
-    , m_initial(now)
-    , m_minimum(earliest.startOfDay())
-    , m_maximum(now.addSecs(20))
-    , m_months(column(QStringLiteral("monthColumn")))
-    , m_years(column(QStringLiteral("yearColumn")))
-    , m_firstYear(earliest.year())
+    , m_picker(
+          new CupertinoNewDatePicker(now, earliest.startOfDay(), now.addSecs(20),
+                                     [this](const QDateTime &month) { m_picked = DateUtil::formatYearMonth(month); }))
     , m_picked(DateUtil::formatYearMonth(now))
 {
     setObjectName(QStringLiteral("monthSheet"));
@@ -68,62 +48,9 @@ MonthSheet::MonthSheet(RewardPage *page, const QDate &earliest, const QDateTime 
     buttons->addStretch(1);
     buttons->addWidget(confirm);
     layout->addLayout(buttons);
-    auto *wheels = new QHBoxLayout;
-    wheels->addWidget(m_months, 3);
-    wheels->addWidget(m_years, 2);
-    layout->addLayout(wheels, 1);
-
-    const QLocale english(QLocale::English);
-    for (int m = 1; m <= 12; ++m)
-        m_months->addItem(english.standaloneMonthName(m));
-    for (int y = m_firstYear; y <= m_maximum.date().year(); ++y)
-        m_years->addItem(QString::number(y));
-    m_months->setCurrentRow(now.date().month() - 1);
-    m_years->setCurrentRow(now.date().year() - m_firstYear);
-    regrey();
-    connect(m_months, &QListWidget::currentRowChanged, this, &MonthSheet::selectionChanged);
-    connect(m_years, &QListWidget::currentRowChanged, this, &MonthSheet::selectionChanged);
+    layout->addWidget(m_picker, 1);
     connect(cancel, &QPushButton::clicked, this, &MonthSheet::cancelled);
     connect(confirm, &QPushButton::clicked, this, [this] { Q_EMIT confirmed(m_picked); });
-}
-
-void MonthSheet::choose(int year, int month)
-{
-    m_years->setCurrentRow(year - m_firstYear);
-    m_months->setCurrentRow(month - 1);
-}
-
-void MonthSheet::selectionChanged()
-{
-    if (m_correcting || m_months->currentRow() < 0 || m_years->currentRow() < 0)
-        return;
-    const int month = m_months->currentRow() + 1;
-    const int year = m_years->currentRow() + m_firstYear;
-    regrey();
-    if (MonthYearRules::isValid(year, month, m_initial, m_minimum, m_maximum)) {
-        m_picked = QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
-        return;
-    }
-    if (const auto target = MonthYearRules::correction(year, month, m_initial, m_minimum, m_maximum)) {
-        m_correcting = true;
-        m_years->setCurrentRow(target->date().year() - m_firstYear);
-        m_months->setCurrentRow(target->date().month() - 1);
-        m_correcting = false;
-        selectionChanged();
-    }
-}
-
-void MonthSheet::regrey()
-{
-    const int year = m_years->currentRow() + m_firstYear;
-    for (int m = 1; m <= 12; ++m) {
-        const bool grey = MonthYearRules::monthGreyed(year, m, m_minimum, m_maximum);
-        m_months->item(m - 1)->setForeground(AppTheme::color(grey ? RewardStyle::grey : AppTheme::titleText));
-    }
-    for (int i = 0; i < m_years->count(); ++i) {
-        const bool grey = MonthYearRules::yearGreyed(m_firstYear + i, m_minimum, m_maximum);
-        m_years->item(i)->setForeground(AppTheme::color(grey ? RewardStyle::grey : AppTheme::titleText));
-    }
 }
 
 } // namespace lumen

@@ -5,15 +5,14 @@
 
 #include <functional>
 
-class QListWidget;
-
 namespace lumen {
 
+class CupertinoNewDatePicker;
 class RewardPage;
 
-// The month selection sheet of the invite cash page: "Cancel" and "Confirm" over a month column and a year
-// column. Months outside the allowed range are grey; landing on one turns the columns back to the nearest allowed
-// month. The chosen month starts as the current one, so confirming without a move keeps it.
+// The month selection sheet of the invite cash page: "Cancel" and "Confirm" over the month-year wheel picker, from
+// the first allowed month to now + 20 seconds. The chosen month starts as the current one, so confirming without a
+// move keeps it; every month the picker reports becomes the chosen one.
 class MonthSheet : public QWidget
 {
     Q_OBJECT
@@ -23,27 +22,15 @@ public:
 
     MonthSheet(RewardPage *page, const QDate &earliest, const QDateTime &now, QWidget *parent = nullptr);
     QString picked() const { return m_picked; }
-    QListWidget *months() const { return m_months; }
-    QListWidget *years() const { return m_years; }
-    // Lands the columns on a month, as the user's wheel does.
-    void choose(int year, int month);
+    CupertinoNewDatePicker *picker() const { return m_picker; }
 
 Q_SIGNALS:
     void confirmed(const QString &month);
     void cancelled();
 
 private:
-    void selectionChanged();
-    void regrey();
-
-    QDateTime m_initial;
-    QDateTime m_minimum;
-    QDateTime m_maximum;
-    QListWidget *m_months;
-    QListWidget *m_years;
-    int m_firstYear;
+    CupertinoNewDatePicker *m_picker;
     QString m_picked;
-    bool m_correcting = false;
 };
 
 } // namespace lumen

@@ -1,5 +1,6 @@
 #include "RewardsSandbox.h"
 
+#include "../PickerDriving.h"
 #include "pages/tools/DateUtil.h"
 #include "pages/ui/invite/BroadcastScrollWidget.h"
 #include "pages/ui/invite/InviteCashController.h"
@@ -20,7 +21,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -143,14 +143,22 @@ TEST_F(InvitePagesTest, cashPageSortsPicksMonthsAndCollects)
     ASSERT_TRUE(waitFor([&] { return (sheet = root->findChild<MonthSheet *>()) != nullptr; }));
     EXPECT_EQ(sheet->picked(), thisMonth);
     shot(QStringLiteral("invite-cash-month"));
-    // A month after the current one turns back to it.
+    // The wheels, turned as a finger does: a month after the current one turns back to it.
     const QDate today = QDate::currentDate();
     if (today.month() < 12) {
-        sheet->choose(today.year(), today.month() + 1);
-        EXPECT_EQ(sheet->months()->currentRow(), today.month() - 1);
+        turnWheel(sheet->picker()->monthWheel(), 1);
+        QTest::qWait(100);
+        ASSERT_TRUE(waitFor([&] { return sheet->picker()->selectedMonth() == today.month(); }));
+        QTest::qWait(300);
     }
+    // The month before: in January the year goes back first (the month wheel loops within the year).
     const QDate previous = today.addMonths(-1);
-    sheet->choose(previous.year(), previous.month());
+    if (previous.year() != today.year()) {
+        turnWheel(sheet->picker()->yearWheel(), -1);
+        QTest::qWait(300);
+    }
+    turnWheel(sheet->picker()->monthWheel(), -1);
+    QTest::qWait(300);
     const QString picked = sheet->picked();
     EXPECT_EQ(picked, previous.toString(QStringLiteral("yyyy-MM")));
     // Confirming closes the sheet.
