@@ -131,8 +131,9 @@ TEST_F(InvitePagesTest, cashPageSortsPicksMonthsAndCollects)
             waitFor([&] { return seen(QStringLiteral("/activity/invite/monthInviteesList")).size() == asked + 1; }));
         sorts << last().value(QStringLiteral("sortType")) + u'@' + last().value(QStringLiteral("pageNo"));
         ASSERT_TRUE(waitFor([&] { return c->rows().size() == 3 && c->pageState() == BaseGetPageController::content; }));
-        if (tap == 1)
+        if (tap == 1) {
             EXPECT_EQ(visibleTexts(QStringLiteral("rankText")), (QStringList{"03", "02", "01"}));
+        }
     }
     EXPECT_EQ(sorts, (QStringList{"LOST_DESC@1", "LOST_ASC@1", "LOST_DESC@1"}));
     EXPECT_EQ(c->sortType(), SortType::DEFUALT);
