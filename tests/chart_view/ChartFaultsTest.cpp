@@ -32,7 +32,7 @@ QList<KLineDataModel> rising(int n, double firstT, double step, double base = 1.
 }
 
 // The faults a user met with the chart on the detail page: zoom lost on every tick, the crosshair strip jumping to
-// the newest bar, axis labels with the wrong units or cut off, legends at float precision.
+// the newest bar, axis labels with the wrong units or cut off, legends rewritten away from their own figures.
 class ChartFaultsTest : public ::testing::Test
 {
 protected:
@@ -115,15 +115,14 @@ TEST_F(ChartFaultsTest, TheCrosshairStripKeepsItsBarWhileTicksArrive)
     EXPECT_TRUE(segment->textLabel()->text().contains(QStringLiteral("1.12346"))) << "without it, the newest bar";
 }
 
-TEST_F(ChartFaultsTest, LegendsUseTheSymbolsPriceScale)
+TEST_F(ChartFaultsTest, LegendsKeepTheirOwnFiguresWhenASymbolIsShown)
 {
     YYKlineView *engine = chart->klineView();
     chart->setModel(OhlcReference{QStringLiteral("1.08"), 2});
-    const QString legend = plainText(engine->topLegend());
-    ASSERT_TRUE(legend.contains(QStringLiteral("MA10")));
-    static const QRegularExpression longFigure(QStringLiteral("\\d+\\.\\d{3,}"));
-    EXPECT_FALSE(legend.contains(longFigure)) << legend.toStdString();
-    EXPECT_TRUE(legend.contains(QRegularExpression(QStringLiteral("MA10\\S*1\\.\\d\\d ")))) << legend.toStdString();
+    const qsizetype newest = engine->rootModel().size() - 1;
+    EXPECT_EQ(engine->topLegend(), engine->rootModel().V_MA(newest)) << plainText(engine->topLegend()).toStdString();
+    EXPECT_TRUE(
+        plainText(engine->topLegend()).contains(QRegularExpression(QStringLiteral("MA10\uFF1A\\d+\\.\\d{6} "))));
 }
 
 TEST_F(ChartFaultsTest, ATickInsideTheRangeRepaintsTheNewestBarTheLegendsAndTheAxis)
@@ -164,7 +163,7 @@ TEST_F(ChartFaultsTest, ATickInsideTheRangeRepaintsTheNewestBarTheLegendsAndTheA
     EXPECT_EQ(engine->dirtyRegionForTick(), QRegion(all));
 }
 
-TEST(ChartAxisTextTest, UnitsByLanguageAndPriceScale)
+TEST(ChartAxisTextTest, UnitsByLanguage)
 {
     using namespace YYKlineViewGeometry;
     struct Case
@@ -172,23 +171,22 @@ TEST(ChartAxisTextTest, UnitsByLanguageAndPriceScale)
         const char *label;
         double value;
         AxisUnits units;
-        std::optional<int> scale;
         const char *text;
     };
     const Case cases[] = {
-        {"hundred million, Chinese", 123456789, AxisUnits::chinese, std::nullopt, "1.23\u4EBF"},
-        {"ten thousand, Chinese", 56789, AxisUnits::chinese, std::nullopt, "5.68\u4E07"},
-        {"billion", 1234567890, AxisUnits::latin, std::nullopt, "1.23B"},
-        {"hundred million", 123456789, AxisUnits::latin, std::nullopt, "123.46M"},
-        {"thousands", 56789, AxisUnits::latin, std::nullopt, "56.79K"},
-        {"a price under the units at its scale", 2345.126, AxisUnits::latin, 2, "2345.13"},
-        {"a five-place price", 1.085431, AxisUnits::latin, 5, "1.08543"},
-        {"without a scale", 1.08543, AxisUnits::latin, std::nullopt, "1.085430"},
-        {"negative thousands", -25000, AxisUnits::latin, std::nullopt, "-25.00K"},
+        {"hundred million, Chinese", 123456789, AxisUnits::chinese, "1.23\u4EBF"},
+        {"ten thousand, Chinese", 56789, AxisUnits::chinese, "5.68\u4E07"},
+        {"billion", 1234567890, AxisUnits::latin, "1.23B"},
+        {"hundred million", 123456789, AxisUnits::latin, "123.46M"},
+        {"thousands", 56789, AxisUnits::latin, "56.79K"},
+        {"a price under the units", 2345.126, AxisUnits::latin, "2345.13"},
+        {"under ten: six decimals", 1.08543, AxisUnits::latin, "1.085430"},
+        {"negative values take no unit", -25000, AxisUnits::latin, "-25000.000000"},
+        {"negative values take no unit, Chinese", -123456789, AxisUnits::chinese, "-123456789.000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(axisText(c.value, c.units, c.scale), QString::fromUtf8(c.text));
+        EXPECT_EQ(axisText(c.value, c.units), QString::fromUtf8(c.text));
     }
     // Japanese and Korean count in ten thousands too, but the Chinese unit characters belong to Chinese alone.
     const std::pair<const char *, AxisUnits> languages[] = {
@@ -197,17 +195,6 @@ TEST(ChartAxisTextTest, UnitsByLanguageAndPriceScale)
     };
     for (const auto &[code, units] : languages)
         EXPECT_EQ(axisUnitsFor(QLatin1String(code)), units) << code;
-}
-
-TEST(ChartAxisTextTest, LegendFiguresAtAScale)
-{
-    const YYLegendText legend{{QStringLiteral(" MA10\uFF1A42081.179688 "), YYLegendColor::Line1},
-                              {QStringLiteral(" MA30\uFF1A-0.500000 "), YYLegendColor::Line2},
-                              {QStringLiteral("no figure"), YYLegendColor::Gray}};
-    const YYLegendText scaled = YYKlineViewGeometry::legendAtScale(legend, 2);
-    EXPECT_EQ(scaled.at(0).text, QStringLiteral(" MA10\uFF1A42081.18 "));
-    EXPECT_EQ(scaled.at(1).text, QStringLiteral(" MA30\uFF1A-0.50 "));
-    EXPECT_EQ(scaled.at(2).text, QStringLiteral("no figure"));
 }
 
 } // namespace

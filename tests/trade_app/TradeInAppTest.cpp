@@ -196,8 +196,6 @@ TEST_F(TradeInAppTest, PositionsAppearMoveWithTicksAndCloseFromTheRow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return detail->rows().size() == 6; }, 5000));
     EXPECT_EQ(detail->rows().at(0).second, QString::number(live.orderId));
     EXPECT_EQ(detail->rows().at(1).second, "--/--");
-    // The chart's prices carry the symbol's decimals (it drew six for a five-digit symbol).
-    EXPECT_EQ(detail->klineView()->klineView()->priceScale(), std::optional<int>(live.priceScale));
     ASSERT_TRUE(settle());
     QTest::qWait(300);
     Screenshots::save(wiring->window(), "trade-position-detail");

@@ -1,7 +1,5 @@
 #include "YYKlineViewGeometry.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -75,45 +73,27 @@ QList<double> axisValues(const YYMinMaxModel &range, double h)
     return values;
 }
 
-YYLegendText legendAtScale(const YYLegendText &legend, int priceScale)
-{
-    static const QRegularExpression figure(QStringLiteral("(-?\\d+(?:\\.\\d+)?)(\\s*)$"));
-    YYLegendText out = legend;
-    for (YYLegendPiece &piece : out) {
-        const QRegularExpressionMatch match = figure.match(piece.text);
-        if (!match.hasMatch())
-            continue;
-        const double value = match.captured(1).toDouble();
-        piece.text = piece.text.left(match.capturedStart(1)) +
-                     QString::number(value, 'f', std::clamp(priceScale, 0, 10)) + match.captured(2);
-    }
-    return out;
-}
-
 AxisUnits axisUnitsFor(const QString &languageCode)
 {
     return languageCode.startsWith(u"zh") ? AxisUnits::chinese : AxisUnits::latin;
 }
 
-QString axisText(double value, AxisUnits units, std::optional<int> priceScale)
+QString axisText(double value, AxisUnits units)
 {
-    const double magnitude = std::abs(value);
     if (units == AxisUnits::chinese) {
-        if (magnitude >= 100000000)
+        if (value >= 100000000)
             return QString::asprintf("%.2f", value / 100000000) + QStringLiteral("\u4EBF");
-        if (magnitude >= 10000)
+        if (value >= 10000)
             return QString::asprintf("%.2f", value / 10000) + QStringLiteral("\u4E07");
     } else {
-        if (magnitude >= 1e9)
+        if (value >= 1e9)
             return QString::asprintf("%.2f", value / 1e9) + u'B';
-        if (magnitude >= 1e6)
+        if (value >= 1e6)
             return QString::asprintf("%.2f", value / 1e6) + u'M';
-        if (magnitude >= 10000)
+        if (value >= 10000)
             return QString::asprintf("%.2f", value / 1e3) + u'K';
     }
-    if (priceScale)
-        return QString::number(value, 'f', std::clamp(*priceScale, 0, 10));
-    if (magnitude >= 10)
+    if (value >= 10)
         return QString::asprintf("%.2f", value);
     return QString::asprintf("%f", value);
 }

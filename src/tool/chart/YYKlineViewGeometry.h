@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include "tool/chart/YYLegendPiece.h"
-
 #include <optional>
 
 // The chart view's arithmetic, kept apart from painting so it can be checked without a screen.
@@ -44,15 +42,12 @@ double yForValue(double value, const YYMinMaxModel &range, double h);
 // Value axis: labels for an area h high (count + 1 labels, none under 40 points).
 int axisLabelCount(double h);
 QList<double> axisValues(const YYMinMaxModel &range, double h);
-// Large values take units: the Chinese ten thousand and hundred million when chineseUnits, else K, M and B.
-// Smaller values are written with priceScale decimals when it is given.
-// A legend whose figures are written with the given decimals (the symbol's price scale).
-YYLegendText legendAtScale(const YYLegendText &legend, int priceScale);
-
 enum class AxisUnits { chinese, latin };
 // The Chinese units for ten thousand and a hundred million only in Chinese; K, M and B in every other language.
 AxisUnits axisUnitsFor(const QString &languageCode);
-QString axisText(double value, AxisUnits units = AxisUnits::chinese, std::optional<int> priceScale = std::nullopt);
+// Large values take units (the Chinese ones, or K, M and B); smaller ones two decimals from 10 up, else six. Negative
+// values always print six decimals.
+QString axisText(double value, AxisUnits units = AxisUnits::chinese);
 
 // One pinch of the chart: what a scale change does to the bar width and where the bar under the fingers goes.
 struct PinchState

@@ -12,7 +12,7 @@ void PendingDetailViewController::setupUI()
     QWidget *header = orv_tableHeader();
     if (!pending)
         return;
-    addPricesAndChart(pending->symbol, pending->priceScale);
+    addPricesAndChart(pending->symbol);
     m_dataView->setPendingModel(*pending);
     AnchorLayout::make(m_klineView).bottom(bottomOf(header));
     header->show();

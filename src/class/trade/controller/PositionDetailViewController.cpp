@@ -20,7 +20,7 @@ void PositionDetailViewController::setupUI()
     QWidget *header = orv_tableHeader();
     if (!model)
         return;
-    addPricesAndChart(model->symbol, model->priceScale);
+    addPricesAndChart(model->symbol);
     m_dataView->setModel(*model);
     m_profitView = new PositionDetailProfitView(&QuotationSocket::shared(), header);
     m_profitView->setModel(*model);

@@ -3,18 +3,15 @@
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
 #include "tool/chart/view/KLineChartView.h"
-#include "tool/chart/view/YYKlineView.h"
 
 namespace TradeDetailHeader {
 
-KLineChartView *addChart(QWidget *header, QWidget *above, const QString &symbol, int priceScale)
+KLineChartView *addChart(QWidget *header, QWidget *above, const QString &symbol)
 {
     const KLineChartViewConfig config =
         KLineChartViewConfig::positionConfig(QSizeF(KitScreen::width(), KitScreen::height()));
     auto *chart = new KLineChartView(config, header);
     chart->setSymbolCode(symbol);
-    if (priceScale > 0)
-        chart->klineView()->setPriceScale(priceScale);
     if (!chart->lineTypes().isEmpty())
         chart->requestKLineData(chart->lineTypes().at(chart->currentIndex()).type, 0);
     AnchorLayout::make(chart)

@@ -12,12 +12,12 @@
 
 #include <QLabel>
 
-void TradeDetailViewController::addPricesAndChart(const QString &symbol, int priceScale)
+void TradeDetailViewController::addPricesAndChart(const QString &symbol)
 {
     QWidget *header = orv_tableHeader();
     m_dataView = new PositionDetailDataView(&QuotationSocket::shared(), header);
     AnchorLayout::make(m_dataView).left(leftOf(header)).top(topOf(header)).size(m_dataView->size());
-    m_klineView = TradeDetailHeader::addChart(header, m_dataView, symbol, priceScale);
+    m_klineView = TradeDetailHeader::addChart(header, m_dataView, symbol);
 }
 
 void TradeDetailViewController::showRows(const QString &direction, const QString &symbol, TradeDisplay::Rows rows)

@@ -24,7 +24,7 @@ public:
 
 protected:
     // The live prices at the top of the table header and the chart under them; the caller fills the prices.
-    void addPricesAndChart(const QString &symbol, int priceScale);
+    void addPricesAndChart(const QString &symbol);
     void showRows(const QString &direction, const QString &symbol, TradeDisplay::Rows rows);
 
     PositionDetailDataView *m_dataView = nullptr;

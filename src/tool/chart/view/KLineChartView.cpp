@@ -136,7 +136,6 @@ void KLineChartView::setModel(const std::optional<OhlcReference> &model)
 {
     m_model = model;
     m_topSegment->setModel(model);
-    m_klineView->setPriceScale(model ? std::optional<int>(model->priceScale) : std::nullopt);
     m_klineView->reDraw();
 }
 

@@ -242,8 +242,6 @@ void YYKlineView::updateLabelText(qsizetype i)
     if (auto *segment = qobject_cast<KLineChartSegmentView *>(m_topAdditionView.data()))
         segment->updateTextWith(m_rootModel.models[size_t(i)]);
     m_topLegend = m_indicator1Painter ? m_indicator1Painter->getText(m_rootModel, i) : YYLegendText{};
-    if (m_priceScale)
-        m_topLegend = YYKlineViewGeometry::legendAtScale(m_topLegend, *m_priceScale);
     m_bottomLegend = m_indicator2Painter ? m_indicator2Painter->getText(m_rootModel, i) : YYLegendText{};
     // Measured here, once per change, so that painting measures nothing.
     m_topLegendX = legendOffsets(m_topLegend, &m_topLegendWidth);
@@ -361,7 +359,7 @@ void YYKlineView::paintEvent(QPaintEvent *event)
         if (region.intersects(axisColumn.toAlignedRect())) {
             painter.save();
             painter.setClipRegion(region);
-            YYVerticalTextPainter::drawToLayer(painter, mainAxisArea(), m_mainRange, m_priceScale);
+            YYVerticalTextPainter::drawToLayer(painter, mainAxisArea(), m_mainRange);
             if (m_indicator > 0)
                 YYVerticalTextPainter::drawToLayer(painter, lowerAxisArea(), m_lowerRange);
             painter.restore();

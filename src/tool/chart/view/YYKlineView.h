@@ -45,9 +45,6 @@ public:
     YYKlineBarGeometry &barGeometry() { return m_bars; }
     const YYKlineBarGeometry &barGeometry() const { return m_bars; }
 
-    // The shown symbol's decimals: legends of the main area and the value axis use them; none keeps the raw form.
-    void setPriceScale(std::optional<int> scale) { m_priceScale = scale; }
-    std::optional<int> priceScale() const { return m_priceScale; }
     // Zooms as a pinch of the given scale would, around x in the scrolling strip (Ctrl+wheel, the + and - keys).
     void zoomBy(double scale, double centerX);
 
@@ -143,7 +140,6 @@ private:
     mutable std::optional<QFontMetricsF> m_legendMetrics;
 
     bool m_scrollEnabled = true;
-    std::optional<int> m_priceScale;
     bool m_crosshairVisible = false;
     qsizetype m_crosshairIndex = -1;
     double m_nativeZoom = 0;

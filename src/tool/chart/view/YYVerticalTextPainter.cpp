@@ -55,8 +55,7 @@ QList<QRectF> YYVerticalTextPainter::labelFrames(const QRectF &area, const YYMin
     return frames;
 }
 
-void YYVerticalTextPainter::drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax,
-                                        std::optional<int> priceScale)
+void YYVerticalTextPainter::drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax)
 {
     const double h = area.height();
     const QList<double> values = YYKlineViewGeometry::axisValues(minMax, h);
@@ -73,7 +72,7 @@ void YYVerticalTextPainter::drawToLayer(QPainter &painter, const QRectF &area, c
     for (int i = 0; i <= count; ++i) {
         const QRectF frame(area.left(), area.top() + i * (h - lineHeight) / count, area.width(), lineHeight);
         if (!painter.hasClipping() || painter.clipBoundingRect().intersects(frame)) {
-            const QString text = YYKlineViewGeometry::axisText(values.at(i), units, priceScale);
+            const QString text = YYKlineViewGeometry::axisText(values.at(i), units);
             QFont font = base;
             if (const int px = fittedPixelSize(text, room); px > 0)
                 font.setPixelSize(px);

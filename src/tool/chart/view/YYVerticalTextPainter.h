@@ -5,8 +5,6 @@
 #include <QList>
 #include <QRectF>
 
-#include <optional>
-
 class QPainter;
 
 // The value axis: count + 1 labels from the range's max at the top to its min at the bottom. A label that is wider
@@ -14,8 +12,7 @@ class QPainter;
 class YYVerticalTextPainter
 {
 public:
-    static void drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax,
-                            std::optional<int> priceScale = std::nullopt);
+    static void drawToLayer(QPainter &painter, const QRectF &area, const YYMinMaxModel &minMax);
     // Where drawToLayer puts its labels: what a repaint of the labels alone covers.
     static QList<QRectF> labelFrames(const QRectF &area, const YYMinMaxModel &minMax);
 };
