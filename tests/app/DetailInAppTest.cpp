@@ -33,6 +33,7 @@
 #include "class/quotation/view/detail/QuotationSelectView.h"
 #include "class/trade/history/view/QRCodeShareView.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
+#include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
 #include "platform/Bundle.h"
 #include "support/Screenshots.h"
@@ -481,7 +482,9 @@ TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
         },
         3000));
     EXPECT_EQ(share->image().width(), 375);
-    EXPECT_GT(share->image().height(), page->topDataView()->height() + 200);
+    // Title, header, the chart area under the safe-area top (128 on this notched phone) and the trade bar, the card.
+    EXPECT_EQ(share->image().height(), 44 + page->topDataView()->height() + (int(Metrics::kScreenHeight()) - 128 - 80) +
+                                           int(QRCodeShareView::kHeight));
     EXPECT_EQ(share->title(), Bundle::displayName().value_or(QString())) << "titled with the app's name";
     // The app's card closes the picture: the logo and name on the background at its foot.
     const QImage picture = share->image();
@@ -540,38 +543,23 @@ TEST_F(DetailInAppTest, TheRightItemsAndTheAnalysisSubscriptionNotice)
     EXPECT_TRUE(row->switchView()->isOn());
 }
 
-TEST_F(DetailInAppTest, AFailedLoadKeepsTheErrorWithARetry)
+TEST_F(DetailInAppTest, AFailedLoadStillBuildsThePageAndItsErrorGoesWhenTheLoadEnds)
 {
     launch();
     // The broker knows no such symbol: the detail request fails.
     Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=ZZZ"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return frontDetail() != nullptr; }, 3000));
     QuotationDetailViewController *page = frontDetail();
-    PageLoadView *state = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            state = PageLoadView::pageLoadView(page);
-            return state && state->actionButton() && state->actionButton()->isVisible();
-        },
-        5000));
-    QTest::qWait(100);
-    state = PageLoadView::pageLoadView(page);
-    ASSERT_NE(state, nullptr) << "the error stays";
-    EXPECT_EQ(page->operationView(), nullptr);
-    EXPECT_FALSE(page->moreButton()->isEnabled());
-    EXPECT_FALSE(page->switcherButton()->isEnabled());
-    EXPECT_EQ(state->geometry(), page->rect()) << "the error state covers the page";
-    EXPECT_EQ(state->contentView()->width(), page->width());
-    Screenshots::save(wiring->window(), QStringLiteral("detail-error"));
-    tap(state->actionButton());
-    EXPECT_TRUE(PageLoadView::pageLoadView(page) && PageLoadView::pageLoadView(page)->isIndicatorAnimating())
-        << "the retry loads again";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            PageLoadView *again = PageLoadView::pageLoadView(page);
-            return again && again->actionButton() && again->actionButton()->isVisible();
-        },
-        5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView() != nullptr; }, 5000))
+        << "the header and the trade bar are built without a detail";
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(PageLoadView::pageLoadView(page), nullptr) << "the error state goes with the end of the load";
+    ASSERT_NE(page->topDataView(), nullptr);
+    EXPECT_TRUE(page->topDataView()->isVisible());
+    EXPECT_TRUE(page->operationView()->isVisible());
+    EXPECT_TRUE(page->moreButton()->isEnabled());
+    EXPECT_TRUE(page->switcherButton()->isEnabled());
+    Screenshots::save(wiring->window(), QStringLiteral("detail-failed-load"));
 }
 
 TEST_F(DetailInAppTest, AFloatingWindowTapOpensItsSymbolsPage)
@@ -676,7 +664,7 @@ TEST_F(DetailInAppTest, WebAndEmbeddedPageEventsReachTheAnalyticsWithTheUsersId)
 } // namespace
 
 // The landscape page shows the same loading and error states, and its close button stays above them.
-TEST_F(DetailInAppTest, LandscapeShowsTheErrorAndCanStillBeClosed)
+TEST_F(DetailInAppTest, LandscapeKeepsCloseAboveTheLoadAndLosesTheStateWhenItEnds)
 {
     launch();
     Router::openType(RouterType::quodetail, QStringLiteral("symbolCode=ZZZ"));
@@ -686,17 +674,16 @@ TEST_F(DetailInAppTest, LandscapeShowsTheErrorAndCanStillBeClosed)
     auto *landscape = new QuotationDetailHorizontalViewController;
     landscape->symbolCode = QStringLiteral("ZZZ");
     ASSERT_TRUE(page->present(landscape, false));
-    PageLoadView *state = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            state = PageLoadView::pageLoadView(landscape);
-            return state && state->actionButton() && state->actionButton()->isVisible();
-        },
-        5000));
+    PageLoadView *state = PageLoadView::pageLoadView(landscape);
+    ASSERT_NE(state, nullptr) << "the load covers the page";
     QWidget *close = landscape->closeButton();
     EXPECT_TRUE(close->isVisible());
     EXPECT_GT(landscape->children().indexOf(close), landscape->children().indexOf(state)) << "close is above";
-    Screenshots::save(wiring->window(), QStringLiteral("detail-landscape-error"));
+    // The detail fails; when the whole load has ended the page keeps its default content without a state view.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PageLoadView::pageLoadView(landscape) == nullptr; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(PageLoadView::pageLoadView(landscape), nullptr);
+    Screenshots::save(wiring->window(), QStringLiteral("detail-landscape-failed-load"));
     const QPointer<QuotationDetailHorizontalViewController> alive(landscape);
     tap(close);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 3000));

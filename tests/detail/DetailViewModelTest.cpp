@@ -188,22 +188,36 @@ TEST(DetailViewModelTest, EmptyCodeSendsNothing)
     EXPECT_EQ(load.blocks, 0);
 }
 
-TEST(DetailViewModelTest, FailedDetailKeepsTheErrorStateAndARetryLoadsAgain)
+TEST(DetailViewModelTest, AFailedDetailShowsTheErrorUntilTheLoadEnds)
 {
     Load load(false, true);
+    QList<PageState> atBlock;
+    load.model.block = [&] {
+        ++load.blocks;
+        atBlock = load.states;
+    };
     load.model.requestData();
-    load.fake.answerAll(false);
+    ASSERT_EQ(load.fake.pending.size(), 4u);
+    auto pending = std::move(load.fake.pending);
+    load.fake.pending.clear();
+    pending[0](false); // the detail
+    EXPECT_EQ(load.states, (QList<PageState>{PageState::loading, PageState::failed})) << "the error shows at once";
+    for (size_t i = 1; i < pending.size(); ++i)
+        pending[i](false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return load.blocks == 1; }, 1000));
-    EXPECT_EQ(load.states.back(), PageState::failed);
+    EXPECT_EQ(atBlock, (QList<PageState>{PageState::loading, PageState::failed})) << "the block runs without a detail";
+    EXPECT_EQ(load.states, (QList<PageState>{PageState::loading, PageState::failed, PageState::none}))
+        << "then the error goes";
     EXPECT_TRUE(load.model.detailFailed());
     EXPECT_FALSE(load.model.unitModel().has_value());
     EXPECT_FALSE(load.model.analyzeFlag);
     EXPECT_FALSE(load.model.fluctuationFlag) << "a failed switch request reads as off";
 
+    load.states.clear();
     load.model.requestData();
     load.fake.answerAll(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return load.blocks == 2; }, 1000));
-    EXPECT_EQ(load.states.back(), PageState::none);
+    EXPECT_EQ(load.states, (QList<PageState>{PageState::loading, PageState::none}));
     EXPECT_FALSE(load.model.detailFailed());
     EXPECT_TRUE(load.model.unitModel().has_value());
 }

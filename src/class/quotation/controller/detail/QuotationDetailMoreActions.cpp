@@ -23,6 +23,7 @@
 #include "network/ORVNetworkProvider.h"
 #include "platform/Bundle.h"
 #include "platform/Localization.h"
+#include "quandel/QDLDeviceInfo.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/session/UserSession.h"
 
@@ -194,7 +195,9 @@ void QuotationDetailViewController::shareSymbol()
     const int w = int(Metrics::kScreenWidth());
     const QPixmap top = m_topDataView->grab();
     const QPixmap chart = m_chart->grab();
-    const int chartHeight = std::min(chart.height(), int(Metrics::kScreenHeight() - 104 - 80));
+    // The chart area below the status bar, the navigation bar and the trade bar.
+    const int chartHeight = int(Metrics::kScreenHeight() - QDLDeviceInfo::safeAreaTopAdapter(104) - 80);
+    const int chartShown = std::min(chart.height(), chartHeight);
     const int cardHeight = int(QRCodeShareView::kHeight);
     QImage image(QSize(w, 44 + top.height() + chartHeight + cardHeight), QImage::Format_ARGB32_Premultiplied);
     image.fill(Palette::background());
@@ -209,7 +212,7 @@ void QuotationDetailViewController::shareSymbol()
         painter.drawText(QRectF(15, 24, w - 30, 20), Qt::AlignLeft | Qt::AlignVCenter, desc);
     }
     painter.drawPixmap(QRect(0, 44, w, top.height()), top);
-    painter.drawPixmap(QRect(0, 44 + top.height(), w, chartHeight), chart, QRect(0, 0, chart.width(), chartHeight));
+    painter.drawPixmap(QRect(0, 44 + top.height(), w, chartShown), chart, QRect(0, 0, chart.width(), chartShown));
     // The app's card with the QR code of the user's invitation page closes the picture.
     QRCodeShareView::paintCard(painter, QPointF(0, 44 + top.height() + chartHeight), w);
     painter.end();

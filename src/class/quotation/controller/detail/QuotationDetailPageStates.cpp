@@ -3,7 +3,6 @@
 #include "base/view/loading/PageLoadView.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "extension/ui/Palette.h"
-#include "platform/Localization.h"
 
 #include <QPointer>
 
@@ -12,27 +11,19 @@ namespace QuotationDetailPageStates {
 void bind(QWidget *page, QuotationDetailViewModel *model, const QList<QWidget *> &keepAbove)
 {
     const QPointer<QWidget> host(page);
-    const QPointer<QuotationDetailViewModel> loader(model);
     QList<QPointer<QWidget>> above;
     for (QWidget *w : keepAbove)
         above.append(w);
-    model->pageState = [host, loader, above](QuotationDetailViewModel::PageState state) {
+    model->pageState = [host, above](QuotationDetailViewModel::PageState state) {
         if (!host)
             return;
         switch (state) {
         case QuotationDetailViewModel::PageState::loading:
             showPageLoad(host, PageLoadConfig::loading(), Palette::background());
             break;
-        case QuotationDetailViewModel::PageState::failed: {
-            // The error stays, with a retry that loads the page again.
-            PageLoadConfig error = PageLoadConfig::networkError([loader] {
-                if (loader)
-                    loader->requestData();
-            });
-            error.buttonTitle = localized(QStringLiteral("Btn_Retry"));
-            showPageLoad(host, error, Palette::background());
+        case QuotationDetailViewModel::PageState::failed:
+            showPageLoad(host, PageLoadConfig::networkError(), Palette::background());
             break;
-        }
         case QuotationDetailViewModel::PageState::none:
             hidePageLoad(host);
             return;

@@ -188,7 +188,7 @@ void QuotationDetailViewController::setupChildren()
 
 void QuotationDetailViewController::dataArrived()
 {
-    if (m_viewModel->detailFailed() || m_built)
+    if (m_built)
         return;
     m_built = true;
     setupBottom();

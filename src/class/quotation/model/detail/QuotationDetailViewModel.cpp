@@ -109,10 +109,14 @@ void QuotationDetailViewModel::requestData()
             m_api.detail(symbolCode, [self](std::optional<QuotationSymbolDetailUnitModel> model) {
                 if (!self)
                     return;
-                if (model)
+                if (model) {
                     self->setUnitModel(model);
-                else
+                } else {
+                    // The error shows at once and stays until the whole load has ended.
                     self->m_detailFailed = true;
+                    if (self->pageState)
+                        self->pageState(PageState::failed);
+                }
                 self->leave();
             });
             break;
@@ -165,12 +169,14 @@ void QuotationDetailViewModel::leave()
     if (--m_pending > 0)
         return;
     // The joined completion runs on a later turn of the event loop, after the last request's own completion.
+    // The block runs whether or not the detail came; then the loading or error state goes.
     QTimer::singleShot(0, this, [this] {
         if (m_pending > 0)
             return;
-        if (pageState)
-            pageState(m_detailFailed ? PageState::failed : PageState::none);
+        const QPointer<QuotationDetailViewModel> self(this);
         if (block)
             block();
+        if (self && pageState)
+            pageState(PageState::none);
     });
 }
