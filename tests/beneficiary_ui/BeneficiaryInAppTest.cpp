@@ -203,8 +203,8 @@ protected:
         ASSERT_NE(codeCell, nullptr);
         CodeButton *send = codeCell->codeButton();
         QTest::mouseClick(send, Qt::LeftButton);
-        // No second request while the first one runs.
-        EXPECT_FALSE(send->isEnabled());
+        // The button stays enabled while the request runs.
+        EXPECT_TRUE(send->isEnabled());
         EXPECT_EQ(send->title(), QStringLiteral("Send"));
         ASSERT_TRUE(QTest::qWaitFor([send] { return send->isCounting(); }, 5000));
         EXPECT_EQ(send->title(), QStringLiteral("59s"));

@@ -1,11 +1,15 @@
 #include "ProfileSandbox.h"
 
+#include "base/view/KitView.h"
 #include "class/account/manager/AccountAnalytics.h"
 #include "class/login/controller/EmailEditViewController.h"
 #include "class/login/profile/controller/ContactBindingViewController.h"
 #include "class/login/profile/controller/EmailVerifyViewController.h"
 #include "class/login/view/LoginPhoneCountryView.h"
+#include "extension/ui/Palette.h"
 #include "support/core/AwaitAnswer.h"
+
+#include <QTimer>
 
 namespace {
 const QString Email = QStringLiteral("EMAIL");
@@ -46,6 +50,14 @@ protected:
         waitFor(
             [&] { return (sent = api->users().lastCode(dest, type)).has_value() && !f->codeButton()->isEnabled(); });
         return sent.value_or(QString());
+    }
+    // Lets the code button's countdown tick the given number of seconds.
+    static void tickSeconds(CocoaTextField *f, int seconds)
+    {
+        auto *countdown = f->codeButton()->findChild<QTimer *>(QStringLiteral("countdown"));
+        ASSERT_NE(countdown, nullptr);
+        for (int i = 0; i < seconds; ++i)
+            QMetaObject::invokeMethod(countdown, "timeout");
     }
     static QString wrong(const QString &code) { return code == QLatin1String("0000") ? "1111" : "0000"; }
     // The demo user, found by its id whatever its contacts have become.
@@ -122,6 +134,14 @@ TEST_F(ContactBindingSandbox, BindingAMobileShowsThreeInputsAndSendsCodeDashNumb
     phoneView->setPhoneCode(QStringLiteral("81"));
     retype(phoneView->phoneT(), QStringLiteral("9012345678"));
     const QString toNew = requestCode(newCode, QStringLiteral("81-9012345678"), Phone);
+    // The send button counts 59s down and is ready again, with its own title, on the tick that reaches 0.
+    EXPECT_EQ(newCode->codeButton()->title(), QStringLiteral("59s"));
+    tickSeconds(newCode, 58);
+    EXPECT_EQ(newCode->codeButton()->title(), QStringLiteral("1s"));
+    EXPECT_FALSE(newCode->codeButton()->isEnabled());
+    tickSeconds(newCode, 1);
+    EXPECT_TRUE(newCode->codeButton()->isEnabled()) << "59 seconds after the answer";
+    EXPECT_EQ(newCode->codeButton()->title(), localized(QStringLiteral("Btn_Send")));
     const QString toEmail = requestCode(emailCode, QStringLiteral("nomobile@veltra.test"), Email);
     retype(newCode, toNew);
     EXPECT_FALSE(next->isEnabled());
@@ -180,6 +200,14 @@ TEST_F(ContactBindingSandbox, VerifyingTheCurrentEmailOpensTheEditWithTheChecked
     ASSERT_TRUE(code && next);
     EXPECT_TRUE(next->isEnabled()) << "Next starts enabled; an empty code is refused by its length";
     EXPECT_EQ(code->codeButton()->title(), QStringLiteral("Request Code"));
+    // A hairline in the line colour parts the typed code from the button.
+    auto *rule = code->codeButton()->findChild<KitView *>(QStringLiteral("codeSeparator"));
+    ASSERT_NE(rule, nullptr);
+    EXPECT_TRUE(rule->isVisibleTo(screen));
+    EXPECT_EQ(rule->backgroundColor(), Palette::line());
+    EXPECT_EQ(rule->width(), 1);
+    EXPECT_GT(rule->height(), 0);
+    EXPECT_EQ(code->codeButton()->mapTo(code, rule->geometry().topLeft()).x(), code->codeButton()->x());
 
     const QString sent = requestCode(code, QStringLiteral("demo@veltra.test"), Email);
     WAIT_TRUE(code->codeButton()->title() == QLatin1String("59 s"));
@@ -222,6 +250,13 @@ TEST_F(ContactBindingSandbox, VerifyingTheCurrentEmailOpensTheEditWithTheChecked
     CocoaTextField *editCode = field(edit, "codeField");
     retype(email, QStringLiteral("changed@veltra.test"));
     const QString second = requestCode(editCode, QStringLiteral("demo@veltra.test"), Email);
+    // This screen's countdown shows "0 s" for a full second: ready again 60 seconds after the answer.
+    tickSeconds(editCode, 59);
+    EXPECT_EQ(editCode->codeButton()->title(), QStringLiteral("0 s"));
+    EXPECT_FALSE(editCode->codeButton()->isEnabled());
+    tickSeconds(editCode, 1);
+    EXPECT_TRUE(editCode->codeButton()->isEnabled());
+    EXPECT_EQ(editCode->codeButton()->title(), QStringLiteral("Request Code"));
     retype(editCode, second);
     click(edit->findChild<KitButton *>(QStringLiteral("nextButton")));
     WAIT_TRUE(demo().email == QStringLiteral("changed@veltra.test"));

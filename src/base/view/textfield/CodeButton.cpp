@@ -2,6 +2,7 @@
 
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
+#include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "extension/ui/Fonts.h"
@@ -37,14 +38,39 @@ void CodeButton::changeEvent(QEvent *event)
 void CodeButton::setStyle(const Style &style)
 {
     m_style = style;
+    if (!isCounting())
+        m_count = m_style.count;
     setTitleFont(Fonts::system(m_style.fontSize));
+    if (m_style.leadingSeparator && !m_separator) {
+        auto *rule = new KitView(this);
+        rule->setObjectName(QStringLiteral("codeSeparator"));
+        rule->setBackgroundColor(Palette::line());
+        rule->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_separator = rule;
+    }
+    if (m_separator)
+        m_separator->setVisible(m_style.leadingSeparator);
+    placeSeparator();
     applyTitle();
+}
+
+void CodeButton::resizeEvent(QResizeEvent *event)
+{
+    KitButton::resizeEvent(event);
+    placeSeparator();
+}
+
+void CodeButton::placeSeparator()
+{
+    if (!m_separator)
+        return;
+    const int h = height() / 2;
+    m_separator->setGeometry(0, (height() - h) / 2, 1, h);
 }
 
 void CodeButton::applyTitle()
 {
-    // While a request runs the button is disabled but still reads its ready title: no second request can start.
-    setTitle(isEnabled() || m_sending ? localized(m_style.titleKey) : QString::number(m_count) + m_style.countSuffix);
+    setTitle(isEnabled() ? localized(m_style.titleKey) : QString::number(m_count) + m_style.countSuffix);
     setTitleColor(isEnabled() ? Palette::theme()
                               : (m_style.subTextWhenDisabled ? Palette::subText() : Palette::disabledTheme()));
 }
@@ -53,24 +79,28 @@ void CodeButton::sendCode()
 {
     if (!model || m_sending || isCounting())
         return;
+    // The button itself stays as it is; the blocked top screen keeps a second tap out.
     m_sending = true;
-    setEnabled(false);
-    QPointer<QWidget> top = KeyWindow::topViewController();
-    if (top)
-        showActivityIndicator(top, Palette::clear());
+    const bool blocks = m_style.blocksScreenWhileSending;
+    if (blocks) {
+        if (QWidget *top = KeyWindow::topViewController())
+            showActivityIndicator(top, Palette::clear());
+    }
     QPointer<CodeButton> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::sendCode(model->dest, model->type),
-        [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
-            if (QWidget *front = KeyWindow::topViewController())
-                hideActivityIndicator(front);
+        [self, blocks](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
+            if (blocks) {
+                if (QWidget *front = KeyWindow::topViewController())
+                    hideActivityIndicator(front);
+            }
             if (!self)
                 return;
             self->m_sending = false;
-            if (code != CommonResponse::SuccessCode && !self->m_style.countsAfterAnyReply) {
-                self->setEnabled(true); // the request layer showed why; the button is ready again
+            // A refused send leaves the button ready: the request layer showed why.
+            if (code != CommonResponse::SuccessCode && !self->m_style.countsAfterAnyReply)
                 return;
-            }
+            self->setEnabled(false);
             self->m_timer.start();
             self->tick();
         });
@@ -78,14 +108,21 @@ void CodeButton::sendCode()
 
 void CodeButton::tick()
 {
-    // "59s" at once, "0s" 59 seconds later, "Send" a second after that: 60 seconds in all.
-    if (m_count <= 0) {
+    // "59s" at once; ready on the tick that reaches 0 (59 seconds), or a second after "0s" (60 seconds).
+    const auto finish = [this] {
         m_timer.stop();
-        m_count = 60;
+        m_count = m_style.count;
         setEnabled(true);
+    };
+    if (m_count <= 0) {
+        finish();
         return;
     }
     --m_count;
+    if (m_count == 0 && m_style.end == CountdownEnd::atZero) {
+        finish();
+        return;
+    }
     applyTitle();
 }
 

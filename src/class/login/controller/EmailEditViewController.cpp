@@ -27,6 +27,9 @@ CodeButton::Style emailCodeButtonStyle(bool countsAfterAnyReply)
     style.fontSize = 12;
     style.subTextWhenDisabled = true;
     style.countsAfterAnyReply = countsAfterAnyReply;
+    // "0 s" stays a full second: ready again 60 seconds after the answer.
+    style.end = CodeButton::CountdownEnd::afterZero;
+    style.leadingSeparator = true;
     return style;
 }
 

@@ -213,6 +213,11 @@ void WithdrawalFillCodeCell::setupUI()
     WithdrawalFillInfoCell::setupUI();
     m_codeButton = new CodeButton(this);
     m_codeButton->setCornerRadius(15);
+    // This row counts 60 seconds in all ("0s" shows a full second) and leaves the form usable while sending.
+    CodeButton::Style style;
+    style.end = CodeButton::CountdownEnd::afterZero;
+    style.blocksScreenWhileSending = false;
+    m_codeButton->setStyle(style);
     // The kit button sends to its model's destination: the signed-in account's own mobile, read at each tap.
     m_codeButton->installEventFilter(this);
 }
