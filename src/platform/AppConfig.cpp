@@ -16,6 +16,7 @@ QVariantMap builtInDefaults()
         {QStringLiteral("endpoints/web"), QStringLiteral("http://%1:%2/h5").arg(host, port)},
         {QStringLiteral("endpoints/websocket"), QStringLiteral("ws://%1:%2").arg(host, port)},
         {QStringLiteral("device/profile"), QStringLiteral("notched")},
+        {QStringLiteral("web/agreementSite"), QStringLiteral("https://www.veltratrading.com")},
     };
 }
 } // namespace
@@ -87,7 +88,14 @@ QStringList AppConfig::allowedWebHosts() const
         v.typeId() == QMetaType::QStringList ? v.toStringList() : v.toString().split(u',', Qt::SkipEmptyParts);
     for (QString &h : hosts)
         h = h.trimmed();
+    if (const QString site = agreementSite(); !site.isEmpty() && !hosts.contains(site))
+        hosts.append(site);
     return hosts;
+}
+
+QString AppConfig::agreementSite() const
+{
+    return value(QStringLiteral("web/agreementSite")).toString().trimmed();
 }
 
 QString AppConfig::deviceProfile() const

@@ -20,7 +20,10 @@ public:
     QString apiBase() const;
     QString webBase() const;
     QString webSocketBase() const;
+    // The configured web hosts, and always the agreement site, whose documents open in the in-app page.
     QStringList allowedWebHosts() const;
+    // The broker's agreement site (scheme and host), separate from the web-page base.
+    QString agreementSite() const;
     // The device profile decides the safe-area paddings: "notched", "classic" or "tablet".
     QString deviceProfile() const;
     QString loadedFile() const { return m_file; }

@@ -2,8 +2,11 @@
 #include "app/CommonClass.h"
 #include "app/router/RouteScreens.h"
 #include "app/router/Router.h"
+#include "base/popup/AlertActionPopupExtraView.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/table/TableViewCell.h"
+#include "class/login/view/AgreementViewTool.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "class/quotation/manager/QuotationManager.h"
@@ -117,6 +120,26 @@ TEST_F(SessionInAppTest, ALinkClosesTheDialogOfThePageItLeaves)
     ASSERT_NE(waitFront<QuotationSettingColorViewController>(), nullptr);
     EXPECT_EQ(page->presentedViewController(), nullptr);
     EXPECT_TRUE(shown.isNull() || !shown->isVisible()) << "the dialog does not stay over the new page";
+}
+
+// The agreement documents live on the broker's agreement site, which the app's web page is allowed to show.
+TEST_F(SessionInAppTest, AnAgreementOpensInTheInAppPage)
+{
+    auto *tool = new AgreementViewTool; // the popup keeps it
+    tool->showOpenAccountAgreement();
+    QPointer<AlertActionPopupExtraView> popup = tool->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup && popup->isVisible(); }, 5000));
+    QTest::qWait(400);
+    TableViewCell *risk = tool->orv_table()->cellForRow({0, 4});
+    ASSERT_NE(risk, nullptr);
+    QTest::mouseClick(risk, Qt::LeftButton, {}, risk->rect().center());
+    const auto inAppPage = [] {
+        QWidget *top = CommonClass::topViewController();
+        return top && QLatin1String(top->metaObject()->className()) == QLatin1String("WebViewController");
+    };
+    ASSERT_TRUE(QTest::qWaitFor(inAppPage, 5000)) << "the document opens in the app, not in the system browser";
+    ASSERT_TRUE(settle());
+    Screenshots::save(wiring->window(), QStringLiteral("agreement-in-app"));
 }
 
 } // namespace

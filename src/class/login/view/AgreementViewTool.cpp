@@ -32,10 +32,7 @@ AgreementViewTool::~AgreementViewTool()
 const std::vector<std::pair<QString, QString>> &AgreementViewTool::orv_datas()
 {
     if (m_datas.empty()) {
-        const QString site =
-            AppConfig::shared()
-                .value(QStringLiteral("web/agreementSite"), QStringLiteral("https://www.veltratrading.com"))
-                .toString();
+        const QString site = AppConfig::shared().agreementSite();
         const std::pair<const char *, const char *> documents[] = {
             {"Open_Agreement_ClentAgreement", "/protocol/client.html"},
             {"Open_Agreement_Privacy", "/protocol/cookie.html"},
