@@ -10,6 +10,12 @@ QString param(const SandboxRequest &request, const char *key)
     return request.params.value(QLatin1String(key));
 }
 
+// The broker reads an account's e-mail or mobile without the blanks around it.
+QString identity(const SandboxRequest &request, const char *key)
+{
+    return param(request, key).trimmed();
+}
+
 SandboxReply sessionExpired()
 {
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
@@ -131,8 +137,8 @@ UserOperations::User *UserOperations::userById(const QString &id)
 
 SandboxReply UserOperations::login(const SandboxRequest &request)
 {
-    const QString email = param(request, "email");
-    const auto user = email.isEmpty() ? findByMobile(param(request, "mobile")) : findByEmail(email);
+    const QString email = identity(request, "email");
+    const auto user = email.isEmpty() ? findByMobile(identity(request, "mobile")) : findByEmail(email);
     if (!user)
         return SandboxReply::error(UnknownAccountCode, QStringLiteral("This account is not registered"));
     if (param(request, "password") != user->password)
@@ -177,7 +183,7 @@ SandboxReply UserOperations::registerUser(const SandboxRequest &request)
 {
     const QString type = param(request, "type");
     const bool byEmail = type == QLatin1String("EMAIL");
-    const QString dest = byEmail ? param(request, "email") : param(request, "mobile");
+    const QString dest = byEmail ? identity(request, "email") : identity(request, "mobile");
     if (dest.isEmpty() || (!byEmail && type != QLatin1String("PHONE")))
         return SandboxReply::error(400, QStringLiteral("mobile or email is required"));
     if (byEmail ? findByEmail(dest).has_value() : findByMobile(dest).has_value())
@@ -205,7 +211,7 @@ SandboxReply UserOperations::resetPassword(const SandboxRequest &request)
 {
     const QString type = param(request, "type");
     const bool byEmail = type == QLatin1String("EMAIL");
-    const QString dest = byEmail ? param(request, "email") : param(request, "mobile");
+    const QString dest = byEmail ? identity(request, "email") : identity(request, "mobile");
     const auto user = byEmail ? findByEmail(dest) : findByMobile(dest);
     if (!user)
         return SandboxReply::error(UnknownAccountCode, QStringLiteral("This account is not registered"));

@@ -159,7 +159,7 @@ TEST_F(SignInEndToEndTest, RegisterByPhoneThenLogOutAndLogInByPhoneAndByEmail)
     EXPECT_EQ(nav->viewControllers().size(), 1u) << "the phone login screen beneath is skipped";
 }
 
-TEST_F(SignInEndToEndTest, RegisterByEmailWithOneTrimmedAddressThenWrongPasswordsShowUnderTheField)
+TEST_F(SignInEndToEndTest, RegisterByEmailWithTheAddressAsTypedThenWrongPasswordsShowUnderTheField)
 {
     LoginViewController *login = openGate();
     ASSERT_NE(login, nullptr);
@@ -187,7 +187,8 @@ TEST_F(SignInEndToEndTest, RegisterByEmailWithOneTrimmedAddressThenWrongPassword
     const auto registered = api->wire().last(QStringLiteral("/user/auth/register"));
     ASSERT_TRUE(sent && registered);
     EXPECT_EQ(sent->params.value(QStringLiteral("dest")), QStringLiteral("new@veltra.test"));
-    EXPECT_EQ(registered->params.value(QStringLiteral("email")), QStringLiteral("new@veltra.test"));
+    EXPECT_EQ(registered->params.value(QStringLiteral("email")), QStringLiteral("  new@veltra.test "))
+        << "the code request trims the address, the register request carries it as typed";
     EXPECT_EQ(registered->params.value(QStringLiteral("inviteCode")), QStringLiteral("FRIEND1"));
     EXPECT_FALSE(registered->params.contains(QStringLiteral("mobile")));
 
@@ -203,6 +204,7 @@ TEST_F(SignInEndToEndTest, RegisterByEmailWithOneTrimmedAddressThenWrongPassword
     const std::vector<Row> rows = {
         {"wrong password (603)", "new@veltra.test", "Mail&Pass78", "Incorrect password"},
         {"unknown account (604)", "ghost@veltra.test", "Mail&Pass77", "This account is not registered"},
+        {"an address with blanks goes as typed", "  new@veltra.test ", "Mail&Pass78", "Incorrect password"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.label);
@@ -224,6 +226,9 @@ TEST_F(SignInEndToEndTest, RegisterByEmailWithOneTrimmedAddressThenWrongPassword
         EXPECT_FALSE(UserManager::shared().isLoggedIn());
         EXPECT_EQ(toasts.count(row.message), 1);
         EXPECT_TRUE(screenToasts().isEmpty()) << "no second toast of the same message";
+        const auto sent = api->wire().last(QStringLiteral("/user/auth/login"));
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->params.value(QStringLiteral("email")), row.email);
     }
     shot("login-email-wrong-password");
 }
@@ -285,6 +290,35 @@ TEST_F(SignInEndToEndTest, ResetPasswordByPhoneThenLogInWithTheNewOne)
     type(login->passwordT(), QStringLiteral("Fresh&Pass2"));
     click(login->loginB());
     ASSERT_TRUE(backHomeLoggedIn());
+}
+
+TEST_F(SignInEndToEndTest, ResetByEmailSendsTheAddressAsTyped)
+{
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    click(login->forgetB());
+    auto *reset = topAs<ResetPwdViewController>();
+    ASSERT_NE(reset, nullptr);
+    clickBarItem(reset, true);
+    auto *byEmail = topAs<ResetPwdWithEmailViewController>();
+    ASSERT_NE(byEmail, nullptr);
+    type(byEmail->emailT(), QStringLiteral(" demo@veltra.test  "));
+    click(byEmail->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr);
+    confirmCode(code, QStringLiteral("demo@veltra.test"), QStringLiteral("EMAIL"));
+    auto *setNew = topAs<SetNewPwdViewController>();
+    ASSERT_NE(setNew, nullptr);
+    type(setNew->passwordT(), QStringLiteral("Fresh&Pass2"));
+    type(setNew->repeatT(), QStringLiteral("Fresh&Pass2"));
+    click(setNew->nextB());
+    ASSERT_TRUE(waitFor([&] { return top() == login && !nav->isInTransition(); }, 5000));
+    const auto sentCode = api->wire().last(QStringLiteral("/user/vcode/send"));
+    const auto call = api->wire().last(QStringLiteral("/user/auth/password/reset"));
+    ASSERT_TRUE(sentCode && call);
+    EXPECT_EQ(sentCode->params.value(QStringLiteral("dest")), QStringLiteral("demo@veltra.test")) << "trimmed";
+    EXPECT_EQ(call->params.value(QStringLiteral("email")), QStringLiteral(" demo@veltra.test  ")) << "as typed";
+    EXPECT_EQ(call->params.value(QStringLiteral("type")), QStringLiteral("EMAIL"));
 }
 
 // Without the parameter cipher's library a login cannot be encrypted: it is not sent at all, the screen says so once

@@ -24,8 +24,8 @@ void LoginWithEmailViewController::setupUI()
 
 void LoginWithEmailViewController::loginAction()
 {
-    // Trimmed once here: the same address goes to the server as the user meant it.
-    const QString email = m_emailT->text().trimmed();
+    // The address goes as typed: the server decides what it accepts.
+    const QString email = m_emailT->text();
     if (email.isEmpty())
         return;
     sendLogin(QString(), email);

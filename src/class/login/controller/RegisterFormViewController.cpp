@@ -180,8 +180,8 @@ void RegisterFormViewController::nextAction()
 {
     QString dest;
     if (m_emailT) {
-        // Trimmed once: the code request and the register request carry the same address.
-        dest = m_emailT->text().trimmed();
+        // As typed: the code request trims it itself, the register request carries it unchanged.
+        dest = m_emailT->text();
         if (dest.isEmpty()) {
             m_emailT->showError(localized(QStringLiteral("Email_Msg_Invalid")));
             shake(m_emailT, 5);

@@ -11,6 +11,8 @@
 #include "class/login/view/SignInKit.h"
 #include "platform/Localization.h"
 
+#include <QPointer>
+
 ResetPwdWithEmailViewController::ResetPwdWithEmailViewController(QWidget *parent)
     : BaseTableViewController(parent)
 {
@@ -42,12 +44,16 @@ void ResetPwdWithEmailViewController::nextAction()
     NavigationController *nav = navigationController();
     if (!nav)
         return;
-    // Trimmed once: the code and the reset go to the same address.
-    const QString dest = m_emailT->text().trimmed();
+    // As typed; the reset reads the field again when the code has been entered.
+    const QString dest = m_emailT->text();
     auto *code = new VerifyCodeViewController;
     code->model =
         VerifyCodeViewController::Model{dest, CommonVerifyCodeType::email, localized(QStringLiteral("Btn_Next"))};
-    code->nextBlock = [dest](const QString &typed, VerifyCodeViewController *screen) {
+    const QPointer<ResetPwdWithEmailViewController> self(this);
+    code->nextBlock = [self](const QString &typed, VerifyCodeViewController *screen) {
+        if (!self)
+            return;
+        const QString dest = self->m_emailT->text();
         auto *next = new SetNewPwdViewController;
         next->model = SetNewPwdViewController::Model{dest, CommonVerifyCodeType::email, typed};
         if (NavigationController *n = screen->navigationController())
