@@ -116,17 +116,21 @@ TEST_F(ProfileSandbox, Mt5PasswordActsOnTheShownAccount)
     EXPECT_TRUE(UserManager::shared().isLoggedIn());
 }
 
-TEST_F(ProfileSandbox, Mt5PasswordWithoutAnAccountRefusesWithAMessage)
+TEST_F(ProfileSandbox, Mt5PasswordWithoutAnAccountSendsAnEmptyAccountId)
 {
     auto *screen = push(new EditPwdViewController(QString()));
     retype(field(screen, "oldPwdField"), QLatin1String(UserOperations::DefaultTradingPassword));
     retype(field(screen, "newPwdField"), QStringLiteral("Mt5&Pass2"));
     retype(field(screen, "repeatPwdField"), QStringLiteral("Mt5&Pass2"));
     click(screen->findChild<KitButton *>(QStringLiteral("saveButton")));
-    WAIT_TRUE(toastShows(localized(QStringLiteral("MT5_Pwd_No_Account"))));
+    WAIT_TRUE(api->wire().last(QStringLiteral("/trade/account/password/change")).has_value());
+    const auto sent = api->wire().last(QStringLiteral("/trade/account/password/change"));
+    EXPECT_TRUE(sent->params.contains(QStringLiteral("accountId")));
+    EXPECT_EQ(sent->params.value(QStringLiteral("accountId")), QString());
+    EXPECT_EQ(sent->params.value(QStringLiteral("newPassword")), QStringLiteral("Mt5&Pass2"));
     shot(QStringLiteral("mt5-no-account"));
     QTest::qWait(200);
-    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(top(), screen) << "the broker refuses an empty account";
     EXPECT_EQ(api->users().tradingPassword(QString()), QLatin1String(UserOperations::DefaultTradingPassword));
 }
 

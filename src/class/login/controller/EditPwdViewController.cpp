@@ -103,11 +103,6 @@ void EditPwdViewController::savePassword()
             m_cells[row]->showError(failure->messageKey.isEmpty() ? QString() : localized(failure->messageKey));
         return;
     }
-    // Without a trading account there is nothing the change could act on.
-    if (isMt5() && m_mt5AccountId->isEmpty()) {
-        Toast::show(localized(QStringLiteral("MT5_Pwd_No_Account")), this, 2000, Toast::Position::center);
-        return;
-    }
     ScreenLock::setLocked(this, true);
     QPointer<EditPwdViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(

@@ -17,8 +17,8 @@ class EditPwdViewController : public BaseTableViewController
 {
     Q_OBJECT
 public:
-    // mt5: the trading account whose password changes (the one the opener shows); an empty id means the user has
-    // none, and saving refuses with a message.
+    // mt5: the trading account whose password changes (the first of the user's accounts); an empty id when the user
+    // has none, which goes to the server as it is.
     explicit EditPwdViewController(std::optional<QString> mt5AccountId = std::nullopt, QWidget *parent = nullptr);
 
     bool isMt5() const { return m_mt5AccountId.has_value(); }

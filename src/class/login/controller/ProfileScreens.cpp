@@ -32,11 +32,7 @@ QList<QPair<QString, Factory>> routeScreens(std::function<QString()> mt5Account)
          [mt5Account](const QVariantMap &fields) {
              if (!fields.value(QStringLiteral("mt5")).toBool())
                  return new EditPwdViewController;
-             // An opener that shows one trading account names it; otherwise the current one.
-             QString account = fields.value(QStringLiteral("accountId")).toString();
-             if (account.isEmpty() && mt5Account)
-                 account = mt5Account();
-             return new EditPwdViewController(account);
+             return new EditPwdViewController(mt5Account ? mt5Account() : QString());
          }},
     };
 }
