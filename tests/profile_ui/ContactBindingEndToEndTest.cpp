@@ -9,6 +9,7 @@
 #include "extension/ui/Palette.h"
 #include "support/core/AwaitAnswer.h"
 
+#include <QFontMetrics>
 #include <QTimer>
 
 namespace {
@@ -203,7 +204,10 @@ TEST_F(ContactBindingSandbox, VerifyingTheCurrentEmailOpensTheEditWithTheChecked
     // A hairline in the line colour parts the typed code from the button.
     auto *rule = code->codeButton()->findChild<KitView *>(QStringLiteral("codeSeparator"));
     ASSERT_NE(rule, nullptr);
-    EXPECT_TRUE(rule->isVisibleTo(screen));
+    EXPECT_TRUE(rule->isVisible());
+    // The button fits its own title, with room between the rule and the words.
+    const CodeButton *button = code->codeButton();
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->title()) + 20, button->width());
     EXPECT_EQ(rule->backgroundColor(), Palette::line());
     EXPECT_EQ(rule->width(), 1);
     EXPECT_GT(rule->height(), 0);

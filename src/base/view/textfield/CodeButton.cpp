@@ -127,7 +127,8 @@ void CodeButton::tick()
 }
 
 namespace {
-// Keeps the button at the field's right end, its fitted height and its fitted width plus 30.
+// Keeps the button at the field's right end, its fitted height and its fitted width plus 30, fitted again when a
+// screen dresses the button with another title or font.
 class CodeButtonPlacer : public QObject
 {
 public:
@@ -135,9 +136,7 @@ public:
         : QObject(button)
         , m_field(field)
         , m_button(button)
-        , m_size(button->sizeHint() + QSize(30, 0))
     {
-        field->setRightInset(m_size.width());
         field->installEventFilter(this);
         place();
     }
@@ -145,7 +144,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_field && event->type() == QEvent::Resize)
+        // A child's new size hint reaches its parent as a layout request.
+        if (watched == m_field && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
             place();
         return false;
     }
@@ -153,13 +153,14 @@ protected:
 private:
     void place()
     {
-        m_button->setGeometry(m_field->width() - m_size.width(), (m_field->height() - m_size.height()) / 2,
-                              m_size.width(), m_size.height());
+        const QSize size = m_button->sizeHint() + QSize(30, 0);
+        m_field->setRightInset(size.width());
+        m_button->setGeometry(m_field->width() - size.width(), (m_field->height() - size.height()) / 2, size.width(),
+                              size.height());
     }
 
     CocoaTextField *m_field;
     CodeButton *m_button;
-    QSize m_size;
 };
 } // namespace
 
