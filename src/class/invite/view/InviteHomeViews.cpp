@@ -40,7 +40,7 @@ InviteCodeOrLinkItemView::InviteCodeOrLinkItemView(QWidget *parent)
     m_copyButton->setObjectName(QStringLiteral("copy"));
     m_copyButton->setImage(tinted(KitImage::named(QStringLiteral("icon_copy")), Palette::theme()));
     m_copyButton->addTapAction(
-        [self](KitButton *) { InviteScreens::copyToPasteboard(self ? self->m_valueLabel->text() : QString()); });
+        [self](KitButton *) { InviteScreens::copyToPasteboard(self ? self->m_valueLabel->fullText() : QString()); });
     AnchorLayout::make(m_titleLabel).left(leftOf(this), 15).centerY(centerYOf(this));
     AnchorLayout::make(m_copyButton).size(20, 20).right(rightOf(this), -15).centerY(centerYOf(this));
     AnchorLayout::make(m_valueLabel)
