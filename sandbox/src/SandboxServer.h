@@ -59,6 +59,8 @@ public:
     // Runs before routing: may decode the request (params) or answer it itself by returning a reply.
     using Gate = std::function<std::optional<SandboxReply>(SandboxRequest &)>;
     void setGate(Gate gate) { m_gate = std::move(gate); }
+    // The gate in place, for a test that puts its own in front of it.
+    const Gate &gate() const { return m_gate; }
     const QStringList &requestLog() const { return m_log; }
 
     // WebSocket connections whose handshake is done. The handshake selects the "v12.stomp" subprotocol when the

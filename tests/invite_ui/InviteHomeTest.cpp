@@ -54,6 +54,14 @@ TEST_F(InviteHomeTest, LinkCodeAndScanCode)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), demoDesk().inviteCode);
     WAIT_TRUE(labelShows("Successful"));
 
+    // The link is wider than its row, so the row shows it cut; the copy button still copies all of it.
+    OneLineLabel *linkLabel = page->linkOrCodeView()->linkItem()->valueLabel();
+    ASSERT_NE(linkLabel->text(), link) << "the fixture's link must be wider than its label";
+    ASSERT_TRUE(linkLabel->text().endsWith(QChar(0x2026))) << linkLabel->text().toStdString();
+    QGuiApplication::clipboard()->clear();
+    click(page->linkOrCodeView()->linkItem()->copyButton());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+
     // The broadcast strip is filled with masked records and moves leftwards, starting over after the last chip.
     WAIT_TRUE(page->cycleView()->chips().size() == 4);
     EXPECT_EQ(page->cycleView()->chips()[1]->titleLabel()->text().contains("Noah151****5678"), true)
@@ -145,4 +153,23 @@ TEST_F(InviteHomeTest, IntroducerBarShowsAndActs)
     BonusInfoManager::shared().userLoggedOut();
     IntroducerManager::install({});
     delete bar;
+}
+
+// Signed out, the guide still names its step: the bonus record is asked for without a user and gives the login step
+// with the voucher's value. The signed-in user's record went at logout, as the app drops it.
+TEST_F(InviteHomeTest, SignedOutGuideShowsTheLoginStep)
+{
+    IntroducerManager::shared(); // follows the login state from here on
+    BonusInfoManager::shared().userLoggedOut();
+    UserManager::shared().logout();
+    WAIT_TRUE(IntroducerManager::shared().model() &&
+              IntroducerManager::shared().model()->type == IntroducerType::login);
+    EXPECT_TRUE(IntroducerManager::shared().model()->content.contains("$100"))
+        << IntroducerManager::shared().model()->content.toStdString();
+    auto *bar = new HomeIntroducerPathView(HomeIntroducerPathView::Variant::home, home);
+    bar->show();
+    EXPECT_EQ(bar->actionButton()->text().isEmpty(), false);
+    Screenshots::save(bar, QStringLiteral("introducer-bar-signed-out"));
+    delete bar;
+    BonusInfoManager::shared().userLoggedOut();
 }

@@ -2,6 +2,10 @@
 #include "base/popup/AlertController.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/loading/PageLoadView.h"
+#include "base/view/picker/PickerViewViewController.h"
+#include "base/view/picker/PickerWheel.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "class/invite/controller/InviteCashHistoryViewController.h"
 #include "class/invite/controller/InviteFriendCashViewController.h"
 #include "class/invite/controller/InviteProgressViewController.h"
@@ -10,6 +14,9 @@
 #include "class/invite/view/InviteProgressCell.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+
+#include <QHash>
+#include <QJsonArray>
 
 namespace {
 
@@ -25,6 +32,40 @@ protected:
         std::sort(out.begin(), out.end(), [](Cell *a, Cell *b) { return a->y() < b->y(); });
         return out;
     }
+    // A tap where the widget shows on screen, delivered to whatever is on top there, as a finger's would be.
+    void tapOnScreen(QWidget *widget)
+    {
+        QTest::mouseClick(phone.window->windowHandle(), Qt::LeftButton, {},
+                          widget->mapTo(phone.window.get(), widget->rect().center()));
+    }
+    bool placeholderShown() const
+    {
+        for (PageLoadView *view : phone.window->findChildren<PageLoadView *>())
+            if (view->isVisible())
+                return true;
+        return false;
+    }
+    // Answers a path late with the given reply, so that a test sees the screen while it waits.
+    void answerLate(const QString &path, SandboxReply reply, int delayMs)
+    {
+        reply.delayMs = delayMs;
+        const bool first = lateReplies.isEmpty();
+        lateReplies.insert(path, reply);
+        if (!first)
+            return;
+        // In front of the wire's gate, which still reads every request.
+        server->setGate([this, wire = server->gate()](SandboxRequest &r) -> std::optional<SandboxReply> {
+            if (wire)
+                if (std::optional<SandboxReply> answered = wire(r))
+                    return answered;
+            if (!lateReplies.contains(r.path))
+                return std::nullopt;
+            return lateReplies.value(r.path);
+        });
+    }
+    static SandboxReply busy() { return SandboxReply::error(500, QStringLiteral("Invitation service busy")); }
+    AlertController *monthSheet() const { return qobject_cast<AlertController *>(top()->presentedViewController()); }
+    QHash<QString, SandboxReply> lateReplies;
     static QStringList names(InviteFriendCashViewController *page)
     {
         QStringList out;
@@ -77,6 +118,71 @@ TEST_F(InviterPagesTest, FriendsCashClaimSortAndMonth)
     WAIT_TRUE(page->sectionHeader()->yearMonth() == "2023-01");
     EXPECT_EQ(page->sectionHeader()->titleButton()->text(), "2023-01");
     WAIT_TRUE(page->orv_datas().isEmpty());
+}
+
+// A month without friends leaves an empty list under the header: the summary stays and the user picks another month.
+TEST_F(InviterPagesTest, FriendsCashEmptyMonthKeepsTheHeaderInReach)
+{
+    auto *page = push(new InviteFriendCashViewController);
+    WAIT_TRUE(page->orv_datas().size() == 3);
+    WAIT_TRUE(page->dataView()->cashLabel()->text().contains("$12.50"));
+    const QString current = page->sectionHeader()->yearMonth();
+
+    tapOnScreen(page->sectionHeader()->titleButton());
+    WAIT_TRUE(monthSheet() != nullptr);
+    monthSheet()->tapAction(0);
+    WAIT_TRUE(page->sectionHeader()->yearMonth() == "2023-01");
+    WAIT_TRUE(page->orv_datas().isEmpty() && !page->paging().isLoading());
+    QTest::qWait(50); // the empty-state decision runs a turn later
+    EXPECT_FALSE(placeholderShown());
+    EXPECT_TRUE(page->dataView()->cashButton()->isVisible());
+    EXPECT_TRUE(page->dataView()->cashLabel()->text().contains("$12.50"));
+    Screenshots::save(phone.window.get(), QStringLiteral("invite-friends-cash-empty-month"));
+
+    // Back to the current month through the picker, the header tapped where it shows.
+    tapOnScreen(page->sectionHeader()->titleButton());
+    WAIT_TRUE(monthSheet() != nullptr);
+    auto *picker = qobject_cast<PickerViewViewController *>(monthSheet()->contentViewController());
+    ASSERT_NE(picker, nullptr);
+    const qsizetype yearRow = picker->values()[0].indexOf(current.left(4));
+    const qsizetype monthRow = picker->values()[1].indexOf(current.mid(5));
+    ASSERT_GE(yearRow, 0);
+    for (qsizetype i = 0; i < yearRow; ++i)
+        QTest::keyClick(picker->column(0), Qt::Key_Down);
+    for (qsizetype i = 0; i < monthRow; ++i)
+        QTest::keyClick(picker->column(1), Qt::Key_Down);
+    monthSheet()->tapAction(0);
+    WAIT_TRUE(page->sectionHeader()->yearMonth() == current);
+    WAIT_TRUE(names(page) == (QStringList{"Mia", "Noah", "Lena"}));
+    EXPECT_FALSE(placeholderShown());
+}
+
+// The first load's placeholder waits for both answers: the friends come first, the summary later (and fails).
+TEST_F(InviterPagesTest, FriendsCashFirstLoadWaitsForBothAnswers)
+{
+    answerLate("/activity/invite/monthInviterInfo", busy(), 600);
+    auto *page = push(new InviteFriendCashViewController);
+    WAIT_TRUE(page->orv_datas().size() == 3);
+    EXPECT_TRUE(placeholderShown()) << "the summary has not answered yet";
+    WAIT_TRUE(toasts.contains("Invitation service busy"));
+    WAIT_TRUE(!placeholderShown());
+}
+
+// The history opens with the pull-to-refresh running; with no months it shows its header card alone.
+TEST_F(InviterPagesTest, HistoryWithoutMonthsShowsOnlyItsHeader)
+{
+    answerLate("/activity/invite/historyStatistics", SandboxReply::envelope(QJsonArray()), 400);
+    answerLate("/activity/invite/inviterData", busy(), 400);
+    auto *page = push(new InviteCashHistoryViewController);
+    EXPECT_TRUE(page->orv_table()->refreshHeader()->isRefreshing());
+    EXPECT_FALSE(placeholderShown());
+    WAIT_TRUE(!page->orv_table()->refreshHeader()->isRefreshing());
+    WAIT_TRUE(toasts.contains("Invitation service busy"));
+    QTest::qWait(50);
+    EXPECT_TRUE(page->orv_datas().isEmpty());
+    EXPECT_FALSE(placeholderShown());
+    EXPECT_TRUE(page->header()->isVisible());
+    EXPECT_EQ(page->header()->amountLabel()->text(), "$0.00");
 }
 
 // A month's claim record unfolds into its credits once; folding and unfolding again asks nothing.

@@ -168,7 +168,7 @@ void BaseTableViewController::send(const std::optional<PageRequest> &request)
 {
     if (!request)
         return;
-    if (m_datas.isEmpty())
+    if (m_datas.isEmpty() && m_coversScreenWhileLoading)
         showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     m_loader(*request);
 }
@@ -178,7 +178,8 @@ ListPaging::Outcome BaseTableViewController::handlePageData(const PageRequest &r
     const ListPaging::Outcome outcome = m_paging.accept(request, rows.size());
     if (outcome == ListPaging::Outcome::stale)
         return outcome;
-    hidePageLoad(this);
+    if (m_coversScreenWhileLoading)
+        hidePageLoad(this);
     TableView *table = orv_table();
     endPagingControls(table, m_paging);
     if (request.page == 1)
@@ -194,7 +195,8 @@ ListPaging::Outcome BaseTableViewController::handlePageFailed(const PageRequest 
     const ListPaging::Outcome outcome = m_paging.accept(request, std::nullopt);
     if (outcome == ListPaging::Outcome::stale)
         return outcome;
-    hidePageLoad(this);
+    if (m_coversScreenWhileLoading)
+        hidePageLoad(this);
     endPagingControls(orv_table(), m_paging);
     if (m_datas.isEmpty())
         showLoadFailedView();

@@ -39,7 +39,11 @@ public:
     void setOrv_datas(const QVariantList &rows);
     void appendOrv_datas(const QVariantList &rows);
     QWidget *emptySuperView() const { return m_emptySuperView; }
+    // No view: the list shows no "no data" or failure placeholder (failures reach the user as the toast only).
     void setEmptySuperView(QWidget *view) { m_emptySuperView = view; }
+    // Off: a request sent while there are no rows does not cover the screen with the loading placeholder; the
+    // screen shows its own loading state (the pull-to-refresh, or a placeholder it removes itself).
+    void setCoversScreenWhileLoading(bool on) { m_coversScreenWhileLoading = on; }
 
     virtual void setupUI();
     virtual void layoutTableHeader();
@@ -84,6 +88,7 @@ private:
     QPointer<QWidget> m_emptySuperView;
     ListPaging m_paging;
     PageLoader m_loader;
+    bool m_coversScreenWhileLoading = true;
 
     void send(const std::optional<PageRequest> &request);
 };

@@ -2,6 +2,7 @@
 
 #include "base/controller/NavigationItem.h"
 #include "base/controller/TablePageRequest.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "class/invite/view/CashHistoryViews.h"
 #include "extension/ui/Palette.h"
 #include "network/ORVNetworkProvider.h"
@@ -25,11 +26,14 @@ void InviteCashHistoryViewController::viewDidLoad()
     m_header = new InviteCashHistoryHeader;
     table->setTableHeaderView(m_header);
     QPointer<InviteCashHistoryViewController> self(this);
+    // With no months the page shows its header card alone; the pull-to-refresh shows the first load.
+    setEmptySuperView(nullptr);
+    setCoversScreenWhileLoading(false);
     addPagingControls([self](const PageRequest &request) {
         if (self)
             self->loadData(request);
     });
-    refreshFirstPage();
+    beginHeaderRefreshing(table);
 }
 
 void InviteCashHistoryViewController::loadData(const PageRequest &request)

@@ -1,6 +1,7 @@
 #include "InviteFriendCashViewController.h"
 
 #include "InviteCashHistoryViewController.h"
+#include "InviteLoadGroup.h"
 #include "InviteScreens.h"
 #include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
@@ -9,6 +10,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/invite/view/FriendsCashViews.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -17,6 +19,8 @@
 #include "tool/config/FrontConfigModel.h"
 
 #include <QPointer>
+
+#include <utility>
 
 InviteFriendCashViewController::InviteFriendCashViewController(QWidget *parent)
     : BaseTableViewController(parent)
@@ -71,34 +75,61 @@ void InviteFriendCashViewController::viewDidLoad()
         if (self)
             self->refreshFirstPage();
     };
+    // An empty month is an empty list under the header: the month and sort buttons stay in reach.
+    setEmptySuperView(nullptr);
+    setCoversScreenWhileLoading(false);
     addPagingControls([self](const PageRequest &request) {
         if (self)
-            self->requestMonthInvitees(request);
+            self->requestMonthInvitees(request, std::exchange(self->m_firstLoad, nullptr));
     });
-    refreshFirstPage();
-    requestMonthInviterData();
+    loadData();
 }
 
-void InviteFriendCashViewController::requestMonthInviterData()
+void InviteFriendCashViewController::loadData()
 {
+    showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+    QPointer<InviteFriendCashViewController> self(this);
+    auto group = InviteLoadGroup::make([self] {
+        if (self)
+            hidePageLoad(self);
+    });
+    m_firstLoad = group;
+    refreshFirstPage();
+    requestMonthInviterData(group);
+}
+
+void InviteFriendCashViewController::requestMonthInviterData(const std::shared_ptr<InviteLoadGroup> &group)
+{
+    if (group)
+        group->enter();
     QPointer<InviteFriendCashViewController> self(this);
     ORVNetworkProvider::request<InviterDataMonthModel>(
         ORVNetwork::monthInviterData(),
-        [self](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
+        [self, group](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
             if (self) {
                 const auto model = code == CommonResponse::SuccessCode ? data.model : std::nullopt;
                 self->m_dataView->setModel(model);
                 self->m_avatar->setModel(model);
             }
+            if (group)
+                group->leave();
         });
 }
 
-void InviteFriendCashViewController::requestMonthInvitees(const PageRequest &request)
+void InviteFriendCashViewController::requestMonthInvitees(const PageRequest &request,
+                                                          const std::shared_ptr<InviteLoadGroup> &group)
 {
-    requestTablePage<InviterDataMonthModel>(this, request,
-                                            ORVNetwork::monthInvitees(SortTypes::rawValue(m_sectionHeader->sortType()),
-                                                                      m_sectionHeader->yearMonth(), request.page),
-                                            [](const InviterDataMonthModel &row) { return row; });
+    if (group)
+        group->enter();
+    requestTablePage<InviterDataMonthModel>(
+        this, request,
+        ORVNetwork::monthInvitees(SortTypes::rawValue(m_sectionHeader->sortType()), m_sectionHeader->yearMonth(),
+                                  request.page),
+        [](const InviterDataMonthModel &row) { return row; },
+        [group] {
+            if (group)
+                group->leave();
+        });
 }
 
 void InviteFriendCashViewController::claimCash()

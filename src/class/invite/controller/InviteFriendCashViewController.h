@@ -3,11 +3,14 @@
 #include "base/controller/BaseTableViewController.h"
 #include "class/invite/model/InviteModels.h"
 
+#include <memory>
+
 Q_DECLARE_METATYPE(InviterDataMonthModel)
 
 class InviteFriendsCashAvatarView;
 class InviteFriendsCashDataView;
 class InviteFriendsCashHeader;
+class InviteLoadGroup;
 
 // The inviter's cash page: the month summary with the claim button, then the friends of the chosen year-month by
 // traded volume, 20 a page. "Record" opens the cash history.
@@ -17,8 +20,11 @@ class InviteFriendCashViewController : public BaseTableViewController
 public:
     explicit InviteFriendCashViewController(QWidget *parent = nullptr);
 
-    void requestMonthInviterData();
-    void requestMonthInvitees(const PageRequest &request);
+    // The first load: summary and list together behind the loading placeholder, removed once both have answered.
+    void loadData();
+    // group, when given, is entered before the request and left once its answer is handled.
+    void requestMonthInviterData(const std::shared_ptr<InviteLoadGroup> &group = nullptr);
+    void requestMonthInvitees(const PageRequest &request, const std::shared_ptr<InviteLoadGroup> &group = nullptr);
     void claimCash();
 
     InviteFriendsCashDataView *dataView() const { return m_dataView; }
@@ -36,4 +42,6 @@ private:
     InviteFriendsCashAvatarView *m_avatar = nullptr;
     InviteFriendsCashDataView *m_dataView = nullptr;
     InviteFriendsCashHeader *m_sectionHeader = nullptr;
+    // Handed to the list request that the first load sends through the paging controls.
+    std::shared_ptr<InviteLoadGroup> m_firstLoad;
 };
