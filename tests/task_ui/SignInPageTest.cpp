@@ -1,6 +1,9 @@
 #include "TaskSandbox.h"
 #include "base/popup/AlertPopupView.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/switch/DisableHighlightedButton.h"
+#include "base/view/switch/SwitchTextView.h"
+#include "base/view/switch/SwitchView.h"
 #include "class/task/controller/SignInViewController.h"
 #include "class/task/controller/TaskListViewController.h"
 #include "class/task/view/SignInDayView.h"
@@ -103,6 +106,34 @@ TEST_F(SignInPageTest, SignInTwoDaysInARow)
     EXPECT_EQ(popup()->contentL()->text().contains("+10Points+$1.5"), true);
     WAIT_TRUE(view->dayViews().at(2)->amountL()->text() == "+$1.5");
     EXPECT_EQ(view->dayViews().at(2)->imageName(), "icon_task_box_open");
+}
+
+// The card's first row: the count at the left, the box rule at the right on the count's middle, the reminder switch
+// under the count; the switch turns on and off and sends nothing.
+TEST_F(SignInPageTest, ReminderRowAndBoxRule)
+{
+    auto *screen = openPage();
+    SignInView *view = calendar(screen);
+    SwitchTextView *reminder = view->switchTextView();
+    ASSERT_NE(reminder, nullptr);
+    EXPECT_EQ(reminder->label()->text(), "Reminder");
+    EXPECT_TRUE(reminder->isVisible());
+    EXPECT_EQ(reminder->x(), view->titleL()->x());
+    EXPECT_EQ(reminder->y(), view->titleL()->geometry().bottom() + 1 + 3);
+    EXPECT_EQ(view->descL()->text(), "Sign in everyday to unlock the treasure chest");
+    EXPECT_EQ(view->descL()->geometry().right() + 1, view->width() - 15);
+    EXPECT_LE(std::abs(view->descL()->geometry().center().y() - view->titleL()->geometry().center().y()), 1);
+    EXPECT_LT(reminder->geometry().bottom(), view->dayViews().at(0)->y());
+    Screenshots::save(phone.window.get(), QStringLiteral("signin-reminder-row"));
+
+    settleRequests();
+    const qsizetype sent = server->requestLog().size();
+    QTest::mouseClick(reminder->switchV()->button(), Qt::LeftButton);
+    EXPECT_TRUE(reminder->switchV()->isOn());
+    QTest::mouseClick(reminder->switchV()->button(), Qt::LeftButton);
+    EXPECT_FALSE(reminder->switchV()->isOn());
+    QTest::qWait(100);
+    EXPECT_EQ(server->requestLog().size(), sent);
 }
 
 // A day missed: the page says the count starts again, once, and day 1 is today again.

@@ -16,10 +16,12 @@ void drawStandIn(QPainter &p, const QString &name, const QRectF &r)
     p.setRenderHint(QPainter::Antialiasing);
     const double s = std::min(r.width(), r.height());
     const QPointF c = r.center();
-    if (name == QLatin1String("icon_switch_on") || name == QLatin1String("icon_switch_off")) {
-        const bool on = name.endsWith(QLatin1String("on"));
+    if (name == QLatin1String("icon_switch_on") || name == QLatin1String("icon_switch_off") ||
+        name == QLatin1String("icon_switch_on_orange")) {
+        const bool orange = name.endsWith(QLatin1String("orange"));
+        const bool on = orange || name.endsWith(QLatin1String("on"));
         p.setPen(Qt::NoPen);
-        p.setBrush(on ? Palette::theme() : Palette::border());
+        p.setBrush(orange ? Palette::lightOrange() : on ? Palette::theme() : Palette::border());
         p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
         const double d = r.height() - 3;
         p.setBrush(Palette::background());
@@ -72,15 +74,11 @@ void drawStandIn(QPainter &p, const QString &name, const QRectF &r)
 
 const QStringList &standIns()
 {
-    static const QStringList names{QStringLiteral("icon_switch_on"),
-                                   QStringLiteral("icon_switch_off"),
-                                   QStringLiteral("icon_arrow_light"),
-                                   QStringLiteral("icon_selected"),
-                                   QStringLiteral("icon_transcation_minus"),
-                                   QStringLiteral("icon_transcation_add"),
-                                   QStringLiteral("icon_keyboard_delete"),
-                                   QStringLiteral("icon_keyboard_hidden"),
-                                   QStringLiteral("icon_mt5_dot")};
+    static const QStringList names{QStringLiteral("icon_switch_on"),        QStringLiteral("icon_switch_off"),
+                                   QStringLiteral("icon_switch_on_orange"), QStringLiteral("icon_arrow_light"),
+                                   QStringLiteral("icon_selected"),         QStringLiteral("icon_transcation_minus"),
+                                   QStringLiteral("icon_transcation_add"),  QStringLiteral("icon_keyboard_delete"),
+                                   QStringLiteral("icon_keyboard_hidden"),  QStringLiteral("icon_mt5_dot")};
     return names;
 }
 

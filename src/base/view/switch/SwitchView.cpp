@@ -31,6 +31,11 @@ void SwitchView::setOn(bool on)
     m_button->setSelected(on);
 }
 
+void SwitchView::setOnImage(const QString &name)
+{
+    m_button->setImages(KitIcons::pixmap(QStringLiteral("icon_switch_off"), size()), KitIcons::pixmap(name, size()));
+}
+
 void SwitchView::tapped()
 {
     QDLDeviceInfo::triggerUIImpactFeedbackGenerator();

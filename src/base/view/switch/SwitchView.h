@@ -18,6 +18,8 @@ public:
     bool isOn() const;
     // Sets the state from code; the action is not told.
     void setOn(bool on);
+    // The image of the on state ("icon_switch_on" unless a screen gives its own).
+    void setOnImage(const QString &name);
 
 private:
     void tapped();

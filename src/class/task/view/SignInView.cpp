@@ -9,6 +9,8 @@
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/switch/SwitchTextView.h"
+#include "base/view/switch/SwitchView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
@@ -36,10 +38,15 @@ SignInView::SignInView(const QList<SignConfigModel> &signConfig, const SignInInf
     m_titleL->setWordWrap(false);
     m_titleL->move(15, 10);
     updateSignedDays();
+    m_switchTextView = new SwitchTextView(localized(QStringLiteral("Sign_Tip")), Palette::text(), Fonts::system(14),
+                                          false, false, card);
+    m_switchTextView->setObjectName(QStringLiteral("reminder"));
+    m_switchTextView->switchV()->setOnImage(QStringLiteral("icon_switch_on_orange"));
     m_descL = makeLabel(localized(QStringLiteral("Sign_Description")), Fonts::system(12), Palette::subText(), card);
+    m_descL->setObjectName(QStringLiteral("boxRule"));
     m_descL->setWordWrap(false);
-    // The rule stands on its own line under the count: beside it a longer translation would run into the count.
-    m_descL->setGeometry(15, m_titleL->geometry().bottom() + 1 + 3, width() - 30, m_descL->fontMetrics().height());
+    m_descL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layoutTitleRow();
     for (int i = 0; i < m_days.size(); ++i) {
         auto *day = new SignInDayView(m_days.at(i), card);
         day->move(int(std::lround(SignInRules::dayX(i, int(m_days.size()), screenWidth))), int(SignInRules::dayY));
@@ -72,6 +79,19 @@ void SignInView::updateSignedDays()
     text.applyTo(m_titleL);
     m_titleL->setWordWrap(false);
     m_titleL->adjustSize();
+    layoutTitleRow();
+}
+
+void SignInView::layoutTitleRow()
+{
+    // The count sets the row's height: the switch sits under it and the rule stays centred beside it.
+    if (m_switchTextView)
+        m_switchTextView->move(m_titleL->x(), m_titleL->geometry().bottom() + 1 + 3);
+    if (m_descL) {
+        const int w = m_descL->sizeHint().width();
+        const int h = m_descL->sizeHint().height();
+        m_descL->setGeometry(width() - 15 - w, m_titleL->geometry().center().y() - h / 2, w, h);
+    }
 }
 
 SignInHeaderView::SignInHeaderView(const QList<SignConfigModel> &signConfig, const std::optional<SignInInfo> &info,

@@ -10,6 +10,7 @@
 class KitView;
 class QLabel;
 class SignInDayView;
+class SwitchTextView;
 
 // The progress and records a calendar is drawn from.
 struct SignInInfo
@@ -18,7 +19,8 @@ struct SignInInfo
     QList<SignRecordModel> records;
 };
 
-// The sign-in calendar card: the signed-days line, the box rule and one day view per day of the cycle.
+// The sign-in calendar card: the signed-days line with the box rule at its right, the reminder switch under it and
+// one day view per day of the cycle.
 class SignInView : public QWidget
 {
     Q_OBJECT
@@ -32,14 +34,18 @@ public:
     const QList<SignInDayView *> &dayViews() const { return m_dayViews; }
     QLabel *titleL() const { return m_titleL; }
     QLabel *descL() const { return m_descL; }
+    // The reminder switch: it only turns its own look on and off.
+    SwitchTextView *switchTextView() const { return m_switchTextView; }
 
 private:
     void updateSignedDays();
+    void layoutTitleRow();
 
     QList<SignConfigModel> m_signConfig;
     std::optional<SignInInfo> m_info;
     QLabel *m_titleL = nullptr;
     QLabel *m_descL = nullptr;
+    SwitchTextView *m_switchTextView = nullptr;
     QList<SignInDayModel> m_days;
     QList<SignInDayView *> m_dayViews;
 };
