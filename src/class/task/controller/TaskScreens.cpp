@@ -1,5 +1,6 @@
 #include "TaskScreens.h"
 
+#include "NoviceViewController.h"
 #include "SignInViewController.h"
 #include "TaskViewController.h"
 
@@ -29,6 +30,9 @@ QList<QPair<QString, Factory>> routeScreens()
         {QStringLiteral("TaskViewController"), [](const QVariantMap &) -> QWidget * { return new TaskViewController; }},
         {QStringLiteral("SignInViewController"),
          [](const QVariantMap &) -> QWidget * { return new SignInViewController; }},
+        // No route names it: the factory keeps the page in the program for a link that may come to ask for it.
+        {QStringLiteral("NoviceViewController"),
+         [](const QVariantMap &) -> QWidget * { return new NoviceViewController; }},
     };
 }
 

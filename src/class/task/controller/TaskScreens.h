@@ -27,7 +27,7 @@ void install(Hooks hooks);
 const Hooks &hooks();
 
 using Factory = std::function<QWidget *(const QVariantMap &fields)>;
-// "TaskViewController", "SignInViewController".
+// "TaskViewController", "SignInViewController", "NoviceViewController".
 QList<QPair<QString, Factory>> routeScreens();
 QStringList missingHooks();
 
