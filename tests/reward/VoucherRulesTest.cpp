@@ -113,7 +113,7 @@ TEST(VoucherRulesTest, PopupValuation)
     }
 }
 
-// Failures retry twice, then the series starts over; a good reply resets the count.
+// Failures retry twice, then the series starts over; a good reply does not reset the count.
 TEST(VoucherRulesTest, RetryCounter)
 {
     struct Case
@@ -126,7 +126,8 @@ TEST(VoucherRulesTest, RetryCounter)
     const std::vector<Case> cases{
         {"three failures: two retries, then give up", "FFF", {true, true, false}, 0},
         {"the series after giving up starts fresh", "FFFF", {true, true, false, true}, 1},
-        {"a good reply resets the count", "FSFF", {true, true, true}, 2},
+        {"a failed then a good reply leaves the count at 1", "FS", {true}, 1},
+        {"after a good reply a later run of failures gets one retry", "FSFF", {true, true, false}, 0},
         {"success alone", "S", {}, 0},
     };
     for (const Case &c : cases) {
@@ -134,9 +135,7 @@ TEST(VoucherRulesTest, RetryCounter)
         VoucherRules::IndexVoucherRetry retry;
         QList<bool> seen;
         for (QChar r : c.replies) {
-            if (r == u'S')
-                retry.succeeded();
-            else
+            if (r == u'F') // a good reply touches no count
                 seen.append(retry.failed());
         }
         EXPECT_EQ(seen, c.retries);

@@ -38,8 +38,8 @@ public:
 
     // A failed reply: true when the request goes out again; after the last retry the series starts over.
     bool failed();
-    // A good reply ends the series, so the next failure gets its full retries again.
-    void succeeded() { m_attempts = 0; }
+    // Only giving up starts a new series: a good reply leaves the count where the failures before it put it.
+    void giveUp() { m_attempts = 0; }
     int attempts() const { return m_attempts; }
 
 private:

@@ -114,9 +114,9 @@ VoucherRules::IndexVoucherRetry &VoucherPopup::retry()
 
 void VoucherPopup::requestIndexVouchers()
 {
-    // A retry that comes due after a logout asks nothing for nobody.
+    // A retry that comes due after a logout asks nothing for nobody: the series is given up.
     if (!UserSession::shared().isLoggedIn()) {
-        retry().succeeded();
+        retry().giveUp();
         return;
     }
     ORVNetworkProvider::request<VouchersModel>(
@@ -136,7 +136,6 @@ void VoucherPopup::handleIndexVouchers(const std::optional<VouchersModel> &vouch
             QTimer::singleShot(VoucherRules::IndexVoucherRetry::kDelayMs, qApp, &VoucherPopup::requestIndexVouchers);
         return;
     }
-    retry().succeeded();
     if (!voucher)
         return;
     const VouchersModel shown = *voucher;
