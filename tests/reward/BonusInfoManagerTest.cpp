@@ -86,11 +86,18 @@ TEST_F(BonusInfoManagerTest, OverlapAndLogout)
     EXPECT_EQ(completions, 3);
 }
 
-TEST_F(BonusInfoManagerTest, SignedOutAsksNothingButCompletes)
+// Signed out the record is asked for as well: it holds the figures of the login step.
+TEST_F(BonusInfoManagerTest, SignedOutAsksToo)
 {
     UserSession::setShared(nullptr);
     int completions = 0;
     BonusInfoManager::requestBonusInfo([&] { ++completions; });
-    EXPECT_TRUE(waiting.isEmpty());
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_EQ(completions, 0);
+    BonusInfoModel signedOut;
+    signedOut.registerVoucherBonus = QStringLiteral("100");
+    waiting.takeFirst()(signedOut);
     EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(BonusInfoManager::shared().bonusInfoModel().has_value());
+    EXPECT_EQ(BonusInfoManager::shared().bonusInfoModel()->registerVoucherBonus, "100");
 }

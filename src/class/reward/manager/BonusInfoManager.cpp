@@ -1,7 +1,6 @@
 #include "BonusInfoManager.h"
 
 #include "network/ORVNetworkProvider.h"
-#include "tool/session/UserSession.h"
 
 #include <QPointer>
 
@@ -48,13 +47,8 @@ void BonusInfoManager::setSender(Sender s)
 
 void BonusInfoManager::requestBonusInfo(std::function<void()> completion)
 {
+    // Asked signed in or not: signed out, the record gives the figures of the guide's login step.
     BonusInfoManager &self = shared();
-    // Nobody signed in: there is no record to ask for.
-    if (!UserSession::shared().isLoggedIn()) {
-        if (completion)
-            completion();
-        return;
-    }
     const quint64 generation = self.m_generation;
     const Reply reply = [generation, completion](std::optional<BonusInfoModel> record) {
         BonusInfoManager &manager = shared();
