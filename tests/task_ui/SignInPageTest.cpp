@@ -123,6 +123,7 @@ TEST_F(SignInPageTest, ReminderRowAndBoxRule)
     EXPECT_EQ(view->descL()->text(), "Sign in everyday to unlock the treasure chest");
     EXPECT_EQ(view->descL()->geometry().right() + 1, view->width() - 15);
     EXPECT_LE(std::abs(view->descL()->geometry().center().y() - view->titleL()->geometry().center().y()), 1);
+    EXPECT_GT(view->descL()->x(), view->titleL()->geometry().right()) << "the rule runs into the count";
     EXPECT_LT(reminder->geometry().bottom(), view->dayViews().at(0)->y());
     Screenshots::save(phone.window.get(), QStringLiteral("signin-reminder-row"));
 

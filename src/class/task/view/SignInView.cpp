@@ -88,8 +88,16 @@ void SignInView::layoutTitleRow()
     if (m_switchTextView)
         m_switchTextView->move(m_titleL->x(), m_titleL->geometry().bottom() + 1 + 3);
     if (m_descL) {
-        const int w = m_descL->sizeHint().width();
-        const int h = m_descL->sizeHint().height();
+        // A rule wider than the room beside the count wraps there rather than run over it.
+        const int room = width() - 15 - (m_titleL->geometry().right() + 1 + 8);
+        m_descL->setWordWrap(false);
+        int w = m_descL->sizeHint().width();
+        int h = m_descL->sizeHint().height();
+        if (w > room && room > 0) {
+            m_descL->setWordWrap(true);
+            w = room;
+            h = m_descL->heightForWidth(w);
+        }
         m_descL->setGeometry(width() - 15 - w, m_titleL->geometry().center().y() - h / 2, w, h);
     }
 }
