@@ -30,7 +30,7 @@ QList<QPair<QString, Factory>> routeScreens()
         {QStringLiteral("TaskViewController"), [](const QVariantMap &) -> QWidget * { return new TaskViewController; }},
         {QStringLiteral("SignInViewController"),
          [](const QVariantMap &) -> QWidget * { return new SignInViewController; }},
-        // No route names it: the factory keeps the page in the program for a link that may come to ask for it.
+        // No route opens it; the shell can make it by its class name.
         {QStringLiteral("NoviceViewController"),
          [](const QVariantMap &) -> QWidget * { return new NoviceViewController; }},
     };
