@@ -22,6 +22,10 @@ public:
     {
         return m_enabled.contains(symbolCode + u'/' + type);
     }
+    // The symbol's trading information says its market is closed until nextOpenTime (seconds since 1970); the
+    // quotes go on as before. An open market again with reopen.
+    void closeMarket(const QString &symbolCode, double nextOpenTime) { m_closed.insert(symbolCode, nextOpenTime); }
+    void reopen(const QString &symbolCode) { m_closed.remove(symbolCode); }
 
 private:
     SandboxReply newDetail(const SandboxRequest &request) const;
@@ -36,4 +40,5 @@ private:
     const MarketOperations &m_market;
     // "symbolCode/TYPE" of the switches that are on.
     QSet<QString> m_enabled;
+    QHash<QString, double> m_closed;
 };

@@ -44,14 +44,6 @@ QWidget *screenOf(QObject *controller)
     return CommonClass::topViewController();
 }
 
-void showAlert(const QString &title, const QString &content, std::vector<AlertActionModel> actions)
-{
-    auto *view = new AlertActionPopupView(
-        title, AttributedString(content, AlertActionPopupView::defaultContentAttributes()), actions);
-    // The queue holds the popup and releases it once it has gone.
-    view->showInQueue();
-}
-
 // An account-list listener owned by the object that listens.
 class AccountListEntry : public QObject
 {
@@ -137,14 +129,12 @@ AccountOrderUi AccountsWiring::orderUi()
         ScreenLock::setLocked(qobject_cast<QWidget *>(controller), busy);
     };
     ui.showInsufficientBalance = [](QObject *) {
-        showAlert(localized(QStringLiteral("Setting_Logout_Alert_Title")),
-                  localized(QStringLiteral("Deal_Live_InsufficientAmount")),
-                  {AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
-                   AlertActionModel{localized(QStringLiteral("Capital_Deposit")), AlertActionType::sure,
-                                    [] { Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge")); }}});
-    };
-    ui.showNotice = [](QObject *controller, const QString &text) {
-        CommonClass::showToast(screenOf(controller), text);
+        CommonClass::showQueuedAlert(
+            localized(QStringLiteral("Setting_Logout_Alert_Title")),
+            localized(QStringLiteral("Deal_Live_InsufficientAmount")),
+            {AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
+             AlertActionModel{localized(QStringLiteral("Capital_Deposit")), AlertActionType::sure,
+                              [] { Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge")); }}});
     };
     ui.showDealSuccess = &TranscationPopups::showDealSuccess;
     ui.showVoucherDealSuccess = &TranscationPopups::showVoucherDealSuccess;

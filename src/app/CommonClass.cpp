@@ -1,5 +1,7 @@
 #include "CommonClass.h"
 
+#include "base/popup/AlertActionPopupView.h"
+
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
 #include "base/navigation/NavigationController.h"
@@ -73,6 +75,14 @@ void CommonClass::postReachabilityChanged(bool reachable)
 {
     NotificationCenter::shared().post(CommonNotificationType::reachabilityChanged,
                                       {{QStringLiteral("reachable"), reachable}});
+}
+
+void CommonClass::showQueuedAlert(const QString &title, const QString &content, std::vector<AlertActionModel> actions)
+{
+    auto *view = new AlertActionPopupView(
+        title, AttributedString(content, AlertActionPopupView::defaultContentAttributes()), std::move(actions));
+    // The queue holds the popup and releases it once it has gone.
+    view->showInQueue();
 }
 
 AlertController *CommonClass::showAlert(const QString &title, const QString &message,

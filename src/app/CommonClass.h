@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/popup/AlertActionModel.h"
 #include "base/popup/CommonAlertActionModel.h"
 
 #include <QImage>
@@ -31,6 +32,9 @@ public:
     static void setToastTapToDismiss(bool enabled);
     static bool toastTapToDismiss();
 
+    // The standard title + content + buttons popup, centred, shown through the popup queue (after any popup before
+    // it); the content carries the popup's default attributes.
+    static void showQueuedAlert(const QString &title, const QString &content, std::vector<AlertActionModel> actions);
     // The kit's alert with the buttons in order, shown from the presenting screen or the front-most one; returned
     // also when there was nothing to show it from (then it is not shown and is released on the next turn).
     static AlertController *showAlert(const QString &title, const QString &message,

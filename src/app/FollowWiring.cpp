@@ -77,11 +77,7 @@ void installScreens(RouteScreens &screens)
             if (!accounts)
                 return;
             // "View record" leaves the copy screens for the Trade tab.
-            accounts->submitOrder(order, margin, autoFollow, copyId, nullptr, {}, [] {
-                ViewController *top = KeyWindow::topViewController();
-                if (NavigationController *nav = top ? top->navigationController() : nullptr)
-                    nav->popToRootViewController(false);
-            });
+            accounts->submitOrder(order, margin, autoFollow, copyId, nullptr, {}, &TranscationWiring::popFrontToRoot);
         });
 }
 

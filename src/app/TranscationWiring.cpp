@@ -1,7 +1,10 @@
 #include "TranscationWiring.h"
 
 #include "CommonClass.h"
-#include "base/popup/CommonAlertActionModel.h"
+#include "base/controller/KeyWindow.h"
+#include "base/controller/ViewController.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionModel.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/trade/setting/model/TradeSettingStore.h"
 #include "class/transcation/model/OrderValidation.h"
@@ -31,6 +34,7 @@ void installScreens()
         Router::openType(RouterType::quodetail, LinkQuery::pair(QStringLiteral("symbolCode"), symbolCode));
     };
     services.marketClosed = &marketClosed;
+    services.afterViewRecord = &popFrontToRoot;
     services.socket = &QuotationSocket::shared();
     TranscationPopups::install(std::move(services));
 }
@@ -50,8 +54,16 @@ void marketClosed(double nextOpenTime)
 {
     const QString text = marketClosedText(nextOpenTime);
     if (!text.isEmpty())
-        CommonClass::showAlert(localized(QStringLiteral("Deal_ISClosed")), text,
-                               {CommonAlertActionModel{localized(QStringLiteral("Btn_IKnow"))}});
+        CommonClass::showQueuedAlert(
+            localized(QStringLiteral("Deal_ISClosed")), text,
+            {AlertActionModel{localized(QStringLiteral("Btn_IKnow")), AlertActionType::sure, {}}});
+}
+
+void popFrontToRoot()
+{
+    ViewController *top = KeyWindow::topViewController();
+    if (NavigationController *nav = top ? top->navigationController() : nullptr)
+        nav->popToRootViewController(false);
 }
 
 void showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type)
@@ -62,6 +74,7 @@ void showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType 
                                                                std::nullopt, std::nullopt, &QuotationSocket::shared());
     // The Market link: the symbol's page, unless it is on top already.
     popup->openSymbolDetail = TranscationPopups::services().openSymbolDetail;
+    popup->afterViewRecord = TranscationPopups::services().afterViewRecord;
     popup->showInQueue();
 }
 

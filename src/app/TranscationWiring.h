@@ -15,6 +15,8 @@ QStringList missingHooks();
 
 // The alert that tells when a closed market opens (nothing when nextOpenTime is 0).
 void marketClosed(double nextOpenTime);
+// The stack of the screen in front back to its root, without animation ("view record" after an order).
+void popFrontToRoot();
 // The order popup for a symbol, shown through the popup queue (trade bar, web pages).
 void showQuickTranscationPopup(const QString &symbolCode, CommonTranscationType type);
 

@@ -19,7 +19,6 @@ protected:
         ui.pushLogin = [this](QObject *) { seen.append("login"); };
         ui.setBusy = [this](QObject *c, bool busy) { seen.append(busy && c == &screen ? "busy" : "idle"); };
         ui.showInsufficientBalance = [this](QObject *) { seen.append("insufficient"); };
-        ui.showNotice = [this](QObject *, const QString &) { seen.append("notice"); };
         ui.showDealSuccess = [this](const AccountOrderUi::DealSuccess &d) {
             seen.append(d.offersPublish ? "success+publish" : "success");
             deal = d;
@@ -81,7 +80,7 @@ TEST_F(AccountOrderTest, ChecksBeforeSending)
         {"free margin equal to the margin is enough", true, QString("100.00"), true, "100", {"busy"}, {"openOrder:"}},
         {"free margin below", true, QString("99.99"), true, "100", {"insufficient"}, {}},
         {"no capital yet with an account", true, std::nullopt, true, "1", {"insufficient"}, {}},
-        {"no account: the user is told", true, std::nullopt, false, "1", {"notice"}, {}},
+        {"no capital and no account: stops silently", true, std::nullopt, false, "1", {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -99,7 +98,6 @@ TEST_F(AccountOrderTest, ChecksBeforeSending)
         ui.pushLogin = [this](QObject *) { seen.append("login"); };
         ui.setBusy = [this](QObject *, bool busy) { seen.append(busy ? "busy" : "idle"); };
         ui.showInsufficientBalance = [this](QObject *) { seen.append("insufficient"); };
-        ui.showNotice = [this](QObject *, const QString &) { seen.append("notice"); };
         other.setOrderUi(ui);
         other.start();
         server.answerAll();

@@ -156,7 +156,13 @@ TEST_F(CopyTradingInAppTest, TheSendButtonChecksLotsThenTakeProfitThenStopLoss)
         {"lots off the step", [] {}, "Deal_InvalidLots"},
         {"take profit on the wrong side", [&] { type(popup->lotsCell()->amountView(), QStringLiteral("0.02")); },
          "Deal_InvalidTakeProfit"},
-        {"stop loss on the wrong side", [&] { tap(popup->takeProfitCell()->switchView()->button()); },
+        // Switched on, take profit takes its default; the seeded stop loss goes with any switch, so one is typed.
+        {"stop loss on the wrong side",
+         [&] {
+             tap(popup->takeProfitCell()->switchView()->button());
+             tap(popup->stopLossCell()->switchView()->button());
+             type(popup->stopLossCell()->amountView(), QStringLiteral("0.5"));
+         },
          "Deal_InvalidStopLoss"},
     };
     for (const Step &step : steps) {

@@ -5,29 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// Close lots refused before sending, what a close leaves of a position, and what the success summary repeats.
+// What a close leaves of a position, and what the success summary repeats.
 namespace {
-
-TEST(CloseLotsTest, RefusedBeforeSending)
-{
-    struct Case
-    {
-        const char *lots;
-        const char *volume;
-        CloseLotsVerdict verdict;
-    };
-    const Case cases[] = {
-        {"0.30", "1.00", CloseLotsVerdict::accepted},    {"1.0", "1.00", CloseLotsVerdict::accepted},
-        {"0", "1.00", CloseLotsVerdict::notPositive},    {"-0.1", "1.00", CloseLotsVerdict::notPositive},
-        {"", "1.00", CloseLotsVerdict::notPositive},     {"abc", "1.00", CloseLotsVerdict::notPositive},
-        {"1.01", "1.00", CloseLotsVerdict::aboveVolume}, {"0.015", "1.00", CloseLotsVerdict::offStep},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(validateCloseLots(QString::fromLatin1(c.lots), QString::fromLatin1(c.volume), QStringLiteral("0.01")),
-                  c.verdict)
-            << c.lots << " of " << c.volume;
-    }
-}
 
 TEST(CloseLotsTest, WholeOrPartial)
 {

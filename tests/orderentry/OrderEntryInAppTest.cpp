@@ -103,19 +103,26 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
     EXPECT_NE(chosen, before);
     EXPECT_EQ(popup->submitModel().lots, chosen);
 
+    // The price holds still while the stops take their defaults.
+    sandbox->simulator.stop();
+    QTest::qWait(100);
     // Stop loss on: a default below the bid for a buy, and the row to edit it.
     tap(popup->findChild<QWidget *>(QStringLiteral("orderStopLossSwitch")));
     ASSERT_TRUE(popup->submitModel().stopLoss.has_value());
     auto *stopLoss = popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderStopLoss"));
     EXPECT_TRUE(stopLoss->isVisible());
-    // An edited stop loss stays when take profit is switched on; take profit gets its default above the price.
+    // Switching take profit on returns an edited stop loss to its default, and the row shows it; take profit gets
+    // its default above the price.
+    const QString fresh = stopLoss->field()->text();
     tap(stopLoss->minusB());
     const QString edited = stopLoss->field()->text();
     EXPECT_EQ(popup->submitModel().stopLoss, edited);
     tap(popup->findChild<QWidget *>(QStringLiteral("orderTakeProfitSwitch")));
-    EXPECT_EQ(popup->submitModel().stopLoss, edited);
+    EXPECT_EQ(popup->submitModel().stopLoss, fresh);
+    EXPECT_EQ(stopLoss->field()->text(), fresh);
     ASSERT_TRUE(popup->submitModel().takeProfit.has_value());
-    EXPECT_GT(popup->submitModel().takeProfit->toDouble(), edited.toDouble());
+    EXPECT_GT(popup->submitModel().takeProfit->toDouble(), fresh.toDouble());
+    sandbox->simulator.start(15, 1000);
     Screenshots::save(wiring->window(), QStringLiteral("order-popup-buy"));
 
     // Lots typed away from the step: refused in the sheet, nothing sent.
@@ -128,11 +135,11 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
     lots->valueChangedBlock(chosen);
 
     // Stops this close would be hit by the moving sandbox price at once: a wide stop loss, no take profit.
+    tap(popup->findChild<QWidget *>(QStringLiteral("orderTakeProfitSwitch")));
+    EXPECT_FALSE(popup->submitModel().takeProfit.has_value());
     const QString wide = QString::number(trade->quote(QStringLiteral("EURUSD"))->first - 0.02, 'f', 5);
     stopLoss->field()->setText(wide);
     stopLoss->valueChangedBlock(wide);
-    tap(popup->findChild<QWidget *>(QStringLiteral("orderTakeProfitSwitch")));
-    EXPECT_FALSE(popup->submitModel().takeProfit.has_value());
 
     tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager().positionArray().size() == 1; }, 8000));

@@ -67,6 +67,26 @@ protected:
         return held;
     }
 
+    // The order as the pending list holds it, with EURUSD's terms (stop level 10 points) at the market's ask.
+    static PendingModel pendingModelOf(const TradeOperations::Pending &placed, double ask)
+    {
+        PendingModel pending;
+        pending.orderId = placed.orderId;
+        pending.symbol = placed.symbol;
+        pending.direction = placed.buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
+        pending.volume = QString::number(placed.volume);
+        pending.pendingPrice = placed.pendingPrice;
+        pending.currentPrice = QString::number(ask, 'f', 5);
+        pending.tickSize = QStringLiteral("0.00001");
+        pending.priceScale = 5;
+        pending.limitLevel = 10;
+        pending.contractSize = QStringLiteral("100000");
+        pending.profitAskExchangeRate = QStringLiteral("1");
+        pending.profitBidExchangeRate = QStringLiteral("1");
+        pending.finishDecoding();
+        return pending;
+    }
+
     void tap(QWidget *widget) const
     {
         ASSERT_NE(widget, nullptr);
@@ -87,6 +107,21 @@ protected:
         view->field()->end(false);
         for (int i = view->field()->text().size(); i > 0; --i)
             QTest::keyClick(view->field(), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+    }
+    // Edits a stepper's field key by key into text: deletes back to the part both share, then types the rest (an
+    // emptied field would start again from the stepper's default).
+    static void typeByKeys(AmountAddOrMinusView *view, const QString &text)
+    {
+        const QString now = view->field()->text();
+        qsizetype shared = 0;
+        while (shared < now.size() && shared < text.size() && now[shared] == text[shared])
+            ++shared;
+        view->field()->setFocus();
+        view->field()->end(false);
+        for (qsizetype i = now.size(); i > shared; --i)
+            QTest::keyClick(view->field(), Qt::Key_Backspace);
+        QTest::keyClicks(view->field(), text.mid(shared));
         QCoreApplication::processEvents();
     }
     // The text of the toast now showing over the window, empty when none.

@@ -38,11 +38,13 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     const QString sl = QString::number(bid - 0.02, 'f', 5);
     const QString tp = QString::number(ask + 0.02, 'f', 5);
     type(stopLoss, sl);
-    // Take profit on: its own default above the bid; the stop loss the user typed stays.
+    // Take profit on: its own default above the bid; the stop loss returns to its default too.
     tap(popup->findChild<QWidget *>(QStringLiteral("orderTakeProfitSwitch")));
-    EXPECT_EQ(popup->submitModel().stopLoss, sl);
+    EXPECT_NE(popup->submitModel().stopLoss, sl);
+    EXPECT_EQ(stopLoss->field()->text(), popup->submitModel().stopLoss);
     ASSERT_TRUE(popup->submitModel().takeProfit.has_value());
     EXPECT_GT(popup->submitModel().takeProfit->toDouble(), bid);
+    type(stopLoss, sl);
     type(popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderTakeProfit")), tp);
     EXPECT_TRUE(
         popup->findChild<QLabel *>(QStringLiteral("takeProfitExpected"))->text().startsWith("Expected Profit: $"));
@@ -73,7 +75,12 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     type(stops->stopLossCell()->amountView(), closer);
     tap(stops->takeProfitCell()->switchView()->button());
     EXPECT_FALSE(stops->takeProfitCell()->isOn());
-    EXPECT_EQ(stops->position().sl, closer) << "switching the other side off keeps the stop loss";
+    EXPECT_TRUE(stops->position().tp.isEmpty());
+    // Any switch returns the sides that stay on to their defaults from the live price.
+    EXPECT_EQ(stops->position().sl, editDefaultStop(true, stops->position().currentPrice, opened.tickSize,
+                                                    opened.priceScale, opened.limitLevel, CommonSLTPType::sl));
+    EXPECT_EQ(stops->stopLossCell()->amountView()->field()->text(), stops->position().sl);
+    type(stops->stopLossCell()->amountView(), closer);
     Screenshots::save(wiring->window(), QStringLiteral("position-stops"));
     tap(stops->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return managed(opened.orderId)->sl == closer; }, 5000));
@@ -83,18 +90,27 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     EXPECT_TRUE(gone<TradePositionSLTPPopup>());
     EXPECT_TRUE(screenTakesTouches());
 
-    // Half: lots beyond the volume are refused in the sheet first.
+    // Lots beyond the volume first.
     TranscationPopups::showClosePosition(*managed(opened.orderId));
     auto *close = arrived<TradeClosePositionPopup>();
     ASSERT_NE(close, nullptr);
     auto *lots = close->findChild<AmountAddOrMinusView *>(QStringLiteral("closeLots"));
     EXPECT_EQ(lots->field()->text().toDouble(), 0.2);
+    // Lots beyond the volume go as typed; the server's refusal is shown and the position stays whole.
     type(lots, QStringLiteral("0.5"));
     tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
-    EXPECT_EQ(close->findChild<QLabel *>(QStringLiteral("closeNotice"))->text(), QStringLiteral("Invalid lots"));
-    EXPECT_EQ(arrived<TradeClosePositionPopup>(), close);
+    EXPECT_TRUE(gone<TradeClosePositionPopup>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == QStringLiteral("Invalid volume"); }, 5000));
+    EXPECT_EQ(managed(opened.orderId)->volume.toDouble(), 0.2);
+    EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screenTakesTouches(); }, 2000));
+
+    // Half: the rest keeps its stops.
+    TranscationPopups::showClosePosition(*managed(opened.orderId));
+    close = arrived<TradeClosePositionPopup>();
+    ASSERT_NE(close, nullptr);
+    lots = close->findChild<AmountAddOrMinusView *>(QStringLiteral("closeLots"));
     type(lots, QStringLiteral("0.1"));
-    EXPECT_FALSE(close->findChild<QLabel *>(QStringLiteral("closeNotice"))->isVisible());
     Screenshots::save(wiring->window(), QStringLiteral("close-position"));
     tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return managed(opened.orderId)->volume.toDouble() == 0.1; }, 5000));
@@ -128,21 +144,7 @@ TEST_F(OrderLifecycleInAppTest, APendingOrderIsPlacedAndEdited)
     dismissDeal();
 
     // The order as the pending list holds it.
-    const TradeOperations::Pending placed = book().pendings.first();
-    PendingModel pending;
-    pending.orderId = placed.orderId;
-    pending.symbol = placed.symbol;
-    pending.direction = QStringLiteral("BUY");
-    pending.volume = QString::number(placed.volume);
-    pending.pendingPrice = placed.pendingPrice;
-    pending.currentPrice = QString::number(ask, 'f', 5);
-    pending.tickSize = QStringLiteral("0.00001");
-    pending.priceScale = 5;
-    pending.limitLevel = 10;
-    pending.contractSize = QStringLiteral("100000");
-    pending.profitAskExchangeRate = QStringLiteral("1");
-    pending.profitBidExchangeRate = QStringLiteral("1");
-    pending.finishDecoding();
+    const PendingModel pending = pendingModelOf(book().pendings.first(), ask);
 
     QVariantMap heard;
     int notices = 0;
@@ -175,6 +177,65 @@ TEST_F(OrderLifecycleInAppTest, APendingOrderIsPlacedAndEdited)
     EXPECT_EQ(heard.value("pending").toMap().value("pendingPrice").toString(), moved);
     EXPECT_TRUE(gone<TradePendingSLTPPopup>());
     delete observerOwner;
+}
+
+// The edit sheet's band surrounds the order's own price; a price typed inside it is refused by the row. Confirming
+// then must not send the old price as if the change went through.
+TEST_F(OrderLifecycleInAppTest, APendingPriceTypedInsideTheBandIsRefusedOnConfirm)
+{
+    const double ask = trade->quote(QStringLiteral("EURUSD"))->second;
+    TradeOperations::Pending placed;
+    placed.orderId = trade->nextOrderId();
+    placed.symbol = QStringLiteral("EURUSD");
+    placed.volume = 0.1;
+    placed.pendingPrice = QString::number(ask - 0.01, 'f', 5);
+    book().pendings.append(placed);
+    const double limit = placed.pendingPrice.toDouble();
+
+    struct Row
+    {
+        const char *label;
+        QString typed;
+        bool refused;
+    };
+    // The stop distance is 10 points (0.0001): the band is the order's price +- 0.0001.
+    const Row rows[] = {
+        {"a tick above the order's price", QString::number(limit + 0.00001, 'f', 5), true},
+        {"just inside the lower edge", QString::number(limit - 0.00009, 'f', 5), true},
+        {"the order's own price typed again", placed.pendingPrice, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        int notices = 0;
+        auto *observerOwner = new QObject(wiring->window());
+        NotificationCenter::shared().addObserver(observerOwner,
+                                                 notificationName(CommonNotificationType::updatePendingList),
+                                                 [&](const Notification &) { ++notices; });
+        TranscationPopups::showPendingEdit(pendingModelOf(placed, ask));
+        auto *edit = arrived<TradePendingSLTPPopup>();
+        ASSERT_NE(edit, nullptr);
+        typeByKeys(edit->pendingView(), row.typed);
+        ASSERT_EQ(edit->pendingView()->field()->text(), row.typed);
+        // A stop loss under the order's price, so that the confirm has something to change either way.
+        tap(edit->stopLossCell()->switchView()->button());
+        typeByKeys(edit->stopLossCell()->amountView(), QString::number(limit - 0.02, 'f', 5));
+        tap(edit->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
+        if (row.refused) {
+            EXPECT_EQ(toastText(), QStringLiteral("Invalid pending price"));
+            QTest::qWait(600);
+            EXPECT_TRUE(edit->isVisible()) << "the sheet stays with the user's input";
+            EXPECT_EQ(notices, 0);
+            EXPECT_TRUE(book().pendings.first().sl.isEmpty()) << "nothing was sent";
+            edit->closeTapped();
+            ASSERT_TRUE(gone<TradePendingSLTPPopup>());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return notices == 1; }, 5000));
+            EXPECT_FALSE(book().pendings.first().sl.isEmpty());
+            EXPECT_EQ(book().pendings.first().pendingPrice.toDouble(), limit);
+            EXPECT_TRUE(gone<TradePendingSLTPPopup>());
+        }
+        delete observerOwner;
+    }
 }
 
 TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)

@@ -426,13 +426,9 @@ void AccountManager::submitOrder(const TranscationSubmitModel &submitModel, cons
     const bool covered = m_capitalModel && !value(m_capitalModel->freeMargin).isNaN() &&
                          value(m_capitalModel->freeMargin) >= value(margin);
     if (!covered) {
-        if (!m_accountList.isEmpty()) {
-            if (m_ui.showInsufficientBalance)
-                m_ui.showInsufficientBalance(controller);
-        } else if (m_ui.showNotice) {
-            // Without an account there is nothing to trade with: say so rather than drop the order unseen.
-            m_ui.showNotice(controller, localized(QStringLiteral("Deal_Live_NoAccount")));
-        }
+        // With no capital and no account yet the order stops silently.
+        if (!m_accountList.isEmpty() && m_ui.showInsufficientBalance)
+            m_ui.showInsufficientBalance(controller);
         return;
     }
     if (controller && m_ui.setBusy)

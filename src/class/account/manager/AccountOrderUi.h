@@ -40,8 +40,6 @@ struct AccountOrderUi
     std::function<void(QObject *controller, bool busy)> setBusy;
     // The "Insufficient balance" alert with its deposit action, through the popup queue.
     std::function<void(QObject *controller)> showInsufficientBalance;
-    // A plain notice over the controller (no account to trade with).
-    std::function<void(QObject *controller, const QString &text)> showNotice;
     std::function<void(const DealSuccess &)> showDealSuccess;
     std::function<void(const VoucherDealSuccess &)> showVoucherDealSuccess;
     // Key-window activity indicator and toast, for publishing.

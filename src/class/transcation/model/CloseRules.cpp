@@ -5,24 +5,6 @@
 #include "network/model/VouchersInfoModel.h"
 #include "platform/Localization.h"
 
-CloseLotsVerdict validateCloseLots(const QString &lots, const QString &volume, const QString &volumeSize)
-{
-    const auto asked = Decimal::parse(lots.trimmed());
-    if (!asked || asked->isNaN() || asked->isNegative() || asked->isZero())
-        return CloseLotsVerdict::notPositive;
-    const auto held = Decimal::parse(volume.trimmed());
-    if (held && !held->isNaN() && *asked > *held)
-        return CloseLotsVerdict::aboveVolume;
-    if (!isMultipleOfStep(lots.trimmed(), volumeSize))
-        return CloseLotsVerdict::offStep;
-    return CloseLotsVerdict::accepted;
-}
-
-QString closeLotsTextKey(CloseLotsVerdict verdict)
-{
-    return verdict == CloseLotsVerdict::accepted ? QString() : QStringLiteral("Deal_InvalidLots");
-}
-
 CloseResult closeResult(const QString &volume, const std::optional<QString> &lots)
 {
     const QString closed = lots && !lots->isEmpty() ? *lots : volume;

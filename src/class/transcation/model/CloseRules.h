@@ -9,12 +9,6 @@
 
 struct VouchersInfoModel;
 
-// Lots asked to close of a position: more than zero, no more than its volume, on its volume step.
-enum class CloseLotsVerdict { accepted, notPositive, aboveVolume, offStep };
-CloseLotsVerdict validateCloseLots(const QString &lots, const QString &volume, const QString &volumeSize);
-// The toast for a refused close; empty for accepted.
-QString closeLotsTextKey(CloseLotsVerdict verdict);
-
 // What an accepted close did to the position: gone (the whole volume, compared as numbers) or what remains.
 struct CloseResult
 {

@@ -8,6 +8,7 @@
 #include "base/view/LabelFit.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/ScrollView.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
@@ -68,6 +69,13 @@ OrderSheet::OrderSheet(const QString &symbolCode, CommonTranscationType type, Qu
     m_viewModel->block = [self] {
         if (self)
             self->detailLoaded();
+    };
+    // The sheet is covered while the symbol loads; a failed load leaves it bare, to be closed.
+    m_viewModel->pageState = [this](QuotationDetailViewModel::PageState state) {
+        if (state == QuotationDetailViewModel::PageState::loading)
+            showPageLoad(this, PageLoadConfig::loading(), Palette::background());
+        else
+            hidePageLoad(this);
     };
 }
 
@@ -156,14 +164,6 @@ void OrderSheet::updateMarginLines()
     const double room = KitScreen::width() - 15 - m_actionB->width() - 15 - kLabelsToButton;
     LabelFit::shrinkToFit(m_totalL, room, 18, 12);
     LabelFit::shrinkToFit(m_freeMarginL, room, 12, 9);
-}
-
-void OrderSheet::refuseAt(OrderVerdict verdict, QWidget *row)
-{
-    if (row)
-        shake(row, 5);
-    // In the middle of the sheet, where the user looks.
-    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
 }
 
 void OrderSheet::didReceiveLatestQuotation(const LatestQuotationModel &model)
@@ -258,26 +258,29 @@ std::optional<QString> OrderSheet::defaultStop(CommonSLTPType kind) const
                             info.priceScale, info.limitLevel, kind);
 }
 
+void OrderSheet::updateSLTPPrices()
+{
+    const auto unit = m_viewModel->unitModel();
+    if (!unit || !unit->info || !unit->symbol)
+        return;
+    m_submit->stopLoss = m_isSLOn ? defaultStop(CommonSLTPType::sl) : std::nullopt;
+    m_submit->takeProfit = m_isTPOn ? defaultStop(CommonSLTPType::tp) : std::nullopt;
+}
+
 void OrderSheet::switchChanged(bool stopLoss, bool on)
 {
     (stopLoss ? m_isSLOn : m_isTPOn) = on;
-    (stopLoss ? m_submit->stopLoss : m_submit->takeProfit) =
-        on ? defaultStop(stopLoss ? CommonSLTPType::sl : CommonSLTPType::tp) : std::nullopt;
-    QuickTranscationSLTPSwitchCell *cell = stopLoss ? m_stopLossCell : m_takeProfitCell;
-    cell->setOn(on);
+    updateSLTPPrices();
+    (stopLoss ? m_stopLossCell : m_takeProfitCell)->setOn(on);
     fitRows();
-    const auto unit = m_viewModel->unitModel();
-    if (unit) {
-        // The switched row shows its fresh default; the other keeps what the user typed.
-        if (const auto inputs = orderStopInputs(*unit, *m_submit, cell->sltpType()))
-            cell->configure(*inputs, false);
-    }
+    // Both rows show the fresh defaults, including a level the user had typed on the other side.
+    updateRows(false);
 }
 
 OrderEntryCheck OrderSheet::entryCheck(const QuotationSymbolDetailUnitModel &unit) const
 {
     OrderEntryCheck check;
-    check.tradeOpen = !unit.symbol || unit.symbol->tradeOpen;
+    check.tradeOpen = !unit.info || unit.info->tradeOpen;
     check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
     check.volumeSize = unit.info ? unit.info->volumeSize : QString();
     check.takeProfitOn = m_isTPOn;

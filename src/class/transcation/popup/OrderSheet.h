@@ -44,6 +44,8 @@ public:
 
     // The symbol's page, opened by the header's Market link once the sheet has gone; the app installs it.
     std::function<void(const QString &symbolCode)> openSymbolDetail;
+    // Run after the deal-success popup's "view record"; the app installs it.
+    std::function<void()> afterViewRecord;
     QuickTranscationPopupTableHeader *header() const { return m_header; }
 
 protected:
@@ -69,8 +71,6 @@ protected:
     void updateMarginLines();
     // Nothing is checked or sent: the sheet closes and the notice says when the market opens.
     void closeForClosedMarket(double nextOpenTime);
-    // Shakes the row holding a refused value (when there is one) and says why in the middle of the sheet.
-    void refuseAt(OrderVerdict verdict, QWidget *row);
     // The rows between the header and the action bar, scrolling when they do not fit; returns their column.
     QVBoxLayout *makeRowsView(QVBoxLayout *column);
     // The lots row, then the stop-loss and take-profit rows: every edit goes into the order and sets the rows up
@@ -81,8 +81,10 @@ protected:
     // The stop rows from the symbol's terms and the order; keepTypedText while the user types or changes the lots.
     virtual void updateRows(bool keepTypedText = false);
     std::optional<QString> defaultStop(CommonSLTPType kind) const;
-    // Only the switched side takes its default; a value the user set on the other side stays.
+    // Both levels return to their defaults (or none where switched off), whichever switch moved.
     void switchChanged(bool stopLoss, bool on);
+    // The default stop loss and take profit of the switched-on sides; the others become none.
+    void updateSLTPPrices();
     // What the submit button checks of the rows and the market; the pending price is the caller's.
     OrderEntryCheck entryCheck(const QuotationSymbolDetailUnitModel &unit) const;
     // The row holding a refused value.

@@ -124,15 +124,6 @@ void QuickTranscationPopup::updatePendingCell()
                             m_submit->pendingPrice.value_or(QString()));
 }
 
-void QuickTranscationPopup::updateSLTPPrices()
-{
-    const auto unit = m_viewModel->unitModel();
-    if (!unit || !unit->info || !unit->symbol)
-        return;
-    m_submit->stopLoss = m_isSLOn ? defaultStop(CommonSLTPType::sl) : std::nullopt;
-    m_submit->takeProfit = m_isTPOn ? defaultStop(CommonSLTPType::tp) : std::nullopt;
-}
-
 void QuickTranscationPopup::updateMargin()
 {
     updateMarginLines();
@@ -141,7 +132,7 @@ void QuickTranscationPopup::updateMargin()
 void QuickTranscationPopup::updateActionView()
 {
     const auto unit = m_viewModel->unitModel();
-    paintActionButton(!unit || !unit->symbol || unit->symbol->tradeOpen);
+    paintActionButton(!unit || !unit->info || unit->info->tradeOpen);
 }
 
 void QuickTranscationPopup::sideChanged(bool isBuy)
@@ -179,8 +170,8 @@ void QuickTranscationPopup::submit()
     const auto user = UserSession::shared().user();
     const bool autoFollow = user && user->autoFollowFlag;
     // The order leaves once the sheet has gone, exactly once.
-    closeThen([order = *m_submit, margin = m_margin, autoFollow] {
+    closeThen([order = *m_submit, margin = m_margin, autoFollow, after = afterViewRecord] {
         if (AccountManager *accounts = AccountManager::shared())
-            accounts->submitOrder(order, margin, autoFollow, std::nullopt, nullptr, {});
+            accounts->submitOrder(order, margin, autoFollow, std::nullopt, nullptr, {}, after);
     });
 }

@@ -31,7 +31,6 @@ public:
     CommonTranscationType transcationType() const { return m_submit->type; }
     QString margin() const { return m_margin; }
 
-    void updateSLTPPrices();
     void updateMargin();
     void updateActionView() override;
     void updatePendingCell();

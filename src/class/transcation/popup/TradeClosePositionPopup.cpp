@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 QString closePriceLine(const PositionModel &p)
@@ -46,10 +47,6 @@ void TradeClosePositionPopup::setupUI()
 
 void TradeClosePositionPopup::buildContent(bool withLots)
 {
-    m_noticeLabel = makeLabel(QString(), Fonts::system(14), Palette::red(), this);
-    m_noticeLabel->setObjectName(QStringLiteral("closeNotice"));
-    m_noticeLabel->setAlignment(Qt::AlignCenter);
-    m_noticeLabel->hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 20);
     column->setSpacing(0);
@@ -78,14 +75,12 @@ void TradeClosePositionPopup::buildContent(bool withLots)
     column->addWidget(makeHairline());
 
     if (withLots) {
-        // A new figure takes the refusal away.
-        m_lotsView = makeAmountView(this, [this](const QString &) { m_noticeLabel->hide(); });
+        m_lotsView = makeAmountView(this, [](const QString &) {});
         m_lotsView->setObjectName(QStringLiteral("closeLots"));
         m_lotsView->field()->setText(m_position.volume);
         m_lotsView->configure(m_position.volume, m_position.volume, m_position.volumeSize, m_position.volumeSize,
                               m_position.volumeScale);
-        m_lotsRow = makeRow(localized(QStringLiteral("Deal_Lot")), m_lotsView);
-        column->addWidget(m_lotsRow);
+        column->addWidget(makeRow(localized(QStringLiteral("Deal_Lot")), m_lotsView));
         column->addWidget(makeHairline());
     }
 
@@ -99,7 +94,6 @@ void TradeClosePositionPopup::buildContent(bool withLots)
     column->addWidget(makeRow(localized(QStringLiteral("Position_Close_QuickClose")), m_quickCloseSwitch));
     column->addStretch();
 
-    column->addWidget(m_noticeLabel);
     m_confirmB = makeConfirmButton([this] { confirmTapped(); });
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(15, 10, 15, 0);
@@ -121,18 +115,11 @@ void TradeClosePositionPopup::refreshTexts()
 
 void TradeClosePositionPopup::confirmTapped()
 {
-    const QString lots = m_lotsView->field()->text().isEmpty() ? m_position.volume : m_lotsView->field()->text();
-    // Lots the position cannot give are refused here, where the user can still change them.
-    const CloseLotsVerdict verdict = validateCloseLots(lots, m_position.volume, m_position.volumeSize);
-    if (verdict != CloseLotsVerdict::accepted) {
-        shake(m_lotsRow, 5);
-        m_noticeLabel->setText(localized(closeLotsTextKey(verdict)));
-        m_noticeLabel->show();
-        return;
-    }
-    closeThen([action = confirmAction, lots] {
+    // The field's lots go as they are, once the sheet has gone; the server judges them.
+    closeThen([action = confirmAction, field = QPointer<ActionDisabledField>(m_lotsView->field()),
+               volume = m_position.volume] {
         if (action)
-            action(lots);
+            action(field ? field->text() : volume);
     });
 }
 

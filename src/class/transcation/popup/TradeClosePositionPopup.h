@@ -43,9 +43,7 @@ protected:
     PositionModel m_position;
     QLabel *m_priceLabel = nullptr;
     QLabel *m_profitLabel = nullptr;
-    QLabel *m_noticeLabel = nullptr;
     AmountAddOrMinusView *m_lotsView = nullptr;
-    QWidget *m_lotsRow = nullptr;
     SwitchView *m_quickCloseSwitch = nullptr;
     KitButton *m_confirmB = nullptr;
     std::function<void(bool)> m_setQuickClose;

@@ -10,6 +10,7 @@
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
 #include "class/trade/model/LiveTrade.h"
 #include "class/transcation/model/OrderValidation.h"
+#include "extension/Decimal.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
@@ -126,11 +127,7 @@ void TradeStopsSheet::addStopRows(QVBoxLayout *column)
         const CommonSLTPType kind = i == 0 ? CommonSLTPType::sl : CommonSLTPType::tp;
         auto *cell = new QuickTranscationSLTPSwitchCell(kind, this);
         m_cells[i] = cell;
-        cell->switchChangedBlock = [this, kind, cell](bool on) {
-            // Only the switched side takes its default; the other side keeps what the user set.
-            level(kind) = on ? defaultLevel(kind) : QString();
-            cell->configure(inputs(kind), false);
-        };
+        cell->switchChangedBlock = [this](bool) { fillDefaultSLTP(); };
         cell->amountChangedBlock = [this, kind, cell](const QString &text) {
             level(kind) = text;
             cell->configure(inputs(kind), true);
@@ -139,6 +136,16 @@ void TradeStopsSheet::addStopRows(QVBoxLayout *column)
         cell->configure(inputs(kind), false);
         column->addWidget(makeHairline());
         column->addWidget(cell);
+    }
+}
+
+void TradeStopsSheet::fillDefaultSLTP()
+{
+    // Both sides start again from their defaults, whichever switch moved.
+    for (QuickTranscationSLTPSwitchCell *cell : m_cells) {
+        const CommonSLTPType kind = cell->sltpType();
+        level(kind) = cell->isOn() ? defaultLevel(kind) : QString();
+        cell->configure(inputs(kind), false);
     }
 }
 
@@ -164,8 +171,7 @@ bool TradeStopsSheet::refuseUnusableStops()
                                                stopLossCell()->isOn(), usable(stopLossCell()));
     if (verdict == OrderVerdict::accepted)
         return false;
-    shake(verdict == OrderVerdict::invalidTakeProfit ? takeProfitCell() : stopLossCell(), 5);
-    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
+    refuseAt(verdict, verdict == OrderVerdict::invalidTakeProfit ? takeProfitCell() : stopLossCell());
     return true;
 }
 
@@ -241,6 +247,7 @@ TradePendingSLTPPopup::TradePendingSLTPPopup(const PendingModel &pending, Quotat
         m_pending.pendingPrice = text;
         updateCells(true);
     };
+    m_pendingRow = pendingRow;
     m_pendingView = pendingRow->amountView();
     m_pendingView->setObjectName(QStringLiteral("pendingEditPrice"));
     // The band surrounds the price the order has now: a new price lies at least the stop distance from it.
@@ -289,6 +296,13 @@ QString TradePendingSLTPPopup::defaultLevel(CommonSLTPType kind) const
 
 void TradePendingSLTPPopup::confirmTapped()
 {
+    // A typed price the row refused is not in the order: sending would change the order to its old price while the
+    // sheet shows another. The price shown is the one the order has (as opened, or as last accepted) or nothing goes.
+    const auto shown = Decimal::parse(m_pendingView->field()->text());
+    if (!m_pendingView->value() && !(shown && shown == Decimal::parse(m_pending.pendingPrice))) {
+        refuseAt(OrderVerdict::invalidPendingPrice, m_pendingRow);
+        return;
+    }
     TranscationOperations::updatePending(m_pending, closeWhenDone());
 }
 

@@ -27,8 +27,8 @@ private:
     QLabel *m_currentPrice = nullptr;
 };
 
-// The stop rows of an edit popup, switched on where a level is set. Switching a side on fills that side's default
-// 1.5 stop levels from the live price; the other side keeps its value.
+// The stop rows of an edit popup, switched on where a level is set. Any switch fills both switched-on sides with
+// their default 1.5 stop levels from the live price and empties the sides that are off.
 class TradeStopsSheet : public TradeSheet, public QuotationWebSocketDelegate
 {
     Q_OBJECT
@@ -50,6 +50,7 @@ protected:
     void addStopRows(class QVBoxLayout *column);
     void addConfirm(class QVBoxLayout *column);
     void updateCells(bool keepTypedText);
+    void fillDefaultSLTP();
     // A stop switched on with no usable price would go out as no stop while the switch shows on: shake its row,
     // say so and send nothing.
     bool refuseUnusableStops();
@@ -108,5 +109,6 @@ private:
     void loadProfitCurrency();
 
     PendingModel m_pending;
+    QWidget *m_pendingRow = nullptr;
     AmountAddOrMinusView *m_pendingView = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
+#include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -33,6 +34,14 @@ void TradeSheet::closeThen(std::function<void()> action)
 {
     setDismissBlock(std::move(action));
     hide();
+}
+
+void TradeSheet::refuseAt(OrderVerdict verdict, QWidget *row)
+{
+    if (row)
+        shake(row, 5);
+    // In the middle of the sheet, where the user looks.
+    Toast::show(localized(orderVerdictTextKey(verdict)), this, 2000, Toast::Position::center);
 }
 
 void TradeSheet::paintEvent(QPaintEvent *)

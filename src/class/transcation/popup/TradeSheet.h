@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/popup/BasePopupView.h"
+#include "class/transcation/model/OrderValidation.h"
 
 #include <functional>
 
@@ -29,4 +30,6 @@ protected:
     // A row: title at the left, trailing view at the right.
     QWidget *makeRow(const QString &title, QWidget *trailing, double height = 50);
     KitButton *makeConfirmButton(std::function<void()> action);
+    // Shakes the row holding a refused value (when there is one) and says why in the middle of the sheet.
+    void refuseAt(OrderVerdict verdict, QWidget *row);
 };

@@ -67,13 +67,6 @@ void closePosition(const std::optional<QString> &lots, const PositionModel &posi
         });
         return;
     }
-    if (lots) {
-        const CloseLotsVerdict verdict = validateCloseLots(*lots, position.volume, position.volumeSize);
-        if (verdict != CloseLotsVerdict::accepted) {
-            toast(localized(closeLotsTextKey(verdict)));
-            return finish(done, false);
-        }
-    }
     const QString volume = lots && !lots->isEmpty() ? *lots : position.volume;
     send(ORVNetwork::closeOrder(QString::number(position.orderId), volume, position.currentPrice),
          [position, lots, done](bool ok) {

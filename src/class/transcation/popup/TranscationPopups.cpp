@@ -118,6 +118,7 @@ void showVoucherOrder(const QuotationSymbolModel &symbol, CommonTranscationType 
     VoucherTranscationPopup *popup = VoucherTranscationPopup::show(symbol, type, s.socket);
     popup->marketClosed = s.marketClosed;
     popup->openSymbolDetail = s.openSymbolDetail;
+    popup->afterViewRecord = s.afterViewRecord;
     showSheet(popup);
 }
 

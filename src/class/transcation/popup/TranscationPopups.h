@@ -30,6 +30,8 @@ struct TranscationPopupServices
     std::function<void(const QString &symbolCode)> openSymbolDetail;
     // The closed-market notice for a next opening time.
     std::function<void(double nextOpenTime)> marketClosed;
+    // "View record" of an order placed from an order popup: the front screen's stack back to its root.
+    std::function<void()> afterViewRecord;
     // The market channel: closes and edits wait for a live price.
     QuotationSocket *socket = nullptr;
 };

@@ -164,8 +164,8 @@ void VoucherTranscationPopup::submit()
         return;
     }
     // The order leaves once the sheet has gone, exactly once.
-    closeThen([order = m_submit, voucher = *m_viewModel->voucherInfo] {
+    closeThen([order = m_submit, voucher = *m_viewModel->voucherInfo, after = afterViewRecord] {
         if (AccountManager *accounts = AccountManager::shared())
-            accounts->openVoucherOrder(order, voucher, nullptr, {});
+            accounts->openVoucherOrder(order, voucher, nullptr, {}, after);
     });
 }
