@@ -69,7 +69,16 @@ NumberInputVerdict filterNumberInput(const QString &text, int location, int leng
     if (textDot >= 0 && (textDot < location || location + length < textDot))
         dotAllowed = false;
 
-    // Judge the text the edit would leave, at the range where it really happens.
+    if (textDot >= 1) {
+        if (replacement == dot)
+            return {};
+        // Once the fraction is full nothing more goes in, wherever the cursor stands; deleting still works.
+        const qsizetype combined = text.size() + replacement.size();
+        if (combined >= 1 && combined - textDot - 1 > decimals)
+            return {};
+    }
+
+    // A paste must not leave more decimals, or two points, in the text either.
     const int from = std::clamp(location, 0, int(text.size()));
     const int count = std::clamp(length, 0, int(text.size()) - from);
     const QString result = QString(text).replace(from, count, replacement);
