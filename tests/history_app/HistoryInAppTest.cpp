@@ -384,6 +384,8 @@ TEST_F(HistoryInAppTest, LeverageChipsFollowTheRuleAndTheServersAnswers)
     AlertActionPopupView *tip = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (tip = shownAlert(QStringLiteral("leverageTip"))) != nullptr; }, 3000));
     QTest::qWait(400);
+    // The tip reads in the alert's own content style, centred.
+    EXPECT_TRUE(tip->contentL()->alignment() & Qt::AlignHCenter);
     Screenshots::save(wiring->window(), QStringLiteral("settings-leverage-tip"));
     EXPECT_EQ(history->leverage(book().accountId), 200);
     const int tradeTab = 2;
@@ -425,7 +427,8 @@ TEST_F(HistoryInAppTest, ALeverageChangeTheServerRefusesIsShownAndNothingReloads
                         c.alert ? 3000 : 100);
         EXPECT_EQ(alert != nullptr, c.alert);
         if (alert) {
-            EXPECT_TRUE(alert->findChildren<QLabel *>().size() > 0);
+            EXPECT_TRUE(alert->contentL()->alignment() & Qt::AlignHCenter);
+            EXPECT_TRUE(alert->contentL()->text().contains(QStringLiteral("Leverage cannot change now")));
             tap(titled(alert, QStringLiteral("Btn_Confirm")));
             ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(QStringLiteral("leverageRefused")); }, 3000));
         }

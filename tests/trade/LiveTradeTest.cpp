@@ -48,18 +48,21 @@ TEST(LiveTradeTest, PendingOrderTakesItsExecutingSide)
         QString direction;
         QString price;
         PendingModel::RiseType rise;
+        QString before = "1.1";
     };
     const std::vector<Case> cases{
         {"a buy executes at the ask", "BUY", "1.1003", PendingModel::RiseType::increase},
         {"a sell at the bid", "SELL", "1.0999", PendingModel::RiseType::decrease},
         {"lower case is a sell", "buy", "1.0999", PendingModel::RiseType::decrease},
+        {"an empty old price reads as 0: the first price rises", "SELL", "1.0999", PendingModel::RiseType::increase,
+         ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         PendingModel p;
         p.symbol = "EURUSD";
         p.direction = c.direction;
-        p.currentPrice = "1.1";
+        p.currentPrice = c.before;
         EXPECT_FALSE(LiveTrade::apply(p, LatestQuotationModel{"XAUUSD", 0, "2000", "1999"}));
         ASSERT_TRUE(LiveTrade::apply(p, LatestQuotationModel{"EURUSD", 0, "1.1003", "1.0999"}));
         EXPECT_EQ(p.currentPrice, c.price);

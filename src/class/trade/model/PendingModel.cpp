@@ -15,8 +15,9 @@ void PendingModel::updatePrice(const QString &ask, const QString &bid)
     const QString price = direction == QLatin1String("BUY") ? ask : bid;
     if (price == currentPrice)
         return;
-    const Decimal next = Decimal::fromString(price);
-    const Decimal old = Decimal::fromString(currentPrice);
+    // An empty old price reads as 0, like every empty operand, so the first price is a rise.
+    const Decimal next = TradeDecimals::value(price);
+    const Decimal old = TradeDecimals::value(currentPrice);
     if (next > old)
         u_riseType = RiseType::increase;
     else if (next < old)

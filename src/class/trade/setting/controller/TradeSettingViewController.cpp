@@ -144,9 +144,10 @@ void TradeSettingViewController::chooseLeverage(bool, const QString &proportion)
                                                if (TradeSettingScreens::hooks().openTradeTab)
                                                    TradeSettingScreens::hooks().openTradeTab();
                                            }}};
-    auto *alert =
-        new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
-                                 AttributedString(localized(QStringLiteral("Leverage_Adjust_Small_Tip"))), actions);
+    auto *alert = new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
+                                           AttributedString(localized(QStringLiteral("Leverage_Adjust_Small_Tip")),
+                                                            AlertActionPopupView::defaultContentAttributes()),
+                                           actions);
     alert->setObjectName(QStringLiteral("leverageTip"));
     alert->showInQueue();
 }
@@ -169,7 +170,8 @@ void TradeSettingViewController::updateLeverage(const QString &proportion)
                 break;
             case LeverageRule::Answer::refused: {
                 auto *alert = new AlertActionPopupView(
-                    localized(QStringLiteral("Setting_Logout_Alert_Title")), AttributedString(msg),
+                    localized(QStringLiteral("Setting_Logout_Alert_Title")),
+                    AttributedString(msg, AlertActionPopupView::defaultContentAttributes()),
                     {AlertActionModel{localized(QStringLiteral("Btn_Confirm")), AlertActionType::sure, {}}});
                 alert->setObjectName(QStringLiteral("leverageRefused"));
                 alert->showInQueue();
