@@ -186,7 +186,7 @@ TEST(QuotationWarningModelTest, NoticePieces)
     const Case cases[] = {
         {"unknown symbol shows the payload unchanged", std::nullopt, "LE", "1.1", D::hold, "1.2", D::hold,
          "Early Alert≤1.15"},
-        {"the prices that fired show, coloured against the live ones", live, "GE", "1.1", D::decrease, "1.2",
+        {"live prices show, not the payload's, each coloured by its last move", live, "GE", "1.26", D::increase, "1.29",
          D::decrease, "Early Alert≥1.15"},
         {"missing live bid takes the payload as a tick", askOnly, "", "1.1", D::hold, "1.2", D::increase,
          "Early Alert≥1.15"},

@@ -173,24 +173,23 @@ TEST(AlertFormTest, WithoutItsSymbolTheFormKeepsTheStoredAlert)
     EXPECT_EQ(form.price(), "") << "a benchmark without a symbol has no price to give";
 }
 
-// The notice's prices take the quote lists' colours: unchanged, risen, fallen.
-TEST(AlertFormTest, TheReferencePricesFollowTicksAndTheTypedPriceStays)
+// The reference line shows the symbol as the screen opened; ticks change neither it nor the price being typed.
+TEST(AlertFormTest, TheReferencePricesAreFilledOnceAndTheTypedPriceStays)
 {
     Form form(eurusd(), stored("BUY", "GE", "DAY_ONCE", "1.2"));
     QLabel *reference = form.view.header()->priceL();
-    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.0851")));
+    const QString opened = reference->text();
+    EXPECT_TRUE(opened.contains(QStringLiteral("Bid: 1.0851"))) << qPrintable(opened);
     QTest::keyClicks(form.view.editView()->field(), QStringLiteral("9"));
     const QString typed = form.field();
 
     QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"EURUSD","t":1,"a":"1.08561","b":"1.08547"})"));
-    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.08547"))) << qPrintable(reference->text());
-    EXPECT_TRUE(reference->text().contains(QStringLiteral("Ask: 1.08561"))) << qPrintable(reference->text());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reference->text(), opened);
     EXPECT_EQ(form.field(), typed) << "the price being typed stays";
-    // Another symbol's tick moves nothing.
-    QuotationSocket::shared().onQuotation(QStringLiteral(R"({"s":"GBPUSD","t":2,"a":"1.26000","b":"1.25990"})"));
-    EXPECT_TRUE(reference->text().contains(QStringLiteral("Bid: 1.08547")));
 }
 
+// The notice's prices take the quote lists' colours: unchanged, risen, fallen.
 TEST(AlertFormTest, TheNoticeColoursEachPriceByItsLastChange)
 {
     QuotationManager &manager = QuotationManager::shared();
@@ -216,8 +215,8 @@ TEST(AlertFormTest, TheNoticeColoursEachPriceByItsLastChange)
     };
     const RiseFallColor &scheme = RiseFallColor::current();
     const Case cases[] = {
-        {"the prices that fired it, coloured by their move from the live ones", "EURUSD", "GE", "1.09", scheme.increase,
-         "1.1", scheme.increase, "Early Alert≥1.1"},
+        {"live prices, not the payload's, each coloured by its last move", "EURUSD", "GE", "1.0851", scheme.increase,
+         "1.0853", scheme.decrease, "Early Alert≥1.1"},
         {"an unknown symbol: the payload's prices, unchanged", "XAUUSD", "LE", "1.09", Palette::subText(), "1.1",
          Palette::subText(), "Early Alert≤1.1"},
         {"an empty live bid: the payload's prices as a tick", "GBPUSD", "EQ", "1.09", Palette::subText(), "1.1",

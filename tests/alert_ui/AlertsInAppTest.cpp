@@ -34,6 +34,7 @@
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
+#include <QPointer>
 
 #include <QDir>
 #include <QLabel>
@@ -211,7 +212,11 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     EXPECT_EQ(stored()[0].compareOperator, "LE");
     EXPECT_EQ(stored()[0].price, "1.05");
     ASSERT_EQ(waitFront<QuotationWarningViewController>(), screen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(screen).size() == 1; }, 5000)) << "back on the list it shows";
+    // Coming back does not load the list again; a pull to refresh shows the new alert.
+    QTest::qWait(500);
+    EXPECT_TRUE(conditions(screen).isEmpty());
+    screen->listScrollView()->simulateDrag(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conditions(screen).size() == 1; }, 5000));
     EXPECT_EQ(conditions(screen)[0], "When ask price drop to: 1.05");
     Screenshots::save(wiring->window(), QStringLiteral("alerts-symbol"));
 
@@ -242,7 +247,7 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->isOn());
 
-    // All alerts: manage, select all, asked before deleting; a refused delete brings the rows back.
+    // All alerts: manage, select all, delete with no question; a refused delete brings the rows back.
     tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
     auto *all = waitFront<QuotationAllWarningViewController>();
     ASSERT_NE(all, nullptr);
@@ -256,15 +261,29 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     tap(button(all, QStringLiteral("selectAll")));
     EXPECT_EQ(page->selectedCount(), 1);
     EXPECT_EQ(button(all, QStringLiteral("deleteSelected"))->title(), localized("Btn_Delete") + "(1)");
+    // Delete is red in every rise/fall scheme.
+    EXPECT_EQ(button(all, QStringLiteral("deleteSelected"))->backgroundColor(), Palette::red());
+    // A symbol's check shows its own state; the rows are not built again under it.
+    QPointer<KitButton> check;
+    for (KitButton *b : page->findChildren<KitButton *>(QStringLiteral("select")))
+        if (b->isVisible())
+            check = b;
+    ASSERT_TRUE(check && check->isSelected());
+    tap(check);
+    EXPECT_EQ(page->selectedCount(), 0);
+    EXPECT_EQ(button(all, QStringLiteral("deleteSelected"))->title(), localized("Btn_Delete"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(check && check->isVisible() && !check->isSelected());
+    tap(check);
+    EXPECT_EQ(page->selectedCount(), 1);
     Screenshots::save(wiring->window(), QStringLiteral("alerts-all-editing"));
 
-    alerts->failNext(QStringLiteral("/market/alarm/del"));
+    // Select all reached every loaded page holding the symbol; each sends its own request, all refused here.
+    for (QuotationWarningListViewController *p : all->pages())
+        if (p->selectedCount() > 0)
+            alerts->failNext(QStringLiteral("/market/alarm/del"));
     tap(button(all, QStringLiteral("deleteSelected")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000)) << "deleting asks first";
-    EXPECT_EQ(page->sections().size(), 1) << "nothing goes before the answer";
-    QTest::qWait(400); // the popup fades in
-    Screenshots::save(wiring->window(), QStringLiteral("alerts-delete-ask"));
-    tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
+    EXPECT_EQ(shownAlert(), nullptr) << "deleting asks nothing";
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().isEmpty(); }, 3000)) << "the rows go at once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenLock::isLocked(page) && page->sections().size() == 1; }, 5000))
         << "a refused delete restores the rows";
@@ -274,8 +293,6 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr && !toastShown(); }, 5000));
     ASSERT_EQ(page->selectedCount(), 1);
     tap(button(all, QStringLiteral("deleteSelected")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
-    tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && !ScreenLock::isLocked(page); }, 5000));
     EXPECT_TRUE(page->sections().isEmpty());
     EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("empty")), nullptr);
@@ -543,7 +560,9 @@ TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->editFlag(); }, 2000));
     tap(button(all, QStringLiteral("selectAll")));
     EXPECT_EQ(page->selectedCount(), 1);
-    EXPECT_EQ(watch->selectedCount(), 0) << "select-all acts on the page on show";
+    EXPECT_EQ(watch->selectedCount(), 2) << "select-all acts on every page";
+    EXPECT_EQ(button(all, QStringLiteral("deleteSelected"))->title(), localized("Btn_Delete") + "(1)")
+        << "the bar speaks for the page on show";
 
     // Leaving the editing mode and coming back keeps the selection; a pull to refresh clears it.
     tap(button(all->navigationController(), QStringLiteral("manage")));
@@ -554,13 +573,13 @@ TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
     page->listScrollView()->simulateDrag(150);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->selectedCount() == 0; }, 5000)) << "the page reloads";
     EXPECT_EQ(page->sections().size(), 1);
-    tap(button(all, QStringLiteral("selectAll")));
-    EXPECT_EQ(page->selectedCount(), 1);
+    EXPECT_EQ(watch->selectedCount(), 2) << "the other page keeps its selection";
+    // Delete acts on every page with a selection, without a question: here the watch list's two symbols.
     tap(button(all, QStringLiteral("deleteSelected")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
-    tap(titled(shownAlert(), QStringLiteral("Btn_Delete")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1 && !ScreenLock::isLocked(page); }, 5000));
-    EXPECT_EQ(stored()[0].symbolCode, "EURUSD") << "the other page's alert stays";
+    EXPECT_EQ(shownAlert(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && !ScreenLock::isLocked(watch); }, 5000));
+    EXPECT_TRUE(watch->sections().isEmpty());
+    EXPECT_EQ(page->sections().size(), 1) << "a page with no selection keeps its rows";
 }
 
 TEST_F(AlertsInAppTest, ThePickerShowsLoadingUntilTheCategoriesArrive)

@@ -315,3 +315,45 @@ void QuotationWarningAllHeaderEditingView::setModel(const QuotationAllWarningMod
     QuotationWarningAllHeaderView::setModel(model);
     m_selectButton->setSelected(model.u_selectFlag);
 }
+
+QuotationWarningAllBottomView::QuotationWarningAllBottomView(QWidget *parent)
+    : KitView(parent)
+    , m_allB(new KitButton(this))
+    , m_deleteB(new KitButton(this))
+{
+    setObjectName(QStringLiteral("editingBar"));
+    setBackgroundColor(Palette::background());
+    setShadow(Palette::rgb(0xDDE5E4), 0, QPointF(0, -1), 0.2);
+    resize(int(Metrics::kScreenWidth()), int(kHeight));
+    m_allB->setObjectName(QStringLiteral("selectAll"));
+    m_allB->setTitle(localized(QStringLiteral("Deal_Warning_All_Selected")));
+    m_allB->setTitleFont(Fonts::system(14));
+    m_allB->setTitleColor(Palette::text());
+    m_allB->setImage(AlertViews::checkImage(false));
+    m_allB->setSelectedImage(AlertViews::checkImage(true));
+    m_allB->adjustAt(KitButton::Position::right, 8);
+    m_allB->resize(int(QFontMetrics(Fonts::system(14)).horizontalAdvance(m_allB->title()) + 23), 20);
+    m_allB->addTapAction([this](KitButton *b) {
+        if (allBlock)
+            allBlock(!b->isSelected());
+    });
+    m_deleteB->setObjectName(QStringLiteral("deleteSelected"));
+    m_deleteB->setTitle(localized(QStringLiteral("Btn_Delete")));
+    m_deleteB->setTitleFont(Fonts::system(16, QFont::Medium));
+    m_deleteB->setTitleColor(Palette::whiteText());
+    // A destructive action: the fixed red, whatever the rise/fall scheme.
+    m_deleteB->setBackgroundColor(Palette::red());
+    m_deleteB->setCornerRadius(20);
+    m_deleteB->resize(90, 40);
+    m_deleteB->addTapAction([this](KitButton *) {
+        if (deleteBlock)
+            deleteBlock();
+    });
+}
+
+void QuotationWarningAllBottomView::resizeEvent(QResizeEvent *event)
+{
+    KitView::resizeEvent(event);
+    m_allB->move(15, (height() - m_allB->height()) / 2);
+    m_deleteB->move(width() - 15 - m_deleteB->width(), (height() - m_deleteB->height()) / 2);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/view/KitView.h"
 #include "base/view/scroll/ScrollView.h"
 #include "class/alert/model/QuotationWarningModel.h"
 #include "class/quotation/model/QuotationSymbolModel.h"
@@ -122,4 +123,25 @@ public:
 
 private:
     KitButton *m_selectButton = nullptr;
+};
+
+// The editing bar of all alerts: the "All" check at the left and the delete button at the right. A tap on "All"
+// asks for the opposite of its shown state and leaves the state to the screen's refresh.
+class QuotationWarningAllBottomView : public KitView
+{
+    Q_OBJECT
+public:
+    static constexpr double kHeight = 65;
+    explicit QuotationWarningAllBottomView(QWidget *parent = nullptr);
+    KitButton *allB() const { return m_allB; }
+    KitButton *deleteB() const { return m_deleteB; }
+    std::function<void(bool all)> allBlock;
+    std::function<void()> deleteBlock;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    KitButton *m_allB = nullptr;
+    KitButton *m_deleteB = nullptr;
 };

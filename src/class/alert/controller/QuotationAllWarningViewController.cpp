@@ -18,7 +18,6 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
 #include "extension/ui/Palette.h"
-#include "extension/ui/RiseFallColor.h"
 #include "platform/Localization.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/config/ui/CommonSwitchToggle.h"
@@ -27,7 +26,7 @@
 #include <QVariantAnimation>
 
 namespace {
-constexpr double barHeight = 65;
+constexpr double barHeight = QuotationWarningAllBottomView::kHeight;
 
 // The user flipped the all-alerts switch: it shows the new state at once and flips back when the server refuses
 // (the request road says why); the row takes no second flip until the answer.
@@ -87,27 +86,16 @@ void QuotationAllWarningViewController::viewDidLoad()
     m_manageB->addTapAction([this](KitButton *) { setEditFlag(!m_editFlag); });
     navigationItem()->setRightBarButtonItem(m_manageB);
 
-    m_bottomView = new KitView(this);
-    static_cast<KitView *>(m_bottomView)->setBackgroundColor(Palette::background());
-    m_bottomView->setObjectName(QStringLiteral("editingBar"));
-    m_allB = new KitButton(m_bottomView);
-    m_allB->setObjectName(QStringLiteral("selectAll"));
-    m_allB->setTitle(localized(QStringLiteral("Deal_Warning_All_Selected")));
-    m_allB->setTitleFont(Fonts::system(14));
-    m_allB->setTitleColor(Palette::text());
-    m_allB->setImage(AlertViews::checkImage(false));
-    m_allB->setSelectedImage(AlertViews::checkImage(true));
-    m_allB->adjustAt(KitButton::Position::right, 8);
-    m_allB->resize(int(QFontMetrics(Fonts::system(14)).horizontalAdvance(m_allB->title()) + 23), 20);
-    m_allB->addTapAction([this](KitButton *b) { selectAll(!b->isSelected()); });
-    m_deleteB = new KitButton(m_bottomView);
-    m_deleteB->setObjectName(QStringLiteral("deleteSelected"));
-    m_deleteB->setTitleFont(Fonts::system(16, QFont::Medium));
-    m_deleteB->setTitleColor(Palette::whiteText());
-    m_deleteB->setBackgroundColor(RiseFallColor::current().decrease);
-    m_deleteB->setCornerRadius(20);
-    m_deleteB->resize(90, 40);
-    m_deleteB->addTapAction([this](KitButton *) { deleteSelected(); });
+    m_bottomView = new QuotationWarningAllBottomView(this);
+    QPointer<QuotationAllWarningViewController> self(this);
+    m_bottomView->allBlock = [self](bool all) {
+        if (self)
+            self->selectAll(all);
+    };
+    m_bottomView->deleteBlock = [self] {
+        if (self)
+            self->deleteSelected();
+    };
     setupPages();
     refreshBottomView();
     placeBottomView();
@@ -132,8 +120,8 @@ void QuotationAllWarningViewController::setupPages()
         auto *page = new QuotationWarningListViewController(this);
         page->setObjectName(QStringLiteral("page") + category.categoryCode);
         page->categoryCode = category.categoryCode;
-        page->selectionChanged = [self, page] {
-            if (self && self->currentPage() == page)
+        page->selectionChanged = [self] {
+            if (self)
                 self->refreshBottomView();
         };
         page->editWarning = [self](const QuotationWarningModel &warning) {
@@ -176,22 +164,8 @@ QuotationWarningListViewController *QuotationAllWarningViewController::currentPa
 void QuotationAllWarningViewController::didSelectSegment(int index)
 {
     BaseRefreshPagingViewController::didSelectSegment(index);
+    // The bar keeps what it showed; it speaks for the page on show from its next refresh.
     m_currentIndex = index;
-    // The bar speaks for the page on show.
-    refreshBottomView();
-}
-
-void QuotationAllWarningViewController::viewWillAppear(bool animated)
-{
-    BaseRefreshPagingViewController::viewWillAppear(animated);
-    // Coming back from a change or a deletion shows the server's state.
-    if (m_appeared) {
-        for (QuotationWarningListViewController *page : std::as_const(m_pages)) {
-            if (page->isLoaded())
-                page->requestAllWarnings();
-        }
-    }
-    m_appeared = true;
 }
 
 void QuotationAllWarningViewController::resizeEvent(QResizeEvent *event)
@@ -205,8 +179,6 @@ void QuotationAllWarningViewController::placeBottomView()
     if (!m_bottomView)
         return;
     m_bottomView->setGeometry(0, int(height() - barHeight + m_bottomOffset), width(), int(barHeight));
-    m_allB->move(15, int((barHeight - m_allB->height()) / 2));
-    m_deleteB->move(width() - 15 - m_deleteB->width(), int((barHeight - m_deleteB->height()) / 2));
     m_bottomView->raise();
 }
 
@@ -237,7 +209,8 @@ void QuotationAllWarningViewController::setEditFlag(bool on)
 
 void QuotationAllWarningViewController::selectAll(bool selected)
 {
-    if (QuotationWarningListViewController *page = currentPage())
+    // Every page, while the bar shows the page on show.
+    for (QuotationWarningListViewController *page : std::as_const(m_pages))
         page->selectAll(selected);
     refreshBottomView();
 }
@@ -245,31 +218,19 @@ void QuotationAllWarningViewController::selectAll(bool selected)
 void QuotationAllWarningViewController::refreshBottomView()
 {
     QuotationWarningListViewController *page = currentPage();
-    if (!page || !m_allB)
+    if (!page || !m_bottomView)
         return;
     const int n = page->selectedCount();
-    m_allB->setSelected(n == page->sections().size());
+    m_bottomView->allB()->setSelected(n == page->sections().size());
     const QString title = localized(QStringLiteral("Btn_Delete"));
-    m_deleteB->setTitle(n > 0 ? title + QStringLiteral("(%1)").arg(n) : title);
+    m_bottomView->deleteB()->setTitle(n > 0 ? title + QStringLiteral("(%1)").arg(n) : title);
 }
 
 void QuotationAllWarningViewController::deleteSelected()
 {
-    QuotationWarningListViewController *page = currentPage();
-    if (!page || page->selectedCount() == 0)
-        return;
-    QPointer<QuotationWarningListViewController> target(page);
-    std::vector<AlertActionModel> actions{
-        AlertActionModel{localized(QStringLiteral("Btn_Cancel")), AlertActionType::cancel, {}},
-        AlertActionModel{localized(QStringLiteral("Btn_Delete")), AlertActionType::sure, [target] {
-                             if (target)
-                                 target->deleteSelected();
-                         }}};
-    auto *ask = new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
-                                         AttributedString(localized(QStringLiteral("Deal_Warning_Delete_Confirm")),
-                                                          AlertActionPopupView::defaultContentAttributes()),
-                                         actions);
-    ask->showInQueue();
+    // No question first: each page with a selection drops it and sends one request.
+    for (QuotationWarningListViewController *page : std::as_const(m_pages))
+        page->deleteSelected();
 }
 
 void QuotationAllWarningViewController::editWarning(const QuotationWarningModel &warning)

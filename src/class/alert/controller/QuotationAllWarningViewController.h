@@ -27,8 +27,8 @@ private:
 };
 
 // Every alert of the user, one page per category with the watch list first, one section per symbol. A row opens
-// its alert for a change; in the editing mode ("Manage") rows and section checks select whole symbols of the page
-// on show, and the bar selects all of them or deletes the selection after asking.
+// its alert for a change; in the editing mode ("Manage") rows and section checks select whole symbols, and the bar
+// selects or clears every symbol of every page, or deletes the selection of every page.
 class QuotationAllWarningViewController : public BaseRefreshPagingViewController
 {
     Q_OBJECT
@@ -39,15 +39,14 @@ public:
     QuotationWarningListViewController *currentPage() const;
     bool editFlag() const { return m_editFlag; }
     void setEditFlag(bool on);
-    // Selects or clears every symbol of the page on show.
+    // Selects or clears every symbol of every page.
     void selectAll(bool selected);
-    // Asks, then removes the selected symbols of the page on show and deletes their alerts.
+    // Removes the selected symbols of every page and deletes their alerts.
     void deleteSelected();
     void didSelectSegment(int index) override;
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -56,14 +55,11 @@ private:
     void placeBottomView();
     void editWarning(const QuotationWarningModel &warning);
 
-    QWidget *m_bottomView = nullptr;
+    QuotationWarningAllBottomView *m_bottomView = nullptr;
     KitButton *m_manageB = nullptr;
-    KitButton *m_allB = nullptr;
-    KitButton *m_deleteB = nullptr;
     QList<QuotationWarningListViewController *> m_pages;
     QPointer<QVariantAnimation> m_slide;
     double m_bottomOffset = 65;
     int m_currentIndex = 0;
     bool m_editFlag = false;
-    bool m_appeared = false;
 };

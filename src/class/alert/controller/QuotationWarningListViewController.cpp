@@ -9,7 +9,6 @@
 #include "base/view/scroll/ScrollView.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
-#include "extension/ui/RiseFallColor.h"
 #include "platform/Localization.h"
 
 #include <QLabel>
@@ -118,7 +117,8 @@ void QuotationWarningListViewController::requestAllWarnings()
         [self, request](const ResponseData<QuotationAllWarningModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            const auto page = acceptPage(self->m_paging, self->m_scroll, request, data, code);
+            const auto page =
+                acceptPage(self->m_paging, self->m_scroll, request, data, AlertRequests::listReplyCode(data, code));
             if (!page)
                 return;
             self->m_loaded = true;
@@ -146,9 +146,10 @@ void QuotationWarningListViewController::reloadRows()
         if (m_editFlag) {
             auto *editing = new QuotationWarningAllHeaderEditingView;
             editing->setModel(section);
+            // The check shows its new state itself; the rows stay as they are.
             editing->selectBlock = [self, s](bool on) {
                 if (self)
-                    self->setSectionSelected(s, on);
+                    self->setSectionSelected(s, on, false);
             };
             header = editing;
         } else {
@@ -162,7 +163,7 @@ void QuotationWarningListViewController::reloadRows()
             swipeDelete->setObjectName(QStringLiteral("swipeDelete"));
             swipeDelete->setTitle(localized(QStringLiteral("Btn_Delete")));
             swipeDelete->setTitleColor(Palette::whiteText());
-            swipeDelete->setBackgroundColor(RiseFallColor::current().decrease);
+            swipeDelete->setBackgroundColor(Palette::red());
             swipeDelete->setFixedSize(80, 56);
             const QString id = warning.id;
             swipeDelete->addTapAction([self, id](KitButton *) {
@@ -174,7 +175,7 @@ void QuotationWarningListViewController::reloadRows()
                     if (!self)
                         return;
                     if (self->m_editFlag)
-                        self->setSectionSelected(s, !self->m_sections.value(s).u_selectFlag);
+                        self->setSectionSelected(s, !self->m_sections.value(s).u_selectFlag, true);
                     else if (self->editWarning)
                         self->editWarning(warning);
                 },
@@ -210,12 +211,13 @@ void QuotationWarningListViewController::setEditFlag(bool on)
     reloadRows();
 }
 
-void QuotationWarningListViewController::setSectionSelected(int section, bool selected)
+void QuotationWarningListViewController::setSectionSelected(int section, bool selected, bool redraw)
 {
     if (section < 0 || section >= m_sections.size())
         return;
     m_sections[section].u_selectFlag = selected;
-    reloadRows();
+    if (redraw)
+        reloadRows();
     if (selectionChanged)
         selectionChanged();
 }
@@ -225,8 +227,6 @@ void QuotationWarningListViewController::selectAll(bool selected)
     for (QuotationAllWarningModel &section : m_sections)
         section.u_selectFlag = selected;
     reloadRows();
-    if (selectionChanged)
-        selectionChanged();
 }
 
 int QuotationWarningListViewController::selectedCount() const
@@ -252,8 +252,6 @@ void QuotationWarningListViewController::deleteSelected()
     const QList<QuotationAllWarningModel> before = m_sections;
     m_sections = kept;
     reloadRows();
-    if (selectionChanged)
-        selectionChanged();
     sendDelete(ids, before);
 }
 
@@ -272,8 +270,6 @@ void QuotationWarningListViewController::deleteWarning(const QString &id)
         break;
     }
     reloadRows();
-    if (selectionChanged)
-        selectionChanged();
     sendDelete({id}, before);
 }
 

@@ -35,7 +35,8 @@ public:
 
     void requestAllWarnings();
     void selectAll(bool selected);
-    void setSectionSelected(int section, bool selected);
+    // redraw: the rows are drawn again (a row tap); a header's check shows its state itself.
+    void setSectionSelected(int section, bool selected, bool redraw);
     int selectedCount() const;
     // Removes the selected symbols and deletes their alerts; a refused delete brings them back.
     void deleteSelected();

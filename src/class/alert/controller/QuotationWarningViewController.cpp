@@ -129,10 +129,6 @@ void QuotationWarningViewController::viewWillAppear(bool animated)
         if (self)
             self->showTipView(!enabled);
     });
-    // Coming back from adding or changing an alert shows it.
-    if (m_appeared)
-        requestWarningList();
-    m_appeared = true;
 }
 
 void QuotationWarningViewController::requestWarningList()
@@ -146,7 +142,8 @@ void QuotationWarningViewController::requestWarningList()
         [self, request](const ResponseData<QuotationWarningModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            const auto page = acceptPage(self->m_paging, self->m_list, request, data, code);
+            const auto page =
+                acceptPage(self->m_paging, self->m_list, request, data, AlertRequests::listReplyCode(data, code));
             if (!page)
                 return;
             self->m_rows = *page;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AlertViews.h"
-#include "base/model/ListPaging.h"
 #include "base/controller/BaseViewController.h"
+#include "base/model/ListPaging.h"
 #include "network/socket/QuotationListenerHandle.h"
 #include "network/socket/QuotationWebSocketDelegate.h"
 
@@ -48,5 +48,4 @@ private:
     QList<QuotationWarningModel> m_rows;
     // The symbol's alerts come whole, as one page: a reply that a later load overtook is dropped.
     ListPaging m_paging;
-    bool m_appeared = false;
 };

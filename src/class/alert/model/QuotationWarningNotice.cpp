@@ -9,9 +9,9 @@ QuotationWarningNotice QuotationWarningNotice::make(const QuotationWarningNotifi
                                                     std::optional<QuotationSymbolModel> live, const QTimeZone &zone)
 {
     QuotationSymbolModel symbol = live.value_or(QuotationSymbolModel{});
-    // The notice shows the prices that fired the alert, coloured by their move against the live copy; a payload
-    // without prices leaves the live ones.
-    if (!payload.bidPrice.isEmpty() && !payload.askPrice.isEmpty())
+    // Live prices show as they are, with their last moves; only a symbol missing a live side takes the payload's
+    // prices as one tick.
+    if (symbol.bid.isEmpty() || symbol.ask.isEmpty())
         symbol.updateQuote(payload.askPrice, payload.bidPrice);
 
     QuotationWarningNotice notice;

@@ -1,7 +1,5 @@
 #include "QuotationWarningAddView.h"
 
-#include "network/socket/QuotationSocket.h"
-
 #include "QuotationAddWarningGridView.h"
 #include "base/cell/setting/BaseSectionHeaderView.h"
 #include "base/layout/AnchorLayout.h"
@@ -169,24 +167,14 @@ void QuotationWarningAddView::refreshReferencePrices()
                                 symbol.ask);
 }
 
-void QuotationWarningAddView::didReceiveLatestQuotation(const LatestQuotationModel &quote)
-{
-    if (!viewModel || !viewModel->symbol || quote.s != viewModel->symbol->symbolCode)
-        return;
-    // Only the reference line moves: the price the user is editing stays as typed.
-    viewModel->symbol->updateQuote(quote.a, quote.b);
-    refreshReferencePrices();
-}
-
 void QuotationWarningAddView::refreshViews()
 {
     if (!viewModel || !viewModel->symbol || !viewModel->warning)
         return;
     const QuotationSymbolModel &symbol = *viewModel->symbol;
     QuotationWarningModel &warning = *viewModel->warning;
+    // The reference prices are those of the symbol as the screen opened; they do not follow quotes.
     refreshReferencePrices();
-    if (!m_listener.isActive())
-        m_listener = QuotationSocket::shared().addListener(this, symbol.symbolCode);
 
     const bool buy = QuotationWarningCodes::directionType(warning.direction) == QuotationWarningDirectionType::buy;
     m_benchmarkBid->setSelectFlag(!buy);

@@ -2,8 +2,6 @@
 
 #include "base/view/BaseView.h"
 #include "class/alert/model/QuotationAddWarningViewModel.h"
-#include "network/socket/QuotationListenerHandle.h"
-#include "network/socket/QuotationWebSocketDelegate.h"
 
 #include <memory>
 
@@ -13,8 +11,8 @@ class QuotationAddWarningGridView;
 class QuotationWarningHeaderView;
 
 // The alert form: the symbol with its prices, the benchmark side, the comparison, the price stepper and the
-// frequency. Every choice is written into the shared alert at once. The reference prices follow the symbol's ticks.
-class QuotationWarningAddView : public BaseView, public QuotationWebSocketDelegate
+// frequency. Every choice is written into the shared alert at once. The reference prices are filled once.
+class QuotationWarningAddView : public BaseView
 {
     Q_OBJECT
 public:
@@ -35,8 +33,6 @@ public:
     QuotationAddWarningGridView *remindPerDay() const { return m_remindPerDay; }
     QuotationAddWarningGridView *remindEveryTime() const { return m_remindEveryTime; }
 
-    void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
-
 private:
     void refreshViews();
     void refreshReferencePrices();
@@ -54,5 +50,4 @@ private:
     QuotationAddWarningGridView *m_remindOnce = nullptr;
     QuotationAddWarningGridView *m_remindPerDay = nullptr;
     QuotationAddWarningGridView *m_remindEveryTime = nullptr;
-    QuotationListenerHandle m_listener;
 };
