@@ -193,7 +193,8 @@ TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)
     EXPECT_FALSE(footer(page)->isRefreshing());
     Screenshots::save(wiring->window(), QStringLiteral("history"));
 
-    // The vouchers tab: its own rows from its own page 1; a short page ends its list.
+    // The vouchers tab: its own rows from its own page 1. Its list has no end: a short page and an empty one leave
+    // the footer ready, and every pull asks for the next page.
     tapChip(page, QStringLiteral("Home_Vouchers"));
     EXPECT_EQ(page->type(), TradeHistoryTab::vouchers);
     EXPECT_EQ(rows(page), 0) << "the cash rows are not shown under the vouchers tab";
@@ -202,10 +203,13 @@ TEST_F(HistoryInAppTest, EachTabPagesOnItsOwnThroughFailedAndOvertakenPages)
     pullUp(page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 25; }, 5000));
     EXPECT_EQ(vouchers->asked, (QList<int>{1, 2}));
-    EXPECT_EQ(footer(page)->state(), RefreshControl::State::NoMoreData);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return footer(page)->state() == RefreshControl::State::Idle; }, 3000));
     pullUp(page);
-    QTest::qWait(200);
-    EXPECT_EQ(vouchers->asked.size(), 2) << "a finished list asks for nothing more";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vouchers->asked.size() == 3; }, 3000));
+    EXPECT_EQ(vouchers->asked.last(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->list(TradeHistoryTab::vouchers).paging.isLoading(); }, 3000));
+    EXPECT_EQ(rows(page), 25) << "a page past the last adds nothing";
+    EXPECT_EQ(footer(page)->state(), RefreshControl::State::Idle);
     Screenshots::save(wiring->window(), QStringLiteral("history-vouchers"));
 
     // Back on cash: its rows show at once, and its first page is asked again.

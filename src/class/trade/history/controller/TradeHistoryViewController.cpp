@@ -27,6 +27,8 @@ TradeHistoryViewController::TradeHistoryViewController(QWidget *parent)
     : BasePagingChildViewController(parent)
 {
     setObjectName(QStringLiteral("TradeHistoryViewController"));
+    // The server gives the vouchers tab no end: every pull on its footer asks for the next page.
+    tabList(TradeHistoryTab::vouchers).paging.setEndRule(ListPaging::EndRule::never);
 }
 
 TradeHistoryViewController::~TradeHistoryViewController() = default;
