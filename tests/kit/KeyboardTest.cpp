@@ -122,9 +122,10 @@ TEST(BaseTipTextField, NumberFilterThroughTheKeyboard)
         {"digit over a lone zero replaces it", "0", -1, {K::seven}, "7"},
         {"zero after a lone zero refused", "0", -1, {K::zero}, "0"},
         {"two decimals allowed", "", -1, {K::one, K::dot, K::two, K::five}, "1.25"},
-        // The filter judges the edit where the cursor is: a digit typed before the point of "1.25" is fine.
-        {"digit before the point of a full amount", "1.25", 0, {K::nine}, "91.25"},
-        // ...and a point typed in the middle of digits that would leave three decimals is refused.
+        // A full fraction takes no more digits wherever the cursor is, not even before the point.
+        {"digit before the point of a full amount refused", "1.25", 0, {K::nine}, "1.25"},
+        {"digit before the point of a short fraction", "1.2", 0, {K::nine}, "91.2"},
+        // A point typed in the middle of digits that would leave three decimals is refused.
         {"point leaving three decimals refused", "1234", 1, {K::dot}, "1234"},
         {"point leaving two decimals allowed", "1234", 2, {K::dot}, "12.34"},
     };

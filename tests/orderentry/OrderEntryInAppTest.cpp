@@ -3,6 +3,8 @@
 #include "app/CommonClass.h"
 #include "app/TradingAppSandbox.h"
 #include "app/router/Router.h"
+#include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionListPopupView.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "class/account/manager/AccountManager.h"
@@ -148,6 +150,28 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
     EXPECT_EQ(position.volume.toDouble(), chosen.toDouble());
     EXPECT_EQ(position.sl.toDouble(), wide.toDouble());
     EXPECT_EQ(shownPopup(), nullptr);
+
+    // "View the Record" leaves the symbol page: its stack goes back to the root, the Trade tab shows.
+    AlertActionListPopupView *deal = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *p : wiring->window()->findChildren<AlertActionListPopupView *>())
+                if (p->isVisible())
+                    deal = p;
+            return deal != nullptr;
+        },
+        5000));
+    QTest::qWait(400); // it fades in
+    ASSERT_FALSE(deal->actionButtons().empty());
+    const QPointer<NavigationController> nav = page->navigationController();
+    ASSERT_TRUE(nav);
+    ASSERT_GT(nav->viewControllers().size(), 1u);
+    tap(deal->actionButtons().front());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !qobject_cast<QuotationDetailViewController *>(CommonClass::topViewController()); }, 5000))
+        << "the symbol page is popped";
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
 TEST_F(OrderEntryInAppTest, APendingOrderFromAWebPageGuardsItsOwnPrice)
