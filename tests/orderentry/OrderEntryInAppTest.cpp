@@ -107,7 +107,8 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
 
     // The price holds still while the stops take their defaults.
     sandbox->simulator.stop();
-    QTest::qWait(100);
+    // Ticks already on their way land first.
+    QTest::qWait(500);
     // Stop loss on: a default below the bid for a buy, and the row to edit it.
     tap(popup->findChild<QWidget *>(QStringLiteral("orderStopLossSwitch")));
     ASSERT_TRUE(popup->submitModel().stopLoss.has_value());
