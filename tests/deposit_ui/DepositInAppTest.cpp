@@ -7,6 +7,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/OneLineLabel.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/keyboard/KeyboardView.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "class/capital/controller/DepositAuditResultViewController.h"
 #include "class/deposit/controller/CardListViewController.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPushButton>
 #include <QUrlQuery>
 
 // Deposits in the running app against the in-process broker, driven with the mouse and the keyboard: the plain
@@ -58,6 +60,11 @@ protected:
                                    std::function<void()> onClose) -> ViewController * {
             auto *page = new BaseViewController;
             page->setObjectName(QStringLiteral("paymentPage"));
+            // Takes the focus when tapped, as the web view does.
+            auto *content = new QWidget(page);
+            content->setObjectName(QStringLiteral("paymentContent"));
+            content->setFocusPolicy(Qt::StrongFocus);
+            content->setGeometry(0, 100, 375, 400);
             webUrl = url;
             webMessage = std::move(onMessage);
             QObject::connect(page, &QObject::destroyed, [onClose = std::move(onClose)] { onClose(); });
@@ -125,6 +132,16 @@ protected:
         for (KitButton *b : alert->findChildren<KitButton *>()) {
             if (b->title() == title)
                 return b;
+        }
+        return nullptr;
+    }
+
+    // The in-app number keyboard on display anywhere in the window.
+    KeyboardView *shownKeyboard() const
+    {
+        for (KeyboardView *keyboard : wiring->window()->findChildren<KeyboardView *>()) {
+            if (keyboard->isVisible())
+                return keyboard;
         }
         return nullptr;
     }
@@ -323,6 +340,68 @@ TEST_F(DepositInAppTest, WebPaymentReportsItsOrderAndLeadsToTheReview)
     EXPECT_EQ(review->model->orderNo, orderNo);
     EXPECT_FALSE(review->model->fromRecorder);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-under-review"));
+}
+
+// The number keyboard comes up only for the field the user taps, and goes with the screen of that field.
+TEST_F(DepositInAppTest, TheAmountKeyboardNeitherComesBackWithThePageNorCoversTheNextScreens)
+{
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    DepositCustomAmountCell *cell = page->customAmountCell();
+    QLineEdit *field = cell->fieldView()->field();
+    tap(field);
+    ASSERT_NE(shownKeyboard(), nullptr) << "a tap on the amount field brings up its keyboard";
+    tapChip(cell, 0);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->currentRate().has_value(); }, 5000));
+    if (KeyboardView *keyboard = shownKeyboard())
+        tap(keyboard->keyButton(KeyboardNumberType::board));
+    ASSERT_EQ(shownKeyboard(), nullptr);
+
+    // Paying: the user taps into the payment page, then leaves it with the bar's back button.
+    tap(page->depositButton());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return front<QWidget>() && front<QWidget>()->objectName() == QLatin1String("paymentPage"); }, 5000));
+    ASSERT_TRUE(settle());
+    QWidget *payment = front<QWidget>();
+    QWidget *content = payment->findChild<QWidget *>(QStringLiteral("paymentContent"));
+    ASSERT_NE(content, nullptr);
+    tap(content);
+    auto *back = payment->findChild<QPushButton *>(QStringLiteral("_navBackButton"));
+    ASSERT_NE(back, nullptr);
+    tap(back);
+    AlertActionPopupView *alert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000));
+    EXPECT_EQ(shownKeyboard(), nullptr) << "coming back gives the amount field no focus and brings up nothing";
+    EXPECT_FALSE(field->hasFocus());
+    webMessage({QStringLiteral("rechargeEvent"),
+                QVariantMap{{QStringLiteral("orderNo"), QUrlQuery(webUrl).queryItemValue(QStringLiteral("orderNo"))}},
+                webUrl});
+    KitButton *done = alertButton(alert, QStringLiteral("Done"));
+    ASSERT_NE(done, nullptr);
+    tap(done);
+    ASSERT_NE(waitFront<DepositAuditResultViewController>(), nullptr);
+    EXPECT_EQ(shownKeyboard(), nullptr) << "no keyboard over the review page";
+    Screenshots::save(wiring->window(), QStringLiteral("deposit-review-without-keyboard"));
+    home()->popViewController(false);
+    ASSERT_EQ(waitFront<DepositViewController>(), page);
+
+    // Leaving while typing: the keyboard goes with the deposit page.
+    tap(field);
+    ASSERT_NE(shownKeyboard(), nullptr);
+    QWidget *pageBack = page->navigationItem()->leftBarButtonItem();
+    ASSERT_NE(pageBack, nullptr);
+    tap(pageBack);
+    QPointer<DepositExitPopupView> popup;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = wiring->window()->findChild<DepositExitPopupView *>();
+            return popup && popup->isVisible();
+        },
+        5000));
+    tap(popup->findChild<KitButton *>(QStringLiteral("giveupButton")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return home()->viewControllers().size() == 1u; }, 5000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shownKeyboard(), nullptr) << "no keyboard over the screen below";
 }
 
 TEST_F(DepositInAppTest, AnOrderNumberFromAnUnlistedPageOpensNothing)

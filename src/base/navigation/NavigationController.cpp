@@ -7,6 +7,7 @@
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -224,6 +225,17 @@ void NavigationController::setViewControllers(const std::vector<ViewController *
 }
 
 namespace {
+// A screen that leaves the stack's view gives up the focus, as a view leaving the window resigns first responder.
+// Hidden with the focus inside, Qt would hand it to the next field of the window: a field on the screen below
+// would take it unasked and bring up its in-app keyboard, or, with no such field, keep it while hidden and leave
+// its keyboard over the next screens.
+void resignFocusWithin(QWidget *screen)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (screen && focus && screen->isAncestorOf(focus))
+        focus->clearFocus();
+}
+
 NavigationController::TransitionProvider &transitionProvider()
 {
     static NavigationController::TransitionProvider provider;
@@ -264,6 +276,7 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
     std::vector<QPointer<ViewController>> releasedGuards(released.begin(), released.end());
     m_finish = [this, fromGuard, toGuard, releasedGuards, visible, area] {
         if (fromGuard && fromGuard != toGuard) {
+            resignFocusWithin(fromGuard);
             fromGuard->hide();
             fromGuard->move(0, 0);
         }
@@ -361,6 +374,7 @@ void NavigationController::interactiveEnded(QPointF t, QPointF v)
             }
             m_stack = kept;
             if (from) {
+                resignFocusWithin(from);
                 from->hide();
                 from->endAppearance();
                 from->setNavigationControllerInternal(nullptr);
