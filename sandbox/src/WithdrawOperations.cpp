@@ -65,6 +65,12 @@ QJsonObject epaySeed()
                        {QStringLiteral("idField"), 501}};
 }
 
+// Dollars in the receiving currency, cut to cents.
+QString inCurrency(const Decimal &dollars, const QString &rate)
+{
+    return (dollars * dec(rate)).rounded(2, Decimal::RoundingMode::Down).toString();
+}
+
 QJsonObject zotaSeed()
 {
     return QJsonObject{{QStringLiteral("name"), QStringLiteral("Demo Trader")},
@@ -298,12 +304,10 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
              beneficiary->value(zota ? QStringLiteral("bankName") : QStringLiteral("cardBank")).toString()},
             {QStringLiteral("cardNo"), cardNo.size() > 4 ? QStringLiteral("****") + cardNo.right(4) : cardNo},
             {QStringLiteral("exchangeRate"), channel->rate},
-            {QStringLiteral("exchangeRateMoney"),
-             (actual * dec(channel->rate)).rounded(2, Decimal::RoundingMode::Down).toString()},
+            {QStringLiteral("exchangeRateMoney"), inCurrency(*money, channel->rate)},
             {QStringLiteral("fee"), fee.toString()},
             {QStringLiteral("receiveCurrency"), channel->currency},
-            {QStringLiteral("receiveMoney"),
-             (actual * dec(channel->rate)).rounded(2, Decimal::RoundingMode::Down).toString()},
+            {QStringLiteral("receiveMoney"), inCurrency(actual, channel->rate)},
             {QStringLiteral("withdrawMoney"), money->toString()},
             {QStringLiteral("withdrawActualMoney"), actual.toString()}});
     }
@@ -335,7 +339,7 @@ QJsonObject WithdrawOperations::orderJson(const Order &o, const Desk &d) const
     const std::optional<QJsonObject> &beneficiary = zota ? d.zota : d.epay;
     const Decimal actual = dec(o.money) - dec(o.fee);
     const QString rate = channel ? channel->rate : QStringLiteral("1");
-    const QString received = (actual * dec(rate)).rounded(2, Decimal::RoundingMode::Down).toString();
+    const QString received = inCurrency(actual, rate);
     return QJsonObject{
         {QStringLiteral("withdrawNo"), o.withdrawNo},
         {QStringLiteral("id"), o.withdrawNo.mid(2).toLongLong()},
@@ -348,7 +352,8 @@ QJsonObject WithdrawOperations::orderJson(const Order &o, const Desk &d) const
              : QString()},
         {QStringLiteral("createTime"), o.createTime},
         {QStringLiteral("exchangeRate"), rate},
-        {QStringLiteral("exchangeRateMoney"), received},
+        // The amount asked for, before the fee, in the receiving currency; what arrives is receiveMoney.
+        {QStringLiteral("exchangeRateMoney"), inCurrency(dec(o.money), rate)},
         {QStringLiteral("failReason"), o.failReason},
         {QStringLiteral("handingFee"), o.fee},
         {QStringLiteral("receiveCurrency"), channel ? channel->currency : QStringLiteral("USD")},

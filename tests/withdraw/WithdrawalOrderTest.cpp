@@ -133,7 +133,7 @@ TEST(WithdrawalRecordsModel, RecordRows)
     }
 }
 
-TEST(WithdrawalRecordsModel, AuditRowsInOrderWithTheAmountAfterTheFee)
+TEST(WithdrawalRecordsModel, AuditRowsPairTheAmountBeforeTheFeeWithItsExchange)
 {
     struct Case
     {
@@ -141,21 +141,23 @@ TEST(WithdrawalRecordsModel, AuditRowsInOrderWithTheAmountAfterTheFee)
         const char *json;
         QStringList lines;
     };
+    // With a fee the exchanged amount and what arrives differ: the rate row takes the one before the fee.
     const Case cases[] = {
         {"a fee and a payout in yen",
          R"({"withdrawNo":"WD7","bankName":"MUFG","cardNo":"9876543210",
-            "handingFee":"2.5","withdrawMoney":"100","withdrawActualMoney":"97.5","exchangeRateMoney":"14259.37",
-            "receiveMoney":"14259.37","receiveCurrency":"JPY"})",
-         {"Order number=WD7", "Withdrawal Bank=MUFG(3210)", "Fee=2.5USD", "The exchange rate=97.5USD=14259.37JPY",
-          "Received=14259.37JPY"}},
+            "handingFee":"2.5","withdrawMoney":"100","withdrawActualMoney":"97.5","exchangeRateMoney":"15000",
+            "receiveMoney":"14625","receiveCurrency":"JPY"})",
+         {"Order number=WD7", "Withdrawal Bank=MUFG(3210)", "Fee=2.5USD", "The exchange rate=100USD=15000JPY",
+          "Received=100USD"}},
         {"a fee in dollars",
          R"({"withdrawNo":"WD8","cardNo":"1234","handingFee":"2","withdrawMoney":"100",
-            "withdrawActualMoney":"98","exchangeRateMoney":"98","receiveMoney":"98","receiveCurrency":"USD"})",
-         {"Order number=WD8", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=98USD=98USD", "Received=98USD"}},
-        {"no actual amount: the fee comes off",
-         R"({"withdrawNo":"WD9","cardNo":"1234","handingFee":"2",
-            "withdrawMoney":"100","exchangeRateMoney":"98","receiveCurrency":"USD"})",
-         {"Order number=WD9", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=98USD=98USD", "Received=98USD"}},
+            "withdrawActualMoney":"98","exchangeRateMoney":"100","receiveMoney":"98","receiveCurrency":"USD"})",
+         {"Order number=WD8", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=100USD=100USD",
+          "Received=100USD"}},
+        {"free: no fee row",
+         R"({"withdrawNo":"WD9","cardNo":"1234","handingFee":"0",
+            "withdrawMoney":"50","exchangeRateMoney":"7500","receiveMoney":"7500","receiveCurrency":"JPY"})",
+         {"Order number=WD9", "Withdrawal Bank=1234", "The exchange rate=50USD=7500JPY", "Received=50USD"}},
     };
     for (const Case &c : cases) {
         QStringList lines;
@@ -208,7 +210,7 @@ TEST(WithdrawalBeneficiaryCheck, CodeRouting)
     }
 }
 
-TEST(WithdrawalInfoRows, NumbersShowTheirLastFourCharacters)
+TEST(WithdrawalInfoRows, NumbersShowAsStored)
 {
     WithdrawalInfoModel epay;
     epay.idNumber = QStringLiteral("TK1234567");
@@ -220,17 +222,16 @@ TEST(WithdrawalInfoRows, NumbersShowTheirLastFourCharacters)
     QStringList basic;
     for (const auto &row : sections[0])
         basic << row.value(QStringLiteral("title")) + QLatin1Char('=') + row.value(QStringLiteral("value"));
-    EXPECT_EQ(basic, (QStringList{"ID type=", "ID number=****4567", "First name=", "Last name=", "Bank name=Mizuho",
-                                  "Bank account number=****3456", "Phone number="}));
+    EXPECT_EQ(basic, (QStringList{"ID type=", "ID number=TK1234567", "First name=", "Last name=", "Bank name=Mizuho",
+                                  "Bank account number=1234567890123456", "Phone number="}));
     EXPECT_EQ(sections[1].last().value(QStringLiteral("value")), QStringLiteral("Male"));
 
     WithdrawalZotaInfoModel zota;
     zota.bankAccountNumber = QStringLiteral("9876543210");
     const auto zotaRows = zota.infoRows(QStringLiteral("IN"));
     ASSERT_EQ(zotaRows.size(), 1);
-    EXPECT_EQ(zotaRows[0][2].value(QStringLiteral("value")), QStringLiteral("****3210"));
+    EXPECT_EQ(zotaRows[0][2].value(QStringLiteral("value")), QStringLiteral("9876543210"));
     EXPECT_EQ(zotaRows[0][3].value(QStringLiteral("title")), QStringLiteral("IFSC Code"));
-    EXPECT_EQ(WithdrawalInfoRows::maskedTail(QStringLiteral("1234")), QStringLiteral("1234"));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "WithdrawalConfirmViewControllers.h"
 
 #include "WithdrawalAuditResultViewController.h"
-#include "WithdrawalRecordsViewController.h"
 #include "WithdrawalScreens.h"
 #include "base/KitScreen.h"
 #include "base/cell/setting/BaseTextContainerCell.h"
@@ -140,11 +139,9 @@ void WithdrawalConfirmViewController::showConfirmPopup(const WithdrawalCalculate
         return;
     const QString amountCaption = localized(QStringLiteral("Card_Recharge_Amount"));
     const QString optionCaption = localized(QStringLiteral("Card_Recharge_Option"));
-    // The option is the channel the user chose (an e-wallet's beneficiary also names a bank, which is not it).
-    const QString option = channel && !channel->name.isEmpty() ? channel->name : result.cardBank;
     const QString text = amountCaption + QLatin1Char('\n') + formatAmountAsCurrency(*amount) + QStringLiteral("\n\n") +
-                         optionCaption + QLatin1Char('\n') + option + QLatin1Char('\n') + QLatin1Char('(') +
-                         WithdrawalInfoRows::maskedTail(result.cardNo) + QLatin1Char(')');
+                         optionCaption + QLatin1Char('\n') + result.cardBank + QLatin1Char('\n') + QLatin1Char('(') +
+                         result.cardNo + QLatin1Char(')');
     TextAttributes base;
     base.font = Fonts::system(14);
     base.foregroundColor = Palette::text();
@@ -214,26 +211,18 @@ void WithdrawalConfirmViewController::handleWithdrawalResult(QPointer<Withdrawal
     if (code == CommonResponse::SuccessCode) {
         if (AccountManager *accounts = AccountManager::shared())
             accounts->refresh();
-        ViewController *next = nullptr;
-        if (response.data.isString() && !response.data.toString().isEmpty()) {
-            auto *audit = new WithdrawalAuditResultViewController;
-            audit->model = WithdrawalAuditResultViewController::Model{response.data.toString(), false};
-            next = audit;
-        } else if (still) {
-            next = new WithdrawalRecordsViewController;
-        }
-        if (!next)
+        if (still)
+            still->m_confirmButton->setEnabled(true);
+        if (!response.data.isString())
             return;
-        // Whatever the reply carries, the order exists now: the page goes, so a second tap cannot send another.
-        if (still) {
-            still->leaveFor(next);
-            return;
-        }
+        // The audit page goes on whatever screen is on top when the answer comes.
+        auto *audit = new WithdrawalAuditResultViewController;
+        audit->model = WithdrawalAuditResultViewController::Model{response.data.toString(), false};
         ViewController *top = KeyWindow::topViewController();
         if (NavigationController *nav = top ? top->navigationController() : nullptr)
-            nav->pushViewController(next, true);
+            nav->pushViewController(audit, true);
         else
-            delete next;
+            delete audit;
         return;
     }
     if (still)
@@ -250,11 +239,6 @@ void WithdrawalConfirmViewController::handleWithdrawalResult(QPointer<Withdrawal
         alert->setObjectName(QStringLiteral("depositFirstAlert"));
         alert->showInQueue();
     }
-}
-
-void WithdrawalConfirmViewController::leaveFor(ViewController *page)
-{
-    WithdrawalScreens::replaceScreen(this, page);
 }
 
 QList<QList<QMap<QString, QString>>> WithdrawalEpayInfoViewController::infoRows() const

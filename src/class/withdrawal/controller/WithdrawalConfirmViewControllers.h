@@ -57,8 +57,6 @@ private:
     // shows the audit page on the screen then on top.
     static void handleWithdrawalResult(QPointer<WithdrawalConfirmViewController> page, qint64 code, const QString &msg,
                                        const CommonResponse &response);
-    // Replaces this page on the stack, so that no second Confirm can send the withdrawal again.
-    void leaveFor(ViewController *page);
 
     QList<QList<QMap<QString, QString>>> m_sections;
     KitButton *m_confirmButton = nullptr;

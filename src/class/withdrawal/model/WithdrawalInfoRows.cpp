@@ -13,13 +13,6 @@ QMap<QString, QString> row(const QString &title, const QString &value)
 
 namespace WithdrawalInfoRows {
 
-QString maskedTail(const QString &number)
-{
-    if (number.size() <= 4)
-        return number;
-    return QStringLiteral("****") + number.right(4);
-}
-
 QList<QList<QMap<QString, QString>>> of(const WithdrawalInfoModel &info, const QString &region)
 {
     QList<QMap<QString, QString>> basic;
@@ -31,7 +24,7 @@ QList<QList<QMap<QString, QString>>> of(const WithdrawalInfoModel &info, const Q
             basic.append(row(title, value));
     };
     always("WithDraw_Auth_Basic_IDType", info.idType);
-    always("WithDraw_Auth_Basic_IDNumber", maskedTail(info.idNumber));
+    always("WithDraw_Auth_Basic_IDNumber", info.idNumber);
     always("WithDraw_Auth_Basic_FirstName", info.firstname);
     always("WithDraw_Auth_Basic_LastName", info.lastname);
     ifSet(localized(QStringLiteral("WithDraw_Auth_Basic_MiddleName")), info.middlename);
@@ -56,7 +49,7 @@ QList<QList<QMap<QString, QString>>> of(const WithdrawalInfoModel &info, const Q
                                  : region == QLatin1String("AR")
                                      ? localized(QStringLiteral("Withdraw_Auth_CBU"))
                                      : localized(QStringLiteral("WithDraw_Auth_Basic_BankAccountNo"));
-    ifSet(accountTitle, maskedTail(info.cardNumber));
+    ifSet(accountTitle, info.cardNumber);
     if (region == QLatin1String("AR") || region == QLatin1String("BR"))
         ifSet(localized(QStringLiteral("Withdrawal_Bank_Account_Type_Desc")), info.accountTypeDesc);
     always("Input_Phone_Title", info.phone);

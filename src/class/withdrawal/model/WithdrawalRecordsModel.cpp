@@ -33,18 +33,11 @@ QList<QMap<QString, QString>> WithdrawalRecordsModel::auditRows() const
     rows.append(row(QStringLiteral("Remit_OrderNo"), withdrawNo));
     rows.append(row(QStringLiteral("WithDraw_BankName"), bankText()));
     const auto fee = Decimal::parse(handingFee);
-    const bool charged = fee && *fee > Decimal(0);
-    if (charged)
+    if (fee && *fee > Decimal(0))
         rows.append(row(QStringLiteral("Remit_Fee"), handingFee + QStringLiteral("USD")));
-    // What is exchanged and received is the amount after the fee, not the amount asked for.
-    QString exchanged = withdrawActualMoney;
-    if (exchanged.isEmpty()) {
-        const auto money = Decimal::parse(withdrawMoney);
-        exchanged = money && charged ? (*money - *fee).toString() : withdrawMoney;
-    }
-    rows.append(
-        row(QStringLiteral("Remit_Rate"), exchanged + QStringLiteral("USD=") + exchangeRateMoney + receiveCurrency));
-    rows.append(row(QStringLiteral("WithDraw_ActureReceived"),
-                    receiveMoney.isEmpty() ? exchanged + QStringLiteral("USD") : receiveMoney + receiveCurrency));
+    // The rate pairs the dollars asked for with their value in the receiving currency, both before the fee.
+    rows.append(row(QStringLiteral("Remit_Rate"),
+                    withdrawMoney + QStringLiteral("USD=") + exchangeRateMoney + receiveCurrency));
+    rows.append(row(QStringLiteral("WithDraw_ActureReceived"), withdrawMoney + QStringLiteral("USD")));
     return rows;
 }

@@ -1,6 +1,5 @@
 #include "WithdrawalZotaInfoModel.h"
 
-#include "WithdrawalInfoRows.h"
 #include "platform/Localization.h"
 
 QList<QList<QMap<QString, QString>>> WithdrawalZotaInfoModel::infoRows(const QString &region) const
@@ -18,7 +17,7 @@ QList<QList<QMap<QString, QString>>> WithdrawalZotaInfoModel::infoRows(const QSt
     add("WithDraw_Auth_Basic_BankName", bankName);
     if (japan)
         add("WithDraw_Auth_Basic_BranchName", bankBranch);
-    add("WithDraw_Auth_Basic_BankAccountNo", WithdrawalInfoRows::maskedTail(bankAccountNumber));
+    add("WithDraw_Auth_Basic_BankAccountNo", bankAccountNumber);
     if (region == QLatin1String("IN"))
         add("WithDraw_Auth_Basic_IFSCCode", bankRoutingNumber);
     return {rows};
