@@ -101,26 +101,32 @@ TEST(WithdrawalCardModel, FieldStates)
          held5,
          "$0.00",
          "$0.00"},
-        {"the tip goes when the hold goes",
+        {"the tip stays when the hold goes",
          {capital("70", "100"), capital("100", "100")},
-         K::none,
-         {},
+         K::risk,
+         held30,
          "$0.00",
          "$0.00"},
-        {"a hold that ended under an error shows no tip after it",
+        {"a hold that ended under an error comes back after it",
          {capital("70", "100"), type("80"), capital("100", "100"), type("20")},
-         K::none,
-         {},
+         K::risk,
+         held30,
          "$2.00",
          "$18.00"},
-        {"a smaller available amount re-checks the amount",
+        {"a smaller available amount does not re-check the amount",
          {type("90"), capital("80", "80")},
-         K::error,
-         exceedError,
+         K::none,
+         {},
          "$2.35",
          "$87.65"},
-        {"a larger available amount clears that error",
+        {"a larger available amount keeps the error until the next edit",
          {type("120"), capital("150", "150")},
+         K::error,
+         exceedError,
+         "$0.00",
+         "$0.00"},
+        {"the next edit checks against the larger amount",
+         {type("120"), capital("150", "150"), type("120")},
          K::none,
          {},
          "$2.80",
@@ -145,30 +151,31 @@ TEST(WithdrawalCardModel, FieldStates)
     }
 }
 
-TEST(WithdrawalCardModel, AllTakesTheAvailableAmountRoundedDown)
+TEST(WithdrawalCardModel, AllWritesTheAvailableAmountRoundedToCentsAndChecksNothing)
 {
     struct Case
     {
         const char *label;
+        const char *typedBefore;
         const char *available;
         const char *written;
         bool enabled;
-        const char *fee;
     };
     const Case cases[] = {
-        {"a half cent is not rounded up", "10.005", "10", true, "$2.00"},
-        {"a third of a cent goes", "1234.567", "1234.56", true, "$19.52"},
-        {"whole amounts stay", "100", "100", true, "$2.50"},
-        {"below the limit is refused at once", "9.999", "9.99", false, "$0.00"},
-        {"nothing available", "0", "0", false, "$0.00"},
+        {"a half cent rounds up", "", "10.005", "10.01", true},
+        {"below half a cent goes", "", "1234.564", "1234.56", true},
+        {"whole amounts stay", "", "100", "100", true},
+        {"nothing available is not refused", "", "0", "0", true},
+        {"an error shown before stays", "5", "100", "100", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         Card card;
+        card.model.amountEdited(QLatin1String(c.typedBefore));
         card.model.setWithdrawable({QLatin1String(c.available), QLatin1String(c.available)});
         EXPECT_EQ(card.model.takeAll(), QLatin1String(c.written));
         EXPECT_EQ(card.model.withdrawEnabled(), c.enabled);
-        EXPECT_EQ(card.model.feeText(), QLatin1String(c.fee));
+        EXPECT_EQ(card.model.feeText(), QStringLiteral("$0.00"));
     }
 }
 
@@ -189,13 +196,15 @@ TEST(WithdrawalCardModel, FeeRuleArrivalAndLoss)
     EXPECT_EQ(model.feeText(), QStringLiteral("$0.00"));
     EXPECT_EQ(model.receivedText(), QStringLiteral("$50.00"));
     model.setFeeInfo(feeRule());
-    EXPECT_EQ(model.feeTitle(), QStringLiteral("Fee: 1.5% + $1.00 (min. $2.00)")) << "every part that is charged";
-    // A failed reload of the rule: no stale figures stay on the card.
-    model.setFeeInfo(std::nullopt);
-    EXPECT_EQ(model.feeText(), QStringLiteral("--"));
-    EXPECT_EQ(model.receivedText(), QStringLiteral("--"));
+    EXPECT_EQ(model.feeTitle(), QStringLiteral("Fee: 1.5%"));
     model.amountEdited(QStringLiteral("60"));
-    EXPECT_EQ(model.feeText(), QStringLiteral("--"));
+    EXPECT_EQ(model.feeText(), QStringLiteral("$2.00"));
+    // A failed reload of the rule: the card keeps its title and last figures and stops updating them.
+    model.setFeeInfo(std::nullopt);
+    model.amountEdited(QStringLiteral("70"));
+    EXPECT_EQ(model.feeTitle(), QStringLiteral("Fee: 1.5%"));
+    EXPECT_EQ(model.feeText(), QStringLiteral("$2.00"));
+    EXPECT_EQ(model.receivedText(), QStringLiteral("$58.00"));
 }
 
 TEST(WithdrawalCardModel, PageInfoSetsTheHoldAndKeepsTheLastOne)

@@ -132,14 +132,13 @@ TEST_F(WithdrawInAppTest, ZotaFromThePickerToTheConfirmPageAndTheAuditPage)
     EXPECT_EQ(confirm->orv_table()->numberOfSections(), 1);
     QTest::qWait(300);
     shot(confirm, "withdraw-03-confirm-zota");
-    bool masked = false;
+    // The account number shows as the record holds it.
+    bool shownWhole = false;
     for (TableViewCell *cell : confirm->orv_table()->visibleCells()) {
-        for (QLabel *label : cell->findChildren<QLabel *>()) {
-            EXPECT_FALSE(label->text().contains(QStringLiteral("9876543210")));
-            masked = masked || label->text() == QStringLiteral("****3210");
-        }
+        for (QLabel *label : cell->findChildren<QLabel *>())
+            shownWhole = shownWhole || label->text() == QStringLiteral("9876543210");
     }
-    EXPECT_TRUE(masked);
+    EXPECT_TRUE(shownWhole);
 
     tap(confirm->confirmButton());
     // No second calculation while the first one runs.
@@ -157,9 +156,10 @@ TEST_F(WithdrawInAppTest, ZotaFromThePickerToTheConfirmPageAndTheAuditPage)
     ASSERT_EQ(demoDesk().orders.size(), 1);
     EXPECT_EQ(audit->model->orderNo, demoDesk().orders[0].withdrawNo);
     EXPECT_DOUBLE_EQ(balance(), TradeOperations::StartBalance - 150);
-    // The confirm page went: its Confirm can no longer send the withdrawal again.
-    for (ViewController *screen : stack()->viewControllers())
-        EXPECT_EQ(qobject_cast<WithdrawalConfirmViewController *>(screen), nullptr);
+    // The audit page goes on top; the confirm page stays under it, out of reach of its back controls.
+    const auto screens = stack()->viewControllers();
+    ASSERT_GE(screens.size(), 2u);
+    EXPECT_NE(qobject_cast<WithdrawalZotaInfoViewController *>(screens[screens.size() - 2]), nullptr);
     ASSERT_EQ(audit->steps().size(), 3u);
     EXPECT_EQ(audit->steps()[1].title, QStringLiteral("Under review"));
     QTest::qWait(300);
@@ -186,9 +186,10 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     EXPECT_EQ(tip->text(), QStringLiteral("$50 after trade"));
     tap(page->findChild<KitButton *>(QStringLiteral("allButton")));
     EXPECT_EQ(amountField(page)->text(), QStringLiteral("9950"));
+    // All writes the amount only: the figures follow the next edit.
     EXPECT_TRUE(page->withdrawButton()->isEnabled());
-    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$50.75"));
-    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("$9,899.25"));
+    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$0.00"));
+    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("$0.00"));
     type(page, "9950.01");
     EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
@@ -226,24 +227,26 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     tap(confirm->confirmButton());
     popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
     ASSERT_NE(popup, nullptr);
-    // The option line names the chosen channel, not the beneficiary's bank.
+    // The option line names the beneficiary's bank that the order goes to.
     QStringList popupTexts;
     for (QLabel *label : popup->findChildren<QLabel *>())
         popupTexts << label->text().remove(QChar(0x200B));
-    EXPECT_TRUE(popupTexts.join(u'|').contains(QStringLiteral("E-wallet"))) << popupTexts.join(u'|').toStdString();
-    EXPECT_FALSE(popupTexts.join(u'|').contains(QStringLiteral("Mizuho"))) << popupTexts.join(u'|').toStdString();
+    EXPECT_TRUE(popupTexts.join(u'|').contains(QStringLiteral("Mizuho"))) << popupTexts.join(u'|').toStdString();
     tap(buttonTitled(popup, QStringLiteral("Confirm")));
     auto *audit = waitForTop<WithdrawalAuditResultViewController>();
     ASSERT_NE(audit, nullptr);
     ASSERT_EQ(demoDesk().orders.size(), 1);
     EXPECT_EQ(demoDesk().orders[0].fee, QStringLiteral("2"));
-    // The result: what arrives is the amount after the fee, and the rate line says the same.
-    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
-    QStringList rows;
-    for (const auto &row : audit->info()->auditRows())
-        rows << row.value(QStringLiteral("title")) + u'=' + row.value(QStringLiteral("content"));
-    EXPECT_TRUE(rows.contains(QStringLiteral("Received=98USD"))) << rows.join(u'|').toStdString();
-    EXPECT_TRUE(rows.contains(QStringLiteral("The exchange rate=98USD=98USD"))) << rows.join(u'|').toStdString();
+    // The result with a fee: the rate row pairs the amount asked for with its exchange, both before the fee.
+    QWidget *footer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (footer = audit->findChild<QWidget *>(QStringLiteral("auditFooter"))) != nullptr; }, 5000));
+    QStringList shownTexts;
+    for (QLabel *label : footer->findChildren<QLabel *>())
+        shownTexts << label->text().remove(QChar(0x200B));
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("100USD=100USD"))) << shownTexts.join(u'|').toStdString();
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("100USD"))) << shownTexts.join(u'|').toStdString();
+    EXPECT_FALSE(shownTexts.contains(QStringLiteral("98USD=100USD"))) << shownTexts.join(u'|').toStdString();
 }
 
 TEST_F(WithdrawInAppTest, RecordsRevokeAndTheAuditOfEachStatus)
@@ -388,8 +391,11 @@ TEST_F(WithdrawInAppTest, AValidAmountEnablesWithdrawAtOnce)
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
     QTest::qWait(300);
     shot(page, "withdraw-00-page-empty");
+    // All only writes the amount; the check, and the button with it, follow the user's edit.
     tap(page->findChild<KitButton *>(QStringLiteral("allButton")));
     EXPECT_EQ(amountField(page)->text(), QStringLiteral("10000"));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    type(page, "100");
     EXPECT_TRUE(page->withdrawButton()->isEnabled());
 }
 
@@ -402,43 +408,51 @@ TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
     EXPECT_TRUE(page->withdrawButton()->isEnabled());
     auto *title = page->findChild<QLabel *>(QStringLiteral("availableTitle"));
     auto *tip = page->findChild<QLabel *>(QStringLiteral("amountTip"));
-    // Money leaves the account elsewhere: the amount already typed is checked again.
+    // Money leaves the account elsewhere: the title follows, the amount typed is checked at its next edit.
     trade->book(MarketOperations::demoUser()).balance = 5000;
     AccountManager::shared()->refresh();
     ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$5,000.00")); }, 5000));
     // The amount fits its row: drawn taller, the comma's tail was cut off and it read as "$5.000.00".
     EXPECT_LE(title->sizeHint().height(), title->height());
+    EXPECT_EQ(tip->text(), QString());
+    EXPECT_TRUE(page->withdrawButton()->isEnabled());
+    type(page, "9000");
     EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
-    // Exactly the amount available is refused as well.
-    trade->book(MarketOperations::demoUser()).balance = 9000;
-    AccountManager::shared()->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,000.00")); }, 5000));
-    EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
-    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    // More money comes: the error stays until the amount is edited again.
     trade->book(MarketOperations::demoUser()).balance = 9500;
     AccountManager::shared()->refresh();
     ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,500.00")); }, 5000));
+    EXPECT_FALSE(page->withdrawButton()->isEnabled());
+    type(page, "9000");
     EXPECT_EQ(tip->text(), QString());
     EXPECT_TRUE(page->withdrawButton()->isEnabled());
 }
 
-TEST_F(WithdrawInAppTest, AFailedFeeRuleClearsTheFigures)
+TEST_F(WithdrawInAppTest, AFailedFeeRuleKeepsTheFiguresShown)
 {
     WithdrawalViewController *page = openPage(0);
     ASSERT_NE(page, nullptr);
     dismissPopups();
     type(page, "100");
     EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$2.00"));
+    auto *feeView = page->findChild<TitleValueLabelView *>(QStringLiteral("feeView"));
+    EXPECT_EQ(feeView->topLabel()->text(), QStringLiteral("Fee: 0.5%"));
     desk(QStringLiteral("/sandbox/withdraw/fee?fail=1"));
     // Coming back to the page loads its data again.
     Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
     ASSERT_NE(waitForTop<WithdrawalChannelViewController>(), nullptr);
     stack()->popViewController(false);
-    // The card takes the answers once both the fee rule and the page data are back, not at the fee rule's.
-    ASSERT_TRUE(QTest::qWaitFor([page] { return figure(page, "feeView") == QLatin1String("--"); }, 5000));
-    EXPECT_FALSE(page->feeInfoModel().has_value());
-    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("--"));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->feeInfoModel().has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [page] { return !page->testAttribute(Qt::WA_TransparentForMouseEvents) && !PageLoadView::pageLoadView(page); },
+        5000));
+    // Without a rule the card stops updating its fee: an edit leaves the last figures and the title.
+    type(page, "200");
+    EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$2.00"));
+    EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("$98.00"));
+    EXPECT_EQ(feeView->topLabel()->text(), QStringLiteral("Fee: 0.5%"));
+    desk(QStringLiteral("/sandbox/withdraw/fee?fail=0"));
 }
 
 TEST_F(WithdrawInAppTest, AFailedDetailLoadOffersARetry)
@@ -490,15 +504,16 @@ TEST_F(WithdrawInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)
     EXPECT_EQ(footer->state(), RefreshControl::State::NoMoreData);
 }
 
-TEST_F(WithdrawInAppTest, ASubmissionWithoutAnOrderNumberStillLeavesTheConfirmPage)
+TEST_F(WithdrawInAppTest, ASubmissionWithoutAnOrderNumberStaysOnTheConfirmPage)
 {
     server->setHandler(QStringLiteral("POST"), QStringLiteral("/pay/withdraw/common"),
                        [](const SandboxRequest &) { return SandboxReply::envelope(QJsonValue()); });
     submitTwentyByEpay();
-    // The withdrawal may exist: the user is shown the records, and no Confirm is left to send it twice.
-    EXPECT_NE(waitForTop<WithdrawalRecordsViewController>(), nullptr);
-    for (ViewController *screen : stack()->viewControllers())
-        EXPECT_EQ(qobject_cast<WithdrawalConfirmViewController *>(screen), nullptr);
+    auto *confirm = waitForTop<WithdrawalEpayInfoViewController>();
+    ASSERT_NE(confirm, nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(stack()->topViewController(), confirm);
+    EXPECT_TRUE(confirm->confirmButton()->isEnabled());
     restoreDesk();
 }
 

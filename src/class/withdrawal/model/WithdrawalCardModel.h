@@ -15,18 +15,19 @@ public:
     // Page information; none keeps the last one.
     void setPageInfo(const std::optional<WithdrawalPageInfoModel> &info);
     const std::optional<WithdrawalPageInfoModel> &pageInfo() const { return m_pageInfo; }
-    // Fee rule; none (a failed load) clears it and the shown fee and received figures.
+    // Fee rule; none (a failed load) clears it: the figures and the title stay as shown, and no edit updates them
+    // until a rule comes again.
     void setFeeInfo(const std::optional<WithdrawalFeeInfoModel> &info);
     const std::optional<WithdrawalFeeInfoModel> &feeInfo() const { return m_feeInfo; }
-    // The account's withdrawable amounts for the current hold (available after it, withdrawable before it). The
-    // tip follows every change, and an amount already entered is checked again against the new available amount.
+    // The account's withdrawable amounts for the current hold (available after it, withdrawable before it). A
+    // hold above zero becomes the risk tip unless an error is shown; the amount entered is not checked again.
     void setWithdrawable(const std::pair<QString, QString> &amounts);
     // The hold the account manager is asked with: the page information's riskAmount.
     std::optional<QString> risk() const;
 
     // The user's edit of the amount field.
     void amountEdited(const QString &text);
-    // The All button: the available amount rounded down to cents (never above it), checked like an edit.
+    // The All button: the available amount rounded to cents, for the field; nothing is checked or recomputed.
     QString takeAll();
 
     const QString &amount() const { return m_amount; }
@@ -36,11 +37,11 @@ public:
     bool withdrawEnabled() const { return !m_state.isError(); }
     // Counts the states applied to the field, also a state applied again: each one sets the Withdraw button.
     int appliedStates() const { return m_appliedStates; }
-    // "$1,234.50" texts; "$0.00" until the first amount is checked with a fee rule, "--" after a failed fee load.
+    // "$1,234.50" texts; "$0.00" until the first amount is checked with a fee rule.
     const QString &feeText() const { return m_feeText; }
     const QString &receivedText() const { return m_receivedText; }
     // "Fee: 1.5%", or "" before a fee rule arrives.
-    QString feeTitle() const;
+    const QString &feeTitle() const { return m_feeTitle; }
 
 private:
     void validate();
@@ -50,12 +51,12 @@ private:
     std::optional<WithdrawalPageInfoModel> m_pageInfo;
     std::optional<WithdrawalFeeInfoModel> m_feeInfo;
     QString m_amount;
-    bool m_amountIsAll = false;
     QString m_available = QStringLiteral("0");
     QString m_heldBack = QStringLiteral("0");
     WithdrawalCardFieldViewState m_state;
     WithdrawalCardFieldViewState m_lastStateExceptError;
     QString m_feeText = QStringLiteral("$0.00");
     QString m_receivedText = QStringLiteral("$0.00");
+    QString m_feeTitle;
     int m_appliedStates = 0;
 };

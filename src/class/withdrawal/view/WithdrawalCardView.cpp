@@ -73,7 +73,7 @@ void WithdrawalCardView::setupUI()
         new TitleValueLabelView(QString(), QStringLiteral("$0.00"), Palette::subText(), Palette::text(),
                                 Fonts::system(12), Fonts::din(14), 4, 0, Qt::AlignLeft, Qt::AlignLeft, m_container);
     m_feeView->setObjectName(QStringLiteral("feeView"));
-    // The fee names its fixed part and minimum: in most languages that takes a second line.
+    // A long translation of the title takes a second line rather than being cut.
     m_feeView->topLabel()->setWordWrap(true);
     m_receivedView = new TitleValueLabelView(
         localized(QStringLiteral("WithDraw_ActureReceived")), QStringLiteral("$0.00"), Palette::subText(),
