@@ -47,6 +47,8 @@ const QColor &lightBorder();
 const QColor &themeBorder();
 const QColor &red();
 const QColor &line();
+// The pale circle behind a channel's icon.
+const QColor &iconBackground();
 const QColor &green();
 const QColor &blue();
 const QColor &lightGreen();

@@ -43,9 +43,10 @@ QColor EdgeLabel::textColor() const
     return palette().color(QPalette::WindowText);
 }
 
-void EdgeLabel::setCornerRadius(double radius)
+void EdgeLabel::setCornerRadius(double radius, int corners)
 {
     m_cornerRadius = radius;
+    m_corners = corners;
     update();
 }
 
@@ -74,9 +75,7 @@ void EdgeLabel::paintEvent(QPaintEvent *event)
     QPainter p(this);
     if (m_background.alpha() > 0) {
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
-        p.fillPath(path, m_background);
+        p.fillPath(KitView::roundedPath(QRectF(rect()), m_cornerRadius, m_corners), m_background);
     }
     if (!usesOwnDrawing()) {
         p.end();

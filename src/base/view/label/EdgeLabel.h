@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/view/KitView.h"
 #include "network/model/CommonTypes.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ public:
     QColor backgroundColor() const { return m_background; }
     void setTextColor(const QColor &color);
     QColor textColor() const;
-    void setCornerRadius(double radius);
+    void setCornerRadius(double radius, int corners = KitView::AllCorners);
     void sizeToFit();
 
     // Text and colours of a buy or sell tag; the text colour follows the rise/fall scheme at the time of the call.
@@ -41,4 +42,5 @@ private:
     QMarginsF m_edge;
     QColor m_background = Qt::transparent;
     double m_cornerRadius = 0;
+    int m_corners = KitView::AllCorners;
 };

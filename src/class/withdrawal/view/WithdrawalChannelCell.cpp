@@ -33,7 +33,7 @@ void WithdrawalChannelCell::setupUI()
     m_tagLabel->setFont(Fonts::system(14));
     m_tagLabel->setAlignment(Qt::AlignCenter);
     m_tagLabel->setText(localized(QStringLiteral("WithDrawal_Options_Hot")));
-    m_tagLabel->setCornerRadius(7.5);
+    m_tagLabel->setCornerRadius(18, KitView::TopLeft | KitView::BottomRight);
 
     AnchorLayout::make(m_container)
         .left(leftOf(content), 15)

@@ -22,7 +22,7 @@ WithdrawalChannelView::WithdrawalChannelView(QWidget *parent)
         makeLabel(localized(QStringLiteral("Withdrawal_To")), Fonts::system(16, QFont::Medium), Palette::text(), card);
     m_imageView = new ImageView(card);
     m_imageView->setObjectName(QStringLiteral("channelIcon"));
-    m_imageView->setBackgroundColor(Palette::line());
+    m_imageView->setBackgroundColor(Palette::iconBackground());
     m_imageView->setCornerRadius(17.5);
     m_channelView = new TitleValueLabelView(QString(), QString(), Palette::text(), Palette::subText(),
                                             Fonts::system(14, QFont::Medium), Fonts::system(12), 4, 0, Qt::AlignLeft,
