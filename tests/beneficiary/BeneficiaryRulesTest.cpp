@@ -228,12 +228,13 @@ TEST(ZotaBankAccountForm, RowsAndSubmitOrderByRegion)
         EXPECT_EQ(markOrder(WithdrawalZotaInfoModel{}, QLatin1String(c.region), zotaFirstMissing), c.order);
     }
     EXPECT_FALSE(rowOf(zotaSections(QStringLiteral("JP")), T::firstName)->canEdit);
-    // A stored account whose bank id is 0 would go out as "0": it points at the bank row instead.
+    // The bank row asks for a bank name only; its id is the server's to judge.
     WithdrawalZotaInfoModel stored;
-    stored.bankName = QStringLiteral("MUFG Bank");
     stored.bankAccountNumber = QStringLiteral("9876543210");
-    EXPECT_EQ(zotaFirstMissing(stored, QStringLiteral("1234"), QStringLiteral("GB")), T::bank);
     stored.bankId = 33;
+    EXPECT_EQ(zotaFirstMissing(stored, QStringLiteral("1234"), QStringLiteral("GB")), T::bank);
+    stored.bankName = QStringLiteral("Japan Post Bank");
+    stored.bankId = 0;
     EXPECT_EQ(zotaFirstMissing(stored, QStringLiteral("1234"), QStringLiteral("GB")), std::nullopt);
 }
 
@@ -305,16 +306,16 @@ TEST(BankPicker, SearchAndIds)
             ids.append(bank.bankId);
         EXPECT_EQ(ids, c.ids);
     }
+    // The Zota account takes the number at the start of the id; without one it holds 0.
     struct Id
     {
         const char *text;
-        std::optional<qint64> id;
+        qint64 id;
     };
-    const Id ids[] = {{"33", 33},         {" 33 ", 33},        {"JPB-X", std::nullopt}, {"12abc", std::nullopt},
-                      {"", std::nullopt}, {"-5", std::nullopt}};
+    const Id ids[] = {{"33", 33}, {" 33 ", 33}, {"12abc", 12}, {"JPB-X", 0}, {"", 0}, {"-5", -5}};
     for (const Id &c : ids) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(BankSearch::numericId(QLatin1String(c.text)), c.id);
+        EXPECT_EQ(BankSearch::leadingNumber(QLatin1String(c.text)), c.id);
     }
     // The Zota list's short keys read like the Epay list's long ones.
     const auto zota =

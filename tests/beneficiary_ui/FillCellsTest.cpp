@@ -91,7 +91,9 @@ TEST(FillCells, TextRowReportsEditsMarksErrorsAndSizesItself)
 
     Reported locked("TK1", false);
     locked.row->showArrow = true;
+    cell->showError();
     cell->setModel(locked.row);
+    EXPECT_EQ(lineColour(cell.get()), Palette::line()) << "a reused cell carries no mark of its earlier row";
     EXPECT_FALSE(cell->field()->isEnabled());
     EXPECT_TRUE(cell->rightView()->isVisible());
     QTest::keyClicks(cell->field(), QStringLiteral("9"));

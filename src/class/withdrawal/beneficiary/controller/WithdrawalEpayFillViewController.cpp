@@ -44,32 +44,23 @@ void WithdrawalEpayFillViewController::loadData()
     struct Join
     {
         int pending = 2;
-        bool accountTypesLoaded = false;
     };
     auto join = std::make_shared<Join>();
     QPointer<WithdrawalEpayFillViewController> self(this);
     const auto done = [self, join, generation] {
         if (--join->pending > 0 || !self || generation != self->m_loadGeneration)
             return;
+        // A list that did not come stays empty; the form is built all the same.
         self->hideLoading();
-        // Without its account types an Argentinian or Brazilian form could never be sent: offer a retry instead.
-        if (BeneficiaryFormRules::epayNeedsAccountType(self->region()) && !join->accountTypesLoaded) {
-            self->showLoadFailed([self] {
-                if (self)
-                    self->loadData();
-            });
-            return;
-        }
         self->buildRows();
     };
     ORVNetworkProvider::request<WithdrawalZotaAccountTypeModel>(
         ORVNetwork::epayCardAccountType(),
-        [self, join, done](const ResponseData<WithdrawalZotaAccountTypeModel> &data, qint64 code, const QString &) {
+        [self, done](const ResponseData<WithdrawalZotaAccountTypeModel> &data, qint64 code, const QString &) {
             const bool ok = code == CommonResponse::SuccessCode &&
                             data.kind == ResponseData<WithdrawalZotaAccountTypeModel>::Kind::List;
             if (self)
                 self->m_accountTypes = ok ? data.list : QList<WithdrawalZotaAccountTypeModel>();
-            join->accountTypesLoaded = ok;
             done();
         });
     ORVNetworkProvider::request<DocumentTypeModel>(
@@ -87,22 +78,9 @@ void WithdrawalEpayFillViewController::buildRows()
 {
     if (!info) {
         const auto &openInfo = AccountManager::shared()->openInfo();
-        if (!openInfo) {
-            // No open-account information yet: ask for it again rather than leave an empty form.
-            QPointer<WithdrawalEpayFillViewController> self(this);
-            showLoadFailed([self] {
-                if (!self)
-                    return;
-                self->showLoading();
-                AccountManager::shared()->loadOpenInfo([self](bool, const QString &) {
-                    if (!self)
-                        return;
-                    self->hideLoading();
-                    self->buildRows();
-                });
-            });
+        // Without the open-account information a first entry has nothing to start from: no rows.
+        if (!openInfo)
             return;
-        }
         info = BeneficiaryFormRules::firstEntry(*openInfo, m_documentTypes);
     }
     QPointer<WithdrawalEpayFillViewController> self(this);

@@ -154,7 +154,7 @@ void WithdrawalFillFormViewController::showFieldError(WithdrawalEpayType type)
         if (!self)
             return;
         if (auto *cell = qobject_cast<WithdrawalFillInfoCell *>(self->m_collection->cellForItem(at)))
-            cell->showError(localized(QStringLiteral("Withdrawal_Field_Required")));
+            cell->showError(std::nullopt);
     });
 }
 
@@ -255,9 +255,7 @@ void WithdrawalFillFormViewController::hideLoading()
     hidePageLoad(this);
 }
 
-void WithdrawalFillFormViewController::showLoadFailed(std::function<void()> retry)
+void WithdrawalFillFormViewController::showLoadFailed()
 {
-    PageLoadConfig config = PageLoadConfig::networkError(std::move(retry));
-    config.buttonTitle = localized(QStringLiteral("Btn_Retry"));
-    showPageLoad(this, config, Palette::lightBackground());
+    showPageLoad(this, PageLoadConfig::networkError(), Palette::lightBackground());
 }

@@ -63,8 +63,8 @@ protected:
     void leaveFor(ViewController *page);
     void showLoading();
     void hideLoading();
-    // A load that failed: a message over the screen, with a button that tries again.
-    void showLoadFailed(std::function<void()> retry);
+    // A load that failed: the network-error state over the screen, with no way to try again from it.
+    void showLoadFailed();
 
 private:
     CollectionView *m_collection = nullptr;

@@ -34,8 +34,7 @@ void WithdrawalSelectBankViewController::viewDidLoad()
     orv_table()->setContentInset(QMarginsF(0, SearchListOverlay::stripHeight, 0, 0));
     orv_table()->registerCell<BaseTextCell>(cellId);
 
-    m_search =
-        SearchListOverlay(this, localized(QStringLiteral("Withdrawal_Bank_Search_Placeholder")), this, this, cellId);
+    m_search = SearchListOverlay(this, localized(QStringLiteral("Region_Title")), this, this, cellId);
     connect(m_search.field(), &QLineEdit::textChanged, this, [this](const QString &text) {
         m_searchText = text;
         filterBanks();

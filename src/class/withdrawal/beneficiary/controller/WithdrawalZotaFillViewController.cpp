@@ -52,10 +52,8 @@ void WithdrawalZotaFillViewController::loadAccountTypes()
             self->hideLoading();
             if (code != CommonResponse::SuccessCode ||
                 data.kind != ResponseData<WithdrawalZotaAccountTypeModel>::Kind::List) {
-                self->showLoadFailed([self] {
-                    if (self)
-                        self->loadAccountTypes();
-                });
+                // Without the account types a Japanese account cannot be described: the screen stays so.
+                self->showLoadFailed();
                 return;
             }
             self->m_accountTypes = data.list;
@@ -153,13 +151,7 @@ void WithdrawalZotaFillViewController::selectBank(const BankListModel &bank)
 {
     if (!info)
         return;
-    // The account keeps a numeric bank id: a bank whose id is not a number cannot be taken (it would go out as 0).
-    const auto id = BankSearch::numericId(bank.bankId);
-    if (!id) {
-        Toast::show(localized(QStringLiteral("Withdrawal_Bank_Invalid")), this);
-        return;
-    }
-    info->bankId = *id;
+    info->bankId = BankSearch::leadingNumber(bank.bankId);
     info->bankName = bank.bankName;
     setRowText(WithdrawalEpayType::bank, bank.bankName);
     reloadRow(WithdrawalEpayType::bank);

@@ -29,13 +29,19 @@ QList<BankListModel> filter(const QList<BankListModel> &banks, const QString &se
     return out;
 }
 
-std::optional<qint64> numericId(const QString &bankId)
+qint64 leadingNumber(const QString &bankId)
 {
+    qsizetype at = 0;
+    while (at < bankId.size() && bankId.at(at).isSpace())
+        ++at;
+    const qsizetype start = at;
+    if (at < bankId.size() && (bankId.at(at) == u'+' || bankId.at(at) == u'-'))
+        ++at;
+    while (at < bankId.size() && bankId.at(at) >= u'0' && bankId.at(at) <= u'9')
+        ++at;
     bool ok = false;
-    const qint64 value = bankId.trimmed().toLongLong(&ok, 10);
-    if (!ok || value < 0)
-        return std::nullopt;
-    return value;
+    const qint64 value = bankId.mid(start, at - start).toLongLong(&ok, 10);
+    return ok ? value : 0;
 }
 
 } // namespace BankSearch

@@ -30,7 +30,7 @@ namespace BankSearch {
 // The banks whose name holds the search text (trimmed of spaces and tabs at both ends), letter case ignored, in
 // list order. Only the name is searched.
 QList<BankListModel> filter(const QList<BankListModel> &banks, const QString &searchText);
-// A bank id as the Zota account keeps it: a whole decimal number, or none (an id that is not a number is refused
-// rather than sent as 0).
-std::optional<qint64> numericId(const QString &bankId);
+// A bank id as the Zota account keeps it: the decimal number at the start of the text (after blanks, with an
+// optional sign), 0 when there is none.
+qint64 leadingNumber(const QString &bankId);
 } // namespace BankSearch

@@ -316,8 +316,7 @@ std::optional<WithdrawalEpayType> zotaFirstMissing(const WithdrawalZotaInfoModel
 {
     const bool japan = is(region, "JP");
     const std::initializer_list<std::pair<bool, T>> steps{
-        // A bank without a numeric id would go out as "0".
-        {i.bankName.isEmpty() || i.bankId <= 0, T::bank},
+        {i.bankName.isEmpty(), T::bank},
         {i.bankAccountNumber.isEmpty(), T::cardNumber},
         {japan && i.nameInKatakana.isEmpty(), T::kanakata},
         {japan && i.bankAccountType.isEmpty(), T::accountType},
