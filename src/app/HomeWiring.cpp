@@ -64,9 +64,10 @@ void installServices()
     };
     sections.requestProfitRankingPopup = [] {
         ProfitRankingPopup::request([](std::optional<ProfitRankingPopupModel> record) {
+            // A session whose user record has not come yet keys its flag with "UNLOGIN".
             const auto user = UserSession::shared().user();
-            if (record && user)
-                ProfitRankingPopup::presentOnce(*record, user->id);
+            if (record)
+                ProfitRankingPopup::presentOnce(*record, user ? user->id : QString());
         });
     };
     // The next-step guide: shown while the introducer holds a step; the bar follows each change of it.

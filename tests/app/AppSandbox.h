@@ -38,6 +38,8 @@ class SandboxSession : public UserSession
 public:
     QString tokenValue;
     bool autoFollowFlag = false;
+    // A session whose user record has not arrived (yet).
+    bool withoutUser = false;
     QString token() const override { return tokenValue; }
     void logout() override
     {
@@ -46,7 +48,7 @@ public:
     }
     std::optional<SessionUser> user() const override
     {
-        if (tokenValue.isEmpty())
+        if (tokenValue.isEmpty() || withoutUser)
             return std::nullopt;
         return SessionUser{QStringLiteral("1001"), QStringLiteral("Demo"), QLatin1String(ApiOperations::DemoEmail),
                            QLatin1String(ApiOperations::DemoMobile), autoFollowFlag};

@@ -19,6 +19,7 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -201,6 +202,10 @@ TEST_F(ProfitScreensTest, RankingPopupOncePerDay)
         QPointer<ProfitRankingPopup> popup = ProfitRankingPopup::presentOnce(day, QStringLiteral("u1"));
         ASSERT_TRUE(popup);
         EXPECT_TRUE(UserDefaults::standard().boolValue(day.shownKey(QStringLiteral("u1"))));
+        // On disk at once, so a run that ends before the store's own write still keeps it back next time.
+        QFile stored(UserDefaults::standard().filePath());
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(stored.readAll().contains(day.shownKey(QStringLiteral("u1")).toUtf8()));
         EXPECT_EQ(ProfitRankingPopup::presentOnce(day, QStringLiteral("u1")), nullptr) << "shown once";
         WAIT_TRUE(popup->isVisible());
         EXPECT_EQ(popup->width(), 259);

@@ -182,5 +182,6 @@ ProfitRankingPopup *ProfitRankingPopup::presentOnce(const ProfitRankingPopupMode
     popup->setupUI();
     popup->showInQueue();
     defaults.setBool(key, true);
+    defaults.sync();
     return popup;
 }
