@@ -1,25 +1,31 @@
 #include "HomeOperations.h"
 #include "MeOperations.h"
+#include "RewardOperations.h"
 #include "app/TabBarItemButton.h"
 #include "app/TradingAppSandbox.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/view/TitleValueLabelView.h"
+#include "class/community/popup/ProfitRankingPopup.h"
 #include "class/follow/controller/FollowDetailViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
 #include "class/follow/model/FollowTexts.h"
 #include "class/follow/popup/GeniusRankingPopup.h"
 #include "class/follow/view/FollowListCell.h"
 #include "class/home/controller/HomePopupSequence.h"
+#include "class/home/controller/HomeScreens.h"
 #include "class/home/controller/HomeViewController.h"
 #include "class/home/model/HomeViewModel.h"
 #include "class/home/view/home/HomeBannerView.h"
 #include "class/home/view/home/HomeEnteranceView.h"
 #include "class/home/view/home/HomePagerStrip.h"
+#include "class/home/view/home/HomeUserInfoView.h"
 #include "class/home/view/home/HomeWatchListCell.h"
 #include "class/home/view/home/HomeWatchListView.h"
 #include "class/home/view/update/UpdatePopup.h"
+#include "class/invite/view/HomeIntroducerPathView.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/reward/popup/VoucherSheetView.h"
 #include "class/user/controller/NotifySettingViewController.h"
 #include "platform/UserDefaults.h"
 #include "support/AppDriving.h"
@@ -50,7 +56,8 @@ protected:
     {
         if (!home) {
             home = std::make_unique<HomeOperations>(*server);
-            me = std::make_unique<MeOperations>(*server, sandbox->api); // the home menu
+            me = std::make_unique<MeOperations>(*server, sandbox->api);          // the home menu
+            rewards = std::make_unique<RewardOperations>(*server, sandbox->api); // the welcome-bonus figures
         }
         home->versionState = versionState;
         launchPopups = !versionState.isEmpty() && versionState != QLatin1String("none");
@@ -59,6 +66,7 @@ protected:
     {
         home.reset();
         me.reset();
+        rewards.reset();
         TradingAppSandbox::TearDownTestSuite();
     }
 
@@ -80,6 +88,7 @@ protected:
 
     static inline std::unique_ptr<HomeOperations> home;
     static inline std::unique_ptr<MeOperations> me;
+    static inline std::unique_ptr<RewardOperations> rewards;
     QString versionState = QStringLiteral("none");
 };
 
@@ -158,6 +167,34 @@ TEST_F(HomeInAppTest, FiguresThatMovedWhileAnotherTabShowedAreCurrentOnReturn)
     EXPECT_EQ(row->profitView()->topLabel()->text(), FollowTexts::signedMoney(row->model()->shownProfit()));
 }
 
+// The welcome journey's next step stands between the profit posts and the watch list, and its button leads on.
+TEST_F(HomeInAppTest, TheNextStepGuideStandsOnHomeAndItsButtonLeadsOn)
+{
+    HomeViewController *screen = filledHome();
+    ASSERT_NE(screen, nullptr);
+    // The demo user still holds the trial voucher: the guide offers to use it.
+    auto *bar = qobject_cast<HomeIntroducerPathView *>(screen->introducerView());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 5000)) << "no guide on Home";
+    EXPECT_EQ(bar->actionButton()->text(), QStringLiteral("use"));
+    EXPECT_TRUE(bar->contentLabel()->text().contains(QStringLiteral("$100")));
+    const QWidget *above = screen->liveView()->isVisible() ? screen->liveView() : screen->profitPostView();
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(bar->y(), above->geometry().bottom() + 1 + 15);
+    EXPECT_EQ(screen->watchListView()->y(), bar->geometry().bottom() + 1);
+    Screenshots::save(wiring->window(), QStringLiteral("home-next-step-guide"));
+
+    tap(bar->actionButton());
+    const auto sheet = [this] {
+        for (auto *s : wiring->window()->findChildren<VoucherSheetView *>()) {
+            if (s->isVisible())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(sheet, 5000)) << "the voucher step opens the voucher order sheet";
+}
+
 TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
 {
     ASSERT_NE(filledHome(), nullptr);
@@ -181,6 +218,36 @@ TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
     HomePopupSequence::requestMasterPopup();
     QTest::qWait(600);
     EXPECT_EQ(shownMasterPopup(), nullptr);
+}
+
+// Signed in before the user record came: the reward popup still shows, once, under the "UNLOGIN" key.
+TEST_F(HomeInAppTest, TheRankingRewardOfASessionWithoutItsUserShowsOnce)
+{
+    ASSERT_NE(filledHome(), nullptr);
+    session->withoutUser = true;
+    const QString key =
+        QStringLiteral("PROFIT-RANKING-UNLOGIN-") + sandbox->community.popup.value(QStringLiteral("date")).toString();
+    UserDefaults::standard().remove(key);
+    const auto shownPopup = [this] {
+        for (auto *p : wiring->window()->findChildren<ProfitRankingPopup *>()) {
+            if (p->isVisible())
+                return p;
+        }
+        return static_cast<ProfitRankingPopup *>(nullptr);
+    };
+    const auto &request = HomeScreens::sections().requestProfitRankingPopup;
+    ASSERT_TRUE(request);
+    request();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopup() != nullptr; }, 5000));
+    EXPECT_TRUE(UserDefaults::standard().boolValue(key));
+    QPointer<ProfitRankingPopup> watched(shownPopup());
+    tap(watched->closeButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched || !watched->isVisible(); }, 3000));
+
+    request();
+    QTest::qWait(600);
+    EXPECT_EQ(shownPopup(), nullptr) << "the same period again";
+    UserDefaults::standard().remove(key);
 }
 
 class HomeForcedUpdateTest : public HomeInAppTest

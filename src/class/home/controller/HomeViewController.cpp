@@ -214,7 +214,8 @@ void HomeViewController::createViewModel()
 {
     if (m_viewModel)
         return;
-    m_viewModel = std::make_unique<HomeViewModel>(HomeViewModel::serverRequests());
+    m_viewModel =
+        std::make_unique<HomeViewModel>(HomeViewModel::serverRequests(HomeScreens::sections().introducerPresent));
     HomeViewModel *model = m_viewModel.get();
     connect(model, &HomeViewModel::sectionsChanged, this, &HomeViewController::scheduleHeaderRebuild);
     connect(model, &HomeViewModel::followsChanged, this, &HomeViewController::reloadRows);

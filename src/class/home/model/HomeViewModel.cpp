@@ -12,9 +12,10 @@ HomeViewModel::HomeViewModel(Requests requests, QObject *parent)
     , m_requests(std::move(requests))
 {}
 
-HomeViewModel::Requests HomeViewModel::serverRequests()
+HomeViewModel::Requests HomeViewModel::serverRequests(std::function<bool()> introducer)
 {
     Requests r;
+    r.introducer = std::move(introducer);
     r.notices = [](ListDone<HomeNoticeModel> done) {
         FollowRequests::list<HomeNoticeModel>(ORVNetwork::noticeIndex(), std::move(done));
     };

@@ -4,8 +4,8 @@
 #include "base/model/ListPaging.h"
 #include "class/follow/model/FollowFilterType.h"
 #include "class/follow/model/FollowListModel.h"
-#include "class/quotation/model/QuotationSymbolModel.h"
 #include "class/live/model/LiveListModel.h"
+#include "class/quotation/model/QuotationSymbolModel.h"
 #include "class/user/model/MenuModel.h"
 
 #include <QJsonArray>
@@ -36,8 +36,8 @@ public:
         // Whether a next-step guide is there to show (read at once).
         std::function<bool()> introducer;
     };
-    // The requests through the API client and the quotation manager.
-    static Requests serverRequests();
+    // The requests through the API client and the quotation manager; the guide is read through introducer.
+    static Requests serverRequests(std::function<bool()> introducer);
 
     explicit HomeViewModel(Requests requests, QObject *parent = nullptr);
 
