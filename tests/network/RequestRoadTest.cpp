@@ -274,4 +274,40 @@ TEST_F(RequestRoadTest, UploadTypeFromRawValue)
     EXPECT_EQ(rawValue(CommonImageUploadType::feedback), QStringLiteral("FEED_BACK"));
 }
 
+// Banner places and like kinds are built only from their exact server codes.
+TEST_F(RequestRoadTest, BannerAndSocialTypesFromRawValue)
+{
+    const struct
+    {
+        const char *raw;
+        std::optional<CommonBannerType> banner;
+        std::optional<CommonSocialType> social;
+    } cases[] = {
+        {"INDEX", CommonBannerType::index, std::nullopt},
+        {"INDEX_BOTTOM", CommonBannerType::bottom, std::nullopt},
+        {"INDEX_POPUP", CommonBannerType::popup, std::nullopt},
+        {"MINE", CommonBannerType::mine, std::nullopt},
+        {"ACTIVITY", CommonBannerType::activity, std::nullopt},
+        {"ANALYSIS", std::nullopt, CommonSocialType::analyse},
+        {"LIVE", std::nullopt, CommonSocialType::live},
+        {"NEWS", std::nullopt, CommonSocialType::news},
+        {"index", std::nullopt, std::nullopt},
+        {"news", std::nullopt, std::nullopt},
+        {"INDEX_POPUP ", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.raw);
+        const QString raw = QString::fromLatin1(c.raw);
+        EXPECT_EQ(commonBannerTypeFromRaw(raw), c.banner);
+        EXPECT_EQ(commonSocialTypeFromRaw(raw), c.social);
+        if (c.banner) {
+            EXPECT_EQ(rawValue(*c.banner), raw);
+        }
+        if (c.social) {
+            EXPECT_EQ(rawValue(*c.social), raw);
+        }
+    }
+}
+
 } // namespace

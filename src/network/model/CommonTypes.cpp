@@ -23,10 +23,23 @@ constexpr std::array<std::pair<CommonSwitchType, const char *>, 15> SwitchKeys{{
 }};
 
 constexpr std::array<const char *, 5> UploadTypes{"PROFILE_PHOTO", "AVATAR", "MOMENTS", "USER_IDENTITY", "FEED_BACK"};
+constexpr std::array<const char *, 5> BannerTypes{"INDEX", "INDEX_BOTTOM", "INDEX_POPUP", "MINE", "ACTIVITY"};
+constexpr std::array<const char *, 3> SocialTypes{"ANALYSIS", "LIVE", "NEWS"};
 
 template <typename E, std::size_t N> QString pick(E value, const std::array<const char *, N> &texts)
 {
     return QString::fromLatin1(texts.at(static_cast<std::size_t>(value)));
+}
+
+// The case whose raw value (listed in case order) is exactly the text.
+template <typename E, std::size_t N>
+std::optional<E> fromRaw(const QString &raw, const std::array<const char *, N> &texts)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (raw == QLatin1String(texts[i]))
+            return static_cast<E>(i);
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -60,7 +73,7 @@ QString rawValue(CommonSwitchStatus status)
 
 QString rawValue(CommonBannerType type)
 {
-    return pick(type, std::array<const char *, 5>{"INDEX", "INDEX_BOTTOM", "INDEX_POPUP", "MINE", "ACTIVITY"});
+    return pick(type, BannerTypes);
 }
 
 QString rawValue(CommonImageUploadType type)
@@ -70,7 +83,7 @@ QString rawValue(CommonImageUploadType type)
 
 QString rawValue(CommonSocialType type)
 {
-    return pick(type, std::array<const char *, 3>{"ANALYSIS", "LIVE", "NEWS"});
+    return pick(type, SocialTypes);
 }
 
 QString rawValue(QuotationWarningRemindType type)
@@ -149,11 +162,17 @@ std::optional<CommonSwitchStatus> commonSwitchStatusFromRaw(const QString &raw)
 
 std::optional<CommonImageUploadType> commonImageUploadTypeFromRaw(const QString &raw)
 {
-    for (std::size_t i = 0; i < UploadTypes.size(); ++i) {
-        if (raw == QLatin1String(UploadTypes[i]))
-            return static_cast<CommonImageUploadType>(i);
-    }
-    return std::nullopt;
+    return fromRaw<CommonImageUploadType>(raw, UploadTypes);
+}
+
+std::optional<CommonBannerType> commonBannerTypeFromRaw(const QString &raw)
+{
+    return fromRaw<CommonBannerType>(raw, BannerTypes);
+}
+
+std::optional<CommonSocialType> commonSocialTypeFromRaw(const QString &raw)
+{
+    return fromRaw<CommonSocialType>(raw, SocialTypes);
 }
 
 QList<CommonSwitchType> allCommonSwitchTypes()

@@ -81,4 +81,6 @@ QString periodCode(CommonKLineType type);
 std::optional<CommonSwitchType> commonSwitchTypeFromRaw(const QString &raw);
 std::optional<CommonSwitchStatus> commonSwitchStatusFromRaw(const QString &raw);
 std::optional<CommonImageUploadType> commonImageUploadTypeFromRaw(const QString &raw);
+std::optional<CommonBannerType> commonBannerTypeFromRaw(const QString &raw);
+std::optional<CommonSocialType> commonSocialTypeFromRaw(const QString &raw);
 QList<CommonSwitchType> allCommonSwitchTypes();
