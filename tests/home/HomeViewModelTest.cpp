@@ -204,7 +204,14 @@ TEST_F(HomeViewModelTest, PagingFollowsTheFilterAndRefreshDropsALatePage)
     EXPECT_EQ(held.follows[0].page, 2) << "a failed page is asked again";
     held.follows.takeFirst().done(orders(QStringLiteral("G"), 5));
     EXPECT_EQ(model.follows().size(), 25);
-    EXPECT_FALSE(model.loadMoreFollows()) << "a short page ends the list";
+
+    // The list has no end: a short page and a page past the last still let the next pull ask on.
+    ASSERT_TRUE(model.loadMoreFollows()) << "a short page does not end the list";
+    EXPECT_EQ(held.follows[0].page, 3);
+    held.follows.takeFirst().done(QList<FollowListModel>());
+    EXPECT_EQ(model.follows().size(), 25);
+    ASSERT_TRUE(model.loadMoreFollows());
+    EXPECT_EQ(held.follows[0].page, 4);
 }
 
 TEST_F(HomeViewModelTest, IntroducerIsReadAtOnce)

@@ -3,6 +3,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/loading/PageLoadView.h"
+#include "base/view/scroll/RefreshControl.h"
 #include "base/view/table/TableView.h"
 #include "class/home/controller/HomeScreens.h"
 #include "class/home/controller/HomeViewController.h"
@@ -228,6 +229,22 @@ TEST_F(HomeScreenTest, NewsListsACategoryAndOpensArticlesInTheWebPage)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(qobject_cast<NewsLargeImageCell *>(second), nullptr);
     EXPECT_EQ(second->timeLabel()->text(), NewsModel::timeText(news->newsAt(1)->time));
+
+    // The news has no end: past the short third page and an empty fourth the footer still asks on.
+    auto *footer = news->orv_table()->findChild<RefreshFooter *>();
+    ASSERT_NE(footer, nullptr);
+    const struct
+    {
+        int page;
+        qsizetype rows;
+    } pulls[] = {{2, 40}, {3, 45}, {4, 45}, {5, 45}};
+    for (const auto &pull : pulls) {
+        SCOPED_TRACE(pull.page);
+        ASSERT_NE(footer->state(), RefreshControl::State::NoMoreData);
+        footer->beginRefreshing();
+        WAIT_TRUE(news->paging().pageNo() == pull.page && footer->state() == RefreshControl::State::Idle);
+        EXPECT_EQ(news->orv_datas().size(), pull.rows);
+    }
 
     // Another category: its first page replaces the list.
     QTest::mouseClick(strip->cells().at(2), Qt::LeftButton);

@@ -10,7 +10,10 @@
 HomeViewModel::HomeViewModel(Requests requests, QObject *parent)
     : QObject(parent)
     , m_requests(std::move(requests))
-{}
+{
+    // The server marks no end of the master orders: every pull asks for the next page.
+    m_follows.paging.setEndRule(ListPaging::EndRule::never);
+}
 
 HomeViewModel::Requests HomeViewModel::serverRequests(std::function<bool()> introducer)
 {

@@ -24,6 +24,8 @@ NewsViewController::NewsViewController(QWidget *parent)
 void NewsViewController::viewDidLoad()
 {
     BasePagingChildViewController::viewDidLoad();
+    // The news has no end: load-more stays offered after the last page and asks for the next one.
+    setPagingEndRule(ListPaging::EndRule::never);
     m_filter = new NewsFilterView(this);
     m_filter->block = [this](const QuotationCategoryModel &) { categoryChosen(); };
     TableView *table = orv_table();
