@@ -62,6 +62,10 @@ void installServices()
         }
         ticker->setProfitPosts(models);
     };
+    sections.adjustProfitPosts = [](QWidget *view) {
+        if (auto *ticker = qobject_cast<HomeProfitPostView *>(view))
+            ticker->adjustWhenAppear();
+    };
     sections.requestProfitRankingPopup = [] {
         ProfitRankingPopup::request([](std::optional<ProfitRankingPopupModel> record) {
             // A session whose user record has not come yet keys its flag with "UNLOGIN".

@@ -7,6 +7,8 @@
 #include "base/view/KitButton.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/community/popup/ProfitRankingPopup.h"
+#include "class/community/view/HomeProfitPostCell.h"
+#include "class/community/view/HomeProfitPostView.h"
 #include "class/follow/controller/FollowDetailViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
 #include "class/follow/model/FollowTexts.h"
@@ -193,6 +195,34 @@ TEST_F(HomeInAppTest, TheNextStepGuideStandsOnHomeAndItsButtonLeadsOn)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(sheet, 5000)) << "the voucher step opens the voucher order sheet";
+}
+
+// Back on Home the notice ticker and the profit posts go on from the line they had reached, at rest in place.
+TEST_F(HomeInAppTest, TickersKeepTheirLineWhenHomeReappears)
+{
+    HomeViewController *screen = filledHome();
+    ASSERT_NE(screen, nullptr);
+    HomeNoticeView *notices = screen->noticeView();
+    auto *posts = qobject_cast<HomeProfitPostView *>(screen->profitPostView());
+    ASSERT_NE(posts, nullptr);
+    ASSERT_GE(notices->datas.size(), 2);
+    ASSERT_GE(posts->profitPosts().size(), 2);
+    notices->showNext(); // what their timers do
+    posts->scrollToNext();
+
+    // Away and straight back, while both rolls are still on their way.
+    tap(tabs->items().at(2));
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->isVisible(); }, 3000));
+    QWidget *homeTab = tabs->items().at(0);
+    QTest::mouseClick(homeTab, Qt::LeftButton, {}, QRect(QPoint(), homeTab->size()).center());
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(notices->currentIndex(), 1);
+    EXPECT_EQ(notices->currentText(), notices->datas.at(1).content);
+    EXPECT_EQ(notices->findChild<QLabel *>(QStringLiteral("noticeLine"))->y(), 0);
+    EXPECT_EQ(posts->currentIndex(), 1);
+    ASSERT_TRUE(posts->currentCell()->model().has_value());
+    EXPECT_EQ(posts->currentCell()->model()->symbol, posts->profitPosts().at(1).symbol);
+    EXPECT_EQ(posts->currentCell()->y(), 0);
 }
 
 TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)

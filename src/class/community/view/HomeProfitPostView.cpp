@@ -66,15 +66,26 @@ void HomeProfitPostView::scrollToNext()
 {
     if (m_profitPosts.size() < 2)
         return;
-    if (m_roll->state() == QAbstractAnimation::Running) {
-        m_roll->stop();
-        std::swap(m_cells[0], m_cells[1]);
-        m_cells[1]->hide();
-    }
+    settleRoll();
     m_index = (m_index + 1) % int(m_profitPosts.size());
     m_cells[1]->setModel(m_profitPosts.at(m_index));
     m_cells[1]->show();
     m_roll->start();
+}
+
+void HomeProfitPostView::settleRoll()
+{
+    if (m_roll->state() != QAbstractAnimation::Running)
+        return;
+    m_roll->stop();
+    std::swap(m_cells[0], m_cells[1]);
+    m_cells[1]->hide();
+}
+
+void HomeProfitPostView::adjustWhenAppear()
+{
+    settleRoll();
+    layoutCells(0);
 }
 
 void HomeProfitPostView::resizeEvent(QResizeEvent *event)

@@ -28,6 +28,8 @@ public:
     int currentIndex() const { return m_profitPosts.isEmpty() ? -1 : m_index; }
     // Rolls to the next post (what the timer does).
     void scrollToNext();
+    // A reappearing screen: a roll left half-way ends, and the post on show stands in place.
+    void adjustWhenAppear();
     // The line on show.
     HomeProfitPostCell *currentCell() const { return m_cells[0]; }
     bool isTicking() const { return m_timer.isActive(); }
@@ -37,6 +39,8 @@ protected:
 
 private:
     void layoutCells(double offset);
+    // Ends a running roll with the incoming line on show.
+    void settleRoll();
 
     QList<ProfitPostModel> m_profitPosts;
     KitView *m_cycle = nullptr;

@@ -40,6 +40,8 @@ struct Sections
     // The profit-post carousel: made once per screen, then handed the posts of every load.
     std::function<QWidget *(QWidget *parent)> makeProfitPostView;
     std::function<void(QWidget *view, const QJsonArray &posts)> setProfitPosts;
+    // Brings the carousel back in line when the screen reappears.
+    std::function<void(QWidget *view)> adjustProfitPosts;
     // The next-step guide bar: whether a guide is there now, and its view (made once per screen).
     std::function<bool()> introducerPresent;
     std::function<QWidget *(QWidget *parent)> makeIntroducerView;

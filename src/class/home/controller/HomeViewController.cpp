@@ -116,8 +116,11 @@ void HomeViewController::viewDidLoad()
 void HomeViewController::viewWillAppear(bool animated)
 {
     BaseTableViewController::viewWillAppear(animated);
+    // The ticker and the carousel go on from where they were, back in line.
     if (m_noticeView)
-        m_noticeView->reloadData();
+        m_noticeView->adjustWhenAppear();
+    if (const auto &adjust = HomeScreens::sections().adjustProfitPosts; adjust && m_profitPostView)
+        adjust(m_profitPostView);
 }
 
 void HomeViewController::setupNavigationItem()

@@ -115,6 +115,12 @@ void HomeNoticeView::showNext()
     m_roll->start();
 }
 
+void HomeNoticeView::adjustWhenAppear()
+{
+    m_roll->stop();
+    m_line->move(0, 0);
+}
+
 void HomeNoticeView::showEvent(QShowEvent *event)
 {
     BaseView::showEvent(event);

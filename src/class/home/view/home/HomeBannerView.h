@@ -43,6 +43,8 @@ public:
     QString currentText() const;
     // Moves to the next line (the ticker's timer does this every 5 seconds).
     void showNext();
+    // A reappearing screen: the line on show comes to rest in place, where the ticker had got to.
+    void adjustWhenAppear();
     std::function<void(const QString &link)> openLink;
     static constexpr int kIntervalMs = 5000;
 
