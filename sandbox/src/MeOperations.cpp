@@ -147,7 +147,7 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     if (pageNo >= 1 && pageNo <= 2) {
         for (int i = 1; i <= 3; ++i) {
             const int n = (pageNo - 1) * 3 + i;
-            const bool bonus = type == QLatin1String("BONUS");
+            const bool bonus = type == QLatin1String("CASH_BONUS");
             list.append(QJsonObject{
                 {QStringLiteral("id"), QString(type + QLatin1Char('-') + QString::number(n))},
                 {QStringLiteral("title"), bonus ? QStringLiteral("Cash bonus %1").arg(n)
@@ -156,7 +156,10 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
                  bonus ? QStringLiteral("$%1.00 of cash bonus was credited to your live account for the lots you "
                                         "traded this week.")
                              .arg(10 * n)
-                       : QStringLiteral("Gold opens at a new high this week.")},
+                 : n == 2 ? QStringLiteral("Trading hours change for the holidays: gold, silver and the US "
+                                           "indices close early on the 24th and the 31st, open late on the 26th "
+                                           "and the 2nd, and every pending order stays in place meanwhile.")
+                          : QStringLiteral("Gold opens at a new high this week.")},
                 {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")},
                 {QStringLiteral("time"), 1765929600000.0 + n * 3600000.0}});
         }

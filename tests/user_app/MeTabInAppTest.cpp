@@ -25,6 +25,7 @@
 #include "class/user/view/UserInfoCardNormalCell.h"
 #include "class/user/view/UserInfoViewCell.h"
 #include "class/user/view/UserUnloginView.h"
+#include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 #include "platform/ui/SystemOpener.h"
@@ -32,6 +33,7 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 #include "tool/config/CommonSwitchManager.h"
+#include "tool/pagehost/ui/EngineViewController.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -322,13 +324,33 @@ TEST_F(MeTabInAppTest, ReadingAMessageOpensItsLinkAndClearsItsDot)
         << "two notices and unread messages";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return badgeView(user->messageButton()) && badgeView(user->messageButton())->isVisible(); }, 3000));
+    // The button opens the message route, which is the embedded message centre, as Home's does.
+    AppConfig::shared().setValue(QStringLiteral("pagemodule/path"), QStringLiteral(ORV_PAGE_MODULE));
     tap(user->messageButton());
+    auto *page = waitFront<EngineViewController>();
+    ASSERT_NE(page, nullptr) << "the messages button opened no message centre";
+    page->navigationController()->popViewController(false);
+    ASSERT_TRUE(settle());
+
+    // The native centre, as a caller pushes it.
+    user->navigationController()->pushViewController(new MessagePagingViewController, false);
     auto *centre = waitFront<MessagePagingViewController>();
     ASSERT_NE(centre, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return centre->lists().size() == 3; }, 5000))
         << "announcements, SYSTEM and CASH_BONUS; the unknown category adds nothing";
     MessageListViewController *announcements = centre->lists().first();
     ASSERT_TRUE(QTest::qWaitFor([&] { return announcements->messages().size() == 3; }, 5000));
+    // Each card is as tall as its text: the long notice shows every line of it.
+    TableView *rows = announcements->orv_table();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->cellForRow({0, 1}) != nullptr; }, 3000));
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r);
+        auto *text = rows->cellForRow({0, r})->findChild<QLabel *>(QStringLiteral("messageContent"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), announcements->messages().at(r).content);
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut off";
+    }
+    EXPECT_GT(rows->cellForRow({0, 1})->height(), rows->cellForRow({0, 0})->height());
     Screenshots::save(wiring->window(), QStringLiteral("me-messages"));
     const QString id = announcements->messages().first().id;
     EXPECT_FALSE(MessageManager::shared().isRead(id, true));

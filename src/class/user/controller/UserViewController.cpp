@@ -4,6 +4,7 @@
 #include "SettingViewController.h"
 #include "UserScreens.h"
 #include "base/KitScreen.h"
+#include "base/controller/KeyWindow.h"
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/navigation/NavigationController.h"
@@ -13,7 +14,6 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/deposit/view/first/UserTransferInfoCell.h"
-#include "class/user/controller/message/MessagePagingViewController.h"
 #include "class/user/controller/userinfo/UserInfoViewController.h"
 #include "class/user/view/UserCentreCells.h"
 #include "class/user/view/UserInfoCardNormalCell.h"
@@ -88,10 +88,14 @@ void UserViewController::viewDidLoad()
         if (navigationController())
             navigationController()->pushViewController(new SettingViewController, true);
     });
-    connect(m_messageB, &KitButton::clicked, this, [this] {
-        // The native message centre: the embedded one of the message routes is not part of this program.
-        if (pushLoginIfNeeded() && navigationController())
-            navigationController()->pushViewController(new MessagePagingViewController, true);
+    connect(m_messageB, &KitButton::clicked, this, [] {
+        // Logged out, the login screen comes in front of the top screen; else the message route, as Home's button.
+        if (!UserSession::shared().isLoggedIn()) {
+            if (ViewController *top = KeyWindow::topViewController())
+                top->pushLoginIfNeeded();
+            return;
+        }
+        openAppURL(QStringLiteral("message/list"));
     });
     updateNavigationItems();
 

@@ -3,6 +3,8 @@
 #include "base/controller/TablePageRequest.h"
 
 #include "base/controller/NavigationItem.h"
+#include "base/text/AttributedString.h"
+#include "base/view/KitImage.h"
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingView.h"
 #include "base/view/paging/SegmentedTitleBar.h"
@@ -70,6 +72,25 @@ TableViewCell *MessageListViewController::cellForRow(TableView *table, IndexPath
         MessageManager::shared().markAsRead(message.id, message.u_isAnnouncement);
     };
     return cell;
+}
+
+double MessageListViewController::heightForRow(TableView *table, IndexPath indexPath)
+{
+    if (indexPath.row >= orv_datas().size())
+        return 0;
+    return MessageListCell::heightFor(orv_datas().at(indexPath.row).value<MessageListModel>(), table->width());
+}
+
+void MessageListViewController::showEmptyView()
+{
+    if (!emptySuperView())
+        return;
+    PageLoadConfig config = PageLoadConfig::empty();
+    TextAttributes themed;
+    themed.foregroundColor = Palette::theme();
+    config.titleAttr = AttributedString(localized(QStringLiteral("Load_Tip_Empty")), themed);
+    config.image = KitImage::named(QStringLiteral("icon_load_empty_for_message"));
+    showPageLoad(emptySuperView(), config, Palette::background());
 }
 
 void MessageListViewController::didSelectRow(TableView *, IndexPath indexPath)

@@ -17,11 +17,12 @@ public:
     void open(const MessageListModel &message);
 
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
-    double heightForRow(TableView *, IndexPath) override { return 152; }
+    double heightForRow(TableView *table, IndexPath indexPath) override;
     void didSelectRow(TableView *table, IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
+    void showEmptyView() override;
 
 private:
     CommonMessageType m_type;

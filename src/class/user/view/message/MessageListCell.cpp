@@ -25,23 +25,68 @@ QString MessageListCell::timeText(double milliseconds)
     return formatter.string(QDateTime::fromMSecsSinceEpoch(qint64(milliseconds)));
 }
 
+namespace {
+
+// The card's paddings: inside it, the text starts 15 from each side; under the time row 15 are left.
+constexpr double kPadding = 15;
+constexpr double kTitleGap = 8;
+constexpr double kLineGap = 10;
+constexpr double kTimeGap = 12;
+
+QFont titleFont()
+{
+    return Fonts::system(15, QFont::DemiBold);
+}
+
+QFont contentFont()
+{
+    return Fonts::system(13);
+}
+
+QFont timeFont()
+{
+    return Fonts::system(12);
+}
+
+} // namespace
+
+double MessageListCell::heightFor(const MessageListModel &model, double width)
+{
+    const QMarginsF insets = ShadowStyle().insets;
+    const int textWidth = std::max(1, int(width - insets.left() - insets.right() - 2 * kPadding));
+    // Measured as the cell's own labels lay their texts out.
+    const auto height = [](const QString &text, const QFont &font, int wrapWidth) {
+        QLabel probe(text);
+        probe.setFont(font);
+        if (wrapWidth <= 0)
+            return probe.sizeHint().height();
+        probe.setWordWrap(true);
+        return probe.heightForWidth(wrapWidth);
+    };
+    const int content = model.content.isEmpty() ? 0 : height(model.content, contentFont(), textWidth);
+    return insets.top() + kPadding + height(model.title, titleFont(), 0) + kTitleGap + content + kLineGap + 1 +
+           kTimeGap + height(timeText(model.time), timeFont(), 0) + kPadding + insets.bottom();
+}
+
 void MessageListCell::setupUI()
 {
     BaseShadowTableViewCell::setupUI();
     KitView *card = shadowContent();
-    m_titleL = makeLabel(QString(), Fonts::system(15, QFont::DemiBold), Palette::text(), card);
+    m_titleL = makeLabel(QString(), titleFont(), Palette::text(), card);
     m_titleL->setObjectName(QStringLiteral("messageTitle"));
     m_titleL->setWordWrap(false);
     auto *dot = new KitView(card);
     dot->setBackgroundColor(Palette::red());
     dot->setCornerRadius(3);
     m_redDotV = dot;
-    m_descL = makeLabel(QString(), Fonts::system(13), Palette::subText(), card);
+    m_descL = makeLabel(QString(), contentFont(), Palette::subText(), card);
+    m_descL->setObjectName(QStringLiteral("messageContent"));
     m_descL->setWordWrap(true);
+    m_descL->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *line = new KitView(card);
     line->setBackgroundColor(Palette::line());
     m_line = line;
-    m_timeL = makeLabel(QString(), Fonts::system(12), Palette::subText(), card);
+    m_timeL = makeLabel(QString(), timeFont(), Palette::subText(), card);
     m_detailB = new KitButton(card);
     m_detailB->setObjectName(QStringLiteral("detailButton"));
     m_detailB->setTitle(localized(QStringLiteral("Message_SeaDetail")));
@@ -53,12 +98,24 @@ void MessageListCell::setupUI()
         if (m_model && detailAction)
             detailAction(*m_model);
     });
-    AnchorLayout::make(m_titleL).left(leftOf(card), 15).top(topOf(card), 15).rightAtMost(rightOf(card), -30);
-    AnchorLayout::make(m_redDotV).right(rightOf(card), -15).centerY(centerYOf(m_titleL)).size(6, 6);
-    AnchorLayout::make(m_descL).left(leftOf(card), 15).right(rightOf(card), -15).top(bottomOf(m_titleL), 8).height(36);
-    AnchorLayout::make(m_line).left(leftOf(card), 15).right(rightOf(card), -15).top(bottomOf(m_descL), 10).height(1);
-    AnchorLayout::make(m_timeL).left(leftOf(card), 15).top(bottomOf(m_line), 12);
-    AnchorLayout::make(m_detailB).right(rightOf(card), -15).centerY(centerYOf(m_timeL)).size(100, 24);
+    // The text under the title takes the room between the title and the time row; the row's height gives it.
+    AnchorLayout::make(m_titleL)
+        .left(leftOf(card), kPadding)
+        .top(topOf(card), kPadding)
+        .rightAtMost(rightOf(card), -2 * kPadding);
+    AnchorLayout::make(m_redDotV).right(rightOf(card), -kPadding).centerY(centerYOf(m_titleL)).size(6, 6);
+    AnchorLayout::make(m_timeL).left(leftOf(card), kPadding).bottom(bottomOf(card), -kPadding);
+    AnchorLayout::make(m_line)
+        .left(leftOf(card), kPadding)
+        .right(rightOf(card), -kPadding)
+        .bottom(topOf(m_timeL), -kTimeGap)
+        .height(1);
+    AnchorLayout::make(m_descL)
+        .left(leftOf(card), kPadding)
+        .right(rightOf(card), -kPadding)
+        .top(bottomOf(m_titleL), kTitleGap)
+        .bottom(topOf(m_line), -kLineGap);
+    AnchorLayout::make(m_detailB).right(rightOf(card), -kPadding).centerY(centerYOf(m_timeL)).size(100, 24);
 }
 
 void MessageListCell::setModel(const std::optional<MessageListModel> &model)

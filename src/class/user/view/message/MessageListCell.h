@@ -28,6 +28,8 @@ public:
     std::function<void(const MessageListModel &)> detailAction;
 
     static QString timeText(double milliseconds);
+    // The row's height in a table this wide: the text under the title takes as many lines as it needs.
+    static double heightFor(const MessageListModel &model, double width);
 
 protected:
     void setupUI() override;
