@@ -238,6 +238,14 @@ TEST_F(MeTabInAppTest, PhotoChangeIsStoredAndAFailedOneIsUndone)
     EXPECT_TRUE(QTest::qWaitFor([&] { return info->avatarImageView()->imageUrl() == stored; }, 5000));
     EXPECT_EQ(UserManager::shared().userModel()->profilePhoto, stored);
     EXPECT_FALSE(ScreenLock::isLocked(info)) << "the screen takes touches again";
+
+    // Backed out of while the save is on its way: its reply finds no screen and stores nothing.
+    info->saveAvatar(server->baseUrl() + QStringLiteral("/pictures/left-behind.jpg"));
+    QPointer<UserInfoViewController> gone(info);
+    info->navigationController()->popViewController(false);
+    delete gone.data();
+    QTest::qWait(800);
+    EXPECT_EQ(UserManager::shared().userModel()->profilePhoto, stored);
 }
 
 TEST_F(MeTabInAppTest, LanguageSwitchRebuildsTheWindowOnTheMeTab)

@@ -169,13 +169,14 @@ void UserInfoViewController::saveAvatar(const QString &address)
                     self->restoreAvatar();
                 return;
             }
-            // The stored photo changes whether or not the screen is still there.
+            // A reply for a screen that has gone is dropped, the stored photo with it.
+            if (!self)
+                return;
             if (auto user = UserManager::shared().userModel()) {
                 user->profilePhoto = address;
                 UserManager::shared().updateUser(user);
             }
-            if (self)
-                self->m_shownAddress = address;
+            self->m_shownAddress = address;
         });
 }
 
