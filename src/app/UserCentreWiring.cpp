@@ -9,6 +9,7 @@
 #include "base/view/ScreenLock.h"
 #include "class/home/controller/HomePopupSequence.h"
 #include "class/login/manager/UserManager.h"
+#include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/user/controller/LanguageSettingViewController.h"
 #include "class/user/controller/UserScreens.h"
 #include "class/user/manager/MessageManager.h"
@@ -111,6 +112,7 @@ void installServices(BonusInfoHook *bonusInfo, CustomerChatSdk *chat)
     hooks.openWebPage = [](const QString &address) { CommonClass::openWebPage(address); };
     hooks.rebuildInterface = &rebuildInterface;
     hooks.checkVersionUpdate = &HomePopupSequence::checkVersionUpdate;
+    hooks.makeLandscapeDetail = &QuotationDetailScreens::makeLandscape;
     UserScreens::install(std::move(hooks));
 
     UserManager::shared().setVipStatusTip(&showVipStatusTip);

@@ -3,6 +3,8 @@
 #include "app/AppWindow.h"
 #include "app/router/RouteScreens.h"
 #include "base/cell/BaseTextCell.h"
+#include "base/controller/BaseTableViewController.h"
+#include "base/controller/NavigationItem.h"
 #include "base/view/KitButton.h"
 #include "base/view/OneLineLabel.h"
 #include "base/view/ScreenLock.h"
@@ -10,8 +12,11 @@
 #include "base/view/collection/CollectionView.h"
 #include "base/view/image/ImageView.h"
 #include "base/view/table/TableView.h"
+#include "base/view/table/TableViewCell.h"
 #include "base/view/textfield/CodeButton.h"
 #include "class/login/manager/UserManager.h"
+#include "class/quotation/controller/detail/QuotationDetailHorizontalViewController.h"
+#include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/user/controller/AboutUsViewController.h"
 #include "class/user/controller/LanguageSettingViewController.h"
 #include "class/user/controller/NotifySettingViewController.h"
@@ -372,6 +377,44 @@ TEST_F(MeTabInAppTest, ReadingAMessageOpensItsLinkAndClearsItsDot)
         << "the message's link opens";
     EXPECT_TRUE(MessageManager::shared().isRead(id, true));
     EXPECT_FALSE(MessageManager::shared().isRead(id, false)) << "announcements and messages are kept apart";
+}
+
+// The developer's screen, made by its class name as nothing in the app opens it: each entry leads to its screen.
+TEST_F(MeTabInAppTest, DeveloperScreenEntriesOpenTheirScreens)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    auto *test = qobject_cast<ViewController *>(RouteScreens::shared().create(QStringLiteral("TestViewController")));
+    ASSERT_NE(test, nullptr);
+    user->navigationController()->pushViewController(test, false);
+    ASSERT_EQ(waitFront<ViewController>(), test);
+    EXPECT_EQ(test->navigationItem()->title(), QStringLiteral("TEST"));
+    TableView *table = qobject_cast<BaseTableViewController *>(test)->orv_table();
+    const QStringList entries{"代金券", "积分商城", "行情详情", "行情详情横屏"};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(table, 0, 3) != nullptr; }, 3000));
+    for (int r = 0; r < int(entries.size()); ++r) {
+        ASSERT_NE(row(table, 0, r), nullptr) << r;
+        EXPECT_EQ(static_cast<TableViewCell *>(row(table, 0, r))->textLabel()->text(), entries.at(r));
+    }
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r);
+        ASSERT_NE(tapRow(test, table, 0, r, "IntegralMallViewController"), nullptr);
+        back();
+        ASSERT_EQ(front<ViewController>(), test);
+    }
+    tap(row(table, 0, 2));
+    auto *detail = waitFront<QuotationDetailViewController>();
+    ASSERT_NE(detail, nullptr) << "the symbol detail route";
+    EXPECT_EQ(detail->symbolCode, "AUDUSD");
+    back();
+    ASSERT_EQ(front<ViewController>(), test);
+    tap(row(table, 0, 3));
+    auto *landscape = qobject_cast<QuotationDetailHorizontalViewController *>(
+        test->navigationController()->presentedViewController());
+    ASSERT_NE(landscape, nullptr) << "the landscape chart is presented";
+    EXPECT_EQ(landscape->symbolCode, "AUDUSD");
 }
 
 TEST_F(MeTabInAppTest, VipNoticeOnceAndTheCardsEye)

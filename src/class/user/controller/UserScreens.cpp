@@ -8,6 +8,7 @@
 #include "base/controller/KeyWindow.h"
 #include "base/navigation/NavigationController.h"
 #include "class/user/controller/setting/ServiceListViewController.h"
+#include "class/user/controller/setting/TestViewController.h"
 #include "class/user/controller/userinfo/UserInfoViewController.h"
 
 namespace UserScreens {
@@ -46,6 +47,7 @@ QStringList missingHooks()
     check(bool(h.checkVersionUpdate), "UserScreens.checkVersionUpdate");
     check(bool(h.openCustomerChat), "UserScreens.openCustomerChat");
     check(bool(h.rebuildInterface), "UserScreens.rebuildInterface");
+    check(bool(h.makeLandscapeDetail), "UserScreens.makeLandscapeDetail");
     return missing;
 }
 
@@ -60,6 +62,8 @@ QList<QPair<QString, Factory>> routeScreens()
         {QStringLiteral("ServiceListViewController"),
          [](const QVariantMap &) { return new ServiceListViewController; }},
         {QStringLiteral("UserInfoViewController"), [](const QVariantMap &) { return new UserInfoViewController; }},
+        // The developer's screen: made by class name only, no route or button opens it.
+        {QStringLiteral("TestViewController"), [](const QVariantMap &) { return new TestViewController; }},
     };
 }
 

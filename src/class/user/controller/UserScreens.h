@@ -44,6 +44,8 @@ struct Hooks
     std::function<QWidget *()> makeIntroducerView;
     // Opens the invite home.
     std::function<void()> openInvite;
+    // The landscape chart screen of a symbol, to be presented.
+    std::function<ViewController *(const QString &symbolCode)> makeLandscapeDetail;
 };
 
 void install(Hooks hooks);
