@@ -147,7 +147,7 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     if (pageNo >= 1 && pageNo <= 2) {
         for (int i = 1; i <= 3; ++i) {
             const int n = (pageNo - 1) * 3 + i;
-            const bool bonus = type == QLatin1String("CASH_BONUS");
+            const bool bonus = type == QLatin1String("BONUS");
             list.append(QJsonObject{
                 {QStringLiteral("id"), QString(type + QLatin1Char('-') + QString::number(n))},
                 {QStringLiteral("title"), bonus ? QStringLiteral("Cash bonus %1").arg(n)
