@@ -17,6 +17,8 @@ public:
 
     // While on, every switch update is refused (code 500), as "POST /sandbox/switch/refuse?on=1" does.
     void setRefuseSwitchUpdates(bool refuse) { m_refuseUpdates = refuse; }
+    // A user switch as the user last set it ("ENABLE" or "DISABLE").
+    void setSwitch(const QString &type, const QString &status) { m_switches.insert(type, status); }
 
 private:
     QHash<QString, QString> m_switches;

@@ -294,7 +294,10 @@ TEST_F(MarketsMouseTest, OfflinePagesOfferRetryAndLoadWhenTheBrokerIsBack)
     };
     ASSERT_TRUE(waitFor(metalsLoaded, 5000));
 
-    // Back on the tab after another screen: the watch list is asked for again.
+    // Back on the tab after another screen: the watch list, the page on screen, is asked for again.
+    const int before = server->requestLog().filter("/market/watchlist").size();
+    click(bar, bar->itemFrame(0).center());
+    WAIT_TRUE(server->requestLog().filter("/market/watchlist").size() > before) << "the page turned to asks";
     const int loads = server->requestLog().filter("/market/watchlist").size();
     nav->pushViewController(new QuotationSettingViewController, false);
     nav->popViewController(false);

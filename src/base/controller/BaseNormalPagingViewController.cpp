@@ -39,6 +39,8 @@ void BaseNormalPagingViewController::setupPager()
                                         Palette::orange(), Fonts::system(13), Fonts::system(16, QFont::DemiBold),
                                         Palette::orange(), QRectF(0, 0, KitScreen::width(), 40), 11, 4, 2);
     handleGestureRequireToFail(m_pager->listContainerView()->panGesture());
+    connect(m_pager->listContainerView(), &PagingListContainerView::listsChanged, this,
+            &BaseNormalPagingViewController::syncPageOnScreen);
     if (defaultSelectedIndex > 0) {
         m_pager->defaultSelectedIndex = defaultSelectedIndex;
         m_segmented->defaultSelectedIndex = defaultSelectedIndex;
@@ -47,6 +49,68 @@ void BaseNormalPagingViewController::setupPager()
     header->show();
     AnchorLayout::of(this)->apply();
     m_pager->reloadData();
+}
+
+ViewController *BaseNormalPagingViewController::currentPage() const
+{
+    if (!m_pager)
+        return nullptr;
+    const int index = m_pager->listContainerView()->currentIndex();
+    if (index < 0 || index >= int(controllers.size()))
+        return nullptr;
+    return dynamic_cast<ViewController *>(controllers[std::size_t(index)]);
+}
+
+void BaseNormalPagingViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    m_onScreen = true;
+    m_pageOnScreen = currentPage();
+    if (m_pageOnScreen)
+        m_pageOnScreen->beginAppearance(true, animated);
+}
+
+void BaseNormalPagingViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    if (m_pageOnScreen)
+        m_pageOnScreen->endAppearance();
+    // Pages handed in while the screen was coming.
+    syncPageOnScreen();
+}
+
+void BaseNormalPagingViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    m_onScreen = false;
+    if (m_pageOnScreen)
+        m_pageOnScreen->beginAppearance(false, animated);
+}
+
+void BaseNormalPagingViewController::viewDidDisappear(bool animated)
+{
+    BaseViewController::viewDidDisappear(animated);
+    if (m_pageOnScreen)
+        m_pageOnScreen->endAppearance();
+    m_pageOnScreen = nullptr;
+}
+
+void BaseNormalPagingViewController::syncPageOnScreen()
+{
+    if (!m_onScreen)
+        return;
+    ViewController *page = currentPage();
+    if (page == m_pageOnScreen)
+        return;
+    if (ViewController *old = m_pageOnScreen) {
+        old->beginAppearance(false, false);
+        old->endAppearance();
+    }
+    m_pageOnScreen = page;
+    if (page) {
+        page->beginAppearance(true, false);
+        page->endAppearance();
+    }
 }
 
 int BaseNormalPagingViewController::pinHeaderHeight()
@@ -76,6 +140,7 @@ void BaseNormalPagingViewController::didSelectSegment(int index)
 
 void BaseNormalPagingViewController::didSelectedItemAt(SegmentedTitleBar *, int index)
 {
+    syncPageOnScreen();
     didSelectSegment(index);
     if (index >= 0 && index < int(controllers.size())) {
         if (auto *child = dynamic_cast<PagingChildrenDelegate *>(controllers[std::size_t(index)]))

@@ -49,13 +49,26 @@ public:
     // Bar
     void didSelectedItemAt(SegmentedTitleBar *bar, int index) override;
 
+    // The page on screen when this screen is, or nullptr.
+    ViewController *pageOnScreen() const { return m_pageOnScreen; }
+
 protected:
     void viewDidLoad() override;
+    // The page on screen comes and goes with this screen, and a page turned to or away from comes or goes too.
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     virtual PagingView::Kind pagerKind() const { return PagingView::Kind::Normal; }
 
 private:
+    ViewController *currentPage() const;
+    void syncPageOnScreen();
+
     PagingView *m_pager = nullptr;
     SegmentedTitleBar *m_segmented = nullptr;
+    QPointer<ViewController> m_pageOnScreen;
+    bool m_onScreen = false;
 };
 
 // The paging screen whose child lists carry their own pull-to-refresh right under the bar.

@@ -1,5 +1,7 @@
 #include "base/controller/BaseViewController.h"
 
+#include <algorithm>
+
 #include "base/KitScreen.h"
 #include "base/controller/CustomTitleView.h"
 #include "base/controller/RootViewControllerDelegate.h"
@@ -44,7 +46,11 @@ void BaseViewController::showTitle(const QString &title)
 void BaseViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (auto *nav = navigationController()) {
+    // Only a screen of the stack styles the bar: a page inside a paging screen comes and goes with its host,
+    // whose bar it is.
+    NavigationController *nav = navigationController();
+    const std::vector<ViewController *> stack = nav ? nav->viewControllers() : std::vector<ViewController *>{};
+    if (nav && std::find(stack.begin(), stack.end(), this) != stack.end()) {
         NavigationBarAppearance appearance = nav->navigationBar()->standardAppearance();
         appearance.backgroundColor = usesLightNavigationBar() ? Palette::lightBackground() : Palette::background();
         nav->navigationBar()->setStandardAppearance(appearance);

@@ -38,6 +38,7 @@ void PagingListContainerView::setLists(const std::vector<QWidget *> &lists)
     }
     m_index = std::clamp(m_index, 0, std::max(0, count() - 1));
     place(m_index * double(width()));
+    Q_EMIT listsChanged();
 }
 
 void PagingListContainerView::setCurrentIndex(int index, bool, bool notify)

@@ -23,6 +23,8 @@ public:
 
 Q_SIGNALS:
     void pageChanged(int index);
+    // Another set of lists was handed in.
+    void listsChanged();
 
 protected:
     void resizeEvent(QResizeEvent *) override;

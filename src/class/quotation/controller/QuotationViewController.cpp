@@ -246,9 +246,8 @@ void QuotationViewController::rootViewDidAppear()
         m_appearedOnce = true;
         return;
     }
+    // The watch list asks again by itself as its page comes on screen.
     reloadIfNeeded();
-    if (watchlist && watchlist->isViewLoaded())
-        watchlist->getListData();
     for (auto *page : std::as_const(symbollist)) {
         if (page->isViewLoaded() && page->hasLoadFailed())
             page->getListData();

@@ -67,6 +67,10 @@ void QuotationWatchListViewController::getListData()
 
 void QuotationWatchListViewController::getWatchListFromCache()
 {
+    // A list that lands while the user edits (the page asks as it comes on screen) would undo his marks and moves;
+    // the edit's end reloads it.
+    if (editFlag())
+        return;
     setRows(QuotationListMerge::mergeReload(rows(), QuotationManager::shared().watchList));
     reloadTable();
     syncLatestPrice();
