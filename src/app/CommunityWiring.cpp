@@ -1,5 +1,7 @@
 #include "CommunityWiring.h"
 
+#include "BaseTabBarController.h"
+
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
 #include "base/navigation/NavigationController.h"
@@ -13,7 +15,6 @@
 #include "class/live/controller/LiveListViewController.h"
 #include "class/login/controller/EmailEditViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
-#include "class/user/controller/message/MessagePagingViewController.h"
 #include "network/LinkQuery.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
@@ -59,8 +60,11 @@ void installScreens(RouteScreens &screens)
     hooks.openSymbol = [](const QString &symbolCode) {
         Router::openType(RouterType::quodetail, LinkQuery::pair(QStringLiteral("symbolCode"), symbolCode));
     };
-    // The native message centre, as the Me tab opens it.
-    hooks.openMessages = [] { push(new MessagePagingViewController); };
+    hooks.openAppURL = [](const QString &link) { Router::openURL(link); };
+    hooks.setTabBackgroundHidden = [](QWidget *screen, bool hidden) {
+        if (BaseTabBarController *tabs = BaseTabBarController::of(screen))
+            tabs->tabbarBackgroundView()->setHidden(hidden);
+    };
     hooks.openPointsMall = [] { Router::openType(RouterType::pointsMall); };
     hooks.openProfitPage = [] { PageHostEntry::openPage(OrvantelPage::profit); };
     // The tab's live and news pages are the live list and the news list.

@@ -86,7 +86,7 @@ TEST_F(AnalysisScreensTest, CommunityTabPagesAndBadge)
         }
     }
     tap(tab->messageB());
-    EXPECT_EQ(opened, QStringList{"messages"});
+    EXPECT_EQ(opened, QStringList{"tallyvane://qmz/message/list"});
 }
 
 // Pages of 20 per category, a tap on a category starts it over, and a like shows at once and sticks.
@@ -100,7 +100,11 @@ TEST_F(AnalysisScreensTest, CategoriesPagesAndLikes)
     EXPECT_EQ(page->rowAt(0)->name, "EURUSD");
     page->loadNextPage();
     WAIT_TRUE(page->orv_datas().size() == 26);
-    EXPECT_TRUE(page->paging().hasNoMore());
+    // The list has no end: a short page leaves the footer asking, and a page past the last appends nothing.
+    EXPECT_FALSE(page->paging().hasNoMore());
+    page->loadNextPage();
+    WAIT_TRUE(!page->paging().isLoading() && page->paging().pageNo() == 3);
+    EXPECT_EQ(page->orv_datas().size(), 26);
 
     ASSERT_EQ(page->filter()->cells().size(), 2);
     tap(page->filter()->cells().at(1));

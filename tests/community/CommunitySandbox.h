@@ -32,7 +32,7 @@ protected:
         hooks.openSymbol = [this](const QString &symbolCode) { opened << "symbol " + symbolCode; };
         hooks.openPointsMall = [this] { opened << "points mall"; };
         hooks.openProfitPage = [this] { opened << "profit page"; };
-        hooks.openMessages = [this] { opened << "messages"; };
+        hooks.openAppURL = [this](const QString &link) { opened << link; };
         CommunityNavigation::install(std::move(hooks));
         keptCatalogue = QuotationManager::shared().categorySymbolList;
         if (!signedIn())

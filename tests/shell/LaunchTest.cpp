@@ -317,7 +317,7 @@ TEST(Launch, StartsAgainstTheSandboxAndShowsTheTabBar)
         titles.append(item->text());
         EXPECT_TRUE(item->hasImages()) << item->imageName().toStdString();
     }
-    EXPECT_EQ(titles, (QStringList{"Home", "Markets", "Trade", "Community", "Me"}));
+    EXPECT_EQ(titles, (QStringList{"Home", "Markets", "Trade", "Ideas", "Me"}));
     ASSERT_EQ(tabs->viewControllers().size(), 5);
     // Only the tab on screen is built at launch.
     EXPECT_NE(tabs->tabScreen(0), nullptr);

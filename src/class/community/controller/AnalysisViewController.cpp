@@ -64,6 +64,8 @@ void AnalysisViewController::setupTable()
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
     table->registerCell<AnalyseCell>();
     QPointer<AnalysisViewController> self(this);
+    // The list has no end: every pull on the footer asks for the next page.
+    setPagingEndRule(ListPaging::EndRule::never);
     addPagingControls([self](const PageRequest &request) {
         if (self)
             self->requestPage(request);

@@ -93,8 +93,8 @@ void CommunityViewController::setupNavigationItem()
                 top->pushLoginIfNeeded();
             return;
         }
-        if (const auto &open = CommunityNavigation::hooks().openMessages)
-            open();
+        if (const auto &open = CommunityNavigation::hooks().openAppURL)
+            open(QStringLiteral("tallyvane://qmz/message/list"));
     });
     navigationItem()->setRightBarButtonItem(item);
 }
@@ -123,10 +123,16 @@ void CommunityViewController::selectSegmentIndex(int index)
         bar->selectItemAt(index);
 }
 
-// The tab shell shows and hides the bar with its background card as screens come and go over the tab; hiding
-// the card here would leave it hidden under the other tabs, which share it.
+// The card behind the tab bar shows while the tab is on screen and hides as it goes (a screen pushed over it);
+// another tab that comes has the shell show its bar and card again.
 void CommunityViewController::rootViewDidAppear()
-{}
+{
+    if (const auto &set = CommunityNavigation::hooks().setTabBackgroundHidden)
+        set(this, false);
+}
 
 void CommunityViewController::rootViewWillDisappear()
-{}
+{
+    if (const auto &set = CommunityNavigation::hooks().setTabBackgroundHidden)
+        set(this, true);
+}
