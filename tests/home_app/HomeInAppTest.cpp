@@ -10,7 +10,6 @@
 #include "class/community/view/HomeProfitPostCell.h"
 #include "class/community/view/HomeProfitPostView.h"
 #include "class/follow/controller/FollowDetailViewController.h"
-#include "class/follow/controller/GeniusRankingViewController.h"
 #include "class/follow/model/FollowTexts.h"
 #include "class/follow/popup/GeniusRankingPopup.h"
 #include "class/follow/view/FollowListCell.h"
@@ -29,10 +28,12 @@
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/reward/popup/VoucherSheetView.h"
 #include "class/user/controller/NotifySettingViewController.h"
+#include "platform/AppConfig.h"
 #include "platform/UserDefaults.h"
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "tool/pagehost/ui/EngineViewController.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -62,6 +63,8 @@ protected:
             rewards = std::make_unique<RewardOperations>(*server, sandbox->api); // the welcome-bonus figures
         }
         home->versionState = versionState;
+        // The page module built with the app, for the banners' embedded pages.
+        AppConfig::shared().setValue(QStringLiteral("pagemodule/path"), QStringLiteral(ORV_PAGE_MODULE));
         launchPopups = !versionState.isEmpty() && versionState != QLatin1String("none");
     }
     static void TearDownTestSuite()
@@ -102,7 +105,9 @@ TEST_F(HomeInAppTest, LaunchLandsOnAFilledHomeAndItsTapsOpenTheirScreens)
     Screenshots::save(wiring->window(), QStringLiteral("home-first-screen"));
 
     tap(screen->bannerView()->pagerView(), QPoint(100, 40));
-    ASSERT_NE(waitFront<GeniusRankingViewController>(), nullptr) << "the first banner's route";
+    auto *ranking = waitFront<EngineViewController>();
+    ASSERT_NE(ranking, nullptr) << "the first banner's route";
+    EXPECT_TRUE(ranking->initialRoute().startsWith(QStringLiteral("/app/master/ranking"))) << "the module's ranking";
     tabs->selectedViewController()->popToRootViewController(false);
     ASSERT_EQ(waitFront<HomeViewController>(), screen);
 
@@ -241,7 +246,7 @@ TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
     EXPECT_EQ(popup->model.weekRanking, 3);
     EXPECT_TRUE(popup->tipLabel()->text().contains(QStringLiteral("Master of the week")));
     QPointer<GeniusRankingPopup> watched(popup);
-    tap(popup->button());
+    tap(popup->iknowButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watched || !watched->isVisible(); }, 3000));
 
     // The same week again: the flag kept under the user's key holds it back.

@@ -2,6 +2,7 @@
 
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
+#include "base/popup/CardExits.h"
 #include "base/text/AttributedString.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
@@ -104,54 +105,27 @@ void ProfitRankingPopup::setupUI()
     m_contentLabel->setWordWrap(true);
     content.applyTo(m_contentLabel);
 
-    QPointer<ProfitRankingPopup> self(this);
     const QColor &violet = CommunityColors::rewardViolet();
-    m_actionButton = themeButton(
-        localized(QStringLiteral("Ranking_Profit_Popup_Use_Now")), Fonts::system(14, QFont::DemiBold), violet,
-        Palette::disabledTheme(),
-        [self](KitButton *) {
-            if (self)
-                self->useNow();
-        },
-        21.5, m_container);
-    m_actionButton->setObjectName(QStringLiteral("useNow"));
-    m_closeButton = new KitButton(this);
-    m_closeButton->setObjectName(QStringLiteral("close"));
-    m_closeButton->setImage(KitImage::named(QStringLiteral("icon_close_circle_white")));
-    m_closeButton->addTapAction([self](KitButton *) {
-        if (self)
-            self->close();
-    });
+    const CardExits exits =
+        CardExits::make(this, m_container, localized(QStringLiteral("Ranking_Profit_Popup_Use_Now")),
+                        Fonts::system(14, QFont::DemiBold), violet, [] {
+                            if (const auto &open = CommunityNavigation::hooks().openPointsMall)
+                                open();
+                        });
+    m_actionButton = exits.action;
+    m_closeButton = exits.close;
 
     const double textWidth = kWidth - 30;
     const int titleHeight = m_titleLabel->heightForWidth(int(textWidth));
     const int contentHeight = m_contentLabel->heightForWidth(int(textWidth));
-    const double cardHeight = kPictureHeight + 15 + contentHeight + 20 + 43 + 25;
-    m_container->setGeometry(0, 0, int(kWidth), int(cardHeight));
+    m_container->setGeometry(0, 0, int(kWidth), 0);
     m_topBgImageView->setGeometry(0, 0, int(kWidth), int(kPictureHeight));
     m_titleLabel->setGeometry(15, std::max(5, int((kPictureHeight - titleHeight) / 2)), int(textWidth), titleHeight);
     m_contentLabel->setGeometry(15, int(kPictureHeight + 15), int(textWidth), contentHeight);
-    m_actionButton->setGeometry(int((kWidth - 175) / 2), int(cardHeight - 25 - 43), 175, 43);
+    m_height = exits.place(m_container, kPictureHeight + 15 + contentHeight + 20);
     addShadowBackground(m_actionButton, violet, 21.5, QPointF(0, 10), 0.1);
-    m_closeButton->setGeometry(int((kWidth - 25) / 2), int(cardHeight + 10), 25, 25);
-    m_height = cardHeight + 10 + 25;
     resize(int(kWidth), int(m_height));
     applyWidthRatio();
-}
-
-void ProfitRankingPopup::useNow()
-{
-    setDismissBlock([] {
-        if (const auto &open = CommunityNavigation::hooks().openPointsMall)
-            open();
-    });
-    hide();
-}
-
-void ProfitRankingPopup::close()
-{
-    setDismissBlock({});
-    hide();
 }
 
 void ProfitRankingPopup::request(std::function<void(std::optional<ProfitRankingPopupModel>)> done)

@@ -35,8 +35,6 @@ public:
     QLabel *contentLabel() const { return m_contentLabel; }
     KitButton *actionButton() const { return m_actionButton; }
     KitButton *closeButton() const { return m_closeButton; }
-    void useNow();
-    void close();
 
     // The record of the user's last ranked day (GET, logged-in users only); done runs once, with nothing when
     // no record came or nobody is logged in.

@@ -1,20 +1,39 @@
 #include "GeniusRankingPopup.h"
 
 #include "base/KitScreen.h"
-#include "base/layout/AnchorLayout.h"
+#include "base/popup/CardExits.h"
+#include "base/text/AttributedString.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
+#include "class/follow/controller/FollowNavigation.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
 #include <QLabel>
-#include <QPointer>
+#include <QTimer>
 
 namespace {
-constexpr double kWidth = 259;
-constexpr double kHeight = 330;
+
+constexpr int kInset = 20;
+constexpr int kTop = 28;
+
+QLabel *paragraphLabel(const QString &text, const QFont &font, Qt::Alignment alignment, QWidget *parent)
+{
+    TextAttributes attributes;
+    attributes.font = font;
+    attributes.foregroundColor = Palette::theme();
+    attributes.lineSpacing = 3;
+    attributes.alignment = alignment;
+    attributes.breakAnyCharacter = true;
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    AttributedString(text, attributes).applyTo(label);
+    return label;
+}
+
 } // namespace
 
 GeniusRankingPopup::GeniusRankingPopup(QWidget *parent)
@@ -26,38 +45,49 @@ GeniusRankingPopup::GeniusRankingPopup(QWidget *parent)
 
 void GeniusRankingPopup::setupUI()
 {
-    if (m_button)
+    if (m_container)
         return;
-    auto *background = new QLabel(this);
-    background->setPixmap(KitImage::named(QStringLiteral("icon_genius_popup_bg")));
-    background->setScaledContents(true);
-    AnchorLayout::make(background).left(leftOf(this)).top(topOf(this)).size(kWidth, kHeight);
-    auto *title = makeLabel(localized(QStringLiteral("Genius_Become_Congratulations")),
-                            Fonts::system(20, QFont::DemiBold), Palette::text(), this);
-    title->setAlignment(Qt::AlignCenter);
-    m_periodLabel = makeLabel(model.periodText(), Fonts::system(14, QFont::Medium), Palette::theme(), this);
-    m_periodLabel->setAlignment(Qt::AlignCenter);
-    m_tipLabel = makeLabel(model.tipText(), Fonts::system(12), Palette::text(), this);
-    m_tipLabel->setWordWrap(true);
-    QPointer<GeniusRankingPopup> self(this);
-    m_button = themeButton(
-        localized(QStringLiteral("Btn_IKnow")), Fonts::system(16), Palette::theme(), Palette::disabledTheme(),
-        [self](KitButton *) {
-            if (self)
-                self->hide();
-        },
-        20, this);
-    m_button->setObjectName(QStringLiteral("gotIt"));
-    AnchorLayout::make(title).left(leftOf(this), 20).right(rightOf(this), -20).top(topOf(this), 28).height(28);
-    AnchorLayout::make(m_periodLabel)
-        .left(leftOf(this), 20)
-        .right(rightOf(this), -20)
-        .top(bottomOf(title), 8)
-        .height(40);
-    AnchorLayout::make(m_tipLabel).left(leftOf(this), 20).right(rightOf(this), -20).top(bottomOf(m_periodLabel), 10);
-    AnchorLayout::make(m_button).size(175, 40).centerX(centerXOf(this)).bottom(topOf(this), kHeight - 24);
-    m_periodLabel->setWordWrap(true);
-    resize(int(kWidth), int(kHeight));
+    m_container = new KitView(this);
+    m_container->setClipsChildren(true);
+    m_backgroundImageView = new QLabel(m_container);
+    m_backgroundImageView->setPixmap(KitImage::named(QStringLiteral("icon_genius_popup_bg")));
+    m_backgroundImageView->setScaledContents(true);
+    m_titleLabel = paragraphLabel(localized(QStringLiteral("Genius_Become_Congratulations")),
+                                  Fonts::system(20, QFont::DemiBold), Qt::AlignLeft, m_container);
+    m_subTitleLabel = paragraphLabel(model.periodText(), Fonts::system(14, QFont::Medium), Qt::AlignLeft, m_container);
+    m_seperateView = new KitView(m_container);
+    m_seperateView->setObjectName(QStringLiteral("seperateView"));
+    m_seperateView->setBackgroundColor(Palette::theme());
+    m_seperateView->setCornerRadius(2);
+    m_contentLabel = paragraphLabel(model.tipText(), Fonts::system(12), Qt::AlignJustify, m_container);
+
+    const CardExits exits =
+        CardExits::make(this, m_container, localized(QStringLiteral("Ranking_Profit_Popup_Use_Now")), Fonts::system(16),
+                        Palette::theme(), [] {
+                            QTimer::singleShot(kMallDelayMs, [] {
+                                if (const auto &open = FollowNavigation::hooks().openPointsMall)
+                                    open();
+                            });
+                        });
+    m_iknowButton = exits.action;
+    m_closeButton = exits.close;
+
+    const int textWidth = int(kWidth) - 2 * kInset;
+    int y = kTop;
+    const auto stack = [&](QWidget *view, int height, int gap) {
+        view->setGeometry(kInset, y, textWidth, height);
+        y += height + gap;
+    };
+    stack(m_titleLabel, m_titleLabel->heightForWidth(textWidth), 8);
+    stack(m_subTitleLabel, m_subTitleLabel->heightForWidth(textWidth), 10);
+    m_seperateView->setGeometry(kInset, y, 54, 4);
+    y += 4 + 12;
+    stack(m_contentLabel, m_contentLabel->heightForWidth(textWidth), 20);
+    m_container->resize(int(kWidth), 0);
+    m_height = exits.place(m_container, y);
+    m_backgroundImageView->setGeometry(m_container->rect());
+    addShadowBackground(m_iknowButton, Palette::theme(), CardExits::kActionHeight / 2, QPointF(0, 10), 0.1);
+    resize(int(kWidth), int(m_height));
     applyWidthRatio();
 }
 
@@ -68,5 +98,5 @@ double GeniusRankingPopup::widthRatio() const
 
 double GeniusRankingPopup::popupHeight(double) const
 {
-    return kHeight;
+    return m_height;
 }
