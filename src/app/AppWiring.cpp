@@ -72,7 +72,7 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
     m_hooks.chat = services.chat;
     if (!services.routerHost) {
         auto host = std::make_unique<AppRouterHost>();
-        host->pagePresenter = [](OrvantelPage page) { PageHostEntry::openPage(page); };
+        host->pagePresenter = [](OrvantelPage page, const QString &query) { PageHostEntry::openPage(page, query); };
         services.routerHost = std::move(host);
     }
     if (!services.makeRoot)

@@ -129,8 +129,13 @@ void AppRouterHost::showPopupView(QWidget *popup, int type)
 
 void AppRouterHost::openPage(OrvantelPage page)
 {
+    openPageWithQuery(page, QString());
+}
+
+void AppRouterHost::openPageWithQuery(OrvantelPage page, const QString &query)
+{
     if (pagePresenter)
-        pagePresenter(page);
+        pagePresenter(page, query);
     else
         LOG(LogLevel::Warning, QStringLiteral("embedded page not available"), OrvantelPages::caseName(page));
 }

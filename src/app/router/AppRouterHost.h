@@ -9,7 +9,8 @@
 class AppRouterHost : public RouterHost
 {
 public:
-    std::function<void(OrvantelPage)> pagePresenter;
+    // Opens an embedded page; the query (may be empty) goes to the page.
+    std::function<void(OrvantelPage, const QString &query)> pagePresenter;
 
     QWidget *topViewController() override;
     bool push(QWidget *front, QWidget *screen) override;
@@ -22,6 +23,7 @@ public:
     void showPopup(const RoutePopup &popup) override;
     void showPopupView(QWidget *popup, int type) override;
     void openPage(OrvantelPage page) override;
+    void openPageWithQuery(OrvantelPage page, const QString &query) override;
     void pushLoginIfNeeded(QWidget *front) override;
     void setBusy(QWidget *front, bool busy) override;
     void openExternalURL(const QUrl &url) override;

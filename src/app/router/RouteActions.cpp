@@ -22,6 +22,15 @@ void gatedPage(OrvantelPage page)
         Router::host().openPage(page);
 }
 
+// The link's parameters again as a query, each one escaped.
+QString queryOf(const QMap<QString, QString> &parameters)
+{
+    QStringList pairs;
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        pairs << LinkQuery::pair(it.key(), it.value());
+    return pairs.join(u'&');
+}
+
 QString quodetailQuery(const QString &symbolCode)
 {
     return LinkQuery::pair(QStringLiteral("symbolCode"), symbolCode);
@@ -90,12 +99,8 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
         gatedPage(OrvantelPage::inviteHomePage);
         return nullptr;
     case RouterType::rank:
-        // The masters' and the daily profit rankings are native pages; every other ranking is the embedded one.
-        if (context.url.parameter(QStringLiteral("type")) == QLatin1String("master"))
-            return RouteScreens::shared().create(QStringLiteral("GeniusRankingViewController"));
-        if (context.url.parameter(QStringLiteral("type")) == QLatin1String("profit"))
-            return RouteScreens::shared().create(QStringLiteral("ProfitRankingViewController"));
-        Router::host().openPage(OrvantelPage::rankingPage);
+        // Every ranking is the page module's; the link's query (its tab, its period) goes on to the page.
+        Router::host().openPageWithQuery(OrvantelPage::rankingPage, queryOf(context.url.parameters()));
         return nullptr;
     case RouterType::userinfo:
         gatedPush(QStringLiteral("UserInfoViewController"));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tool/pagehost/OrvantelPage.h"
 #include "RoutePopup.h"
+#include "tool/pagehost/OrvantelPage.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +31,8 @@ public:
     // A popup view a feature made (e.g. the voucher sheet), shown through the popup queue.
     virtual void showPopupView(QWidget *popup, int type) = 0;
     virtual void openPage(OrvantelPage page) = 0;
+    // The page with a query of its own (e.g. the tab to show); a host that cannot pass one opens the page plainly.
+    virtual void openPageWithQuery(OrvantelPage page, const QString &) { openPage(page); }
     // The login screen with front as its return point, when nobody is logged in.
     virtual void pushLoginIfNeeded(QWidget *front) = 0;
     // While a request runs the screen takes no touches and shows the activity indicator.

@@ -13,7 +13,13 @@ bool openPageNamed(const QString &caseName)
 
 bool openPage(OrvantelPage page)
 {
-    return Orvantel::shared().openRoute(OrvantelPages::route(page)) != nullptr;
+    return openPage(page, QString());
+}
+
+bool openPage(OrvantelPage page, const QString &query)
+{
+    const QString route = OrvantelPages::route(page);
+    return Orvantel::shared().openRoute(query.isEmpty() ? route : route + u'?' + query) != nullptr;
 }
 
 } // namespace PageHostEntry

@@ -9,4 +9,6 @@
 namespace PageHostEntry {
 bool openPageNamed(const QString &caseName);
 bool openPage(OrvantelPage page);
+// The page with a query for it ("type=master"); an empty query opens the page plainly.
+bool openPage(OrvantelPage page, const QString &query);
 } // namespace PageHostEntry
