@@ -188,13 +188,13 @@ TEST(CopyFlowTest, ChecksRunInOrderLoginMarketNotice)
                           Case{"market_closed", shut, true, false, S::marketClosed},
                           Case{"first_copy_shows_the_notice", open, true, false, S::notice},
                           Case{"declined_notice_opens_the_popup", open, true, true, S::popup},
-                          Case{"closed_order_offers_nothing", closed, true, true, S::nothing}}) {
+                          Case{"closed_order_is_copied_like_an_open_one", closed, true, true, S::popup}}) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(CopyFlow::firstStep(c.order, c.loggedIn, c.declined), c.step);
     }
 }
 
-TEST(CopyFlowTest, CopyIsOfferedOnOthersOpenOrdersOnly)
+TEST(CopyFlowTest, CopyIsOfferedOnOthersOrdersOnly)
 {
     FollowListModel order;
     order.userId = "7";
@@ -203,7 +203,7 @@ TEST(CopyFlowTest, CopyIsOfferedOnOthersOpenOrdersOnly)
     EXPECT_FALSE(CopyFlow::offersCopy(order, false, "7")) << "the user's own order";
     EXPECT_FALSE(CopyFlow::offersCopy(order, true, "1001")) << "already copied";
     order.alreadyCloseAll = true;
-    EXPECT_FALSE(CopyFlow::offersCopy(order, false, "1001")) << "closed completely";
+    EXPECT_TRUE(CopyFlow::offersCopy(order, false, "1001")) << "closed completely";
 }
 
 TEST(CopyFlowTest, TheMastersStopsAreCopiedAsSwitchedOnRows)

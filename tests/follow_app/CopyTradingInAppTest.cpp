@@ -9,6 +9,7 @@
 #include "class/follow/controller/FollowViewController.h"
 #include "class/follow/controller/GeniusInfoViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
+#include "class/follow/controller/GeniusRecordPagingViewController.h"
 #include "class/follow/model/CopyFlow.h"
 #include "class/follow/popup/FollowPopup.h"
 #include "class/follow/view/FollowDetailView.h"
@@ -26,7 +27,7 @@
 
 // Copy trading in the running app against the sandbox's copy-trading desk: the symbol page's masters, the copy
 // notice, the follow popup with the master's stops, the order in the user's book with its copy id; the detail
-// route; the ranking, a master's profile and following him.
+// route; the ranking and a master's profile.
 namespace {
 
 class CopyTradingInAppTest : public OrderInAppFixture
@@ -128,6 +129,34 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     Screenshots::save(wiring->window(), QStringLiteral("follow-copied-in-positions"));
 }
 
+// The symbol's master orders have no end of list; the period records are one page with no pull controls.
+TEST_F(CopyTradingInAppTest, EachListEndsAsItsServerSays)
+{
+    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
+    page->segmented()->selectItemAt(2);
+    auto *list = page->findChild<FollowViewController *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->orv_datas().isEmpty() && !list->paging().isLoading(); }, 5000));
+    const qsizetype rows = list->orv_datas().size();
+    ASSERT_LT(rows, 20) << "a short first page";
+    EXPECT_FALSE(list->paging().hasNoMore());
+    list->loadNextPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->paging().isLoading() && list->paging().pageNo() == 2; }, 5000));
+    EXPECT_EQ(list->orv_datas().size(), rows) << "a page past the last appends nothing";
+    EXPECT_FALSE(list->paging().hasNoMore()) << "and the next pull asks for page 3";
+
+    auto *records = new GeniusRecordPagingViewController;
+    FollowNavigation::push(records);
+    ASSERT_EQ(front<GeniusRecordPagingViewController>(), records);
+    const auto lists = records->findChildren<GeniusRecordViewController *>();
+    ASSERT_EQ(lists.size(), 2);
+    for (GeniusRecordViewController *recordList : lists) {
+        EXPECT_EQ(recordList->orv_table()->refreshHeader(), nullptr);
+        EXPECT_EQ(recordList->orv_table()->refreshFooter(), nullptr);
+    }
+}
+
 TEST_F(CopyTradingInAppTest, TheSendButtonChecksLotsThenTakeProfitThenStopLoss)
 {
     UserDefaults::standard().setBool(CopyFlow::kGeniusFollowAlertKey, true);
@@ -178,7 +207,7 @@ TEST_F(CopyTradingInAppTest, TheSendButtonChecksLotsThenTakeProfitThenStopLoss)
     ASSERT_TRUE(gone<FollowPopup>());
 }
 
-TEST_F(CopyTradingInAppTest, TheDetailRouteShowsTheOrderAndOffersCopyOnlyWhileItIsOpen)
+TEST_F(CopyTradingInAppTest, TheDetailRouteShowsTheOrderAndOffersCopyAlsoWhenItIsClosed)
 {
     const FollowOperations::Order open = openOrderWithStops(QStringLiteral("XAUUSD"));
     FollowOperations::Order closed;
@@ -207,13 +236,23 @@ TEST_F(CopyTradingInAppTest, TheDetailRouteShowsTheOrderAndOffersCopyOnlyWhileIt
             return screen && screen != detail && screen->card();
         },
         5000));
-    EXPECT_EQ(front<FollowDetailViewController>()->copyButton(), nullptr) << "nothing left to copy";
+    // A fully closed order is copied like any other: Copy starts the flow (the first copy's notice).
+    auto *closedDetail = front<FollowDetailViewController>();
+    ASSERT_NE(closedDetail->copyButton(), nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(closedDetail->copyButton()->isVisible());
+    tap(closedDetail->copyButton());
+    auto *notice = arrived<AlertActionPopupView>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->objectName(), QStringLiteral("copyNotice"));
 }
 
-TEST_F(CopyTradingInAppTest, RankingLeadsToAMasterWhomTheUserFollowsAndUnfollows)
+TEST_F(CopyTradingInAppTest, RankingLeadsToAMastersProfileWithNoFollowButton)
 {
-    Router::openType(RouterType::rank, QStringLiteral("type=master"));
-    auto *ranking = front<GeniusRankingViewController>();
+    // No route opens the native ranking (the rank route opens the page module's); it is pushed here by hand.
+    auto *ranking = new GeniusRankingViewController;
+    FollowNavigation::push(ranking);
+    ASSERT_EQ(front<GeniusRankingViewController>(), ranking);
     ASSERT_NE(ranking, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ranking->ranking().has_value(); }, 5000));
     ASSERT_TRUE(settle());
@@ -237,17 +276,12 @@ TEST_F(CopyTradingInAppTest, RankingLeadsToAMasterWhomTheUserFollowsAndUnfollows
     ASSERT_TRUE(settle());
     Screenshots::save(wiring->window(), QStringLiteral("follow-master-profile"));
 
-    KitButton *follow = profile->infoHeader()->followButton();
-    ASSERT_NE(follow, nullptr);
-    tap(follow);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return profile->info()->followFlag; }, 5000));
-    EXPECT_EQ(follow->title(), localized(QStringLiteral("Genius_Info_Focused")));
-    EXPECT_TRUE(desk().isFollowing(MarketOperations::demoUser(), first)) << "the broker keeps the follow";
-    Screenshots::save(wiring->window(), QStringLiteral("follow-master-followed"));
-    tap(follow);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->info()->followFlag; }, 5000));
-    EXPECT_FALSE(desk().isFollowing(MarketOperations::demoUser(), first));
-    EXPECT_TRUE(follow->title().endsWith(localized(QStringLiteral("Genius_Info_FocusOn"))));
+    // The fan relation comes with the data but is neither shown nor changed on the profile.
+    const bool following = desk().isFollowing(MarketOperations::demoUser(), first);
+    EXPECT_TRUE(profile->infoHeader()->findChildren<KitButton *>().isEmpty());
+    for (KitButton *button : profile->findChildren<KitButton *>())
+        EXPECT_NE(button->title(), localized(QStringLiteral("Genius_Info_Focused")));
+    EXPECT_EQ(desk().isFollowing(MarketOperations::demoUser(), first), following);
 }
 
 } // namespace

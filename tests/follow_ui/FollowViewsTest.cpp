@@ -2,6 +2,7 @@
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/follow/model/FollowLive.h"
 #include "class/follow/model/FollowTexts.h"
+#include "class/follow/popup/FollowPopup.h"
 #include "class/follow/view/FollowListCell.h"
 #include "class/follow/view/GeniusRankInfoView.h"
 #include "class/follow/view/ProfitRankInfoView.h"
@@ -61,7 +62,7 @@ protected:
     void TearDown() override { UserSession::setShared(nullptr); }
 };
 
-TEST_F(FollowViewsTest, RowOffersCopyOnlyOnOthersOpenOrders)
+TEST_F(FollowViewsTest, RowOffersCopyOnlyOnOthersOrders)
 {
     struct Case
     {
@@ -73,7 +74,7 @@ TEST_F(FollowViewsTest, RowOffersCopyOnlyOnOthersOpenOrders)
     for (const Case &c : {Case{"another master's order", {}, false, true},
                           Case{"the user's own order", {{"userId", "1001"}}, false, false},
                           Case{"an order the user copied", {}, true, false},
-                          Case{"a fully closed order", {{"alreadyCloseAll", true}}, false, false}}) {
+                          Case{"a fully closed order", {{"alreadyCloseAll", true}}, false, true}}) {
         SCOPED_TRACE(c.label);
         FollowListCell cell;
         cell.setupIfNeeded();
@@ -105,7 +106,22 @@ TEST_F(FollowViewsTest, RowShowsTheOrdersFiguresAndFollowsItsProfitCurrency)
     EXPECT_EQ(cell.model()->currentPrice, "1.1002") << "a closed order follows nothing";
 }
 
-TEST_F(FollowViewsTest, ProfitRankCardShowsTheEntrysDateAndPlace)
+TEST_F(FollowViewsTest, FollowPopupShowsNoMarginAndNoButtonTitleBeforeTheSymbolsDetail)
+{
+    CopyFlow::Seed seed;
+    seed.symbolCode = QStringLiteral("EURUSD");
+    seed.isBuy = true;
+    seed.followOrderId = QStringLiteral("F1");
+    seed.lots = QStringLiteral("0.10");
+    // No server answers here: the detail never arrives.
+    std::unique_ptr<FollowPopup> popup(FollowPopup::make(seed, nullptr));
+    EXPECT_EQ(popup->totalLabel()->text(), QString());
+    EXPECT_EQ(popup->marginLabel()->text(), QString());
+    EXPECT_EQ(popup->actionButton()->title(), QString());
+    EXPECT_EQ(popup->submitModel().lots, std::optional<QString>(QStringLiteral("0.10")));
+}
+
+TEST_F(FollowViewsTest, ProfitRankCardShowsTodaysDateAndTheEntrysPlace)
 {
     ProfitRankInfoView card;
     EXPECT_EQ(card.profitView()->topLabel()->text(), "+$0");
@@ -114,7 +130,8 @@ TEST_F(FollowViewsTest, ProfitRankCardShowsTheEntrysDateAndPlace)
     entry.closeCount = 10000;
     entry.date = double(QDateTime(QDate(2024, 3, 7), QTime(12, 0)).toMSecsSinceEpoch());
     card.setStatistics(entry);
-    EXPECT_EQ(card.titleLabel()->text(), "Profit rankings 3/07") << "the entry's date, not the device's";
+    const QString today = QDate::currentDate().toString(QStringLiteral("M/dd"));
+    EXPECT_EQ(card.titleLabel()->text(), "Profit rankings " + today) << "the device's date, not the entry's";
     EXPECT_EQ(card.profitView()->topLabel()->text(), "--") << "an empty profit is no +$";
     EXPECT_EQ(card.closeView()->topLabel()->text(), "10000");
     EXPECT_TRUE(card.rankingLabel()->text().contains(QStringLiteral(">12</span>")));

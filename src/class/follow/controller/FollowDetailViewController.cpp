@@ -49,9 +49,7 @@ void FollowDetailViewController::setupDetailUI()
     m_card = new FollowDetailView(*m_followListModel);
     orv_table()->setTableHeaderView(m_card);
     orv_table()->setScrollEnabled(false);
-    // A fully closed order has nothing left to copy.
-    if (m_followListModel->alreadyCloseAll)
-        return;
+    // A fully closed order is copied like any other.
     QPointer<FollowDetailViewController> self(this);
     m_copyButton = addBottomButton(localized(QStringLiteral("Transcation_Message_Follow")), [self] {
         if (self && self->m_followListModel)

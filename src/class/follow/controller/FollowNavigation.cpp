@@ -65,8 +65,6 @@ void startCopyOrder(const FollowListModel &order)
 {
     const bool declined = UserDefaults::standard().boolValue(CopyFlow::kGeniusFollowAlertKey);
     switch (CopyFlow::firstStep(order, UserSession::shared().isLoggedIn(), declined)) {
-    case CopyFlow::Step::nothing:
-        return;
     case CopyFlow::Step::login:
         if (ViewController *top = KeyWindow::topViewController())
             top->pushLoginIfNeeded();

@@ -17,6 +17,8 @@ void FollowViewController::setupRows()
     table->setRowHeight(FollowListCell::kHeight);
     table->setSeparatorColor(Palette::line());
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
+    // The server gives no end: every pull on the footer asks for the next page.
+    setPagingEndRule(ListPaging::EndRule::never);
 }
 
 TableViewCell *FollowViewController::cellForRow(TableView *table, IndexPath indexPath)

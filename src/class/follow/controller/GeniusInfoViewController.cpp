@@ -1,15 +1,12 @@
 #include "GeniusInfoViewController.h"
 
-#include "FollowFocus.h"
 #include "GeniusTranscationViewController.h"
 #include "base/controller/NavigationItem.h"
-#include "base/view/KitButton.h"
 #include "base/view/loading/PageLoadView.h"
 #include "class/follow/model/FollowRequests.h"
 #include "class/follow/view/GeniusInfoHeaderView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
-#include "tool/session/UserSession.h"
 
 #include <QPointer>
 
@@ -79,31 +76,8 @@ void GeniusInfoViewController::requestInfo()
 void GeniusInfoViewController::updateInfo(const GeniusInfoModel &info)
 {
     m_info = info;
-    const auto user = UserSession::shared().user();
-    const bool own = user && user->id == model->geniusId;
-    m_header = new GeniusInfoHeaderView(info, !own, this);
-    if (KitButton *follow = m_header->followButton())
-        connect(follow, &KitButton::clicked, this, [this] { toggleFollow(); });
+    m_header = new GeniusInfoHeaderView(info, this);
     delete header;
     header = m_header;
     pager()->reloadData();
-}
-
-void GeniusInfoViewController::toggleFollow()
-{
-    if (!m_info || !m_header || !m_header->followButton())
-        return;
-    const bool from = m_info->followFlag;
-    QPointer<GeniusInfoViewController> self(this);
-    OptimisticToggle<bool> toggle;
-    toggle.show = [self](bool followed) {
-        if (self && self->m_header)
-            GeniusInfoHeaderView::showFollowState(self->m_header->followButton(), followed);
-    };
-    toggle.send = FollowFocus::sender(model->geniusId, this);
-    toggle.commit = [self](bool followed) {
-        if (self && self->m_info)
-            self->m_info->followFlag = followed;
-    };
-    FollowFocus::run(toggle, from, !from);
 }

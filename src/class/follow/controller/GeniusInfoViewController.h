@@ -8,7 +8,7 @@
 
 class GeniusInfoHeaderView;
 
-// A master's profile: identity, Follow button and figures, then the master's latest orders and trading history in
+// A master's profile: identity and figures, then the master's latest orders and trading history in
 // two tabs. Loads the master once; the lists load themselves.
 class GeniusInfoViewController : public BaseNormalPagingViewController
 {
@@ -36,7 +36,6 @@ private:
     void setupPaging();
     void requestInfo();
     void updateInfo(const GeniusInfoModel &info);
-    void toggleFollow();
 
     std::optional<GeniusInfoModel> m_info;
     GeniusInfoHeaderView *m_header = nullptr;

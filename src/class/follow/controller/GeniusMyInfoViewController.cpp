@@ -31,46 +31,39 @@ void GeniusMyInfoViewController::viewDidLoad()
 {
     BaseTableViewController::viewDidLoad();
     navigationItem()->setTitle(localized(QStringLiteral("Genius_Info")));
-    // A page of the user's own: without one the login comes first, and the page loads once the user is back.
-    if (pushLoginIfNeeded())
-        loadData();
+    loadData();
 }
 
-void GeniusMyInfoViewController::viewWillAppear(bool animated)
-{
-    BaseTableViewController::viewWillAppear(animated);
-    if (!m_loadStarted && UserSession::shared().isLoggedIn())
-        loadData();
-}
-
+// Without a user the master record is not asked for; the page then stays empty under its title.
 void GeniusMyInfoViewController::loadData()
 {
     const auto user = UserSession::shared().user();
-    if (!user)
-        return;
-    m_loadStarted = true;
     showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     QPointer<GeniusMyInfoViewController> self(this);
-    // Runs once the last of the three replies is in.
-    auto pending = std::make_shared<int>(3);
+    // Runs once the last reply is in.
+    auto pending = std::make_shared<int>(user ? 3 : 2);
     auto done = [self, pending] {
         if (--*pending > 0 || !self)
             return;
         hidePageLoad(self);
         self->setupHeader();
     };
-    FollowRequests::model<GeniusInfoModel>(ORVNetwork::geniusInfo(user->id, std::nullopt),
-                                           [self, done](std::optional<GeniusInfoModel> info) {
-                                               if (self && info)
-                                                   self->m_info = info;
-                                               done();
-                                           });
+    if (user) {
+        FollowRequests::model<GeniusInfoModel>(ORVNetwork::geniusInfo(user->id, std::nullopt),
+                                               [self, done](std::optional<GeniusInfoModel> info) {
+                                                   if (self && info)
+                                                       self->m_info = info;
+                                                   done();
+                                               });
+    }
     FollowRequests::list<GeniusRecordModel>(ORVNetwork::geniusAlternativeProgress(),
                                             [self, done](std::optional<QList<GeniusRecordModel>> records) {
                                                 if (self && records) {
-                                                    // The week's record first, then the month's.
-                                                    for (qsizetype i = 0; i < records->size(); ++i)
-                                                        (*records)[i].u_isMonth = i == 1;
+                                                    // Two records are the week's, then the month's.
+                                                    if (records->size() == 2) {
+                                                        (*records)[0].u_isMonth = false;
+                                                        (*records)[1].u_isMonth = true;
+                                                    }
                                                     self->m_records = *records;
                                                 }
                                                 done();
@@ -85,7 +78,8 @@ void GeniusMyInfoViewController::loadData()
 
 void GeniusMyInfoViewController::setupHeader()
 {
-    if (!m_info)
+    // The page shows its header only with the user's master record and both period records.
+    if (!m_info || m_records.size() != 2)
         return;
     const double W = KitScreen::width();
     m_container = new QWidget;
@@ -110,15 +104,12 @@ void GeniusMyInfoViewController::setupHeader()
     auto *rank = new ProfitRankInfoView(m_container);
     rank->setStatistics(m_profitRankingInfo);
     views.append(rank);
-    for (qsizetype i = 0; i < m_records.size(); ++i) {
-        auto *card = new GeniusRankInfoView(m_records.at(i), m_container);
-        if (i + 1 < m_records.size()) {
-            auto *line = new KitView(card);
-            line->setBackgroundColor(Palette::line());
-            line->setGeometry(0, card->height() - 1, int(W), 1);
-        }
-        views.append(card);
-    }
+    auto *week = new GeniusRankInfoView(m_records.at(0), m_container);
+    auto *line = new KitView(week);
+    line->setBackgroundColor(Palette::line());
+    line->setGeometry(0, week->height() - 1, int(W), 1);
+    views.append(week);
+    views.append(new GeniusRankInfoView(m_records.at(1), m_container));
     int y = 0;
     for (QWidget *view : views) {
         view->move(0, y);

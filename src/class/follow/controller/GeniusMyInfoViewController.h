@@ -23,7 +23,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void loadData();
@@ -33,5 +32,4 @@ private:
     QList<GeniusRecordModel> m_records;
     std::optional<StatisticsProfitRankingInfoModel> m_profitRankingInfo;
     QWidget *m_container = nullptr;
-    bool m_loadStarted = false;
 };

@@ -15,9 +15,9 @@ void GeniusMyOrderPagingViewController::viewDidLoad()
 {
     BaseNormalPagingViewController::viewDidLoad();
     navigationItem()->setTitle(localized(QStringLiteral("Genius_Followed_Order")));
-    // Each tab is titled by its list.
-    titles = QStringList{localized(QStringLiteral("Genius_My_Order_Copied")),
-                         localized(QStringLiteral("Genius_My_Order_Published"))};
+    // The copied orders first, then the published ones, under the profile's two tab titles.
+    titles = QStringList{localized(QStringLiteral("Home_Latest_Transactions")),
+                         localized(QStringLiteral("Genius_Transcation_History"))};
     reloadSegmentTitles();
     auto *copied = new GeniusMyOrderViewController(this);
     copied->setObjectName(QStringLiteral("myOrdersCopied"));

@@ -26,6 +26,10 @@ void GeniusRecordViewController::viewDidLoad()
         requestFollowPage<GeniusRecordModel>(self, request, ORVNetwork::beGeniusHistory(self->type, request.page),
                                              [month](GeniusRecordModel &record) { record.u_isMonth = month; });
     });
+    delete table->refreshHeader();
+    table->setRefreshHeader(nullptr);
+    delete table->refreshFooter();
+    table->setRefreshFooter(nullptr);
     refreshFirstPage();
 }
 

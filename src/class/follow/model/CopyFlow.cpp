@@ -6,8 +6,6 @@ namespace CopyFlow {
 
 Step firstStep(const FollowListModel &order, bool loggedIn, bool noticeDeclined)
 {
-    if (order.alreadyCloseAll)
-        return Step::nothing;
     if (!loggedIn)
         return Step::login;
     if (!order.tradeOpen)
@@ -17,7 +15,7 @@ Step firstStep(const FollowListModel &order, bool loggedIn, bool noticeDeclined)
 
 bool offersCopy(const FollowListModel &order, bool isInFollowed, const QString &userId)
 {
-    if (isInFollowed || order.alreadyCloseAll)
+    if (isInFollowed)
         return false;
     return userId.isEmpty() || order.userId != userId;
 }

@@ -14,12 +14,11 @@ inline const QString kGeniusFollowAlertKey = QStringLiteral("kGeniusFollowAlertK
 
 // What a Copy tap shows, in the order the checks run: the login screen without a user, the closed-market notice
 // when the order's market is shut, the copy notice until the user declined it, else the follow popup. A fully
-// closed order has nothing left to copy.
-enum class Step { nothing, login, marketClosed, notice, popup };
+// closed order goes the same way.
+enum class Step { login, marketClosed, notice, popup };
 Step firstStep(const FollowListModel &order, bool loggedIn, bool noticeDeclined);
 
-// Whether a row offers Copy: not on an order the user already copied, not on the user's own order, not on one that
-// is closed completely.
+// Whether a row offers Copy: not on an order the user already copied, not on the user's own order.
 bool offersCopy(const FollowListModel &order, bool isInFollowed, const QString &userId);
 
 // What the follow popup starts from: the master order's symbol, side and lots, and its stop loss and take profit as

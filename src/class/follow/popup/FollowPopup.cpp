@@ -87,9 +87,8 @@ void FollowPopup::setupUI()
     rows->addStretch();
     column->addWidget(makeHairline());
     column->addLayout(makeActionBar([this] { submit(); }));
-    updateMarginLines();
+    // Until the symbol's detail arrives the margin lines are empty and the button has no title.
     updateHeader();
-    updateActionView();
 }
 
 void FollowPopup::detailLoaded()
@@ -101,7 +100,8 @@ void FollowPopup::detailLoaded()
         m_lotsRow->configure(*unit->info, m_submit->lots);
     updateHeader();
     updateRows(false);
-    updateMarginLines();
+    if (unit->info && unit->symbol)
+        updateMarginLines();
     updateActionView();
 }
 
@@ -128,7 +128,8 @@ void FollowPopup::updateHeader()
 void FollowPopup::updateActionView()
 {
     const auto unit = m_viewModel->unitModel();
-    paintActionButton(!unit || !unit->info || unit->info->tradeOpen);
+    if (unit && unit->info && unit->symbol)
+        paintActionButton(unit->info->tradeOpen);
 }
 
 void FollowPopup::submit()

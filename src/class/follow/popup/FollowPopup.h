@@ -35,6 +35,9 @@ public:
     QuickTranscationSLTPSwitchCell *stopLossCell() const { return m_stopLossCell; }
     QuickTranscationSLTPSwitchCell *takeProfitCell() const { return m_takeProfitCell; }
     KitButton *actionButton() const { return m_actionB; }
+    // The bar's margin and free-margin lines.
+    QLabel *totalLabel() const { return m_totalL; }
+    QLabel *marginLabel() const { return m_freeMarginL; }
 
 private:
     FollowPopup(const CopyFlow::Seed &seed, QuotationSocket *socket);

@@ -1,7 +1,6 @@
 #include "GeniusFocusedCell.h"
 
 #include "FollowViewKit.h"
-#include "GeniusInfoHeaderView.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
@@ -63,5 +62,10 @@ void GeniusFocusedCell::setModel(const GeniusFocusedModel &model)
 
 void GeniusFocusedCell::showFollowed(bool followed)
 {
-    GeniusInfoHeaderView::showFollowState(m_followButton, followed);
+    // Followed: the grey "Followed"; else the theme "+ Follow".
+    m_followButton->setTitle(followed ? localized(QStringLiteral("Genius_Info_Focused"))
+                                      : QStringLiteral("+ ") + localized(QStringLiteral("Genius_Info_FocusOn")));
+    m_followButton->setTitleColor(followed ? Palette::subText() : Palette::whiteText());
+    m_followButton->setBackgroundColor(followed ? Palette::lightBackground() : Palette::theme());
+    m_followButton->setSelected(followed);
 }

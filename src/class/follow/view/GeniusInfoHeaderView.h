@@ -5,9 +5,8 @@
 
 class GeniusBaseInfoView;
 class GeniusInfoTranscationDataView;
-class KitButton;
 
-// The top of a master's profile: the identity with the Follow button beside it, and the figures card under it.
+// The top of a master's profile: the identity, and the figures card under it.
 class GeniusInfoHeaderView : public BaseView
 {
     Q_OBJECT
@@ -15,17 +14,12 @@ public:
     // 74 + 156 + 10.
     static constexpr double kHeight = 240;
 
-    // withFollow: the Follow button shows (not on the user's own profile).
-    GeniusInfoHeaderView(const GeniusInfoModel &info, bool withFollow, QWidget *parent = nullptr);
+    explicit GeniusInfoHeaderView(const GeniusInfoModel &info, QWidget *parent = nullptr);
 
     GeniusBaseInfoView *infoView() const { return m_infoView; }
     GeniusInfoTranscationDataView *dataView() const { return m_dataView; }
-    KitButton *followButton() const { return m_followButton; }
-    // Followed: the grey "Followed"; else the theme "+ Follow".
-    static void showFollowState(KitButton *button, bool followed);
 
 private:
     GeniusBaseInfoView *m_infoView = nullptr;
     GeniusInfoTranscationDataView *m_dataView = nullptr;
-    KitButton *m_followButton = nullptr;
 };

@@ -96,7 +96,7 @@ void GeniusTranscationCell::updateContent()
     if (!m_order)
         return;
     const FollowListModel &m = *m_order;
-    m_copyButton->setVisible(m_isLatest && !m.alreadyCloseAll);
+    m_copyButton->setVisible(m_isLatest);
     m_timeLabel->setVisible(!m_isLatest);
     m_timeLabel->setText(m_isLatest ? QString()
                                     : FollowTexts::dateText(m.lastCloseTime, QStringLiteral("MM/dd HH:mm")));

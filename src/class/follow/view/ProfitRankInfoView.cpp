@@ -16,11 +16,11 @@
 #include <QDateTime>
 #include <QLabel>
 
-QString ProfitRankInfoView::titleText(double date)
+QString ProfitRankInfoView::titleText()
 {
-    const qint64 ms = date > 99999999999 ? qint64(date) : qint64(date * 1000);
-    const QString when = date > 0 ? QString::number(ms) : QString::number(QDateTime::currentMSecsSinceEpoch());
-    return localized(QStringLiteral("Home_Profit_Rank")) + u' ' + FollowTexts::dateText(when, QStringLiteral("M/dd"));
+    // Today's date on the device; the entry's own date is not shown.
+    const QString now = QString::number(QDateTime::currentMSecsSinceEpoch());
+    return localized(QStringLiteral("Home_Profit_Rank")) + u' ' + FollowTexts::dateText(now, QStringLiteral("M/dd"));
 }
 
 QString ProfitRankInfoView::rankingText(int ranking)
@@ -42,7 +42,7 @@ ProfitRankInfoView::ProfitRankInfoView(QWidget *parent)
     const double W = KitScreen::width();
     resize(int(W), int(kHeight));
     setBackgroundColor(Palette::background());
-    m_titleLabel = makeLabel(titleText(0), Fonts::system(16, QFont::Medium), Palette::text(), this);
+    m_titleLabel = makeLabel(titleText(), Fonts::system(16, QFont::Medium), Palette::text(), this);
     auto *container = new KitView(this);
     container->setBackgroundColor(Palette::lightBackground());
     container->setCornerRadius(10);
@@ -83,7 +83,7 @@ void ProfitRankInfoView::setStatistics(const std::optional<StatisticsProfitRanki
 {
     if (!statistics)
         return;
-    m_titleLabel->setText(titleText(statistics->date));
+    m_titleLabel->setText(titleText());
     m_closeView->topLabel()->setText(QString::number(statistics->closeCount));
     m_lotsView->topLabel()->setText(QString::number(statistics->tradeVolume));
     m_profitView->topLabel()->setText(FollowTexts::signedRawMoney(statistics->profit));

@@ -28,8 +28,8 @@ public:
     QLabel *rankingLabel() const { return m_rankingLabel; }
     KitButton *checkButton() const { return m_checkButton; }
 
-    // "Profit rankings 3/07" for a date (seconds or milliseconds since 1970; 0: today).
-    static QString titleText(double date);
+    // "Profit rankings 3/07" on 7 March: the device's date today.
+    static QString titleText();
     // "Ranked 12" with the place emphasised.
     static QString rankingText(int ranking);
 
