@@ -245,9 +245,16 @@ TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
     GeniusRankingPopup *popup = shownMasterPopup();
     EXPECT_EQ(popup->model.weekRanking, 3);
     EXPECT_TRUE(popup->tipLabel()->text().contains(QStringLiteral("Master of the week")));
+    QTest::qWait(600);
+    Screenshots::save(popup->window(), QStringLiteral("home-master-popup"));
     QPointer<GeniusRankingPopup> watched(popup);
+    NavigationController *stack = tabs->selectedViewController();
+    const std::size_t depth = stack->viewControllers().size();
     tap(popup->iknowButton());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watched || !watched->isVisible(); }, 3000));
+    EXPECT_EQ(stack->viewControllers().size(), depth) << "nothing opens while the popup goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->viewControllers().size() > depth; }, 3000))
+        << "the points mall half a second after the popup has gone";
 
     // The same week again: the flag kept under the user's key holds it back.
     HomePopupSequence::requestMasterPopup();
