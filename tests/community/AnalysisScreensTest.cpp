@@ -226,3 +226,18 @@ TEST_F(LoggedOutAnalysisTest, RowActionsNeedAUser)
     EXPECT_FALSE(page->rowAt(0)->supportFlag);
     EXPECT_FALSE(detail->isSymbolSwitchOn("XAUUSD", "NEWS_ANALYSIS"));
 }
+
+// Texts from the server are shown as they are: markup in them draws nothing of its own.
+TEST(ServerTextTest, AnalysisRowShowsMarkupAsText)
+{
+    AnalyseCell cell;
+    cell.setupIfNeeded();
+    AnalyseModel model;
+    model.name = QStringLiteral("<i>EURUSD</i>");
+    model.content = QStringLiteral("<b>Buy</b> <img src=\"x.png\"> now");
+    cell.setModel(model);
+    for (QLabel *label : {cell.titleLabel(), cell.contentLabel()}) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(label->text().startsWith(u'<'));
+    }
+}

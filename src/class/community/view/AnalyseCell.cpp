@@ -119,6 +119,8 @@ void AnalyseCell::setModel(const std::optional<AnalyseModel> &model)
     if (!model)
         return;
     m_model = model;
+    // The server's text as it is: no markup of its own.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setText(model->name);
     m_titleLabel->adjustSize();
     if (model->isBullish())
@@ -128,6 +130,8 @@ void AnalyseCell::setModel(const std::optional<AnalyseModel> &model)
         EdgeLabel::updateDirection(m_typeLabel, CommonTranscationType::sell(),
                                    localized(QStringLiteral("Home_Market_Analysize_Bearish")));
     m_typeLabel->sizeToFit();
+    // The server's text as it is: no markup of its own.
+    m_contentLabel->setTextFormat(Qt::PlainText);
     m_contentLabel->setText(model->content);
     m_timeLabel->setText(model->timeText());
     m_timeLabel->adjustSize();

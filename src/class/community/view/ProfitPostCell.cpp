@@ -98,6 +98,8 @@ void ProfitPostCell::setModel(const std::optional<ProfitPostModel> &model)
         return;
     m_model = model;
     m_avatarImageV->setImageUrl(model->profilePhoto, KitImage::named(QStringLiteral("icon_avatar_placeholder")));
+    // The server's text as it is: no markup of its own.
+    m_nickNameL->setTextFormat(Qt::PlainText);
     m_nickNameL->setText(model->nickname);
     m_nickNameL->adjustSize();
     m_profitV->topLabel()->setText(model->listProfitText());

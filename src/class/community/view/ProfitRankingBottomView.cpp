@@ -48,6 +48,8 @@ void ProfitRankingBottomView::setModel(const std::optional<ProfitRankingListMode
     m_rankLabel->setText(model ? model->ranking : QString());
     m_rankLabel->setFont(Fonts::din(14));
     LabelFit::shrinkToFit(m_rankLabel, 36, 14, 7);
+    // The server's text as it is: no markup of its own.
+    m_nickNameLabel->setTextFormat(Qt::PlainText);
     m_nickNameLabel->setText(model ? model->nickname : QString());
     m_nickNameLabel->adjustSize();
     m_profitLabel->setText(model ? model->ownProfitText() : QString());

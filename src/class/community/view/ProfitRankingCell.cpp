@@ -61,6 +61,8 @@ void ProfitRankingCell::setModel(const std::optional<ProfitRankingListModel> &mo
     if (!model)
         return;
     m_model = model;
+    // The server's text as it is: no markup of its own.
+    m_nickNameLabel->setTextFormat(Qt::PlainText);
     m_nickNameLabel->setText(model->nickname);
     m_profitLabel->setText(model->profitText());
     m_bonusLabel->setText(model->bonusText());

@@ -51,6 +51,7 @@ FollowDetailView::FollowDetailView(const FollowListModel &model, QWidget *parent
         crown->setScaledContents(true);
     }
     QLabel *name = makeLabel(m.nickname, Fonts::system(14, QFont::Medium), Palette::text(), this);
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(false);
     const QString title = localized(QStringLiteral("Genius_Recently_Profit"));
     QLabel *roi = makeLabel(QString(), Fonts::system(13), Palette::text(), this);

@@ -119,6 +119,8 @@ void FollowListCell::updateContent()
     const auto user = UserSession::shared().user();
     m_followB->setVisible(CopyFlow::offersCopy(m, isInFollowed, user ? user->id : QString()));
     FollowViewKit::setAvatar(m_avatarImageView, m.profilePhoto);
+    // The server's text as it is: no markup of its own.
+    m_nickNameL->setTextFormat(Qt::PlainText);
     m_nickNameL->setText(m.nickname);
     // The return in the figures font, the caption in the label's own.
     const QString caption = localized(QStringLiteral("Home_Genius_Profit_Week")) + u' ';

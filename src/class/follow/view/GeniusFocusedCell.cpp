@@ -53,6 +53,8 @@ void GeniusFocusedCell::setModel(const GeniusFocusedModel &model)
 {
     m_model = model;
     FollowViewKit::setAvatar(m_avatarImageView, model.profilePhoto);
+    // The server's text as it is: no markup of its own.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setText(model.nickname);
     m_descLabel->setText(localized(QStringLiteral("Home_Genius_Profit_Week")) + model.profitPercent);
     m_geniusImageView->setVisible(model.master);

@@ -45,6 +45,8 @@ void GeniusRankingCell::setModel(const GeniusRankingListModel &model)
     m_model = model;
     m_rankLabel->setText(model.rankText());
     FollowViewKit::setAvatar(m_avatarImageView, model.profilePhoto);
+    // The server's text as it is: no markup of its own.
+    m_infoView->topLabel()->setTextFormat(Qt::PlainText);
     m_infoView->topLabel()->setText(model.nickname);
     m_infoView->bottomLabel()->setText(FollowTexts::arg(QStringLiteral("Genius_Become_Genius_Days"), model.masterDays));
     m_rateLabel->setText(model.profitPercent + u'%');
