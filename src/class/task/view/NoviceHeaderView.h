@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/view/BaseView.h"
+#include "base/view/image/ImageView.h"
 
 #include <QPointer>
 
-class ImageView;
 class QLabel;
 
 // The newcomer's gift bag drawn over its illustration. Once it has a superview it puts the background picture behind
