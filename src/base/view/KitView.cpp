@@ -63,7 +63,7 @@ protected:
     }
     KitShadowLook look() const
     {
-        return {m_owner->size(),        m_owner->m_radius,       m_owner->m_corners,      m_owner->m_shadowColor,
+        return {m_owner->size(),         m_owner->m_radius,       m_owner->m_corners,      m_owner->m_shadowColor,
                 m_owner->m_shadowRadius, m_owner->m_shadowOffset, m_owner->m_shadowOpacity};
     }
     bool eventFilter(QObject *, QEvent *e) override
@@ -234,8 +234,10 @@ void KitView::clipChild(QWidget *child)
         child->clearMask();
         return;
     }
+    // Kept within the child's own rect: Qt takes an opaque child's mask as the area it covers, so a mask reaching
+    // past the child would hide the siblings under it there.
     const QPolygon shape = shapePath().toFillPolygon().toPolygon().translated(-g.topLeft());
-    child->setMask(QRegion(shape));
+    child->setMask(QRegion(shape) & QRegion(QRect(QPoint(0, 0), g.size())));
 }
 
 void KitView::resizeEvent(QResizeEvent *)
