@@ -103,6 +103,7 @@ TEST_F(AgreementViewToolTest, TheTitleAndTheWholeDeclarationShowAboveTheDocument
     QLabel *declaration = popup->contentL();
     EXPECT_EQ(title->text(), QStringLiteral("Registration Agreements"));
     EXPECT_TRUE(title->isVisible());
+    EXPECT_LT(title->height(), 2 * title->fontMetrics().height()) << "a title that fits stays on one line";
     // The declaration wraps whole inside the card, and the documents follow it 22 below.
     const QRect text = declaration->geometry();
     EXPECT_TRUE(card->rect().contains(text));

@@ -37,11 +37,29 @@ OneLineLabel *makeOneLineTitle(QWidget *card, const QString &title)
     return l;
 }
 
+namespace {
+// Asks for the width of its text on one line, so a title that fits stays on one line and a longer one wraps only at
+// the room the card gives it (a wrapping QLabel's own hint picks a narrow width and breaks a short title).
+class WrappingTitle : public QLabel
+{
+public:
+    WrappingTitle(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override
+    {
+        const int w = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return {w, heightForWidth(w)};
+    }
+};
+} // namespace
+
 QLabel *makeWrappingTitle(QWidget *card, const QString &title)
 {
-    auto *l = new QLabel(title, card);
+    auto *l = new WrappingTitle(title, card);
     styleTitle(l);
-    l->setWordWrap(true);
     return l;
 }
 
