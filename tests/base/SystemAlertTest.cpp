@@ -110,6 +110,20 @@ TEST(ViewExtensions, OneBadgeOneBusyCoverAndToasts)
     EXPECT_TRUE(dot->isVisible());
     holder->move(100, 10);
     EXPECT_EQ(dot->geometry(), QRect(140 + 4 + 2 - 8, 20 - 2 - 4, 8, 8));
+    // The dot lives in the bar: it goes with its view when a pushed screen takes the view off the bar, and comes back
+    // with it; one its owner hid stays hidden.
+    const auto seen = [dot] { return dot->isVisible() && !dot->geometry().isEmpty(); };
+    holder->hide();
+    EXPECT_FALSE(seen());
+    holder->show();
+    EXPECT_TRUE(seen());
+    button->hide();
+    EXPECT_FALSE(seen());
+    dot->hide();
+    button->show();
+    EXPECT_FALSE(seen());
+    dot->show();
+    EXPECT_TRUE(seen());
     int visibleDots = 0;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (KitView *v : host.findChildren<KitView *>())

@@ -249,8 +249,12 @@ public:
             m_dot->setParent(host);
             m_dot->setVisible(!hidden);
         }
-        m_dot->setGeometry(
-            QRect(host == m_view ? inView.topLeft() : m_view->mapTo(host, inView.topLeft()), inView.size()));
+        // The dot lives in an ancestor (up to the window) and would stay there when its view goes off screen (a bar
+        // button taken off the bar for a pushed screen, a tab turned away): it then takes no room, and comes back
+        // with its view. Whether it shows at all stays its owner's choice.
+        const bool viewShown = host == m_view ? true : m_view->isVisibleTo(host);
+        m_dot->setGeometry(QRect(host == m_view ? inView.topLeft() : m_view->mapTo(host, inView.topLeft()),
+                                 viewShown ? inView.size() : QSize(0, 0)));
         m_dot->raise();
         watchUpTo(host);
     }
@@ -259,7 +263,8 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         const auto type = event->type();
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange)
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::ParentChange || type == QEvent::Show ||
+            type == QEvent::Hide)
             place();
         return false;
     }
