@@ -11,6 +11,7 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimeZone>
 
@@ -54,14 +55,12 @@ double MessageListCell::heightFor(const MessageListModel &model, double width)
 {
     const QMarginsF insets = ShadowStyle().insets;
     const int textWidth = std::max(1, int(width - insets.left() - insets.right() - 2 * kPadding));
-    // Measured as the cell's own labels lay their texts out.
+    // Measured as a label lays its plain text out (one line, or wrapped at words within the width); no widget is
+    // made for it, the table asks this for every row.
     const auto height = [](const QString &text, const QFont &font, int wrapWidth) {
-        QLabel probe(text);
-        probe.setFont(font);
-        if (wrapWidth <= 0)
-            return probe.sizeHint().height();
-        probe.setWordWrap(true);
-        return probe.heightForWidth(wrapWidth);
+        const QFontMetrics metrics(font);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+        return metrics.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 2000, 2000), flags, text).height();
     };
     const int content = model.content.isEmpty() ? 0 : height(model.content, contentFont(), textWidth);
     return insets.top() + kPadding + height(model.title, titleFont(), 0) + kTitleGap + content + kLineGap + 1 +
