@@ -59,8 +59,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(AnalysisPushOfferInAppTest, ComingBackFromBindingTheMailOffersThePushes)
 {
     // This user has no e-mail on record (the broker is this suite's own).
@@ -145,3 +143,5 @@ TEST_F(AnalysisPushOfferInAppTest, ComingBackFromBindingTheMailOffersThePushes)
         ASSERT_TRUE(settle());
     }
 }
+
+} // namespace

@@ -110,7 +110,8 @@ protected:
             manager.removeFloatingWindow(record->symbolCode);
         manager.addFloatingWindow(QStringLiteral("XAUUSD"), QStringLiteral("2345.10"), QStringLiteral("2340.00"));
         FloatingWindowView *view = nullptr;
-        QTest::qWaitFor(
+        // The callers check the window they get.
+        (void)QTest::qWaitFor(
             [&] {
                 const auto views = FloatingWindowViewHost::shared().windowViews(QStringLiteral("XAUUSD"));
                 view = views.isEmpty() ? nullptr : views.first();
@@ -343,13 +344,15 @@ TEST_F(DetailInAppTest, WithTheChannelDownThePricesGreyAndTradingWaits)
     // Nothing the hints add covers a figure, and the waiting line is shown whole.
     const QRect pill = top->reconnectingHint()->geometry();
     for (QLabel *label : top->findChildren<QLabel *>()) {
-        if (label->isVisible() && !label->text().isEmpty() && !top->reconnectingHint()->isAncestorOf(label))
+        if (label->isVisible() && !label->text().isEmpty() && !top->reconnectingHint()->isAncestorOf(label)) {
             EXPECT_FALSE(pill.intersects(QRect(label->mapTo(top, QPoint()), label->size())))
                 << label->text().toStdString();
+        }
     }
     for (QLabel *label : bar->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->wordWrap())
+        if (label->isVisible() && label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+        }
     }
     Screenshots::save(wiring->window(), QStringLiteral("detail-channel-down"));
     tap(bar->buyButton());
@@ -661,8 +664,6 @@ TEST_F(DetailInAppTest, WebAndEmbeddedPageEventsReachTheAnalyticsWithTheUsersId)
         << wiring->delegate().journal().filter(QStringLiteral("attribution.event")).join(u'\n').toStdString();
 }
 
-} // namespace
-
 // The landscape page shows the same loading and error states, and its close button stays above them.
 TEST_F(DetailInAppTest, LandscapeKeepsCloseAboveTheLoadAndLosesTheStateWhenItEnds)
 {
@@ -689,3 +690,5 @@ TEST_F(DetailInAppTest, LandscapeKeepsCloseAboveTheLoadAndLosesTheStateWhenItEnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }, 3000));
     EXPECT_EQ(page->presentedViewController(), nullptr);
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     static inline std::unique_ptr<MeOperations> me;
 };
 
-} // namespace
-
 TEST_F(ModulePagesInAppTest, feedbackGoesOutUnderTheAppsCipherAndClosesThePage)
 {
     NavigationController *home = tabs->viewControllers().at(0);
@@ -94,3 +92,5 @@ TEST_F(ModulePagesInAppTest, messageCentreListsTheBrokersTypesAndTheirMessages)
     EXPECT_TRUE(titles.first()->text().startsWith(QStringLiteral("announcement message")));
     Screenshots::save(wiring->window(), QStringLiteral("app-module-messages"));
 }
+
+} // namespace

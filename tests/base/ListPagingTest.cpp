@@ -82,7 +82,6 @@ protected:
     PhoneWindow phone;
     RecordList *list = nullptr;
 };
-} // namespace
 
 TEST_F(ListPagingTest, PagesOf20Then7EndInNoMoreDataAndAppend)
 {
@@ -282,3 +281,5 @@ TEST(AddHeaderRefresh, ASecondCallKeepsTheFirstHeaderAndAction)
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 }
+
+} // namespace

@@ -38,7 +38,6 @@ protected:
     NavigationController *nav = nullptr;
     std::vector<std::unique_ptr<AlertActionPopupView>> owned;
 };
-} // namespace
 
 TEST_F(PopupQueueTest, TwoQueuedPopupsShowOneAfterTheOther)
 {
@@ -284,3 +283,5 @@ TEST(PopupQueueOwnership, APopupClosedWhileComingInGoes)
         delete popup.data();
     }
 }
+
+} // namespace

@@ -87,9 +87,9 @@ protected:
         desk(QStringLiteral("/sandbox/withdraw/beneficiary?state=none&kind=") + QLatin1String(kind));
         withdrawThrough(row, "100");
         Form *form = waitForTop<Form>();
-        if (form)
-            (void)QTest::qWaitFor([form] { return !form->datas().isEmpty() && !PageLoadView::pageLoadView(form); },
-                                  5000);
+        if (form &&
+            !QTest::qWaitFor([form] { return !form->datas().isEmpty() && !PageLoadView::pageLoadView(form); }, 5000))
+            ADD_FAILURE() << "the form never loaded its rows";
         return form;
     }
 
@@ -137,8 +137,8 @@ protected:
         tap(form->submitButton());
         // The form scrolls to the row first and marks it after; a slow run must not read the form before that.
         std::optional<T> marked;
-        QTest::qWaitFor([&] { return (marked = markedRow(form)).has_value(); }, 5000);
-        if (marked) {
+        // No row marked in time gives no row, which the caller compares with the row it expects.
+        if (QTest::qWaitFor([&] { return (marked = markedRow(form)).has_value(); }, 5000)) {
             auto *c =
                 qobject_cast<WithdrawalFillInfoCell *>(form->collection()->cellForItem(*form->indexPathOfRow(*marked)));
             // The mark is the red line and the shake alone: no message under the field.
@@ -489,8 +489,9 @@ TEST_F(BeneficiaryInAppTest, ModifyInformationUpdatesTheKeptRecord)
         EXPECT_EQ(
             kept.value(c.row == 0 ? QStringLiteral("cardNumber") : QStringLiteral("bankAccountNumber")).toString(),
             QStringLiteral("5555666677"));
-        if (c.row == 0)
+        if (c.row == 0) {
             EXPECT_EQ(kept.value(QStringLiteral("bankId")).toString(), QStringLiteral("101"));
+        }
         stack()->popToRootViewController(false);
         ASSERT_TRUE(settle());
     }

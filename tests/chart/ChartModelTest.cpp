@@ -63,8 +63,6 @@ protected:
     KLineChartModel model{source};
 };
 
-} // namespace
-
 TEST_F(ChartModelTest, NoSymbolRequestsNothingAndIgnoresQuotes)
 {
     KLineChartModel bare(source);
@@ -253,3 +251,5 @@ TEST_F(ChartModelTest, SeriesFromBarsEqualsTheSeriesFromRows)
         EXPECT_EQ(a.isDrawTime, b.isDrawTime) << i;
     }
 }
+
+} // namespace

@@ -56,8 +56,6 @@ protected:
     std::shared_ptr<FakeHistorySource> source = std::make_shared<FakeHistorySource>();
 };
 
-} // namespace
-
 TEST_F(ChartViewTest, OpensOnTheTimeLineAndSwitchesToCandles)
 {
     auto chart = make(KLineChartViewConfig::detailConfig(kScreen));
@@ -297,3 +295,5 @@ TEST_F(ChartViewTest, MarketChannelQuotesReachTheChartUntilItGoes)
     }
     EXPECT_EQ(QuotationSocket::shared().listenerCount(), before);
 }
+
+} // namespace

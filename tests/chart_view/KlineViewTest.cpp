@@ -50,8 +50,6 @@ protected:
     YYKlineView view{0, 240, 40, 120};
 };
 
-} // namespace
-
 TEST_F(KlineViewTest, FirstDrawShowsTheNewestBarsAndKeepsAScrolledPosition)
 {
     load(100);
@@ -187,3 +185,5 @@ TEST_F(KlineViewTest, OneFlatBarPaintsWithoutBrokenGeometry)
             coloured = image.pixelColor(x, y) != image.pixelColor(200, 5);
     EXPECT_TRUE(coloured);
 }
+
+} // namespace

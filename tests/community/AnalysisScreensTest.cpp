@@ -49,8 +49,6 @@ protected:
     bool signedIn() const override { return false; }
 };
 
-} // namespace
-
 // The tab's three pages with the analyses in the middle; the route's page choice; the message dot.
 TEST_F(AnalysisScreensTest, CommunityTabPagesAndBadge)
 {
@@ -241,3 +239,5 @@ TEST(ServerTextTest, AnalysisRowShowsMarkupAsText)
         EXPECT_TRUE(label->text().startsWith(u'<'));
     }
 }
+
+} // namespace

@@ -52,8 +52,6 @@ ProfitPostModel post(const char *symbol, const char *profit)
     return p;
 }
 
-} // namespace
-
 // Today's ranking page by page with the user's own entry; a day without the user clears the bar; an empty day shows
 // one no-data row.
 TEST_F(ProfitScreensTest, RankingByDayWithTheOwnEntry)
@@ -254,3 +252,5 @@ TEST_F(ProfitScreensTest, StatisticsCard)
     }
     Bundle::setInfoDictionary(kept);
 }
+
+} // namespace

@@ -153,8 +153,6 @@ protected:
     QStringList routedUrls;
 };
 
-} // namespace
-
 TEST_F(DepositInAppTest, EachRoadShowsItsSectionsAndWhatTheAmountCosts)
 {
     struct Case
@@ -636,3 +634,5 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     tap(popup->giveupButton());
     ASSERT_TRUE(QTest::qWaitFor([this] { return home()->viewControllers().size() == 1u; }, 5000));
 }
+
+} // namespace

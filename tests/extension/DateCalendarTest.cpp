@@ -11,7 +11,6 @@ namespace {
 class DateCalendarTest : public DateFixture
 {
 };
-} // namespace
 
 TEST_F(DateCalendarTest, NearestMinuteAndHour)
 {
@@ -108,3 +107,5 @@ TEST_F(DateCalendarTest, WeekStartCountsCalendarDaysAcrossDaylightSaving)
     EXPECT_EQ(weekStartDay(at(2024, 3, 31, 12)), 31);
     EXPECT_EQ(nextWeekStartDay(at(2024, 2, 27)), 3);
 }
+
+} // namespace

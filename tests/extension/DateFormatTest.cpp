@@ -16,7 +16,6 @@ namespace {
 class DateFormatTest : public DateFixture
 {
 };
-} // namespace
 
 TEST_F(DateFormatTest, EmptyTextReadsAsNothingInEveryFormat)
 {
@@ -227,3 +226,5 @@ TEST_F(DateFormatTest, RelativeStylesAndTheDefaultZone)
     EXPECT_EQ(textForFormat(at(2024, 3, 15, 12), custom, TimeZoneType::defaultZone), QStringLiteral("23:00"));
     EXPECT_EQ(textForFormat(at(2024, 3, 15, 12), custom, TimeZoneType::local), QStringLiteral("12:00"));
 }
+
+} // namespace

@@ -12,7 +12,6 @@ namespace {
 class DateRelativeTest : public DateFixture
 {
 };
-} // namespace
 
 TEST_F(DateRelativeTest, RelativeTexts)
 {
@@ -141,3 +140,5 @@ TEST_F(DateRelativeTest, TimeAgoThresholds)
         EXPECT_EQ(timeAgoText(double(row.moment.toMSecsSinceEpoch()) / 1000.0), QString::fromLatin1(row.text))
             << row.label;
 }
+
+} // namespace

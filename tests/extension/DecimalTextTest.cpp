@@ -30,8 +30,6 @@ protected:
     void TearDown() override { Logger::setSink(nullptr); }
 };
 
-} // namespace
-
 TEST_F(DecimalTextTest, CalculatesAsCallersAsk)
 {
     struct Row
@@ -162,3 +160,5 @@ TEST(PrefixedAmountTest, MovesOneLeadingMinus)
     EXPECT_EQ(prefixedAmount(QString(), dollar), QStringLiteral("$"));
     EXPECT_EQ(prefixedAmount(QStringLiteral("--3"), dollar), QStringLiteral("-$-3"));
 }
+
+} // namespace

@@ -32,8 +32,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST(PaletteTest, MembersHaveTheirValues)
 {
     struct Row
@@ -146,3 +144,5 @@ TEST(FontsTest, MissingFamiliesFallBackToTheSystemFont)
     EXPECT_EQ(Fonts::din(13).pixelSize(), 13);
     Fonts::setFamilyCheck({});
 }
+
+} // namespace

@@ -151,10 +151,6 @@ TEST_F(FollowViewsTest, RecordCardGrowsWithItsRows)
     EXPECT_GT(tall.height(), card.height()) << "a long text wraps and makes its row taller";
 }
 
-} // namespace
-
-namespace {
-
 // A quote (of a symbol) or a rate (of a currency) as the market channel sends them.
 struct Message
 {
@@ -176,8 +172,6 @@ struct Message
             cell.didReceiveLatestQuotation(LatestQuotationModel{code, 0, ask, bid});
     }
 };
-
-} // namespace
 
 // A row on another tab (its window shown, the row not) keeps only the last quote and rate and works them out when it
 // shows or is read: the same figures as following every message in turn.
@@ -235,3 +229,5 @@ TEST_F(FollowViewsTest, RowOffScreenCatchesUpWhenShown)
         EXPECT_EQ(cell->model()->profit, expected.profit);
     }
 }
+
+} // namespace

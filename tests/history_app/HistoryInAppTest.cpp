@@ -427,9 +427,9 @@ TEST_F(HistoryInAppTest, ALeverageChangeTheServerRefusesIsShownAndNothingReloads
         ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isEnabled(); }, 5000));
         // The alert shows after the screen is enabled again: wait for it where one is due, briefly where not.
         AlertActionPopupView *alert = nullptr;
-        QTest::qWaitFor([&] { return (alert = shownAlert(QStringLiteral("leverageRefused"))) != nullptr; },
-                        c.alert ? 3000 : 100);
-        EXPECT_EQ(alert != nullptr, c.alert);
+        const bool shown = QTest::qWaitFor(
+            [&] { return (alert = shownAlert(QStringLiteral("leverageRefused"))) != nullptr; }, c.alert ? 3000 : 100);
+        EXPECT_EQ(shown, c.alert);
         if (alert) {
             EXPECT_TRUE(alert->contentL()->alignment() & Qt::AlignHCenter);
             EXPECT_TRUE(alert->contentL()->text().contains(QStringLiteral("Leverage cannot change now")));
@@ -460,10 +460,6 @@ TEST_F(HistoryInAppTest, QuickSwitchesAreKeptOnThePhone)
     tap(switches.at(1)->button());
     EXPECT_FALSE(TradeSettingScreens::isQuickCloseOn());
 }
-
-} // namespace
-
-namespace {
 
 class HistoryRowsTest : public HistoryInAppTest
 {
@@ -614,9 +610,6 @@ TEST_F(HistoryRowsTest, AnotherUsersTradesLeaveThePageAndLateRepliesAreDropped)
     EXPECT_TRUE(!held || !held->orv_table()->refreshHeader()->isRefreshing());
 }
 
-} // namespace
-
-namespace {
 // A paging screen like the Trade tab's: open positions, pending orders, and the history page from its factory.
 class TradePages : public BaseNormalPagingViewController
 {
@@ -632,7 +625,6 @@ public:
         }
     }
 };
-} // namespace
 
 TEST_F(HistoryRowsTest, TheHistoryPageServesAsTheThirdPageOfATradePager)
 {
@@ -682,3 +674,5 @@ TEST(PreLeverageManager, TheTappedChipBecomesTheOnlyChosenOne)
     EXPECT_EQ(shown->titleLabel()->palette().color(QPalette::WindowText), Palette::whiteText());
     EXPECT_TRUE(manager.leverageText.isEmpty());
 }
+
+} // namespace

@@ -150,7 +150,7 @@ protected:
     void backToRoot()
     {
         // Every popup gone, the queued ones too: a popup still waiting would show over the next screen.
-        (void)QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [this] {
                 bool shown = false;
                 for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
@@ -161,7 +161,8 @@ protected:
                 }
                 return !shown && BasePopupViewGroup::shared().views().empty();
             },
-            3000);
+            3000))
+            << "a popup is still up or queued";
         if (NavigationController *stack = tabs->selectedViewController())
             stack->popToRootViewController(false);
         rest(100);

@@ -66,8 +66,6 @@ protected:
     static inline std::unique_ptr<InviteOperations> invites;
 };
 
-} // namespace
-
 TEST_F(InviteInAppTest, MeTabGuideAndEveryInvitationPage)
 {
     launch();
@@ -113,3 +111,5 @@ TEST_F(InviteInAppTest, MeTabGuideAndEveryInvitationPage)
     back();
     ASSERT_NE(openFrom<InviteeViewController>(home->findChild<QWidget *>("inviteeEntry")), nullptr);
 }
+
+} // namespace

@@ -29,8 +29,6 @@ protected:
     }
 };
 
-} // namespace
-
 // The invited user binds the inviter's code by typing it, then collects a coupon; a wrong code keeps the form.
 TEST_F(InviteePageTest, BindAnInviterThenCollectACoupon)
 {
@@ -118,3 +116,5 @@ TEST_F(InviteePageTest, FailedCollectAndEmptyReload)
     WAIT_TRUE(page->orv_table()->tableFooterView() == nullptr);
     EXPECT_TRUE(page->coupons().isEmpty());
 }
+
+} // namespace

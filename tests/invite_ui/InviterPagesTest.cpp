@@ -75,8 +75,6 @@ protected:
     }
 };
 
-} // namespace
-
 // The month's friends with their texts; claiming reloads the summary, and sort and month reload the list.
 TEST_F(InviterPagesTest, FriendsCashClaimSortAndMonth)
 {
@@ -291,3 +289,5 @@ TEST_F(InviterPagesTest, OtherUsersStayOutOfTheLogs)
         EXPECT_TRUE(logs().filter(secret).isEmpty()) << logs().filter(secret).join('\n').toStdString();
     }
 }
+
+} // namespace

@@ -67,8 +67,6 @@ struct GridFixture : ::testing::Test
     }
 };
 
-} // namespace
-
 TEST_F(GridFixture, RegistersByClassNameAndKindAndFlowsInLines)
 {
     EXPECT_TRUE(grid.isCellRegistered("GridTile"));
@@ -130,3 +128,5 @@ TEST_F(GridFixture, ScrollingReusesTilesAndTapsReachTheItemUnderTheFinger)
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->label->text(), QStringLiteral("1.%1").arg(hit.row)) << "a reused tile shows its own item";
 }
+
+} // namespace

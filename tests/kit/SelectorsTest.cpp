@@ -485,7 +485,8 @@ TEST(KitImage, DrawnAheadIsDrawnAsAskedFor)
         const QPixmap ahead = ask();
         EXPECT_EQ(ahead.toImage(), asked);
         EXPECT_EQ(ahead.isNull(), !KitImage::exists(c.name));
-        if (!ahead.isNull())
+        if (!ahead.isNull()) {
             EXPECT_EQ(ahead.devicePixelRatio(), asked.devicePixelRatio());
+        }
     }
 }

@@ -64,8 +64,6 @@ struct TableFixture : ::testing::Test
     }
 };
 
-} // namespace
-
 TEST_F(TableFixture, ScrollingTwoThousandRowsKeepsTheCellsBounded)
 {
     // 700 points of screen and 200 of margin on each side hold at most 1100 / 44 + 2 rows.
@@ -112,3 +110,5 @@ TEST_F(TableFixture, ReloadingOneRowAsksOnlyForThatRow)
     EXPECT_EQ(table.visibleCells().size(), 3u);
     EXPECT_EQ(CountedCell::made, made);
 }
+
+} // namespace

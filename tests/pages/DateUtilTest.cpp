@@ -42,8 +42,6 @@ QString translate(const QString &key, const QString &value)
     return key + u'(' + value + u')';
 }
 
-} // namespace
-
 TEST_F(DateUtilTest, dateTextsInTheLocalZone)
 {
     const qint64 moment = tokyo(2024, 3, 5, 7, 8, 9);
@@ -130,3 +128,5 @@ TEST_F(DateUtilTest, durationsAndTradeCycles)
         EXPECT_EQ(DateUtil::getTradeCycle(c.seconds), QString::fromUtf8(c.expected));
     }
 }
+
+} // namespace

@@ -110,8 +110,6 @@ protected:
     SandboxReply reply = SandboxReply::envelope(QJsonValue());
 };
 
-} // namespace
-
 TEST_F(FeedBackPageTest, picturesAreAddedThroughTheAppAndRemovedInPlace)
 {
     open(QStringLiteral("/app/feedback"));
@@ -214,3 +212,5 @@ TEST_F(FeedBackPageTest, aSentPageOnTopOfAnotherGoesBackToIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->pageCount() == 1; }, 3000));
     EXPECT_EQ(host.pops, 0);
 }
+
+} // namespace

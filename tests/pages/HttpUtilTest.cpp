@@ -83,8 +83,6 @@ SandboxReply raw(const QByteArray &body, int status = 200)
     return reply;
 }
 
-} // namespace
-
 TEST_F(HttpUtilTest, envelopeCodes)
 {
     struct Case
@@ -220,3 +218,5 @@ TEST(ResultPageData, decoding)
     EXPECT_EQ(text.valueOf(QStringLiteral("rule")), QStringLiteral("<p>x</p>"));
     EXPECT_FALSE(ConfigText::fromJson(QJsonObject{}).list);
 }
+
+} // namespace

@@ -117,8 +117,6 @@ bool waitFor(const std::function<bool()> &done)
     return QTest::qWaitFor(done, 3000);
 }
 
-} // namespace
-
 TEST_F(MsgTest, listPathsParametersAndPaging)
 {
     struct Case
@@ -312,3 +310,5 @@ TEST_F(MsgTest, anEmptyOrFailedListShowsTheNoDataView)
             Screenshots::save(root.get(), QStringLiteral("pages-message-no-data"));
     }
 }
+
+} // namespace

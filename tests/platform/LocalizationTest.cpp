@@ -70,7 +70,7 @@ TEST_F(LocalizationTest, TablesReadAheadAreTheShippedTables)
     EXPECT_EQ(texts.text(QStringLiteral("Tab_Me")), shipped(QStringLiteral("ko"), QStringLiteral("Tab_Me")));
 
     // Codes without a table, read ahead or not, keep the language.
-    for (const QString code : {QStringLiteral("xx"), QStringLiteral("../i18n/en")}) {
+    for (const QString &code : {QStringLiteral("xx"), QStringLiteral("../i18n/en")}) {
         texts.preload(code);
         EXPECT_FALSE(texts.setLanguage(code)) << code.toStdString();
         EXPECT_EQ(texts.currentLanguage(), QStringLiteral("ko"));

@@ -39,8 +39,6 @@ struct BonusInfoManagerTest : ::testing::Test
     }
 };
 
-} // namespace
-
 // A good reply replaces the record; a failure keeps the last good one; every reply runs the completion.
 TEST_F(BonusInfoManagerTest, RecordReplacement)
 {
@@ -101,3 +99,5 @@ TEST_F(BonusInfoManagerTest, SignedOutAsksToo)
     ASSERT_TRUE(BonusInfoManager::shared().bonusInfoModel().has_value());
     EXPECT_EQ(BonusInfoManager::shared().bonusInfoModel()->registerVoucherBonus, "100");
 }
+
+} // namespace

@@ -42,8 +42,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Both tabs list their own coupons; receiving one shows the toast and reloads the available tab from page 1.
 TEST_F(RedPackageScreensTest, ReceiveMovesACouponToTheArchive)
 {
@@ -124,3 +122,5 @@ TEST_F(RedPackageScreensTest, CountdownReachesZero)
     nav->popViewController(false);
     WAIT_TRUE(cell.isNull());
 }
+
+} // namespace

@@ -30,8 +30,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Pages of 20 in turn; a failed load-more keeps the rows and asks for the same page again.
 TEST_F(RewardRecordsTest, PointsPagesAndAFailedLoadMore)
 {
@@ -147,3 +145,5 @@ TEST(CashBonusCellTest, TimesAndHeights)
     EXPECT_GT(CashBonusCell::rowHeight(longText, 300), CashBonusCell::rowHeight(longText, 375));
     EXPECT_LT(CashBonusCell::rowHeight(std::nullopt, 375), one);
 }
+
+} // namespace

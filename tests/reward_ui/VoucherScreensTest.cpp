@@ -59,8 +59,6 @@ struct VoucherScreensTest : ::testing::Test
     NavigationController *nav = phone.setRoot(new NavigationController(home));
 };
 
-} // namespace
-
 // The bar runs its action on a tap anywhere (the arrow too) and on an upward swipe only.
 TEST_F(VoucherScreensTest, BarGestures)
 {
@@ -178,3 +176,5 @@ TEST_F(VoucherScreensTest, PopupLeadsToTheSheet)
         }
     }
 }
+
+} // namespace

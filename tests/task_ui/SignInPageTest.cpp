@@ -41,8 +41,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Two days in a row: each day's box is the one to tap, the popup tells what it earned and what tomorrow brings, the
 // calendar counts on.
 TEST_F(SignInPageTest, SignInTwoDaysInARow)
@@ -166,3 +164,5 @@ TEST_F(SignInPageTest, SigningInFinishesTheDailyMission)
     NotificationCenter::shared().post(CommonNotificationType::taskListRefresh);
     WAIT_TRUE(daily->boxProgress() && daily->boxProgress()->finishedMission == 1);
 }
+
+} // namespace

@@ -46,8 +46,6 @@ protected:
     int refreshes = 0;
 };
 
-} // namespace
-
 TEST_F(TaskBoxHeaderTest, TrackFillAndBubble)
 {
     EXPECT_EQ(header->stepLabels().size(), 4); // before any reply
@@ -126,3 +124,5 @@ TEST_F(TaskBoxHeaderTest, EndOfTimeRefreshesOnce)
     }
     EXPECT_EQ(refreshes, 1);
 }
+
+} // namespace

@@ -41,8 +41,6 @@ protected:
     }
 };
 
-} // namespace
-
 // One tab per category, the points of the records, and a claimed task: the lists reload, the points grow.
 TEST_F(TaskCentreTest, ClaimATask)
 {
@@ -148,3 +146,5 @@ TEST_F(TaskCentreTest, LockedCategory)
     QTest::mouseClick(screen->pointsCard()->exchangeB(), Qt::LeftButton);
     EXPECT_EQ(opened.last(), "points mall");
 }
+
+} // namespace

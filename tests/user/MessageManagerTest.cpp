@@ -56,8 +56,6 @@ protected:
     bool loggedIn = true;
 };
 
-} // namespace
-
 TEST_F(MessageManagerTest, UnreadSumOfTheTwoAnswers)
 {
     const struct
@@ -150,3 +148,5 @@ TEST_F(MessageManagerTest, AListenerThatWentIsNotCalled)
     answer(ORVNetwork::Case::unreadMessage, 200, false);
     EXPECT_EQ(manager->unreadTotal(), 1);
 }
+
+} // namespace

@@ -448,8 +448,6 @@ TEST_F(MeTabInAppTest, VipNoticeOnceAndTheCardsEye)
     EXPECT_TRUE(card->figureTexts()[0].startsWith(QLatin1Char('$')));
 }
 
-} // namespace
-
 // The reward record screens close the "My Service" group, after the server's menus, and each tap opens its screen.
 TEST_F(MeTabInAppTest, RecordEntriesOpenTheirScreens)
 {
@@ -610,3 +608,5 @@ TEST_F(MeTabInAppTest, CustomerServiceAndRatingAskTheSystem)
         EXPECT_EQ(shownAlert(), nullptr);
     }
 }
+
+} // namespace

@@ -66,7 +66,8 @@ protected:
         QNetworkRequest request(QUrl(server->baseUrl() + pathAndQuery));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         QNetworkReply *reply = net.post(request, QByteArray());
-        (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 3000)) << pathAndQuery.toStdString();
+        EXPECT_EQ(reply->error(), QNetworkReply::NoError) << pathAndQuery.toStdString();
         reply->deleteLater();
     }
 

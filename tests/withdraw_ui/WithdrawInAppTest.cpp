@@ -45,9 +45,10 @@ protected:
         }
         tap(picker->sureBtn());
         WithdrawalViewController *page = waitForTop<WithdrawalViewController>();
-        if (page)
-            (void)QTest::qWaitFor(
-                [page] { return page->pageInfoModel().has_value() && !PageLoadView::pageLoadView(page); }, 5000);
+        if (page &&
+            !QTest::qWaitFor([page] { return page->pageInfoModel().has_value() && !PageLoadView::pageLoadView(page); },
+                             5000))
+            ADD_FAILURE() << "the withdrawal page never loaded";
         return page;
     }
 
@@ -341,9 +342,10 @@ TEST_F(WithdrawInAppTest, BeneficiaryCheckRouting)
         dismissPopups();
         type(page, "20");
         tap(page->withdrawButton());
-        if (c.toast)
+        if (c.toast) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return shownToasts().contains(QLatin1String(c.toast)); }, 3000))
                 << shownToasts().join(QLatin1Char('|')).toStdString();
+        }
         if (!c.form) {
             EXPECT_NE(waitForTop<WithdrawalEpayInfoViewController>(), nullptr);
         } else {
