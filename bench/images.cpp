@@ -227,7 +227,7 @@ void BM_DecodePicture(benchmark::State &state)
     const QByteArray bytes = file.readAll();
     QSize size;
     for (auto _ : state) {
-        const QImage image = ImageLoader::decodeImage(bytes, 1);
+        const QImage image = ImageLoader::decodeImage(bytes, 1).image;
         size = image.size();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -239,6 +239,20 @@ void BM_DecodePicture(benchmark::State &state)
                        .toStdString());
 }
 BENCHMARK(BM_DecodePicture)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// A picture that declares 30000 x 30000 pixels in some 110 KB: refused from its header, it must not hold a worker
+// (the goal: well under 0.1 s).
+void BM_RefusePixelBomb(benchmark::State &state)
+{
+    static const QByteArray bomb = PictureOperations::blackPng(30000, 30000, 30000);
+    ImageLoader::Failure failure = ImageLoader::Failure::None;
+    for (auto _ : state)
+        failure = ImageLoader::decodeImage(bomb, 1).failure;
+    if (failure != ImageLoader::Failure::TooLarge)
+        state.SkipWithError("the picture was not refused");
+    state.SetLabel(QStringLiteral("%1 KB").arg(bomb.size() / 1024).toStdString());
+}
+BENCHMARK(BM_RefusePixelBomb)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

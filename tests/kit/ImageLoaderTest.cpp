@@ -201,4 +201,84 @@ TEST_F(ImageLoaderTest, AViewThatGoesAwayIsNeverCalledBackAndCancelsNothingShare
     EXPECT_EQ(reused.image().size(), QSize(480, 320));
 }
 
+// A picture is judged by the size its header declares, before a worker spends time on it: a few kilobytes can
+// declare more pixels than any screen could show. Pictures within the budget still load, large ones scaled down.
+TEST_F(ImageLoaderTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes; // served as name
+        ImageLoader::Failure failure;
+        QSize size; // of the picture shown (0 x 0: none)
+    };
+    const Case cases[] = {
+        {"declares 30000 x 30000",
+         PictureOperations::blackPng(30000, 30000, 64),
+         ImageLoader::Failure::TooLarge,
+         {0, 0}},
+        {"one row over the budget",
+         PictureOperations::blackPng(8192, 4097, 16),
+         ImageLoader::Failure::TooLarge,
+         {0, 0}},
+        {"a column over the budget",
+         PictureOperations::blackPng(8193, 4096, 16),
+         ImageLoader::Failure::TooLarge,
+         {0, 0}},
+        {"at the budget", PictureOperations::blackPng(8192, 4096, 4096), ImageLoader::Failure::None, {4096, 2048}},
+        {"wide, within the budget",
+         PictureOperations::blackPng(6000, 500, 500),
+         ImageLoader::Failure::None,
+         {4096, 341}},
+        {"small", PictureOperations::blackPng(40, 30, 30), ImageLoader::Failure::None, {40, 30}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("declared-%1.png").arg(++n);
+        server.setHandler(QStringLiteral("GET"), QLatin1String(PictureOperations::Root) + name,
+                          [bytes = c.bytes](const SandboxRequest &) {
+                              SandboxReply reply;
+                              reply.raw = bytes;
+                              reply.contentType = "image/png";
+                              return reply;
+                          });
+        const ImageLoader::Result result = loadNow(address(name));
+        EXPECT_EQ(int(result.failure), int(c.failure)) << c.label;
+        EXPECT_EQ(result.image.size(), c.size) << c.label;
+    }
+
+    // Two such pictures on screen at once leave the others to load as before.
+    ImageView first, second, normal;
+    first.setImageUrl(address(QStringLiteral("pixel-bomb.png")));
+    second.setImageUrl(address(QStringLiteral("pixel-bomb.png?again")));
+    normal.setImageUrl(address(QStringLiteral("avatar-3.jpg")));
+    WAIT_TRUE(!normal.image().isNull());
+    WAIT_TRUE(!first.isLoading() && !second.isLoading());
+    EXPECT_TRUE(first.image().isNull());
+    EXPECT_TRUE(second.image().isNull());
+}
+
+// When a user leaves, no picture of theirs stays for the next: not in memory, not on the disk, not from a load that
+// was still on its way.
+TEST_F(ImageLoaderTest, ClearLeavesNoPictureInMemoryOrOnDisk)
+{
+    const QString photo = address(QStringLiteral("avatar-4.jpg"));
+    ASSERT_TRUE(loadNow(photo).ok());
+    bool lateDone = false;
+    QObject receiver;
+    const QUrl late(address(QStringLiteral("slow.png?ms=300")));
+    loader->load(late, &receiver, [&](const ImageLoader::Result &r) { lateDone = r.ok(); });
+
+    loader->clear();
+    EXPECT_TRUE(loader->cached(QUrl(photo)).isNull());
+    WAIT_TRUE(lateDone);
+    EXPECT_TRUE(loader->cached(late).isNull()) << "the load under way showed its picture and kept it nowhere";
+
+    restart();
+    ASSERT_TRUE(loadNow(photo).ok());
+    ASSERT_TRUE(loadNow(late.toString()).ok());
+    EXPECT_EQ(requests(QStringLiteral("avatar-4.jpg")), 2) << "the disk kept nothing";
+    EXPECT_EQ(requests(QStringLiteral("slow.png")), 2);
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 // Larger pictures are decoded scaled down: no screen of the app shows more, and the memory stays bounded.
 constexpr int MaxSide = 4096;
@@ -20,25 +22,29 @@ constexpr int MaxRedirects = 5;
 ImageLoader *g_installed = nullptr;
 } // namespace
 
-QImage ImageLoader::decodeImage(const QByteArray &bytes, qreal scale)
+ImageLoader::Result ImageLoader::decodeImage(const QByteArray &bytes, qreal scale, qint64 maxPixels)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // The header alone tells the size; a format that does not tell it first is held by the allocation limit.
     const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
+        return {QImage(), Failure::TooLarge};
+    reader.setAllocationLimit(int(std::clamp<qint64>(maxPixels * 4 / (1024 * 1024), 1, 1 << 20)));
     if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
         reader.setScaledSize(size.scaled(MaxSide, MaxSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
-        return {};
+        return {QImage(), Failure::Undecodable};
     // The formats the painter draws without converting, so no frame pays for a conversion.
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != format)
         image = std::move(image).convertToFormat(format);
     image.setDevicePixelRatio(scale);
-    return image;
+    return {image, Failure::None};
 }
 
 ImageLoader::ImageLoader(const Options &options, QObject *parent)
@@ -121,6 +127,7 @@ quint64 ImageLoader::load(const QUrl &url, QObject *receiver, Done done)
     }
     auto job = std::make_shared<Job>();
     job->url = url;
+    job->generation = m_generation;
     job->waiters.append(waiter);
     m_jobs.insert(key, job);
     if (!loadable) {
@@ -133,6 +140,14 @@ quint64 ImageLoader::load(const QUrl &url, QObject *receiver, Done done)
         start(key);
     }
     return ticket;
+}
+
+void ImageLoader::clear()
+{
+    ++m_generation;
+    m_memory.clear();
+    if (QNetworkDiskCache *cache = disk())
+        cache->clear();
 }
 
 void ImageLoader::cancel(quint64 ticket)
@@ -247,32 +262,35 @@ void ImageLoader::decode(const QString &key)
     const auto job = m_jobs.value(key);
     const QByteArray bytes = job->bytes;
     const qreal scale = scaleOf(job->url);
+    const qint64 maxPixels = m_options.maxImagePixels;
     // The pool is waited for before the loader goes, so the queued call always finds its receiver alive or its
     // events dropped with it.
-    m_decoders.start([this, key, bytes, scale] {
-        QImage image = decodeImage(bytes, scale);
+    m_decoders.start([this, key, bytes, scale, maxPixels] {
+        Result result = decodeImage(bytes, scale, maxPixels);
         QMetaObject::invokeMethod(
-            this, [this, key, image = std::move(image)] { decoded(key, image); }, Qt::QueuedConnection);
+            this, [this, key, result = std::move(result)] { decoded(key, result); }, Qt::QueuedConnection);
     });
 }
 
-void ImageLoader::decoded(const QString &key, const QImage &image)
+void ImageLoader::decoded(const QString &key, const Result &result)
 {
     const auto job = m_jobs.value(key);
     if (!job)
         return;
-    if (image.isNull()) {
-        if (job->fromDisk) {
-            // A damaged cache file: drop it and ask the network once.
-            disk()->remove(job->url);
-            fetch(key);
-            return;
-        }
-        LOG(LogLevel::Warning, "image undecodable from host", job->url.host());
-        finish(key, {QImage(), Failure::Undecodable});
+    if (result.failure == Failure::Undecodable && job->fromDisk) {
+        // A damaged cache file: drop it and ask the network once.
+        disk()->remove(job->url);
+        fetch(key);
         return;
     }
-    if (QNetworkDiskCache *cache = disk(); cache && !job->fromDisk) {
+    if (!result.ok()) {
+        LOG(LogLevel::Warning, "image refused or undecodable from host", int(result.failure), job->url.host());
+        finish(key, result);
+        return;
+    }
+    // A load that began before a clear() belongs to the user who left: shown to its asker, stored nowhere.
+    const bool storable = job->generation == m_generation;
+    if (QNetworkDiskCache *cache = disk(); cache && storable && !job->fromDisk) {
         QNetworkCacheMetaData meta;
         meta.setUrl(job->url);
         meta.setSaveToDisk(true);
@@ -282,8 +300,9 @@ void ImageLoader::decoded(const QString &key, const QImage &image)
             cache->insert(file);
         }
     }
-    m_memory.insert(key, new QImage(image), int(std::max<qint64>(1, image.sizeInBytes() / 1024)));
-    finish(key, {image, Failure::None});
+    if (storable)
+        m_memory.insert(key, new QImage(result.image), int(std::max<qint64>(1, result.image.sizeInBytes() / 1024)));
+    finish(key, result);
 }
 
 void ImageLoader::finishLater(const QString &key, const Result &result)

@@ -17,7 +17,7 @@ class QNetworkReply;
 
 // The app's image downloader and cache: pictures by address (avatars, banners, covers, channel icons).
 // - Only http and https addresses are fetched; a redirect may not change the scheme; a picture above the byte cap
-//   is refused before it is read whole.
+//   is refused before it is read whole, and one that declares more pixels than the budget before it is decoded.
 // - One request per address, however many views ask; decoded pictures stay in a cost-limited memory cache, the
 //   bytes of good pictures in a size-capped disk cache, found again after a restart.
 // - Pictures are decoded on worker threads. A name ending in "@2x" or "@3x" gives a picture of that pixel ratio,
@@ -37,12 +37,17 @@ public:
     };
     using Done = std::function<void(const Result &)>;
 
+    static constexpr qint64 DefaultMaxPixels = 32 * 1024 * 1024;
+
     struct Options
     {
         QString cacheFolder; // none: no disk cache
         qint64 diskCacheBytes = 100 * 1024 * 1024;
         qint64 memoryCacheBytes = 64 * 1024 * 1024;
         qint64 maxImageBytes = 20 * 1024 * 1024;
+        // Width x height a picture may declare. A few bytes can declare billions of pixels, and decoding those
+        // holds a worker for many seconds; no screen shows more than 4096 a side anyway.
+        qint64 maxImagePixels = DefaultMaxPixels;
         int transferTimeoutMs = 30000;
         int decodeThreads = 2;
     };
@@ -59,14 +64,18 @@ public:
     // 2 or 3 for a file name ending in "@2x"/"@3x", else 1.
     static qreal scaleOf(const QUrl &url);
     // What the worker threads run: the picture in a format drawn without conversion, larger ones scaled down to
-    // at most 4096 pixels a side; a null image when the bytes are no picture.
-    static QImage decodeImage(const QByteArray &bytes, qreal scale);
+    // at most 4096 pixels a side; Undecodable when the bytes are no picture, TooLarge when they declare more than
+    // maxPixels pixels (found from the header, before anything is decoded).
+    static Result decodeImage(const QByteArray &bytes, qreal scale, qint64 maxPixels = DefaultMaxPixels);
 
     // The decoded picture when it is in memory, else a null image.
     QImage cached(const QUrl &url);
     // Asks for the picture; done gets it (or why not) unless the ask is cancelled or receiver is destroyed first.
     quint64 load(const QUrl &url, QObject *receiver, Done done);
     void cancel(quint64 ticket);
+    // A user left: every picture goes from memory and from the disk (profile photos and identity pictures among
+    // them, also those a previous run stored), and loads under way store nothing when they end.
+    void clear();
 
     const Options &options() const { return m_options; }
 
@@ -85,6 +94,7 @@ private:
         QByteArray bytes;
         Failure failure = Failure::None;
         bool fromDisk = false;
+        quint64 generation = 0;
     };
 
     static QString keyOf(const QUrl &url);
@@ -94,7 +104,7 @@ private:
     void fetch(const QString &key);
     void onFinished(const QString &key);
     void decode(const QString &key);
-    void decoded(const QString &key, const QImage &image);
+    void decoded(const QString &key, const Result &result);
     void finish(const QString &key, const Result &result);
     void finishLater(const QString &key, const Result &result);
 
@@ -105,5 +115,7 @@ private:
     QHash<QString, std::shared_ptr<Job>> m_jobs;
     QHash<quint64, QString> m_tickets;
     quint64 m_nextTicket = 0;
+    // Counts clear() calls: a job of an earlier generation keeps its picture out of the caches.
+    quint64 m_generation = 0;
     QThreadPool m_decoders;
 };
