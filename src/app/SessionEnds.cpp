@@ -6,6 +6,7 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/BasePopupView.h"
 #include "base/popup/BasePopupViewGroup.h"
+#include "base/view/image/ImageLoader.h"
 #include "network/RequestContext.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -22,8 +23,6 @@ SessionEnds::SessionEnds(QObject *parent)
     RequestContext::shared().setSessionExpiredSink([self](const QString &) { return self && self->sessionExpired(); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [this](const Notification &) { loginStateChanged(); });
-    NotificationCenter::addNotificationObserver(this, CommonNotificationType::userInfoChanged,
-                                                [this](const Notification &) { userChanged(); });
 }
 
 SessionEnds::~SessionEnds()
@@ -40,15 +39,14 @@ bool SessionEnds::sessionExpired()
     // The first 402 of a live session ends it, with its notice shown; the others on their way say nothing. The end
     // waits for the reply's handler: screens must not see the session go from under a completion.
     m_expired = true;
-    const auto user = UserSession::shared().user();
-    m_expiredUserId = user ? std::optional<QString>(user->id) : std::nullopt;
     LOG(LogLevel::Info, QStringLiteral("the session expired while the app ran"));
     QPointer<SessionEnds> self(this);
     QTimer::singleShot(0, this, [self] {
         if (!self || !UserSession::shared().isLoggedIn())
             return;
-        // A popup of the ended session (an order sheet, say) must not stay over the login.
-        closePopups();
+        // Whoever signs in next must find nothing of this user: the screens go before the login comes over the
+        // tab's root, not once the next user's information has loaded (which may never happen).
+        clearScreens();
         self->m_expiring = true;
         UserSession::shared().logout();
         self->m_expiring = false;
@@ -63,25 +61,17 @@ void SessionEnds::loginStateChanged()
         m_expired = false;
         return;
     }
+    forgetUserData();
     if (m_expiring)
         return;
-    m_expiredUserId.reset();
-    WebViewLoader::clearBrowsingData();
     // After the logout's own notifications: the screens that posted it may still be on their way out.
     QTimer::singleShot(0, this, [] { clearScreens(); });
 }
 
-void SessionEnds::userChanged()
+void SessionEnds::forgetUserData()
 {
-    const auto user = UserSession::shared().user();
-    if (!m_expiredUserId || !user || !UserSession::shared().isLoggedIn())
-        return;
-    const bool sameUser = user->id == *m_expiredUserId;
-    m_expiredUserId.reset();
-    if (!sameUser) {
-        WebViewLoader::clearBrowsingData();
-        clearScreens();
-    }
+    WebViewLoader::clearBrowsingData();
+    ImageLoader::shared().clear();
 }
 
 void SessionEnds::closePopups()

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
-#include <optional>
-
-// How the shell ends a session. A logout takes the user off every screen: each tab's stack goes back to its root,
-// whatever is presented over it closes and the web pages' cookies and storage go. An expiry the broker reports
-// while the app runs (code 402) ends the session once, with one notice, and brings the login screen over the page
-// the user was on, who gets back there by signing in again; another user signing in instead gets the screens
-// cleared as at a logout.
+// How the shell ends a session, at a logout and at an expiry the broker reports while the app runs (code 402) alike:
+// each tab's stack goes back to its root, whatever is presented over it or waits in the popup queue closes, the web
+// pages' cookies, cache and storage go and so do the stored pictures. Nothing of the user who left waits for the
+// next one, whether the same user signs in again or another. An expiry ends the session once, with one notice, and
+// brings the login screen over the tab's root.
 class SessionEnds : public QObject
 {
     Q_OBJECT
@@ -26,12 +23,11 @@ private:
     // Answers whether a 402's message stays unshown.
     bool sessionExpired();
     void loginStateChanged();
-    void userChanged();
+    // The web pages' data and the pictures of the user who left.
+    static void forgetUserData();
 
     // Set from an expiry until the next sign-in: later 402s of the ended session say nothing.
     bool m_expired = false;
     // The logout under way is the expiry's own.
     bool m_expiring = false;
-    // The user whose session expired, until a user signs in again.
-    std::optional<QString> m_expiredUserId;
 };

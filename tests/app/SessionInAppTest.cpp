@@ -47,14 +47,15 @@ protected:
     QStringList toasts;
 };
 
-TEST_F(SessionInAppTest, AnExpiredSessionEndsOnceAndTheLoginComesOverThePage)
+TEST_F(SessionInAppTest, AnExpiredSessionEndsOnceAndTheLoginComesOverTheTabsRoot)
 {
     bool loaded = false;
     QuotationManager::shared().requestWatchList([&loaded](bool) { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
-    QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+    QPointer<QuotationDetailViewController> page = openDetail(QStringLiteral("EURUSD"));
     ASSERT_NE(page, nullptr);
     NavigationController *stack = page->navigationController();
+    ViewController *root = stack->viewControllers().front();
 
     // The broker restarts and forgets the session; the user taps the star three times.
     sandbox->api.forgetSessions();
@@ -66,17 +67,19 @@ TEST_F(SessionInAppTest, AnExpiredSessionEndsOnceAndTheLoginComesOverThePage)
     QTest::qWait(300); // the other replies arrive
     EXPECT_FALSE(session->isLoggedIn()) << "the session ended as at launch";
     EXPECT_EQ(toasts.count(QStringLiteral("Login expired, please log in again")), 1) << toasts.join(u'|').toStdString();
-    ASSERT_GE(stack->viewControllers().size(), 2u);
-    EXPECT_EQ(stack->viewControllers().at(stack->viewControllers().size() - 2), page)
-        << "the page the user was on waits under the login";
+    ASSERT_EQ(stack->viewControllers().size(), 2u);
+    EXPECT_EQ(stack->viewControllers().front(), root) << "the login is over the tab's root";
+    EXPECT_TRUE(page.isNull()) << "the page of the ended session is gone, whoever signs in next";
     Screenshots::save(wiring->window(), QStringLiteral("login-after-expiry"));
 
-    // Signed in again, the login leaves and the page is where it was; a later expiry is announced again.
+    // Signed in again, a later expiry is announced again.
     signIn();
     NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
     stack->popViewController(false);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(CommonClass::topViewController(), page);
+    EXPECT_EQ(CommonClass::topViewController(), root);
+    page = openDetail(QStringLiteral("EURUSD"));
+    ASSERT_NE(page, nullptr);
     sandbox->api.forgetSessions();
     tap(page->starButton());
     ASSERT_TRUE(

@@ -182,8 +182,15 @@ void UserViewController::loginOrLogout()
     const bool loggedIn = UserSession::shared().isLoggedIn();
     m_unloginView->setVisible(!loggedIn);
     updateNavigationItems();
-    if (loggedIn)
+    if (loggedIn) {
         loadData(false);
+        return;
+    }
+    // The figures of the user who left are not shown to the next one while the next one's load is on its way or
+    // fails.
+    m_transferInfo.reset();
+    m_hasIntroducer = false;
+    reloadSections();
 }
 
 void UserViewController::rootViewDidAppear()
