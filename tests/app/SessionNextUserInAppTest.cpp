@@ -34,7 +34,7 @@ constexpr const char *NextMobile = "49-15550077";
 constexpr const char *NextPassword = "Next&Pass77";
 constexpr const char *CookiePage = "/h5/next-user-cookie.html";
 
-class NextUserInAppTest : public AppDriving<AppSandbox>
+class SessionNextUserInAppTest : public AppDriving<AppSandbox>
 {
 protected:
     static void SetUpTestSuite()
@@ -205,7 +205,7 @@ protected:
     QUrl photo;
 };
 
-TEST_F(NextUserInAppTest, AfterAnExpiryTheNextUserFindsNothingOfTheFirst)
+TEST_F(SessionNextUserInAppTest, AfterAnExpiryTheNextUserFindsNothingOfTheFirst)
 {
     firstUserOpensTheirScreens();
     ASSERT_FALSE(HasFatalFailure());
@@ -223,7 +223,7 @@ TEST_F(NextUserInAppTest, AfterAnExpiryTheNextUserFindsNothingOfTheFirst)
     expectNothingOfTheFirstUser();
 }
 
-TEST_F(NextUserInAppTest, AfterALogoutTheNextUserFindsNothingOfTheFirst)
+TEST_F(SessionNextUserInAppTest, AfterALogoutTheNextUserFindsNothingOfTheFirst)
 {
     firstUserOpensTheirScreens();
     ASSERT_FALSE(HasFatalFailure());
