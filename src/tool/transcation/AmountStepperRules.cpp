@@ -74,7 +74,7 @@ bool AmountStepperRules::isAcceptable(const QString &text) const
 
 std::optional<QString> AmountStepperRules::resetBeforeInput(const QString &text) const
 {
-    if (text.isEmpty() || text == QLatin1String("0"))
+    if (fillsDefaultBeforeInput && (text.isEmpty() || text == QLatin1String("0")))
         return defaultValue;
     return std::nullopt;
 }

@@ -206,6 +206,38 @@ void KeyboardView::showAtBottom()
     setGeometry(0, window->height() - height(), window->width(), height());
     show();
     raise();
+    liftInputAboveKeys();
+}
+
+void KeyboardView::liftInputAboveKeys()
+{
+    dropLiftedPanel();
+    QWidget *window = m_input ? m_input->window() : nullptr;
+    if (!window)
+        return;
+    // The panel is the field's outermost container short of the window or of a cover spread over all of it.
+    QWidget *panel = m_input;
+    for (QWidget *parent = panel->parentWidget(); parent && parent != window && parent->size() != window->size();
+         parent = parent->parentWidget())
+        panel = parent;
+    if (panel == m_input)
+        return;
+    constexpr int gap = 10;
+    const int fieldBottom = m_input->mapTo(window, QPoint(0, m_input->height())).y();
+    const int overlap = fieldBottom + gap - y();
+    if (overlap <= 0)
+        return;
+    m_lifted = panel;
+    m_liftedBy = overlap;
+    panel->move(panel->x(), panel->y() - overlap);
+}
+
+void KeyboardView::dropLiftedPanel()
+{
+    if (m_lifted)
+        m_lifted->move(m_lifted->x(), m_lifted->y() + m_liftedBy);
+    m_lifted = nullptr;
+    m_liftedBy = 0;
 }
 
 bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
@@ -217,6 +249,7 @@ bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
         watched->removeEventFilter(this);
         m_filtered = nullptr;
         hide();
+        m_lifted = nullptr;
         return false;
     }
     switch (event->type()) {
@@ -226,6 +259,7 @@ bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         hide();
+        dropLiftedPanel();
         break;
     case QEvent::ContextMenu:
         return true;

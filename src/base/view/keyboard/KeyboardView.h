@@ -50,6 +50,10 @@ private:
     void setupFunctionKeys();
     QPushButton *makeKey(KeyboardNumberType key, QWidget *parent);
     void showAtBottom();
+    // The keys cover the window's bottom: the panel holding the field moves up until the field shows above them,
+    // and back when the keys go.
+    void liftInputAboveKeys();
+    void dropLiftedPanel();
     bool ask(int location, int length, const QString &replacement);
 
     KeyboardViewDelegate *m_delegate = nullptr;
@@ -60,4 +64,6 @@ private:
     QWidget *m_numbers = nullptr;
     QWidget *m_functions = nullptr;
     bool m_allowsPaste = true;
+    QPointer<QWidget> m_lifted;
+    int m_liftedBy = 0;
 };

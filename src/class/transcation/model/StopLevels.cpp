@@ -146,7 +146,9 @@ StopRowInputs positionStopInputs(const PositionModel &p, CommonSLTPType kind)
 
 StopRowInputs pendingStopInputs(const PendingModel &p, CommonSLTPType kind)
 {
-    return tradeStopInputs(p, kind, p.direction == QLatin1String("BUY"), p.pendingPrice);
+    StopRowInputs in = tradeStopInputs(p, kind, p.direction == QLatin1String("BUY"), p.pendingPrice);
+    in.rangeBindsLevel = false;
+    return in;
 }
 
 QString orderDefaultStop(const CommonTranscationType &type, const QString &bid, const QString &ask,

@@ -29,6 +29,9 @@ struct StopRowInputs
     int priceScale = 0;
     // A pending order without a usable price yet: no expected result.
     bool noOpenPrice = false;
+    // Whether a level outside the range is no level at all. A pending order's range is measured from the market,
+    // not from where the order opens, so its levels may lie outside it.
+    bool rangeBindsLevel = true;
 };
 
 // The allowed range of a level and the texts of its row.

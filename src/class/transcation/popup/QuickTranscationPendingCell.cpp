@@ -34,6 +34,7 @@ QuickTranscationPendingCell::QuickTranscationPendingCell(QWidget *parent)
             pendingPriceChanged(text);
     });
     m_amountView->setType(AmountAddOrMinusViewType::innormal);
+    m_amountView->setFillsDefaultBeforeInput(false);
     line->addLayout(texts);
     line->addStretch();
     line->addWidget(m_amountView, 0, Qt::AlignTop);
@@ -43,7 +44,8 @@ void QuickTranscationPendingCell::configure(const QString &centre, const QString
                                             int priceScale, const QString &initialText)
 {
     ActionDisabledField *field = m_amountView->field();
-    if (field->text().isEmpty())
+    // A field the user is emptying to type a new price is left to the user.
+    if (field->text().isEmpty() && !field->hasFocus())
         field->setText(initialText);
     const PendingBand band = pendingBand(centre, stopDistance);
     m_amountView->configure(centre, band.upper, band.lower, tickSize, priceScale);

@@ -3,6 +3,7 @@
 #include "base/view/ViewExtensions.h"
 #include "base/view/switch/DisableHighlightedButton.h"
 #include "base/view/switch/SwitchView.h"
+#include "extension/TradeComputations.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
@@ -66,6 +67,7 @@ QuickTranscationSLTPSwitchCell::QuickTranscationSLTPSwitchCell(CommonSLTPType ki
             amountChangedBlock(text);
     });
     m_amountView->setObjectName(sl ? QStringLiteral("stopLossAmount") : QStringLiteral("takeProfitAmount"));
+    m_amountView->setFillsDefaultBeforeInput(false);
     editor->addLayout(lines);
     editor->addStretch();
     editor->addWidget(m_amountView, 0, Qt::AlignBottom);
@@ -98,11 +100,13 @@ void QuickTranscationSLTPSwitchCell::configure(const StopRowInputs &inputs, bool
     if (usable) {
         if (!keepTypedText && !editing)
             field->setText(inputs.level);
-    } else {
-        if (editing)
-            return;
+    } else if (!editing) {
         field->setText(inputs.level);
     }
     m_descLabel->setText(stopRangeLine(m_kind, range));
-    m_amountDescLabel->setText(stopExpectedLine(m_kind, stopExpectedResult(inputs)));
+    // A level being typed, or one outside the range, would only show the result of a price nobody meant.
+    const QString typed = field->text();
+    const bool valid = isUsableLevelText(typed) && !typed.endsWith(u'.') &&
+                       (inputs.rangeBindsLevel ? m_amountView->value() : isMultipleOfStep(typed, inputs.tickSize));
+    m_amountDescLabel->setText(stopExpectedLine(m_kind, valid ? stopExpectedResult(inputs) : QStringLiteral("--")));
 }

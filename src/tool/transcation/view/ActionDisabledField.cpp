@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 ActionDisabledField::ActionDisabledField(QWidget *parent)
     : QLineEdit(parent)
@@ -23,4 +24,23 @@ void ActionDisabledField::keyPressEvent(QKeyEvent *event)
 void ActionDisabledField::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
+}
+
+void ActionDisabledField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        end(false);
+    }
+    event->accept();
+}
+
+void ActionDisabledField::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept(); // no drag selection
+}
+
+void ActionDisabledField::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept(); // no word selection
 }

@@ -50,6 +50,8 @@ public:
     int priceScale() const { return m_rules.priceScale; }
     void setPriceScale(int scale) { m_rules.priceScale = scale; }
     const AmountStepperRules &rules() const { return m_rules; }
+    // Off for prices: a key on an empty field then types into it instead of starting from the default.
+    void setFillsDefaultBeforeInput(bool fills) { m_rules.fillsDefaultBeforeInput = fills; }
 
     QPushButton *minusB() const { return m_minusB; }
     QPushButton *addB() const { return m_addB; }
