@@ -193,12 +193,8 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
                 for (const Order &o : m_published.value(user))
                     list.append(orderJson(o));
             } else {
-                for (const QString &id : m_copies.value(user)) {
-                    for (const Order &o : orders()) {
-                        if (o.followOrderId == id)
-                            list.append(orderJson(o));
-                    }
-                }
+                for (const Order &o : copiedOrders(user))
+                    list.append(orderJson(o));
             }
             return page(r, list);
         },
@@ -454,18 +450,40 @@ QJsonObject FollowOperations::record(bool month, int periodsAgo) const
                        {QStringLiteral("finalRanking"), current ? 0 : periodsAgo + 2}};
 }
 
+QList<FollowOperations::Order> FollowOperations::copiedOrders(const QString &user)
+{
+    // The user's own copy: the master's order with the user's position, opened at the user's price and lots. A copy
+    // the user has closed shows as closed with the profit it had when last listed.
+    const auto &positions = m_trade.book(user).positions;
+    for (Order &copy : m_copies[user]) {
+        const auto open = std::find_if(positions.begin(), positions.end(), [&](const TradeOperations::Position &p) {
+            return p.orderId == copy.position.orderId;
+        });
+        if (open != positions.end()) {
+            copy.position = *open;
+            copy.closeProfit = std::round(m_trade.profitOf(*open) * 100) / 100;
+        } else {
+            copy.closed = true;
+        }
+    }
+    return m_copies.value(user);
+}
+
 void FollowOperations::noteCopies(const QString &user)
 {
     for (const TradeOperations::Position &p : m_trade.book(user).positions) {
         if (p.copyId.isEmpty() || m_seenCopies[user].contains(p.orderId))
             continue;
         m_seenCopies[user].insert(p.orderId);
-        QStringList &copies = m_copies[user];
-        copies.removeAll(p.copyId);
-        copies.prepend(p.copyId);
         for (Order &o : m_orders) {
-            if (o.followOrderId == p.copyId)
-                ++o.copiers;
+            if (o.followOrderId != p.copyId)
+                continue;
+            ++o.copiers;
+            Order copy = o;
+            copy.position = p;
+            copy.closed = false;
+            copy.bonus = 0;
+            m_copies[user].prepend(copy);
         }
     }
 }

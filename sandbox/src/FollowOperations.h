@@ -52,6 +52,7 @@ private:
     QJsonObject record(bool month, int periodsAgo) const;
     // Remembers the user's copied positions (kept after they close) and counts them as copiers.
     void noteCopies(const QString &user);
+    QList<Order> copiedOrders(const QString &user);
     static SandboxReply page(const SandboxRequest &request, const QJsonArray &all);
     // The same page as an object with "haveNext", "totalRecords" and "list", for the page module's lists.
     static SandboxReply pageObject(const SandboxRequest &request, const QJsonArray &all);
@@ -62,7 +63,7 @@ private:
     QList<Master> m_masters;
     QList<Order> m_orders;
     QHash<QString, QSet<QString>> m_follows;   // user -> followed master ids
-    QHash<QString, QStringList> m_copies;      // user -> copied follow order ids, newest first
+    QHash<QString, QList<Order>> m_copies;     // user -> the user's copies of master orders, newest first
     QHash<QString, QSet<qint64>> m_seenCopies; // user -> positions already counted
     QHash<QString, QList<Order>> m_published;  // user -> the user's own published orders
 };

@@ -8,6 +8,7 @@
 #include "class/follow/controller/FollowNavigation.h"
 #include "class/follow/controller/FollowViewController.h"
 #include "class/follow/controller/GeniusInfoViewController.h"
+#include "class/follow/controller/GeniusMyOrderViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
 #include "class/follow/controller/GeniusRecordPagingViewController.h"
 #include "class/follow/model/CopyFlow.h"
@@ -127,6 +128,17 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     reloadPositions();
     EXPECT_TRUE(managed(copied.orderId).has_value()) << "the copy shows in the user's positions";
     Screenshots::save(wiring->window(), QStringLiteral("follow-copied-in-positions"));
+
+    // My orders lists the user's own copy: opened at the user's price, with the user's lots, not the master's.
+    Router::openType(RouterType::myGeniusOrder, std::nullopt);
+    auto *mine = front<GeniusMyOrderViewController>();
+    ASSERT_NE(mine, nullptr);
+    FollowListCell *mineRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (mineRow = rowOf(mine->orv_table(), master.followOrderId)); }, 5000));
+    EXPECT_NEAR(mineRow->model()->openPrice.toDouble(), copied.openPrice, 1e-5);
+    EXPECT_GT(std::abs(mineRow->model()->openPrice.toDouble() - master.position.openPrice), 1e-4);
+    EXPECT_EQ(mineRow->model()->lots(), QString::number(copied.volume));
+    EXPECT_FALSE(mineRow->model()->alreadyCloseAll);
 }
 
 // The symbol's master orders have no end of list; the period records are one page with no pull controls.
