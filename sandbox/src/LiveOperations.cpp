@@ -76,15 +76,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
     post(room, QStringLiteral("u7"), QStringLiteral("Mia"), QStringLiteral("Hello from Berlin"), 3, true);
     post(room, QStringLiteral("u8"), QStringLiteral("Noah"), QStringLiteral("Is gold still a buy?"), 0);
 
-    QFile clip(QStringLiteral(":/sandbox/media/live-clip.avi"));
-    const QByteArray clipBytes = clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray();
-    server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/live/clip.avi"),
-                      [clipBytes](const SandboxRequest &) {
-                          SandboxReply reply;
-                          reply.raw = clipBytes;
-                          reply.contentType = "video/x-msvideo";
-                          return reply;
-                      });
+    serveClips(server);
 
     const auto get = [&](const char *path, SandboxServer::Handler handler) {
         server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(handler));
@@ -217,6 +209,29 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
                      r.query.queryItemValue(QStringLiteral("status")));
         return SandboxReply::envelope(true);
     });
+}
+
+void LiveOperations::serveClips(SandboxServer &server)
+{
+    QFile clip(QStringLiteral(":/sandbox/media/live-clip.avi"));
+    const QByteArray clipBytes = clip.open(QIODevice::ReadOnly) ? clip.readAll() : QByteArray();
+    const auto clipReply = [clipBytes] {
+        SandboxReply reply;
+        reply.raw = clipBytes;
+        reply.contentType = "video/x-msvideo";
+        return reply;
+    };
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/live/clip.avi"),
+                      [clipReply](const SandboxRequest &) { return clipReply(); });
+    // The same clip from a slow server: each request answered after "ms" milliseconds (2000 by default).
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/live/slow-clip.avi"),
+                      [clipReply](const SandboxRequest &r) {
+                          SandboxReply reply = clipReply();
+                          bool ok = false;
+                          const int ms = r.query.queryItemValue(QStringLiteral("ms")).toInt(&ok);
+                          reply.delayMs = ok ? ms : 2000;
+                          return reply;
+                      });
 }
 
 QString LiveOperations::clipUrl() const

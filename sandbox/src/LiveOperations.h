@@ -18,6 +18,7 @@ class StompBroker;
 // and announced on the blocked topic).
 // Hooks (POST): /sandbox/live/send_fail?on=1 makes sending fail, /sandbox/live/host?on=1 makes every user a host,
 // /sandbox/live/block?roomId=..&id=.. blocks a message, /sandbox/live/ban?recordId=..&status=ENABLE|DISABLE.
+// GET /sandbox/live/slow-clip.avi?ms=N serves the clip N milliseconds after each request (2000 by default).
 class LiveOperations
 {
 public:
@@ -27,6 +28,8 @@ public:
     static constexpr qint64 kLivingId = 1024;
     static constexpr int kRecordings = 26;
     QString clipUrl() const;
+    // The clip and its slow twin, on a server of their own or beside the rest.
+    static void serveClips(SandboxServer &server);
     const QJsonArray &history(const QString &roomId) const;
     // A message as another member of the room would send it.
     QJsonObject post(const QString &roomId, const QString &userId, const QString &nickname, const QString &content,

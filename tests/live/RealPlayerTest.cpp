@@ -1,15 +1,21 @@
+#include "LiveOperations.h"
+#include "SandboxServer.h"
 #include "base/KitTestSupport.h"
+#include "base/view/KitButton.h"
 #include "support/QStringPrinter.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/player/CLPlayerContentView.h"
 #include "tool/player/QtMediaBackend.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +106,83 @@ TEST(RealPlayer, AServerThatNeverAnswersFailsTheItemWithoutHoldingTheScreen)
     backend.unload();
     QTest::qWait(600);
     EXPECT_FALSE(failed);
+}
+
+namespace {
+
+// The sandbox's clips on a thread of their own, as a remote server is: a screen held by the player shows as a
+// screen that cannot answer, not as a server that cannot.
+class ClipServerThread : public QThread
+{
+public:
+    ClipServerThread()
+    {
+        start();
+        m_ready.acquire();
+    }
+    ~ClipServerThread() override
+    {
+        quit();
+        wait();
+    }
+    QString baseUrl() const { return m_baseUrl; }
+
+protected:
+    void run() override
+    {
+        SandboxServer server;
+        LiveOperations::serveClips(server);
+        server.start();
+        m_baseUrl = server.baseUrl();
+        m_ready.release();
+        exec();
+    }
+
+private:
+    QSemaphore m_ready;
+    QString m_baseUrl;
+};
+
+} // namespace
+
+// A stream whose server takes its time: the user's taps are handled while it opens, and it plays once it has.
+TEST(RealPlayer, ASlowStreamOpensWhileTheScreenGoesOn)
+{
+    ClipServerThread clips;
+    constexpr int serverMs = 1500;
+    CLPlayer::backendFactory() = nullptr;
+    CLPlayer player(CLPlayerConfigure{});
+    player.resize(320, 180);
+    player.show();
+    CLPlayerCore *core = player.core();
+    CLPlayerContentView *overlay = player.contentView();
+    player.setUrl(QUrl(clips.baseUrl() + QStringLiteral("/sandbox/live/slow-clip.avi?ms=%1").arg(serverMs)));
+    player.play();
+
+    // Past the first answer (the address is asked whether it answers at all), into the engine's own opening, which
+    // waits for the server as long again.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(serverMs + 500);
+    EXPECT_LT(clock.elapsed(), serverMs + 1200) << "the screen was held while the stream opened";
+    EXPECT_EQ(core->playState(), CLPlayerPlayState::unknow) << "the stream is still opening";
+
+    // A tap on the picture hides the bars, and another shows them again, while it opens.
+    ASSERT_TRUE(overlay->isShowToolView());
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, overlay->rect().center());
+    EXPECT_FALSE(overlay->isShowToolView());
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, overlay->rect().center());
+    EXPECT_TRUE(overlay->isShowToolView());
+    EXPECT_EQ(core->playState(), CLPlayerPlayState::unknow);
+
+    // The play asked for before it opened starts it once it has.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return core->playState() == CLPlayerPlayState::playing || core->playState() == CLPlayerPlayState::failed;
+        },
+        20000));
+    if (core->playState() == CLPlayerPlayState::failed)
+        GTEST_SKIP() << "Qt Multimedia cannot decode the Motion-JPEG clip on this machine (no media backend or codec)";
+    EXPECT_NEAR(core->totalDuration(), 3.0, 0.2);
+    EXPECT_TRUE(waitFor([&] { return core->currentDuration() > 0.3; }, 8000)) << "it plays";
 }

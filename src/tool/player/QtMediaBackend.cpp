@@ -1,9 +1,9 @@
 #include "QtMediaBackend.h"
 
 #include "MediaLibrary.h"
+#include "QtMediaBackendEngine.h"
 #include "platform/DeviceLevel.h"
 
-#include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QNetworkAccessManager>
@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
@@ -22,17 +23,16 @@
 class QtMediaBackend::Picture : public QWidget
 {
 public:
-    explicit Picture(QWidget *parent)
+    Picture(QWidget *parent, QVideoSink *sink)
         : QWidget(parent)
-        , sink(new QVideoSink(this))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The engine's thread writes the frames; each is drawn here on the screen's.
         QObject::connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
             image = frame.toImage();
             update();
         });
     }
-    QVideoSink *sink;
     QImage image;
     CLVideoGravity gravity = CLVideoGravity::resizeAspectFill;
 
@@ -81,13 +81,31 @@ static_assert(std::is_same_v<decltype(&orvMakeMediaBackend), OrvMakeMediaBackend
 QtMediaBackend::QtMediaBackend(QWidget *videoParent)
 {
     chooseEngine();
-    m_video = new Picture(videoParent);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("media engine"));
+    m_engine = new QtMediaBackendEngine;
+    m_engine->moveToThread(m_thread);
+    // The thread may still be inside the engine's opening when this side goes: the two go on their own once it
+    // has returned, and nothing here waits for it.
+    connect(m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_thread->start();
+    m_video = new Picture(videoParent, m_engine->sink());
     m_video->setObjectName(QStringLiteral("videoWidget"));
+    connectEngine();
 }
 
 QtMediaBackend::~QtMediaBackend()
 {
     unload();
+    m_engine->disconnect(this);
+    m_thread->quit();
+}
+
+template <class F> void QtMediaBackend::toEngine(F f)
+{
+    QMetaObject::invokeMethod(
+        m_engine, [engine = m_engine, f = std::move(f)] { f(*engine); }, Qt::QueuedConnection);
 }
 
 QWidget *QtMediaBackend::videoWidget() const
@@ -132,17 +150,11 @@ void QtMediaBackend::load(const QUrl &url)
 
 void QtMediaBackend::open(const QUrl &url)
 {
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(m_player);
+    m_opened = true;
     // The system volume stands in for the phone's: the player's pan changes it.
-    m_audio->setVolume(float(DeviceLevel::systemVolume().value()));
-    QObject::connect(&DeviceLevel::systemVolume(), &DeviceLevel::changed, m_audio,
-                     [audio = m_audio](double v) { audio->setVolume(float(v)); });
-    m_player->setAudioOutput(m_audio);
-    if (m_video)
-        m_player->setVideoSink(m_video->sink);
-    connectPlayer();
-    m_player->setSource(url);
+    toEngine([item = m_item, url, volume = DeviceLevel::systemVolume().value()](QtMediaBackendEngine &engine) {
+        engine.open(item, url, volume);
+    });
 }
 
 void QtMediaBackend::fail(const QString &error)
@@ -152,101 +164,130 @@ void QtMediaBackend::fail(const QString &error)
         statusChanged(m_status, error);
 }
 
-void QtMediaBackend::connectPlayer()
+void QtMediaBackend::connectEngine()
 {
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        switch (status) {
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::BufferedMedia:
-            if (m_status != Status::readyToPlay) {
-                m_status = Status::readyToPlay;
-                if (statusChanged)
-                    statusChanged(m_status, QString());
-            }
-            if (bufferChanged)
-                bufferChanged(1.0);
-            break;
-        case QMediaPlayer::InvalidMedia:
-            fail(m_player->errorString());
-            break;
-        case QMediaPlayer::StalledMedia:
-            if (bufferEmpty)
-                bufferEmpty();
-            break;
-        case QMediaPlayer::EndOfMedia:
-            if (playedToEnd)
-                playedToEnd();
-            break;
-        default:
-            break;
-        }
+    QtMediaBackendEngine *engine = m_engine;
+    connect(engine, &QtMediaBackendEngine::mediaStatusChanged, this,
+            [this](int item, QMediaPlayer::MediaStatus status, qint64 durationMs, float buffer, const QString &error) {
+                if (item != m_item || !m_opened)
+                    return;
+                m_durationMs = durationMs;
+                mediaStatusChanged(status, buffer, error);
+            });
+    connect(engine, &QtMediaBackendEngine::failed, this, [this](int item, const QString &text) {
+        if (item == m_item && m_opened && m_status != Status::failed)
+            fail(text);
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
-        if (error == QMediaPlayer::NoError || m_status == Status::failed)
+    connect(engine, &QtMediaBackendEngine::durationChanged, this, [this](int item, qint64 ms) {
+        if (item == m_item && m_opened)
+            m_durationMs = ms;
+    });
+    connect(engine, &QtMediaBackendEngine::positionChanged, this, [this](int item, qint64 ms) {
+        if (item == m_item && m_opened)
+            m_positionMs = ms;
+    });
+    connect(engine, &QtMediaBackendEngine::bufferProgressChanged, this, [this](int item, float progress) {
+        if (item != m_item || !m_opened)
             return;
-        fail(text);
-    });
-    connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
+        m_bufferProgress = progress;
         if (bufferChanged)
             bufferChanged(double(progress));
     });
+    connect(&DeviceLevel::systemVolume(), &DeviceLevel::changed, this,
+            [this](double v) { toEngine([v](QtMediaBackendEngine &engine) { engine.setVolume(v); }); });
+}
+
+void QtMediaBackend::mediaStatusChanged(int status, float bufferProgress, const QString &error)
+{
+    m_mediaStatus = status;
+    m_bufferProgress = bufferProgress;
+    switch (QMediaPlayer::MediaStatus(status)) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (m_status != Status::readyToPlay) {
+            m_status = Status::readyToPlay;
+            if (statusChanged)
+                statusChanged(m_status, QString());
+        }
+        if (bufferChanged)
+            bufferChanged(1.0);
+        break;
+    case QMediaPlayer::InvalidMedia:
+        if (m_status != Status::failed)
+            fail(error);
+        break;
+    case QMediaPlayer::StalledMedia:
+        if (bufferEmpty)
+            bufferEmpty();
+        break;
+    case QMediaPlayer::EndOfMedia:
+        if (playedToEnd)
+            playedToEnd();
+        break;
+    default:
+        break;
+    }
 }
 
 void QtMediaBackend::unload()
 {
+    // Reports still on their way belong to the item let go.
+    ++m_item;
     m_hasItem = false;
     m_status = Status::unknown;
+    m_mediaStatus = QMediaPlayer::NoMedia;
+    m_bufferProgress = 0;
+    m_durationMs = 0;
+    m_positionMs = 0;
     if (QNetworkReply *probe = m_probe) {
         m_probe = nullptr;
         probe->abort();
         probe->deleteLater();
     }
-    if (m_player) {
-        m_player->disconnect(this);
-        m_player->stop();
-        m_player->deleteLater();
-        m_player = nullptr;
-        m_audio = nullptr;
+    if (m_opened) {
+        m_opened = false;
+        toEngine([](QtMediaBackendEngine &engine) { engine.close(); });
     }
 }
 
 void QtMediaBackend::play(float rate)
 {
-    if (!m_player)
-        return;
-    m_player->setPlaybackRate(double(rate));
-    m_player->play();
+    if (m_opened)
+        toEngine([rate](QtMediaBackendEngine &engine) { engine.play(double(rate)); });
 }
 
 void QtMediaBackend::pause()
 {
-    if (m_player)
-        m_player->pause();
+    if (m_opened)
+        toEngine([](QtMediaBackendEngine &engine) { engine.pause(); });
 }
 
 void QtMediaBackend::seek(double seconds)
 {
-    if (m_player)
-        m_player->setPosition(qint64(seconds * 1000));
+    if (!m_opened)
+        return;
+    // The position the engine will report next, for a reading before it does.
+    m_positionMs = qint64(seconds * 1000);
+    toEngine([ms = m_positionMs](QtMediaBackendEngine &engine) { engine.seek(ms); });
 }
 
 double QtMediaBackend::duration() const
 {
-    return m_player ? m_player->duration() / 1000.0 : 0;
+    return m_opened ? m_durationMs / 1000.0 : 0;
 }
 
 double QtMediaBackend::position() const
 {
-    return m_player ? m_player->position() / 1000.0 : 0;
+    return m_opened ? m_positionMs / 1000.0 : 0;
 }
 
 bool QtMediaBackend::isPlaybackLikelyToKeepUp() const
 {
-    if (!m_player)
+    if (!m_opened)
         return false;
-    const auto status = m_player->mediaStatus();
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-           status == QMediaPlayer::EndOfMedia || m_player->bufferProgress() >= 1.0f;
+    static_assert(QMediaPlayer::NoMedia == 0);
+    return m_mediaStatus == QMediaPlayer::LoadedMedia || m_mediaStatus == QMediaPlayer::BufferedMedia ||
+           m_mediaStatus == QMediaPlayer::EndOfMedia || m_bufferProgress >= 1.0f;
 }
 
 void QtMediaBackend::setVideoGravity(CLVideoGravity gravity)
@@ -259,8 +300,6 @@ void QtMediaBackend::setVideoGravity(CLVideoGravity gravity)
 
 void QtMediaBackend::setCaptionsEnabled(bool enabled)
 {
-    if (!m_player)
-        return;
-    // The first caption track when there is one.
-    m_player->setActiveSubtitleTrack(enabled && !m_player->subtitleTracks().isEmpty() ? 0 : -1);
+    if (m_opened)
+        toEngine([enabled](QtMediaBackendEngine &engine) { engine.setCaptionsEnabled(enabled); });
 }
