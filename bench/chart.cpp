@@ -14,7 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
@@ -165,6 +169,60 @@ static void BM_SeriesFromHistory100k(benchmark::State &state)
 }
 // Arg 1: on fresh memory.
 BENCHMARK(BM_SeriesFromHistory100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+constexpr const char *kFirstSeriesFlag = "--first-series-build";
+
+// In a process of its own: the history decoded, then the series built twice (all indicators). Prints the two
+// build times in milliseconds.
+int firstSeriesBuild()
+{
+    KLineChartModel model(std::make_shared<ReadyHistory>(historyBars(100000)));
+    model.setSymbolCode(QStringLiteral("EURUSD"));
+    model.requestKLineData(CommonKLineType::m15, 0);
+    const YYKlineBarGeometry geometry;
+    double ms[2] = {0, 0};
+    for (double &took : ms) {
+        const auto start = std::chrono::steady_clock::now();
+        YYKlineRootModel series = model.series(geometry);
+        benchmark::DoNotOptimize(series.models.data());
+        took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("%.3f %.3f\n", ms[0], ms[1]);
+    return 0;
+}
+
+} // namespace
+
+// The first series build of a process, as the first chart the app opens: nothing of it ran before, every page it
+// writes is new to the process. Each iteration is a fresh run of this program; "later" is that run's second build.
+static void BM_FirstSeriesInProcess100k(benchmark::State &state)
+{
+    char self[4096] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        state.SkipWithError("no /proc/self/exe");
+        return;
+    }
+    const std::string command = std::string("'") + self + "' " + kFirstSeriesFlag;
+    double later = 0;
+    for (auto _ : state) {
+        FILE *child = ::popen(command.c_str(), "r");
+        double first = 0, second = 0;
+        const bool read = child && std::fscanf(child, "%lf %lf", &first, &second) == 2;
+        if (child)
+            ::pclose(child);
+        if (!read) {
+            state.SkipWithError("the child build reported nothing");
+            return;
+        }
+        state.SetIterationTime(first / 1e3);
+        later += second;
+    }
+    later /= double(state.iterations());
+    state.counters["laterMs"] = later;
+}
+BENCHMARK(BM_FirstSeriesInProcess100k)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // The same build into the storage of the series it replaces, as the chart reloads its series.
 static void BM_SeriesFromHistoryReserved100k(benchmark::State &state)
@@ -352,5 +410,7 @@ BENCHMARK(BM_ChartStartup50k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], kFirstSeriesFlag) == 0)
+        return firstSeriesBuild();
     return runWidgetBenchmarks(argc, argv);
 }
