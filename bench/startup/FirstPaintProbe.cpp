@@ -4,10 +4,10 @@
 // the program ends right there, for instruction counts of start-up alone (perf stat, callgrind); with
 // ORV_FIRST_PAINT_QUIT=home it ends once Home is filled, for the cost of filling it; with ORV_FIRST_PAINT_QUIT=stop
 // it stops itself (SIGSTOP) at the first paint, for reading its memory map then. A second line,
-// "home-filled", follows when the Home tab first paints a banner page, which exists only once the broker's home
-// bundle has arrived. The first line carries the program's CPU time and peak resident set up to that moment:
-// "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time. With
-// ORV_FIRST_PAINT_SHOT=FILE the first frame is also saved as a picture, to compare the look of two builds.
+// "home-filled", follows once the Home tab has painted a banner page and a master's order, which exist only once the
+// broker's home bundle and the order list have arrived. The first line carries the program's CPU time and peak resident
+// set up to that moment: "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time.
+// With ORV_FIRST_PAINT_SHOT=FILE the first frame is also saved as a picture, to compare the look of two builds.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,9 +18,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
 #include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -48,7 +48,11 @@ protected:
             // Queued: the rest of the window paints and the backing store is flushed before the mark.
             QMetaObject::invokeMethod(
                 this, [this] { mark(); }, Qt::QueuedConnection);
-        } else if (!homeSeen && watched->objectName() == QLatin1String("bannerPage")) {
+        } else if (!homeSeen) {
+            bannerSeen = bannerSeen || watched->objectName() == QLatin1String("bannerPage");
+            orderSeen = orderSeen || watched->inherits("FollowListCell");
+            if (!bannerSeen || !orderSeen)
+                return false;
             homeSeen = true;
             QMetaObject::invokeMethod(
                 this,
@@ -102,6 +106,8 @@ private:
     bool quitAtHome = false;
     bool stop = false;
     bool seen = false;
+    bool bannerSeen = false;
+    bool orderSeen = false;
     bool homeSeen = false;
 };
 

@@ -2,7 +2,8 @@
 // first painted window and the peak memory. Each run gets a private HOME with the settings pointing at a closed
 // port (or at a sandbox broker started here with --sandbox), the offscreen platform (xcb when DISPLAY is set), and
 // the first-paint probe preloaded. Peak memory is the child's maximum resident set, read when it is stopped
-// --settle-ms after its first paint.
+// --settle-ms after its first paint, or against the sandbox --peak-ms after its launch (30 s: the Home tab filled,
+// its pictures shown and the quotes streaming for a while).
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -39,6 +40,7 @@ struct Options
 {
     int runs = 5;
     int settleMs = 3000;
+    int peakMs = 30000;
     int timeoutMs = 30000;
     bool sandbox = false;
     std::string app = ORV_APP_PATH;
@@ -54,7 +56,8 @@ struct Sample
     // The program's own CPU time and peak resident set at its first paint (the probe's reading).
     double paintCpuMs = 0;
     double paintPeakMiB = 0;
-    // The app against a sandbox: until the Home tab painted the bundle's first banner (0 when not measured).
+    // The app against a sandbox: until the Home tab painted the bundle's first banner and its first master order
+    // (0 when not measured).
     double homeMs = 0;
 };
 
@@ -194,7 +197,10 @@ std::optional<Sample> runOnce(const Options &options, const std::string &program
         }
         if (seen.find("home-filled") != std::string::npos && sample->homeMs == 0)
             sample->homeMs = sample->paintMs;
-        std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
+        if (options.sandbox)
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(options.peakMs));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     } else {
         std::fprintf(stderr, "bench_startup: %s painted nothing within %d ms (its output: %s)\n", program.c_str(),
                      options.timeoutMs, log.c_str());
@@ -217,10 +223,13 @@ double median(std::vector<double> values)
 
 void usage()
 {
-    std::printf("bench_startup [--runs N] [--settle-ms MS] [--timeout-ms MS] [--sandbox] [--app PATH] [--bare PATH]\n"
+    std::printf("bench_startup [--runs N] [--settle-ms MS] [--peak-ms MS] [--timeout-ms MS] [--sandbox] [--app PATH]\n"
+                "              [--bare PATH]\n"
                 "Times the first painted window and the peak memory of the app and of a bare Qt window, N runs\n"
                 "each (alternating), and prints the medians and their ratios. --sandbox starts the sandbox broker\n"
-                "for the app; without it the settings point at a closed port.\n");
+                "for the app, times its launch to a filled Home and takes the peak memory over --peak-ms after\n"
+                "launch (30000); without it the settings point at a closed port and the peak is read --settle-ms\n"
+                "after the first paint.\n");
 }
 
 } // namespace
@@ -241,6 +250,8 @@ int main(int argc, char *argv[])
             options.runs = std::max(1, std::stoi(next()));
         else if (arg == "--settle-ms")
             options.settleMs = std::stoi(next());
+        else if (arg == "--peak-ms")
+            options.peakMs = std::stoi(next());
         else if (arg == "--timeout-ms")
             options.timeoutMs = std::stoi(next());
         else if (arg == "--sandbox")
@@ -321,13 +332,16 @@ int main(int argc, char *argv[])
     line("first painted window:", &Sample::paintMs, "ms ", "<= 1.1");
     line("CPU time to the first paint:", &Sample::paintCpuMs, "ms ", "<= 1.1");
     line("peak RSS at the first paint:", &Sample::paintPeakMiB, "MiB", "<= 1.5");
-    line("peak RSS after settling:", &Sample::peakMiB, "MiB", "<= 1.5");
+    char peakWhat[48];
+    std::snprintf(peakWhat, sizeof peakWhat, "peak RSS over the first %d s:", options.peakMs / 1000);
+    line(options.sandbox ? peakWhat : "peak RSS after settling:", &Sample::peakMiB, "MiB", "<= 1.5");
     std::vector<Sample> filled;
     std::copy_if(app.begin(), app.end(), std::back_inserter(filled), [](const Sample &s) { return s.homeMs > 0; });
     if (!filled.empty()) {
         const double home = medianOf(filled, &Sample::homeMs);
-        std::printf("launch to Home filled: app %.1f ms (%zu runs), bare first paint %.1f ms, ratio %.2f (goal <= 2)\n",
-                    home, filled.size(), barePaint, home / barePaint);
+        std::printf(
+            "launch to Home filled: app %.1f ms (%zu runs), bare first paint %.1f ms, ratio %.2f (goal <= 1.4)\n", home,
+            filled.size(), barePaint, home / barePaint);
     }
     return 0;
 }
