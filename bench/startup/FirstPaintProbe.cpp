@@ -4,8 +4,8 @@
 // the program ends right there, for instruction counts of start-up alone (perf stat, callgrind); with
 // ORV_FIRST_PAINT_QUIT=home it ends once Home is filled, for the cost of filling it; with ORV_FIRST_PAINT_QUIT=stop
 // it stops itself (SIGSTOP) at the first paint, for reading its memory map then. A second line,
-// "home-filled", follows once the Home tab has painted a banner page and a master's order, which exist only once the
-// broker's home bundle and the order list have arrived. The first line carries the program's CPU time and peak resident
+// "home-filled", follows once the Home tab has painted a banner page and shown a master's order (its cell, laid out
+// below the first screen), which exist only once the broker's home bundle and the order list have arrived. The first line carries the program's CPU time and peak resident
 // set up to that moment: "first-paint CPU_MS RSS_KIB", figures a busy machine disturbs far less than the wall time.
 // With ORV_FIRST_PAINT_SHOT=FILE the first frame is also saved as a picture, to compare the look of two builds.
 #include <QCoreApplication>
@@ -41,16 +41,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
-        if (!seen) {
+        // The master orders lie below the first screen: a cell for one that is shown (laid out, ready to scroll
+        // in) counts.
+        if (event->type() == QEvent::Show && !orderSeen && watched->inherits("FollowListCell"))
+            orderSeen = true;
+        if (event->type() != QEvent::Paint && event->type() != QEvent::Show)
+            return false;
+        if (event->type() == QEvent::Paint && !seen) {
             seen = true;
             // Queued: the rest of the window paints and the backing store is flushed before the mark.
             QMetaObject::invokeMethod(
                 this, [this] { mark(); }, Qt::QueuedConnection);
         } else if (!homeSeen) {
-            bannerSeen = bannerSeen || watched->objectName() == QLatin1String("bannerPage");
-            orderSeen = orderSeen || watched->inherits("FollowListCell");
+            bannerSeen = bannerSeen ||
+                         (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("bannerPage"));
             if (!bannerSeen || !orderSeen)
                 return false;
             homeSeen = true;
