@@ -56,6 +56,15 @@ TEST(RealPlayer, PlaysTheSandboxClip)
     EXPECT_NEAR(core->currentDuration(), 1.5, 0.2);
     ASSERT_TRUE(waitFor([&] { return core->playState() == CLPlayerPlayState::ended; }, 8000)) << "the clip ends";
     EXPECT_EQ(player.contentView()->currentDurationLabel()->text(), QStringLiteral("00:03"));
+
+    // Once it has ended, the play button starts it again from the beginning.
+    KitButton *playButton = player.contentView()->playButton();
+    QTest::mouseClick(playButton, Qt::LeftButton, {}, playButton->rect().center());
+    EXPECT_EQ(core->playState(), CLPlayerPlayState::playing);
+    QTest::qWait(400);
+    EXPECT_EQ(core->playState(), CLPlayerPlayState::playing);
+    EXPECT_LT(core->currentDuration(), 2.5) << "it starts again from the beginning";
+    ASSERT_TRUE(waitFor([&] { return core->playState() == CLPlayerPlayState::ended; }, 8000)) << "and ends again";
 }
 
 namespace {
