@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -170,10 +171,19 @@ TEST(RealPlayer, ASlowStreamOpensWhileTheScreenGoesOn)
 
     // Past the first answer (the address is asked whether it answers at all), into the engine's own opening, which
     // waits for the server as long again.
+    // A screen held by the opening misses its timer for as long as the server waits; a busy machine only delays it.
     QElapsedTimer clock;
     clock.start();
+    qint64 last = 0, longestGap = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    beat.start(20);
     QTest::qWait(serverMs + 500);
-    EXPECT_LT(clock.elapsed(), serverMs + 1200) << "the screen was held while the stream opened";
+    beat.stop();
+    EXPECT_LT(longestGap, serverMs / 2) << "the screen was held while the stream opened";
     EXPECT_EQ(core->playState(), CLPlayerPlayState::unknow) << "the stream is still opening";
 
     // A tap on the picture hides the bars, and another shows them again, while it opens.
