@@ -147,7 +147,7 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
         }
         return analysisPage(r, rows);
     });
-    on("GET", "/social/support", [this](const SandboxRequest &r) { return like(r); });
+    server.setSupportHandler(QStringLiteral("ANALYSIS"), [this](const SandboxRequest &r) { return like(r); });
     on("GET", "/front/common/profitPost", [this](const SandboxRequest &r) {
         if (m_failing.contains(QStringLiteral("posts")))
             return busy();
@@ -218,10 +218,9 @@ SandboxReply CommunityOperations::like(const SandboxRequest &request)
     if (!user)
         return loginExpired();
     const qint64 id = request.params.value(QStringLiteral("supportId")).toLongLong();
-    const QString flag = request.params.value(QStringLiteral("supportFlag"));
-    const bool on = flag == QLatin1String("true") || flag == QLatin1String("1");
+    const bool on = request.flag(QStringLiteral("supportFlag"));
     const auto it = std::find_if(analyses.begin(), analyses.end(), [id](const Analysis &a) { return a.id == id; });
-    if (it == analyses.end() || request.params.value(QStringLiteral("type")) != u"ANALYSIS")
+    if (it == analyses.end())
         return SandboxReply::error(400, QStringLiteral("Unknown item"));
     QSet<qint64> &liked = m_likes[*user];
     if (on && !liked.contains(id)) {

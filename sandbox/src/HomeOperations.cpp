@@ -1,5 +1,6 @@
 #include "HomeOperations.h"
 
+#include "BrokerPages.h"
 #include "PictureOperations.h"
 
 #include <QDateTime>
@@ -49,7 +50,7 @@ QJsonArray HomeOperations::indexMenus(const QString &baseUrl)
         menu("Points mall", picture(baseUrl, "icon-bank@2x.png"),
              QStringLiteral("tallyvane://qmz/app/home/pointsMall")),
         menu("Help centre", picture(baseUrl, "icon-remit@2x.png"),
-             QString(baseUrl + QStringLiteral("/h5/bridge-demo.html"))),
+             QString(baseUrl + QLatin1String(BrokerPages::HelpLink))),
     };
 }
 
@@ -109,9 +110,9 @@ HomeOperations::HomeOperations(SandboxServer &server)
         return SandboxReply::envelope(list);
     });
     get("/news/list", [this](const SandboxRequest &r) { return news(r); });
-    get("/social/support", [this](const SandboxRequest &r) {
+    server.setSupportHandler(QStringLiteral("NEWS"), [this](const SandboxRequest &r) {
         const qint64 id = r.params.value(QStringLiteral("supportId")).toLongLong();
-        if (r.params.value(QStringLiteral("supportFlag")) == QLatin1String("true"))
+        if (r.flag(QStringLiteral("supportFlag")))
             m_liked.insert(id);
         else
             m_liked.remove(id);

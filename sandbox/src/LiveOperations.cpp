@@ -13,11 +13,9 @@ namespace {
 
 constexpr qint64 kHour = 3600 * 1000;
 
-// A Boolean parameter as the app sends it: "true" or 1.
 bool flagOf(const SandboxRequest &r, const char *key)
 {
-    const QString value = r.params.value(QLatin1String(key));
-    return value == QLatin1String("true") || value == QLatin1String("1");
+    return r.flag(QLatin1String(key));
 }
 
 SandboxReply loginExpired()
@@ -144,7 +142,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
             m_subscribed[user].remove(column);
         return SandboxReply::envelope(QJsonValue());
     });
-    get("/social/support", [this](const SandboxRequest &r) {
+    server.setSupportHandler(QStringLiteral("LIVE"), [this](const SandboxRequest &r) {
         const QString user = userOf(r);
         if (user.isEmpty())
             return loginExpired();

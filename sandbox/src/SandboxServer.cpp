@@ -1,5 +1,6 @@
 #include "SandboxServer.h"
 
+#include "BrokerPages.h"
 #include "KLineHistory.h"
 #include "PictureOperations.h"
 #include "UpgradeRouter.h"
@@ -50,6 +51,13 @@ SandboxServer::SandboxServer(QObject *parent)
     QObject::connect(&m_webSockets, &QWebSocketServer::newConnection, this, &SandboxServer::newStompSocket);
     KLineHistory::install(*this);
     PictureOperations::install(*this);
+    BrokerPages::install(*this);
+    setHandler(QStringLiteral("GET"), QStringLiteral("/social/support"), [this](const SandboxRequest &request) {
+        const auto handler = m_supportHandlers.constFind(request.params.value(QStringLiteral("type")));
+        if (handler == m_supportHandlers.constEnd())
+            return SandboxReply::error(400, QStringLiteral("Unknown item"));
+        return (*handler)(request);
+    });
 }
 
 quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
@@ -82,6 +90,11 @@ QString SandboxServer::baseUrl() const
 void SandboxServer::setHandler(const QString &method, const QString &path, Handler handler)
 {
     m_handlers.insert(routeKey(method, path), std::move(handler));
+}
+
+void SandboxServer::setSupportHandler(const QString &type, Handler handler)
+{
+    m_supportHandlers.insert(type, std::move(handler));
 }
 
 bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)

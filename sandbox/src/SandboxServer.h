@@ -21,6 +21,13 @@ struct SandboxRequest
     QByteArray body;
     QHash<QString, QByteArray> headers; // lower-case names
     QMap<QString, QString> params;      // decoded by the gate (query, or decrypted body)
+
+    // A Boolean parameter as the app sends it: "true" or 1.
+    bool flag(const QString &key) const
+    {
+        const QString value = params.value(key);
+        return value == QLatin1String("true") || value == QLatin1String("1");
+    }
 };
 
 // One reply: an envelope {"code","msg","data"} by default, or raw bytes with a status.
@@ -56,6 +63,8 @@ public:
     QString baseUrl() const;
 
     void setHandler(const QString &method, const QString &path, Handler handler);
+    // "/social/support" likes items of several kinds: each kind's owner answers for its own `type`.
+    void setSupportHandler(const QString &type, Handler handler);
     // Runs before routing: may decode the request (params) or answer it itself by returning a reply.
     using Gate = std::function<std::optional<SandboxReply>(SandboxRequest &)>;
     void setGate(Gate gate) { m_gate = std::move(gate); }
@@ -82,6 +91,7 @@ private:
 
     FixtureStore m_fixtures;
     QHash<QString, Handler> m_handlers;
+    QHash<QString, Handler> m_supportHandlers;
     Gate m_gate;
     QStringList m_log;
     quint16 m_port = 0;
