@@ -1,6 +1,7 @@
 #include "MeOperations.h"
 
 #include "ApiOperations.h"
+#include "BrokerPages.h"
 #include "HomeOperations.h"
 
 #include <QDateTime>
@@ -123,7 +124,7 @@ SandboxReply MeOperations::menu(const SandboxRequest &request) const
                            QStringLiteral("tallyvane://qmz/app/quotes/warn/all")));
         menus.append(entry("Help centre", "Answers to common questions, guides and the trading rules of the broker",
                            pictures + QStringLiteral("icon-remit@2x.png"),
-                           m_server.baseUrl() + QStringLiteral("/h5/bridge-demo.html")));
+                           m_server.baseUrl() + QLatin1String(BrokerPages::HelpLink)));
         menus.append(entry("Task center", "Daily tasks, treasure chests and points",
                            pictures + QStringLiteral("icon-usdt@2x.png"),
                            QStringLiteral("tallyvane://qmz/app/home/taskCenter")));

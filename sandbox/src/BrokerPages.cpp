@@ -1,0 +1,88 @@
+#include "BrokerPages.h"
+
+#include "SandboxServer.h"
+
+namespace BrokerPages {
+
+namespace {
+
+const char *const style = R"css(<style>
+body { font-family: sans-serif; font-size: 15px; line-height: 1.5; color: #1F2233; margin: 16px; }
+h1 { font-size: 20px; margin: 0 0 12px; }
+h2 { font-size: 16px; margin: 20px 0 6px; }
+p, li { color: #4A4E63; }
+details { border-bottom: 1px solid #E6E8F0; padding: 10px 0; }
+summary { font-weight: 600; cursor: pointer; }
+.small { font-size: 12px; color: #8A8FA3; }
+</style>)css";
+
+QByteArray page(const QString &title, const QString &body)
+{
+    return (QStringLiteral("<!doctype html>\n<html><head><meta charset=\"utf-8\">"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                           "<title>%1</title>")
+                .arg(title) +
+            QLatin1String(style) + QStringLiteral("</head><body><h1>%1</h1>%2</body></html>").arg(title, body))
+        .toUtf8();
+}
+
+QString documentBody(const QString &title)
+{
+    return QStringLiteral(
+               "<p class=\"small\">Veltra Trading, last updated 1 December 2026.</p>"
+               "<h2>1. About this document</h2><p>This %1 sets out how Veltra Trading and you deal with each other "
+               "when you use the Veltra Trading app and its accounts. Please read it before you trade.</p>"
+               "<h2>2. Trading risk</h2><p>Contracts for difference are complex instruments and come with a high "
+               "risk of losing money rapidly due to leverage. You should consider whether you understand how they "
+               "work and whether you can afford to take the high risk of losing your money.</p>"
+               "<h2>3. Your data</h2><p>We keep the data you give us only for running your account, and we never "
+               "sell it. The app keeps cookies and local storage for your session and your settings.</p>"
+               "<h2>4. Contact</h2><p>Questions about this document go to customer service in the app, or to "
+               "support@veltratrading.com.</p>")
+        .arg(title.toLower());
+}
+
+const char *const helpBody = R"html(<p>Answers to the questions our clients ask most.</p>
+<h2>Account</h2>
+<details><summary>How do I open a live account?</summary><p>Open the Me tab, tap your account card and follow the
+steps: your details, your identity document and a short questionnaire. Most accounts are approved within a day.</p>
+</details>
+<details><summary>Why must I verify my identity?</summary><p>Regulation requires it before you deposit or withdraw.
+Your documents are checked once; you are told in the app when they are approved.</p></details>
+<h2>Deposits and withdrawals</h2>
+<details><summary>How long does a deposit take?</summary><p>Card and online payments are credited at once. Bank
+transfers and USDT are credited after review, usually within 30 minutes in working hours.</p></details>
+<details><summary>How do I withdraw?</summary><p>Open the Me tab and tap Withdraw. A withdrawal goes back to the
+channel you paid with; fees are shown before you confirm.</p></details>
+<h2>Trading</h2>
+<details><summary>What are stop loss and take profit?</summary><p>Prices at which a position closes by itself, to
+limit a loss or take a profit. They must lie a minimum distance from the current price.</p></details>
+<details><summary>What is a voucher order?</summary><p>An order paid by a voucher: its profit is yours, its loss
+is the voucher's.</p></details>
+<h2>Rewards</h2>
+<details><summary>How do I earn points?</summary><p>Sign in every day and finish the tasks of the task centre.
+Points are redeemed in the points mall.</p></details>)html";
+
+SandboxReply html(const QByteArray &body)
+{
+    SandboxReply reply;
+    reply.raw = body;
+    reply.contentType = "text/html; charset=utf-8";
+    return reply;
+}
+
+} // namespace
+
+void install(SandboxServer &server)
+{
+    for (const Document &d : Documents) {
+        const QByteArray body = page(QLatin1String(d.title), documentBody(QLatin1String(d.title)));
+        server.setHandler(QStringLiteral("GET"), QLatin1String(d.path),
+                          [body](const SandboxRequest &) { return html(body); });
+    }
+    const QByteArray help = page(QStringLiteral("Help centre"), QLatin1String(helpBody));
+    server.setHandler(QStringLiteral("GET"), QLatin1String(HelpPath),
+                      [help](const SandboxRequest &) { return html(help); });
+}
+
+} // namespace BrokerPages

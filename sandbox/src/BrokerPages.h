@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class SandboxServer;
+
+// The broker's own web pages under the web base "/h5": its legal documents ("/h5/protocol/*.html") and its help
+// centre ("/h5/help-center/", which the menus open as "/h5/help-center/#/help"), plain pages made for a phone
+// screen.
+namespace BrokerPages {
+void install(SandboxServer &server);
+constexpr const char *HelpPath = "/h5/help-center/";
+constexpr const char *HelpLink = "/h5/help-center/#/help";
+// The legal documents' paths, each with its page title.
+struct Document
+{
+    const char *path;
+    const char *title;
+};
+constexpr Document Documents[] = {
+    {"/h5/protocol/client.html", "Client agreement"},
+    {"/h5/protocol/cookie.html", "Privacy and cookie policy"},
+    {"/h5/protocol/legal.html", "Legal notice"},
+    {"/h5/protocol/risk.html", "Risk disclosure"},
+};
+} // namespace BrokerPages
