@@ -32,57 +32,66 @@ qint64 barLength(const QString &type)
     return lengths.value(type, -1);
 }
 
-int decimals(double price)
-{
-    return price < 10 ? 5 : price < 1000 ? 3 : 2;
-}
-
 double waveAt(double seconds)
 {
     const double hours = seconds / 3600.0;
     return 0.004 * std::sin(hours / 5.0) + 0.012 * std::sin(hours / 97.0) + 0.03 * std::sin(hours / 2011.0);
 }
 
-// The level the waves swing around, chosen so that the history ends at the symbol's quoted price: the chart's
-// newest bar then meets the live ticks.
-double basePrice(const QString &symbol, qint64 nowMs)
-{
-    double reference = 100;
-    for (const auto &s : MarketOperations::symbols()) {
-        if (s.code == symbol)
-            reference = s.price;
-    }
-    return reference / (1 + waveAt(double(nowMs) / 1000));
-}
-
-// A smooth deterministic "price" at a moment, with a little hashed noise.
-double priceAt(double base, double seconds, quint32 seed)
+// The relative swing of the "price" at a moment: smooth waves with a little hashed noise per second.
+double shapeAt(double seconds, quint32 seed)
 {
     quint32 h = quint32(qint64(seconds)) * 2654435761u ^ seed;
     h ^= h >> 15;
     h *= 2246822519u;
     h ^= h >> 13;
     const double noise = (double(h % 10000) / 10000.0 - 0.5) * 0.0003;
-    return base * (1 + waveAt(seconds) + noise);
+    return waveAt(seconds) + noise;
 }
 
-QJsonObject bar(double base, qint64 start, qint64 end, quint32 seed)
+struct Series
 {
-    const int places = decimals(base);
-    const double open = priceAt(base, double(start) / 1000, seed);
-    const double close = priceAt(base, double(end) / 1000 - 1, seed);
+    double base; // the level the waves swing around
+    quint32 seed;
+    int places;
+    qint64 nowMs; // no bar reads the future: the newest one closes here
+
+    double at(qint64 ms) const { return base * (1 + shapeAt(double(std::min(ms, nowMs)) / 1000, seed)); }
+};
+
+// The series of a symbol, its level chosen so that the moment `nowMs` is at the live bid (or at the reference).
+Series seriesOf(const QString &symbol, qint64 nowMs, std::optional<double> lastBid)
+{
+    double reference = 100;
+    int places = 2;
+    for (const auto &s : MarketOperations::symbols()) {
+        if (s.code == symbol) {
+            reference = s.price - s.spread / 2;
+            places = s.scale;
+        }
+    }
+    const quint32 seed = quint32(qHash(symbol));
+    const double last = lastBid.value_or(reference);
+    return Series{last / (1 + shapeAt(double(nowMs) / 1000, seed)), seed, places, nowMs};
+}
+
+QJsonObject bar(const Series &series, qint64 start, qint64 end)
+{
+    const double open = series.at(start);
+    const double close = series.at(end - 1000);
     double high = std::max(open, close);
     double low = std::min(open, close);
     // Sample inside the bar for the wicks.
     for (int i = 1; i < 4; ++i) {
-        const double p = priceAt(base, (double(start) + double(end - start) * i / 4) / 1000, seed ^ 0x9e37u);
+        const double p = series.at(start + (end - start) * i / 4);
         high = std::max(high, p);
         low = std::min(low, p);
     }
-    return QJsonObject{{QStringLiteral("o"), QString::number(open, 'f', places)},
-                       {QStringLiteral("h"), QString::number(high, 'f', places)},
-                       {QStringLiteral("l"), QString::number(low, 'f', places)},
-                       {QStringLiteral("c"), QString::number(close, 'f', places)},
+    const auto text = [&series](double v) { return QString::number(v, 'f', series.places); };
+    return QJsonObject{{QStringLiteral("o"), text(open)},
+                       {QStringLiteral("h"), text(high)},
+                       {QStringLiteral("l"), text(low)},
+                       {QStringLiteral("c"), text(close)},
                        {QStringLiteral("t"), double(start)}};
 }
 
@@ -97,20 +106,20 @@ void setNow(std::optional<qint64> nowMs)
     g_now = nowMs;
 }
 
-QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bool currentDay)
+QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bool currentDay,
+                std::optional<double> lastBid)
 {
     const qint64 length = barLength(type);
     QJsonArray out;
     if (length < 0)
         return out;
-    const double base = basePrice(symbolCode, nowMs);
-    const quint32 seed = quint32(qHash(symbolCode));
+    const Series series = seriesOf(symbolCode, nowMs, lastBid);
     if (length == 0) {
         const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, QTimeZone::utc()).date();
         const QDate first(today.year(), today.month(), 1);
         for (int i = kBarCount / 3 - 1; i >= 0; --i) {
             const QDateTime start(first.addMonths(-i), QTime(0, 0), QTimeZone::utc());
-            out.append(bar(base, start.toMSecsSinceEpoch(), start.addMonths(1).toMSecsSinceEpoch(), seed));
+            out.append(bar(series, start.toMSecsSinceEpoch(), start.addMonths(1).toMSecsSinceEpoch()));
         }
         return out;
     }
@@ -119,14 +128,14 @@ QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bo
     if (currentDay)
         first = nowMs - nowMs % 86400000; // the UTC day so far
     for (qint64 start = first; start <= newest; start += length)
-        out.append(bar(base, start, start + length, seed));
+        out.append(bar(series, start, start + length));
     return out;
 }
 
-void install(SandboxServer &server)
+void install(SandboxServer &server, LiveBid liveBid)
 {
-    const auto handler = [](bool currentDay) {
-        return [currentDay](const SandboxRequest &request) {
+    const auto handler = [liveBid](bool currentDay) {
+        return [currentDay, liveBid](const SandboxRequest &request) {
             const QString symbol = request.query.queryItemValue(QStringLiteral("symbolCode"));
             const QString type = request.query.queryItemValue(QStringLiteral("type"));
             if (symbol.isEmpty() || barLength(type) < 0)
@@ -138,7 +147,8 @@ void install(SandboxServer &server)
                     return SandboxReply::envelope(QJsonDocument::fromJson(page.readAll()).array());
                 return SandboxReply::envelope(QJsonArray());
             }
-            return SandboxReply::envelope(bars(symbol, type, now(), currentDay));
+            return SandboxReply::envelope(
+                bars(symbol, type, now(), currentDay, liveBid ? liveBid(symbol) : std::nullopt));
         };
     };
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"), handler(false));

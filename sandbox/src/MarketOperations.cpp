@@ -1,6 +1,7 @@
 #include "MarketOperations.h"
 
 #include "ApiOperations.h"
+#include "KLineHistory.h"
 #include "QuoteSimulator.h"
 
 #include <QDateTime>
@@ -23,6 +24,15 @@ MarketOperations::MarketOperations(SandboxServer &server, const ApiOperations &a
                       [this](const SandboxRequest &r) { return updateWatchList(r); });
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/voucherSymbolList"),
                       [](const SandboxRequest &) { return SandboxReply::envelope(QJsonArray()); });
+    // The chart's history ends where the live quotes stand, so their ticks go on from its newest bar.
+    if (m_simulator)
+        KLineHistory::install(server, [simulator = m_simulator](const QString &code) -> std::optional<double> {
+            for (const auto &instrument : simulator->instruments()) {
+                if (instrument.symbol == code)
+                    return instrument.mid - instrument.spread / 2;
+            }
+            return std::nullopt;
+        });
 }
 
 const QList<MarketOperations::Category> &MarketOperations::categories()

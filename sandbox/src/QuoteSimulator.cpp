@@ -14,13 +14,14 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
     , m_broker(broker)
     , m_random(seed)
 {
-    // Reference prices of the sandbox's symbol fixtures, with their quote decimals and typical spreads.
+    // Reference prices of the sandbox's symbol fixtures, with their quote decimals, typical retail spreads and a
+    // second's typical move (about a day's range spread over its seconds: 2 points of EURUSD, 8 cents of gold).
     m_instruments = {
-        {QStringLiteral("EURUSD"), QStringLiteral("forex"), 1.08520, 5, 0.00012, 1.08520},
-        {QStringLiteral("GBPUSD"), QStringLiteral("forex"), 1.27110, 5, 0.00015, 1.27110},
-        {QStringLiteral("XAUUSD"), QStringLiteral("metal"), 2345.12, 2, 0.35, 2345.12},
-        {QStringLiteral("BTCUSD"), QStringLiteral("crypto"), 67250.50, 2, 25.0, 67250.50},
-        {QStringLiteral("US30"), QStringLiteral("index"), 39150.5, 1, 2.0, 39150.5},
+        {QStringLiteral("EURUSD"), QStringLiteral("forex"), 1.08520, 5, 0.00012, 1.08520, 0.00002},
+        {QStringLiteral("GBPUSD"), QStringLiteral("forex"), 1.27110, 5, 0.00015, 1.27110, 0.000025},
+        {QStringLiteral("XAUUSD"), QStringLiteral("metal"), 2345.12, 2, 0.35, 2345.12, 0.08},
+        {QStringLiteral("BTCUSD"), QStringLiteral("crypto"), 67250.50, 2, 25.0, 67250.50, 6.0},
+        {QStringLiteral("US30"), QStringLiteral("index"), 39150.5, 1, 2.0, 39150.5, 1.0},
     };
     m_rates = {
         {QStringLiteral("EURUSD"), 1.08520, 5, 1.08520},
@@ -52,13 +53,14 @@ void QuoteSimulator::timerFired()
         tick();
 }
 
-double QuoteSimulator::step(double mid, double reference, double scale)
+double QuoteSimulator::step(double mid, double reference, double deviation)
 {
-    // A small Gaussian-ish move (sum of uniforms) plus a pull of 2% of the distance back to the reference.
+    // A Gaussian-ish move (the sum of four uniforms has a deviation of 1/sqrt(3)) plus a pull of 0.05% of the
+    // distance back to the reference: a run of hours wanders some tens of points, as markets do.
     double noise = 0;
     for (int i = 0; i < 4; ++i)
         noise += m_random.generateDouble() - 0.5;
-    return mid + noise * scale + (reference - mid) * 0.02;
+    return mid + noise * std::sqrt(3.0) * deviation + (reference - mid) * 0.0005;
 }
 
 QString QuoteSimulator::quoteDestination(const Instrument &instrument)
@@ -77,7 +79,9 @@ void QuoteSimulator::tick()
         return;
     Instrument &instrument = m_instruments[m_next];
     m_next = (m_next + 1) % m_instruments.size();
-    instrument.mid = step(instrument.mid, instrument.reference, instrument.reference * 0.0002);
+    // Each symbol moves once a round of the instruments.
+    const double seconds = double(m_intervalMs) * double(m_instruments.size()) / 1000.0;
+    instrument.mid = step(instrument.mid, instrument.reference, instrument.perSecond * std::sqrt(seconds));
     const double bid = instrument.mid - instrument.spread / 2;
     const double ask = instrument.mid + instrument.spread / 2;
     const QJsonObject quote{
@@ -95,7 +99,7 @@ void QuoteSimulator::tick()
 void QuoteSimulator::publishRates()
 {
     for (Rate &rate : m_rates) {
-        rate.mid = step(rate.mid, rate.reference, rate.reference * 0.0001);
+        rate.mid = step(rate.mid, rate.reference, rate.reference * 0.00002);
         const double spread = std::pow(10.0, -rate.decimals) * 2;
         const QJsonObject body{
             {QStringLiteral("c"), rate.code},

@@ -10,8 +10,9 @@
 
 class StompBroker;
 
-// Random-walk quotes and exchange rates for the sandbox market endpoint. Each tick moves one symbol a little,
-// pulled back towards its reference price so that a long run stays realistic.
+// Random-walk quotes and exchange rates for the sandbox market endpoint. Each tick moves one symbol about as far
+// as its market moves in that time, pulled back slowly towards its reference price so that a long run stays
+// realistic.
 class QuoteSimulator : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
         int decimals;
         double spread; // in price units
         double mid;
+        double perSecond; // a typical move in one second (one standard deviation), in price units
     };
     struct Rate
     {
@@ -51,7 +53,7 @@ public:
     static QString rateDestination(const Rate &rate);
 
 private:
-    double step(double mid, double reference, double scale);
+    double step(double mid, double reference, double deviation);
     void timerFired();
 
     StompBroker *m_broker;
