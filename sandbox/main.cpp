@@ -60,6 +60,9 @@ int main(int argc, char *argv[])
     deposits.onPaid = [&desk](const DepositOperations::Order &order) {
         desk.trade.book(MarketOperations::demoUser()).balance += order.money.toDouble();
     };
+    offlineOrders.onSucceeded = [&desk](const OfflineOrderOperations::Order &order) {
+        desk.trade.book(MarketOperations::demoUser()).balance += order.recharge.toDouble();
+    };
     WithdrawOperations withdrawals(server, operations, desk.trade);
     BeneficiaryOperations beneficiaries(server, operations, withdrawals);
     AlertOperations alerts(

@@ -80,6 +80,20 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
         return SandboxReply::envelope(
             fixtures.find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info")).value_or(QJsonValue()));
     });
+    // The offer ends at one moment: every answer tells the time left until then, so a countdown shown again goes
+    // on where it was.
+    server.setHandler(
+        QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"), [this](const SandboxRequest &) {
+            const qint64 now = clock();
+            if (!m_transferDeadline)
+                m_transferDeadline = now + TransferOfferMs;
+            QJsonObject offer = FixtureStore()
+                                    .find(QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"))
+                                    .value_or(QJsonValue())
+                                    .toObject();
+            offer.insert(QStringLiteral("nextTime"), QString::number(std::max<qint64>(0, *m_transferDeadline - now)));
+            return SandboxReply::envelope(offer);
+        });
 }
 
 bool DepositOperations::activityOffered() const

@@ -2,11 +2,13 @@
 
 #include "SandboxServer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ApiOperations;
 
@@ -39,6 +41,10 @@ public:
     void reset() { m_orders.clear(); }
     // Paid orders end the first-deposit activity.
     bool activityOffered() const;
+    // The clock the transfer bonus offer counts down by (tests set their own).
+    std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    // The transfer bonus offer runs for two hours from its first showing: its "nextTime" is what is left.
+    static constexpr qint64 TransferOfferMs = 2 * 3600 * 1000;
     // Exchange rates by channel: currency, rate and digits.
     static QJsonObject rateOf(const QString &channelId);
 
@@ -51,4 +57,5 @@ private:
     const ApiOperations &m_api;
     QHash<QString, Order> m_orders;
     int m_nextOrder = 1;
+    std::optional<qint64> m_transferDeadline;
 };

@@ -87,28 +87,32 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                               return op(r, desk(*user));
                           });
     };
-    on("GET", "/activity/invite/inviterData", "summary", [this](const SandboxRequest &, Desk &d) {
-        QString month = QStringLiteral("0");
+    // All the cash the invitations earned, every month's: each summary's "totalCash" says the same.
+    const auto totalCash = [](const Desk &d) {
+        QString total = QStringLiteral("0");
         for (const auto &friends : d.monthFriends)
-            month = decimalCalculate(month, DecimalOperation::add, sum(friends, "inviterCash"));
+            total = decimalCalculate(total, DecimalOperation::add, sum(friends, "inviterCash"));
+        return total;
+    };
+    on("GET", "/activity/invite/inviterData", "summary", [this, totalCash](const SandboxRequest &, Desk &d) {
         return SandboxReply::envelope(QJsonObject{
             {QStringLiteral("inviteCode"), d.inviteCode},
             {QStringLiteral("inviteAddress"),
              QString(QStringLiteral("https://www.veltra.test/invite/shareRegist?inviteCode=") + d.inviteCode)},
             {QStringLiteral("inviteCount"), int(d.invitees.size())},
             {QStringLiteral("monthCanReceiveCash"), d.monthCanReceiveCash},
-            {QStringLiteral("totalCash"), month},
+            {QStringLiteral("totalCash"), totalCash(d)},
             {QStringLiteral("totalCashBonus"), QStringLiteral("1234.5")},
             {QStringLiteral("totalCashBack"), QStringLiteral("86.2")},
             {QStringLiteral("bind"), !d.inviterNickname.isEmpty()},
             {QStringLiteral("kyc"), false},
             {QStringLiteral("unReceive"), bool(d.monthCanReceiveCash != QLatin1String("0"))}});
     });
-    on("GET", "/activity/invite/monthInviterInfo", "summary", [this](const SandboxRequest &, Desk &d) {
+    on("GET", "/activity/invite/monthInviterInfo", "summary", [this, totalCash](const SandboxRequest &, Desk &d) {
         const QList<QJsonObject> friends = d.monthFriends.value(monthText(0));
         return SandboxReply::envelope(
             QJsonObject{{QStringLiteral("monthTotalCash"), sum(friends, "inviterCash")},
-                        {QStringLiteral("totalCash"), sum(friends, "inviterCash")},
+                        {QStringLiteral("totalCash"), totalCash(d)},
                         {QStringLiteral("inviteSuccess"), int(d.invitees.size())},
                         {QStringLiteral("monthCanReceiveCash"), d.monthCanReceiveCash},
                         {QStringLiteral("monthReceivedCash"), d.receivedCash},
@@ -161,8 +165,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                 row.value(QStringLiteral("redPackageUserId")).toString() ==
                     r.params.value(r.params.contains(QStringLiteral("redPackageId")) ? QStringLiteral("redPackageId")
                                                                                      : QStringLiteral("redpackageId"));
+            // The broker pays the reward at once: the next list shows it received.
             if (claimable)
-                row.insert(QStringLiteral("kycRedPackageStatus"), QStringLiteral("RECEIVE_PROCESSING"));
+                row.insert(QStringLiteral("kycRedPackageStatus"), QStringLiteral("RECEIVED"));
         });
         if (!found || !claimable)
             return SandboxReply::error(400, QStringLiteral("This reward cannot be claimed"));

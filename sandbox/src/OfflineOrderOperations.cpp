@@ -99,7 +99,10 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                               return SandboxReply::error(400, QStringLiteral("Unknown status"));
                           for (Order &o : orders(MarketOperations::demoUser())) {
                               if (o.orderNo == r.query.queryItemValue(QStringLiteral("orderNo"))) {
+                                  const bool credits = status == u"SUCCESS" && o.status != u"SUCCESS";
                                   o.status = status;
+                                  if (credits && onSucceeded)
+                                      onSucceeded(o);
                                   return SandboxReply::envelope(json(o));
                               }
                           }

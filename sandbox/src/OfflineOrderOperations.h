@@ -36,6 +36,8 @@ public:
         QJsonObject report; // what the user reported
     };
     QList<Order> &orders(const QString &user) { return m_orders[user]; }
+    // Runs once when an order turns successful (the trading desk credits the account with its recharge).
+    std::function<void(const Order &order)> onSucceeded;
     void reset()
     {
         m_orders.clear();
