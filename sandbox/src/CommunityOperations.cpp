@@ -109,16 +109,16 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
         }
         rankings.append(rows);
     }
-    const auto own = [&](const char *ranking, const char *profit) {
+    const auto own = [&](int ranking, const char *profit) {
         return QJsonObject{{QStringLiteral("nickname"), QStringLiteral("Demo Trader")},
                            {QStringLiteral("profilePhoto"), images.arg(4)},
                            {QStringLiteral("profit"), QLatin1String(profit)},
-                           {QStringLiteral("ranking"), QLatin1String(ranking)},
+                           {QStringLiteral("ranking"), QString::number(ranking)},
                            {QStringLiteral("userId"), QStringLiteral("1")},
                            {QStringLiteral("integral"), QStringLiteral("60")}};
     };
-    ownEntries.insert(0, own("18", "412.50"));
-    ownEntries.insert(1, own("7", "-15.2"));
+    ownEntries.insert(0, own(OwnRankingToday, OwnProfitToday));
+    ownEntries.insert(1, own(7, "-15.2"));
     popup = QJsonObject{
         {QStringLiteral("date"), QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("MM-dd"))},
         {QStringLiteral("inRankingList"), true},

@@ -34,6 +34,9 @@ public:
         qint64 pageviews = 0;
         qint64 support = 0;
     };
+    // The demo user's place and profit in today's profit ranking (every page that shows them says the same).
+    static constexpr int OwnRankingToday = 18;
+    static constexpr const char *OwnProfitToday = "412.50";
     QList<Analysis> analyses;
     QList<QJsonObject> posts;
     // Rows of each day's ranking (0 today .. 4), best first, and the demo user's own entry per day (absent: none).

@@ -1,6 +1,7 @@
 #include "FollowOperations.h"
 
 #include "ApiOperations.h"
+#include "CommunityOperations.h"
 #include "MarketOperations.h"
 
 #include <QDateTime>
@@ -235,11 +236,12 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
     on(
         "GET", "/follow/master/mineProfitRankingInfo",
         [](const SandboxRequest &, const QString &) {
-            return SandboxReply::envelope(QJsonObject{{QStringLiteral("closeCount"), 6},
-                                                      {QStringLiteral("date"), double(now())},
-                                                      {QStringLiteral("profit"), QStringLiteral("312.4")},
-                                                      {QStringLiteral("ranking"), 12},
-                                                      {QStringLiteral("tradeVolume"), 3}});
+            return SandboxReply::envelope(
+                QJsonObject{{QStringLiteral("closeCount"), 6},
+                            {QStringLiteral("date"), double(now())},
+                            {QStringLiteral("profit"), QLatin1String(CommunityOperations::OwnProfitToday)},
+                            {QStringLiteral("ranking"), CommunityOperations::OwnRankingToday},
+                            {QStringLiteral("tradeVolume"), 3}});
         },
         true);
     on(

@@ -1,6 +1,7 @@
 #include "ApiOperations.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
+#include "FollowOperations.h"
 #include "HomeOperations.h"
 #include "InviteOperations.h"
 #include "LiveOperations.h"
@@ -8,6 +9,7 @@
 #include "RewardOperations.h"
 #include "SandboxServer.h"
 #include "StompBroker.h"
+#include "TradeOperations.h"
 #include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
@@ -70,6 +72,8 @@ protected:
     DepositOperations deposits{server, api};
     RewardOperations rewards{server, api};
     InviteOperations invitations{server, api, rewards};
+    TradeOperations trade{server, api};
+    FollowOperations follow{server, api, trade};
     QString token;
     QStringList toasts;
 };
@@ -148,6 +152,23 @@ TEST_F(BrokerRoadTest, TheInvitationSummariesAgreeOnTheTotalCash)
     EXPECT_EQ(month[QStringLiteral("totalCash")].toString().toDouble(), total.toDouble());
     EXPECT_LT(month[QStringLiteral("monthTotalCash")].toString().toDouble(), total.toDouble())
         << "earlier months earned too";
+}
+
+} // namespace
+
+namespace {
+
+// The user's own entry of today's profit ranking: the ranking page and the trade data page show the same place and
+// profit.
+TEST_F(BrokerRoadTest, TheOwnRankingEntryIsTheSameOnEveryPage)
+{
+    const QJsonObject own =
+        dataOf(ORVNetwork::profitRankingList(0, 1, 20))[QStringLiteral("currentUserProfitInfo")].toObject();
+    const QJsonObject info = dataOf(ORVNetwork::profitRankingInfo());
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_EQ(info[QStringLiteral("ranking")].toVariant().toString(), own[QStringLiteral("ranking")].toString());
+    EXPECT_EQ(info[QStringLiteral("profit")].toString().toDouble(),
+              own[QStringLiteral("profit")].toString().toDouble());
 }
 
 } // namespace
