@@ -42,6 +42,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 // The Me tab in the running app against the in-process broker, driven by taps: the logged-out view, the name card
 // into the user information and from there every profile screen, the settings and their rows, the photo, the
@@ -606,6 +607,61 @@ TEST_F(MeTabInAppTest, CustomerServiceAndRatingAskTheSystem)
                   QStringList{QStringLiteral("tms-apps://apps.apple.com/app/id0000000000?mt=8&action=write-review")});
         EXPECT_EQ(front<ViewController>(), about);
         EXPECT_EQ(shownAlert(), nullptr);
+    }
+}
+
+// About us shows the application's icon, and its two pages open titled: the broker's agreement page by its own
+// title, the disclaimer text by the row's, laid out as a phone browser lays out a page without a viewport.
+TEST_F(MeTabInAppTest, AboutUsShowsTheLogoAndItsPagesUnderTheirTitles)
+{
+    launch();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    tap(user->settingButton());
+    auto *settings = waitFront<SettingViewController>();
+    ASSERT_NE(settings, nullptr);
+    const int section = int(settings->sections().size()) - 1;
+    const int last = int(settings->sections().back().size()) - 1;
+    auto *about = qobject_cast<AboutUsViewController *>(
+        tapRow(settings, settings->orv_table(), section, last, "AboutUsViewController"));
+    ASSERT_NE(about, nullptr);
+    auto *logo = about->findChild<ImageView *>(QStringLiteral("appLogo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_FALSE(logo->image().isNull());
+    Screenshots::save(wiring->window(), QStringLiteral("me-about-us"));
+
+    struct Case
+    {
+        int row;
+        const char *title;
+        const char *page;
+        bool fitsPhoneWidth;
+    } cases[] = {
+        {1, "Privacy and cookie policy", "about-agreement", false},
+        {2, "Disclaimer", "about-disclaimer", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        tap(row(about->orv_table(), 0, c.row));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return RouteScreens::className(front<ViewController>()) == QLatin1String("WebViewController"); },
+            5000));
+        ASSERT_TRUE(settle());
+        ViewController *page = front<ViewController>();
+        QWidget *web = nullptr;
+        for (QWidget *w : page->findChildren<QWidget *>())
+            web = w->inherits("QWebEngineView") ? w : web;
+        ASSERT_NE(web, nullptr);
+        QSignalSpy loaded(web, SIGNAL(loadFinished(bool)));
+        ASSERT_TRUE(loaded.wait(10000));
+        QTest::qWait(300); // a title the engine reports after the load
+        auto *screen = front<ViewController>();
+        EXPECT_EQ(screen->navigationItem()->title(), QLatin1String(c.title));
+        EXPECT_EQ(web->property("zoomFactor").toDouble() < 0.5, c.fitsPhoneWidth);
+        Screenshots::save(wiring->window(), QLatin1String(c.page));
+        back();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return front<ViewController>() == about; }, 5000));
+        ASSERT_TRUE(settle());
     }
 }
 

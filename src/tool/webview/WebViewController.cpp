@@ -32,6 +32,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ProgressHeight = 2;
@@ -165,8 +167,11 @@ void WebViewController::viewDidLoad()
 
     if (m_url.isValid() && !m_url.isEmpty())
         m_webview->load(m_url);
-    else if (!m_html.isEmpty())
+    else if (!m_html.isEmpty()) {
+        m_fitsLayoutWidth = !m_html.contains(QLatin1String("viewport"), Qt::CaseInsensitive);
+        fitLayoutWidth();
         m_webview->setHtml(m_html, QUrl());
+    }
 
     addObservers();
 }
@@ -228,7 +233,7 @@ void WebViewController::setupWebView()
 
 void WebViewController::addObservers()
 {
-    connect(m_webview, &QWebEngineView::titleChanged, this, &WebViewController::setNavigationTitle);
+    connect(m_webview, &QWebEngineView::titleChanged, this, &WebViewController::pageTitleChanged);
     connect(m_webview, &QWebEngineView::loadStarted, this, [this] { updateProgress(0.1); });
     connect(m_webview, &QWebEngineView::loadProgress, this, [this](int percent) { updateProgress(percent / 100.0); });
     connect(m_webview, &QWebEngineView::loadFinished, this, [this] { updateProgress(1.0); });
@@ -318,6 +323,44 @@ void WebViewController::updateProgress(double progress)
     m_progressView->show();
     m_progressView->raise();
     m_progressView->setValue(static_cast<int>(qMax(0.0, progress) * 1000));
+}
+
+namespace {
+// Whether a title is only the engine's name for a page without one: its address, or "about:blank" for a text.
+bool namesAddress(const QString &title, const QUrl &url)
+{
+    if (title == QLatin1String("about:blank"))
+        return true;
+    if (url.isEmpty())
+        return false;
+    return title == url.toString() || title == url.toDisplayString() ||
+           title == url.toString(QUrl::RemoveScheme).mid(2) ||
+           title == url.toDisplayString(QUrl::RemoveScheme).mid(2) || url.scheme() == QLatin1String("data");
+}
+} // namespace
+
+void WebViewController::pageTitleChanged(const QString &reported)
+{
+    const QString title = namesAddress(reported, m_webview ? m_webview->url() : QUrl()) ? QString() : reported;
+    // An untitled page reports no title: the one given at creation stays until a page names itself.
+    if (title == m_pageTitle)
+        return;
+    m_pageTitle = title;
+    setNavigationTitle(title);
+}
+
+void WebViewController::resizeEvent(QResizeEvent *event)
+{
+    BaseViewController::resizeEvent(event);
+    fitLayoutWidth();
+}
+
+void WebViewController::fitLayoutWidth()
+{
+    // The layout width a phone's browser gives a page that declares no viewport.
+    constexpr double phoneLayoutWidth = 980;
+    if (m_webview && m_fitsLayoutWidth && width() > 0)
+        m_webview->setZoomFactor(std::clamp(width() / phoneLayoutWidth, 0.25, 1.0));
 }
 
 void WebViewController::setNavigationTitle(const QString &title)

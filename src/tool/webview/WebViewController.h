@@ -68,6 +68,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -81,6 +82,8 @@ private:
     void didReceiveScriptMessage(const QString &name, const QVariant &body);
     void updateProgress(double progress);
     void setNavigationTitle(const QString &title);
+    void pageTitleChanged(const QString &reported);
+    void fitLayoutWidth();
     bool pageMayReceiveUserData() const;
     // Off the kit's navigation stack (the shell's tab stacks, tests) the screen follows its own visibility.
     bool drivesOwnAppearance() const { return navigationController() == nullptr; }
@@ -88,6 +91,10 @@ private:
 
     QUrl m_url;
     QString m_html;
+    // The title the page itself last reported (the engine names an untitled page by its address).
+    QString m_pageTitle;
+    // An HTML text without a viewport lays out as wide as a phone browser's page and is scaled down to the view.
+    bool m_fitsLayoutWidth = false;
     QPointer<QWebEngineView> m_webview;
     QPointer<QProgressBar> m_progressView;
     std::unique_ptr<WebViewMessageHandler> m_messageHandler;

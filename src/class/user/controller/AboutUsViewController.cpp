@@ -6,8 +6,9 @@
 #include "base/controller/NavigationItem.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/popup/AlertActionPopupView.h"
-#include "base/view/KitView.h"
+#include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/image/ImageView.h"
 #include "class/login/manager/UserManager.h"
 #include "class/user/model/SettingRows.h"
 #include "class/user/view/UserRowStyle.h"
@@ -89,9 +90,13 @@ void AboutUsViewController::setupUI()
 {
     BaseTableViewController::setupUI();
     QWidget *header = orv_tableHeader();
-    auto *logo = new KitView(header);
+    auto *logo = new ImageView(header);
+    logo->setObjectName(QStringLiteral("appLogo"));
     logo->setBackgroundColor(Palette::lightBackground());
     logo->setCornerRadius(10);
+    logo->setContentMode(ImageView::ContentMode::scaleAspectFill);
+    // The square shows the application's own icon.
+    logo->setImage(KitImage::named(Bundle::appIcon().value_or(QStringLiteral("AppIcon"))).toImage());
     QLabel *name =
         makeLabel(Bundle::displayName().value_or(QString()), Fonts::system(16, QFont::Medium), Palette::text(), header);
     name->setObjectName(QStringLiteral("appName"));
