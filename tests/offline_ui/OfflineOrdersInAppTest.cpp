@@ -1,5 +1,6 @@
 #include "DepositOperations.h"
 #include "OfflineOrderOperations.h"
+#include "TradingDesk.h"
 #include "app/AppSandbox.h"
 #include "app/CommonClass.h"
 #include "app/router/RouteScreens.h"
@@ -14,6 +15,7 @@
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/textfield/BaseTipTextField.h"
 #include "base/view/textfield/CocoaTextField.h"
+#include "class/account/manager/AccountManager.h"
 #include "class/capital/controller/CapitalRecordViewController.h"
 #include "class/capital/controller/DepositAuditResultViewController.h"
 #include "class/capital/controller/DepositRecordsViewController.h"
@@ -75,6 +77,10 @@ protected:
         if (!deposits) {
             deposits = std::make_unique<DepositOperations>(*server, sandbox->api);
             offline = std::make_unique<OfflineOrderOperations>(*server, sandbox->api, deposits.get());
+            desk = std::make_unique<TradingDesk>(*server, sandbox->api, &sandbox->simulator);
+            offline->onSucceeded = [](const OfflineOrderOperations::Order &order) {
+                desk->trade.book(MarketOperations::demoUser()).balance += order.recharge.toDouble();
+            };
         }
         deposits->reset();
         offline->reset();
@@ -92,6 +98,7 @@ protected:
     {
         offline.reset();
         deposits.reset();
+        desk.reset();
         AppSandbox::TearDownTestSuite();
     }
 
@@ -158,6 +165,7 @@ protected:
 
     static inline std::unique_ptr<DepositOperations> deposits;
     static inline std::unique_ptr<OfflineOrderOperations> offline;
+    static inline std::unique_ptr<TradingDesk> desk;
 };
 
 TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
@@ -604,3 +612,36 @@ TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesIt
 }
 
 } // namespace
+
+// A deposit the broker reports successful is in the balance as soon as its review says so, without signing in
+// again.
+TEST_F(OfflineOrdersInAppTest, ASuccessfulDepositIsInTheBalanceAtOnce)
+{
+    AccountManager &accounts = *AccountManager::shared();
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accounts.capitalModel().has_value(); }, 15000));
+    const double before = accounts.capitalModel()->balance.toDouble();
+
+    RemitInfoViewController *orderPage = createRemitOrder();
+    ASSERT_NE(orderPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->model && orderPage->model->remit; }, 5000));
+    const QString orderNo = orderPage->model->remit->orderNo;
+    post(QStringLiteral("/sandbox/offline/status?orderNo=%1&status=SUCCESS").arg(orderNo));
+
+    // The records list leads to the order's review, which says it arrived.
+    auto *records = new DepositRecordsViewController;
+    records->type = DepositChannelType::remit;
+    home()->pushViewController(records, false);
+    ASSERT_TRUE(QTest::qWaitFor([records] { return !records->records().isEmpty(); }, 5000));
+    ASSERT_TRUE(settle());
+    TableViewCell *row = records->orv_table()->cellForRow({0, 0});
+    ASSERT_NE(row, nullptr);
+    tap(row);
+    auto *review = waitFront<DepositAuditResultViewController>();
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([review] { return review->info().has_value(); }, 5000));
+    EXPECT_EQ(review->steps().at(2).title, QStringLiteral("Top up successfully"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return accounts.capitalModel() && accounts.capitalModel()->balance.toDouble() == before + 250; }, 5000))
+        << accounts.capitalModel()->balance.toStdString();
+}

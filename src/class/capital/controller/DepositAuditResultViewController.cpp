@@ -6,6 +6,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/loading/PageLoadView.h"
+#include "class/account/manager/AccountManager.h"
 #include "class/capital/model/OfflineOrderRules.h"
 #include "class/withdrawal/view/AuditInfoFooterView.h"
 #include "extension/ui/Fonts.h"
@@ -42,6 +43,9 @@ void DepositAuditResultViewController::loadData()
                 self->m_info = data.model;
                 self->updateSteps();
                 hidePageLoad(self);
+                // The page says the money arrived: the balance shown elsewhere must not say otherwise.
+                if (CommonOrderStatus::fromRawValue(self->m_info->orderStatus) == CommonOrderStatus::success)
+                    AccountManager::shared()->refresh();
                 return;
             }
             showPageLoad(self, PageLoadConfig::networkError(), Palette::background());
