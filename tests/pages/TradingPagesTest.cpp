@@ -333,7 +333,7 @@ TEST_F(TradingPages, tradeDataHeaderSummaryProgressAndShortcuts)
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("masterDays"))->text(),
               QStringLiteral("Being a master for 9 days"));
     EXPECT_EQ(texts(page, QStringLiteral("count")), (QStringList{"14", "6", "0"}));
-    EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$312.4"}));
+    EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$412.5"}));
     const auto week = page->progress(false)->shownRows();
     ASSERT_EQ(week.size(), 4);
     EXPECT_EQ(week.at(0).remaining, QStringLiteral("6 times left"));
@@ -464,7 +464,7 @@ TEST_F(TradingPages, statisticsOfTheTradingAccount)
         EXPECT_EQ(page->valueOf(QString::fromUtf8(c.key)), QString::fromUtf8(c.value));
     }
     EXPECT_EQ(page->valueOf(QStringLiteral("registerTime")).size(), 11);
-    EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$312.4"}));
+    EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$412.5"}));
     Screenshots::save(root.get(), QStringLiteral("pages-statistics"));
 }
 

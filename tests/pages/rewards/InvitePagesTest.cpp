@@ -236,8 +236,8 @@ TEST_F(InvitePagesTest, inviteesRemindAndCollect)
     const auto sent = seen(QStringLiteral("/activity/invite/getRedPackage")).first().params;
     EXPECT_EQ(sent.value(QStringLiteral("inviteesId")), QStringLiteral("f-101"));
     EXPECT_EQ(sent.value(QStringLiteral("redPackageId")), QStringLiteral("rpu-f-101"));
-    ASSERT_TRUE(
-        waitFor([&] { return c->rows().value(0).kycRedPackageStatus == RedPackageStatus::RECEIVE_PROCESSING; }));
+    // The list reloads: the broker has paid the reward.
+    ASSERT_TRUE(waitFor([&] { return c->rows().value(0).kycRedPackageStatus == RedPackageStatus::RECEIVED; }));
 }
 
 TEST_F(InvitePagesTest, bindingTheInviterShowsItAtOnceWithTheCoupons)
