@@ -78,7 +78,8 @@ Series seriesOf(const QString &symbol, qint64 nowMs, std::optional<double> lastB
 QJsonObject bar(const Series &series, qint64 start, qint64 end)
 {
     const double open = series.at(start);
-    const double close = series.at(end - 1000);
+    // The bar that holds the moment closes at it, even in its last second.
+    const double close = series.at(end > series.nowMs ? series.nowMs : end - 1000);
     double high = std::max(open, close);
     double low = std::min(open, close);
     // Sample inside the bar for the wicks.
