@@ -178,7 +178,10 @@ QJsonObject TradeOperations::capitalJson(const Book &b) const
 {
     double floating = 0;
     double margin = 0;
+    // A voucher position is the voucher's: its profit reaches the balance at the close, and it holds no margin.
     for (const Position &p : b.positions) {
+        if (!p.voucherOrderNo.isEmpty())
+            continue;
         floating += profitOf(p);
         margin += marginOf(p);
     }

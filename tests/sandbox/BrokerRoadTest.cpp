@@ -172,3 +172,29 @@ TEST_F(BrokerRoadTest, TheOwnRankingEntryIsTheSameOnEveryPage)
 }
 
 } // namespace
+
+namespace {
+
+// A voucher position is the voucher's: the account's floating profit and margin are its cash positions' only.
+TEST_F(BrokerRoadTest, TheCapitalCountsCashPositionsOnly)
+{
+    TradeOperations::Book &book = trade.book(MarketOperations::demoUser());
+    const double bid = trade.quote(QStringLiteral("EURUSD"))->first;
+    TradeOperations::Position cash;
+    cash.orderId = 1;
+    cash.symbol = QStringLiteral("EURUSD");
+    cash.volume = 1;
+    cash.openPrice = bid - 0.001; // 100 dollars up
+    TradeOperations::Position voucher = cash;
+    voucher.orderId = 0;
+    voucher.voucherOrderNo = QStringLiteral("VO000001");
+    voucher.openPrice = bid - 0.002;
+    book.positions = {cash, voucher};
+
+    const QJsonObject capital = dataOf(ORVNetwork::mtAccountCapital(book.accountId));
+    EXPECT_EQ(capital[QStringLiteral("floatProfitLoss")].toString(), QStringLiteral("100.00"));
+    EXPECT_EQ(capital[QStringLiteral("equity")].toString(), QStringLiteral("10100.00"));
+    EXPECT_NEAR(capital[QStringLiteral("margin")].toString().toDouble(), (bid - 0.001) * 100000 / 100, 0.01);
+}
+
+} // namespace
