@@ -425,10 +425,6 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     shot(QStringLiteral("offline-usdt-records"));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(OfflineOrdersInAppTest, RecordsShowEachStatusWithItsButtonColourAndHeight)
 {
     struct Case
@@ -587,10 +583,6 @@ TEST_F(OfflineOrdersInAppTest, RemitterFormPicksTheTimeOnItsSheetAndMarksOnlyThe
     EXPECT_EQ(remit->u_time, expected);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesItsBar)
 {
     OfflineOrderOperations::Order &lapsing = offline->add(true, QStringLiteral("ORDER"), QStringLiteral("300"));
@@ -610,8 +602,6 @@ TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesIt
         EXPECT_FALSE(card->isCounting()) << "no countdown once the order timed out";
     shot(QStringLiteral("offline-remit-timeout"));
 }
-
-} // namespace
 
 // A deposit the broker reports successful is in the balance as soon as its review says so, without signing in
 // again.
@@ -645,3 +635,5 @@ TEST_F(OfflineOrdersInAppTest, ASuccessfulDepositIsInTheBalanceAtOnce)
         [&] { return accounts.capitalModel() && accounts.capitalModel()->balance.toDouble() == before + 250; }, 5000))
         << accounts.capitalModel()->balance.toStdString();
 }
+
+} // namespace

@@ -117,10 +117,6 @@ TEST_F(BrokerRoadTest, ANewsLikeShowsInTheListAndCanBeTakenBack)
     EXPECT_TRUE(toasts.isEmpty()) << toasts.join(u'|').toStdString();
 }
 
-} // namespace
-
-namespace {
-
 // The transfer bonus offer ends at one moment: asked again later, it has that much less time left.
 TEST_F(BrokerRoadTest, TheTransferOfferCountsDownToOneMoment)
 {
@@ -154,10 +150,6 @@ TEST_F(BrokerRoadTest, TheInvitationSummariesAgreeOnTheTotalCash)
         << "earlier months earned too";
 }
 
-} // namespace
-
-namespace {
-
 // The user's own entry of today's profit ranking: the ranking page and the trade data page show the same place and
 // profit.
 TEST_F(BrokerRoadTest, TheOwnRankingEntryIsTheSameOnEveryPage)
@@ -170,10 +162,6 @@ TEST_F(BrokerRoadTest, TheOwnRankingEntryIsTheSameOnEveryPage)
     EXPECT_EQ(info[QStringLiteral("profit")].toString().toDouble(),
               own[QStringLiteral("profit")].toString().toDouble());
 }
-
-} // namespace
-
-namespace {
 
 // A voucher position is the voucher's: the account's floating profit and margin are its cash positions' only.
 TEST_F(BrokerRoadTest, TheCapitalCountsCashPositionsOnly)
