@@ -3,6 +3,7 @@
 #include "pages/config/AppRoutes.h"
 #include "pages/tools/PlatformChannel.h"
 
+#include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -74,7 +75,10 @@ HttpUtil::HttpUtil(PlatformChannel *channel, LoadingCounter *loading, const QStr
     , m_loading(loading)
     , m_apiBase(apiBase)
     , m_network(new QNetworkAccessManager(this))
-{}
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        setMaxReplyBytes(app->property("orv.maxReplyBytes").toLongLong());
+}
 
 ResultData HttpUtil::envelopeOf(const QByteArray &body)
 {
@@ -140,6 +144,7 @@ void HttpUtil::send(const std::shared_ptr<Call> &call, const QJsonObject *body)
     if (!call->options.params.isEmpty())
         url.setQuery(queryOf(call->options.params));
     QNetworkRequest request(url);
+    HttpReplyGuard::keepRedirectsOnOrigin(request);
     request.setTransferTimeout(m_timeoutMs);
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("GeneralParam", call->header.toUtf8());
@@ -168,6 +173,13 @@ void HttpUtil::send(const std::shared_ptr<Call> &call, const QJsonObject *body)
             reply = m_network->sendCustomRequest(request, call->method.toUpper().toLatin1(), form);
     }
     QPointer<HttpUtil> self(this);
+    HttpReplyGuard::capReplySize(reply, m_maxReplyBytes, [self, call, reply] {
+        if (!self || call->finished)
+            return;
+        qCWarning(lumenHttp) << "reply above" << self->m_maxReplyBytes << "bytes, not read:" << call->path;
+        self->finish(call, ResultData::error());
+        reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [self, call, reply] {
         reply->deleteLater();
         if (!self)

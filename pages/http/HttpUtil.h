@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/http/ResultData.h"
+#include "platform/HttpReplyGuard.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -51,6 +52,9 @@ public:
     void request(const QString &path, const QString &method, const Options &options,
                  std::function<void(const ResultData &)> done);
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // Replies above this size fail as a request error; the app lends its own cap ("orv.maxReplyBytes").
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = HttpReplyGuard::validCap(bytes); }
+    qint64 maxReplyBytes() const { return m_maxReplyBytes; }
     QString apiBase() const { return m_apiBase; }
 
     // The envelope of a reply body: -99 for JSON that is no object, -100 for no JSON or fields of the wrong type.
@@ -66,6 +70,7 @@ private:
     QString m_apiBase;
     QNetworkAccessManager *m_network;
     int m_timeoutMs = 10'000;
+    qint64 m_maxReplyBytes = HttpReplyGuard::DefaultMaxReplyBytes;
 };
 
 } // namespace lumen

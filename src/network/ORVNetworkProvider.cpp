@@ -17,6 +17,7 @@
 #include <utility>
 
 static_assert(ORVNetworkProvider::CancelledCode == QNetworkReply::OperationCanceledError);
+static_assert(ORVNetworkProvider::RedirectRefusedCode == QNetworkReply::InsecureRedirectError);
 
 namespace {
 QByteArray verb(ORVNetwork::Method method)
@@ -73,9 +74,10 @@ QNetworkAccessManager &ORVNetworkProvider::manager()
 
 qint64 ORVNetworkProvider::maxReplyBytes()
 {
-    const qint64 cap =
-        AppConfig::shared().value(QStringLiteral("network/maxReplyBytes"), DefaultMaxReplyBytes).toLongLong();
-    return cap > 0 ? cap : DefaultMaxReplyBytes;
+    return HttpReplyGuard::validCap(
+        AppConfig::shared()
+            .value(QLatin1String(HttpReplyGuard::MaxReplyBytesSetting), DefaultMaxReplyBytes)
+            .toLongLong());
 }
 
 ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Completion completion)
@@ -118,6 +120,7 @@ void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, cons
     }
 
     QNetworkRequest request(url);
+    HttpReplyGuard::keepRedirectsOnOrigin(request);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -153,19 +156,9 @@ void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, cons
 
     // A reply larger than the cap is dropped as soon as its size is known (announced or received), before it is
     // read whole and parsed on this thread.
-    const qint64 cap = maxReplyBytes();
-    const auto tooLarge = [state] {
+    HttpReplyGuard::capReplySize(reply, maxReplyBytes(), [state] {
         settle(state,
                TransportResult::failure(ORVNetwork::ReplyTooLargeCode, localized(QStringLiteral("Network_DataError"))));
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, tooLarge] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > cap)
-            tooLarge();
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cap, tooLarge](qint64 received, qint64) {
-        if (received > cap)
-            tooLarge();
     });
 
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/ORVNetwork.h"
+#include "platform/HttpReplyGuard.h"
 
 #include <QPointer>
 
@@ -41,6 +42,8 @@ public:
     };
 
     static constexpr qint64 CancelledCode = 5; // QNetworkReply::OperationCanceledError
+    // A redirect to another scheme, host or port: refused before anything goes there.
+    static constexpr qint64 RedirectRefusedCode = 11; // QNetworkReply::InsecureRedirectError
     template <typename T>
     static Handle request(const ORVNetwork &target, ResponseHandler<T> handler, bool logResult = true)
     {
@@ -60,7 +63,7 @@ public:
     static QNetworkAccessManager &manager();
     static constexpr int DefaultTimeoutMs = 30000;
     // Replies above this size (setting "network/maxReplyBytes") fail with ORVNetwork::ReplyTooLargeCode.
-    static constexpr qint64 DefaultMaxReplyBytes = 20 * 1024 * 1024;
+    static constexpr qint64 DefaultMaxReplyBytes = HttpReplyGuard::DefaultMaxReplyBytes;
     static qint64 maxReplyBytes();
 
 private:

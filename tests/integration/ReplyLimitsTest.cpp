@@ -4,11 +4,10 @@
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "support/QStringPrinter.h"
+#include "support/core/CannedHttpServer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -16,36 +15,6 @@
 // Replies that break off or grow too large, from a plain TCP server that writes canned HTTP: each completes once,
 // as an error, and a large one is dropped without being read whole.
 namespace {
-
-// Answers every request with `head` and `body`, then closes the connection when `closeAfter` is set.
-class CannedHttpServer
-{
-public:
-    QByteArray head;
-    QByteArray body;
-    bool closeAfter = true;
-
-    quint16 start()
-    {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                socket->setParent(&m_server);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    if (!socket->readAll().contains("\r\n\r\n"))
-                        return;
-                    socket->write(head);
-                    socket->write(body);
-                    if (closeAfter)
-                        socket->disconnectFromHost();
-                });
-            }
-        });
-        return m_server.listen(QHostAddress::LocalHost) ? m_server.serverPort() : 0;
-    }
-
-private:
-    QTcpServer m_server;
-};
 
 struct LimitedReply
 {

@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "SandboxServer.h"
 #include "support/QStringPrinter.h"
+#include "support/core/CannedHttpServer.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -195,6 +196,97 @@ TEST_F(HttpUtilTest, timeOutAnswersRequestErrorAndHidesTheOverlay)
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/slow"), [slow](const SandboxRequest &) { return slow; });
     EXPECT_EQ(run(QStringLiteral("/slow"), QStringLiteral("get")).code, -100);
     EXPECT_FALSE(loading.isShowing());
+}
+
+TEST_F(HttpUtilTest, aRedirectToAnotherOriginFailsAndSendsItNothing)
+{
+    CannedHttpServer elsewhere;
+    ASSERT_NE(elsewhere.start(), 0);
+    elsewhere.body = R"({"code":200,"msg":"ok","data":1})";
+    elsewhere.head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(elsewhere.body.size()) + "\r\n\r\n";
+    struct Case
+    {
+        const char *label;
+        int status;
+        const char *method;
+    } cases[] = {
+        {"307 of an encrypted POST", 307, "post"},
+        {"308 of an encrypted POST", 308, "post"},
+        {"302 of a GET", 302, "get"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        seen.clear();
+        SandboxReply moved = raw(QByteArray(), c.status);
+        moved.headers.append({"Location", (elsewhere.baseUrl() + QStringLiteral("/steal")).toUtf8()});
+        answer(QStringLiteral("/redpackage/get"), moved);
+        HttpUtil::Options options;
+        if (QByteArray(c.method) == "post")
+            options.data = QJsonObject{{QStringLiteral("a"), QStringLiteral("secret")}};
+        const ResultData result = run(QStringLiteral("/redpackage/get"), QString::fromLatin1(c.method), options);
+        EXPECT_EQ(result.code, ResultData::requestError);
+        EXPECT_EQ(seen.size(), 1);
+        EXPECT_EQ(elsewhere.connections, 0);
+        EXPECT_FALSE(loading.isShowing());
+    }
+}
+
+TEST_F(HttpUtilTest, aRedirectWithinTheBrokerIsFollowedWithTheBody)
+{
+    SandboxReply moved = raw(QByteArray(), 307);
+    moved.headers.append({QByteArray("Location"), QByteArray("/redpackage/moved")});
+    answer(QStringLiteral("/redpackage/get"), moved);
+    answer(QStringLiteral("/redpackage/moved"), SandboxReply{});
+    HttpUtil::Options options;
+    options.data = QJsonObject{{QStringLiteral("a"), QStringLiteral("secret")}};
+    EXPECT_EQ(run(QStringLiteral("/redpackage/get"), QStringLiteral("post"), options).code, 200);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen.at(1).path, QStringLiteral("/redpackage/moved"));
+    EXPECT_EQ(seen.at(1).headers.value(QStringLiteral("authorization")), QByteArray("Bearer tok-1"));
+    EXPECT_TRUE(seen.at(1).body.contains("data=enc-c2VjcmV0"));
+}
+
+// The same cap as the app's request road, lent by the app; a reply above it fails without being read whole.
+TEST_F(HttpUtilTest, repliesAboveTheCapFailAsARequestError)
+{
+    CannedHttpServer broker;
+    ASSERT_NE(broker.start(), 0);
+    http = std::make_unique<HttpUtil>(&channel, &loading, broker.baseUrl());
+    EXPECT_EQ(http->maxReplyBytes(), 20 * 1024 * 1024);
+    const QByteArray item = R"({"accountId":"81003471"},)";
+    QByteArray big = R"({"code":200,"msg":"ok","data":[)" + item.repeated(8000);
+    big.chop(1);
+    big += "]}";
+    const auto head = [](qint64 length) -> QByteArray {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\n\r\n";
+    };
+    struct Case
+    {
+        const char *label;
+        qint64 cap;
+        QByteArray head;
+        QByteArray body;
+        bool close;
+        int code;
+    } cases[] = {
+        // Announced far above the default cap: dropped on the headers while the connection stays open.
+        {"announced 50 MB", 0, head(50LL * 1024 * 1024), big.left(1000), false, ResultData::requestError},
+        {"above a lowered cap", 64 * 1024, head(big.size()), big, true, ResultData::requestError},
+        {"no length, above a lowered cap", 64 * 1024, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", big, true,
+         ResultData::requestError},
+        {"below the cap", 0, head(big.size()), big, true, ResultData::success},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        http->setMaxReplyBytes(c.cap);
+        broker.head = c.head;
+        broker.body = c.body;
+        broker.closeAfter = c.close;
+        const ResultData result = run(QStringLiteral("/trade/account/list"), QStringLiteral("get"));
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_FALSE(loading.isShowing());
+    }
 }
 
 TEST(ResultPageData, decoding)

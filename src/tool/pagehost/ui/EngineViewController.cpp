@@ -1,6 +1,7 @@
 #include "EngineViewController.h"
 
 #include "base/navigation/NavigationController.h"
+#include "network/ORVNetworkProvider.h"
 #include "platform/AppConfig.h"
 #include "quandel/QDLDeviceInfo.h"
 #include "tool/bridge/ui/BridgeServices.h"
@@ -59,6 +60,8 @@ EngineViewController::EngineViewController(const QString &initialRoute, QWidget 
     m_host.popPage = &EngineViewController::popPage;
     // The module calls the same API server as the app.
     QCoreApplication::instance()->setProperty("orv.apiBase", AppConfig::shared().apiBase());
+    // And reads no larger replies than the app does.
+    QCoreApplication::instance()->setProperty("orv.maxReplyBytes", ORVNetworkProvider::maxReplyBytes());
     // The invitation pages open their rule and guide pages on the web base.
     QCoreApplication::instance()->setProperty("orv.webBase", AppConfig::shared().webBase());
     // The page draws under the status bar; its title bar starts below it (the bar of the app is 44 high).
