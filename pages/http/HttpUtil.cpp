@@ -189,7 +189,11 @@ void HttpUtil::send(const std::shared_ptr<Call> &call, const QJsonObject *body)
             self->finish(call, ResultData::error());
             return;
         }
-        const ResultData result = envelopeOf(reply->readAll());
+        ResultData result = envelopeOf(reply->readAll());
+        if (result.code == ResultData::success && !ResultData::fits(result.data, call->options.expects)) {
+            qCWarning(lumenHttp) << "data of another shape than asked for:" << call->path;
+            result = ResultData::formatError();
+        }
         if (result.code == ResultData::loginExpired) {
             const QString address = AppRoutes::nativeAddress(QStringLiteral("/app/main"), std::nullopt);
             qCInfo(lumenHttp).noquote() << "routeNative=  " + address;

@@ -44,6 +44,7 @@ public:
         QJsonObject params;              // the query; never encrypted
         bool isShowLoading = true;
         bool isUpload = false;
+        ResultData::Shape expects = ResultData::Shape::any; // the shape of a success's data
     };
 
     HttpUtil(PlatformChannel *channel, LoadingCounter *loading, const QString &apiBase, QObject *parent = nullptr);

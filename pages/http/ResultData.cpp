@@ -1,5 +1,6 @@
 #include "ResultData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumen {
@@ -42,6 +43,18 @@ std::optional<ResultData> ResultData::fromJson(const QJsonObject &object)
     if (!isInteger(code) || !msg.isString() || std::fabs(code.toDouble()) > 2147483647.0)
         return std::nullopt;
     return ResultData{code.toInt(), msg.toString(), object.value(QStringLiteral("data"))};
+}
+
+bool ResultData::fits(const QJsonValue &data, Shape shape)
+{
+    if (shape == Shape::any || data.isNull() || data.isUndefined())
+        return true;
+    if (shape == Shape::object)
+        return data.isObject();
+    if (!data.isArray())
+        return false;
+    const QJsonArray items = data.toArray();
+    return std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return item.isObject(); });
 }
 
 QJsonObject ResultData::toJson() const

@@ -22,6 +22,11 @@ struct ResultData
     QString msg;
     QJsonValue data;
 
+    // What a request decodes its data into: a success whose data has another shape is a format error, as the app's
+    // client treats it. Absent or null data fits every shape (nothing to show).
+    enum class Shape { any, object, list };
+    static bool fits(const QJsonValue &data, Shape shape);
+
     static ResultData formatError();
     static ResultData error();
     // Nothing when "code" is no integer or "msg" no text.

@@ -198,6 +198,39 @@ TEST_F(HttpUtilTest, timeOutAnswersRequestErrorAndHidesTheOverlay)
     EXPECT_FALSE(loading.isShowing());
 }
 
+TEST_F(HttpUtilTest, aSuccessWhoseDataHasAnotherShapeThanAskedIsAFormatError)
+{
+    using Shape = ResultData::Shape;
+    const QJsonObject object{{QStringLiteral("a"), 1}};
+    struct Case
+    {
+        const char *label;
+        Shape expects;
+        QJsonValue data;
+        int code;
+    } cases[] = {
+        {"an object where one is due", Shape::object, object, ResultData::success},
+        {"a text where an object is due", Shape::object, QStringLiteral("x"), ResultData::badFormat},
+        {"a list where an object is due", Shape::object, QJsonArray{object}, ResultData::badFormat},
+        {"a list of objects where one is due", Shape::list, QJsonArray{object}, ResultData::success},
+        {"a list of numbers where objects are due", Shape::list, QJsonArray{1, 2}, ResultData::badFormat},
+        {"an object where a list is due", Shape::list, object, ResultData::badFormat},
+        {"no data: nothing to show", Shape::object, QJsonValue(), ResultData::success},
+        {"anything when nothing is asked", Shape::any, QStringLiteral("x"), ResultData::success},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        answer(QStringLiteral("/activity/bonus/bonusInfo"), SandboxReply::envelope(c.data));
+        HttpUtil::Options options;
+        options.expects = c.expects;
+        const ResultData result = run(QStringLiteral("/activity/bonus/bonusInfo"), QStringLiteral("get"), options);
+        EXPECT_EQ(result.code, c.code);
+        if (c.code == ResultData::badFormat) {
+            EXPECT_EQ(result.msg, QStringLiteral("The Response data format is incorrect"));
+        }
+    }
+}
+
 TEST_F(HttpUtilTest, aRedirectToAnotherOriginFailsAndSendsItNothing)
 {
     CannedHttpServer elsewhere;

@@ -21,8 +21,8 @@ CashbackDetailController::CashbackDetailController(ModuleContext *context, std::
 void CashbackDetailController::getCashbackStatInfo()
 {
     QPointer<CashbackDetailController> self(this);
-    m_context->http()->request(QStringLiteral("/activity/bonus/bonusInfo"), QStringLiteral("get"), {},
-                               [self](const ResultData &result) {
+    m_context->http()->request(QStringLiteral("/activity/bonus/bonusInfo"), QStringLiteral("get"),
+                               {.expects = ResultData::Shape::object}, [self](const ResultData &result) {
                                    if (!self)
                                        return;
                                    if (result.code != ResultData::success)
@@ -37,6 +37,7 @@ void CashbackDetailController::getCashbackRecommendTasks()
     HttpUtil::Options options;
     options.isShowLoading = false;
     QPointer<CashbackDetailController> self(this);
+    options.expects = ResultData::Shape::list;
     m_context->http()->request(QStringLiteral("/activity/bonus/recommendTask"), QStringLiteral("get"), options,
                                [self](const ResultData &result) {
                                    if (!self)
@@ -72,6 +73,7 @@ void CashbackDetailController::showTradeDialog(std::function<void(const QString 
     HttpUtil::Options options;
     options.params = QJsonObject{{QStringLiteral("keys"), QStringLiteral("bonusRule")}};
     QPointer<CashbackDetailController> self(this);
+    options.expects = ResultData::Shape::object;
     m_context->http()->request(QStringLiteral("/front/common/text"), QStringLiteral("get"), options,
                                [self, show](const ResultData &result) {
                                    if (!self)

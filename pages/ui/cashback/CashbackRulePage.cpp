@@ -63,6 +63,7 @@ void CashbackRulePage::getRule()
     HttpUtil::Options options;
     options.params = QJsonObject{{QStringLiteral("keys"), QStringLiteral("bonusRule")}};
     QPointer<CashbackRulePage> self(this);
+    options.expects = ResultData::Shape::object;
     http()->request(QStringLiteral("/front/common/text"), QStringLiteral("get"), options,
                     [self](const ResultData &result) {
                         if (!self)

@@ -104,6 +104,7 @@ void CouponPage::showTipDialog()
 {
     HttpUtil::Options options;
     options.params = QJsonObject{{QStringLiteral("keys"), QStringLiteral("bonusTypeDesc")}};
+    options.expects = ResultData::Shape::object;
     QPointer<CouponPage> self(this);
     http()->request(
         QStringLiteral("/front/common/text"), QStringLiteral("get"), options, [self](const ResultData &result) {

@@ -34,8 +34,8 @@ bool InviteCashController::canReceive() const
 void InviteCashController::getMonthInviterInfo()
 {
     QPointer<InviteCashController> self(this);
-    m_context->http()->request(QStringLiteral("/activity/invite/monthInviterInfo"), QStringLiteral("get"), {},
-                               [self](const ResultData &result) {
+    m_context->http()->request(QStringLiteral("/activity/invite/monthInviterInfo"), QStringLiteral("get"),
+                               {.expects = ResultData::Shape::object}, [self](const ResultData &result) {
                                    if (!self || result.code != ResultData::success)
                                        return;
                                    self->m_summary = InviterMonthModel::fromJson(result.data.toObject());
@@ -89,6 +89,7 @@ void requestRuleTexts(ModuleContext *context, const QStringList &keys, QObject *
     HttpUtil::Options options;
     options.params = QJsonObject{{QStringLiteral("keys"), keys.join(u',')}};
     QPointer<QObject> alive(guard);
+    options.expects = ResultData::Shape::object;
     context->http()->request(QStringLiteral("/front/common/text"), QStringLiteral("get"), options,
                              [alive, keys, toast, done](const ResultData &result) {
                                  if (!alive)

@@ -21,13 +21,14 @@ InviteCashHistoryController::InviteCashHistoryController(ModuleContext *context,
 void InviteCashHistoryController::getMonthInviterInfo()
 {
     QPointer<InviteCashHistoryController> self(this);
-    m_context->http()->request(
-        QStringLiteral("/activity/invite/monthInviterInfo"), QStringLiteral("get"), {}, [self](const ResultData &r) {
-            if (!self || r.code != ResultData::success)
-                return;
-            self->m_total = StringUtils::amountHandle(InviterMonthModel::fromJson(r.data.toObject()).totalCash);
-            self->update();
-        });
+    m_context->http()->request(QStringLiteral("/activity/invite/monthInviterInfo"), QStringLiteral("get"),
+                               {.expects = ResultData::Shape::object}, [self](const ResultData &r) {
+                                   if (!self || r.code != ResultData::success)
+                                       return;
+                                   self->m_total = StringUtils::amountHandle(
+                                       InviterMonthModel::fromJson(r.data.toObject()).totalCash);
+                                   self->update();
+                               });
 }
 
 void InviteCashHistoryController::onFlowAction(int index)

@@ -108,8 +108,8 @@ void InviteHomeController::getInviteWelcomeBonus()
 void InviteHomeController::getInviteData()
 {
     QPointer<InviteHomeController> self(this);
-    m_context->http()->request(QStringLiteral("/activity/invite/inviterData"), QStringLiteral("get"), {},
-                               [self](const ResultData &result) {
+    m_context->http()->request(QStringLiteral("/activity/invite/inviterData"), QStringLiteral("get"),
+                               {.expects = ResultData::Shape::object}, [self](const ResultData &result) {
                                    if (!self || result.code != ResultData::success)
                                        return;
                                    self->m_inviter = InviterModel::fromJson(result.data.toObject());

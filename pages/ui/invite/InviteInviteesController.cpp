@@ -23,8 +23,8 @@ InviteInviteesController::InviteInviteesController(ModuleContext *context, std::
 void InviteInviteesController::getInviteData()
 {
     QPointer<InviteInviteesController> self(this);
-    m_context->http()->request(QStringLiteral("/activity/invite/inviterData"), QStringLiteral("get"), {},
-                               [self](const ResultData &r) {
+    m_context->http()->request(QStringLiteral("/activity/invite/inviterData"), QStringLiteral("get"),
+                               {.expects = ResultData::Shape::object}, [self](const ResultData &r) {
                                    if (!self || r.code != ResultData::success)
                                        return;
                                    self->m_inviter = InviterModel::fromJson(r.data.toObject());

@@ -24,6 +24,7 @@ void InviteInviterController::getBindInfo(bool showLoading)
     HttpUtil::Options options;
     options.isShowLoading = showLoading;
     QPointer<InviteInviterController> self(this);
+    options.expects = ResultData::Shape::object;
     m_context->http()->request(QStringLiteral("/activity/invite/bindInfo"), QStringLiteral("get"), options,
                                [self](const ResultData &r) {
                                    if (!self)
@@ -41,6 +42,7 @@ void InviteInviterController::getCouponList(bool showLoading)
     HttpUtil::Options options;
     options.isShowLoading = showLoading;
     QPointer<InviteInviterController> self(this);
+    options.expects = ResultData::Shape::list;
     m_context->http()->request(QStringLiteral("/activity/invite/redPackage"), QStringLiteral("get"), options,
                                [self](const ResultData &r) {
                                    if (!self)

@@ -18,6 +18,7 @@ void RankingMasterController::requestData(Refresh refresh)
     options.params = QJsonObject{{QStringLiteral("rankingRequest"), m_rankingType}};
     options.isShowLoading = false;
     QPointer<RankingMasterController> self(this);
+    options.expects = ResultData::Shape::object;
     m_http->request(QStringLiteral("/follow/master/masterRankingList"), QStringLiteral("get"), options,
                     [self, refresh](const ResultData &result) {
                         if (!self)

@@ -17,8 +17,8 @@ RankingProfitController::RankingProfitController(HttpUtil *http, QObject *parent
 void RankingProfitController::getRankingProfitDate()
 {
     QPointer<RankingProfitController> self(this);
-    m_http->request(QStringLiteral("/follow/master/profitRankingDate"), QStringLiteral("get"), {},
-                    [self](const ResultData &result) {
+    m_http->request(QStringLiteral("/follow/master/profitRankingDate"), QStringLiteral("get"),
+                    {.expects = ResultData::Shape::list}, [self](const ResultData &result) {
                         if (!self)
                             return;
                         if (result.code != ResultData::success) {
@@ -68,6 +68,7 @@ void RankingProfitController::requestData(Refresh refresh)
     // A reply for a day chosen before the current one is dropped.
     const int serial = ++m_serial;
     QPointer<RankingProfitController> self(this);
+    options.expects = ResultData::Shape::object;
     m_http->request(QStringLiteral("/follow/master/profitRankingList"), QStringLiteral("get"), options,
                     [self, serial, refresh](const ResultData &result) {
                         if (!self || serial != self->m_serial)

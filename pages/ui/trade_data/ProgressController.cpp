@@ -15,8 +15,8 @@ ProgressController::ProgressController(HttpUtil *http, QObject *parent)
 void ProgressController::getProfitInfo()
 {
     QPointer<ProgressController> self(this);
-    m_http->request(QStringLiteral("/follow/master/mineProfitRankingInfo"), QStringLiteral("get"), {},
-                    [self](const ResultData &result) {
+    m_http->request(QStringLiteral("/follow/master/mineProfitRankingInfo"), QStringLiteral("get"),
+                    {.expects = ResultData::Shape::object}, [self](const ResultData &result) {
                         if (!self)
                             return;
                         if (result.code != ResultData::success) {
@@ -31,8 +31,8 @@ void ProgressController::getProfitInfo()
 void ProgressController::getMasterProgressList()
 {
     QPointer<ProgressController> self(this);
-    m_http->request(QStringLiteral("/follow/master/masterAlternativeProgress"), QStringLiteral("get"), {},
-                    [self](const ResultData &result) {
+    m_http->request(QStringLiteral("/follow/master/masterAlternativeProgress"), QStringLiteral("get"),
+                    {.expects = ResultData::Shape::list}, [self](const ResultData &result) {
                         if (!self)
                             return;
                         if (result.code != ResultData::success) {

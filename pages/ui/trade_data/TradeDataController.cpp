@@ -32,6 +32,7 @@ void TradeDataController::getMasterInfo()
         HttpUtil::Options options;
         options.params = QJsonObject{{QStringLiteral("masterUserId"), *profile->id}};
         options.isShowLoading = false;
+        options.expects = ResultData::Shape::object;
         self->http()->request(QStringLiteral("/follow/master/masterInfo"), QStringLiteral("get"), options,
                               [self](const ResultData &result) {
                                   if (!self || result.code != ResultData::success)

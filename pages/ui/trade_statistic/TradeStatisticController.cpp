@@ -70,6 +70,7 @@ void TradeStatisticController::requestInfo()
     QPointer<TradeStatisticController> self(this);
     HttpUtil::Options options;
     options.isShowLoading = false;
+    options.expects = ResultData::Shape::list;
     http()->request(QStringLiteral("/trade/account/list"), QStringLiteral("get"), options,
                     [self](const ResultData &result) {
                         if (!self)
@@ -95,6 +96,7 @@ void TradeStatisticController::requestStatistic(const std::optional<QString> &ac
     if (accountId)
         options.params.insert(QStringLiteral("accountId"), *accountId);
     QPointer<TradeStatisticController> self(this);
+    options.expects = ResultData::Shape::object;
     http()->request(QStringLiteral("/trade/query/statistic"), QStringLiteral("get"), options,
                     [self](const ResultData &result) {
                         if (!self)
