@@ -109,7 +109,9 @@ bool SandboxServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         req.headers.insert(QString::fromLatin1(name).toLower(), value);
 
     const std::optional<SandboxReply> gated = m_gate ? m_gate(req) : std::nullopt;
-    const SandboxReply reply = gated ? *gated : dispatch(req);
+    SandboxReply reply = gated ? *gated : dispatch(req);
+    if (m_replyFilter)
+        m_replyFilter(req, reply);
     // Keys and sizes only: bodies may hold secrets.
     const QString line = QStringLiteral("%1 %2 query-keys=%3 body=%4B -> %5")
                              .arg(req.method, req.path)

@@ -70,6 +70,9 @@ public:
     void setGate(Gate gate) { m_gate = std::move(gate); }
     // The gate in place, for a test that puts its own in front of it.
     const Gate &gate() const { return m_gate; }
+    // Sees every reply before it goes, and may change it (a test that makes some replies late).
+    using ReplyFilter = std::function<void(const SandboxRequest &, SandboxReply &)>;
+    void setReplyFilter(ReplyFilter filter) { m_replyFilter = std::move(filter); }
     const QStringList &requestLog() const { return m_log; }
 
     // WebSocket connections whose handshake is done. The handshake selects the "v12.stomp" subprotocol when the
@@ -93,6 +96,7 @@ private:
     QHash<QString, Handler> m_handlers;
     QHash<QString, Handler> m_supportHandlers;
     Gate m_gate;
+    ReplyFilter m_replyFilter;
     QStringList m_log;
     quint16 m_port = 0;
     QWebSocketServer m_webSockets;

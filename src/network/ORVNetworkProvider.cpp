@@ -1,5 +1,6 @@
 #include "ORVNetworkProvider.h"
 
+#include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "platform/ApplicationTeardown.h"
 #include "platform/FirstFrameGate.h"
@@ -8,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -32,6 +35,39 @@ QByteArray verb(ORVNetwork::Method method)
     }
     return QByteArrayLiteral("GET");
 }
+// Token renewals as the request road sees them: the refreshes on their way, by the token they went out with, what
+// each finished one turned its token into, and the 402s that wait for a refresh of their token.
+struct Renewals
+{
+    QStringList running;
+    QList<std::pair<QString, QString>> renewed; // old token -> new token, oldest first
+    QList<std::pair<QString, std::function<void()>>> waiting;
+
+    static constexpr qsizetype Kept = 8;
+
+    // The token a chain of renewals turned token into; token itself when none did.
+    QString successorOf(QString token) const
+    {
+        for (const auto &[from, to] : renewed) {
+            if (from == token)
+                token = to;
+        }
+        return token;
+    }
+};
+
+Renewals &renewals()
+{
+    static Renewals instance;
+    return instance;
+}
+
+bool isSessionInvalid(const QByteArray &body)
+{
+    const QJsonValue code = QJsonDocument::fromJson(body).object().value(QStringLiteral("code"));
+    return code.isDouble() && code.toDouble() == double(CommonResponse::SessionInvalidCode);
+}
+
 } // namespace
 
 // Settles the request with its one result and runs the completion later on the event loop, never inside the
@@ -50,7 +86,77 @@ void ORVNetworkProvider::settle(const std::shared_ptr<Handle::State> &state, Tra
     QTimer::singleShot(0, QCoreApplication::instance(), [state, result = std::move(result)] {
         if (const Completion done = std::exchange(state->completion, nullptr))
             done(result);
+        // After its completion, which took the new token in.
+        if (state->renewal)
+            renewalSettled(state->token);
     });
+}
+
+void ORVNetworkProvider::renewalSettled(const QString &token)
+{
+    Renewals &r = renewals();
+    r.running.removeOne(token);
+    const QString current = RequestContext::shared().token();
+    if (!current.isEmpty() && current != token) {
+        r.renewed.append({token, current});
+        while (r.renewed.size() > Renewals::Kept)
+            r.renewed.removeFirst();
+    }
+    if (r.running.contains(token))
+        return;
+    QList<std::function<void()>> ready;
+    for (auto it = r.waiting.begin(); it != r.waiting.end();) {
+        if (it->first == token) {
+            ready.append(std::move(it->second));
+            it = r.waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto &resume : ready)
+        resume();
+}
+
+bool ORVNetworkProvider::answersRenewedToken(const std::shared_ptr<Handle::State> &state, const ORVNetwork &target,
+                                             TransportResult &result)
+{
+    if (result.isTransportError || state->resent || state->renewal || state->token.isEmpty())
+        return false;
+    // Most replies are no 402: those are not parsed twice.
+    if (!result.body.contains("402") || !isSessionInvalid(result.body))
+        return false;
+    Renewals &r = renewals();
+    const QString current = RequestContext::shared().token();
+    const bool renewing = r.running.contains(state->token);
+    if (current == state->token && !renewing)
+        return false;
+
+    // The reply is dropped either way: the request waits or goes again.
+    const auto dropReply = [state] {
+        if (QNetworkReply *old = std::exchange(state->reply, nullptr)) {
+            QObject::disconnect(old, nullptr, nullptr, nullptr);
+            old->deleteLater();
+        }
+    };
+    if (renewing) {
+        dropReply();
+        LOG(LogLevel::Info, QStringLiteral("a 402 waits for the token refresh on its way"), target.path());
+        r.waiting.append({state->token, [state, target, result]() mutable {
+                              if (!state->finished && !answersRenewedToken(state, target, result))
+                                  settle(state, result);
+                          }});
+        return true;
+    }
+    if (!current.isEmpty() && r.successorOf(state->token) == current) {
+        dropReply();
+        state->resent = true;
+        LOG(LogLevel::Info, QStringLiteral("a 402 for the token before the refresh; sent again"), target.path());
+        start(state, target);
+        return true;
+    }
+    if (current != state->token)
+        result.answersOldToken = true;
+    return false;
 }
 
 void ORVNetworkProvider::Handle::cancel()
@@ -125,8 +231,16 @@ void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, cons
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const auto headers = target.headers();
-    for (const auto &[name, value] : headers)
+    state->token.clear();
+    for (const auto &[name, value] : headers) {
         request.setRawHeader(name, value);
+        // The token read once, for the header and for the 402 that may answer it.
+        if (name == "Authorization" && value.startsWith("Bearer "))
+            state->token = QString::fromUtf8(value.mid(7));
+    }
+    state->renewal = target.operation() == ORVNetwork::Case::refreshToken;
+    if (state->renewal)
+        renewals().running.append(state->token);
 
     QNetworkReply *reply = nullptr;
     if (target.isUpload()) {
@@ -161,7 +275,7 @@ void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, cons
                TransportResult::failure(ORVNetwork::ReplyTooLargeCode, localized(QStringLiteral("Network_DataError"))));
     });
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state, target] {
         if (state->finished)
             return;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -169,9 +283,11 @@ void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, cons
         // was whole, is a transport error.
         const auto error = reply->error();
         const bool broken = error > QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
-        settle(state, status.isValid() && !broken
-                          ? TransportResult::response(status.toInt(), reply->readAll())
-                          : TransportResult::failure(static_cast<qint64>(error), reply->errorString()));
+        TransportResult result = status.isValid() && !broken
+                                     ? TransportResult::response(status.toInt(), reply->readAll())
+                                     : TransportResult::failure(static_cast<qint64>(error), reply->errorString());
+        if (!answersRenewedToken(state, target, result))
+            settle(state, std::move(result));
     });
     // A reply that goes unanswered (its manager goes with the application) can complete no more: let go of the
     // completion, so whatever it holds, often the owner of this very handle, goes too.
@@ -179,6 +295,9 @@ void ORVNetworkProvider::start(const std::shared_ptr<Handle::State> &state, cons
         if (!state->finished) {
             state->finished = true;
             state->completion = nullptr;
+            // Nothing may wait for a refresh that can no longer answer.
+            if (state->renewal)
+                renewalSettled(state->token);
         }
     });
 }

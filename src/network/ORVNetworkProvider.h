@@ -37,6 +37,12 @@ public:
             bool finished = false;
             QPointer<QNetworkReply> reply;
             Completion completion;
+            // The session token the request went out with.
+            QString token;
+            // This request renews the session token (the launch's token refresh).
+            bool renewal = false;
+            // Sent again with the renewed token; a second 402 then counts.
+            bool resent = false;
         };
         std::shared_ptr<State> m_state;
     };
@@ -58,6 +64,9 @@ public:
     // While the launch's first frame is not out (the first-frame gate is closed) the request waits: it is built and
     // sent when the gate opens, in the order of the sends, and its timeout counts from then. A cancel while it
     // waits completes as any cancel, and it is never sent.
+    // A 402 that answers a token the session has since renewed is not the caller's: the request goes again, once,
+    // with the current token. One that arrives while the renewal of its token is still on its way waits for it. A
+    // 402 for a token of a session that has ended completes marked as such (TransportResult::answersOldToken).
     static Handle send(const ORVNetwork &target, Completion completion);
 
     static QNetworkAccessManager &manager();
@@ -69,4 +78,8 @@ public:
 private:
     static void start(const std::shared_ptr<Handle::State> &state, const ORVNetwork &target);
     static void settle(const std::shared_ptr<Handle::State> &state, TransportResult result);
+    // Whether a reply is held back or sent again because it answers an earlier token (see send); may mark it.
+    static bool answersRenewedToken(const std::shared_ptr<Handle::State> &state, const ORVNetwork &target,
+                                    TransportResult &result);
+    static void renewalSettled(const QString &token);
 };

@@ -121,6 +121,12 @@ ResponseRoute ResponseRoute::route(const TransportResult &result, const ORVNetwo
         return r;
     }
 
+    if (r.code == CommonResponse::SessionInvalidCode && result.answersOldToken) {
+        // The session that token belonged to has already ended: nothing to announce, nothing to end.
+        LOG(LogLevel::Info, QStringLiteral("a 402 for an earlier session token"), target.path());
+        r.outcome = Outcome::SessionInvalid;
+        return r;
+    }
     LOG(LogLevel::Error, QStringList{QStringLiteral("[ ERROR ] --------"), r.msg});
     // An expired session is announced once, by whoever ends it; its other replies say nothing more.
     if (r.code != CommonResponse::SessionInvalidCode || !RequestContext::shared().sessionExpired(r.msg))

@@ -18,11 +18,17 @@ struct TransportResult
     QString errorDescription;
     int httpStatus = 0;
     QByteArray body;
+    // The request went out with a session token that is no longer the current one, nor renewed into it: a 402 it
+    // brings speaks of a session already gone, not of the current one.
+    bool answersOldToken = false;
 
-    static TransportResult response(int status, QByteArray body) { return {false, 0, {}, status, std::move(body)}; }
+    static TransportResult response(int status, QByteArray body)
+    {
+        return {false, 0, {}, status, std::move(body), false};
+    }
     static TransportResult failure(qint64 code, QString description)
     {
-        return {true, code, std::move(description), 0, {}};
+        return {true, code, std::move(description), 0, {}, false};
     }
 };
 
