@@ -19,6 +19,7 @@ public:
     ApiWire &wire() { return m_wire; }
 
     UserOperations &users() { return *m_users; }
+    const UserOperations &users() const { return *m_users; }
 
     // The demo login of the sandbox.
     static constexpr const char *DemoEmail = "demo@veltra.test";

@@ -186,8 +186,9 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         // An expression code travels percent-encoded; the room keeps it plain.
         if (content.startsWith(QLatin1String("%5B")))
             content = QUrl::fromPercentEncoding(content.toUtf8());
-        post(room, user, user == MarketOperations::demoUser() ? QStringLiteral("Demo") : user, content,
-             m_everyoneHost ? 999 : 1);
+        // The room shows the sender by the nickname of the account, as every member sees it.
+        const auto account = m_api.users().findById(user);
+        post(room, user, account ? account->nickname : user, content, m_everyoneHost ? 999 : 1);
         return SandboxReply::envelope(QJsonValue());
     });
     postOp("/sandbox/live/send_fail", [this](const SandboxRequest &r) {

@@ -119,6 +119,14 @@ std::optional<UserOperations::User> UserOperations::findByEmail(const QString &e
     return std::nullopt;
 }
 
+std::optional<UserOperations::User> UserOperations::findById(const QString &id) const
+{
+    for (const User &user : m_users)
+        if (user.id == id)
+            return user;
+    return std::nullopt;
+}
+
 std::optional<QString> UserOperations::lastCode(const QString &dest, const QString &type) const
 {
     const auto it = m_codes.find(codeKey(dest, type));

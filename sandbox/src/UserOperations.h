@@ -41,6 +41,7 @@ public:
     };
     std::optional<User> findByMobile(const QString &mobile) const;
     std::optional<User> findByEmail(const QString &email) const;
+    std::optional<User> findById(const QString &id) const;
     // A user that logs in with its e-mail or mobile and password (tests: a user without a mobile, say).
     void addUser(const User &user) { m_users.append(user); }
     // The next registration succeeds without a token in its reply (also GET "/sandbox/user/register-without-token").
