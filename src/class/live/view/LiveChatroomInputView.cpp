@@ -16,7 +16,6 @@
 #include "quandel/QDLDeviceInfo.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 
 LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
@@ -38,7 +37,9 @@ LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     field.setColor(QPalette::PlaceholderText, Palette::subText());
     field.setColor(QPalette::Base, Palette::lightBackground());
     m_input->setPalette(field);
-    m_input->installEventFilter(this);
+    // Every change is checked by what it puts in, however it came: keys, an input method's commit, a drop, the
+    // expression keyboard.
+    connect(m_input, &QLineEdit::textChanged, this, [this](const QString &text) { checkChange(text); });
     connect(m_input, &QLineEdit::returnPressed, this, [this] { returnPressed(); });
     m_emojiButton = new KitButton(this);
     m_emojiButton->setObjectName(QStringLiteral("emojiButton"));
@@ -100,22 +101,39 @@ void LiveChatroomInputView::returnPressed()
         messageBlock(m_input->text());
 }
 
-bool LiveChatroomInputView::eventFilter(QObject *watched, QEvent *event)
+void LiveChatroomInputView::checkChange(const QString &text)
 {
-    if (watched == m_input && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        const bool typesText =
-            !text.isEmpty() && !text.at(0).isNull() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
-        if (typesText) {
-            const LiveExpressions::Verdict verdict = LiveExpressions::check(text, freeTyping());
-            if (verdict != LiveExpressions::Verdict::accept) {
-                const QString tip = localized(LiveExpressions::verdictTextKey(verdict));
-                if (QWidget *top = KeyWindow::topViewController(); top && !tip.isEmpty())
-                    Toast::show(tip, top);
-                return true;
-            }
-        }
+    if (m_reverting)
+        return;
+    const QString inserted = insertedText(m_accepted, text);
+    const LiveExpressions::Verdict verdict = LiveExpressions::check(inserted, freeTyping());
+    if (verdict == LiveExpressions::Verdict::accept) {
+        m_accepted = text;
+        return;
     }
-    return BaseView::eventFilter(watched, event);
+    const int cursor = std::min(int(m_accepted.size()), std::max(0, m_input->cursorPosition() - int(inserted.size())));
+    m_reverting = true;
+    m_input->setText(m_accepted);
+    m_input->setCursorPosition(cursor);
+    m_reverting = false;
+    const QString tip = localized(LiveExpressions::verdictTextKey(verdict));
+    if (QWidget *top = KeyWindow::topViewController(); top && !tip.isEmpty())
+        Toast::show(tip, top);
+}
+
+QString LiveChatroomInputView::insertedText(const QString &before, const QString &after)
+{
+    // What is new between the unchanged start and the unchanged end; whole characters only.
+    qsizetype head = 0;
+    const qsizetype most = std::min(before.size(), after.size());
+    while (head < most && before.at(head) == after.at(head))
+        ++head;
+    if (head > 0 && after.at(head - 1).isHighSurrogate())
+        --head;
+    qsizetype tail = 0;
+    while (tail < most - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    if (tail > 0 && after.at(after.size() - tail).isLowSurrogate())
+        --tail;
+    return after.mid(head, after.size() - head - tail);
 }

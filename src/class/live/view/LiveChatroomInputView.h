@@ -33,13 +33,16 @@ public:
     // The room shows the keyboard in this host.
     std::function<void(QWidget *keyboard, bool shown)> keyboardHost;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The text a change put in between what stayed before and after it (empty for a deletion).
+    static QString insertedText(const QString &before, const QString &after);
 
 private:
     void returnPressed();
+    void checkChange(const QString &text);
     KitView *m_container = nullptr;
     ActionDisabledField *m_input = nullptr;
     KitButton *m_emojiButton = nullptr;
     bool m_keyboardShown = false;
+    QString m_accepted; // the field's text as last accepted
+    bool m_reverting = false;
 };
