@@ -1,8 +1,9 @@
 // The Trade tab of the running app with 50 open positions while quotes stream in: the share of a core the app
 // spends at 50 and at 1,000 ticks a second. The broker runs on a thread of its own (its work is not counted); the
 // app is the whole program as main() builds it, signed in, offscreen. Not a Google Benchmark: each figure is a CPU
-// share over some seconds of real streaming.
+// share over some seconds of real streaming, with the event loop running freely as in the app.
 //   bench_trade_tab [--seconds S] [--runs N] [--rates 50,1000]
+#include "AppBench.h"
 #include "BrokerThread.h"
 
 #include "ApiOperations.h"
@@ -36,16 +37,11 @@
 #include <pthread.h>
 #include <vector>
 
+using namespace AppBench;
+
 namespace {
 
 constexpr int Positions = 50;
-
-double cpuMs(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // What the broker runs: the market, the trading desk with the demo user's book holding the open positions, and
 // the quotes, started and restarted on request.
@@ -92,7 +88,6 @@ struct Broker
         return built;
     }};
 
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
     // Quotes at about ticksPerSecond (rates every tenth tick, as the sandbox sends them).
     void setRate(int ticksPerSecond)
     {
@@ -110,21 +105,6 @@ struct Broker
     }
 };
 
-class DemoSession : public UserSession
-{
-public:
-    QString tokenValue;
-    QString token() const override { return tokenValue; }
-    void logout() override { tokenValue.clear(); }
-    std::optional<SessionUser> user() const override
-    {
-        if (tokenValue.isEmpty())
-            return std::nullopt;
-        return SessionUser{QStringLiteral("1001"), QStringLiteral("Demo"), QLatin1String(ApiOperations::DemoEmail),
-                           QLatin1String(ApiOperations::DemoMobile), false};
-    }
-};
-
 struct Share
 {
     double mainThread; // % of a core
@@ -135,24 +115,18 @@ struct Share
 Share measure(Broker &broker, int ticksPerSecond, double seconds)
 {
     broker.setRate(ticksPerSecond);
-    QTest::qWait(1000); // the new rate settles
+    runFor(1000); // the new rate settles
     const int ticks = broker.ticks();
     const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     const double brokerCpu = cpuMs(broker.clock);
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(int(seconds * 1000));
+    runFor(int(seconds * 1000));
     const double ms = wall.nsecsElapsed() / 1e6;
     const double appCpu = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(broker.clock) - brokerCpu);
     return {100 * (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread) / ms, 100 * appCpu / ms,
             (broker.ticks() - ticks) * 1000.0 / ms};
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 } // namespace
@@ -181,10 +155,7 @@ int main(int argc, char **argv)
     UserDefaults::setStandardFile(home.filePath(QStringLiteral("user-defaults.ini")));
 
     Broker broker;
-    AppConfig &config = AppConfig::shared();
-    config.setValue(QStringLiteral("endpoints/api"), broker.baseUrl());
-    config.setValue(QStringLiteral("endpoints/web"), QString(broker.baseUrl() + QStringLiteral("/h5")));
-    config.setValue(QStringLiteral("endpoints/websocket"), QStringLiteral("ws://127.0.0.1:%1").arg(broker.port));
+    pointAppAt(broker.port);
     auto owned = std::make_unique<DemoSession>();
     DemoSession *session = owned.get();
     UserSession::setShared(std::move(owned));
@@ -213,7 +184,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_trade_tab: the Trade tab shows no %d positions\n", Positions);
         return 1;
     }
-    QTest::qWait(2000); // launch requests, toasts and animations are over
+    runFor(2000); // launch requests, toasts and animations are over
 
     std::printf("Trade tab, %d open positions, %.0f s per run, %d runs (%s)\n", Positions, seconds, runs,
                 qPrintable(QGuiApplication::platformName()));

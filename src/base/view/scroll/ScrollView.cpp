@@ -72,6 +72,13 @@ void ScrollView::setContentOffset(QPointF offset, bool animated)
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+QPointF ScrollView::targetContentOffset() const
+{
+    if (m_spring && m_spring->state() == QAbstractAnimation::Running)
+        return m_spring->endValue().toPointF();
+    return m_offset;
+}
+
 void ScrollView::applyOffset(QPointF offset)
 {
     const bool changed = offset != m_offset;
@@ -169,6 +176,9 @@ void ScrollView::wheelEvent(QWheelEvent *e)
         e->ignore();
         return;
     }
+    // The reader's wheel wins over a scroll animation still running.
+    if (m_spring)
+        m_spring->stop();
     const double dy = -e->angleDelta().y() / 120.0 * 60.0;
     const double target = std::clamp(m_offset.y() + dy, minOffsetY(), maxOffsetY());
     if (target == m_offset.y()) {

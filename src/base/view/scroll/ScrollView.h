@@ -25,6 +25,8 @@ public:
 
     QPointF contentOffset() const { return m_offset; }
     void setContentOffset(QPointF offset, bool animated = false);
+    // Where a running scroll animation is heading; the offset itself when none runs.
+    QPointF targetContentOffset() const;
     QSizeF contentSize() const { return m_contentSize; }
     void setContentSize(QSizeF size);
     QMarginsF contentInset() const { return m_inset; }

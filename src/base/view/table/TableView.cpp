@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include <algorithm>
+
 // Draws the separator lines between rows, under the cells.
 class TableView::Separators : public QWidget
 {
@@ -290,7 +292,41 @@ void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
     }
 }
 
-void TableView::relayout()
+void TableView::insertRows(std::vector<IndexPath> indexPaths)
+{
+    std::sort(indexPaths.begin(), indexPaths.end(),
+              [](IndexPath a, IndexPath b) { return a.section != b.section ? a.section < b.section : a.row < b.row; });
+    for (IndexPath ip : indexPaths) {
+        if (ip.section < 0 || ip.section >= int(m_sections.size()))
+            continue;
+        auto &rows = m_sections[ip.section].rows;
+        const int at = std::clamp(ip.row, 0, int(rows.size()));
+        rows.insert(rows.begin() + at, Row{});
+    }
+    relayout(false);
+}
+
+void TableView::deleteRows(std::vector<IndexPath> indexPaths)
+{
+    // From the last, so that the indexes still to go keep their places.
+    std::sort(indexPaths.begin(), indexPaths.end(),
+              [](IndexPath a, IndexPath b) { return a.section != b.section ? a.section > b.section : a.row > b.row; });
+    indexPaths.erase(std::unique(indexPaths.begin(), indexPaths.end(),
+                                 [](IndexPath a, IndexPath b) { return a.section == b.section && a.row == b.row; }),
+                     indexPaths.end());
+    for (IndexPath ip : indexPaths) {
+        if (ip.section < 0 || ip.section >= int(m_sections.size()))
+            continue;
+        auto &rows = m_sections[ip.section].rows;
+        if (ip.row < 0 || ip.row >= int(rows.size()))
+            continue;
+        recycle(rows[ip.row]);
+        rows.erase(rows.begin() + ip.row);
+    }
+    relayout(false);
+}
+
+void TableView::relayout(bool askHeights)
 {
     const double w = width();
     double y = 0;
@@ -310,9 +346,11 @@ void TableView::relayout()
         y += hh;
         for (int r = 0; r < int(sec.rows.size()); ++r) {
             Row &row = sec.rows[r];
-            double h = m_delegate ? m_delegate->heightForRow(this, {s, r}) : -1;
-            if (h < 0)
-                h = m_rowHeight;
+            if (askHeights || row.height < 0) {
+                const double asked = m_delegate ? m_delegate->heightForRow(this, {s, r}) : -1;
+                row.height = asked < 0 ? m_rowHeight : asked;
+            }
+            const double h = row.height;
             row.frame = QRectF(0, y, w, h);
             y += h;
             if (r + 1 < int(sec.rows.size())) {

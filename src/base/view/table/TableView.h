@@ -94,6 +94,12 @@ public:
     void reloadData();
     // Asks the data source again for these rows only (those on screen); their heights are kept.
     void reloadRows(const std::vector<IndexPath> &indexPaths);
+    // The data source gained rows at these places (indexes as they are after the change): only they are asked
+    // for their heights and cells; the other rows keep theirs.
+    void insertRows(std::vector<IndexPath> indexPaths);
+    // The data source lost the rows at these places (indexes as they were before the change); the others keep
+    // their cells and heights.
+    void deleteRows(std::vector<IndexPath> indexPaths);
     int numberOfSections() const { return int(m_sections.size()); }
     int numberOfRows(int section) const;
     // The cell of a row on screen, or nullptr.
@@ -115,6 +121,8 @@ private:
     {
         QPointer<TableViewCell> cell;
         QRectF frame;
+        // Asked of the delegate when the row came, and again on reloads and new widths.
+        double height = -1;
     };
     struct Section
     {
@@ -123,7 +131,7 @@ private:
         std::vector<Row> rows;
     };
     class Separators;
-    void relayout();
+    void relayout(bool askHeights = true);
     // Gives off-screen rows' cells back and fills the rows that came on screen.
     void layoutVisibleRows();
     void recycle(Row &row);

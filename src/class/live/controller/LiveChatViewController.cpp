@@ -56,6 +56,7 @@ void LiveChatViewController::viewDidLoad()
 void LiveChatViewController::setOnlyShowHost(bool only)
 {
     m_onlyShowHost = only;
+    m_pendingDropped = m_pendingAdded = 0;
     if (orv_table())
         orv_table()->reloadData();
 }
@@ -84,6 +85,7 @@ void LiveChatViewController::loadHistory()
                     history.append(*message);
             }
             self->m_room.applyHistory(history);
+            self->m_pendingDropped = self->m_pendingAdded = 0;
             self->orv_table()->reloadData();
             self->scrollToLast(false);
         });
@@ -134,14 +136,69 @@ void LiveChatViewController::didReceiveMessage(const LiveChatModel &message)
     // Another room's message (a late one of the room before) does not belong here.
     if (!message.roomId.isEmpty() && message.roomId != roomId())
         return;
-    if (m_room.append(message))
-        reloadAndFollow();
+    const qsizetype before = shown().size();
+    const bool shownHere = !m_onlyShowHost || LiveChatRoom::isHost(message);
+    if (!m_room.append(message) || !shownHere)
+        return;
+    m_pendingAdded += 1;
+    m_pendingDropped += int(before + 1 - shown().size());
+    scheduleUpdate();
 }
 
 void LiveChatViewController::didReceiveBlockedMessage(const LiveChatModel &notice)
 {
     m_room.block(notice);
+    m_pendingDropped = m_pendingAdded = 0;
     reloadAndFollow();
+}
+
+void LiveChatViewController::scheduleUpdate()
+{
+    if (m_updateScheduled)
+        return;
+    m_updateScheduled = true;
+    QPointer<LiveChatViewController> self(this);
+    // One update a frame, however many messages the frame brought.
+    QTimer::singleShot(16, this, [self] {
+        if (!self)
+            return;
+        self->m_updateScheduled = false;
+        self->applyPendingRows();
+    });
+}
+
+void LiveChatViewController::applyPendingRows()
+{
+    TableView *table = orv_table();
+    const int dropped = std::exchange(m_pendingDropped, 0);
+    const int added = std::exchange(m_pendingAdded, 0);
+    if (!table || (dropped == 0 && added == 0))
+        return;
+    const int rows = table->numberOfRows(0);
+    const int count = int(shown().size());
+    // The reader's place is taken before the new rows: one at the end follows them.
+    const bool follow = isNearBottom();
+    if (dropped > rows || rows - dropped + added != count) {
+        table->reloadData();
+    } else {
+        double droppedHeight = 0;
+        std::vector<IndexPath> gone, came;
+        for (int r = 0; r < dropped; ++r) {
+            droppedHeight += table->rectForRow({0, r}).height();
+            gone.push_back({0, r});
+        }
+        for (int r = count - added; r < count; ++r)
+            came.push_back({0, r});
+        if (!gone.empty())
+            table->deleteRows(gone);
+        // The rows that left at the top do not move the ones the reader is looking at.
+        if (droppedHeight > 0 && !follow)
+            table->setContentOffset(QPointF(table->contentOffset().x(),
+                                            std::max(table->minOffsetY(), table->contentOffset().y() - droppedHeight)));
+        table->insertRows(came);
+    }
+    if (follow && !shown().isEmpty())
+        scrollToLast(true);
 }
 
 void LiveChatViewController::sendMessage(const QString &text)
@@ -165,7 +222,8 @@ void LiveChatViewController::sendMessage(const QString &text)
 bool LiveChatViewController::isNearBottom() const
 {
     TableView *table = const_cast<LiveChatViewController *>(this)->orv_table();
-    return table->contentOffset().y() + table->height() - table->contentInset().bottom() -
+    // A scroll to the last row still under way counts where it ends: in a busy room the next rows come before it.
+    return table->targetContentOffset().y() + table->height() - table->contentInset().bottom() -
                table->contentSize().height() >=
            -20;
 }
@@ -186,10 +244,20 @@ void LiveChatViewController::scrollToLast(bool animated)
     table->setContentOffset(QPointF(table->contentOffset().x(), std::max(table->minOffsetY(), bottom)), animated);
 }
 
+const LiveChatModel *LiveChatViewController::messageAtRow(int row) const
+{
+    // Until the next frame the table still holds the rows that left at the top.
+    const QList<LiveChatModel> &list = shown();
+    const int index = std::max(0, row - m_pendingDropped);
+    return index < list.size() ? &list.at(index) : nullptr;
+}
+
 TableViewCell *LiveChatViewController::cellForRow(TableView *table, IndexPath indexPath)
 {
-    const QList<LiveChatModel> list = shown();
-    const LiveChatModel &message = list.at(indexPath.row);
+    const LiveChatModel *found = messageAtRow(indexPath.row);
+    if (!found)
+        return nullptr;
+    const LiveChatModel &message = *found;
     const LiveChatRoom::CellKind kind = LiveChatRoom::cellKind(message, m_onlyShowHost);
     auto *cell = static_cast<LiveChatroomCell *>(table->dequeueReusableCell(LiveChatroomCell::reuseIdentifierOf(kind)));
     cell->model = message;
@@ -199,9 +267,9 @@ TableViewCell *LiveChatViewController::cellForRow(TableView *table, IndexPath in
 
 double LiveChatViewController::heightForRow(TableView *, IndexPath indexPath)
 {
-    const QList<LiveChatModel> list = shown();
-    if (indexPath.row >= list.size())
+    const LiveChatModel *found = messageAtRow(indexPath.row);
+    if (!found)
         return 0;
-    const LiveChatModel &message = list.at(indexPath.row);
+    const LiveChatModel &message = *found;
     return LiveChatroomCell::rowHeight(message, LiveChatRoom::cellKind(message, m_onlyShowHost));
 }

@@ -5,6 +5,7 @@
 #include "class/live/model/LivePlaybackModel.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -28,7 +29,7 @@ public:
     void setOnlyShowHost(bool only);
     bool isHoster() const { return m_isHoster; }
     const LiveChatRoom &room() const { return m_room; }
-    QList<LiveChatModel> shown() const { return m_room.shown(m_onlyShowHost); }
+    const QList<LiveChatModel> &shown() const { return m_room.shown(m_onlyShowHost); }
 
     void sendMessage(const QString &text);
     void requestIsHoster();
@@ -47,10 +48,19 @@ private:
     void loadHistory();
     void connectChannels();
     void reloadAndFollow();
+    // Messages that came since the last frame go into the table together: the rows that left at the top and
+    // those that came at the bottom, the other rows keeping their cells.
+    void scheduleUpdate();
+    void applyPendingRows();
+    const LiveChatModel *messageAtRow(int row) const;
     void scrollToLast(bool animated);
     void setHoster(bool hoster);
 
     LiveChatRoom m_room;
     bool m_onlyShowHost = false;
     bool m_isHoster = false;
+    // What the table has not taken yet, of the shown list.
+    int m_pendingDropped = 0;
+    int m_pendingAdded = 0;
+    bool m_updateScheduled = false;
 };

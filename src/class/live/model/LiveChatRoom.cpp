@@ -19,17 +19,19 @@ void LiveChatRoom::applyHistory(const QList<LiveChatModel> &history)
     }
     m_chats = merged;
     trim();
+    rebuild();
 }
 
 bool LiveChatRoom::append(const LiveChatModel &message)
 {
     if (!message.id.isEmpty()) {
-        for (const LiveChatModel &shown : std::as_const(m_chats)) {
-            if (shown.id == message.id)
-                return false;
-        }
+        if (m_ids.contains(message.id))
+            return false;
+        m_ids.insert(message.id, 1);
     }
     m_chats.append(message);
+    if (isHost(message))
+        m_hostChats.append(message);
     trim();
     return true;
 }
@@ -46,17 +48,26 @@ bool LiveChatRoom::block(const LiveChatModel &notice)
     if (!matches)
         return false;
     m_chats.removeIf([&](const LiveChatModel &message) { return message.id == notice.id; });
+    rebuild();
     return true;
 }
 
-QList<LiveChatModel> LiveChatRoom::hostChats() const
+void LiveChatRoom::clear()
 {
-    QList<LiveChatModel> hosts;
-    for (const LiveChatModel &message : m_chats) {
+    m_chats.clear();
+    rebuild();
+}
+
+void LiveChatRoom::rebuild()
+{
+    m_hostChats.clear();
+    m_ids.clear();
+    for (const LiveChatModel &message : std::as_const(m_chats)) {
         if (isHost(message))
-            hosts.append(message);
+            m_hostChats.append(message);
+        if (!message.id.isEmpty())
+            ++m_ids[message.id];
     }
-    return hosts;
 }
 
 LiveChatRoom::CellKind LiveChatRoom::cellKind(const LiveChatModel &message, bool onlyHost)
@@ -81,6 +92,19 @@ QString LiveChatRoom::levelImage(const LiveChatModel &message)
 
 void LiveChatRoom::trim()
 {
-    if (m_chats.size() > kMaxMessages)
-        m_chats.remove(0, m_chats.size() - kMaxMessages);
+    const qsizetype over = m_chats.size() - kMaxMessages;
+    if (over <= 0)
+        return;
+    // The host list holds the host messages in the same order: the oldest of them go from its front.
+    for (qsizetype i = 0; i < over; ++i) {
+        const LiveChatModel &old = m_chats.at(i);
+        if (isHost(old) && !m_hostChats.isEmpty())
+            m_hostChats.removeFirst();
+        if (!old.id.isEmpty()) {
+            auto it = m_ids.find(old.id);
+            if (it != m_ids.end() && --*it <= 0)
+                m_ids.erase(it);
+        }
+    }
+    m_chats.remove(0, over);
 }

@@ -2,6 +2,7 @@
 
 #include "network/socket/LiveChatModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,11 +24,11 @@ public:
     // A blocked-message notice: every message with its id goes when one of them is of the notice's room.
     // Returns whether anything was removed.
     bool block(const LiveChatModel &notice);
-    void clear() { m_chats.clear(); }
+    void clear();
 
     const QList<LiveChatModel> &chats() const { return m_chats; }
-    QList<LiveChatModel> hostChats() const;
-    QList<LiveChatModel> shown(bool onlyHost) const { return onlyHost ? hostChats() : m_chats; }
+    const QList<LiveChatModel> &hostChats() const { return m_hostChats; }
+    const QList<LiveChatModel> &shown(bool onlyHost) const { return onlyHost ? m_hostChats : m_chats; }
 
     static bool isHost(const LiveChatModel &message) { return message.level == kHostLevel; }
     static CellKind cellKind(const LiveChatModel &message, bool onlyHost);
@@ -36,5 +37,9 @@ public:
 
 private:
     void trim();
+    void rebuild();
     QList<LiveChatModel> m_chats;
+    // Kept with every change, so that a message costs the same however many are kept.
+    QList<LiveChatModel> m_hostChats;
+    QHash<QString, int> m_ids; // id -> messages holding it
 };

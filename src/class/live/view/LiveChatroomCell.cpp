@@ -9,22 +9,20 @@
 #include "extension/ui/Palette.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QTextDocument>
 
 namespace {
 
-// The message laid out as the label draws it: the first line indented by the nickname (and badges).
-QTextDocument *layoutDocument(QTextDocument &doc, const QString &text, double indent, double width)
+// The message as the content label draws it: the first line indented by the nickname (and badges), spaces and line
+// breaks kept. Every piece of the sender's text is escaped, so markup in it shows as typed.
+QString messageHtml(const QString &body, double indent)
 {
-    doc.setDefaultFont(Fonts::system(13));
-    doc.setDocumentMargin(0);
-    doc.setTextWidth(width);
-    doc.setHtml(QStringLiteral("<p style=\"line-height:%1px; text-indent:%2px; margin:0\">%3</p>")
-                    .arg(QFontMetricsF(Fonts::system(13)).height() + 3)
-                    .arg(indent)
-                    .arg(text));
-    return &doc;
+    return QStringLiteral("<p style=\"line-height:%1px; text-indent:%2px; margin:0; white-space:pre-wrap\">%3</p>")
+        .arg(QFontMetricsF(Fonts::system(13)).height() + 3)
+        .arg(indent)
+        .arg(body);
 }
 
 QString htmlText(const QString &content, int expression)
@@ -38,6 +36,16 @@ QString htmlText(const QString &content, int expression)
 double nicknameWidth(const QString &nickname)
 {
     return QFontMetricsF(Fonts::system(13)).horizontalAdvance(nickname + QStringLiteral(": "));
+}
+
+double measuredHeight(const QString &content, double indent, double width)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(Fonts::system(13));
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(width);
+    doc.setHtml(messageHtml(content.toHtmlEscaped(), indent));
+    return std::ceil(doc.size().height()) + 1 + 16;
 }
 
 } // namespace
@@ -56,6 +64,7 @@ void LiveChatroomCell::setupUI()
     m_nicknameLabel = makeLabel(QString(), Fonts::system(13), Palette::subText(), content);
     m_nicknameLabel->setObjectName(QStringLiteral("chatNickname"));
     m_nicknameLabel->setWordWrap(false);
+    m_nicknameLabel->setTextFormat(Qt::PlainText);
     m_contentLabel = makeLabel(QString(), Fonts::system(13), Palette::text(), content);
     m_contentLabel->setObjectName(QStringLiteral("chatContent"));
     m_contentLabel->setTextFormat(Qt::RichText);
@@ -86,10 +95,7 @@ void LiveChatroomCell::reloadContent()
     const QString content = LiveExpressions::decodeContent(model->content);
     m_expression = LiveExpressions::customNumber(content);
     const double indent = nicknameWidth(model->nickname) + tagIndent();
-    m_contentLabel->setText(QStringLiteral("<p style=\"line-height:%1px; text-indent:%2px; margin:0\">%3</p>")
-                                .arg(QFontMetricsF(Fonts::system(13)).height() + 3)
-                                .arg(indent)
-                                .arg(htmlText(content, m_expression)));
+    m_contentLabel->setText(messageHtml(htmlText(content, m_expression), indent));
     AnchorLayout::of(contentView())->apply();
 }
 
@@ -121,10 +127,22 @@ QString LiveChatroomCell::reuseIdentifierOf(LiveChatRoom::CellKind kind)
 
 double LiveChatroomCell::rowHeight(const LiveChatModel &message, LiveChatRoom::CellKind kind)
 {
-    QTextDocument doc;
-    const double indent = nicknameWidth(message.nickname) + tagIndentOf(kind);
-    layoutDocument(doc, message.content.toHtmlEscaped(), indent, KitScreen::width() - 30);
-    return std::ceil(doc.size().height()) + 1 + 16;
+    // Laying a message out is what a busy room's rows cost: each text is measured once per width.
+    static QHash<QString, double> heights;
+    static double heightsWidth = 0;
+    const double width = KitScreen::width() - 30;
+    if (width != heightsWidth || heights.size() > 4 * LiveChatRoom::kMaxMessages) {
+        heights.clear();
+        heightsWidth = width;
+    }
+    const QString content = LiveExpressions::decodeContent(message.content);
+    const QString key = QString::number(int(kind)) + QChar(0) + message.nickname + QChar(0) + content;
+    auto it = heights.constFind(key);
+    if (it != heights.cend())
+        return *it;
+    const double height = measuredHeight(content, nicknameWidth(message.nickname) + tagIndentOf(kind), width);
+    heights.insert(key, height);
+    return height;
 }
 
 LiveChatroomCellWithTag::LiveChatroomCellWithTag(const QString &reuseIdentifier, QWidget *parent)

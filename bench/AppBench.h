@@ -1,0 +1,111 @@
+#pragma once
+
+// Helpers of the benchmarks that run the whole app against a broker on a thread of its own.
+
+#include "ApiOperations.h"
+#include "platform/AppConfig.h"
+#include "tool/session/UserSession.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+namespace AppBench {
+
+inline double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Runs the event loop freely for ms, as the app's own loop runs: no sleeps between passes, so a figure taken across
+// it is what the running app spends.
+inline void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The longest stretch the main thread spent away from its event loop (one pass of it, which holds every frame drawn
+// in it), while it is watched: a precise timer every few milliseconds notes how much later than due it fired.
+class PassWatch : public QObject
+{
+public:
+    static constexpr int kTickMs = 4;
+    PassWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kTickMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double ms = m_since.nsecsElapsed() / 1e6;
+            m_since.start();
+            const double late = ms - kTickMs;
+            m_longest = std::max(m_longest, late);
+            if (late > 16)
+                ++m_over16;
+            if (onTick)
+                onTick();
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_over16 = 0;
+        m_since.start();
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    // Run at every tick as well, for a look at the screen between passes.
+    std::function<void()> onTick;
+    double longestMs() const { return m_longest; }
+    int passesOver16Ms() const { return m_over16; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+    int m_over16 = 0;
+};
+
+// The demo user signed in with a token the broker handed out.
+class DemoSession : public UserSession
+{
+public:
+    QString tokenValue;
+    QString token() const override { return tokenValue; }
+    void logout() override { tokenValue.clear(); }
+    std::optional<SessionUser> user() const override
+    {
+        if (tokenValue.isEmpty())
+            return std::nullopt;
+        return SessionUser{QStringLiteral("1001"), QStringLiteral("Demo"), QLatin1String(ApiOperations::DemoEmail),
+                           QLatin1String(ApiOperations::DemoMobile), false};
+    }
+};
+
+// The app's endpoints at a broker on the loopback port.
+inline void pointAppAt(quint16 port)
+{
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    AppConfig &config = AppConfig::shared();
+    config.setValue(QStringLiteral("endpoints/api"), base);
+    config.setValue(QStringLiteral("endpoints/web"), QString(base + QStringLiteral("/h5")));
+    config.setValue(QStringLiteral("endpoints/websocket"), QStringLiteral("ws://127.0.0.1:%1").arg(port));
+}
+
+} // namespace AppBench
