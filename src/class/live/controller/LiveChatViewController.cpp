@@ -189,12 +189,13 @@ void LiveChatViewController::applyPendingRows()
         }
         for (int r = count - added; r < count; ++r)
             came.push_back({0, r});
+        // The rows that left at the top do not move the ones the reader is looking at (taken before the shorter
+        // table pulls its offset back to its end).
+        const QPointF kept(table->contentOffset().x(), table->contentOffset().y() - droppedHeight);
         if (!gone.empty())
             table->deleteRows(gone);
-        // The rows that left at the top do not move the ones the reader is looking at.
         if (droppedHeight > 0 && !follow)
-            table->setContentOffset(QPointF(table->contentOffset().x(),
-                                            std::max(table->minOffsetY(), table->contentOffset().y() - droppedHeight)));
+            table->setContentOffset(QPointF(kept.x(), std::max(table->minOffsetY(), kept.y())));
         table->insertRows(came);
     }
     if (follow && !shown().isEmpty())

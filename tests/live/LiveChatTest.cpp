@@ -1,0 +1,277 @@
+#include "FakeMediaBackend.h"
+#include "LiveSandbox.h"
+#include "base/view/table/TableView.h"
+#include "class/live/controller/LiveChatViewController.h"
+#include "class/live/controller/LiveViewController.h"
+#include "class/live/model/LiveChatRoom.h"
+#include "class/live/view/LiveChatroomCell.h"
+#include "class/live/view/LiveChatroomInputView.h"
+#include "network/socket/ChatroomSocket.h"
+#include "tool/player/CLPlayer.h"
+#include "tool/transcation/view/ActionDisabledField.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QWheelEvent>
+
+namespace {
+
+class LiveChatTest : public LiveSandbox
+{
+protected:
+    void SetUp() override
+    {
+        CLPlayer::backendFactory() = [](QWidget *) { return std::make_unique<FakeMediaBackend>(); };
+        LiveSandbox::SetUp();
+    }
+    LiveViewController *openRoom()
+    {
+        auto *room = new LiveViewController;
+        room->recordId = QString::number(LiveOperations::kLivingId);
+        room->setType(LiveType::live);
+        nav->pushViewController(room, false);
+        // The room's channel is joined before anyone posts.
+        EXPECT_TRUE(waitFor([] { return !ChatroomSocket::shared().identifier().isEmpty(); }));
+        return room;
+    }
+    static QString roomId() { return QString::number(LiveOperations::kLivingId); }
+    QString post(const QString &nickname, const QString &content)
+    {
+        return live->post(roomId(), QStringLiteral("u9"), nickname, content).value(QStringLiteral("id")).toString();
+    }
+    static LiveChatroomCell *cellOf(TableView *table, const QString &id)
+    {
+        for (TableViewCell *cell : table->visibleCells()) {
+            auto *chat = qobject_cast<LiveChatroomCell *>(cell);
+            if (chat && chat->model && chat->model->id == id && chat->isVisible())
+                return chat;
+        }
+        return nullptr;
+    }
+    // Where a message's row stands on the table's screen; nullopt when the table has no cell for it.
+    static std::optional<int> screenTop(TableView *table, const QString &id)
+    {
+        LiveChatroomCell *cell = cellOf(table, id);
+        if (!cell)
+            return std::nullopt;
+        return cell->mapTo(table, QPoint(0, 0)).y();
+    }
+    static void wheel(QWidget *target, int steps)
+    {
+        const QPointF at = QPointF(target->rect().center());
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+    // The text a label shows, as its text format reads it.
+    static QString shownText(const QLabel *label)
+    {
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (!rich)
+            return label->text();
+        QTextDocument doc;
+        doc.setHtml(label->text());
+        return doc.toPlainText();
+    }
+    static int imagesIn(const QLabel *label)
+    {
+        QTextDocument doc;
+        doc.setHtml(label->text());
+        int images = 0;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                images += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+        }
+        return images;
+    }
+};
+
+// A busy room: the list follows a reader at its end with every message, keeps the cells of the rows already shown,
+// and leaves a reader who scrolled up where they are, also while the oldest rows go at the cap.
+TEST_F(LiveChatTest, ABusyRoomFollowsAtTheEndAndLeavesAReaderWhereTheyAre)
+{
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
+    LiveChatViewController *chat = roomScreen->chat();
+    TableView *table = chat->orv_table();
+    QString newest;
+    for (int i = 0; i < LiveChatRoom::kMaxMessages + 40; ++i)
+        newest = post(QStringLiteral("Viewer %1").arg(i % 9), QStringLiteral("message %1").arg(i));
+    ASSERT_TRUE(
+        waitFor([&] { return table->numberOfRows(0) == LiveChatRoom::kMaxMessages && cellOf(table, newest); }, 10000))
+        << table->numberOfRows(0) << " rows, " << chat->shown().size() << " shown";
+    const auto onScreen = [&](const QString &id) {
+        const std::optional<int> top = screenTop(table, id);
+        return top && *top >= 0 &&
+               *top + cellOf(table, id)->height() <= table->height() - table->contentInset().bottom() + 1;
+    };
+    WAIT_TRUE(onScreen(newest));
+
+    // One more message: the row before it keeps its cell, and the new one comes on screen.
+    LiveChatroomCell *before = cellOf(table, newest);
+    const QString next = post(QStringLiteral("Ava"), QStringLiteral("one more"));
+    WAIT_TRUE(onScreen(next));
+    EXPECT_EQ(cellOf(table, newest), before);
+
+    // A reader who scrolls up stays with the rows they read while more messages come and the oldest go.
+    wheel(table, 10);
+    WAIT_TRUE(!onScreen(next));
+    QString read;
+    for (TableViewCell *cell : table->visibleCells()) {
+        auto *row = qobject_cast<LiveChatroomCell *>(cell);
+        const int top = row ? row->mapTo(table, QPoint(0, 0)).y() : -1;
+        if (row && row->isVisible() && top > 40 && top < table->height() / 2) {
+            read = row->model->id;
+            break;
+        }
+    }
+    ASSERT_FALSE(read.isEmpty());
+    const int readTop = *screenTop(table, read);
+    QString last;
+    for (int i = 0; i < 30; ++i)
+        last = post(QStringLiteral("Viewer"), QStringLiteral("later %1").arg(i));
+    WAIT_TRUE(chat->shown().last().id == last && table->numberOfRows(0) == LiveChatRoom::kMaxMessages &&
+              table->rectForRow({0, LiveChatRoom::kMaxMessages - 1}).height() > 0 && !cellOf(table, last) &&
+              screenTop(table, read) == readTop);
+    const double offset = table->contentOffset().y();
+    QTest::qWait(100); // a frame or two later nothing has moved
+    EXPECT_EQ(screenTop(table, read), readTop) << offset << " -> " << table->contentOffset().y() << " max "
+                                               << table->maxOffsetY() << " rows " << table->numberOfRows(0);
+    EXPECT_FALSE(onScreen(last));
+}
+
+TEST_F(LiveChatTest, MarkupInANicknameOrAMessageShowsAsTyped)
+{
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
+    TableView *table = roomScreen->chat()->orv_table();
+    struct Row
+    {
+        const char *label;
+        QString nickname, content;
+    } rows[] = {
+        {"a styled nickname", QStringLiteral("<b style=\"font-size:40px;color:red\">Boss</b>"), QStringLiteral("hi")},
+        {"a picture from the disk in a nickname", QStringLiteral("<img src=\"file:///etc/hostname\">"),
+         QStringLiteral("look")},
+        {"a picture from the disk in a message", QStringLiteral("Eve"),
+         QStringLiteral("<img src=\"file:///etc/hostname\" width=300>")},
+        {"entities and a table", QStringLiteral("Tom &amp; Jerry"),
+         QStringLiteral("<table><tr><td>x</td></tr></table> &lt;")},
+        {"spaces as typed", QStringLiteral("Ann"), QStringLiteral("a   b")},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        const QString id = post(r.nickname, r.content);
+        WAIT_TRUE(cellOf(table, id));
+        LiveChatroomCell *cell = cellOf(table, id);
+        EXPECT_EQ(shownText(cell->nicknameLabel()), r.nickname + QStringLiteral(": "));
+        EXPECT_EQ(shownText(cell->contentLabel()).replace(QChar::Nbsp, QLatin1Char(' ')), r.content);
+        EXPECT_EQ(imagesIn(cell->contentLabel()), 0);
+    }
+    // An expression code alone is still the expression's picture.
+    const QString id = post(QStringLiteral("Mia"), QStringLiteral("[emo&3;]"));
+    WAIT_TRUE(cellOf(table, id));
+    EXPECT_EQ(imagesIn(cellOf(table, id)->contentLabel()), 1);
+}
+
+// The field takes what its mode allows however the text comes: an input method's commit, a drop, a paste, keys.
+TEST_F(LiveChatTest, TheFieldChecksTheTextHoweverItComes)
+{
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->detail());
+    ActionDisabledField *field = roomScreen->input()->input();
+    field->setFocus();
+    enum class Way { commit, drop, paste, keys };
+    const auto enter = [&](Way way, const QString &text) {
+        switch (way) {
+        case Way::commit: {
+            QInputMethodEvent event(QString(), {});
+            event.setCommitString(text);
+            QApplication::sendEvent(field, &event);
+            break;
+        }
+        case Way::drop: {
+            // As a drag from another program arrives: it enters, moves over the field and is let go.
+            QMimeData mime;
+            mime.setText(text);
+            const QPoint at = field->rect().center();
+            QDragEnterEvent enterEvent(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enterEvent);
+            QDragMoveEvent moveEvent(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &moveEvent);
+            QDropEvent event(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &event);
+            break;
+        }
+        case Way::paste:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Way::keys:
+            QTest::keyClicks(field, text);
+            break;
+        }
+    };
+    struct Row
+    {
+        const char *label;
+        bool freeTyping;
+        Way way;
+        QString text;
+        QString left;
+    } rows[] = {
+        {"letters committed by an input method", false, Way::commit, QStringLiteral("hello"), QString()},
+        {"an emoji committed by an input method", false, Way::commit, QStringLiteral("😀"), QStringLiteral("😀")},
+        {"letters dropped", false, Way::drop, QStringLiteral("hello"), QString()},
+        {"an emoji dropped", false, Way::drop, QStringLiteral("👍"), QStringLiteral("👍")},
+        {"letters pasted", false, Way::paste, QStringLiteral("hello"), QString()},
+        {"letters typed", false, Way::keys, QStringLiteral("hi"), QString()},
+        {"free typing: Chinese committed by an input method", true, Way::commit, QStringLiteral("你好"), QString()},
+        {"free typing: English committed by an input method", true, Way::commit, QStringLiteral("hi there"),
+         QStringLiteral("hi there")},
+        {"free typing: Chinese dropped", true, Way::drop, QStringLiteral("你好"), QString()},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        roomScreen->input()->isHoster = r.freeTyping;
+        roomScreen->input()->updateInputMode();
+        field->clear();
+        enter(r.way, r.text);
+        EXPECT_EQ(field->text(), r.left);
+    }
+    // Refused text leaves what was accepted before, and deleting still works.
+    roomScreen->input()->isHoster = false;
+    field->clear();
+    enter(Way::commit, QStringLiteral("😀"));
+    enter(Way::commit, QStringLiteral("abc"));
+    EXPECT_EQ(field->text(), QStringLiteral("😀"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(LiveChatTest, OnesOwnMessageShowsTheNickname)
+{
+    live->setBanStatus(LiveOperations::kLivingId, QStringLiteral("ENABLE"));
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3 && roomScreen->input()->freeTyping());
+    ActionDisabledField *field = roomScreen->input()->input();
+    QTest::keyClicks(field, QStringLiteral("Hello room"));
+    QTest::keyClick(field, Qt::Key_Return);
+    WAIT_TRUE(roomScreen->chat()->shown().size() == 4);
+    const LiveChatModel mine = roomScreen->chat()->shown().last();
+    const auto account = api->users().findById(api->demoUserId());
+    ASSERT_TRUE(account.has_value());
+    TableView *table = roomScreen->chat()->orv_table();
+    WAIT_TRUE(cellOf(table, mine.id));
+    EXPECT_EQ(cellOf(table, mine.id)->nicknameLabel()->text(), account->nickname + QStringLiteral(": "));
+    EXPECT_NE(account->nickname, api->demoUserId());
+}
+
+} // namespace
