@@ -266,7 +266,7 @@ TEST_F(LiveChatTest, OnesOwnMessageShowsTheNickname)
     QTest::keyClick(field, Qt::Key_Return);
     WAIT_TRUE(roomScreen->chat()->shown().size() == 4);
     const LiveChatModel mine = roomScreen->chat()->shown().last();
-    const auto account = api->users().findById(api->demoUserId());
+    const auto account = api->users().findByEmail(QLatin1String(ApiOperations::DemoEmail));
     ASSERT_TRUE(account.has_value());
     TableView *table = roomScreen->chat()->orv_table();
     WAIT_TRUE(cellOf(table, mine.id));
