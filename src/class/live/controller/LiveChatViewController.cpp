@@ -35,6 +35,12 @@ void LiveChatViewController::viewDidLoad()
     table->registerCell<LiveChatroomCellWithTag>();
     table->registerCell<LiveChatroomCellWithTagAndMaster>();
     table->setBackgroundColor(Palette::lightBackground());
+    // An opaque content lets a scroll move what is drawn and paint only the rows it brings in.
+    QWidget *content = table->contentView();
+    QPalette contentPalette = content->palette();
+    contentPalette.setColor(QPalette::Window, Palette::lightBackground());
+    content->setPalette(contentPalette);
+    content->setAutoFillBackground(true);
     // Room for the room's input bar, which stands on the bottom inset.
     table->setContentInset(QMarginsF(0, 10, 0, QDLDeviceInfo::safeAreaBottomAdapter(50) + 40));
     table->setSeparatorStyle(TableView::SeparatorStyle::None);

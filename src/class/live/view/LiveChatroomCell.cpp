@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
+#include <QStaticText>
 #include <QTextDocument>
 
 namespace {
@@ -38,6 +40,35 @@ double nicknameWidth(const QString &nickname)
     return QFontMetricsF(Fonts::system(13)).horizontalAdvance(nickname + QStringLiteral(": "));
 }
 
+// The nickname drawn from text laid out once: a busy room repaints every row it scrolls with each frame.
+class NicknameLabel : public QLabel
+{
+public:
+    explicit NicknameLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_static.text() != text()) {
+            m_static.setText(text());
+            m_static.setTextFormat(Qt::PlainText);
+            m_static.prepare(QTransform(), font());
+        }
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        const double top = (height() - QFontMetricsF(font()).height()) / 2;
+        painter.drawStaticText(QPointF(0, top), m_static);
+    }
+
+private:
+    QStaticText m_static;
+};
+
 double measuredHeight(const QString &content, double indent, double width)
 {
     QTextDocument doc;
@@ -61,7 +92,9 @@ void LiveChatroomCell::setupUI()
     QPalette background = content->palette();
     background.setColor(QPalette::Window, Palette::lightBackground());
     content->setPalette(background);
-    m_nicknameLabel = makeLabel(QString(), Fonts::system(13), Palette::subText(), content);
+    m_nicknameLabel = new NicknameLabel(content);
+    m_nicknameLabel->setFont(Fonts::system(13));
+    setLabelColor(m_nicknameLabel, Palette::subText());
     m_nicknameLabel->setObjectName(QStringLiteral("chatNickname"));
     m_nicknameLabel->setWordWrap(false);
     m_nicknameLabel->setTextFormat(Qt::PlainText);
