@@ -14,20 +14,44 @@ QString numberText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+std::optional<qint64> integer(double value, Fraction fraction)
+{
+    if (fraction == Fraction::truncate)
+        value = std::trunc(value);
+    // -2^63 and 2^63 are exact in a double; everything in [-2^63, 2^63) converts without overflow.
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(value) || value != std::trunc(value) || value < -limit || value >= limit)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+std::optional<qint64> integer(const QJsonValue &json, Fraction fraction)
+{
+    if (json.isDouble()) {
+        // The parser keeps whole numbers as integers; going through a double would lose everything above 2^53.
+        if (const qint64 whole = json.toInteger(); double(whole) == json.toDouble())
+            return whole;
+        return integer(json.toDouble(), fraction);
+    }
+    if (!json.isString())
+        return std::nullopt;
+    const QString text = json.toString();
+    const qsizetype first = text.startsWith(u'-') ? 1 : 0;
+    if (text.size() == first || (text.at(first) == u'0' && (first == 1 || text.size() > 1)))
+        return std::nullopt;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 whole = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(whole) : std::nullopt;
+}
+
 namespace {
 bool isAbsent(const QJsonValue &json)
 {
     return json.isNull() || json.isUndefined();
-}
-
-// A JSON number that is a whole 64-bit value, read exactly (the parser keeps such numbers as integers; going
-// through a double would lose everything above 2^53).
-std::optional<qint64> wholeNumber(const QJsonValue &json)
-{
-    const qint64 whole = json.toInteger();
-    if (double(whole) != json.toDouble())
-        return std::nullopt;
-    return whole;
 }
 
 std::optional<double> parseNumber(const QString &text)
@@ -47,10 +71,6 @@ bool readWhole(const QJsonValue &json, qint64 &out)
         return true;
     double v = 0;
     if (json.isDouble()) {
-        if (const auto whole = wholeNumber(json)) {
-            out = *whole;
-            return true;
-        }
         v = json.toDouble();
     } else if (json.isBool()) {
         out = json.toBool() ? 1 : 0;
@@ -72,9 +92,10 @@ bool readWhole(const QJsonValue &json, qint64 &out)
     } else {
         return false;
     }
-    if (!std::isfinite(v) || std::fabs(v) > 9.2e18 || v != std::trunc(v))
+    const auto whole = json.isDouble() ? integer(json) : integer(v);
+    if (!whole)
         return false;
-    out = static_cast<qint64>(v);
+    out = *whole;
     return true;
 }
 } // namespace
@@ -85,7 +106,7 @@ bool read(const QJsonValue &json, QString &out)
         return true;
     if (json.isString())
         out = json.toString();
-    else if (const auto whole = json.isDouble() ? wholeNumber(json) : std::nullopt)
+    else if (const auto whole = json.isDouble() ? integer(json) : std::nullopt)
         out = QString::number(*whole);
     else if (json.isDouble())
         out = numberText(json.toDouble());

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -56,6 +57,27 @@ QJsonValue write(const QStringList &value);
 
 // Shortest decimal text of a number: whole numbers without a fraction.
 QString numberText(double value);
+
+// Checked integers from server numbers. A cast of a double outside the target's range is undefined, so every
+// conversion goes through here and gets nothing back where there is no such integer.
+enum class Fraction {
+    reject,   // 1.5 is no integer
+    truncate, // 1.5 counts as 1 (times in milliseconds that carry a fraction)
+};
+// Nothing for NaN, the infinities, values outside qint64 and, unless truncated, fractions.
+std::optional<qint64> integer(double value, Fraction fraction = Fraction::reject);
+// A JSON number (whole numbers above 2^53 read exactly) as above, or a text in plain decimal form: an optional
+// minus and digits without leading zeros ("-12", "0"; not "03", "+3", " 3", "1.5", "1e3"). Nothing for null,
+// booleans, other texts and values outside qint64.
+std::optional<qint64> integer(const QJsonValue &json, Fraction fraction = Fraction::reject);
+// The same, also nothing outside T.
+template <std::integral T> std::optional<T> integerAs(const QJsonValue &json, Fraction fraction = Fraction::reject)
+{
+    const auto wide = integer(json, fraction);
+    if (!wide || *wide < qint64(std::numeric_limits<T>::min()) || *wide > qint64(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(*wide);
+}
 
 template <Mappable M> std::optional<M> fromJson(const QJsonObject &object);
 template <Mappable M> QJsonObject toJson(const M &model);

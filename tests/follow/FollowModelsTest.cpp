@@ -109,6 +109,11 @@ TEST(RecordTitleTest, TitleShowsThePeriodsDaysInTheDevicesZone)
     EXPECT_EQ(r.titleText(), "Master rankings 5/06-5/12");
     r.startTime.clear();
     EXPECT_EQ(r.titleText(), "Master rankings 1/01-5/12") << "an empty time is the first moment of 1970";
+    for (const char *past : {"99999999999999999999", "-99999999999999999999", "1000000000000000000000000000000"}) {
+        SCOPED_TRACE(past);
+        r.startTime = QString::fromLatin1(past);
+        EXPECT_EQ(r.titleText(), "Master rankings -5/12") << "no such moment: no date";
+    }
 }
 
 TEST(RankingTest, PlacesFollowTheListAndThePodiumTakesTheFirstThree)

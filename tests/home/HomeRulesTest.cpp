@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 // The Home tab's decisions as tables: versions, the update decision, the master-order rows, the entrance pages,
 // the notification prompt's back-off, the master popup's shown-once key and the news times.
 namespace {
@@ -223,6 +225,13 @@ TEST(NewsModelTest, TimeTextAndLikeToggle)
 {
     EXPECT_EQ(NewsModel::timeText(1700000000000, QTimeZone::utc()), QStringLiteral("11/14 22:13"));
     EXPECT_EQ(NewsModel::timeText(0, QTimeZone(8 * 3600)), QStringLiteral("01/01 08:00")) << "0 is 1970 in the zone";
+    EXPECT_EQ(NewsModel::timeText(1700000000000.75, QTimeZone::utc()), QStringLiteral("11/14 22:13"))
+        << "a fraction of a millisecond is dropped";
+    for (const double past :
+         {1e300, -1e300, 9.3e18, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(past);
+        EXPECT_EQ(NewsModel::timeText(past, QTimeZone::utc()), QString()) << "no such moment: no text";
+    }
 
     struct Row
     {

@@ -14,7 +14,7 @@ LiveChatModel msg(const char *id, int level = 0, const char *room = "42", bool m
     m.id = QLatin1String(id);
     m.roomId = QLatin1String(room);
     m.level = level;
-    m.masterFlag = master ? 1 : 0;
+    m.masterFlag = master;
     m.content = QStringLiteral("text ") + m.id;
     return m;
 }
@@ -95,6 +95,46 @@ TEST(LiveChatRoom, CellKindAndBadgeByLevel)
         LiveChatModel m = msg("1", r.level, "42", r.master);
         EXPECT_EQ(LiveChatRoom::cellKind(m, r.onlyHost), r.kind);
         EXPECT_EQ(LiveChatRoom::levelImage(m), r.badge);
+    }
+}
+
+// The level and the master flag as the chat channel delivers them: only the level's plain decimal text (or a whole
+// number) is a level, so "03", 1.5 or a number past any level gives the plain row without a badge.
+TEST(LiveChatRoom, LevelAndMasterFlagFromTheWire)
+{
+    using K = LiveChatRoom::CellKind;
+    struct Row
+    {
+        const char *label;
+        const char *fields; // JSON members besides the id
+        K kind;
+        QString badge;
+    } rows[] = {
+        {"level as text", R"("level":"3")", K::tag, QStringLiteral("icon_living_vip_3")},
+        {"level as a number", R"("level":5)", K::tag, QStringLiteral("icon_living_vip_5")},
+        {"host as text", R"("level":"999")", K::tag, QStringLiteral("icon_living_hoster")},
+        {"leading zero is no level", R"("level":"03")", K::plain, QString()},
+        {"leading zero on the host", R"("level":"0999")", K::plain, QString()},
+        {"fraction as text", R"("level":"1.5")", K::plain, QString()},
+        {"fraction as a number", R"("level":1.5)", K::plain, QString()},
+        {"huge number", R"("level":1e300)", K::plain, QString()},
+        {"past int", R"("level":"4294967299")", K::plain, QString()},
+        {"past int as a number", R"("level":4294967299)", K::plain, QString()},
+        {"words", R"("level":"VIP")", K::plain, QString()},
+        {"null", R"("level":null)", K::plain, QString()},
+        {"master without a level", R"("level":"-1","masterFlag":true)", K::tag, QStringLiteral("icon_genius_crown")},
+        {"master flag as 1", R"("level":"2","masterFlag":1)", K::tagAndMaster, QStringLiteral("icon_living_vip_2")},
+        {"master flag as text", R"("level":"2","masterFlag":"true")", K::tagAndMaster,
+         QStringLiteral("icon_living_vip_2")},
+        {"master flag false", R"("level":"2","masterFlag":false)", K::tag, QStringLiteral("icon_living_vip_2")},
+        {"master flag of words", R"("level":"2","masterFlag":"maybe")", K::tag, QStringLiteral("icon_living_vip_2")}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        const QByteArray body = QByteArray(R"({"id":"1",)") + r.fields + "}";
+        const auto m = LiveChatModel::fromJson(body);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(LiveChatRoom::cellKind(*m, false), r.kind);
+        EXPECT_EQ(LiveChatRoom::levelImage(*m), r.badge);
     }
 }
 

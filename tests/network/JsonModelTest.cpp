@@ -133,3 +133,61 @@ TEST(JsonModelTest, WritesUnderFieldNamesAndReadsBack)
 }
 
 } // namespace
+
+// Server numbers become integers only when there is such an integer: a cast of a double out of range is undefined,
+// and a level or a count written "03" or 1.5 is not 3 or 1.
+TEST(JsonModelTest, CheckedIntegerReader)
+{
+    using JsonModel::Fraction;
+    using Wide = std::optional<qint64>;
+    using Narrow = std::optional<int>;
+    struct Case
+    {
+        const char *label;
+        const char *json; // the value of "v"
+        Wide wide;
+        Narrow narrow;
+        Wide truncated;
+    } cases[] = {
+        {"whole number", "3", 3, 3, 3},
+        {"negative", "-1", -1, -1, -1},
+        {"zero", "0", 0, 0, 0},
+        {"whole written with a fraction", "3.0", 3, 3, 3},
+        {"exact above 2^53", "9007199254740993", 9007199254740993LL, std::nullopt, 9007199254740993LL},
+        {"largest qint64", "9223372036854775807", std::numeric_limits<qint64>::max(), std::nullopt,
+         std::numeric_limits<qint64>::max()},
+        {"just past qint64", "9223372036854775808", std::nullopt, std::nullopt, std::nullopt},
+        {"huge", "1e300", std::nullopt, std::nullopt, std::nullopt},
+        {"huge negative", "-1e300", std::nullopt, std::nullopt, std::nullopt},
+        {"past int", "2147483648", 2147483648LL, std::nullopt, 2147483648LL},
+        {"smallest int", "-2147483648", -2147483648LL, std::numeric_limits<int>::min(), -2147483648LL},
+        {"fraction", "1.5", std::nullopt, std::nullopt, 1},
+        {"negative fraction", "-1.5", std::nullopt, std::nullopt, -1},
+        {"text", "\"42\"", 42, 42, 42},
+        {"negative text", "\"-12\"", -12, -12, -12},
+        {"leading zero", "\"03\"", std::nullopt, std::nullopt, std::nullopt},
+        {"negative zero", "\"-0\"", std::nullopt, std::nullopt, std::nullopt},
+        {"plus sign", "\"+3\"", std::nullopt, std::nullopt, std::nullopt},
+        {"blank around", "\" 3\"", std::nullopt, std::nullopt, std::nullopt},
+        {"fraction text", "\"1.5\"", std::nullopt, std::nullopt, std::nullopt},
+        {"exponent text", "\"1e3\"", std::nullopt, std::nullopt, std::nullopt},
+        {"huge text", "\"99999999999999999999\"", std::nullopt, std::nullopt, std::nullopt},
+        {"empty text", "\"\"", std::nullopt, std::nullopt, std::nullopt},
+        {"words", "\"VIP\"", std::nullopt, std::nullopt, std::nullopt},
+        {"null", "null", std::nullopt, std::nullopt, std::nullopt},
+        {"boolean", "true", std::nullopt, std::nullopt, std::nullopt},
+        {"object", "{}", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QJsonValue v = parse(QByteArray("{\"v\":").append(c.json).append('}').constData()).value("v");
+        EXPECT_EQ(JsonModel::integer(v), c.wide);
+        EXPECT_EQ(JsonModel::integerAs<int>(v), c.narrow);
+        EXPECT_EQ(JsonModel::integer(v, Fraction::truncate), c.truncated);
+    }
+    EXPECT_EQ(JsonModel::integer(std::numeric_limits<double>::quiet_NaN(), Fraction::truncate), std::nullopt);
+    EXPECT_EQ(JsonModel::integer(std::numeric_limits<double>::infinity(), Fraction::truncate), std::nullopt);
+    EXPECT_EQ(JsonModel::integer(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(JsonModel::integer(9223372036854775808.0), std::nullopt);
+    EXPECT_EQ(JsonModel::integer(1.7e12 + 0.5, Fraction::truncate), 1700000000000LL);
+}

@@ -16,7 +16,7 @@ struct LiveChatModel
     QString roomId;
     double time = 0;
     QString userId;
-    int masterFlag = 0;
+    bool masterFlag = false;
 
     // nullopt when the body is not a JSON object.
     static std::optional<LiveChatModel> fromJson(QByteArrayView body);

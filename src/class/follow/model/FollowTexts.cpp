@@ -3,6 +3,7 @@
 #include "extension/Decimal.h"
 #include "extension/DecimalText.h"
 #include "extension/TradeComputations.h"
+#include "network/JsonModel.h"
 #include "platform/Localization.h"
 
 #include <QDateTime>
@@ -12,7 +13,10 @@ namespace FollowTexts {
 
 QString dateText(const QString &milliseconds, const QString &pattern)
 {
-    const auto moment = QDateTime::fromMSecsSinceEpoch(qint64(leadingNumber(milliseconds)));
+    const auto ms = JsonModel::integer(leadingNumber(milliseconds), JsonModel::Fraction::truncate);
+    if (!ms)
+        return {};
+    const auto moment = QDateTime::fromMSecsSinceEpoch(*ms);
     return QLocale(QStringLiteral("en_US")).toString(moment.toLocalTime(), pattern);
 }
 

@@ -5,7 +5,10 @@
 
 QString NewsModel::timeText(double milliseconds, const QTimeZone &zone)
 {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), zone);
+    const auto ms = JsonModel::integer(milliseconds, JsonModel::Fraction::truncate);
+    if (!ms)
+        return {};
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(*ms, zone);
     return QLocale(QStringLiteral("en_US")).toString(at, QStringLiteral("MM/dd HH:mm"));
 }
 

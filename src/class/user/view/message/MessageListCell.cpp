@@ -9,6 +9,7 @@
 #include "extension/DateFormatter.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "network/JsonModel.h"
 #include "platform/Localization.h"
 
 #include <QFontMetrics>
@@ -23,7 +24,8 @@ QString MessageListCell::timeText(double milliseconds)
 {
     static const DateFormatter formatter = DateFormatter::withPattern(
         QStringLiteral("yyyy-MM-dd HH:mm:ss"), QTimeZone::systemTimeZone(), QLocale(QStringLiteral("en_US")), false);
-    return formatter.string(QDateTime::fromMSecsSinceEpoch(qint64(milliseconds)));
+    const auto ms = JsonModel::integer(milliseconds, JsonModel::Fraction::truncate);
+    return ms ? formatter.string(QDateTime::fromMSecsSinceEpoch(*ms)) : QString();
 }
 
 namespace {
