@@ -2,10 +2,45 @@
 
 #include "pages/widget/TitleBar.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFormat>
+#include <QTextObjectInterface>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumen {
+
+namespace {
+// The fragments come from the server: they may name local files, the program's own pictures or anything else by
+// any scheme (file:, qrc:, data:, a bare path). The document fetches none of them.
+class InertDocument : public QTextDocument
+{
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+// Qt's own image handler reads a picture's file straight from its path when the document gives nothing; this one
+// keeps the room the fragment asks for and draws nothing there.
+class NoPicture : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+    QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
+    {
+        const QTextImageFormat image = format.toImageFormat();
+        return {std::max(0.0, image.width()), std::max(0.0, image.height())};
+    }
+    void drawObject(QPainter *, const QRectF &, QTextDocument *, int, const QTextFormat &) override {}
+};
+} // namespace
 
 HtmlPage::HtmlPage(ModuleContext *context, const QVariantMap &arguments, QWidget *parent)
     : ModulePage(context, QString(), parent)
@@ -16,6 +51,8 @@ HtmlPage::HtmlPage(ModuleContext *context, const QVariantMap &arguments, QWidget
     m_text->setObjectName(QStringLiteral("htmlText"));
     m_text->setOpenLinks(false);
     m_text->setOpenExternalLinks(false);
+    m_text->setDocument(new InertDocument(m_text));
+    m_text->document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new NoPicture(m_text));
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->document()->setDocumentMargin(16);
     QStringList fragments;
@@ -32,3 +69,5 @@ void HtmlPage::retranslate()
 }
 
 } // namespace lumen
+
+#include "HtmlPage.moc"

@@ -8,7 +8,8 @@ class QTextBrowser;
 
 namespace lumen {
 
-// Static rich text under a title: the arguments {"title", "htmlList"}. Links and remote images are not followed.
+// Static rich text under a title: the arguments {"title", "htmlList"}. Links are not followed and no
+// resource (picture, style sheet) is loaded, local or remote.
 class HtmlPage : public ModulePage
 {
     Q_OBJECT
