@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
 
 namespace lumen {
 
@@ -56,6 +57,7 @@ TitleBar::TitleBar(const QString &title, QRgb backgroundColor, QRgb foregroundCo
     , m_back(new BackButton(foregroundColor, this))
 {
     setObjectName(QStringLiteral("titleBar"));
+    m_title->setTextFormat(Qt::PlainText);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -84,21 +86,22 @@ TitleBar::TitleBar(const QString &title, QRgb backgroundColor, QRgb foregroundCo
 void TitleBar::setTitle(const QString &title)
 {
     // One line with an ellipsis at the end when it does not fit.
-    m_title->setToolTip(title);
+    m_fullTitle = title;
+    // A tooltip reads markup by itself: it gets the title as escaped rich text.
+    m_title->setToolTip(title.isEmpty() ? QString() : Qt::convertFromPlainText(title, Qt::WhiteSpaceNoWrap));
     m_title->setText(title);
 }
 
 QString TitleBar::title() const
 {
-    return m_title->toolTip().isEmpty() ? m_title->text() : m_title->toolTip();
+    return m_fullTitle;
 }
 
 void TitleBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), AppTheme::color(m_background));
-    const QString full = m_title->toolTip().isEmpty() ? m_title->text() : m_title->toolTip();
-    const QString elided = m_title->fontMetrics().elidedText(full, Qt::ElideRight, m_title->width());
+    const QString elided = m_title->fontMetrics().elidedText(m_fullTitle, Qt::ElideRight, m_title->width());
     if (elided != m_title->text())
         m_title->setText(elided);
 }

@@ -32,6 +32,7 @@ protected:
 private:
     QRgb m_background;
     QLabel *m_title;
+    QString m_fullTitle;
     QAbstractButton *m_back;
 };
 
