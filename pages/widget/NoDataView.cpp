@@ -54,6 +54,7 @@ NoDataView::NoDataView(ModuleContext *context, QWidget *parent)
     , m_text(new QLabel)
 {
     setObjectName(QStringLiteral("noDataView"));
+    m_text->setTextFormat(Qt::PlainText);
     setFixedHeight(500);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,8 +5,10 @@
 #include "class/follow/popup/FollowPopup.h"
 #include "class/follow/view/FollowListCell.h"
 #include "class/follow/view/GeniusRankInfoView.h"
+#include "class/follow/view/GeniusRankingHeaderView.h"
 #include "class/follow/view/ProfitRankInfoView.h"
 #include "network/socket/QuotationSocket.h"
+#include "support/HostileTexts.h"
 #include "support/QStringPrinter.h"
 #include "tool/session/UserSession.h"
 
@@ -227,6 +229,34 @@ TEST_F(FollowViewsTest, RowOffScreenCatchesUpWhenShown)
         later.sendTo(*cell);
         EXPECT_EQ(cell->model()->currentPrice, expected.currentPrice);
         EXPECT_EQ(cell->model()->profit, expected.profit);
+    }
+}
+
+// Masters' names are what their owners typed: on the podium one that looks like markup shows as typed.
+TEST(FollowNames, PodiumNamesThatLookLikeMarkupShowAsTyped)
+{
+    const QList<HostileTexts::Case> cases = HostileTexts::cases();
+    for (int first = 0; first < cases.size(); first += 3) {
+        GeniusRankingModel ranking;
+        for (int i = 0; i < 3; ++i) {
+            GeniusRankingListModel entry;
+            entry.nickname = cases.at((first + i) % cases.size()).text;
+            entry.profitPercent = QStringLiteral("12.5");
+            ranking.rankingList.append(entry);
+        }
+        ranking.didDecode();
+        GeniusRankingHeaderView podium;
+        podium.resize(375, int(GeniusRankingHeaderView::heightFor(375)));
+        podium.setModel(ranking);
+        podium.show();
+        for (int i = 0; i < 3; ++i) {
+            const HostileTexts::Case &c = cases.at((first + i) % cases.size());
+            SCOPED_TRACE(c.label);
+            bool found = false;
+            for (int place = 0; place < 3; ++place)
+                found = found || HostileTexts::showsAsTyped(podium.place(place), c.text);
+            EXPECT_TRUE(found);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "class/home/view/news/NewsCell.h"
 #include "network/LinkQuery.h"
 #include "platform/FirstFrameGate.h"
+#include "support/HostileTexts.h"
 #include "support/PhoneSandbox.h"
 #include "support/QStringPrinter.h"
 
@@ -255,6 +256,36 @@ TEST_F(HomeScreenTest, NewsListsACategoryAndOpensArticlesInTheWebPage)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QString::number(int(RouterType::web)) + u'?' +
                                   LinkQuery::pair(QStringLiteral("url"), news->newsAt(0)->jumpURL));
+}
+
+// The news titles are the server's words: a category whose titles look like markup (and whose times are past any
+// date) shows them as typed, each time empty.
+TEST_F(HomeScreenTest, NewsTitlesThatLookLikeMarkupShowAsTyped)
+{
+    const QList<HostileTexts::Case> cases = HostileTexts::cases();
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/news/list"), [&](const SandboxRequest &r) {
+        QJsonArray list;
+        if (r.params.value(QStringLiteral("category")) != QLatin1String("MARKET")) {
+            for (int i = 0; i < cases.size(); ++i)
+                list.append(QJsonObject{{QStringLiteral("id"), 9000 + i},
+                                        {QStringLiteral("title"), cases.at(i).text},
+                                        {QStringLiteral("time"), i % 2 ? 1e300 : -1e300}});
+        }
+        return SandboxReply::envelope(list);
+    });
+    auto *news = push(new NewsViewController);
+    WAIT_TRUE(news->filter()->cells().size() == 5);
+    QTest::mouseClick(news->filter()->cells().at(1), Qt::LeftButton);
+    WAIT_TRUE(news->orv_datas().size() == cases.size());
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases.at(i).label);
+        news->orv_table()->setContentOffset(QPointF(0, news->orv_table()->rectForRow({0, i}).top()));
+        WAIT_TRUE(news->orv_table()->cellForRow({0, i}) != nullptr);
+        auto *cell = qobject_cast<NewsCell *>(news->orv_table()->cellForRow({0, i}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(HostileTexts::shown(cell->titleLabel()), cases.at(i).text);
+        EXPECT_EQ(cell->timeLabel()->text(), QString());
+    }
 }
 
 } // namespace

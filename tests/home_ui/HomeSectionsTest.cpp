@@ -7,6 +7,7 @@
 #include "class/home/view/home/HomePagerStrip.h"
 #include "class/home/view/home/HomeUserInfoView.h"
 #include "class/home/view/update/UpdatePopup.h"
+#include "support/HostileTexts.h"
 #include "support/QStringPrinter.h"
 
 #include <QLabel>
@@ -126,6 +127,24 @@ TEST_F(HomeSectionsTest, BannerAndNoticeTapsOpenTheirLinks)
     EXPECT_EQ(opened, QStringList{QStringLiteral("n-1")}) << "the line showing is the one opened";
     notices->showNext();
     EXPECT_EQ(notices->currentIndex(), 0) << "the ticker wraps";
+}
+
+// A notice is the server's text: one that looks like markup shows as typed and still opens its link on a tap.
+TEST_F(HomeSectionsTest, NoticesThatLookLikeMarkupShowAsTyped)
+{
+    auto *notices = new HomeNoticeView(&host);
+    QStringList opened;
+    notices->openLink = [&](const QString &l) { opened << l; };
+    notices->show();
+    for (const HostileTexts::Case &c : HostileTexts::cases()) {
+        SCOPED_TRACE(c.label);
+        notices->datas = {HomeNoticeModel{c.text, {}, QStringLiteral("n-hostile"), {}, {}}};
+        notices->reloadData();
+        EXPECT_TRUE(HostileTexts::showsAsTyped(notices, c.text));
+        opened.clear();
+        QTest::mouseClick(notices, Qt::LeftButton, {}, QPoint(200, 16));
+        EXPECT_EQ(opened, QStringList{QStringLiteral("n-hostile")});
+    }
 }
 
 TEST_F(HomeSectionsTest, FilterBarReportsEveryTapAndHangsItsDropdownUnderItself)

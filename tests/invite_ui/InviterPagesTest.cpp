@@ -12,6 +12,7 @@
 #include "class/invite/view/CashHistoryViews.h"
 #include "class/invite/view/FriendsCashViews.h"
 #include "class/invite/view/InviteProgressCell.h"
+#include "support/HostileTexts.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
@@ -287,6 +288,27 @@ TEST_F(InviterPagesTest, OtherUsersStayOutOfTheLogs)
     for (const QString &secret : secrets) {
         SCOPED_TRACE(secret.toStdString());
         EXPECT_TRUE(logs().filter(secret).isEmpty()) << logs().filter(secret).join('\n').toStdString();
+    }
+}
+
+// Invitees' nicknames are what they typed: in the progress row and in the cash row one that looks like markup shows
+// as typed.
+TEST(InviteeNames, NicknamesThatLookLikeMarkupShowAsTyped)
+{
+    for (const HostileTexts::Case &c : HostileTexts::cases()) {
+        SCOPED_TRACE(c.label);
+        InviteProgressCell progress;
+        InviteeModel invitee;
+        invitee.nickname = c.text;
+        invitee.mobile = QStringLiteral("5550123");
+        progress.setModel(invitee);
+        EXPECT_EQ(HostileTexts::shown(progress.nicknameLabel()), c.text) << "progress row";
+
+        InviteFriendsCashCell cash;
+        InviterDataMonthModel friendRow;
+        friendRow.nickname = c.text;
+        cash.setModel(friendRow);
+        EXPECT_TRUE(HostileTexts::showsAsTyped(&cash, c.text)) << "cash row";
     }
 }
 

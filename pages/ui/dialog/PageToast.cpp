@@ -30,6 +30,7 @@ void show(QWidget *page, const QString &text)
     if (!toast) {
         toast = new QLabel(host);
         toast->setObjectName(toastName);
+        toast->setTextFormat(Qt::PlainText);
         toast->setAlignment(Qt::AlignCenter);
         toast->setWordWrap(true);
         toast->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -11,6 +11,7 @@ namespace lumen::SocialWidgets {
 QLabel *label(const QString &text, QRgb color, int size, bool bold, const QString &name)
 {
     auto *l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
     l->setStyleSheet(SocialStyle::labelCss(color, size, bold));
     if (!name.isEmpty())
         l->setObjectName(name);

@@ -20,6 +20,7 @@ QString text(QRgb colour, int size, bool bold)
 QLabel *label(const QString &objectName, QRgb colour, int size, bool bold, QWidget *parent)
 {
     auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
     l->setObjectName(objectName);
     l->setStyleSheet(text(colour, size, bold));
     return l;

@@ -70,6 +70,7 @@ RankingProfitPageView::RankingProfitPageView(ModuleContext *context, RankingProf
     m_ownAvatarBox->setFixedSize(30, 30);
     ownLine->addWidget(m_ownAvatarBox);
     m_ownName->setObjectName(QStringLiteral("ownName"));
+    m_ownName->setTextFormat(Qt::PlainText);
     m_ownName->setStyleSheet(SocialStyle::labelCss(AppTheme::titleText, 14));
     m_ownName->setMinimumWidth(0);
     m_ownName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -52,6 +52,7 @@ void FollowingPage::rebuildRows()
         texts->setSpacing(3);
         auto *nameLine = new QHBoxLayout;
         auto *name = new QLabel(m.nickname.value_or(QString()));
+        name->setTextFormat(Qt::PlainText);
         name->setObjectName(QStringLiteral("nickname"));
         name->setMaximumWidth(120);
         name->setText(name->fontMetrics().elidedText(name->text(), Qt::ElideRight, 120));

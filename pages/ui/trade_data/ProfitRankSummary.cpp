@@ -40,6 +40,7 @@ ProfitRankSummary::ProfitRankSummary(ModuleContext *context, const RankingProfit
     for (const auto &[value, key] : figures) {
         auto *cell = new QVBoxLayout;
         auto *figure = new QLabel(value);
+        figure->setTextFormat(Qt::PlainText);
         figure->setAlignment(Qt::AlignCenter);
         figure->setStyleSheet(SocialStyle::labelCss(AppTheme::titleText, 17, true));
         auto *caption = new QLabel(context->tr(key));

@@ -42,10 +42,13 @@ RankingMasterProgressWidget::RankingMasterProgressWidget(ModuleContext *context,
     for (int i = 0; i < m_rows.size(); ++i) {
         const ProgressRules::Row &row = m_rows.at(i);
         auto *label = new QLabel(row.label);
+        label->setTextFormat(Qt::PlainText);
         label->setStyleSheet(SocialStyle::labelCss(SocialStyle::darkGrey, 13));
         auto *achieved = new QLabel(row.achieved);
+        achieved->setTextFormat(Qt::PlainText);
         achieved->setStyleSheet(SocialStyle::labelCss(AppTheme::titleText, 13));
         auto *remaining = new QLabel(row.remaining);
+        remaining->setTextFormat(Qt::PlainText);
         remaining->setObjectName(QStringLiteral("remaining"));
         remaining->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         remaining->setStyleSheet(SocialStyle::labelCss(row.done ? SocialStyle::green : SocialStyle::orange, 13));

@@ -32,6 +32,7 @@ QWidget *recordRow(ModuleContext *context, bool isMonth, const MasterTradeRecord
                                       AppTheme::color(SocialStyle::grey).name(), DateUtil::formatMD(m.startTime),
                                       DateUtil::formatMD(m.endTime)));
     title->setObjectName(QStringLiteral("recordTitle"));
+    title->setTextFormat(Qt::RichText);
     title->setStyleSheet(SocialStyle::labelCss(AppTheme::titleText, 14));
     column->addWidget(title);
     auto *rank = new QLabel(context->tr(QStringLiteral("Genius_Final_Rank")) + QStringLiteral(" No.") +
@@ -59,6 +60,7 @@ QWidget *recordRow(ModuleContext *context, bool isMonth, const MasterTradeRecord
                      {rows.at(i).remaining, rows.at(i).done ? SocialStyle::green : SocialStyle::orange, "remaining"}};
         for (int line = 0; line < 3; ++line) {
             auto *cell = new QLabel(cells[line].text);
+            cell->setTextFormat(Qt::PlainText);
             cell->setObjectName(QLatin1String(cells[line].name));
             cell->setAlignment(Qt::AlignCenter);
             cell->setWordWrap(true);

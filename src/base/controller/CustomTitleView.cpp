@@ -12,6 +12,7 @@ CustomTitleView::CustomTitleView(QWidget *parent)
     , m_titleL(new QLabel(this))
 {
     m_titleL->setFont(Fonts::system(18, QFont::DemiBold));
+    m_titleL->setTextFormat(Qt::PlainText);
     QPalette pal = m_titleL->palette();
     pal.setColor(QPalette::WindowText, Palette::text());
     m_titleL->setPalette(pal);

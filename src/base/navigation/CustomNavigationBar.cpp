@@ -55,6 +55,7 @@ void CustomNavigationBar::setupUI()
         }
     });
     m_titleL = new QLabel(title, this);
+    m_titleL->setTextFormat(Qt::PlainText);
     m_titleL->setFont(titleFont);
     QPalette p = m_titleL->palette();
     p.setColor(QPalette::WindowText, normalTitleColor);

@@ -13,6 +13,7 @@ NavigationBar::NavigationBar(QWidget *parent)
     , m_titleLabel(new QLabel(this))
 {
     m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(Fonts::system(17, QFont::DemiBold));
     m_titleLabel->hide();
 }

@@ -47,6 +47,7 @@ public:
         : QLabel(text, parent)
     {
         setWordWrap(true);
+        setTextFormat(Qt::PlainText);
     }
     QSize sizeHint() const override
     {

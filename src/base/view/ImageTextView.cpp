@@ -22,6 +22,7 @@ ImageTextView::ImageTextView(const QPixmap &image, const QString &text, ImageTex
         m_imageView->setPixmap(fitted);
     }
     m_textL = new QLabel(text, this);
+    m_textL->setTextFormat(Qt::PlainText);
     m_textL->setFont(font);
     QPalette pal = m_textL->palette();
     pal.setColor(QPalette::WindowText, textColor);

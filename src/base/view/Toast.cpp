@@ -29,6 +29,7 @@ QWidget *show(const QString &text, QWidget *host, int durationMs, Position posit
     toast->setBackgroundColor(Palette::toastBackground());
     toast->setCornerRadius(8);
     auto *label = new QLabel(text, toast);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Fonts::system(14));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);

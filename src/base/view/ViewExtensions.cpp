@@ -92,7 +92,11 @@ bool hasTapAction(QWidget *view)
 
 QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    // Names, titles and messages come from the server or from users: a text that starts with a tag must show as
+    // typed, not as markup. A label that shows rich text the app builds opts in with Qt::RichText.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setFont(font);
     setLabelColor(label, color);
     label->setWordWrap(true);

@@ -23,7 +23,7 @@ class QWidget;
 void addTapAction(QWidget *view, std::function<void(QWidget *)> action);
 bool hasTapAction(QWidget *view);
 
-// A label with text, font and colour and any number of lines.
+// A plain-text label (markup shows as typed) with text, font and colour and any number of lines.
 QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
 // A label's text colour (its palette's window text).
 void setLabelColor(QLabel *label, const QColor &color);

@@ -15,6 +15,7 @@ CommonSelectedCell::CommonSelectedCell(QWidget *parent)
 void CommonSelectedCell::setupUI()
 {
     m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setFont(Fonts::system(14, QFont::Medium));
     m_label->setGeometry(rect());

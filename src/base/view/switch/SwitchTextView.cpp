@@ -11,6 +11,7 @@ SwitchTextView::SwitchTextView(const QString &text, const QColor &textColor, con
     m_switch = new SwitchView(this);
     m_switch->setOn(isOn);
     m_label = new QLabel(text, this);
+    m_label->setTextFormat(Qt::PlainText);
     QPalette pal = m_label->palette();
     pal.setColor(QPalette::WindowText, textColor);
     m_label->setPalette(pal);

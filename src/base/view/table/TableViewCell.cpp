@@ -30,6 +30,7 @@ QLabel *TableViewCell::textLabel()
 {
     if (!m_textLabel) {
         m_textLabel = new QLabel(m_contentView);
+        m_textLabel->setTextFormat(Qt::PlainText);
         layoutValueLabels();
     }
     return m_textLabel;
@@ -39,6 +40,7 @@ QLabel *TableViewCell::detailTextLabel()
 {
     if (!m_detailTextLabel) {
         m_detailTextLabel = new QLabel(m_contentView);
+        m_detailTextLabel->setTextFormat(Qt::PlainText);
         m_detailTextLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layoutValueLabels();
     }

@@ -51,6 +51,7 @@ void BaseTipTextField::setup()
     m_field->installEventFilter(this);
 
     m_tipLabel = new QLabel(this);
+    m_tipLabel->setTextFormat(Qt::PlainText);
     QPalette tipPal = m_tipLabel->palette();
     tipPal.setColor(QPalette::WindowText, Palette::subText());
     m_tipLabel->setPalette(tipPal);

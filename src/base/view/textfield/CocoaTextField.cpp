@@ -104,10 +104,12 @@ CocoaTextField::CocoaTextField(QWidget *parent)
     setPalette(pal);
 
     auto *hint = new HintLabel(this);
+    hint->setTextFormat(Qt::PlainText);
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_hintLabel = hint;
     m_errorLabel = new QLabel(this);
+    m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_errorLabel->setFont(Fonts::system(12));
     m_errorLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -155,6 +155,7 @@ QuotationWarningHeaderView::QuotationWarningHeaderView(QWidget *parent)
 {
     setFixedHeight(78);
     m_symbolL->setFont(Fonts::system(18, QFont::Medium));
+    m_symbolL->setTextFormat(Qt::PlainText);
     colour(m_symbolL, Palette::text());
     m_priceL->setFont(Fonts::din(12));
     colour(m_priceL, Palette::subText());
@@ -196,6 +197,7 @@ QuotationWarningCell::QuotationWarningCell(const QuotationWarningModel &m, bool 
     setFixedHeight(56);
     auto *title = new QLabel(model.conditionText(), this);
     title->setObjectName(QStringLiteral("condition"));
+    title->setTextFormat(Qt::PlainText);
     // The alerts of a symbol show the condition in the figures font; all alerts in the system font.
     title->setFont(withSwitch ? Fonts::din(14) : Fonts::system(14));
     colour(title, Palette::text());
@@ -241,6 +243,7 @@ QuotationWarningAllHeaderView::QuotationWarningAllHeaderView(QWidget *parent)
 {
     setFixedHeight(50);
     m_titleLabel->setFont(Fonts::system(16, QFont::Medium));
+    m_titleLabel->setTextFormat(Qt::PlainText);
     colour(m_titleLabel, Palette::text());
     m_priceLabel->setFont(Fonts::din(12));
     m_priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -23,6 +23,7 @@ QuotationAddWarningGridView::QuotationAddWarningGridView(const QString &title, b
     resize(int((Metrics::kScreenWidth() - 30) / 2), 45);
     setCursor(Qt::PointingHandCursor);
     m_titleLabel = new QLabel(title, this);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(Fonts::system(13));
     QPalette p = m_titleLabel->palette();
     p.setColor(QPalette::WindowText, Palette::text());

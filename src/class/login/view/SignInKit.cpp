@@ -53,6 +53,7 @@ KitButton *makeBackButton(std::function<void()> action, QWidget *parent)
 QLabel *addRuleTip(QWidget *header, const QString &text)
 {
     auto *tip = new QLabel(text, header);
+    tip->setTextFormat(Qt::PlainText);
     tip->setObjectName(QStringLiteral("ruleTip"));
     tip->setWordWrap(true);
     tip->setFont(Fonts::system(14));

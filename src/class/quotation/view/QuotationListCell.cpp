@@ -37,6 +37,7 @@ QLabel *label(QWidget *parent, const QFont &font, Qt::Alignment alignment = Qt::
 {
     auto *l = new QLabel(parent);
     l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
     l->setAlignment(alignment);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Palette::subText());

@@ -21,11 +21,13 @@ void QuotationListEditCell::setupUI()
     checkButton->setSelectedImage(KitImage::named(QStringLiteral("icon_quotation_minus")));
     connect(checkButton, &KitButton::clicked, this, [this] { toggle(); });
     nameLabel = new QLabel(c);
+    nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setFont(Fonts::system(16));
     QPalette p = nameLabel->palette();
     p.setColor(QPalette::WindowText, Palette::text());
     nameLabel->setPalette(p);
     descLabel = new QLabel(c);
+    descLabel->setTextFormat(Qt::PlainText);
     descLabel->setFont(Fonts::system(11));
     p.setColor(QPalette::WindowText, Palette::subText());
     descLabel->setPalette(p);

@@ -43,6 +43,7 @@ void HomeWatchListCell::setupUI()
 {
     using A = AnchorLayout::Attr;
     symbolLabel = new QLabel(this);
+    symbolLabel->setTextFormat(Qt::PlainText);
     symbolLabel->setFont(Fonts::system(16, QFont::Medium));
     setColor(symbolLabel, Palette::text());
     priceLabel = new QLabel(this);

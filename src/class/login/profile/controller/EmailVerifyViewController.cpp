@@ -47,6 +47,7 @@ void EmailVerifyViewController::setupUI()
     tipPal.setColor(QPalette::WindowText, Palette::subText());
     tip->setPalette(tipPal);
     auto *email = new QLabel(currentEmail(), header);
+    email->setTextFormat(Qt::PlainText);
     email->setObjectName(QStringLiteral("currentEmail"));
     email->setWordWrap(true);
     email->setFont(Fonts::system(14));

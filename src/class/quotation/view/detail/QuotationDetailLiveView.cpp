@@ -32,6 +32,7 @@ QuotationDetailLiveView::QuotationDetailLiveView(QWidget *parent)
     m_titleLabel->setFont(Fonts::system(14, QFont::Medium));
     QuotationDetailColors::setTextColor(m_titleLabel, Palette::text());
     m_descLabel = new QLabel(m_container);
+    m_descLabel->setTextFormat(Qt::PlainText);
     m_descLabel->setFont(Fonts::system(12));
     QuotationDetailColors::setTextColor(m_descLabel, Palette::subText());
 

@@ -16,6 +16,7 @@ LeverageCollectionCell::LeverageCollectionCell(QWidget *parent)
 void LeverageCollectionCell::setupUI()
 {
     m_titleLabel = new QLabel(this);
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(Fonts::system(14));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     AnchorLayout::make(m_titleLabel).edges(this);

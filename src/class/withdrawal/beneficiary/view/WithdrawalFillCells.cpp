@@ -59,6 +59,7 @@ void WithdrawalFillInfoCell::setupUI()
     m_line = new QWidget(this);
     setLineColor(false);
     m_tipLabel = new QLabel(this);
+    m_tipLabel->setTextFormat(Qt::PlainText);
     m_tipLabel->setFont(Fonts::system(12));
     m_tipLabel->setWordWrap(true);
     QPalette pal = m_tipLabel->palette();
