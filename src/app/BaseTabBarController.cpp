@@ -4,6 +4,7 @@
 #include "TabPlaceholderScreen.h"
 #include "base/navigation/BaseNavigationViewController.h"
 #include "base/view/KitView.h"
+#include "base/view/scroll/ScrollView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "quandel/QDLDeviceInfo.h"
@@ -147,6 +148,8 @@ void BaseTabBarController::setupTabBarBackground()
     m_tabbarBackgroundView->setShadow(Palette::grayGreen(), 10, QPointF(0, -2), 1.0);
     m_tabbarBackgroundView->raise();
     m_tabBar->raise();
+    // The tab roots' lists end above the bar, not under it.
+    ScrollView::setCoversScrollViews(m_tabBar);
 }
 
 void BaseTabBarController::layoutTabBar()

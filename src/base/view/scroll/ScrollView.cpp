@@ -36,7 +36,57 @@ double ScrollView::minOffsetY() const
 
 double ScrollView::maxOffsetY() const
 {
-    return std::max(minOffsetY(), m_contentSize.height() + m_inset.bottom() - height());
+    const double bottom = std::max(m_inset.bottom(), coveredBottom());
+    return std::max(minOffsetY(), m_contentSize.height() + bottom - height());
+}
+
+namespace {
+QList<QPointer<QWidget>> &coveringBars()
+{
+    static QList<QPointer<QWidget>> bars;
+    return bars;
+}
+
+// Whether a is stacked above b: under their nearest common parent, a's branch comes later.
+bool stackedAbove(const QWidget *a, const QWidget *b)
+{
+    for (const QWidget *upper = a; upper->parentWidget(); upper = upper->parentWidget()) {
+        const QWidget *parent = upper->parentWidget();
+        if (!parent->isAncestorOf(b))
+            continue;
+        const QWidget *lower = b;
+        while (lower->parentWidget() != parent)
+            lower = lower->parentWidget();
+        const QObjectList &order = parent->children();
+        return order.indexOf(upper) > order.indexOf(lower);
+    }
+    return false;
+}
+} // namespace
+
+void ScrollView::setCoversScrollViews(QWidget *bar)
+{
+    QList<QPointer<QWidget>> &bars = coveringBars();
+    bars.removeAll(nullptr);
+    if (bar && !bars.contains(bar))
+        bars.append(bar);
+}
+
+double ScrollView::coveredBottom() const
+{
+    QWidget *top = window();
+    double covered = 0;
+    for (const QPointer<QWidget> &bar : coveringBars()) {
+        if (!bar || bar->isHidden() || bar->window() != top || isAncestorOf(bar) || bar->isAncestorOf(this) ||
+            !stackedAbove(bar, this))
+            continue;
+        const QRect barArea(bar->mapTo(top, QPoint()), bar->size());
+        const QRect mine(mapTo(top, QPoint()), size());
+        if (!barArea.intersects(mine) || barArea.top() <= mine.top())
+            continue;
+        covered = std::max(covered, double(mine.bottom() - barArea.top() + 1));
+    }
+    return covered;
 }
 
 void ScrollView::setContentSize(QSizeF size)

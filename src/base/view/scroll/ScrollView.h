@@ -34,6 +34,11 @@ public:
 
     double minOffsetY() const;
     double maxOffsetY() const;
+    // A bar laid over the bottom of the window (the tab bar): a scroll view it covers ends its content above it,
+    // whatever bottom inset its screen set.
+    static void setCoversScrollViews(QWidget *bar);
+    // How much of this view a covering bar hides at the bottom now; 0 when none shows over it.
+    double coveredBottom() const;
     bool isScrollEnabled() const { return m_scrollEnabled; }
     void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
     bool showsVerticalScrollIndicator() const { return m_showsIndicator; }
