@@ -27,9 +27,11 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace lumen;
@@ -124,6 +126,85 @@ TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
     list->scrollArea()->verticalScrollBar()->setValue(31);
     EXPECT_EQ(page->visibleTitleBar()->title(), QStringLiteral("Trading posts"));
     EXPECT_GT(page->barOpacity(), 0.5);
+}
+
+// A finger on the screen: pressed on a widget at a point of the window, moved in small steps, let go; the points
+// stay where the finger is, whatever moves under it.
+void fingerDrag(QWidget *on, QPoint start, int dy)
+{
+    QWidget *window = on->window();
+    const QPoint from = on->mapTo(window, start);
+    QTest::mousePress(on, Qt::LeftButton, {}, start);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(on, on->mapFrom(window, from + QPoint(0, dy * i / steps)));
+    QTest::mouseRelease(on, Qt::LeftButton, {}, on->mapFrom(window, from + QPoint(0, dy)));
+    QCoreApplication::processEvents();
+}
+
+// Module pages move with the finger as the app's lists do, also when the drag starts on a row's button (which then
+// does not fire), and a pull past the top of a list reloads it.
+TEST_F(TradingPages, pagesScrollWhenDraggedOverTheirRows)
+{
+    struct Case
+    {
+        const char *label;
+        const char *route;
+    };
+    const Case cases[] = {
+        {"profit posts", "/app/home/profit"},
+        {"trade data", "/app/home/mogul/trade/person"},
+        {"trade statistics", "/app/mine/statistics"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        auto root = open(QLatin1String(c.route));
+        QWidget *page = root->topPage();
+        ASSERT_TRUE(page);
+        settle();
+        QScrollArea *scroll = nullptr;
+        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+            if (area->isVisible() && area->verticalScrollBar()->maximum() > 40)
+                scroll = area;
+        }
+        ASSERT_TRUE(scroll) << "a page taller than the screen";
+        QScrollBar *bar = scroll->verticalScrollBar();
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        const int distance = std::min(150, bar->maximum());
+        const int opened = int(host.openedUrls().size());
+        QWidget *viewport = scroll->viewport();
+        // Started on a button in sight when there is one, else on whatever lies under the finger.
+        QWidget *under = nullptr;
+        for (QAbstractButton *button : viewport->findChildren<QAbstractButton *>()) {
+            const QRect area(button->mapTo(viewport, QPoint()), button->size());
+            if (!under && button->isVisible() && QRect(QPoint(), viewport->size()).contains(area) &&
+                area.center().y() > distance)
+                under = button;
+        }
+        const QPoint start = under ? under->mapTo(viewport, under->rect().center())
+                                   : QPoint(viewport->width() / 2, viewport->height() * 2 / 3);
+        if (!under)
+            under = viewport->childAt(start) ? viewport->childAt(start) : viewport;
+        fingerDrag(under, under->mapFrom(viewport, start), -distance);
+        EXPECT_GE(bar->value(), distance - 10) << "the content follows the finger";
+        EXPECT_LE(bar->value(), distance + 10);
+        EXPECT_EQ(int(host.openedUrls().size()), opened) << "a drag is no tap";
+        fingerDrag(viewport, QPoint(viewport->width() / 2, 20), distance);
+        EXPECT_LE(bar->value(), 10);
+    }
+
+    // Pulled down past the top, the profit posts load page 1 again.
+    auto root = open(QStringLiteral("/app/home/profit"));
+    auto *page = qobject_cast<ProfitPage *>(root->topPage());
+    ASSERT_TRUE(page);
+    RefreshWidget *list = page->list();
+    ASSERT_EQ(list->rows().size(), 20);
+    const qsizetype loads = calls(QStringLiteral("/front/common/profitPost")).size();
+    QWidget *row = list->rows().value(1);
+    fingerDrag(row, QPoint(row->width() / 2, 10), 200);
+    EXPECT_TRUE(waitForCalls(QStringLiteral("/front/common/profitPost"), loads + 1));
+    EXPECT_EQ(lastParam(QStringLiteral("/front/common/profitPost"), QStringLiteral("pageNo")), "1");
 }
 
 TEST_F(TradingPages, failedProfitPostsShowTheNoDataViewWithoutAToast)

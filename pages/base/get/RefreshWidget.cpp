@@ -2,11 +2,10 @@
 
 #include "pages/config/AppTheme.h"
 #include "pages/global/ModuleContext.h"
+#include "pages/widget/DragScroll.h"
 #include "pages/widget/NoDataView.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -68,8 +67,10 @@ RefreshWidget::RefreshWidget(ModuleContext *context, BaseGetPageController *cont
     m_scroll->setWidget(body);
     m_headerLabel->hide();
     m_footerLabel->hide();
-    watch(m_scroll->viewport());
-    watch(body);
+    // Drags anywhere on the list, also over its rows, scroll it; pulled past an end they reload or load more.
+    m_drag = DragScroll::install(m_scroll);
+    m_drag->moved = [this](int pulled) { dragMoved(pulled); };
+    m_drag->released = [this](int pulled) { dragReleased(pulled); };
 
     connect(m_state, &RefreshState::changed, this, &RefreshWidget::showState);
     connect(context, &ModuleContext::localeChanged, this, &RefreshWidget::showState);
@@ -127,7 +128,6 @@ void RefreshWidget::replaceRows(const QList<QWidget *> &rows)
     for (QWidget *row : rows) {
         m_list->addWidget(row);
         row->show();
-        watch(row);
     }
 }
 
@@ -137,7 +137,6 @@ void RefreshWidget::setHeader(QWidget *header)
     m_header = header;
     if (header) {
         static_cast<QVBoxLayout *>(m_scroll->widget()->layout())->insertWidget(1, header);
-        watch(header);
     }
 }
 
@@ -199,7 +198,6 @@ void RefreshWidget::rebuild()
     if (noData && !m_noData) {
         m_noData = new NoDataView(m_context);
         static_cast<QVBoxLayout *>(m_scroll->widget()->layout())->insertWidget(m_header ? 3 : 2, m_noData);
-        watch(m_noData);
         m_noData->show();
     }
     if (m_noData)
@@ -227,7 +225,7 @@ void RefreshWidget::showState()
         });
         break;
     case H::idle:
-        if (!m_dragStart)
+        if (!m_drag || !m_drag->isDragging())
             m_headerLabel->hide();
         break;
     }
@@ -252,58 +250,23 @@ void RefreshWidget::showState()
     m_footerLabel->setVisible(m_enablePullUp && !m_rows.isEmpty() && (fills || m_state->footer() != F::idle));
 }
 
-void RefreshWidget::watch(QWidget *widget)
+void RefreshWidget::dragMoved(int pulled)
 {
-    widget->installEventFilter(this);
-    for (QWidget *child : widget->findChildren<QWidget *>())
-        child->installEventFilter(this);
+    if (pulled > 0 && m_state->header() == RefreshState::Header::idle) {
+        m_headerLabel->setText(m_context->tr(pulled >= pullDistance ? QStringLiteral("Load_Release_Refresh")
+                                                                    : QStringLiteral("Load_Pull_Refresh")));
+        m_headerLabel->show();
+    }
 }
 
-bool RefreshWidget::eventFilter(QObject *watched, QEvent *event)
+void RefreshWidget::dragReleased(int pulled)
 {
-    // Drags anywhere on the list, also over its rows; the events go on to the rows unchanged.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            m_dragStart = mouse->globalPosition().toPoint();
-            m_dragDistance = 0;
-        }
-        break;
-    }
-    case QEvent::MouseMove: {
-        if (!m_dragStart)
-            break;
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        m_dragDistance = mouse->globalPosition().toPoint().y() - m_dragStart->y();
-        QScrollBar *bar = m_scroll->verticalScrollBar();
-        if (m_dragDistance > 0 && bar->value() == 0 && m_state->header() == RefreshState::Header::idle) {
-            m_headerLabel->setText(m_context->tr(m_dragDistance >= pullDistance ? QStringLiteral("Load_Release_Refresh")
-                                                                                : QStringLiteral("Load_Pull_Refresh")));
-            m_headerLabel->show();
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!m_dragStart)
-            break;
-        const QScrollBar *bar = m_scroll->verticalScrollBar();
-        // Where the finger is let go counts, also when no move was reported on the way.
-        const int distance = static_cast<QMouseEvent *>(event)->globalPosition().toPoint().y() - m_dragStart->y();
-        m_dragStart.reset();
-        m_dragDistance = 0;
-        if (distance >= pullDistance && bar->value() == 0)
-            QTimer::singleShot(0, this, &RefreshWidget::pullDown);
-        else if (distance <= -pullDistance && bar->value() == bar->maximum())
-            QTimer::singleShot(0, this, &RefreshWidget::pullUp);
-        else
-            showState();
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    if (pulled >= pullDistance)
+        QTimer::singleShot(0, this, &RefreshWidget::pullDown);
+    else if (pulled <= -pullDistance)
+        QTimer::singleShot(0, this, &RefreshWidget::pullUp);
+    else
+        showState();
 }
 
 } // namespace lumen

@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace lumen {
 
+class DragScroll;
 class ModuleContext;
 
 // The paged list of one controller: pull down to reload from page 1, pull up (or scroll near the end) for the next
@@ -56,13 +57,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
     void replaceRows(const QList<QWidget *> &rows);
     void showState();
-    void watch(QWidget *widget);
+    void dragMoved(int pulled);
+    void dragReleased(int pulled);
     bool canLoadMore() const;
 
     ModuleContext *m_context;
@@ -81,9 +82,7 @@ private:
     RowBuilder m_builder;
     int m_spacing = 0;
     QMargins m_margins;
-    // The drag in progress: where it began and whether it started at the top or the end of the list.
-    std::optional<QPoint> m_dragStart;
-    int m_dragDistance = 0;
+    DragScroll *m_drag = nullptr;
 };
 
 } // namespace lumen

@@ -5,6 +5,7 @@
 #include "pages/ui/cashback/CashbackDetailController.h"
 #include "pages/ui/paged/PageOverlay.h"
 #include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/DragScroll.h"
 #include "pages/widget/ImageWidget.h"
 #include "pages/widget/TitleBar.h"
 
@@ -70,6 +71,8 @@ CashbackDetailPage::CashbackDetailPage(ModuleContext *context, QWidget *parent)
     connect(bar, &TitleBar::rightTapped, this, [this] { route(QStringLiteral("/app/person/bonus/history")); });
 
     auto *scroll = new QScrollArea;
+
+    DragScroll::install(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));

@@ -3,6 +3,7 @@
 #include "pages/bean/CashbackModels.h"
 #include "pages/http/HttpUtil.h"
 #include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/DragScroll.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -19,6 +20,7 @@ CashbackRulePage::CashbackRulePage(ModuleContext *context, QWidget *parent)
     setObjectName(QStringLiteral("lumenCashbackRulePage"));
     replaceTitleBar(0x00000000, AppTheme::white);
     auto *scroll = new QScrollArea;
+    DragScroll::install(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("background: transparent;"));

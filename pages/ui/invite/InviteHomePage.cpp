@@ -7,6 +7,7 @@
 #include "pages/ui/invite/InviteHomeController.h"
 #include "pages/ui/invite/InviteQrDialog.h"
 #include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/DragScroll.h"
 #include "pages/widget/TitleBar.h"
 
 #include <QClipboard>
@@ -89,6 +90,8 @@ InviteHomePage::InviteHomePage(ModuleContext *context, QWidget *parent)
     });
 
     auto *scroll = new QScrollArea;
+
+    DragScroll::install(scroll);
     scroll->setObjectName(QStringLiteral("inviteHomeScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

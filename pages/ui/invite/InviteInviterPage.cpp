@@ -4,6 +4,7 @@
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/invite/InviteInviterController.h"
 #include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/DragScroll.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,6 +45,8 @@ InviteInviterPage::InviteInviterPage(ModuleContext *context, QWidget *parent)
     replaceTitleBar(AppTheme::white, AppTheme::titleText);
 
     auto *scroll = new QScrollArea;
+
+    DragScroll::install(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget;

@@ -1,6 +1,7 @@
 #include "SocialWidgets.h"
 
 #include "SocialStyle.h"
+#include "pages/widget/DragScroll.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -31,6 +32,7 @@ QWidget *card(const QString &name, QRgb color, int radius)
 QScrollArea *pageScroll()
 {
     auto *scroll = new QScrollArea;
+    DragScroll::install(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
