@@ -1,4 +1,5 @@
 #include "base/view/ViewExtensions.h"
+#include "base/view/label/TailLabel.h"
 
 #include "base/view/ActivityIndicatorView.h"
 #include "base/view/KitButton.h"
@@ -92,7 +93,7 @@ bool hasTapAction(QWidget *view)
 
 QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new TailLabel(QString(), parent);
     // Names, titles and messages come from the server or from users: a text that starts with a tag must show as
     // typed, not as markup. A label that shows rich text the app builds opts in with Qt::RichText.
     label->setTextFormat(Qt::PlainText);

@@ -1,0 +1,87 @@
+#include "base/view/label/TailLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+
+TailLabel::TailLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{}
+
+QRect TailLabel::textArea() const
+{
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+bool TailLabel::isCut() const
+{
+    const QString full = text();
+    if (!pixmap().isNull() || full.isEmpty() || textArea().width() <= 0)
+        return false;
+    if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(full)))
+        return false;
+    if (wordWrap())
+        return heightForWidth(width()) > height() + 1;
+    return !full.contains(u'\n') && fontMetrics().horizontalAdvance(full) > textArea().width();
+}
+
+QStringList TailLabel::shownLines() const
+{
+    const QString full = text();
+    if (!isCut())
+        return {full};
+    const QRect area = textArea();
+    const QFontMetrics metrics(font());
+    if (!wordWrap())
+        return {metrics.elidedText(full, Qt::ElideRight, area.width())};
+    // The lines that fit in the height, the last of them ending in "…" as text is left over.
+    QTextLayout layout(full, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<QPair<int, int>> ranges;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        ranges.append({line.textStart(), line.textLength()});
+    }
+    layout.endLayout();
+    const int fitting = std::max(1, int(std::floor((area.height() + 1.0) / metrics.lineSpacing())));
+    QStringList lines;
+    for (int i = 0; i < ranges.size() && i < fitting; ++i) {
+        if (i == fitting - 1 && ranges.size() > fitting) {
+            const QString rest = full.mid(ranges[i].first).replace(u'\n', u' ').simplified();
+            lines.append(metrics.elidedText(rest, Qt::ElideRight, area.width()));
+            break;
+        }
+        lines.append(full.mid(ranges[i].first, ranges[i].second).trimmed());
+    }
+    return lines;
+}
+
+void TailLabel::paintEvent(QPaintEvent *event)
+{
+    if (!isCut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QStringList lines = shownLines();
+    const QRect area = textArea();
+    const int lineHeight = fontMetrics().lineSpacing();
+    const int total = int(lines.size()) * lineHeight;
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    int top = area.top();
+    if (align & Qt::AlignBottom)
+        top = area.bottom() + 1 - total;
+    else if (align & Qt::AlignVCenter)
+        top = area.top() + (area.height() - total) / 2;
+    QPainter painter(this);
+    for (const QString &line : lines) {
+        const QRect row(area.left(), top, area.width(), lineHeight);
+        style()->drawItemText(&painter, row, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, palette(),
+                              isEnabled(), line, foregroundRole());
+        top += lineHeight;
+    }
+}
