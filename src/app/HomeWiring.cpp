@@ -45,6 +45,7 @@ void installServices()
         AppConfig::shared().value(QStringLiteral("server/timeZone"), QStringLiteral("UTC")).toString().toUtf8();
     hooks.serverZone = QTimeZone(zone).isValid() ? QTimeZone(zone) : QTimeZone::utc();
     HomeScreens::install(std::move(hooks));
+    HomePopupSequence::armForLaunch();
 
     HomeScreens::Sections sections = HomeScreens::sections();
     sections.requestVoucherPopup = &VoucherPopup::requestIndexVouchers;

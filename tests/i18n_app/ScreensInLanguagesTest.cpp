@@ -13,6 +13,7 @@
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
+#include "class/trade/view/trade/TradeCardView.h"
 #include "class/transcation/popup/QuickTranscationPopup.h"
 #include "class/user/controller/LanguageSettingViewController.h"
 #include "class/user/controller/SettingViewController.h"
@@ -340,6 +341,84 @@ TEST_F(ScreensInLanguagesTest, SwitchRebuildsInTheNewLanguageAndKeepsTheSession)
     const QStringList scriptFamilies = LanguageFonts::scriptFamilies(QStringLiteral("th"));
     ASSERT_FALSE(scriptFamilies.isEmpty()) << "no Thai font installed (tools/install-deps installs one)";
     EXPECT_TRUE(QGuiApplication::font().families().contains(scriptFamilies.first()));
+}
+
+// The Trade card of a signed-in user with an account: in each language every title and value lies whole inside the
+// figure that holds it, none runs into another, and each is at least one line of its font high.
+class TradeCardInLanguages : public ScreensInLanguagesTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(TradeCardInLanguages, FiguresStandWholeAndApart)
+{
+    const QString code = QLatin1String(GetParam());
+    if (!hasShippedTable(code))
+        GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
+    if (code != QLatin1String("en"))
+        ASSERT_TRUE(switchLanguage(code));
+    backToRoot();
+    tabs->setSelectedIndex(2);
+    backToRoot();
+    rest();
+    TradeCardView *card = nullptr;
+    for (TradeCardView *view : wiring->window()->findChildren<TradeCardView *>()) {
+        if (view->isVisible())
+            card = view;
+    }
+    ASSERT_NE(card, nullptr) << "the signed-in user's Trade tab shows the card";
+    ASSERT_TRUE(QTest::qWaitFor([card] { return card->equityLabel()->text() != QLatin1String("--"); }, 5000));
+    Screenshots::save(wiring->window(), QStringLiteral("lang-%1-trade-card").arg(code));
+    QList<QLabel *> texts;
+    for (QLabel *label : card->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(card) && label->pixmap().isNull() && !label->text().isEmpty())
+            texts.append(label);
+    }
+    ASSERT_GE(texts.size(), 10) << "five titles and five values";
+    const auto areaIn = [card](const QWidget *w) { return QRect(w->mapTo(card, QPoint()), w->size()); };
+    for (QLabel *label : texts) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->height(), QFontMetrics(label->font()).height()) << "a line of its font";
+        EXPECT_TRUE(QRect(QPoint(), label->parentWidget()->size()).contains(label->geometry()))
+            << "cut by the figure that holds it";
+        for (QLabel *other : texts) {
+            if (other != label)
+                EXPECT_FALSE(areaIn(label).intersects(areaIn(other))) << "runs into " << other->text().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TradeCardInLanguages, ::testing::Values("en", "de", "ja"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// The launch's popups come once: a language switch builds the window anew, and its Home screen plays none of them.
+class LaunchPopupsInLanguages : public ScreensInLanguagesTest
+{
+protected:
+    void SetUp() override
+    {
+        launchPopups = true;
+        ScreensInLanguagesTest::SetUp();
+    }
+    QList<BasePopupView *> presented() const
+    {
+        QList<BasePopupView *> shown;
+        for (BasePopupView *popup : wiring->window()->findChildren<BasePopupView *>()) {
+            if (popup->isPresented())
+                shown.append(popup);
+        }
+        return shown;
+    }
+};
+
+TEST_F(LaunchPopupsInLanguages, ALanguageSwitchDoesNotPlayThemAgain)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !presented().isEmpty(); }, 8000)) << "the launch shows its popups";
+    backToRoot();
+    ASSERT_TRUE(presented().isEmpty());
+    ASSERT_TRUE(switchLanguage(QStringLiteral("de")));
+    QTest::qWait(2000);
+    EXPECT_TRUE(presented().isEmpty()) << "the new window played a launch popup again";
+    EXPECT_TRUE(BasePopupViewGroup::shared().views().empty());
 }
 
 // Every text of every shipped table has its glyphs in each app font as the language sets it up (the screens above

@@ -27,6 +27,13 @@
 namespace HomePopupSequence {
 
 namespace {
+// A new window root (after a language or colour change) builds a new Home screen: the popups are the launch's, once.
+bool &armed()
+{
+    static bool on = false;
+    return on;
+}
+
 bool &enabled()
 {
     static bool on = true;
@@ -39,10 +46,16 @@ void setEnabled(bool on)
     enabled() = on;
 }
 
+void armForLaunch()
+{
+    armed() = true;
+}
+
 void start()
 {
-    if (!enabled())
+    if (!enabled() || !armed())
         return;
+    armed() = false;
     checkVersionUpdate(false);
     showNotificationPromptIfNeeded();
     requestMasterPopup();

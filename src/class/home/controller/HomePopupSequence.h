@@ -11,6 +11,8 @@ namespace HomePopupSequence {
 // the sequence is switched off (test launches that are not about it).
 void start();
 void setEnabled(bool enabled);
+// A launch of the app: the next start() runs the checks; later ones (Home screens built anew) run nothing.
+void armForLaunch();
 
 // Asks the server for its version record; a manual check shows the busy indicator and says when the app is up to
 // date.

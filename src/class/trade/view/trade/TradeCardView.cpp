@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 // The card's picture: the kit's theme gradient where the bundle has no image of that name.
@@ -108,17 +110,26 @@ void TradeCardView::setupUI()
             depositAction();
     });
 
-    // Equity on top with the deposit button at its right; then two rows of two figures.
-    AnchorLayout::make(m_equityView).left(leftOf(background), 20).top(topOf(background), 16).size(220, 50);
+    // Equity on top with the deposit button at its right; then two rows of two figures. Each figure is as high as
+    // its two lines in the language's fonts (taller in CJK scripts), so no title runs into its value.
+    const auto figureHeight = [](QWidget *figure, int least) { return std::max(least, figure->sizeHint().height()); };
+    AnchorLayout::make(m_equityView)
+        .left(leftOf(background), 20)
+        .top(topOf(background), 16)
+        .size(220, figureHeight(m_equityView, 50));
     AnchorLayout::make(m_depositButton)
         .right(rightOf(background), -20)
         .centerY(centerYOf(m_equityView))
         .size(std::max(64, m_depositButton->sizeHint().width()), 21);
     const double half = (KitScreen::width() - 30 - 40) / 2;
-    AnchorLayout::make(m_profitView).left(leftOf(background), 20).top(bottomOf(m_equityView), 8).size(half, 38);
-    AnchorLayout::make(m_marginView).left(rightOf(m_profitView)).top(topOf(m_profitView)).size(half, 38);
-    AnchorLayout::make(m_freeMarginView).left(leftOf(m_profitView)).top(bottomOf(m_profitView), 6).size(half, 38);
-    AnchorLayout::make(m_marginLevelView).left(rightOf(m_freeMarginView)).top(topOf(m_freeMarginView)).size(half, 38);
+    int row = 38;
+    for (QWidget *figure : {static_cast<QWidget *>(m_profitView), static_cast<QWidget *>(m_marginView),
+                            static_cast<QWidget *>(m_freeMarginView), static_cast<QWidget *>(m_marginLevelView)})
+        row = figureHeight(figure, row);
+    AnchorLayout::make(m_profitView).left(leftOf(background), 20).top(bottomOf(m_equityView), 8).size(half, row);
+    AnchorLayout::make(m_marginView).left(rightOf(m_profitView)).top(topOf(m_profitView)).size(half, row);
+    AnchorLayout::make(m_freeMarginView).left(leftOf(m_profitView)).top(bottomOf(m_profitView), 6).size(half, row);
+    AnchorLayout::make(m_marginLevelView).left(rightOf(m_freeMarginView)).top(topOf(m_freeMarginView)).size(half, row);
 
     refreshCapital();
 }
