@@ -138,6 +138,11 @@ TEST_F(MeTabInAppTest, LoggedOutShowsTheInvitationAndTheShortSettings)
     ASSERT_EQ(settings->sections().size(), 1u);
     EXPECT_EQ(settings->sections()[0].size(), 5u);
     EXPECT_EQ(settings->logoutButton(), nullptr);
+    // The table's header names the screen once; the bar carries no second "Setting".
+    int named = 0;
+    for (QLabel *label : wiring->window()->findChildren<QLabel *>())
+        named += label->isVisible() && label->text() == QLatin1String("Setting") ? 1 : 0;
+    EXPECT_EQ(named, 1);
     back();
 
     tap(user->unloginView()->serviceButton());

@@ -104,7 +104,6 @@ void SettingViewController::setupUI()
 void SettingViewController::viewDidLoad()
 {
     BaseTableViewController::viewDidLoad();
-    navigationItem()->setTitle(localized(QStringLiteral("Setting_Title")));
     orv_table()->setRowHeight(42);
     orv_table()->setBackgroundColor(Palette::lightBackground());
     orv_table()->registerCell<BaseTextContainerIndicatorCell>();
