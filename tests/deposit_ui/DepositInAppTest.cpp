@@ -402,6 +402,43 @@ TEST_F(DepositInAppTest, TheAmountKeyboardNeitherComesBackWithThePageNorCoversTh
     EXPECT_EQ(shownKeyboard(), nullptr) << "no keyboard over the screen below";
 }
 
+// Opened from the Me tab the page shows no keyboard until its field is tapped, and closing the keyboard keeps the
+// preset the user ticked.
+TEST_F(DepositInAppTest, TheKeyboardWaitsForATapAndClosingItKeepsTheTickedPreset)
+{
+    tabs->setSelectedIndex(4);
+    ASSERT_TRUE(settle());
+    // As the Me tab's Deposit action opens it.
+    Router::openURL(QStringLiteral("tallyvane://qmz/account/recharge"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return front<DepositViewController>() != nullptr; }, 5000));
+    ASSERT_TRUE(settle());
+    DepositViewController *page = front<DepositViewController>();
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->channelList().isEmpty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(shownKeyboard(), nullptr) << "the page opens without the keyboard";
+    DepositCustomAmountCell *cell = page->customAmountCell();
+    ASSERT_NE(cell, nullptr);
+    QLineEdit *field = cell->fieldView()->field();
+    EXPECT_FALSE(field->hasFocus());
+
+    const auto chipSelected = [cell](int index) {
+        auto *chip = qobject_cast<DepositCustomQuickAmountCell *>(cell->collection()->cellForItem({0, index}));
+        return chip && chip->model() && chip->model()->selected;
+    };
+    ASSERT_GT(cell->collection()->numberOfItems(0), 0) << "the first channel offers presets";
+    tapChip(cell, 0);
+    ASSERT_TRUE(waitIdle(page));
+    ASSERT_TRUE(chipSelected(0));
+    tap(field);
+    KeyboardView *keyboard = shownKeyboard();
+    ASSERT_NE(keyboard, nullptr) << "a tap on the field brings up the keyboard";
+    tap(keyboard->keyButton(KeyboardNumberType::board));
+    ASSERT_EQ(shownKeyboard(), nullptr);
+    ASSERT_TRUE(waitIdle(page));
+    QTest::qWait(50);
+    EXPECT_TRUE(chipSelected(0)) << "closing the keyboard keeps the ticked preset";
+}
+
 TEST_F(DepositInAppTest, AnOrderNumberFromAnUnlistedPageOpensNothing)
 {
     DepositViewController *page = openDepositPage();
