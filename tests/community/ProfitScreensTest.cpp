@@ -15,11 +15,15 @@
 #include "class/community/view/StatisticsCardView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Bundle.h"
+#include "platform/Localization.h"
 #include "platform/UserDefaults.h"
+#include "platform/ui/LanguageFonts.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -220,6 +224,40 @@ TEST_F(ProfitScreensTest, RankingPopupOncePerDay)
     unranked.inRankingList = false;
     unranked.date = QStringLiteral("02-02");
     EXPECT_EQ(ProfitRankingPopup::presentOnce(unranked, QStringLiteral("u1")), nullptr);
+}
+
+// In every language the popup's title stays on its picture, whole: white text that ran down into the white card
+// below would be lost there (the German and Japanese subtitles are longer).
+TEST_F(ProfitScreensTest, RankingPopupTitleStaysOnItsPicture)
+{
+    std::optional<ProfitRankingPopupModel> record;
+    bool answered = false;
+    ProfitRankingPopup::request([&](std::optional<ProfitRankingPopupModel> r) {
+        record = r;
+        answered = true;
+    });
+    WAIT_TRUE(answered);
+    ASSERT_TRUE(record);
+    for (const char *code : {"en", "de", "ja"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(Localization::shared().setLanguage(QLatin1String(code)));
+        LanguageFonts::apply(QLatin1String(code));
+        UserDefaults::standard().remove(record->shownKey(QStringLiteral("u2")));
+        QPointer<ProfitRankingPopup> popup = ProfitRankingPopup::presentOnce(*record, QStringLiteral("u2"));
+        ASSERT_TRUE(popup);
+        WAIT_TRUE(popup->isVisible());
+        QLabel *title = popup->titleLabel();
+        const QRect area = title->geometry();
+        EXPECT_GE(area.top(), 5);
+        EXPECT_LE(area.bottom(), 91) << "the title runs off its 91-point picture";
+        EXPECT_LE(title->heightForWidth(title->width()), title->height()) << "the title is cut";
+        Screenshots::save(phone.window.get(), QStringLiteral("community-ranking-popup-%1").arg(QLatin1String(code)));
+        tap(popup->closeButton());
+        WAIT_TRUE(popup.isNull() || !popup->isVisible());
+        WAIT_TRUE(shownPopups().isEmpty());
+    }
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    LanguageFonts::apply(QStringLiteral("en"));
 }
 
 TEST_F(ProfitScreensTest, StatisticsCard)

@@ -76,15 +76,25 @@ void ProfitRankingPopup::setupUI()
     m_topBgImageView->setPixmap(KitImage::named(QStringLiteral("icon_profit_popup_bg")));
     m_topBgImageView->setScaledContents(true);
 
-    AttributedString title;
     const QStringList titleLines = model.titleLines();
-    title.append(
-        AttributedString(titleLines.at(0) + u'\n', run(Fonts::system(23, QFont::DemiBold), Palette::whiteText())));
-    title.append(AttributedString(titleLines.at(1), run(Fonts::system(15), Palette::whiteText())));
-    title.addAttributes(paragraph(), 0, title.length());
+    const auto titleText = [&titleLines](double scale) {
+        AttributedString title;
+        title.append(AttributedString(titleLines.at(0) + u'\n',
+                                      run(Fonts::system(23 * scale, QFont::DemiBold), Palette::whiteText())));
+        title.append(AttributedString(titleLines.at(1), run(Fonts::system(15 * scale), Palette::whiteText())));
+        title.addAttributes(paragraph(), 0, title.length());
+        return title;
+    };
     m_titleLabel = new QLabel(m_container);
     m_titleLabel->setWordWrap(true);
-    title.applyTo(m_titleLabel);
+    // The title's font shrinks until the title fits on the picture (longer languages), white text on white would
+    // be lost under it.
+    const double textWidth = kWidth - 30;
+    for (double scale = 1.0;; scale -= 0.05) {
+        titleText(scale).applyTo(m_titleLabel);
+        if (scale <= 0.5 || m_titleLabel->heightForWidth(int(textWidth)) <= kPictureHeight - 10)
+            break;
+    }
 
     const ProfitRankingPopupModel::Content c = model.content();
     AttributedString content;
@@ -115,7 +125,6 @@ void ProfitRankingPopup::setupUI()
     m_actionButton = exits.action;
     m_closeButton = exits.close;
 
-    const double textWidth = kWidth - 30;
     const int titleHeight = m_titleLabel->heightForWidth(int(textWidth));
     const int contentHeight = m_contentLabel->heightForWidth(int(textWidth));
     m_container->setGeometry(0, 0, int(kWidth), 0);
