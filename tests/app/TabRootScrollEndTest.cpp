@@ -67,16 +67,12 @@ TEST_F(TabRootScrollEndTest, EveryTabRootsLastRowEndsAboveTheTabBar)
         ASSERT_NE(screen, nullptr);
         // The tab's first load fills its lists.
         QList<ScrollView *> lists;
-        QTest::qWaitFor(
+        ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 lists = listsUnderTheBar(screen, window, barArea);
-                for (ScrollView *scroll : lists) {
-                    if (scroll->contentSize().height() > scroll->height())
-                        return true;
-                }
-                return false;
+                return !lists.isEmpty();
             },
-            5000);
+            5000));
         QTest::qWait(300);
         lists = listsUnderTheBar(screen, window, barArea);
         ASSERT_FALSE(lists.isEmpty());

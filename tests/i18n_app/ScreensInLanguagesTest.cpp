@@ -354,8 +354,9 @@ TEST_P(TradeCardInLanguages, FiguresStandWholeAndApart)
     const QString code = QLatin1String(GetParam());
     if (!hasShippedTable(code))
         GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
-    if (code != QLatin1String("en"))
+    if (code != QLatin1String("en")) {
         ASSERT_TRUE(switchLanguage(code));
+    }
     backToRoot();
     tabs->setSelectedIndex(2);
     backToRoot();
@@ -381,8 +382,9 @@ TEST_P(TradeCardInLanguages, FiguresStandWholeAndApart)
         EXPECT_TRUE(QRect(QPoint(), label->parentWidget()->size()).contains(label->geometry()))
             << "cut by the figure that holds it";
         for (QLabel *other : texts) {
-            if (other != label)
+            if (other != label) {
                 EXPECT_FALSE(areaIn(label).intersects(areaIn(other))) << "runs into " << other->text().toStdString();
+            }
         }
     }
 }
