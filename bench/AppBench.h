@@ -3,14 +3,19 @@
 // Helpers of the benchmarks that run the whole app against a broker on a thread of its own.
 
 #include "ApiOperations.h"
+#include "app/AppWiring.h"
 #include "platform/AppConfig.h"
+#include "platform/NotificationCenter.h"
 #include "tool/session/UserSession.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -106,6 +111,50 @@ inline void pointAppAt(quint16 port)
     config.setValue(QStringLiteral("endpoints/api"), base);
     config.setValue(QStringLiteral("endpoints/web"), QString(base + QStringLiteral("/h5")));
     config.setValue(QStringLiteral("endpoints/websocket"), QStringLiteral("ws://127.0.0.1:%1").arg(port));
+}
+
+// What every app benchmark takes: --seconds S (each run), --runs N, --rates a,b,c (per second, at least minRate).
+struct Options
+{
+    double seconds = 5;
+    int runs = 3;
+    std::vector<int> rates;
+};
+
+inline Options parseOptions(int argc, char **argv, std::vector<int> defaultRates, int minRate)
+{
+    Options o;
+    o.rates = std::move(defaultRates);
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray arg = argv[i];
+        if (arg == "--seconds") {
+            o.seconds = QByteArray(argv[i + 1]).toDouble();
+        } else if (arg == "--runs") {
+            o.runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+        } else if (arg == "--rates") {
+            o.rates.clear();
+            for (const QByteArray &r : QByteArray(argv[i + 1]).split(','))
+                o.rates.push_back(std::max(minRate, r.toInt()));
+        }
+    }
+    return o;
+}
+
+// Launches the app and signs the demo user in with the token the broker handed out; says why on stderr when it
+// cannot.
+inline bool launchSignedIn(AppWiring &wiring, DemoSession &session, const QString &token, const char *bench)
+{
+    if (!wiring.launch() || !QTest::qWaitForWindowExposed(wiring.window())) {
+        std::fprintf(stderr, "%s: the app did not start\n", bench);
+        return false;
+    }
+    session.tokenValue = token;
+    if (session.tokenValue.isEmpty()) {
+        std::fprintf(stderr, "%s: no sign-in\n", bench);
+        return false;
+    }
+    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+    return true;
 }
 
 } // namespace AppBench

@@ -204,21 +204,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    double seconds = 5;
-    int runs = 3;
-    std::vector<int> rates = {10, 35, 70, 100};
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QByteArray arg = argv[i];
-        if (arg == "--seconds")
-            seconds = QByteArray(argv[i + 1]).toDouble();
-        else if (arg == "--runs")
-            runs = std::max(1, QByteArray(argv[i + 1]).toInt());
-        else if (arg == "--rates") {
-            rates.clear();
-            for (const QByteArray &r : QByteArray(argv[i + 1]).split(','))
-                rates.push_back(std::max(0, r.toInt()));
-        }
-    }
+    const Options options = parseOptions(argc, argv, {10, 35, 70, 100}, 0);
+    const double seconds = options.seconds;
+    const int runs = options.runs;
+    const std::vector<int> &rates = options.rates;
     QTemporaryDir home;
     UserDefaults::setStandardFile(home.filePath(QStringLiteral("user-defaults.ini")));
 
@@ -229,16 +218,8 @@ int main(int argc, char **argv)
     UserSession::setShared(std::move(owned));
 
     AppWiring wiring;
-    if (!wiring.launch() || !QTest::qWaitForWindowExposed(wiring.window())) {
-        std::fprintf(stderr, "bench_live_chat: the app did not start\n");
+    if (!launchSignedIn(wiring, *session, sandboxDemoToken(), "bench_live_chat"))
         return 1;
-    }
-    session->tokenValue = sandboxDemoToken();
-    if (session->tokenValue.isEmpty()) {
-        std::fprintf(stderr, "bench_live_chat: no sign-in\n");
-        return 1;
-    }
-    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
     runFor(2000); // launch requests, toasts and animations are over
     // The launch popups go as a user sends them away, so that no dimmed layer lies over the room.
     for (int i = 0; i < 10; ++i) {

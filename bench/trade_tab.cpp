@@ -136,21 +136,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    double seconds = 5;
-    int runs = 3;
-    std::vector<int> rates = {50, 1000};
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const QByteArray arg = argv[i];
-        if (arg == "--seconds")
-            seconds = QByteArray(argv[i + 1]).toDouble();
-        else if (arg == "--runs")
-            runs = std::max(1, QByteArray(argv[i + 1]).toInt());
-        else if (arg == "--rates") {
-            rates.clear();
-            for (const QByteArray &r : QByteArray(argv[i + 1]).split(','))
-                rates.push_back(std::max(1, r.toInt()));
-        }
-    }
+    const Options options = parseOptions(argc, argv, {50, 1000}, 1);
+    const double seconds = options.seconds;
+    const int runs = options.runs;
+    const std::vector<int> &rates = options.rates;
     QTemporaryDir home;
     UserDefaults::setStandardFile(home.filePath(QStringLiteral("user-defaults.ini")));
 
@@ -161,16 +150,8 @@ int main(int argc, char **argv)
     UserSession::setShared(std::move(owned));
 
     AppWiring wiring;
-    if (!wiring.launch() || !QTest::qWaitForWindowExposed(wiring.window())) {
-        std::fprintf(stderr, "bench_trade_tab: the app did not start\n");
+    if (!launchSignedIn(wiring, *session, sandboxDemoToken(), "bench_trade_tab"))
         return 1;
-    }
-    session->tokenValue = sandboxDemoToken();
-    if (session->tokenValue.isEmpty()) {
-        std::fprintf(stderr, "bench_trade_tab: no sign-in\n");
-        return 1;
-    }
-    NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
     auto *tabs = qobject_cast<BaseTabBarController *>(wiring.window()->rootViewController());
     QWidget *tradeItem = tabs->items().at(2);
     QTest::mouseClick(tradeItem, Qt::LeftButton, {}, tradeItem->rect().center());
