@@ -1,4 +1,5 @@
 #include "QtReachability.h"
+#include "RouteReachability.h"
 
 #include <QNetworkInformation>
 
@@ -26,6 +27,10 @@ bool QtReachability::start(Listener listener)
 
 std::unique_ptr<Reachability> Reachability::makeSystem()
 {
+    // The routing table answers where the kernel has one; Qt's backends (GLib's GIO with its own thread, or
+    // NetworkManager) cost megabytes of resident libraries for the same one bit.
+    if (auto routes = RouteReachability::open())
+        return routes;
     if (!QNetworkInformation::instance() &&
         !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return nullptr;

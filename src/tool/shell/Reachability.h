@@ -13,6 +13,6 @@ public:
     // False when no monitor is available; then nothing is ever reported.
     virtual bool start(Listener listener) = 0;
 
-    // The one from Qt's network-information backends; nullptr when none loads.
+    // The routing table's (Linux), else the one from Qt's network-information backends; nullptr when none loads.
     static std::unique_ptr<Reachability> makeSystem();
 };
