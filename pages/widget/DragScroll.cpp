@@ -92,9 +92,12 @@ int DragScroll::follow(int dy)
 
 bool DragScroll::eventFilter(QObject *watched, QEvent *event)
 {
+    // The area is looked at only for the mouse: the filter also sees the events of the area's own destruction, when
+    // it is no longer a scroll area.
     const auto type = event->type();
-    if (m_cancelling || !m_area ||
-        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+    if (m_cancelling ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) ||
+        !m_area)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)

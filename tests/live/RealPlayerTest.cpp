@@ -160,6 +160,12 @@ TEST(RealPlayer, ASlowStreamOpensWhileTheScreenGoesOn)
 {
     ClipServerThread clips;
     constexpr int serverMs = 1500;
+    // Runs once the player has gone: the media engine's thread then ends on its own, and its objects go with the
+    // next event passes, not at the program's exit.
+    struct EngineGone
+    {
+        ~EngineGone() { QTest::qWait(500); }
+    } engineGone;
     CLPlayer::backendFactory() = nullptr;
     CLPlayer player(CLPlayerConfigure{});
     player.resize(320, 180);
