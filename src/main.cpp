@@ -2,6 +2,7 @@
 #include "extension/ui/Fonts.h"
 #include "platform/LaunchArguments.h"
 #include "platform/Localization.h"
+#include "platform/RelocationTables.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/FontWarmUp.h"
 
@@ -10,8 +11,15 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 int main(int argc, char *argv[])
 {
+    // glibc gives each thread that allocates its own heap (up to eight per core), and each keeps what it touched:
+    // the network, D-Bus and picture threads share one beside the main thread's instead. Set before any thread.
+    mallopt(M_ARENA_MAX, 2);
+    // The loader is done with the relocation tables of the program and the libraries it links.
+    RelocationTables::release();
     // One app per user: a later launch hands its link or push to the running app and ends, before it opens a
     // window (or needs a display).
     QStringList arguments;
@@ -32,6 +40,8 @@ int main(int argc, char *argv[])
     Localization::shared().preload(QStringLiteral("en"));
     // No shared GL context here: the web view library sets one up when the first web page loads it.
     QApplication app(argc, argv);
+    // The platform plugin and the libraries it brought.
+    RelocationTables::release();
     // The figure and measured-text families: the first screen asks whether they are installed.
     const std::jthread fontList = FontWarmUp::listFonts(std::move(fontConfiguration), QApplication::font(), [] {
         Fonts::isFamilyAvailable(Fonts::dinFamily);

@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "Logging.h"
+#include "RelocationTables.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -32,6 +33,7 @@ QFunctionPointer resolve(const QStringList &candidates, const char *symbol)
             delete library;
             continue;
         }
+        RelocationTables::release();
         if (const QFunctionPointer entry = library->resolve(symbol))
             return entry;
         LOG(LogLevel::Warning, QStringLiteral("library without entry"), path, QLatin1String(symbol));
