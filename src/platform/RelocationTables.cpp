@@ -63,23 +63,19 @@ Span eagerTable(const dl_phdr_info &info, const Span &object, const ElfW(Dyn) * 
     Span span{address(info, object, table), address(info, object, table) + size};
     if (plt != 0 && pltSize != 0) {
         const Address pltAt = address(info, object, plt);
-        if (span.overlaps(pltAt, pltAt + pltSize)) {
-            if (pltAt <= span.begin)
-                return {};
-            span.end = pltAt;
-        }
+        if (span.overlaps(pltAt, pltAt + pltSize))
+            span.end = pltAt; // nothing when they come first
     }
     return span;
 }
 
+// The part of a writable segment made read-only after relocation is in a writable segment too.
 bool neverWritten(const dl_phdr_info &info, const Span &span)
 {
     bool inReadOnlyFile = false;
     for (int i = 0; i < info.dlpi_phnum; ++i) {
         const ElfW(Phdr) &header = info.dlpi_phdr[i];
         const Address begin = info.dlpi_addr + header.p_vaddr;
-        if (header.p_type == PT_GNU_RELRO && span.overlaps(begin, begin + header.p_memsz))
-            return false;
         if (header.p_type == PT_LOAD && span.overlaps(begin, begin + header.p_memsz)) {
             if ((header.p_flags & PF_W) || span.begin < begin || span.end > begin + header.p_filesz)
                 return false;

@@ -19,8 +19,8 @@ struct Pages
 
 // The whole pages of the object's relocation table that the loader is done with: its eager relocations, not the
 // PLT ones that lazy binding reads at each first call. Empty unless they lie in file pages that were never
-// writable (not in a writable segment, not in the part made read-only after relocation) and the object did not
-// rewrite its own code (text relocations).
+// writable (not in a writable segment, which holds the part made read-only after relocation too) and the object
+// did not rewrite its own code (text relocations).
 Pages finished(const dl_phdr_info &object, std::size_t pageSize);
 
 // Lets the finished pages of every loaded object go; returns their bytes. Again after a library is loaded: what
