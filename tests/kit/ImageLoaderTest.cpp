@@ -102,6 +102,31 @@ TEST_F(ImageLoaderTest, DensePicturesKeepTheirPointSize)
     EXPECT_EQ(icon.sizeHint(), QSize(48, 48));
 }
 
+TEST(ImageLoaderScaleTest, TheDensityComesFromTheFileNamesEndOnly)
+{
+    const struct
+    {
+        const char *address;
+        qreal scale;
+    } cases[] = {
+        {"https://cdn.test/a/banner@2x.png", 2},
+        {"https://cdn.test/a/banner@3x.jpeg?v=7#top", 3},
+        {"https://cdn.test/a/banner@3x", 3},
+        {"https://cdn.test/a/me@home@2x.webp", 2},
+        {"https://cdn.test/a/banner.png", 1},
+        {"https://cdn.test/a/banner@4x.png", 1},
+        {"https://cdn.test/a/banner@2x.", 1},
+        {"https://cdn.test/a/banner@2x.png.bak~", 1},
+        {"https://cdn.test/a/banner@2x-dark.png", 1},
+        {"https://cdn.test/a/banner@2X.png", 1},
+        {"https://cdn.test/a@2x/banner.png", 1},
+        {"https://cdn.test/a/banner@2x.p%C3%A9g", 1},
+        {"https://cdn.test/a/@2", 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ImageLoader::scaleOf(QUrl(QString::fromLatin1(c.address))), c.scale) << c.address;
+}
+
 // Addresses the loader must not show a picture for, each with the reason the asker hears.
 TEST_F(ImageLoaderTest, BadAddressesEndInThePlaceholder)
 {

@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -93,11 +92,21 @@ bool ImageLoader::isLoadable(const QUrl &url)
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
+// Read by hand: the first regular expression of a launch would bring the pattern compiler's code in.
 qreal ImageLoader::scaleOf(const QUrl &url)
 {
-    static const QRegularExpression pattern(QStringLiteral("@([23])x(\\.[A-Za-z0-9]+)?$"));
-    const QRegularExpressionMatch match = pattern.match(url.fileName());
-    return match.hasMatch() ? match.captured(1).toInt() : 1.0;
+    const QString name = url.fileName();
+    const qsizetype at = name.lastIndexOf(QLatin1Char('@'));
+    if (at < 0 || name.size() < at + 3 || (name[at + 1] != u'2' && name[at + 1] != u'3') || name[at + 2] != u'x')
+        return 1.0;
+    // Then the end of the name, or an extension: a dot and ASCII letters or digits.
+    const QStringView rest = QStringView(name).mid(at + 3);
+    const bool extension =
+        rest.size() >= 2 && rest[0] == u'.' &&
+        std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+    if (!rest.isEmpty() && !extension)
+        return 1.0;
+    return name[at + 1] == u'2' ? 2.0 : 3.0;
 }
 
 QString ImageLoader::keyOf(const QUrl &url)
