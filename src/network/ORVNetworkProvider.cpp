@@ -1,6 +1,7 @@
 #include "ORVNetworkProvider.h"
 
 #include "network/RequestContext.h"
+#include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
 #include "platform/ApplicationTeardown.h"
 #include "platform/FirstFrameGate.h"
@@ -192,16 +193,26 @@ ORVNetworkProvider::Handle ORVNetworkProvider::send(const ORVNetwork &target, Co
     handle.m_state = std::make_shared<Handle::State>();
     const std::shared_ptr<Handle::State> state = handle.m_state;
     state->completion = std::move(completion);
-    if (FirstFrameGate::isOpen()) {
+    const bool encrypted = target.method() != ORVNetwork::Method::GET && !target.isUpload();
+    if (!encrypted) {
         start(state, target);
         return handle;
     }
-    // Built (parameters, cipher, headers) and sent once the launch's first frame is out; a cancel meanwhile settles
-    // it, and it never leaves.
-    FirstFrameGate::whenOpen(nullptr, [state, target] {
+    // Encrypted parameters wait for the cipher library, which loads on a thread of its own and not before the
+    // launch's first frame is out: loaded meanwhile, it would hold that frame up (the loader's lock) and add to its
+    // memory. A cancel while the request waits settles it, and it never leaves.
+    const auto go = [state, target] {
         if (!state->finished)
             start(state, target);
-    });
+    };
+    const auto whenLoaded = [go] {
+        if (!TripleDesLibrary::whenLoaded(go))
+            go();
+    };
+    if (FirstFrameGate::isOpen())
+        whenLoaded();
+    else
+        FirstFrameGate::whenOpen(nullptr, whenLoaded);
     return handle;
 }
 

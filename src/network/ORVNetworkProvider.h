@@ -61,8 +61,9 @@ public:
     // Sends the target; the completion runs exactly once, later on the event loop, also for requests that fail
     // before reaching the wire (bad base URL, failed encryption, empty upload picture). A request still on its way
     // when the application ends (the manager and its replies go with it) never completes: its completion is let go.
-    // While the launch's first frame is not out (the first-frame gate is closed) the request waits: it is built and
-    // sent when the gate opens, in the order of the sends, and its timeout counts from then. A cancel while it
+    // A request without encrypted parameters is built and sent at once. One with them waits while the launch's
+    // first frame is not out (the first-frame gate is closed) and while the cipher library loads on its own thread:
+    // it is built and sent then, in the order of such sends, and its timeout counts from then. A cancel while it
     // waits completes as any cancel, and it is never sent.
     // A 402 that answers a token the session has since renewed is not the caller's: the request goes again, once,
     // with the current token. One that arrives while the renewal of its token is still on its way waits for it. A

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// Holds the work the launch's first frame need not wait for (requests, socket connections, slow plugins) until
-// that frame is on screen. While the gate is closed, work handed to it waits; opening it runs the waiting work in
+// Holds the work the launch's first frame need not wait for (the cipher, socket connections, slow plugins) until that
+// frame is on screen. While the gate is closed, work handed to it waits; opening it runs the waiting work in
 // order on the next turn of the event loop. It is open until a launch closes it, so tests, tools and programs
 // without a window never wait, and a closed gate opens by itself after its fallback time: a window that is never
 // exposed (minimised, a display that never answers) holds nothing for ever.

@@ -2,6 +2,7 @@
 #include "SandboxServer.h"
 #include "network/ORVNetworkProvider.h"
 #include "network/RequestContext.h"
+#include "network/cipher/TripleDesLibrary.h"
 #include "platform/AppConfig.h"
 #include "platform/FirstFrameGate.h"
 #include "support/QStringPrinter.h"
@@ -16,8 +17,9 @@
 #include <optional>
 #include <vector>
 
-// Requests sent before the launch's first frame wait for it, against the in-process sandbox broker over loopback:
-// nothing is built or reaches the broker while the gate is closed, and on opening they go in the order of the sends.
+// Requests sent before the launch's first frame, against the in-process sandbox broker over loopback: plain ones
+// leave at once, while encrypted ones wait for the frame (the cipher library loads only after it), then go in the
+// order of their sends.
 namespace {
 
 struct Sent
@@ -38,6 +40,11 @@ protected:
         RequestContext::shared().reset();
         // Each request reads the token once when it is built: the token tells the order of the builds on the wire.
         RequestContext::shared().setTokenProvider([this] { return QStringLiteral("tok-%1").arg(++builds); });
+        // Loaded beforehand, so that with the gate open an encrypted request is built at once, as the others.
+        bool loaded = false;
+        if (TripleDesLibrary::whenLoaded([&loaded] { loaded = true; })) {
+            ASSERT_TRUE(QTest::qWaitFor([&loaded] { return loaded; }, 10000));
+        }
     }
     void TearDown() override
     {
@@ -77,7 +84,7 @@ protected:
     std::vector<std::shared_ptr<Sent>> sent;
 };
 
-TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
+TEST_F(FirstFrameRoadTest, EncryptedRequestsWaitForTheGatePlainOnesLeaveAtOnce)
 {
     struct Case
     {
@@ -87,12 +94,15 @@ TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
         std::optional<int> cancel;
     } cases[] = {
         {"gate open: built and sent at once", false, std::nullopt},
-        {"gate closed: nothing leaves until it opens, then all in order", true, std::nullopt},
-        {"cancelled while waiting: completes as a cancel and never leaves", true, 1},
-        {"cancelled with the gate open: completes as a cancel", false, 1},
+        {"gate closed: the plain ones leave, the encrypted one once it opens", true, std::nullopt},
+        {"cancelled while waiting: completes as a cancel and never leaves", true, 0},
+        {"cancelled with the gate open: completes as a cancel", false, 0},
+        {"a plain one cancelled with the gate closed: completes as a cancel", true, 1},
     };
     const QStringList paths{QStringLiteral("/front/common/start"), QStringLiteral("/market/symbol/category"),
                             QStringLiteral("/symbol/category/list")};
+    // The broker's wire in the order of the builds: with the gate closed the encrypted one is built last.
+    const QStringList closedOrder{paths[1], paths[2], paths[0]};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         operations.wire().clear();
@@ -103,7 +113,7 @@ TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
         send(ORVNetwork::startApp());
         send(ORVNetwork::marketCategory());
         send(ORVNetwork::allCategorySymbolList());
-        EXPECT_EQ(builds, c.closed ? 0 : 3) << "a waiting request is not even built";
+        EXPECT_EQ(builds, c.closed ? 2 : 3) << "a waiting request is not even built";
         if (c.cancel) {
             sent[size_t(*c.cancel)]->handle.cancel();
             EXPECT_EQ(sent[size_t(*c.cancel)]->completions, 0) << "a cancel completes later, never inside cancel()";
@@ -112,11 +122,17 @@ TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
             EXPECT_EQ(s->handle.isRunning(), !(c.cancel && s == sent[size_t(*c.cancel)]));
 
         if (c.closed) {
-            // The broker runs on this thread: turns of the loop give a request that left every chance to arrive.
+            // The plain ones arrive and are answered while the gate stays closed.
+            if (c.cancel != 1) {
+                EXPECT_TRUE(
+                    QTest::qWaitFor([this] { return sent[1]->completions + sent[2]->completions == 2; }, 10000));
+                EXPECT_EQ(operations.wire().received().size(), 2) << "the plain ones arrived";
+            }
             for (int turn = 0; turn < 20; ++turn)
                 QCoreApplication::processEvents();
-            EXPECT_EQ(builds, 0);
-            EXPECT_TRUE(operations.wire().received().isEmpty());
+            EXPECT_EQ(builds, 2);
+            for (const ReceivedCall &call : operations.wire().received())
+                EXPECT_NE(call.path, paths[0]) << "the encrypted one waits";
             if (c.cancel) {
                 EXPECT_EQ(sent[size_t(*c.cancel)]->completions, 1) << "a cancel does not wait for the gate";
                 EXPECT_EQ(sent[size_t(*c.cancel)]->code, ORVNetworkProvider::CancelledCode);
@@ -128,7 +144,7 @@ TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
             10000));
         QCoreApplication::processEvents();
 
-        QStringList expected = paths;
+        QStringList expected = c.closed ? closedOrder : paths;
         for (size_t i = 0; i < sent.size(); ++i) {
             SCOPED_TRACE(paths[int(i)].toStdString());
             EXPECT_EQ(sent[i]->completions, 1);
@@ -138,12 +154,12 @@ TEST_F(FirstFrameRoadTest, WaitingRequestsGoInOrderWhenTheGateOpens)
         // A request cancelled after it left may or may not have reached the broker: only the others are compared.
         QStringList wire = wireInBuildOrder();
         if (c.cancel) {
-            expected.removeAt(*c.cancel);
-            if (!c.closed)
+            expected.removeAll(paths[*c.cancel]);
+            if (!c.closed || *c.cancel != 0)
                 wire.removeAll(paths[*c.cancel]);
         }
         EXPECT_EQ(wire, expected);
-        EXPECT_EQ(builds, c.cancel && c.closed ? 2 : 3);
+        EXPECT_EQ(builds, c.cancel == 0 && c.closed ? 2 : 3);
     }
 }
 

@@ -5,10 +5,13 @@
 #include "platform/LibraryLoader.h"
 #include "support/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -245,6 +248,38 @@ TEST_F(DESEncryptorTest, WithoutTheCipherLibraryNothingIsEncrypted)
     TripleDesLibrary::lookIn({});
     EXPECT_EQ(DESEncryptor::encyptPostData("abc", stamp), cipher);
     EXPECT_EQ(DESEncryptor::decryptPostData(cipher, stamp), QByteArray("abc"));
+}
+
+// The request road must not load the library on the application's thread: whenLoaded has it loaded on another one
+// and calls back on the application's thread once that load has ended, found or not. After that the caller goes on
+// by itself.
+TEST_F(DESEncryptorTest, WhenLoadedLoadsElsewhereAndCallsBackOnTheApplicationThread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case
+    {
+        const char *label;
+        QStringList paths;
+        bool found;
+    } cases[] = {
+        {"where the program looks", {}, true},
+        {"a missing library", {dir.filePath(QStringLiteral("missing.so"))}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TripleDesLibrary::lookIn(c.paths);
+        QList<QThread *> calledOn;
+        ASSERT_TRUE(TripleDesLibrary::whenLoaded([&] { calledOn.append(QThread::currentThread()); }));
+        EXPECT_TRUE(TripleDesLibrary::whenLoaded([&] { calledOn.append(QThread::currentThread()); }))
+            << "a second caller waits for the same load";
+        EXPECT_TRUE(calledOn.isEmpty()) << "never inside the call";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return calledOn.size() == 2; }, 10000));
+        for (QThread *thread : calledOn)
+            EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+        EXPECT_FALSE(TripleDesLibrary::whenLoaded([] {})) << "loaded, or looked for: the caller goes on itself";
+        EXPECT_EQ(DESEncryptor::encyptPostData("abc", QStringLiteral("1797453000123")).has_value(), c.found);
+    }
 }
 
 TEST_F(DESEncryptorTest, ConfiguredKeyReplacesTheBuiltInOne)

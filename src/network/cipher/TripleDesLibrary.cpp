@@ -3,7 +3,13 @@
 #include "network/cipher/TripleDes.h"
 #include "platform/LibraryLoader.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QMutex>
+
+#include <thread>
+#include <utility>
+#include <vector>
 
 // Where the build put the library; none in a build that did not say.
 #ifndef ORV_CIPHER_LIBRARY_PATH
@@ -17,6 +23,13 @@ struct Entry
     QMutex mutex;
     OrvTripleDesFunction function = nullptr;
     QStringList paths;
+    // Counts lookIn() calls: a load of earlier paths stores nothing.
+    quint64 generation = 0;
+    bool loading = false;
+    bool triedInBackground = false;
+    std::vector<std::function<void()>> waiting;
+    // Last: at exit it ends (joins) before the rest goes.
+    std::jthread loader;
 };
 
 Entry &entry()
@@ -36,6 +49,40 @@ OrvTripleDesFunction function()
     return e.function;
 }
 } // namespace
+
+bool whenLoaded(std::function<void()> call)
+{
+    Entry &e = entry();
+    const QMutexLocker lock(&e.mutex);
+    if (e.function || (e.triedInBackground && !e.loading))
+        return false;
+    e.waiting.push_back(std::move(call));
+    if (e.loading)
+        return true;
+    e.loading = true;
+    e.triedInBackground = true;
+    if (e.loader.joinable())
+        e.loader.join(); // an earlier load, ended
+    // The settings are read here, on the caller's thread.
+    e.loader = std::jthread([paths = e.paths.isEmpty() ? candidates() : e.paths, generation = e.generation] {
+        const auto found = reinterpret_cast<OrvTripleDesFunction>(LibraryLoader::resolve(paths, orvTripleDesSymbol));
+        Entry &done = entry();
+        std::vector<std::function<void()>> ready;
+        {
+            const QMutexLocker doneLock(&done.mutex);
+            if (done.generation == generation && !done.function)
+                done.function = found;
+            done.loading = false;
+            ready.swap(done.waiting);
+        }
+        QCoreApplication *app = QCoreApplication::instance();
+        for (auto &next : ready) {
+            if (app)
+                QMetaObject::invokeMethod(app, std::move(next), Qt::QueuedConnection);
+        }
+    });
+    return true;
+}
 
 std::optional<QByteArray> run(const QByteArray &input, const QByteArray &key, bool encrypt)
 {
@@ -64,6 +111,8 @@ void lookIn(const QStringList &paths)
     const QMutexLocker lock(&e.mutex);
     e.paths = paths;
     e.function = nullptr;
+    ++e.generation;
+    e.triedInBackground = false;
 }
 
 } // namespace TripleDesLibrary
