@@ -9,8 +9,9 @@
 
 #include <gtest/gtest.h>
 
-// The launch as main() runs it against the in-process broker: nothing of the network (the launch's own requests,
-// the first screens' loads, the quote channel) runs before the window's first frame, and all of it follows.
+// The launch as main() runs it against the in-process broker: its plain requests (the first screens' loads among
+// them) leave before the window's first frame, while the cipher (so the encrypted launch report) and the quote
+// channel wait for that frame, and then follow.
 namespace {
 
 // What the network had done when the app window painted its first frame.
@@ -24,7 +25,8 @@ public:
     QSet<QNetworkReply *> earlier;
     bool painted = false;
     bool gateOpen = true;
-    qsizetype newReplies = -1;
+    // The paths of the requests on their way, or answered, by then.
+    QStringList newRequests;
     bool launchReportArrived = true;
     bool quoteChannelBusy = true;
 
@@ -36,9 +38,10 @@ protected:
             return false;
         painted = true;
         gateOpen = FirstFrameGate::isOpen();
-        newReplies = 0;
-        for (QNetworkReply *reply : QCoreApplication::instance()->findChildren<QNetworkReply *>())
-            newReplies += earlier.contains(reply) ? 0 : 1;
+        for (QNetworkReply *reply : QCoreApplication::instance()->findChildren<QNetworkReply *>()) {
+            if (!earlier.contains(reply))
+                newRequests.append(reply->url().path());
+        }
         launchReportArrived = m_broker->api.wire().last(QStringLiteral("/front/common/start")).has_value();
         const WebSockset *market = QuotationSocket::shared().webSocket();
         quoteChannelBusy = market && (market->isConnecting() || market->isConnected());
@@ -53,7 +56,7 @@ class LaunchFirstFrameTest : public AppSandbox
 {
 };
 
-TEST_F(LaunchFirstFrameTest, NothingOfTheNetworkRunsBeforeTheFirstFrame)
+TEST_F(LaunchFirstFrameTest, OnlyTheCipherAndTheQuoteChannelWaitForTheFirstFrame)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sandbox->api.wire().clear();
@@ -65,11 +68,13 @@ TEST_F(LaunchFirstFrameTest, NothingOfTheNetworkRunsBeforeTheFirstFrame)
     ASSERT_TRUE(QTest::qWaitFor([&probe] { return probe.painted; }, 10000));
     qApp->removeEventFilter(&probe);
     EXPECT_FALSE(probe.gateOpen);
-    EXPECT_EQ(probe.newReplies, 0) << "no request was even built";
+    for (const char *path : {"/front/common/banner", "/follow/order/orderList", "/user/region"})
+        EXPECT_TRUE(probe.newRequests.contains(QLatin1String(path))) << path << " had not left";
+    EXPECT_FALSE(probe.newRequests.contains(QStringLiteral("/front/common/start"))) << "the encrypted one waits";
     EXPECT_FALSE(probe.launchReportArrived);
     EXPECT_FALSE(probe.quoteChannelBusy);
 
-    // Then the launch's requests, the Home tab's loads and the quote channel all go.
+    // Then the launch report and the quote channel go.
     const auto receivedPath = [](const QString &path) {
         const auto &calls = sandbox->api.wire().received();
         return std::any_of(calls.begin(), calls.end(), [&path](const ReceivedCall &c) { return c.path == path; });

@@ -18,6 +18,7 @@
 #include "class/home/view/news/NewsCell.h"
 #include "network/LinkQuery.h"
 #include "platform/FirstFrameGate.h"
+#include "platform/NotificationCenter.h"
 #include "support/HostileTexts.h"
 #include "support/PhoneSandbox.h"
 #include "support/QStringPrinter.h"
@@ -62,6 +63,12 @@ protected:
         return screen;
     }
 
+    // Requests of a path the broker answered since the log had before entries.
+    int requestsSince(int before, const QString &path) const
+    {
+        return int(server->requestLog().mid(before).filter(QStringLiteral("GET ") + path + u' ').size());
+    }
+
     std::unique_ptr<HomeOperations> homeOps;
     std::unique_ptr<MeOperations> meOps;
     QStringList opened;
@@ -89,39 +96,65 @@ TEST_F(HomeScreenTest, FirstFrameShowsTheSectionsBeforeAnyReply)
     EXPECT_GT(screen->watchListView()->moreButton->width(), 0);
 }
 
-// A launch's first frame is the loading cover: the hidden sections under it and the first load wait for that frame.
-TEST_F(HomeScreenTest, ALaunchBuildsItsHiddenSectionsAndLoadsOnceItsFirstFrameIsOut)
+// A launch's first frame is the loading cover. The first load does not wait for that frame: its requests reach the
+// broker while the frame is still being made. The sections under the cover are built after the frame, or when the
+// load ends first, so that the frame after it shows them.
+TEST_F(HomeScreenTest, ALaunchsFirstLoadLeavesBeforeItsFirstFrame)
 {
-    const int ticket = FirstFrameGate::close(60000);
-    auto *screen = new HomeViewController;
-    nav->pushViewController(screen, false);
-    waitFor([] { return false; }, 50);
-    EXPECT_EQ(screen->headerView(), nullptr);
-    EXPECT_EQ(screen->viewModel(), nullptr);
-    EXPECT_EQ(screen->heightForHeader(screen->orv_table(), 0), 0);
-    PageLoadView *cover = PageLoadView::pageLoadView(screen->orv_table());
-    ASSERT_NE(cover, nullptr);
-    EXPECT_TRUE(cover->config() && cover->config()->isLoading);
-    FirstFrameGate::open(ticket);
-    WAIT_TRUE(screen->headerView() != nullptr);
-    WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
-    EXPECT_TRUE(screen->headerView()->isVisible());
-    EXPECT_TRUE(screen->bannerView()->isVisible());
-    EXPECT_EQ(screen->orv_table()->tableHeaderView(), screen->headerView());
+    struct Case
+    {
+        const char *label;
+        bool frameFirst;
+    } cases[] = {
+        {"the frame is out before the replies", true},
+        {"the replies are in before the frame", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const int before = int(server->requestLog().size());
+        const int ticket = FirstFrameGate::close(60000);
+        auto *screen = new HomeViewController;
+        nav->pushViewController(screen, false);
+        EXPECT_EQ(screen->headerView(), nullptr) << "nothing of the sections before the frame";
+        PageLoadView *cover = PageLoadView::pageLoadView(screen->orv_table());
+        ASSERT_NE(cover, nullptr);
+        EXPECT_TRUE(cover->config() && cover->config()->isLoading);
+        WAIT_TRUE(requestsSince(before, QStringLiteral("/front/common/banner")) == 1 &&
+                  requestsSince(before, QStringLiteral("/follow/order/orderList")) == 1);
+        if (c.frameFirst) {
+            FirstFrameGate::open(ticket);
+            WAIT_TRUE(screen->headerView() != nullptr);
+        }
+        WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
+        ASSERT_NE(screen->headerView(), nullptr);
+        EXPECT_TRUE(screen->headerView()->isVisible());
+        EXPECT_TRUE(screen->bannerView()->isVisible());
+        EXPECT_EQ(screen->orv_table()->tableHeaderView(), screen->headerView());
+        EXPECT_FALSE(screen->bannerView()->banners.isEmpty());
+        FirstFrameGate::open(ticket);
+        nav->popToRootViewController(false);
+    }
 }
 
-// A login reported before the launch's first frame starts the load at once: the sections it fills are built then.
-TEST_F(HomeScreenTest, ALoadBeforeTheFirstFrameBuildsTheSections)
+// The first load went before the network's first report: that report loads nothing again. A report of the network
+// coming back after a loss does.
+TEST_F(HomeScreenTest, TheNetworksFirstReportDoesNotLoadHomeAgain)
 {
-    const int ticket = FirstFrameGate::close(60000);
-    auto *screen = new HomeViewController;
-    nav->pushViewController(screen, false);
-    screen->createViewModel();
-    EXPECT_NE(screen->headerView(), nullptr);
-    EXPECT_NE(screen->filterView(), nullptr);
-    FirstFrameGate::open(ticket);
-    WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
-    EXPECT_TRUE(screen->headerView()->isVisible());
+    const int before = int(server->requestLog().size());
+    auto *screen = homeLoaded();
+    const QString banners = QStringLiteral("/front/common/banner");
+    ASSERT_EQ(requestsSince(before, banners), 1);
+    const auto report = [](bool reachable) {
+        NotificationCenter::shared().post(CommonNotificationType::reachabilityChanged,
+                                          {{QStringLiteral("reachable"), reachable}});
+    };
+    report(true);
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(requestsSince(before, banners), 1);
+    EXPECT_FALSE(screen->viewModel()->isLoading());
+    report(false);
+    report(true);
+    WAIT_TRUE(requestsSince(before, banners) == 2);
 }
 
 TEST_F(HomeScreenTest, AScreenClosedBeforeItsFirstListTakesItsFilterBarAlong)

@@ -12,6 +12,7 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "class/follow/view/FollowListCell.h"
+#include "class/home/model/HomeFilterState.h"
 #include "class/home/model/HomeViewModel.h"
 #include "class/home/view/home/HomeBannerView.h"
 #include "class/home/view/home/HomeEnteranceView.h"
@@ -30,6 +31,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -98,19 +101,16 @@ void HomeViewController::viewDidLoad()
                                                 [this](const Notification &) { loginOrLogout(); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::introducerChanged,
                                                 [this](const Notification &) { loginOrLogout(); });
-    // The first load covers the table until its replies come, from the first frame on. The header under the cover
-    // stays hidden until a reply rebuilds it, so a launch builds its sections once its first frame is out; the
-    // first load follows them. A network report may come first, or never (no monitor, or one that spoke before this
-    // screen existed), so the first load does not wait for it.
+    // The first load covers the table until its replies come, from the first frame on. Its requests leave now, so
+    // they travel while a launch makes its first frame; the header under the cover stays hidden until a reply
+    // rebuilds it, so a launch builds its sections once that frame is out. A network report may come later, or never
+    // (no monitor, or one that spoke before this screen existed), so the first load does not wait for it.
     coverWhileLoading();
+    createViewModel();
     if (FirstFrameGate::isOpen())
         ensureHeaderSections();
     else
         KeyWindow::afterFirstFrame(this, [this] { ensureHeaderSections(); });
-    KeyWindow::afterFirstFrame(this, [this] {
-        if (!m_viewModel && !m_notReachable)
-            createViewModel();
-    });
 }
 
 void HomeViewController::viewWillAppear(bool animated)
@@ -209,8 +209,10 @@ void HomeViewController::ensureHeaderSections()
     m_filterView->filterBlock = [this](const FollowFilterType::Request &) { filterChanged(); };
 
     rebuildHeader();
-    // Shown by the first reply's rebuild, over which the loading cover goes.
-    m_header->hide();
+    // Shown by the first reply's rebuild, over which the loading cover goes; a load that ended before the sections
+    // existed has just filled them.
+    if (m_loadingShown)
+        m_header->hide();
 }
 
 void HomeViewController::createViewModel()
@@ -221,10 +223,24 @@ void HomeViewController::createViewModel()
         std::make_unique<HomeViewModel>(HomeViewModel::serverRequests(HomeScreens::sections().introducerPresent));
     HomeViewModel *model = m_viewModel.get();
     connect(model, &HomeViewModel::sectionsChanged, this, &HomeViewController::scheduleHeaderRebuild);
-    connect(model, &HomeViewModel::followsChanged, this, &HomeViewController::reloadRows);
+    connect(model, &HomeViewModel::followsChanged, this, [this] {
+        if (!m_loadingShown) {
+            reloadRows();
+            return;
+        }
+        // Under the first load's cover the rows are made after the replies already in: the watch list among them
+        // still has its prices to ask for, and that request goes first.
+        QPointer<HomeViewController> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->reloadRows();
+        });
+    });
     connect(model, &HomeViewModel::batchFinished, this, &HomeViewController::loadCompleted);
+    m_firstLoadBeforeReport = !m_reachabilityReported;
     loadData(true);
-    HomePopupSequence::start();
+    // The popups need the window on screen: a launch starts them once its first frame is out.
+    KeyWindow::afterFirstFrame(this, [] { HomePopupSequence::start(); });
 }
 
 void HomeViewController::loadData(bool showLoading)
@@ -234,8 +250,10 @@ void HomeViewController::loadData(bool showLoading)
     // Only a screen with nothing to show yet is covered while it loads.
     if (showLoading && m_viewModel->banners.isEmpty() && m_viewModel->follows().isEmpty())
         coverWhileLoading();
-    ensureHeaderSections();
-    m_viewModel->loadData(m_filterView->currentFilter());
+    // Before the launch's first frame the bar is not built yet: the first load asks in the filter it starts with.
+    m_viewModel->loadData(m_filterView ? m_filterView->currentFilter() : HomeFilterState().currentFilter());
+    if (FirstFrameGate::isOpen())
+        ensureHeaderSections();
 }
 
 void HomeViewController::coverWhileLoading()
@@ -252,6 +270,8 @@ void HomeViewController::loadCompleted()
     QTimer::singleShot(0, this, [self] {
         if (!self)
             return;
+        // A load that ended before the launch's first frame shows in that frame.
+        self->ensureHeaderSections();
         self->rebuildHeader();
         self->reloadRows();
         endRefreshing(self->orv_table());
@@ -422,6 +442,7 @@ void HomeViewController::loadMoreFollows()
 
 void HomeViewController::reachabilityChanged(bool reachable)
 {
+    const bool firstReport = !std::exchange(m_reachabilityReported, true);
     m_notReachable = !reachable;
     if (!reachable) {
         showPageLoad(this, PageLoadConfig::networkError([this] { retryAfterNetworkError(); }), Palette::background());
@@ -429,6 +450,9 @@ void HomeViewController::reachabilityChanged(bool reachable)
         return;
     }
     MessageManager::shared().requestUnread();
+    // The load this first report would start left at launch without waiting for it: nothing more to ask.
+    if (firstReport && m_firstLoadBeforeReport)
+        return;
     if (m_viewModel)
         loadData(false);
     else

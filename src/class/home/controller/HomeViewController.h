@@ -104,4 +104,7 @@ private:
     bool m_loadingShown = false;
     bool m_networkErrorShown = false;
     bool m_notReachable = false;
+    bool m_reachabilityReported = false;
+    // The first load went before the network's first report: that report, when it says reachable, starts no other.
+    bool m_firstLoadBeforeReport = false;
 };
