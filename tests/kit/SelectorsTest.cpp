@@ -490,3 +490,78 @@ TEST(KitImage, DrawnAheadIsDrawnAsAskedFor)
         }
     }
 }
+
+namespace {
+// Paints for real on every paint: a subclass is never drawn from the kept picture.
+class PaintedButton : public KitButton
+{
+    Q_OBJECT
+public:
+    using KitButton::KitButton;
+};
+
+QImage onBackground(QWidget *back)
+{
+    return back->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
+// A button drawn from the picture it keeps looks, after each change a user or its screen makes, as one that paints
+// itself anew.
+TEST(KitButton, AKeptLookFollowsEveryChange)
+{
+    QWidget kept, painted;
+    for (QWidget *back : {&kept, &painted}) {
+        back->setAutoFillBackground(true);
+        QPalette pal = back->palette();
+        pal.setColor(QPalette::Window, Palette::background());
+        back->setPalette(pal);
+        back->resize(160, 40);
+    }
+    KitButton cached(&kept);
+    PaintedButton fresh(&painted);
+    struct Step
+    {
+        const char *label;
+        std::function<void(KitButton &)> change;
+    };
+    const QPixmap image = KitImage::named(QStringLiteral("icon_living_teacher"));
+    const std::vector<Step> steps = {
+        {"themed title",
+         [](KitButton &b) {
+             b.setTitleFont(Fonts::system(10));
+             b.setTitle(QStringLiteral("About Mr Lee"));
+             b.setTitleColor(Palette::whiteText());
+             b.setBackgroundColor(Palette::theme(), Palette::disabledTheme());
+             b.setCornerRadius(10);
+             b.setGeometry(10, 10, 110, 20);
+         }},
+        {"image before the title", [&](KitButton &b) { b.setImage(image), b.adjustAt(KitButton::Position::right, 5); }},
+        {"new title", [](KitButton &b) { b.setTitle(QStringLiteral("关于 老师")); }},
+        {"wider", [](KitButton &b) { b.setGeometry(10, 8, 140, 24); }},
+        {"selected",
+         [](KitButton &b) {
+             b.setSelectedTitleColor(Palette::subText());
+             b.setSelected(true);
+         }},
+        {"disabled", [](KitButton &b) { b.setEnabled(false); }},
+        {"pressed by a finger",
+         [](KitButton &b) {
+             b.setEnabled(true);
+             QTest::mousePress(&b, Qt::LeftButton, {}, b.rect().center());
+         }},
+        {"let go", [](KitButton &b) { QTest::mouseRelease(&b, Qt::LeftButton, {}, b.rect().center()); }},
+        {"bordered", [](KitButton &b) { b.setBorder(1, Palette::separator()); }},
+    };
+    kept.show();
+    painted.show();
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        onBackground(&kept); // the look before the change is kept
+        step.change(cached);
+        step.change(fresh);
+        EXPECT_TRUE(onBackground(&kept) == onBackground(&painted));
+    }
+}
+
+#include "SelectorsTest.moc"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -186,9 +187,38 @@ QRectF KitButton::imageRect() const
     return place(area, shown, imgSize, m_spacing, m_position).image;
 }
 
+QByteArray KitButton::paintKey() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << text() << font() << m_titleColor << m_selectedTitleColor << m_background << m_disabledBackground << m_radius
+        << m_borderWidth << m_borderColor << m_image.cacheKey() << m_selectedImage.cacheKey() << m_insets << m_selected
+        << int(m_position) << m_spacing << isDown() << isEnabled();
+    return key;
+}
+
+void KitButton::hideEvent(QHideEvent *e)
+{
+    m_paintCache.clear();
+    QAbstractButton::hideEvent(e);
+}
+
 void KitButton::paintEvent(QPaintEvent *)
 {
+    // A subclass may paint more than the look the key holds; a border's edge, and a title with no fill under it,
+    // blend differently on a clear picture than on the screen: those paint for real.
+    const bool keepable = metaObject() == &KitButton::staticMetaObject && m_borderWidth <= 0 &&
+                          (text().isEmpty() || currentBackgroundColor().alpha() == 255);
+    if (keepable) {
+        m_paintCache.paint(this, paintKey(), [this](QPainter &p) { drawLook(p); });
+        return;
+    }
     QPainter p(this);
+    drawLook(p);
+}
+
+void KitButton::drawLook(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF r =

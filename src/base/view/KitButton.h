@@ -6,6 +6,8 @@
 #include <QMargins>
 #include <QPixmap>
 
+#include "base/view/PaintCache.h"
+
 #include <functional>
 
 // The kit's button: a title and an optional image drawn by us, with a fill per state (normal, disabled), rounded
@@ -90,6 +92,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void hideEvent(QHideEvent *) override;
 
 private:
     QColor m_titleColor = Qt::black;
@@ -106,4 +109,8 @@ private:
     Position m_position = Position::right;
     double m_spacing = 0;
     std::function<void(KitButton *)> m_action;
+    // Buttons over a moving list are painted every frame; their title is laid out again only when their look changes.
+    PaintCache m_paintCache;
+    QByteArray paintKey() const;
+    void drawLook(QPainter &p) const;
 };
