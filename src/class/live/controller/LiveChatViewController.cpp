@@ -2,6 +2,7 @@
 
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
+#include "base/view/KitAnimation.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/Toast.h"
 #include "class/follow/model/FollowRequests.h"
@@ -164,8 +165,8 @@ void LiveChatViewController::scheduleUpdate()
         return;
     m_updateScheduled = true;
     QPointer<LiveChatViewController> self(this);
-    // One update a frame, however many messages the frame brought.
-    QTimer::singleShot(16, this, [self] {
+    // One update a frame, however many messages the frame brought, in the tick that moves the list.
+    KitAnimation::nextFrame(this, [self] {
         if (!self)
             return;
         self->m_updateScheduled = false;

@@ -3,17 +3,20 @@
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitImage.h"
+#include "base/view/PaintCache.h"
 #include "base/view/ViewExtensions.h"
 #include "class/live/model/LiveExpressions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QStaticText>
 #include <QTextDocument>
+#include <QTextFrame>
 
 namespace {
 
@@ -69,6 +72,67 @@ private:
     QStaticText m_static;
 };
 
+// The message, laid out once per text and width and drawn from a picture kept while it stays, as QLabel draws its
+// rich text (a QLabel shapes the text again on every paint, and a busy room repaints its rows every frame). The
+// picture starts from the row's background, on which the label lies.
+class MessageLabel : public QLabel
+{
+public:
+    explicit MessageLabel(QWidget *parent)
+        : QLabel(parent)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        m_cache.paint(
+            this, PaintCache::labelKey(this), [this](QPainter &painter) { draw(painter); }, Palette::lightBackground());
+    }
+    void hideEvent(QHideEvent *event) override
+    {
+        m_cache.clear();
+        QLabel::hideEvent(event);
+    }
+
+private:
+    void draw(QPainter &painter)
+    {
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        if (m_laidOut != text() || m_doc.defaultFont() != font() || m_doc.textWidth() != area.width()) {
+            m_doc.setUndoRedoEnabled(false);
+            m_doc.setDefaultFont(font());
+            m_doc.setHtml(text());
+            QTextOption option = m_doc.defaultTextOption();
+            option.setAlignment(alignment());
+            option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+            m_doc.setDefaultTextOption(option);
+            QTextFrameFormat frame = m_doc.rootFrame()->frameFormat();
+            frame.setMargin(0);
+            m_doc.rootFrame()->setFrameFormat(frame);
+            m_doc.setTextWidth(area.width());
+            m_laidOut = text();
+        }
+        double top = area.top();
+        const double shown = m_doc.documentLayout()->documentSize().height();
+        if (alignment() & Qt::AlignVCenter)
+            top += std::max((area.height() - shown) / 2, 0.0);
+        else if (alignment() & Qt::AlignBottom)
+            top += std::max(area.height() - shown, 0.0);
+        const QRect layout = QRectF(area.left(), top, area.width(), area.height()).toAlignedRect();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        if (foregroundRole() != QPalette::Text && isEnabled())
+            context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+        painter.translate(layout.topLeft());
+        painter.setClipRect(QRect(QPoint(), layout.size()));
+        m_doc.documentLayout()->draw(&painter, context);
+    }
+
+    QTextDocument m_doc;
+    QString m_laidOut;
+    PaintCache m_cache;
+};
+
 double measuredHeight(const QString &content, double indent, double width)
 {
     QTextDocument doc;
@@ -98,7 +162,9 @@ void LiveChatroomCell::setupUI()
     m_nicknameLabel->setObjectName(QStringLiteral("chatNickname"));
     m_nicknameLabel->setWordWrap(false);
     m_nicknameLabel->setTextFormat(Qt::PlainText);
-    m_contentLabel = makeLabel(QString(), Fonts::system(13), Palette::text(), content);
+    m_contentLabel = new MessageLabel(content);
+    m_contentLabel->setFont(Fonts::system(13));
+    setLabelColor(m_contentLabel, Palette::text());
     m_contentLabel->setObjectName(QStringLiteral("chatContent"));
     m_contentLabel->setTextFormat(Qt::RichText);
     m_contentLabel->setWordWrap(true);

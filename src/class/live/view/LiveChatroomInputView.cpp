@@ -24,6 +24,8 @@ LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     setObjectName(QStringLiteral("liveInputBar"));
     resize(int(KitScreen::width()), int(QDLDeviceInfo::safeAreaBottomAdapter(50)));
     setBackgroundColor(Palette::background());
+    // The bar fills itself opaque: the chat moving under it every frame then leaves it unpainted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_container = new KitView(this);
     m_container->setBackgroundColor(Palette::lightBackground());
     m_container->setCornerRadius(15.5);
