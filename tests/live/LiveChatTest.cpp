@@ -146,6 +146,106 @@ TEST_F(LiveChatTest, ABusyRoomFollowsAtTheEndAndLeavesAReaderWhereTheyAre)
     EXPECT_FALSE(onScreen(last));
 }
 
+// A reader who scrolled up to the oldest kept rows of a busy room: the cap takes the rows on their screen, and once
+// nothing they were reading is left the list follows the newest row again; a few messages alone leave them reading.
+TEST_F(LiveChatTest, AReaderWhoseRowsTheCapTookIsBroughtBackToTheNewest)
+{
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
+    TableView *table = roomScreen->chat()->orv_table();
+    QString newest;
+    for (int i = 0; i < LiveChatRoom::kMaxMessages + 20; ++i)
+        newest = post(QStringLiteral("Viewer %1").arg(i % 9), QStringLiteral("message %1").arg(i));
+    ASSERT_TRUE(
+        waitFor([&] { return table->numberOfRows(0) == LiveChatRoom::kMaxMessages && cellOf(table, newest); }, 10000));
+    const auto onScreen = [&](const QString &id) {
+        const std::optional<int> top = screenTop(table, id);
+        return top && *top >= 0 && *top < table->height() - table->contentInset().bottom();
+    };
+    WAIT_TRUE(onScreen(newest));
+
+    wheel(table, 1000); // all the way up to the oldest kept rows
+    WAIT_TRUE(table->contentOffset().y() == table->minOffsetY());
+    QString reading;
+    for (int i = 0; i < 3; ++i)
+        reading = post(QStringLiteral("Viewer"), QStringLiteral("a few %1").arg(i));
+    WAIT_TRUE(roomScreen->chat()->shown().last().id == reading && table->numberOfRows(0) == LiveChatRoom::kMaxMessages);
+    QTest::qWait(100);
+    EXPECT_FALSE(onScreen(reading)) << "a few messages moved the reader " << table->contentOffset().y();
+
+    int screenRows = 0;
+    for (int row = 0; row < table->numberOfRows(0); ++row)
+        screenRows += table->rectForRow({0, row}).top() < table->contentOffset().y() + table->height() ? 1 : 0;
+    QString last;
+    for (int i = 0; i < screenRows + 10; ++i)
+        last = post(QStringLiteral("Viewer"), QStringLiteral("later %1").arg(i));
+    EXPECT_TRUE(waitFor([&] { return onScreen(last); }, 10000))
+        << "offset " << table->contentOffset().y() << " of " << table->maxOffsetY() << ", " << screenRows
+        << " rows were on screen";
+}
+
+// A row draws its message from a picture it keeps while the message stays: on screen that looks exactly as a rich
+// label drawing the same text on the row's background, in every script and for expressions, also in a cell that
+// showed another message before.
+TEST(LiveChatroomCell, ARowLooksAsALabelDrawingItsMessage)
+{
+    struct Case
+    {
+        const char *label;
+        QString content;
+    };
+    const Case cases[] = {
+        {"short", QStringLiteral("buy")},
+        {"wrapping",
+         QStringLiteral(
+             "EURUSD is breaking out above the resistance, I am adding to my long position with a tight stop "
+             "and a target near the weekly high")},
+        {"japanese", QStringLiteral("金は今日強そうです、押し目で買います")},
+        {"arabic", QStringLiteral("الذهب يبدو قويا اليوم")},
+        {"emoji", QStringLiteral("to the moon \U0001F680\U0001F680")},
+        {"expression", QStringLiteral("[emo&3;]")},
+        {"markup", QStringLiteral("<b>not bold</b> & <i>not</i>")},
+    };
+    LiveChatroomCell cell;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        LiveChatModel message;
+        message.nickname = QStringLiteral("Viewer 7");
+        message.content = c.content;
+        message.level = 0;
+        cell.model = message;
+        cell.resize(375, int(std::ceil(LiveChatroomCell::rowHeight(message, LiveChatRoom::CellKind::plain))));
+        cell.reloadContent();
+        cell.show();
+        cell.nicknameLabel()->hide(); // the comparison is of the message alone
+        QLabel *shown = cell.contentLabel();
+        QWidget *row = cell.contentView();
+
+        QWidget back;
+        back.setAutoFillBackground(true);
+        back.setPalette(row->palette());
+        back.resize(row->size());
+        QLabel reference(&back);
+        reference.setFont(shown->font());
+        reference.setPalette(shown->palette());
+        reference.setTextFormat(Qt::RichText);
+        reference.setWordWrap(true);
+        reference.setAlignment(shown->alignment());
+        reference.setText(shown->text());
+        reference.setGeometry(shown->geometry());
+
+        const QImage drawn = row->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage wanted = back.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), wanted.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += drawn.pixel(x, y) != wanted.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "pixels differ of " << drawn.width() * drawn.height();
+        cell.nicknameLabel()->show();
+    }
+}
+
 TEST_F(LiveChatTest, MarkupInANicknameOrAMessageShowsAsTyped)
 {
     LiveViewController *roomScreen = openRoom();

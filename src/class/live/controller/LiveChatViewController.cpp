@@ -64,6 +64,7 @@ void LiveChatViewController::setOnlyShowHost(bool only)
 {
     m_onlyShowHost = only;
     m_pendingDropped = m_pendingAdded = 0;
+    m_readingRow = -1;
     if (orv_table())
         orv_table()->reloadData();
 }
@@ -93,6 +94,7 @@ void LiveChatViewController::loadHistory()
             }
             self->m_room.applyHistory(history);
             self->m_pendingDropped = self->m_pendingAdded = 0;
+            self->m_readingRow = -1;
             self->orv_table()->reloadData();
             self->scrollToLast(false);
         });
@@ -156,6 +158,7 @@ void LiveChatViewController::didReceiveBlockedMessage(const LiveChatModel &notic
 {
     m_room.block(notice);
     m_pendingDropped = m_pendingAdded = 0;
+    m_readingRow = -1;
     reloadAndFollow();
 }
 
@@ -185,7 +188,9 @@ void LiveChatViewController::applyPendingRows()
     const int count = int(shown().size());
     // The reader's place is taken before the new rows: one at the end follows them.
     const bool follow = isNearBottom();
+    bool caughtUp = false;
     if (dropped > rows || rows - dropped + added != count) {
+        m_readingRow = -1;
         table->reloadData();
     } else {
         double droppedHeight = 0;
@@ -199,14 +204,40 @@ void LiveChatViewController::applyPendingRows()
         // The rows that left at the top do not move the ones the reader is looking at (taken before the shorter
         // table pulls its offset back to its end).
         const QPointF kept(table->contentOffset().x(), table->contentOffset().y() - droppedHeight);
+        // Once the cap has taken the last row that was on the reader's screen when it first reached it, nothing they
+        // were reading is left: the list goes back to the newest row rather than leave them at the top for good.
+        if (follow) {
+            m_readingRow = -1;
+        } else if (dropped > 0 && kept.y() < table->minOffsetY()) {
+            if (m_readingRow < 0)
+                m_readingRow = lastRowOnScreen();
+            m_readingRow -= dropped;
+            caughtUp = m_readingRow < 0;
+        } else if (dropped > 0) {
+            m_readingRow = -1;
+        }
         if (!gone.empty())
             table->deleteRows(gone);
         if (droppedHeight > 0 && !follow)
             table->setContentOffset(QPointF(kept.x(), std::max(table->minOffsetY(), kept.y())));
         table->insertRows(came);
     }
-    if (follow && !shown().isEmpty())
+    if (caughtUp) {
+        m_readingRow = -1;
+        scrollToLast(false);
+    } else if (follow && !shown().isEmpty()) {
         scrollToLast(true);
+    }
+}
+
+int LiveChatViewController::lastRowOnScreen() const
+{
+    TableView *table = const_cast<LiveChatViewController *>(this)->orv_table();
+    const double bottom = table->contentOffset().y() + table->height();
+    int last = -1;
+    for (int row = 0; row < table->numberOfRows(0) && table->rectForRow({0, row}).top() < bottom; ++row)
+        last = row;
+    return last;
 }
 
 void LiveChatViewController::sendMessage(const QString &text)

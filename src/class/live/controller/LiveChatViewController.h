@@ -54,6 +54,7 @@ private:
     void applyPendingRows();
     const LiveChatModel *messageAtRow(int row) const;
     void scrollToLast(bool animated);
+    int lastRowOnScreen() const;
     void setHoster(bool hoster);
 
     LiveChatRoom m_room;
@@ -63,4 +64,6 @@ private:
     int m_pendingDropped = 0;
     int m_pendingAdded = 0;
     bool m_updateScheduled = false;
+    // The last row that was on a reader's screen when the cap began to take the rows there; -1 while it does not.
+    int m_readingRow = -1;
 };
