@@ -177,8 +177,10 @@ TEST_F(LiveChatTest, AReaderWhoseRowsTheCapTookIsBroughtBackToTheNewest)
     for (int row = 0; row < table->numberOfRows(0); ++row)
         screenRows += table->rectForRow({0, row}).top() < table->contentOffset().y() + table->height() ? 1 : 0;
     QString last;
-    for (int i = 0; i < screenRows + 10; ++i)
+    for (int i = 0; i < screenRows + 10; ++i) {
         last = post(QStringLiteral("Viewer"), QStringLiteral("later %1").arg(i));
+        QTest::qWait(10); // as they come in a busy room: a row or two a frame
+    }
     EXPECT_TRUE(waitFor([&] { return onScreen(last); }, 10000))
         << "offset " << table->contentOffset().y() << " of " << table->maxOffsetY() << ", " << screenRows
         << " rows were on screen";
