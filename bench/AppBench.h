@@ -46,6 +46,28 @@ inline void runFor(int ms)
     loop.exec();
 }
 
+// The main thread's and the whole app's share of a core (%) while the event loop runs freely for ms, the broker's
+// thread (brokerClock) left out.
+struct CpuShare
+{
+    double mainThread;
+    double app;
+    double ms; // the wall time it ran
+};
+
+inline CpuShare runMeasured(clockid_t brokerClock, int ms)
+{
+    const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double broker = cpuMs(brokerClock);
+    QElapsedTimer wall;
+    wall.start();
+    runFor(ms);
+    const double wallMs = wall.nsecsElapsed() / 1e6;
+    const double app = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(brokerClock) - broker);
+    return {100 * (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread) / wallMs, 100 * app / wallMs, wallMs};
+}
+
 // The longest stretch the main thread spent away from its event loop (one pass of it, which holds every frame drawn
 // in it), while it is watched: a precise timer every few milliseconds notes how much later than due it fired.
 class PassWatch : public QObject

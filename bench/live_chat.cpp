@@ -86,30 +86,22 @@ struct Room
     }
 };
 
-struct Broker
+struct Broker : BrokerOn<Room>
 {
-    Room *room = nullptr;
-    quint16 port = 0;
-    clockid_t clock{};
-    BrokerThread thread{[this] {
-        pthread_getcpuclockid(pthread_self(), &clock);
-        auto built = std::make_shared<Room>();
-        room = built.get();
-        port = built->server.start(0);
-        built->simulator.start(1000 / 5, 10);
-        return built;
-    }};
+    Broker()
+        : BrokerOn([](Room &room) { room.simulator.start(1000 / 5, 10); })
+    {}
 
     void setRate(int perSecond)
     {
         QMetaObject::invokeMethod(
-            &room->poster, [this, perSecond] { room->setRate(perSecond); }, Qt::BlockingQueuedConnection);
+            &world->poster, [this, perSecond] { world->setRate(perSecond); }, Qt::BlockingQueuedConnection);
     }
     qint64 posted()
     {
         qint64 n = 0;
         QMetaObject::invokeMethod(
-            &room->poster, [this, &n] { n = room->posted; }, Qt::BlockingQueuedConnection);
+            &world->poster, [this, &n] { n = world->posted; }, Qt::BlockingQueuedConnection);
         return n;
     }
 };
@@ -176,25 +168,14 @@ Figures measure(Broker &broker, LiveChatViewController *chat, int rate, double s
     const qint64 posted = broker.posted();
     late.reset();
     passes.start();
-    const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-    const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    const double brokerCpu = cpuMs(broker.clock);
-    QElapsedTimer wall;
-    wall.start();
-    runFor(int(seconds * 1000));
-    const double ms = wall.nsecsElapsed() / 1e6;
-    const double appCpu = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(broker.clock) - brokerCpu);
+    const CpuShare share = runMeasured(broker.clock, int(seconds * 1000));
+    const double ms = share.ms;
     passes.stop();
-    return {100 * (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread) / ms,
-            100 * appCpu / ms,
-            passes.longestMs(),
-            passes.passesOver16Ms(),
-            late.medianMs(),
-            late.worstMs(),
-            late.count(),
-            (broker.posted() - posted) * 1000.0 / ms,
-            rowsBefore,
-            chat->orv_table()->numberOfRows(0)};
+    return {share.mainThread,   share.app,
+            passes.longestMs(), passes.passesOver16Ms(),
+            late.medianMs(),    late.worstMs(),
+            late.count(),       (broker.posted() - posted) * 1000.0 / ms,
+            rowsBefore,         chat->orv_table()->numberOfRows(0)};
 }
 
 } // namespace

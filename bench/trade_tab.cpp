@@ -74,33 +74,25 @@ struct Market
     }
 };
 
-struct Broker
+struct Broker : BrokerOn<Market>
 {
-    Market *market = nullptr;
-    quint16 port = 0;
-    clockid_t clock{};
-    BrokerThread thread{[this] {
-        pthread_getcpuclockid(pthread_self(), &clock);
-        auto built = std::make_shared<Market>();
-        market = built.get();
-        port = built->server.start(0);
-        built->simulator.start(1000 / 50, 10);
-        return built;
-    }};
+    Broker()
+        : BrokerOn([](Market &market) { market.simulator.start(1000 / 50, 10); })
+    {}
 
     // Quotes at about ticksPerSecond (rates every tenth tick, as the sandbox sends them).
     void setRate(int ticksPerSecond)
     {
         QMetaObject::invokeMethod(
-            &market->simulator,
-            [this, ticksPerSecond] { market->simulator.start(std::max(1, 1000 / ticksPerSecond), 10); },
+            &world->simulator,
+            [this, ticksPerSecond] { world->simulator.start(std::max(1, 1000 / ticksPerSecond), 10); },
             Qt::BlockingQueuedConnection);
     }
     int ticks()
     {
         int n = 0;
         QMetaObject::invokeMethod(
-            &market->simulator, [this, &n] { n = market->simulator.ticks(); }, Qt::BlockingQueuedConnection);
+            &world->simulator, [this, &n] { n = world->simulator.ticks(); }, Qt::BlockingQueuedConnection);
         return n;
     }
 };
@@ -117,16 +109,8 @@ Share measure(Broker &broker, int ticksPerSecond, double seconds)
     broker.setRate(ticksPerSecond);
     runFor(1000); // the new rate settles
     const int ticks = broker.ticks();
-    const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-    const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    const double brokerCpu = cpuMs(broker.clock);
-    QElapsedTimer wall;
-    wall.start();
-    runFor(int(seconds * 1000));
-    const double ms = wall.nsecsElapsed() / 1e6;
-    const double appCpu = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process) - (cpuMs(broker.clock) - brokerCpu);
-    return {100 * (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread) / ms, 100 * appCpu / ms,
-            (broker.ticks() - ticks) * 1000.0 / ms};
+    const CpuShare share = runMeasured(broker.clock, int(seconds * 1000));
+    return {share.mainThread, share.app, (broker.ticks() - ticks) * 1000.0 / share.ms};
 }
 
 } // namespace
