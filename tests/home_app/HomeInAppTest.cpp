@@ -5,6 +5,7 @@
 #include "app/TradingAppSandbox.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/community/popup/ProfitRankingPopup.h"
 #include "class/community/view/HomeProfitPostCell.h"
@@ -365,6 +366,77 @@ TEST_F(HomeOptionalUpdateTest, NotificationPromptConfirmOpensTheNotificationSett
     ASSERT_NE(confirm, nullptr);
     tap(confirm);
     EXPECT_NE(waitFront<NotifySettingViewController>(), nullptr);
+}
+
+// A launch whose Home load is slow: its menus answer late.
+class HomeSlowFirstLoadTest : public HomeInAppTest
+{
+protected:
+    HomeSlowFirstLoadTest() { versionState = QStringLiteral("optional"); }
+    void prepareBroker() override
+    {
+        UserDefaults::standard().remove(QStringLiteral("kNotificationInfoKey"));
+        versionAsked = versionRequests();
+        server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+            if (request.path == QLatin1String("/front/common/menu"))
+                reply.delayMs = 800;
+        });
+        HomeInAppTest::prepareBroker();
+    }
+    void TearDown() override
+    {
+        server->setReplyFilter({});
+        UserDefaults::standard().remove(QStringLiteral("kNotificationInfoKey"));
+        HomeInAppTest::TearDown();
+    }
+    qsizetype versionRequests() const
+    {
+        return server->requestLog().filter(QStringLiteral("/front/common/update")).size();
+    }
+
+    qsizetype versionAsked = 0;
+};
+
+// The launch popups wait until Home's first load has ended: none shows, and the version is not asked, while its
+// cover is up. Then they come in their order: the notification prompt, then the update.
+TEST_F(HomeSlowFirstLoadTest, TheLaunchPopupsWaitForHomesFirstLoad)
+{
+    auto *screen = waitFront<HomeViewController>();
+    ASSERT_NE(screen, nullptr);
+    QStringList early;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const bool loading = !screen->viewModel() || screen->viewModel()->isLoading() ||
+                                 PageLoadView::pageLoadView(screen->orv_table()) != nullptr;
+            if (loading && shownAlert())
+                early << QStringLiteral("the notification prompt showed");
+            if (loading && versionRequests() > versionAsked)
+                early << QStringLiteral("the version was asked");
+            return shownAlert() != nullptr;
+        },
+        8000));
+    EXPECT_TRUE(early.isEmpty()) << early.join(u", ").toStdString() << " while Home's first load ran";
+    AlertActionPopupView *prompt = shownAlert();
+    ASSERT_EQ(prompt->objectName(), QStringLiteral("notificationPrompt"));
+    EXPECT_EQ(screen->bannerView()->pages().size(), 2) << "Home is filled under it";
+    KitButton *cancel = nullptr;
+    for (KitButton *b : prompt->findChildren<KitButton *>()) {
+        if (b->title() == QStringLiteral("Cancel"))
+            cancel = b;
+    }
+    ASSERT_NE(cancel, nullptr);
+    tap(cancel);
+    UpdatePopup *update = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *p : wiring->window()->findChildren<UpdatePopup *>()) {
+                if (p->isVisible())
+                    update = p;
+            }
+            return update != nullptr;
+        },
+        8000));
+    EXPECT_FALSE(update->force);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/table/TableView.h"
+#include "class/follow/view/FollowListCell.h"
 #include "class/home/controller/HomeScreens.h"
 #include "class/home/controller/HomeViewController.h"
 #include "class/home/controller/news/NewsViewController.h"
@@ -23,8 +24,11 @@
 #include "support/PhoneSandbox.h"
 #include "support/QStringPrinter.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QWindow>
 
 // The Home screen and the news page against a fresh broker that serves the home bundle and the news.
 namespace {
@@ -74,26 +78,68 @@ protected:
     QStringList opened;
 };
 
-TEST_F(HomeScreenTest, FirstFrameShowsTheSectionsBeforeAnyReply)
+// The first load's cover stays up until its last reply is in: the replies before it only store their data, and its
+// end fills every section and the rows at once. Once the cover is gone, a reply of a later load (a pull to
+// refresh) shows in its section as soon as it comes.
+TEST_F(HomeScreenTest, UnderTheFirstLoadsCoverNothingFillsUntilItsLastReply)
 {
+    // The menus answer well after the others, so the batch stays open while the rest is in.
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/front/common/menu"))
+            reply.delayMs = 800;
+    });
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/follow/order/orderList"), [](const SandboxRequest &) {
+        return SandboxReply::envelope(QJsonArray{QJsonObject{{QStringLiteral("followOrderId"), QStringLiteral("F1")}},
+                                                 QJsonObject{{QStringLiteral("followOrderId"), QStringLiteral("F2")}}});
+    });
     auto *screen = new HomeViewController;
     nav->pushViewController(screen, false);
-    // Before the event loop turns: the header is there, no model yet, one empty row.
-    ASSERT_NE(screen->headerView(), nullptr);
-    EXPECT_EQ(screen->orv_table()->tableHeaderView(), screen->headerView());
-    EXPECT_TRUE(screen->userInfoView()->isVisibleTo(screen->headerView()));
-    EXPECT_TRUE(screen->bannerView()->isVisibleTo(screen->headerView()));
-    EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
-    // The first load's cover is up from the first frame; the header under it is laid out once the replies come.
-    PageLoadView *cover = PageLoadView::pageLoadView(screen->orv_table());
+    TableView *table = screen->orv_table();
+    PageLoadView *cover = PageLoadView::pageLoadView(table);
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(cover->config() && cover->config()->isLoading);
-    EXPECT_TRUE(screen->headerView()->isHidden());
-    WAIT_TRUE(screen->viewModel() != nullptr);
-    WAIT_TRUE(PageLoadView::pageLoadView(screen->orv_table()) == nullptr);
+    ASSERT_NE(screen->viewModel(), nullptr);
+    HomeViewModel *model = screen->viewModel();
+    WAIT_TRUE(model->banners.size() == 2 && model->notices.size() == 2 && model->follows().size() == 2);
+    waitFor([] { return false; }, 100); // room for any rebuild or reload the replies scheduled
+    ASSERT_TRUE(model->isLoading()) << "the menus are still out";
+    EXPECT_EQ(PageLoadView::pageLoadView(table), cover);
+    ASSERT_NE(screen->headerView(), nullptr) << "the sections' widgets are made";
+    EXPECT_FALSE(screen->headerView()->isVisible());
+    EXPECT_EQ(table->tableHeaderView(), nullptr);
+    EXPECT_TRUE(screen->bannerView()->banners.isEmpty());
+    EXPECT_TRUE(screen->noticeView()->datas.isEmpty());
+    EXPECT_EQ(qobject_cast<FollowListCell *>(table->cellForRow({0, 0})), nullptr);
+
+    WAIT_TRUE(PageLoadView::pageLoadView(table) == nullptr);
+    EXPECT_EQ(table->tableHeaderView(), screen->headerView());
     EXPECT_TRUE(screen->headerView()->isVisible());
-    EXPECT_TRUE(screen->bannerView()->isVisible());
+    EXPECT_EQ(screen->bannerView()->pages().size(), 2);
+    EXPECT_EQ(screen->noticeView()->datas.size(), 2);
+    EXPECT_TRUE(screen->noticeView()->isVisible());
+    EXPECT_EQ(screen->enteranceView()->datas().size(), 5);
     EXPECT_GT(screen->watchListView()->moreButton->width(), 0);
+    ASSERT_NE(qobject_cast<FollowListCell *>(table->cellForRow({0, 0})), nullptr);
+    EXPECT_EQ(qobject_cast<FollowListCell *>(table->cellForRow({0, 0}))->model()->followOrderId, QStringLiteral("F1"));
+
+    // A pull to refresh: the broker has one banner now, and it shows while the menus are still out.
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/banner"), [](const SandboxRequest &) {
+        return SandboxReply::envelope(
+            QJsonArray{QJsonObject{{QStringLiteral("img"), QString()},
+                                   {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/app/aboutus")}}});
+    });
+    QWindow *window = phone.window->windowHandle();
+    const QPoint from = table->mapTo(phone.window.get(), QPoint(table->width() / 2, 20));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 12; ++i) {
+        QTest::mouseMove(window, from + QPoint(0, 20 * i));
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, 240));
+    WAIT_TRUE(screen->bannerView()->pages().size() == 1);
+    EXPECT_TRUE(model->isLoading()) << "shown before the batch ended";
+    EXPECT_EQ(PageLoadView::pageLoadView(table), nullptr) << "a later load is not covered";
+    WAIT_TRUE(!model->isLoading());
 }
 
 // A launch's first frame is the loading cover. The first load does not wait for that frame: its requests reach the

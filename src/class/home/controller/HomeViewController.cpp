@@ -101,10 +101,10 @@ void HomeViewController::viewDidLoad()
                                                 [this](const Notification &) { loginOrLogout(); });
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::introducerChanged,
                                                 [this](const Notification &) { loginOrLogout(); });
-    // The first load covers the table until its replies come, from the first frame on. Its requests leave now, so
-    // they travel while a launch makes its first frame; the header under the cover stays hidden until a reply
-    // rebuilds it, so a launch builds its sections once that frame is out. A network report may come later, or never
-    // (no monitor, or one that spoke before this screen existed), so the first load does not wait for it.
+    // The first load covers the table until its last reply is in, from the first frame on. Its requests leave now,
+    // so they travel while a launch makes its first frame; a launch builds the sections' widgets once that frame is
+    // out, and they are filled when the load ends. A network report may come later, or never (no monitor, or one
+    // that spoke before this screen existed), so the first load does not wait for it.
     coverWhileLoading();
     createViewModel();
     if (FirstFrameGate::isOpen())
@@ -177,7 +177,9 @@ void HomeViewController::ensureHeaderSections()
 {
     if (m_header)
         return;
-    m_header = new QWidget;
+    // The screen's until the first rebuild hands it to the table, hidden till then.
+    m_header = new QWidget(this);
+    m_header->hide();
     m_header->setObjectName(QStringLiteral("homeHeader"));
     m_header->setAutoFillBackground(true);
     QPalette pal = m_header->palette();
@@ -208,11 +210,9 @@ void HomeViewController::ensureHeaderSections()
     m_filterView->bindTable(orv_table());
     m_filterView->filterBlock = [this](const FollowFilterType::Request &) { filterChanged(); };
 
-    rebuildHeader();
-    // Shown by the first reply's rebuild, over which the loading cover goes; a load that ended before the sections
-    // existed has just filled them.
-    if (m_loadingShown)
-        m_header->hide();
+    // Under the first load's cover nothing of it is seen: the load's end fills the sections, once.
+    if (!m_loadingShown)
+        rebuildHeader();
 }
 
 void HomeViewController::createViewModel()
@@ -223,24 +223,15 @@ void HomeViewController::createViewModel()
         std::make_unique<HomeViewModel>(HomeViewModel::serverRequests(HomeScreens::sections().introducerPresent));
     HomeViewModel *model = m_viewModel.get();
     connect(model, &HomeViewModel::sectionsChanged, this, &HomeViewController::scheduleHeaderRebuild);
+    // Under the first load's cover the replies only store their data: its end reloads the rows once.
     connect(model, &HomeViewModel::followsChanged, this, [this] {
-        if (!m_loadingShown) {
+        if (!m_loadingShown)
             reloadRows();
-            return;
-        }
-        // Under the first load's cover the rows are made after the replies already in: the watch list among them
-        // still has its prices to ask for, and that request goes first.
-        QPointer<HomeViewController> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self)
-                self->reloadRows();
-        });
     });
     connect(model, &HomeViewModel::batchFinished, this, &HomeViewController::loadCompleted);
     m_firstLoadBeforeReport = !m_reachabilityReported;
+    m_launchPopupsPending = true;
     loadData(true);
-    // The popups need the window on screen: a launch starts them once its first frame is out.
-    KeyWindow::afterFirstFrame(this, [] { HomePopupSequence::start(); });
 }
 
 void HomeViewController::loadData(bool showLoading)
@@ -284,12 +275,16 @@ void HomeViewController::loadCompleted()
             hidePageLoad(self);
             self->m_networkErrorShown = false;
         }
+        // The launch popups wait for the filled screen, and for the window on screen.
+        if (std::exchange(self->m_launchPopupsPending, false))
+            KeyWindow::afterFirstFrame(self, [] { HomePopupSequence::start(); });
     });
 }
 
 void HomeViewController::scheduleHeaderRebuild()
 {
-    if (m_rebuildScheduled)
+    // Under the first load's cover the replies only store their data: its end rebuilds once.
+    if (m_rebuildScheduled || m_loadingShown)
         return;
     m_rebuildScheduled = true;
     QPointer<HomeViewController> self(this);

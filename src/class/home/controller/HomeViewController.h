@@ -22,7 +22,7 @@ class QLabel;
 
 // The Home tab: a header of sections (greeting, banners, notices, entrances, profit posts, live entry, next-step
 // guide, watch list, the title of the master orders) over the master orders, whose filter bar pins at the top.
-// The header is drawn at once and fills in as the sections' replies come.
+// The first load fills the header once, when its last reply is in; later loads fill it in as their replies come.
 class HomeViewController : public BaseTableViewController,
                            public RootViewControllerDelegate,
                            public MessageManagerDelegate
@@ -101,6 +101,8 @@ private:
     QLabel *m_titleLabel = nullptr;
     HomeFilterView *m_filterView = nullptr;
     bool m_rebuildScheduled = false;
+    // The launch popups start when the first load has ended.
+    bool m_launchPopupsPending = false;
     bool m_loadingShown = false;
     bool m_networkErrorShown = false;
     bool m_notReachable = false;
