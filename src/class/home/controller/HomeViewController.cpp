@@ -28,6 +28,8 @@
 #include "quandel/QDLDeviceInfo.h"
 #include "tool/session/UserSession.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -59,6 +61,39 @@ void openAppURL(const QString &link)
     if (const auto &open = HomeScreens::hooks().openAppURL)
         open(link);
 }
+
+// Runs a call once the paints already asked for are done: the window's update request waits in the event queue at
+// low priority, and this call queues behind it. Nothing runs once context is gone.
+class AfterPendingPaints : public QObject
+{
+public:
+    AfterPendingPaints(QObject *context, std::function<void()> call)
+        : QObject(context)
+        , m_call(std::move(call))
+    {
+        QCoreApplication::postEvent(this, new QEvent(eventType()), Qt::LowEventPriority);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != eventType())
+            return QObject::event(event);
+        const std::function<void()> call = std::move(m_call);
+        deleteLater();
+        if (call)
+            call();
+        return true;
+    }
+
+private:
+    static QEvent::Type eventType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    std::function<void()> m_call;
+};
 
 } // namespace
 
@@ -275,9 +310,13 @@ void HomeViewController::loadCompleted()
             hidePageLoad(self);
             self->m_networkErrorShown = false;
         }
-        // The launch popups wait for the filled screen, and for the window on screen.
-        if (std::exchange(self->m_launchPopupsPending, false))
-            KeyWindow::afterFirstFrame(self, [] { HomePopupSequence::start(); });
+        // The launch popups wait for the window on screen and for the filled screen's paint.
+        if (std::exchange(self->m_launchPopupsPending, false)) {
+            KeyWindow::afterFirstFrame(self, [self] {
+                if (self)
+                    new AfterPendingPaints(self, [] { HomePopupSequence::start(); });
+            });
+        }
     });
 }
 
