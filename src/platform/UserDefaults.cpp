@@ -2,11 +2,21 @@
 
 #include "FirstFrameGate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 // Each value is stored as "<kind>:<text>" so a read can tell a missing value from one of another kind.
 namespace {
@@ -37,50 +47,271 @@ std::pair<QString, QString> splitKind(const QString &stored)
 }
 } // namespace
 
-// A write to disk (a lock file, the file itself, each flushed to the disk) takes milliseconds a launch's first
-// frame should not wait for: while the launch waits for that frame, the settings' own write after a change and an
-// asked-for sync wait for it too. Values read meanwhile are the ones set.
-class UserDefaults::DeferredWrites : public QObject
+namespace {
+
+// A value made on the writer thread; the main thread waits for it only when it reads the key before it is made.
+struct Made
+{
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::optional<QString> stored;
+};
+
+// One change for the writer, in the order it was made.
+struct Change
+{
+    enum class Kind { Set, Remove, Clear, Make, Flush, Stop };
+    Kind kind = Kind::Flush;
+    QString key;
+    QString stored;
+    std::function<QString()> make;
+    std::shared_ptr<Made> made;
+    quint64 ticket = 0;
+};
+
+// The settings file's own thread: it holds the only QSettings that writes the file and applies the changes in the
+// order they were handed in, so a later write of a key is never overtaken by an earlier one. A write to disk (a lock
+// file, the file itself, each flushed to the disk) takes milliseconds no main-thread work should wait for.
+class Writer
 {
 public:
-    explicit DeferredWrites(QSettings *settings)
-        : QObject(settings)
-        , m_settings(settings)
+    explicit Writer(const QString &path)
+        : m_thread([this, path] { run(path); })
+    {}
+
+    // Whatever was handed in is written before the thread ends.
+    ~Writer()
     {
-        settings->installEventFilter(this);
+        push({Change::Kind::Stop});
+        m_thread.join();
     }
 
-    // False when the write may go now.
-    bool deferred()
+    quint64 push(Change change)
     {
-        if (FirstFrameGate::isOpen())
-            return false;
-        if (!m_waiting) {
-            m_waiting = true;
-            FirstFrameGate::whenOpen(this, [this] {
-                m_waiting = false;
-                m_settings->sync();
-            });
-        }
-        return true;
+        std::lock_guard lock(m_mutex);
+        if (change.kind == Change::Kind::Flush || change.kind == Change::Kind::Stop)
+            change.ticket = ++m_lastTicket;
+        const quint64 ticket = change.ticket;
+        m_queue.push_back(std::move(change));
+        m_wake.notify_one();
+        return ticket;
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void waitFlushed(quint64 ticket)
     {
-        return watched == m_settings && event->type() == QEvent::UpdateRequest && deferred();
+        std::unique_lock lock(m_mutex);
+        m_flushed.wait(lock, [&] { return m_flushedTicket >= ticket; });
     }
 
 private:
-    QSettings *m_settings;
-    bool m_waiting = false;
+    void run(const QString &path)
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        bool dirty = false;
+        const auto flush = [&] {
+            if (dirty)
+                settings.sync();
+            dirty = false;
+            // The settings ask their thread's event loop for a write after a change; this thread has no loop.
+            QCoreApplication::removePostedEvents(&settings, QEvent::UpdateRequest);
+        };
+        for (;;) {
+            Change change;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return !m_queue.empty(); });
+                change = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            switch (change.kind) {
+            case Change::Kind::Set:
+                settings.setValue(change.key, change.stored);
+                dirty = true;
+                break;
+            case Change::Kind::Remove:
+                settings.remove(change.key);
+                dirty = true;
+                break;
+            case Change::Kind::Clear:
+                settings.clear();
+                dirty = true;
+                break;
+            case Change::Kind::Make: {
+                // What was set before is on disk first: a run that ends while the value is made keeps it.
+                flush();
+                const QString stored = kString + u':' + change.make();
+                settings.setValue(change.key, stored);
+                dirty = true;
+                {
+                    std::lock_guard lock(change.made->mutex);
+                    change.made->stored = stored;
+                }
+                change.made->ready.notify_all();
+                break;
+            }
+            case Change::Kind::Flush:
+            case Change::Kind::Stop:
+                flush();
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_flushedTicket = change.ticket;
+                }
+                m_flushed.notify_all();
+                if (change.kind == Change::Kind::Stop)
+                    return;
+                break;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_flushed;
+    std::deque<Change> m_queue;
+    quint64 m_lastTicket = 0;
+    quint64 m_flushedTicket = 0;
+    std::thread m_thread; // last: it starts once the rest is in place
+};
+
+QHash<QString, QVariant> readValues(const QString &path)
+{
+    QHash<QString, QVariant> values;
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+} // namespace
+
+// The values in memory, as the file will hold them once the writer is done.
+class UserDefaults::Store
+{
+public:
+    explicit Store(const QString &filePath)
+        : path(QFileInfo(filePath).absoluteFilePath())
+        , values((waitForOthers(path), readValues(path)))
+        , writer(path)
+    {
+        live().push_back(this);
+    }
+
+    ~Store() { std::erase(live(), this); }
+
+    std::optional<QVariant> value(const QString &key)
+    {
+        settle(key);
+        const auto it = values.constFind(key);
+        return it == values.cend() ? std::nullopt : std::optional<QVariant>(*it);
+    }
+
+    void set(const QString &key, const QString &stored)
+    {
+        making.remove(key);
+        values.insert(key, stored);
+        hand({Change::Kind::Set, key, stored});
+    }
+
+    void remove(const QString &key)
+    {
+        making.remove(key);
+        values.remove(key);
+        hand({Change::Kind::Remove, key});
+    }
+
+    void clear()
+    {
+        making.clear();
+        values.clear();
+        hand({Change::Kind::Clear});
+    }
+
+    void make(const QString &key, std::function<QString()> make)
+    {
+        auto made = std::make_shared<Made>();
+        making.insert(key, made);
+        hand({Change::Kind::Make, key, {}, std::move(make), std::move(made)});
+    }
+
+    // A write now, or once a launch's first frame is out.
+    void sync()
+    {
+        if (FirstFrameGate::isOpen())
+            writer.push({Change::Kind::Flush});
+        else
+            flushWhenOpen();
+    }
+
+    void waitForWrites() { writer.waitFlushed(writer.push({Change::Kind::Flush})); }
+
+    const QString path;
+
+private:
+    // Never destroyed: the standard store goes at exit, after function statics made later than it.
+    static std::vector<Store *> &live()
+    {
+        static auto *stores = new std::vector<Store *>;
+        return *stores;
+    }
+
+    // A store opened on a file another one still writes reads what that one has set.
+    static void waitForOthers(const QString &path)
+    {
+        for (Store *other : live()) {
+            if (other->path == path)
+                other->waitForWrites();
+        }
+    }
+
+    void settle(const QString &key)
+    {
+        const auto it = making.find(key);
+        if (it == making.end())
+            return;
+        const std::shared_ptr<Made> made = *it;
+        making.erase(it);
+        std::unique_lock lock(made->mutex);
+        made->ready.wait(lock, [&] { return made->stored.has_value(); });
+        values.insert(key, *made->stored);
+    }
+
+    // Like the settings' own write after a change: one for every change of the same turn of the event loop.
+    void hand(Change change)
+    {
+        writer.push(std::move(change));
+        if (!FirstFrameGate::isOpen()) {
+            flushWhenOpen();
+        } else if (!m_turnWaiting && QCoreApplication::instance()) {
+            m_turnWaiting = true;
+            QTimer::singleShot(0, &m_context, [this] {
+                m_turnWaiting = false;
+                writer.push({Change::Kind::Flush});
+            });
+        }
+    }
+
+    void flushWhenOpen()
+    {
+        if (m_gateWaiting)
+            return;
+        m_gateWaiting = true;
+        FirstFrameGate::whenOpen(&m_context, [this] {
+            m_gateWaiting = false;
+            writer.push({Change::Kind::Flush});
+        });
+    }
+
+    QHash<QString, QVariant> values;
+    QHash<QString, std::shared_ptr<Made>> making;
+    QObject m_context;
+    bool m_turnWaiting = false;
+    bool m_gateWaiting = false;
+    Writer writer; // last: it writes what is left before the rest goes
 };
 
 UserDefaults::UserDefaults(const QString &filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
-{
-    m_writes = new DeferredWrites(m_settings.get());
-}
+    : m_store(std::make_unique<Store>(filePath))
+{}
 
 UserDefaults::~UserDefaults() = default;
 
@@ -106,41 +337,50 @@ void UserDefaults::setStandardFile(const QString &filePath)
 
 QString UserDefaults::filePath() const
 {
-    return m_settings->fileName();
+    return m_store->path;
 }
 
 bool UserDefaults::contains(const QString &key) const
 {
-    return m_settings->contains(storageKey(key));
+    return m_store->value(storageKey(key)).has_value();
 }
 
 void UserDefaults::remove(const QString &key)
 {
-    m_settings->remove(storageKey(key));
+    m_store->remove(storageKey(key));
 }
 
 void UserDefaults::clear()
 {
-    m_settings->clear();
+    m_store->clear();
 }
 
 void UserDefaults::sync()
 {
-    if (!m_writes->deferred())
-        m_settings->sync();
+    m_store->sync();
+}
+
+void UserDefaults::waitForWrites()
+{
+    m_store->waitForWrites();
 }
 
 void UserDefaults::write(const QString &key, const QString &kind, const QString &text)
 {
-    m_settings->setValue(storageKey(key), QString(kind + u':' + text));
+    m_store->set(storageKey(key), QString(kind + u':' + text));
+}
+
+void UserDefaults::setStringMadeLater(const QString &key, std::function<QString()> make)
+{
+    m_store->make(storageKey(key), std::move(make));
 }
 
 std::optional<QString> UserDefaults::raw(const QString &key) const
 {
-    const QVariant v = m_settings->value(storageKey(key));
-    if (!v.isValid())
+    const std::optional<QVariant> v = m_store->value(storageKey(key));
+    if (!v || !v->isValid())
         return std::nullopt;
-    return v.toString();
+    return v->toString();
 }
 
 void UserDefaults::setString(const QString &key, const QString &value)

@@ -5,13 +5,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QSettings;
-
 // The user-defaults store: small typed values under the app's storage keys, kept in one INI file.
 // Arrays and dictionaries are kept as compact JSON so their value types survive the round trip.
+// Values are read from and set in memory; a writer thread of the store's own puts them on disk, in the order they
+// were set, so no caller waits for the disk. Main thread only.
 class UserDefaults
 {
 public:
@@ -27,8 +28,10 @@ public:
     bool contains(const QString &key) const;
     void remove(const QString &key);
     void clear();
-    // Writes the values to disk; during a launch, once its first frame is out.
+    // Writes the values to disk on the writer thread; during a launch, once its first frame is out.
     void sync();
+    // Returns once every value set so far is on disk, whether or not a launch's first frame is out.
+    void waitForWrites();
 
     void setString(const QString &key, const QString &value);
     void setNumber(const QString &key, double value);
@@ -36,6 +39,9 @@ public:
     void setBool(const QString &key, bool value);
     void setArray(const QString &key, const QJsonArray &value);
     void setDictionary(const QString &key, const QJsonObject &value);
+    // Sets key to the text make gives, made on the writer thread after every write handed in before. For large
+    // values a later run reads: the caller's thread does not spend the making, and a read of key meanwhile waits.
+    void setStringMadeLater(const QString &key, std::function<QString()> make);
 
     std::optional<QString> string(const QString &key) const;
     std::optional<double> number(const QString &key) const;
@@ -51,8 +57,6 @@ private:
     std::optional<QString> raw(const QString &key) const;
     void write(const QString &key, const QString &kind, const QString &text);
 
-    class DeferredWrites;
-
-    std::unique_ptr<QSettings> m_settings;
-    DeferredWrites *m_writes = nullptr; // owned by m_settings
+    class Store;
+    std::unique_ptr<Store> m_store;
 };

@@ -26,6 +26,9 @@
 #include <QPointer>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 class ProfitScreensTest : public CommunitySandbox
@@ -204,10 +207,19 @@ TEST_F(ProfitScreensTest, RankingPopupOncePerDay)
         QPointer<ProfitRankingPopup> popup = ProfitRankingPopup::presentOnce(day, QStringLiteral("u1"));
         ASSERT_TRUE(popup);
         EXPECT_TRUE(UserDefaults::standard().boolValue(day.shownKey(QStringLiteral("u1"))));
-        // On disk at once, so a run that ends before the store's own write still keeps it back next time.
-        QFile stored(UserDefaults::standard().filePath());
-        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(stored.readAll().contains(day.shownKey(QStringLiteral("u1")).toUtf8()));
+        // Written without waiting for the store's own write after a turn of the event loop, so a run that ends
+        // first still keeps it back next time.
+        const auto onDisk = [&] {
+            QFile stored(UserDefaults::standard().filePath());
+            return stored.open(QIODevice::ReadOnly) &&
+                   stored.readAll().contains(day.shownKey(QStringLiteral("u1")).toUtf8());
+        };
+        bool written = onDisk();
+        for (int i = 0; i < 200 && !written; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // no events: only the popup's sync writes
+            written = onDisk();
+        }
+        EXPECT_TRUE(written);
         EXPECT_EQ(ProfitRankingPopup::presentOnce(day, QStringLiteral("u1")), nullptr) << "shown once";
         WAIT_TRUE(popup->isVisible());
         EXPECT_EQ(popup->width(), 259);

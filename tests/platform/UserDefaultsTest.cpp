@@ -1,5 +1,5 @@
-#include "platform/FirstFrameGate.h"
 #include "platform/UserDefaults.h"
+#include "platform/FirstFrameGate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -7,6 +7,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -90,10 +95,10 @@ TEST_F(UserDefaultsTest, ALaunchWritesOnceItsFirstFrameIsOut)
     EXPECT_FALSE(onDisk().contains("kAppLanguageKey"));
     FirstFrameGate::open(ticket);
     EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk().contains("kAppLanguageKey"); }, 2000));
-    // Later writes go at once again.
+    // Later writes go at once again, without a turn of the event loop.
     defaults.setString(QStringLiteral("kNext"), QStringLiteral("x"));
     defaults.sync();
-    EXPECT_TRUE(onDisk().contains("kNext"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return onDisk().contains("kNext"); }, 2000));
 }
 
 TEST_F(UserDefaultsTest, AStoreClosedBeforeTheFirstFrameKeepsItsValues)
@@ -105,6 +110,124 @@ TEST_F(UserDefaultsTest, AStoreClosedBeforeTheFirstFrameKeepsItsValues)
         defaults.sync();
     }
     EXPECT_TRUE(onDisk().contains("kOn"));
+}
+
+// Holds a value's making until the test lets it go (at the latest when it goes), and tells on which thread it was
+// made.
+class HeldMaking
+{
+public:
+    ~HeldMaking() { letGo(); }
+
+    std::function<QString()> make(const QString &text)
+    {
+        return [state = m_state, released = m_released, text] {
+            state->thread = std::this_thread::get_id();
+            state->started = true;
+            released.wait();
+            return text;
+        };
+    }
+    void letGo()
+    {
+        if (!std::exchange(m_let, true))
+            m_release.set_value();
+    }
+    bool started() const { return m_state->started; }
+    std::thread::id thread() const { return m_state->thread; }
+
+private:
+    struct State
+    {
+        std::atomic<bool> started = false;
+        std::thread::id thread;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::promise<void> m_release;
+    std::shared_future<void> m_released = m_release.get_future().share();
+    bool m_let = false;
+};
+
+// A made value waits for no one on the caller's thread, and what was set before it is on disk before it is made:
+// a run that ends meanwhile loses at most that value.
+TEST_F(UserDefaultsTest, AValueIsMadeOnTheWriterAfterWhatWasSetBefore)
+{
+    UserDefaults defaults(path());
+    HeldMaking held;
+    defaults.setBool(QStringLiteral("kOn"), true);
+    defaults.setStringMadeLater(QStringLiteral("kCategorySymbolListKey"), held.make(QStringLiteral("[1]")));
+    defaults.setString(QStringLiteral("kAppLanguageKey"), QStringLiteral("en"));
+    defaults.sync();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started(); }, 2000));
+    EXPECT_NE(held.thread(), std::this_thread::get_id());
+    EXPECT_TRUE(onDisk().contains("kOn")) << "written before the making";
+    EXPECT_EQ(defaults.string(QStringLiteral("kAppLanguageKey")), QStringLiteral("en")) << "reads do not wait";
+    held.letGo();
+    EXPECT_EQ(defaults.string(QStringLiteral("kCategorySymbolListKey")), QStringLiteral("[1]"));
+    defaults.waitForWrites();
+    EXPECT_TRUE(onDisk().contains("kCategorySymbolListKey"));
+}
+
+// Writes of one key land in the order they were made, whichever thread made their value; a store that goes at
+// once (a quit right after) writes everything first.
+TEST_F(UserDefaultsTest, TheLaterWriteOfAKeyWins)
+{
+    struct Case
+    {
+        const char *label;
+        bool madeFirst;
+        bool readBeforeQuit;
+    };
+    const Case cases[] = {
+        {"made, then set", true, false},
+        {"set, then made", false, false},
+        {"made, then set, read at once", true, true},
+        {"set, then made, read at once", false, true},
+    };
+    const QString key = QStringLiteral("kCategorySymbolListKey");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(path());
+        const QString expected = c.madeFirst ? QStringLiteral("set") : QStringLiteral("made");
+        {
+            UserDefaults defaults(path());
+            defaults.setBool(QStringLiteral("kOn"), true);
+            const auto slow = [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return QStringLiteral("made");
+            };
+            if (c.madeFirst)
+                defaults.setStringMadeLater(key, slow);
+            defaults.setString(key, QStringLiteral("set"));
+            if (!c.madeFirst)
+                defaults.setStringMadeLater(key, slow);
+            if (c.readBeforeQuit) {
+                EXPECT_EQ(defaults.string(key), expected);
+            }
+        }
+        const UserDefaults reopened(path());
+        EXPECT_EQ(reopened.string(key), expected);
+        EXPECT_EQ(reopened.boolean(QStringLiteral("kOn")), true);
+    }
+}
+
+// A made text is stored as the same text set at once is, byte for byte, escapes and all.
+TEST_F(UserDefaultsTest, AMadeTextIsStoredAsASetOne)
+{
+    const QString text = QStringLiteral(R"([{"categoryCode":"FX","name":"a, b; c=d \\ é"}])");
+    const QString other = dir.filePath(QStringLiteral("set.ini"));
+    {
+        UserDefaults made(path());
+        made.setStringMadeLater(QStringLiteral("kCategorySymbolListKey"), [text] { return text; });
+        UserDefaults set(other);
+        set.setString(QStringLiteral("kCategorySymbolListKey"), text);
+    }
+    QFile setFile(other);
+    ASSERT_TRUE(setFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = setFile.readAll();
+    EXPECT_TRUE(expected.contains("kCategorySymbolListKey"));
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(UserDefaults(path()).string(QStringLiteral("kCategorySymbolListKey")), text);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,59 @@ TEST_F(QuotationManagerTest, CachedCatalogueAtStart)
         EXPECT_EQ(m.categorySymbolList.size(), c.categories) << c.label;
         EXPECT_EQ(fresh.categoryCalls.size(), 1) << c.label;
         EXPECT_EQ(fresh.watchCalls.size(), 1) << c.label;
+    }
+}
+
+// The cached copy is written off the main thread; what the next run reads is the latest reply as it came, also
+// when the run ends right after it or a tick changes the catalogue meanwhile.
+TEST_F(QuotationManagerTest, TheNextRunStartsFromTheLatestReply)
+{
+    struct Case
+    {
+        const char *label;
+        bool twoReplies;
+        bool quitAtOnce;
+    };
+    const Case cases[] = {
+        {"one reply, then a quit at once", false, true},
+        {"one reply, written before the quit", false, false},
+        {"two replies, then a quit at once", true, true},
+        {"two replies, written before the quit", true, false},
+    };
+    const QString file = UserDefaults::standard().filePath();
+    QTemporaryDir elsewhere;
+    const Categories later = {{"IDX", "Indices", {symbol("US30", "2", "2")}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        {
+            QuotationManager m(server.api(), false);
+            server.answerCategories(catalogue());
+            if (c.twoReplies) {
+                m.requestCategorySymbolList();
+                server.answerCategories(later);
+            }
+            m.didReceiveLatestQuotation({"EURUSD", 1, "1.5", "1.4"});
+            server.watchCalls.clear();
+            if (!c.quitAtOnce)
+                UserDefaults::standard().waitForWrites();
+        }
+        // The run ends (its store goes with whatever it had left to write); the next one opens the file afresh.
+        UserDefaults::setStandardFile(elsewhere.filePath(QStringLiteral("other.ini")));
+        UserDefaults::setStandardFile(file);
+        FakeServer fresh;
+        const QuotationManager next(fresh.api(), false);
+        const Categories expected = c.twoReplies ? later : catalogue();
+        ASSERT_EQ(next.categorySymbolList.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const auto &category = next.categorySymbolList.at(i);
+            EXPECT_EQ(category.categoryCode, expected.at(i).categoryCode);
+            ASSERT_EQ(category.symbolList.size(), expected.at(i).symbolList.size());
+            for (qsizetype j = 0; j < expected.at(i).symbolList.size(); ++j) {
+                EXPECT_EQ(category.symbolList.at(j).symbolCode, expected.at(i).symbolList.at(j).symbolCode);
+                EXPECT_EQ(category.symbolList.at(j).bid, expected.at(i).symbolList.at(j).bid) << "as the reply had it";
+            }
+        }
+        UserDefaults::standard().remove(QuotationManager::cacheKey());
     }
 }
 

@@ -100,11 +100,14 @@ void QuotationManager::finishCategories(std::optional<QList<QuotationCategoryMod
     const bool success = list.has_value();
     if (success) {
         categorySymbolList = std::move(*list);
-        QJsonArray array;
-        for (const auto &category : std::as_const(categorySymbolList))
-            array.append(JsonModel::toJson(category));
-        UserDefaults::standard().setString(cacheKey(),
-                                           QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+        // Only a later start reads the copy: its JSON is made on the store's writer thread, not in the middle of the
+        // screens' first load. The list is shared, so ticks meanwhile change a copy of their own.
+        UserDefaults::standard().setStringMadeLater(cacheKey(), [categories = categorySymbolList] {
+            QJsonArray array;
+            for (const auto &category : categories)
+                array.append(JsonModel::toJson(category));
+            return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+        });
         UserDefaults::standard().sync();
     }
     // Taken out before anyone is told, so that a completion asking again starts a request of its own.
