@@ -32,6 +32,26 @@ std::unique_ptr<UserDefaults> &standardInstance()
     return instance;
 }
 
+// The app's store goes only with the program's statics; what it still has to write is on disk while the application
+// stands.
+void writeStandardAtExit()
+{
+    if (const auto &instance = standardInstance())
+        instance->waitForWrites();
+}
+
+std::unique_ptr<UserDefaults> &installStandard(const QString &filePath)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(writeStandardAtExit);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    auto &instance = standardInstance();
+    instance = std::make_unique<UserDefaults>(filePath);
+    return instance;
+}
+
 // QSettings treats '/' as a group separator; the app's keys are flat, so keep them flat on disk too.
 QString storageKey(const QString &key)
 {
@@ -326,13 +346,13 @@ UserDefaults &UserDefaults::standard()
 {
     auto &instance = standardInstance();
     if (!instance)
-        instance = std::make_unique<UserDefaults>(defaultFilePath());
+        installStandard(defaultFilePath());
     return *instance;
 }
 
 void UserDefaults::setStandardFile(const QString &filePath)
 {
-    standardInstance() = std::make_unique<UserDefaults>(filePath.isEmpty() ? defaultFilePath() : filePath);
+    installStandard(filePath.isEmpty() ? defaultFilePath() : filePath);
 }
 
 QString UserDefaults::filePath() const
