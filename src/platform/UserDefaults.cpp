@@ -65,9 +65,6 @@ std::pair<QString, QString> splitKind(const QString &stored)
         return {QString(), stored};
     return {stored.left(colon), stored.mid(colon + 1)};
 }
-} // namespace
-
-namespace {
 
 // A value made on the writer thread; the main thread waits for it only when it reads the key before it is made.
 struct Made
@@ -87,6 +84,8 @@ struct Change
     std::function<QString()> make;
     std::shared_ptr<Made> made;
     quint64 ticket = 0;
+    // Make: what was set before goes to disk first (not while a launch holds the writes for its first frame).
+    bool flushFirst = false;
 };
 
 // The settings file's own thread: it holds the only QSettings that writes the file and applies the changes in the
@@ -157,8 +156,9 @@ private:
                 dirty = true;
                 break;
             case Change::Kind::Make: {
-                // What was set before is on disk first: a run that ends while the value is made keeps it.
-                flush();
+                // A run that ends while the value is made keeps what was set before.
+                if (change.flushFirst)
+                    flush();
                 const QString stored = kString + u':' + change.make();
                 settings.setValue(change.key, stored);
                 dirty = true;
@@ -250,7 +250,7 @@ public:
     {
         auto made = std::make_shared<Made>();
         making.insert(key, made);
-        hand({Change::Kind::Make, key, {}, std::move(make), std::move(made)});
+        hand({Change::Kind::Make, key, {}, std::move(make), std::move(made), 0, FirstFrameGate::isOpen()});
     }
 
     // A write now, or once a launch's first frame is out.
