@@ -124,4 +124,103 @@ TEST(TailLabel, FittingTextsAreShownWhole)
     }
 }
 
+// What shapes a label's cut, set on a label as a whole.
+struct LabelState
+{
+    QString text = longTitle;
+    qreal fontSize = 14;
+    QSize size = QSize(200, 36);
+    bool wraps = true;
+    int margin = 0;
+    QMargins contents;
+    Qt::TextFormat format = Qt::PlainText;
+    int indent = -1;
+};
+
+void apply(TailLabel *label, const LabelState &state)
+{
+    label->setTextFormat(state.format);
+    label->setText(state.text);
+    label->setFont(Fonts::system(state.fontSize));
+    label->setWordWrap(state.wraps);
+    label->setMargin(state.margin);
+    label->setIndent(state.indent);
+    label->setContentsMargins(state.contents);
+    label->resize(state.size);
+}
+
+std::unique_ptr<TailLabel> labelIn(const LabelState &state)
+{
+    auto label =
+        std::unique_ptr<TailLabel>(qobject_cast<TailLabel *>(makeLabel(QString(), Fonts::system(14), Palette::text())));
+    apply(label.get(), state);
+    return label;
+}
+
+// A label asked and painted once, then changed in one thing that decides whether its text fits, answers and paints
+// as a label made in the new state does.
+TEST(TailLabel, CutFollowsEveryChangeThatDecidesIt)
+{
+    const QString shortTitle = QStringLiteral("Gold outlook");
+    const auto with = [](auto change) {
+        LabelState state;
+        change(state);
+        return state;
+    };
+    struct Case
+    {
+        const char *label;
+        LabelState before, after;
+        bool cutAfter;
+    };
+    const Case cases[] = {
+        {"text made short", {}, with([&](LabelState &s) { s.text = shortTitle; }), false},
+        {"text made long", with([&](LabelState &s) { s.text = shortTitle; }), {}, true},
+        {"made taller", {}, with([](LabelState &s) { s.size = QSize(200, 400); }), false},
+        {"made shorter", with([](LabelState &s) { s.size = QSize(200, 400); }), {}, true},
+        {"made narrower, one line", with([](LabelState &s) { s.wraps = false, s.size = QSize(2000, 20); }),
+         with([](LabelState &s) { s.wraps = false, s.size = QSize(120, 20); }), true},
+        {"made wider, one line", with([](LabelState &s) { s.wraps = false, s.size = QSize(120, 20); }),
+         with([](LabelState &s) { s.wraps = false, s.size = QSize(2000, 20); }), false},
+        {"smaller font", with([](LabelState &s) { s.size = QSize(2000, 20), s.fontSize = 30; }),
+         with([](LabelState &s) { s.size = QSize(2000, 20), s.fontSize = 10; }), false},
+        {"larger font", with([](LabelState &s) { s.size = QSize(200, 200), s.fontSize = 10; }),
+         with([](LabelState &s) { s.size = QSize(200, 200), s.fontSize = 30; }), true},
+        {"wrapping turned on", with([](LabelState &s) { s.wraps = false, s.size = QSize(200, 400); }),
+         with([](LabelState &s) { s.size = QSize(200, 400); }), false},
+        {"wrapping turned off", with([](LabelState &s) { s.size = QSize(200, 400); }),
+         with([](LabelState &s) { s.wraps = false, s.size = QSize(200, 400); }), true},
+        {"margin", with([](LabelState &s) { s.text = QStringLiteral("Gold outlook today"), s.wraps = false; }),
+         with([](LabelState &s) { s.text = QStringLiteral("Gold outlook today"), s.wraps = false, s.margin = 60; }),
+         true},
+        {"contents margins",
+         with([](LabelState &s) { s.text = QStringLiteral("Gold outlook today"), s.wraps = false; }),
+         with([](LabelState &s) {
+             s.text = QStringLiteral("Gold outlook today"), s.wraps = false, s.contents = QMargins(120, 0, 0, 0);
+         }),
+         true},
+        {"indent", with([&](LabelState &s) { s.text = shortTitle, s.size = QSize(200, 20); }),
+         with([&](LabelState &s) { s.text = shortTitle, s.size = QSize(200, 20), s.indent = 150; }), true},
+        {"rich text", {}, with([](LabelState &s) { s.format = Qt::RichText; }), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<TailLabel> label = labelIn(c.before);
+        const bool cutBefore = label->isCut();
+        label->show();
+        const QImage before = label->grab().toImage();
+        apply(label.get(), c.after);
+        QCoreApplication::processEvents();
+        std::unique_ptr<TailLabel> fresh = labelIn(c.after);
+        fresh->show();
+        QCoreApplication::processEvents();
+        EXPECT_NE(cutBefore, c.cutAfter) << "the case changes the answer";
+        EXPECT_EQ(label->isCut(), c.cutAfter);
+        EXPECT_EQ(fresh->isCut(), c.cutAfter);
+        EXPECT_EQ(label->shownLines(), fresh->shownLines());
+        EXPECT_EQ(label->grab().toImage(), fresh->grab().toImage()) << "the changed label paints as a new one";
+        EXPECT_FALSE(before.isNull());
+    }
+}
+
 } // namespace

@@ -15,7 +15,27 @@ QRect TailLabel::textArea() const
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
+TailLabel::Shape TailLabel::shape() const
+{
+    return {text(),           font(),
+            size(),           contentsMargins(),
+            margin(),         indent(),
+            int(alignment()), int(textFormat()),
+            wordWrap(),       !pixmap().isNull(),
+            logicalDpiY()};
+}
+
 bool TailLabel::isCut() const
+{
+    Shape now = shape();
+    if (m_measured != now) {
+        m_cut = measureCut();
+        m_measured = std::move(now);
+    }
+    return m_cut;
+}
+
+bool TailLabel::measureCut() const
 {
     const QString full = text();
     if (!pixmap().isNull() || full.isEmpty() || textArea().width() <= 0)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+
+#include <optional>
 
 // A label that ends a text it cannot show whole with "…", as phone labels do: on its one line when it does not wrap,
 // on its last line that fits when it wraps. text() keeps the whole text; a text that fits is drawn as by QLabel.
@@ -20,4 +23,25 @@ protected:
 
 private:
     QRect textArea() const;
+    bool measureCut() const;
+
+    // Everything the answer of isCut follows; a label repainted unchanged asks again without laying its text out.
+    struct Shape
+    {
+        QString text;
+        QFont font;
+        QSize size;
+        QMargins contents;
+        int margin = 0;
+        int indent = 0;
+        int alignment = 0;
+        int format = 0;
+        bool wraps = false;
+        bool picture = false;
+        int dpi = 0;
+        bool operator==(const Shape &) const = default;
+    };
+    Shape shape() const;
+    mutable std::optional<Shape> m_measured;
+    mutable bool m_cut = false;
 };
