@@ -68,4 +68,46 @@ TEST(HomeWatchListTest, CardsFollowTheirOwnSymbol)
     Screenshots::save(strip, QStringLiteral("quotation_home_strip"));
 }
 
+// Home reloads the strip on every load of its data: the cards stay and show the new entries as new cards would.
+TEST(HomeWatchListTest, ReloadReusesItsCardsForTheNewEntries)
+{
+    PhoneWindow phone;
+    auto *strip = new HomeWatchListView(phone.window.get());
+    strip->show();
+    strip->datas = {symbol("EURUSD", "1.1000", "1.0990"), symbol("XAUUSD", "2345.10", "2350.00", 2),
+                    symbol("US30", "39150.5", "39150.5", 1)};
+    strip->reloadData();
+    const QList<HomeWatchListCell *> first = strip->cells();
+    strip->reloadData();
+    EXPECT_EQ(strip->cells(), first) << "the same entries: the same cards";
+
+    // Fewer entries, the first one another symbol.
+    strip->datas = {symbol("GBPUSD", "1.2700", "1.2750"), symbol("XAUUSD", "2351.00", "2350.00", 2)};
+    strip->reloadData();
+    ASSERT_EQ(strip->cells().size(), 2);
+    EXPECT_EQ(strip->cells(), first.mid(0, 2));
+    HomeWatchListCell *pound = strip->cells().at(0);
+    WAIT_FRAME();
+    EXPECT_EQ(pound->symbolLabel->text(), "GBPUSD");
+    pound->didReceiveLatestQuotation({"EURUSD", 0, "1", "1"});
+    WAIT_FRAME();
+    EXPECT_EQ(pound->priceLabel->text(), "1.2700") << "the card's old symbol";
+
+    PhoneWindow other;
+    auto *fresh = new HomeWatchListView(other.window.get());
+    fresh->show();
+    fresh->datas = strip->datas;
+    fresh->reloadData();
+    QCoreApplication::processEvents(); // the cards' layouts follow their new texts
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(strip->cells().at(i)->grab().toImage(), fresh->cells().at(i)->grab().toImage())
+            << "card " << i << " looks as a new card";
+
+    strip->datas.append(symbol("US30", "39150.5", "39150.5", 1));
+    strip->reloadData();
+    ASSERT_EQ(strip->cells().size(), 3);
+    EXPECT_EQ(strip->cells().at(2)->symbolLabel->text(), "US30");
+    EXPECT_EQ(strip->cells().at(2)->geometry().left(), strip->cells().at(1)->geometry().right() + 1 + 10);
+}
+
 } // namespace

@@ -69,15 +69,19 @@ HomeWatchListView::HomeWatchListView(QWidget *parent)
 
 void HomeWatchListView::reloadData()
 {
-    qDeleteAll(m_cells);
-    m_cells.clear();
+    // The cards are reused, as a collection reuses its cells: Home reloads the strip with every load of its data,
+    // mostly with the same symbols, and a card made again would build and measure all its labels again.
+    while (m_cells.size() > datas.size())
+        delete m_cells.takeLast();
     for (int i = 0; i < datas.size(); ++i) {
-        auto *cell = new HomeWatchListCell(m_row);
-        cell->setGeometry(SideInset + i * (CardWidth + CardSpacing), 0, CardWidth, CardHeight);
-        cell->setModel(datas.at(i));
-        addTapAction(cell, [this, i](QWidget *) { didSelectItem(i); });
-        cell->show();
-        m_cells.append(cell);
+        if (i == m_cells.size()) {
+            auto *cell = new HomeWatchListCell(m_row);
+            cell->setGeometry(SideInset + i * (CardWidth + CardSpacing), 0, CardWidth, CardHeight);
+            addTapAction(cell, [this, i](QWidget *) { didSelectItem(i); });
+            m_cells.append(cell);
+        }
+        m_cells.at(i)->setModel(datas.at(i));
+        m_cells.at(i)->show();
     }
     const int width = datas.isEmpty() ? 0 : SideInset * 2 + int(datas.size()) * (CardWidth + CardSpacing) - CardSpacing;
     m_row->resize(width, CardHeight);

@@ -25,7 +25,7 @@ public:
     // Beside the title while the market channel is down.
     ReconnectingHintView *reconnectingHint() const { return m_hint; }
 
-    // Rebuilds the cards from datas (the collection's reload).
+    // Shows datas in the cards (the collection's reload): a card per entry, those of the last reload reused.
     void reloadData();
     QList<HomeWatchListCell *> cells() const { return m_cells; }
     void didSelectItem(int index);
