@@ -157,9 +157,9 @@ std::unique_ptr<TailLabel> labelIn(const LabelState &state)
     return label;
 }
 
-// A label asked and painted once, then changed in one thing that decides whether its text fits, answers and paints
-// as a label made in the new state does.
-TEST(TailLabel, CutFollowsEveryChangeThatDecidesIt)
+// A label asked and painted once, then changed in one thing that decides whether its text fits, answers (cut and
+// height) and paints as a label made in the new state does.
+TEST(TailLabel, CutAndHeightFollowEveryChangeThatDecidesThem)
 {
     const QString shortTitle = QStringLiteral("Gold outlook");
     const auto with = [](auto change) {
@@ -207,6 +207,7 @@ TEST(TailLabel, CutFollowsEveryChangeThatDecidesIt)
         SCOPED_TRACE(c.label);
         std::unique_ptr<TailLabel> label = labelIn(c.before);
         const bool cutBefore = label->isCut();
+        const int heightBefore = label->heightForWidth(c.after.size.width());
         label->show();
         const QImage before = label->grab().toImage();
         apply(label.get(), c.after);
@@ -218,6 +219,8 @@ TEST(TailLabel, CutFollowsEveryChangeThatDecidesIt)
         EXPECT_EQ(label->isCut(), c.cutAfter);
         EXPECT_EQ(fresh->isCut(), c.cutAfter);
         EXPECT_EQ(label->shownLines(), fresh->shownLines());
+        EXPECT_EQ(label->heightForWidth(c.after.size.width()), fresh->heightForWidth(c.after.size.width()))
+            << "was " << heightBefore;
         EXPECT_EQ(label->grab().toImage(), fresh->grab().toImage()) << "the changed label paints as a new one";
         EXPECT_FALSE(before.isNull());
     }

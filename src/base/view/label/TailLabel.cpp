@@ -35,6 +35,26 @@ bool TailLabel::isCut() const
     return m_cut;
 }
 
+int TailLabel::heightForWidth(int width) const
+{
+    Shape now = shape();
+    now.size = QSize();
+    if (m_heightsShape != now) {
+        m_heights.clear();
+        m_heightsShape = std::move(now);
+    }
+    for (const auto &[w, h] : std::as_const(m_heights)) {
+        if (w == width)
+            return h;
+    }
+    const int height = QLabel::heightForWidth(width);
+    // A few widths: those a layout tries while it settles.
+    if (m_heights.size() == 4)
+        m_heights.removeFirst();
+    m_heights.append({width, height});
+    return height;
+}
+
 bool TailLabel::measureCut() const
 {
     const QString full = text();

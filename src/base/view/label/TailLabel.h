@@ -17,6 +17,8 @@ public:
     bool isCut() const;
     // The lines drawn while cut, "…" ending the last one; the whole text otherwise.
     QStringList shownLines() const;
+    // QLabel's answer, remembered per width: the layout asks it, and a wrapped label's paint asks it again.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,4 +46,7 @@ private:
     Shape shape() const;
     mutable std::optional<Shape> m_measured;
     mutable bool m_cut = false;
+    // Heights do not follow the label's own size: their shape has none.
+    mutable std::optional<Shape> m_heightsShape;
+    mutable QList<QPair<int, int>> m_heights;
 };
