@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,14 @@ std::function<bool(const QString &)> &familyCheck()
     return check;
 }
 
+int pixelSize(qreal size)
+{
+    return std::max(1, int(std::lround(size)));
+}
+
 void applySize(QFont &font, qreal size)
 {
-    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setPixelSize(pixelSize(size));
 }
 
 // A named family keeps the current language's script families behind it, so its missing characters draw in them.
@@ -102,8 +108,20 @@ QFont din(qreal size)
 QFont fittedDin(const QString &text, qreal width, qreal largest, qreal smallest)
 {
     constexpr qreal step = 0.5;
-    const auto fits = [&](qreal size) { return QFontMetricsF(din(size)).horizontalAdvance(text) <= width; };
-    const qreal full = QFontMetricsF(din(largest)).horizontalAdvance(text);
+    // Fonts take whole pixel sizes, so two half-point sizes share one: the text is measured once in each.
+    QVarLengthArray<std::pair<int, qreal>, 4> measured;
+    const auto advance = [&](qreal size) {
+        const int pixels = pixelSize(size);
+        for (const auto &[p, w] : measured) {
+            if (p == pixels)
+                return w;
+        }
+        const qreal w = QFontMetricsF(din(size)).horizontalAdvance(text);
+        measured.append({pixels, w});
+        return w;
+    };
+    const auto fits = [&](qreal size) { return advance(size) <= width; };
+    const qreal full = advance(largest);
     if (full <= width)
         return din(largest);
     // Every size measured is a font engine made, so instead of walking down from the top, start where the text
