@@ -2,6 +2,7 @@
 
 #include "base/layout/AnchorLayout.h"
 #include "base/view/OnScreenRefresh.h"
+#include "base/view/ViewExtensions.h"
 #include "class/quotation/view/QuotationLineModel.h"
 #include "extension/DecimalText.h"
 #include "extension/ui/Fonts.h"
@@ -12,13 +13,6 @@
 #include <QPainterPath>
 
 namespace {
-
-void setColor(QLabel *label, const QColor &color)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-}
 
 QString signed_(const QString &text)
 {
@@ -45,7 +39,7 @@ void HomeWatchListCell::setupUI()
     symbolLabel = new QLabel(this);
     symbolLabel->setTextFormat(Qt::PlainText);
     symbolLabel->setFont(Fonts::system(16, QFont::Medium));
-    setColor(symbolLabel, Palette::text());
+    setLabelColor(symbolLabel, Palette::text());
     priceLabel = new QLabel(this);
     priceLabel->setFont(Fonts::din(16));
     offsetLabel = new QLabel(this);
@@ -53,7 +47,7 @@ void HomeWatchListCell::setupUI()
     offsetPercentLabel = new QLabel(this);
     offsetPercentLabel->setFont(Fonts::din(12));
     for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
-        setColor(l, Palette::subText());
+        setLabelColor(l, Palette::subText());
     lineView = new QuotationLineView(this);
     AnchorLayout::make(symbolLabel)
         .left({this, A::Left}, 12)
@@ -145,7 +139,7 @@ void HomeWatchListCell::refresh()
     lineView->setModel(quotationLineSymbol(*m_model));
     const QColor color = m_stale ? Palette::staleText() : directionColor(*m_model);
     for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
-        setColor(l, color);
+        setLabelColor(l, color);
 }
 
 void HomeWatchListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)
