@@ -157,9 +157,9 @@ std::unique_ptr<TailLabel> labelIn(const LabelState &state)
     return label;
 }
 
-// A label asked and painted once, then changed in one thing that decides whether its text fits, answers (cut and
-// height) and paints as a label made in the new state does.
-TEST(TailLabel, CutAndHeightFollowEveryChangeThatDecidesThem)
+// A label asked and painted once, then changed in one thing that decides whether its text fits or where it is cut,
+// answers (cut, lines shown and height) and paints as a label made in the new state does.
+TEST(TailLabel, CutLinesAndHeightFollowEveryChangeThatDecidesThem)
 {
     const QString shortTitle = QStringLiteral("Gold outlook");
     const auto with = [](auto change) {
@@ -172,6 +172,8 @@ TEST(TailLabel, CutAndHeightFollowEveryChangeThatDecidesThem)
         const char *label;
         LabelState before, after;
         bool cutAfter;
+        // Cut before as after, at another place; otherwise the change turns the answer.
+        bool cutMoves = false;
     };
     const Case cases[] = {
         {"text made short", {}, with([&](LabelState &s) { s.text = shortTitle; }), false},
@@ -202,11 +204,17 @@ TEST(TailLabel, CutAndHeightFollowEveryChangeThatDecidesThem)
         {"indent", with([&](LabelState &s) { s.text = shortTitle, s.size = QSize(200, 20); }),
          with([&](LabelState &s) { s.text = shortTitle, s.size = QSize(200, 20), s.indent = 150; }), true},
         {"rich text", {}, with([](LabelState &s) { s.format = Qt::RichText; }), false},
+        {"narrower while cut", {}, with([](LabelState &s) { s.size = QSize(150, 36); }), true, true},
+        {"another long text", {}, with([](LabelState &s) { s.text = QStringLiteral("Oil ") + longTitle; }), true, true},
+        {"larger font while cut, one line", with([](LabelState &s) { s.wraps = false, s.size = QSize(300, 40); }),
+         with([](LabelState &s) { s.wraps = false, s.size = QSize(300, 40), s.fontSize = 20; }), true, true},
+        {"margin while cut", {}, with([](LabelState &s) { s.margin = 10, s.size = QSize(200, 56); }), true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         std::unique_ptr<TailLabel> label = labelIn(c.before);
         const bool cutBefore = label->isCut();
+        const QStringList linesBefore = label->shownLines();
         const int heightBefore = label->heightForWidth(c.after.size.width());
         label->show();
         const QImage before = label->grab().toImage();
@@ -215,7 +223,9 @@ TEST(TailLabel, CutAndHeightFollowEveryChangeThatDecidesThem)
         std::unique_ptr<TailLabel> fresh = labelIn(c.after);
         fresh->show();
         QCoreApplication::processEvents();
-        EXPECT_NE(cutBefore, c.cutAfter) << "the case changes the answer";
+        EXPECT_EQ(cutBefore, c.cutMoves ? c.cutAfter : !c.cutAfter) << "the case turns the answer or moves the cut";
+        if (c.cutMoves)
+            EXPECT_NE(linesBefore, fresh->shownLines()) << "the case changes the lines shown";
         EXPECT_EQ(label->isCut(), c.cutAfter);
         EXPECT_EQ(fresh->isCut(), c.cutAfter);
         EXPECT_EQ(label->shownLines(), fresh->shownLines());

@@ -30,6 +30,7 @@ bool TailLabel::isCut() const
     Shape now = shape();
     if (m_measured != now) {
         m_cut = measureCut();
+        m_cutLines.reset();
         m_measured = std::move(now);
     }
     return m_cut;
@@ -69,9 +70,16 @@ bool TailLabel::measureCut() const
 
 QStringList TailLabel::shownLines() const
 {
-    const QString full = text();
     if (!isCut())
-        return {full};
+        return {text()};
+    if (!m_cutLines)
+        m_cutLines = layOutCutLines();
+    return *m_cutLines;
+}
+
+QStringList TailLabel::layOutCutLines() const
+{
+    const QString full = text();
     const QRect area = textArea();
     const QFontMetrics metrics(font());
     if (!wordWrap())

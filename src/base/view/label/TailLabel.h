@@ -26,8 +26,10 @@ protected:
 private:
     QRect textArea() const;
     bool measureCut() const;
+    QStringList layOutCutLines() const;
 
-    // Everything the answer of isCut follows; a label repainted unchanged asks again without laying its text out.
+    // Everything the answers of isCut and shownLines follow: a label repainted unchanged (a list scrolling) asks
+    // again without laying its text out.
     struct Shape
     {
         QString text;
@@ -46,6 +48,8 @@ private:
     Shape shape() const;
     mutable std::optional<Shape> m_measured;
     mutable bool m_cut = false;
+    // The lines of a cut text, laid out at its first paint in that shape.
+    mutable std::optional<QStringList> m_cutLines;
     // Heights do not follow the label's own size: their shape has none.
     mutable std::optional<Shape> m_heightsShape;
     mutable QList<QPair<int, int>> m_heights;
