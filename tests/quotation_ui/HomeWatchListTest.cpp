@@ -68,30 +68,33 @@ TEST(HomeWatchListTest, CardsFollowTheirOwnSymbol)
     Screenshots::save(strip, QStringLiteral("quotation_home_strip"));
 }
 
-// Home reloads the strip on every load of its data: the cards stay and show the new entries as new cards would.
-TEST(HomeWatchListTest, ReloadReusesItsCardsForTheNewEntries)
+// Home reloads the strip on every load of its data: a card that showed the same symbol in the same place stays; a
+// place that now holds another symbol shows it as a new card would, nothing of the old one (its mini line) left.
+TEST(HomeWatchListTest, ReloadKeepsTheCardsOfTheSameSymbols)
 {
     PhoneWindow phone;
     auto *strip = new HomeWatchListView(phone.window.get());
     strip->show();
-    strip->datas = {symbol("EURUSD", "1.1000", "1.0990"), symbol("XAUUSD", "2345.10", "2350.00", 2),
-                    symbol("US30", "39150.5", "39150.5", 1)};
+    QuotationSymbolModel euro = symbol("EURUSD", "1.1000", "1.0990");
+    for (const char *close : {"1.0990", "1.1010", "1.0995", "1.1000"})
+        euro.selectKlineCache.append({QString::fromLatin1(close), {}, {}, {}, 0});
+    strip->datas = {euro, symbol("XAUUSD", "2345.10", "2350.00", 2), symbol("US30", "39150.5", "39150.5", 1)};
     strip->reloadData();
     const QList<HomeWatchListCell *> first = strip->cells();
     strip->reloadData();
     EXPECT_EQ(strip->cells(), first) << "the same entries: the same cards";
 
-    // Fewer entries, the first one another symbol.
+    // Fewer entries, the first one another symbol without minute bars.
     strip->datas = {symbol("GBPUSD", "1.2700", "1.2750"), symbol("XAUUSD", "2351.00", "2350.00", 2)};
     strip->reloadData();
     ASSERT_EQ(strip->cells().size(), 2);
-    EXPECT_EQ(strip->cells(), first.mid(0, 2));
+    EXPECT_EQ(strip->cells().at(1), first.at(1)) << "the same symbol in the same place";
     HomeWatchListCell *pound = strip->cells().at(0);
     WAIT_FRAME();
     EXPECT_EQ(pound->symbolLabel->text(), "GBPUSD");
     pound->didReceiveLatestQuotation({"EURUSD", 0, "1", "1"});
     WAIT_FRAME();
-    EXPECT_EQ(pound->priceLabel->text(), "1.2700") << "the card's old symbol";
+    EXPECT_EQ(pound->priceLabel->text(), "1.2700") << "the place's old symbol";
 
     PhoneWindow other;
     auto *fresh = new HomeWatchListView(other.window.get());

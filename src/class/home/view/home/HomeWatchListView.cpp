@@ -12,6 +12,8 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
+#include <utility>
+
 namespace {
 constexpr int CardWidth = 115;
 constexpr int CardHeight = 130;
@@ -69,16 +71,22 @@ HomeWatchListView::HomeWatchListView(QWidget *parent)
 
 void HomeWatchListView::reloadData()
 {
-    // The cards are reused, as a collection reuses its cells: Home reloads the strip with every load of its data,
-    // mostly with the same symbols, and a card made again would build and measure all its labels again.
+    // Home reloads the strip with every load of its data, mostly with the same symbols in the same places: a card
+    // that showed the same symbol stays (made again it would build and measure all its labels again). A place that
+    // now holds another symbol gets a new card, which carries nothing of the old one (its mini line among them).
     while (m_cells.size() > datas.size())
         delete m_cells.takeLast();
     for (int i = 0; i < datas.size(); ++i) {
-        if (i == m_cells.size()) {
+        const bool reusable = i < m_cells.size() && m_cells.at(i)->model() &&
+                              m_cells.at(i)->model()->symbolCode == datas.at(i).symbolCode;
+        if (!reusable) {
             auto *cell = new HomeWatchListCell(m_row);
             cell->setGeometry(SideInset + i * (CardWidth + CardSpacing), 0, CardWidth, CardHeight);
             addTapAction(cell, [this, i](QWidget *) { didSelectItem(i); });
-            m_cells.append(cell);
+            if (i < m_cells.size())
+                delete std::exchange(m_cells[i], cell);
+            else
+                m_cells.append(cell);
         }
         m_cells.at(i)->setModel(datas.at(i));
         m_cells.at(i)->show();

@@ -25,7 +25,8 @@ public:
     // Beside the title while the market channel is down.
     ReconnectingHintView *reconnectingHint() const { return m_hint; }
 
-    // Shows datas in the cards (the collection's reload): a card per entry, those of the last reload reused.
+    // Shows datas in the cards (the collection's reload): a card per entry; a card that showed the same symbol in the
+    // same place is kept.
     void reloadData();
     QList<HomeWatchListCell *> cells() const { return m_cells; }
     void didSelectItem(int index);
