@@ -224,8 +224,9 @@ TEST(TailLabel, CutLinesAndHeightFollowEveryChangeThatDecidesThem)
         fresh->show();
         QCoreApplication::processEvents();
         EXPECT_EQ(cutBefore, c.cutMoves ? c.cutAfter : !c.cutAfter) << "the case turns the answer or moves the cut";
-        if (c.cutMoves)
+        if (c.cutMoves) {
             EXPECT_NE(linesBefore, fresh->shownLines()) << "the case changes the lines shown";
+        }
         EXPECT_EQ(label->isCut(), c.cutAfter);
         EXPECT_EQ(fresh->isCut(), c.cutAfter);
         EXPECT_EQ(label->shownLines(), fresh->shownLines());
