@@ -92,6 +92,30 @@ protected:
         return filled ? screen : nullptr;
     }
 
+    // Declines the notification prompt with its Cancel button; returns the update popup that follows it.
+    UpdatePopup *declinePromptForUpdate(AlertActionPopupView *prompt)
+    {
+        KitButton *cancel = nullptr;
+        for (KitButton *b : prompt->findChildren<KitButton *>()) {
+            if (b->title() == QStringLiteral("Cancel"))
+                cancel = b;
+        }
+        if (!cancel)
+            return nullptr;
+        tap(cancel);
+        UpdatePopup *popup = nullptr;
+        [[maybe_unused]] const bool shown = QTest::qWaitFor(
+            [&] {
+                for (auto *p : wiring->window()->findChildren<UpdatePopup *>()) {
+                    if (p->isVisible())
+                        popup = p;
+                }
+                return popup != nullptr;
+            },
+            8000);
+        return popup;
+    }
+
     static inline std::unique_ptr<HomeOperations> home;
     static inline std::unique_ptr<MeOperations> me;
     static inline std::unique_ptr<RewardOperations> rewards;
@@ -308,25 +332,9 @@ TEST_F(HomeForcedUpdateTest, OnlyTheUpdateButtonClosesItAndOpensTheStoreAddress)
     ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 8000));
     AlertActionPopupView *prompt = shownAlert();
     EXPECT_EQ(prompt->objectName(), QStringLiteral("notificationPrompt"));
-    KitButton *cancel = nullptr;
-    for (KitButton *b : prompt->findChildren<KitButton *>()) {
-        if (b->title() == QStringLiteral("Cancel"))
-            cancel = b;
-    }
-    ASSERT_NE(cancel, nullptr);
-    tap(cancel);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [] { return UserDefaults::standard().dictionary(QStringLiteral("kNotificationInfoKey")).has_value(); }, 3000));
-    UpdatePopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto *p : wiring->window()->findChildren<UpdatePopup *>()) {
-                if (p->isVisible())
-                    popup = p;
-            }
-            return popup != nullptr;
-        },
-        8000));
+    UpdatePopup *popup = declinePromptForUpdate(prompt);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(UserDefaults::standard().dictionary(QStringLiteral("kNotificationInfoKey")).has_value());
     QTest::qWait(400); // the card's fade-in, for the picture
     Screenshots::save(wiring->window(), QStringLiteral("home-forced-update"));
     EXPECT_TRUE(popup->force);
@@ -419,23 +427,8 @@ TEST_F(HomeSlowFirstLoadTest, TheLaunchPopupsWaitForHomesFirstLoad)
     AlertActionPopupView *prompt = shownAlert();
     ASSERT_EQ(prompt->objectName(), QStringLiteral("notificationPrompt"));
     EXPECT_EQ(screen->bannerView()->pages().size(), 2) << "Home is filled under it";
-    KitButton *cancel = nullptr;
-    for (KitButton *b : prompt->findChildren<KitButton *>()) {
-        if (b->title() == QStringLiteral("Cancel"))
-            cancel = b;
-    }
-    ASSERT_NE(cancel, nullptr);
-    tap(cancel);
-    UpdatePopup *update = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto *p : wiring->window()->findChildren<UpdatePopup *>()) {
-                if (p->isVisible())
-                    update = p;
-            }
-            return update != nullptr;
-        },
-        8000));
+    UpdatePopup *update = declinePromptForUpdate(prompt);
+    ASSERT_NE(update, nullptr);
     EXPECT_FALSE(update->force);
 }
 
