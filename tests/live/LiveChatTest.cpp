@@ -35,8 +35,13 @@ protected:
         room->recordId = QString::number(LiveOperations::kLivingId);
         room->setType(LiveType::live);
         nav->pushViewController(room, false);
-        // The room's channel is joined before anyone posts.
-        EXPECT_TRUE(waitFor([] { return !ChatroomSocket::shared().identifier().isEmpty(); }));
+        // The room's channel is joined before anyone posts: the broker of this test holds the subscription (the
+        // socket's own identifier may still be the last test's, whose broker is gone).
+        const QString topic = QStringLiteral("/topic/new_message_") + roomId();
+        EXPECT_TRUE(waitFor([&] {
+            return !ChatroomSocket::shared().identifier().isEmpty() &&
+                   broker->subscriptions(StompBroker::ImEndpoint).contains(topic);
+        }));
         return room;
     }
     static QString roomId() { return QString::number(LiveOperations::kLivingId); }
