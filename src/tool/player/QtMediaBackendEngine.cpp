@@ -17,6 +17,8 @@ void QtMediaBackendEngine::open(int item, const QUrl &url, double volume)
 {
     close();
     m_item = item;
+    m_url = url;
+    m_volume = volume;
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(m_player);
     m_audio->setVolume(float(volume));
@@ -49,10 +51,22 @@ void QtMediaBackendEngine::close()
     m_audio = nullptr;
 }
 
+// Qt 6.4's engine keeps its streams' end marks through a seek from the end, and its renderers can then report the
+// end again before the first frame: a replay that stops at once. A player of its own for the replay starts clean.
+void QtMediaBackendEngine::leaveTheEnd()
+{
+    if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
+        return;
+    open(m_item, m_url, m_volume);
+    if (m_captions)
+        setCaptionsEnabled(true);
+}
+
 void QtMediaBackendEngine::play(double rate)
 {
     if (!m_player)
         return;
+    leaveTheEnd();
     m_player->setPlaybackRate(rate);
     m_player->play();
 }
@@ -65,18 +79,22 @@ void QtMediaBackendEngine::pause()
 
 void QtMediaBackendEngine::seek(qint64 ms)
 {
-    if (m_player)
-        m_player->setPosition(ms);
+    if (!m_player)
+        return;
+    leaveTheEnd();
+    m_player->setPosition(ms);
 }
 
 void QtMediaBackendEngine::setVolume(double volume)
 {
+    m_volume = volume;
     if (m_audio)
         m_audio->setVolume(float(volume));
 }
 
 void QtMediaBackendEngine::setCaptionsEnabled(bool enabled)
 {
+    m_captions = enabled;
     if (!m_player)
         return;
     // The first caption track when there is one.

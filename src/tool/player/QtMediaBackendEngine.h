@@ -42,8 +42,13 @@ Q_SIGNALS:
     void bufferProgressChanged(int item, float progress);
 
 private:
+    void leaveTheEnd();
+
     QVideoSink *m_sink;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     int m_item = 0;
+    QUrl m_url;
+    double m_volume = 1;
+    bool m_captions = false;
 };
