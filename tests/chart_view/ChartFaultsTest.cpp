@@ -98,6 +98,68 @@ TEST_F(ChartFaultsTest, ZoomingInKeepsTheNewestBarWhenItWasInView)
     EXPECT_FALSE(newestShown());
 }
 
+// Another period or symbol opens at its newest bar: the old series' small offset read as "scrolled back" showed
+// M1 bars hours old after 1MO. A reload of the same bars keeps the place the user scrolled to.
+TEST_F(ChartFaultsTest, AnotherPeriodOrSymbolOpensAtTheNewestBar)
+{
+    YYKlineView *engine = chart->klineView();
+    SegmentedTitleBar *periods = chart->segmentedView();
+    const auto tapPeriod = [&](int row) {
+        QTest::mouseClick(periods, Qt::LeftButton, {}, periods->itemFrame(row).center().toPoint());
+        ASSERT_EQ(chart->currentIndex(), row);
+    };
+    const auto dragBy = [&](double dx) {
+        const QPointF from(engine->scrollViewWidth() / 2, 200);
+        QMouseEvent press(QEvent::MouseButtonPress, from, engine->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          {});
+        QCoreApplication::sendEvent(engine, &press);
+        for (int step = 1; step <= 4; ++step) {
+            const QPointF at = from + QPointF(dx * step / 4, 0);
+            QMouseEvent move(QEvent::MouseMove, at, engine->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(engine, &move);
+        }
+        const QPointF to = from + QPointF(dx, 0);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, engine->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(engine, &release);
+    };
+    const auto newestShown = [&] {
+        const auto slice = engine->visibleSlice();
+        return slice.count > 0 && slice.start + slice.count == engine->rootModel().size();
+    };
+    const double month = 2592000000;
+    const double now = 1700000100000 + 300000.0 * 400;
+
+    // 1MO: a short series, its newest bar a small offset from the start.
+    tapPeriod(9);
+    source->requests.back().completion(rising(60, now - month * 59, month));
+    ASSERT_TRUE(newestShown());
+    ASSERT_GT(engine->scrollOffset(), 0);
+    ASSERT_LT(engine->scrollOffset(), 100);
+
+    // M1: many more bars; the chart opens at the live end, not at the month chart's offset.
+    tapPeriod(1);
+    source->requests.back().completion(rising(300, now - 60000.0 * 299, 60000, 1.09));
+    EXPECT_TRUE(newestShown()) << "offset " << engine->scrollOffset() << " of "
+                               << YYKlineViewGeometry::newestOffset(300, engine->barGeometry(),
+                                                                    engine->scrollViewWidth());
+
+    // The user drags back to older bars; a reload of the same period keeps them there, ticks too.
+    dragBy(400);
+    const double scrolledBack = engine->scrollOffset();
+    ASSERT_FALSE(newestShown());
+    chart->requestKLineData(CommonKLineType::m1);
+    source->requests.back().completion(rising(300, now - 60000.0 * 299, 60000, 1.09));
+    EXPECT_DOUBLE_EQ(engine->scrollOffset(), scrolledBack);
+    chart->latestQuotation(QStringLiteral("EURUSD"), qint64(now) + 1000, QStringLiteral("1.12000"));
+    EXPECT_DOUBLE_EQ(engine->scrollOffset(), scrolledBack);
+
+    // Another symbol on the same period opens at its newest bar.
+    chart->setSymbolCode(QStringLiteral("XAUUSD"));
+    chart->requestKLineData(CommonKLineType::m1);
+    source->requests.back().completion(rising(300, now - 60000.0 * 299, 60000, 2000));
+    EXPECT_TRUE(newestShown());
+}
+
 TEST_F(ChartFaultsTest, TheCrosshairStripKeepsItsBarWhileTicksArrive)
 {
     YYKlineView *engine = chart->klineView();

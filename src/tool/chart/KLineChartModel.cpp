@@ -29,10 +29,11 @@ void KLineChartModel::requestKLineData(CommonKLineType type, double cursor)
     const quint64 generation = ++m_generation;
     setLoading(true);
     QPointer<KLineChartModel> self(this);
-    auto task = m_source->requestKLine(*m_symbolCode, type, cursor,
-                                       [self, generation, type](std::optional<QList<KLineDataModel>> bars) {
+    const QString symbol = *m_symbolCode;
+    auto task = m_source->requestKLine(symbol, type, cursor,
+                                       [self, generation, symbol, type](std::optional<QList<KLineDataModel>> bars) {
                                            if (self)
-                                               self->finish(generation, type, std::move(bars));
+                                               self->finish(generation, symbol, type, std::move(bars));
                                        });
     // A source may answer at once; then the request is over and nothing stays to cancel.
     if (generation == m_generation && m_loading)
@@ -47,7 +48,8 @@ void KLineChartModel::selectPeriod(int index)
     requestKLineData(m_lineTypes.at(index).type, 0);
 }
 
-void KLineChartModel::finish(quint64 generation, CommonKLineType type, std::optional<QList<KLineDataModel>> bars)
+void KLineChartModel::finish(quint64 generation, const QString &symbol, CommonKLineType type,
+                             std::optional<QList<KLineDataModel>> bars)
 {
     // An answer to a superseded request (the period changed meanwhile) must not replace the newer bars, nor end
     // the newer request's spinner.
@@ -58,9 +60,12 @@ void KLineChartModel::finish(quint64 generation, CommonKLineType type, std::opti
     if (!bars)
         return;
     m_datas = std::move(*bars);
+    if (m_datas.isEmpty())
+        return;
+    const bool anotherSeries = type != m_shownType || symbol != m_shownSymbol;
     m_shownType = type;
-    if (!m_datas.isEmpty())
-        Q_EMIT datasReset();
+    m_shownSymbol = symbol;
+    Q_EMIT datasReset(anotherSeries);
 }
 
 void KLineChartModel::setLoading(bool loading)

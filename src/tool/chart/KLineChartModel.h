@@ -57,19 +57,22 @@ public:
 
 Q_SIGNALS:
     void loadingChanged(bool loading);
-    // The bar list was replaced by an answer with bars.
-    void datasReset();
+    // The bar list was replaced by an answer with bars; anotherSeries: of another period or symbol than the bars
+    // it replaced (a reload of the same period and symbol is not).
+    void datasReset(bool anotherSeries);
     // The newest bar changed (appended: a new bar was added).
     void lastBarChanged(bool appended);
 
 private:
-    void finish(quint64 generation, CommonKLineType type, std::optional<QList<KLineDataModel>> bars);
+    void finish(quint64 generation, const QString &symbol, CommonKLineType type,
+                std::optional<QList<KLineDataModel>> bars);
     void setLoading(bool loading);
 
     std::shared_ptr<KLineHistorySource> m_source;
     QList<KLineTypeModel> m_lineTypes = KLineTypeModel::chartPeriods();
     int m_currentIndex = 0;
     CommonKLineType m_shownType = CommonKLineType::t;
+    std::optional<QString> m_shownSymbol;
     std::optional<QString> m_symbolCode;
     QList<KLineDataModel> m_datas;
     std::unique_ptr<KLineHistorySource::Task> m_task;

@@ -47,7 +47,12 @@ KLineChartView::KLineChartView(const KLineChartViewConfig &config, std::shared_p
             m_loadingIndicator->stopAnimating();
         }
     });
-    connect(m_data, &KLineChartModel::datasReset, this, &KLineChartView::reloadChart);
+    connect(m_data, &KLineChartModel::datasReset, this, [this](bool anotherSeries) {
+        // Another period's or symbol's bars open at the newest one; a reload of the same ones keeps the user's place.
+        if (anotherSeries)
+            m_klineView->showNewestOnNextDraw();
+        reloadChart();
+    });
     connect(m_data, &KLineChartModel::lastBarChanged, this, &KLineChartView::updateNewestBar);
     m_listener = QuotationSocket::shared().addListener(this);
 }

@@ -125,7 +125,10 @@ void YYKlineView::reDraw()
             this, [this] { reDraw(); }, Qt::QueuedConnection);
         return;
     }
-    m_offset = followOffset(m_rootModel.size(), m_bars, scrollViewWidth(), m_offset);
+    const qsizetype n = m_rootModel.size();
+    m_offset = m_showNewest ? std::max(0.0, newestOffset(n, m_bars, scrollViewWidth()))
+                            : followOffset(n, m_bars, scrollViewWidth(), m_offset);
+    m_showNewest = false;
     drawVisibleSlice();
 }
 

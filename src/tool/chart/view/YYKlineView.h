@@ -52,6 +52,9 @@ public:
     // Brings the scroll position up to date (following the newest bar unless the user looks at older ones) and
     // draws. Safe from any thread: it moves itself to the view's thread.
     void reDraw();
+    // The next redraw opens at the newest bar whatever the offset: the host hands over another period or symbol,
+    // whose offsets say nothing about the old one's.
+    void showNewestOnNextDraw() { m_showNewest = true; }
 
     double topAdditionHeight() const { return m_top; }
     double mainViewHeight() const { return m_main; }
@@ -125,6 +128,7 @@ private:
     double m_indicator = 0;
     double m_offset = 0;
     double m_drawnOffset = -1;
+    bool m_showNewest = false;
 
     YYKlineViewGeometry::Slice m_slice;
     QRegion m_lastDirty;
