@@ -2,6 +2,8 @@
 
 #include "network/socket/QuotationSocket.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 // Writes what it receives into a shared log, tagged with its name.
@@ -90,8 +92,7 @@ TEST_F(QuotationSocketTest, ListenersReceiveDecodedQuotesInOrder)
     QStringList symbols;
     for (const QString &line : quotesA)
         symbols.append(line.section(u':', 1).section(u'@', 0, 0));
-    EXPECT_EQ(symbols,
-              (QStringList{"EURUSD", "GBPUSD", "XAUUSD", "BTCUSD", "US30", "EURUSD", "GBPUSD", "XAUUSD"}));
+    EXPECT_EQ(symbols, (QStringList{"EURUSD", "GBPUSD", "XAUUSD", "BTCUSD", "US30", "EURUSD", "GBPUSD", "XAUUSD"}));
     // Each tick reaches A then B before the next tick; prices keep the instrument's decimals.
     const qsizetype firstA = log.indexOf(quotesA[0]);
     EXPECT_TRUE(log[firstA + 1].startsWith("B:EURUSD@"));
@@ -137,6 +138,41 @@ TEST_F(QuotationSocketTest, ServerRestartReconnectsAndSubscribesEachTopicOnce)
 
     simulator->tick();
     ASSERT_TRUE(waitFor([&] { return quotesOf("A").size() == 1; }));
+}
+
+// The broker is gone for a while, refusing every attempt, then back: with the app's own schedule the retries stay
+// at most a second apart however long it was gone, so the quotes (of the lists and the detail page alike, all
+// listeners of this channel) flow again about a second after it answers, not after a long backoff.
+TEST_F(QuotationSocketTest, QuotesFlowAgainSoonAfterTheBrokerIsBack)
+{
+    WebSockset::Options options = fastOptions();
+    options.backoff = {};                     // the app's own schedule
+    options.random = [] { return 0.999999; }; // the longest wait of each step
+    WebSockset::setDefaultOptions(options);
+    RecordingListener a("A", &log);
+    a.handle = channel.addListener(&a);
+    channel.setGroupId(QString());
+    connectChannel();
+    ASSERT_TRUE(waitFor([&] { return marketSubscriptions().size() == 2; }));
+    QSignalSpy scheduled(channel.webSocket(), &WebSockset::reconnectScheduled);
+
+    const quint16 oldPort = port;
+    stopServer();
+    std::vector<int> delays;
+    while (delays.size() < 5) {
+        ASSERT_TRUE(waitFor([&] { return scheduled.size() > qsizetype(delays.size()); }, 5000))
+            << "after " << delays.size() << " refused attempts";
+        delays.push_back(scheduled.at(qsizetype(delays.size())).at(0).toInt());
+        ASSERT_LE(delays.back(), 1000) << "attempt " << delays.size();
+    }
+    EXPECT_EQ(delays, (std::vector<int>{0, 250, 500, 1000, 1000}));
+    EXPECT_TRUE(channel.isStale());
+
+    startServer(oldPort);
+    ASSERT_TRUE(waitFor([&] { return marketSubscriptions().size() == 2; }));
+    simulator->tick();
+    ASSERT_TRUE(waitFor([&] { return quotesOf("A").size() == 1; }));
+    EXPECT_FALSE(channel.isStale());
 }
 
 TEST_F(QuotationSocketTest, AListenerDestroyedMidStreamIsSkipped)

@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -71,6 +72,27 @@ TEST_F(WebSocksetTest, EveryConnectionResultEmptiesTheListAndIdsRestartAtZero)
     ASSERT_TRUE(waitFor([&] { return broker->subscriptions(StompBroker::MarketEndpoint).size() == 2; }));
 }
 
+// The delays of the attempts the connection schedules, in order.
+struct Schedule
+{
+    explicit Schedule(WebSockset &socket)
+        : spy(&socket, &WebSockset::reconnectScheduled)
+    {}
+    std::vector<int> delays() const
+    {
+        std::vector<int> out;
+        for (const QList<QVariant> &call : spy)
+            out.push_back(call.at(0).toInt());
+        return out;
+    }
+    std::vector<int> delaysFrom(qsizetype first) const
+    {
+        const std::vector<int> all = delays();
+        return {all.begin() + std::min<qsizetype>(first, qsizetype(all.size())), all.end()};
+    }
+    QSignalSpy spy;
+};
+
 TEST_F(WebSocksetTest, FailedAttemptsBackOffUntilTheServerIsBackThenTheScheduleResets)
 {
     const quint16 oldPort = port;
@@ -78,15 +100,10 @@ TEST_F(WebSocksetTest, FailedAttemptsBackOffUntilTheServerIsBackThenTheScheduleR
     QList<std::pair<bool, QString>> statuses;
     WebSockset socket(QStringLiteral("ws://127.0.0.1:%1/webSocket/market").arg(oldPort), {});
     socket.setOnStatusChangedBlock([&](bool connected, const QString &error) { statuses.append({connected, error}); });
-    std::vector<int> delays;
-    while (delays.size() < 5) {
-        ASSERT_TRUE(waitFor([&] { return socket.reconnectPending() && !socket.isConnecting(); }));
-        if (delays.empty() || socket.reConnectTime() > int(delays.size()))
-            delays.push_back(socket.pendingReconnectDelayMs());
-        ASSERT_TRUE(waitFor([&] { return socket.reConnectTime() > int(delays.size()) || socket.isConnecting(); }));
-    }
-    // 20 ms doubling up to the 160 ms cap (jitter off in these options).
-    EXPECT_EQ(delays, (std::vector<int>{20, 40, 80, 160, 160}));
+    Schedule schedule(socket);
+    ASSERT_TRUE(waitFor([&] { return schedule.spy.size() >= 5; }));
+    // The first retry at once, then 20 ms doubling up to the 160 ms cap (jitter off in these options).
+    EXPECT_EQ(schedule.delaysFrom(0), (std::vector<int>{0, 20, 40, 80, 160}));
     ASSERT_FALSE(statuses.isEmpty());
     EXPECT_FALSE(statuses.first().first);
     EXPECT_FALSE(statuses.first().second.isEmpty());
@@ -112,29 +129,29 @@ TEST_F(WebSocksetTest, AWorkingReconnectionResetsTheBackoff)
                 ws->subscribe(topic, received.handler());
         },
         options);
-    std::vector<int> delays;
+    Schedule schedule(socket);
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(waitFor([&] { return broker->subscriptions(StompBroker::MarketEndpoint).size() == 1; }));
         const qsizetype before = received.bodies.size();
         broker->publish(StompBroker::MarketEndpoint, "/topic/exchange_rate/EURUSD", "1");
         ASSERT_TRUE(waitFor([&] { return received.bodies.size() > before; }));
+        const qsizetype scheduled = schedule.spy.size();
         restartServer();
-        ASSERT_TRUE(waitFor([&] { return socket.reconnectPending(); }));
-        delays.push_back(socket.pendingReconnectDelayMs());
+        ASSERT_TRUE(waitFor([&] { return schedule.spy.size() > scheduled; }));
     }
-    EXPECT_EQ(delays, (std::vector<int>{200, 200, 200, 200}));
+    EXPECT_EQ(schedule.delays(), (std::vector<int>{0, 0, 0, 0}));
 
-    // Connected but silent (no message) does not count as working: the next drop waits longer.
-    ASSERT_TRUE(waitFor([&] { return socket.isConnected(); }, 5000));
+    // Connected but silent (no message) does not count as working: the next drop waits.
+    ASSERT_TRUE(waitFor([&] { return broker->subscriptions(StompBroker::MarketEndpoint).size() == 1; }, 5000));
     restartServer();
-    ASSERT_TRUE(waitFor([&] { return socket.reconnectPending(); }));
-    EXPECT_EQ(socket.pendingReconnectDelayMs(), 400);
+    ASSERT_TRUE(waitFor([&] { return schedule.spy.size() == 5; }));
+    EXPECT_EQ(schedule.delays().back(), 200);
 
     // Failed attempts grow the wait.
     ASSERT_TRUE(waitFor([&] { return broker->subscriptions(StompBroker::MarketEndpoint).size() == 1; }, 5000));
     stopServer();
-    ASSERT_TRUE(waitFor([&] { return socket.reConnectTime() >= 2 && socket.reconnectPending(); }, 5000));
-    EXPECT_EQ(socket.pendingReconnectDelayMs(), 1600);
+    ASSERT_TRUE(waitFor([&] { return schedule.spy.size() >= 7; }, 5000));
+    EXPECT_EQ(schedule.delaysFrom(5), (std::vector<int>{400, 800}));
 }
 
 TEST_F(WebSocksetTest, AnAttemptThatNeverFinishesTimesOutAndIsRetried)
@@ -191,7 +208,11 @@ TEST_F(WebSocksetTest, ServerSilenceDropsTheConnectionAndItComesBack)
 
 TEST_F(WebSocksetTest, OfflineWaitsForTheNetworkAndBecomingActiveReconnectsAtOnce)
 {
-    WebSockset socket(marketUrl(), {});
+    WebSockset::Options options = fastOptions();
+    options.backoff.firstAtOnce = false; // a drop waits, so that becoming active has a wait to cut short
+    options.backoff.initialMs = 2000;
+    options.backoff.maxMs = 2000;
+    WebSockset socket(marketUrl(), {}, {}, options);
     ASSERT_TRUE(waitFor([&] { return socket.isConnected(); }));
 
     NotificationCenter::shared().post(CommonNotificationType::reachabilityChanged, {{"reachable", false}});

@@ -31,7 +31,15 @@ ReconnectBackoff::ReconnectBackoff(Options options, Clock clock, Random random)
 
 int ReconnectBackoff::nextDelayMs()
 {
-    const double raw = m_options.initialMs * std::pow(m_options.factor, m_attempt);
+    int step = m_attempt;
+    if (m_options.firstAtOnce) {
+        if (m_attempt == 0) {
+            ++m_attempt;
+            return 0;
+        }
+        --step;
+    }
+    const double raw = m_options.initialMs * std::pow(m_options.factor, step);
     const double ceiling = std::min<double>(raw, m_options.maxMs);
     const double jitter = std::clamp(m_options.jitter, 0.0, 1.0);
     const double r = std::clamp(m_random(), 0.0, 1.0);

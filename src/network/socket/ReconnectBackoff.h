@@ -4,20 +4,26 @@
 
 #include <functional>
 
-// Delay before the next reconnection attempt: exponential with jitter, capped, and back to the start once a
-// connection has stayed up long enough. Clock and random source are injectable for tests.
+// Delay before the next reconnection attempt: the first retry at once, then doubling with jitter up to a short cap, so
+// that a refusing server is not hammered in a busy loop yet a server that is back is found within the cap. Back to the
+// start once a connection has stayed up long enough (its owner also resets it when a connection proves to work).
+// Clock and random source are injectable for tests.
 class ReconnectBackoff
 {
 public:
     struct Options
     {
-        int initialMs = 500;
-        int maxMs = 30000;
+        // Delay of the first retry that waits (the second one when firstAtOnce).
+        int initialMs = 250;
+        // No two attempts further apart than this: quotes flow again soon after the server is back.
+        int maxMs = 1000;
         double factor = 2.0;
         // Part of each delay that is random: 0.5 gives a delay in [d/2, d].
         double jitter = 0.5;
         // A connection up at least this long resets the schedule.
         int stableAfterMs = 30000;
+        // The first retry after a drop or a failure goes out without a delay.
+        bool firstAtOnce = true;
     };
     using Clock = std::function<qint64()>;  // milliseconds, monotonic
     using Random = std::function<double()>; // uniform in [0, 1)

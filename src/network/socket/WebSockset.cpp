@@ -182,7 +182,9 @@ void WebSockset::scheduleReconnect()
     if (!m_reachable || m_retryTimer.isActive())
         return;
     ++m_reConnectTime;
-    m_retryTimer.start(m_backoff.nextDelayMs());
+    const int delay = m_backoff.nextDelayMs();
+    m_retryTimer.start(delay);
+    Q_EMIT reconnectScheduled(delay);
 }
 
 void WebSockset::applicationDidBecomeActive()

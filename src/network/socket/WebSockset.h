@@ -12,8 +12,8 @@
 #include <functional>
 
 // One STOMP connection: opens it, keeps the topic subscriptions with their handlers, reports connection results
-// and reconnects by itself (backoff after a drop or a failure; at once when the app becomes active or the network
-// comes back).
+// and reconnects by itself (after a drop or a failure the first retry at once, later ones backed off to at most a
+// second; at once when the app becomes active or the network comes back).
 //
 // The app shell feeds two events in: applicationDidBecomeActive() and reachabilityChanged(), or the notifications
 // "applicationDidBecomeActiveNotification" and "reachabilityChangedNotification" (userInfo "reachable": bool) on
@@ -82,6 +82,8 @@ Q_SIGNALS:
     void connectionResult(bool connected, const QString &error);
     // An established connection dropped (a reconnection is scheduled by itself).
     void connectionLost(const QString &error);
+    // The next attempt goes out after delayMs (0: on the next pass of the event loop).
+    void reconnectScheduled(int delayMs);
 
 private:
     void onConnectFinished(const StompFrame &frame, const QString &error);
