@@ -133,7 +133,7 @@ TEST(WithdrawalRecordsModel, RecordRows)
     }
 }
 
-TEST(WithdrawalRecordsModel, AuditRowsPairTheAmountBeforeTheFeeWithItsExchange)
+TEST(WithdrawalRecordsModel, AuditRowsPairTheAmountBeforeTheFeeWithItsExchangeAndReceiveWhatArrives)
 {
     struct Case
     {
@@ -141,23 +141,23 @@ TEST(WithdrawalRecordsModel, AuditRowsPairTheAmountBeforeTheFeeWithItsExchange)
         const char *json;
         QStringList lines;
     };
-    // With a fee the exchanged amount and what arrives differ: the rate row takes the one before the fee.
+    // With a fee the exchanged amount and what arrives differ: the rate row takes the one before the fee, the received
+    // row what arrives after it, in the receiving currency.
     const Case cases[] = {
         {"a fee and a payout in yen",
          R"({"withdrawNo":"WD7","bankName":"MUFG","cardNo":"9876543210",
             "handingFee":"2.5","withdrawMoney":"100","withdrawActualMoney":"97.5","exchangeRateMoney":"15000",
             "receiveMoney":"14625","receiveCurrency":"JPY"})",
          {"Order number=WD7", "Withdrawal Bank=MUFG(3210)", "Fee=2.5USD", "The exchange rate=100USD=15000JPY",
-          "Received=100USD"}},
+          "Received=14625JPY"}},
         {"a fee in dollars",
          R"({"withdrawNo":"WD8","cardNo":"1234","handingFee":"2","withdrawMoney":"100",
             "withdrawActualMoney":"98","exchangeRateMoney":"100","receiveMoney":"98","receiveCurrency":"USD"})",
-         {"Order number=WD8", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=100USD=100USD",
-          "Received=100USD"}},
+         {"Order number=WD8", "Withdrawal Bank=1234", "Fee=2USD", "The exchange rate=100USD=100USD", "Received=98USD"}},
         {"free: no fee row",
          R"({"withdrawNo":"WD9","cardNo":"1234","handingFee":"0",
             "withdrawMoney":"50","exchangeRateMoney":"7500","receiveMoney":"7500","receiveCurrency":"JPY"})",
-         {"Order number=WD9", "Withdrawal Bank=1234", "The exchange rate=50USD=7500JPY", "Received=50USD"}},
+         {"Order number=WD9", "Withdrawal Bank=1234", "The exchange rate=50USD=7500JPY", "Received=7500JPY"}},
     };
     for (const Case &c : cases) {
         QStringList lines;

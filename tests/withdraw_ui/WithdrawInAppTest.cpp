@@ -4,6 +4,7 @@
 #include "base/controller/NavigationItem.h"
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/scroll/RefreshControl.h"
+#include "base/view/view/HorizonalTitleValueView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/withdrawal/beneficiary/controller/WithdrawalEpayFillViewController.h"
 #include "class/withdrawal/controller/WithdrawalAuditResultViewController.h"
@@ -52,6 +53,15 @@ protected:
         return page;
     }
 
+    // The value of the title/value row with this title inside a view (the confirm popup, the audit footer).
+    static QString rowValue(QWidget *in, const QString &title)
+    {
+        for (auto *row : in->findChildren<HorizonalTitleValueView *>()) {
+            if (row->leftLabel()->text().remove(QChar(0x200B)) == title)
+                return row->rightLabel()->text().remove(QChar(0x200B));
+        }
+        return QStringLiteral("(no row %1)").arg(title);
+    }
     static QLineEdit *amountField(QWidget *page) { return page->findChild<QLineEdit *>(QStringLiteral("amountField")); }
     static QString figure(QWidget *page, const char *view)
     {
@@ -233,6 +243,9 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     for (QLabel *label : popup->findChildren<QLabel *>())
         popupTexts << label->text().remove(QChar(0x200B));
     EXPECT_TRUE(popupTexts.join(u'|').contains(QStringLiteral("Mizuho"))) << popupTexts.join(u'|').toStdString();
+    // What arrives after the 2-dollar fee.
+    const QString received = rowValue(popup, QStringLiteral("Received"));
+    EXPECT_EQ(received, QStringLiteral("98USD"));
     tap(buttonTitled(popup, QStringLiteral("Confirm")));
     auto *audit = waitForTop<WithdrawalAuditResultViewController>();
     ASSERT_NE(audit, nullptr);
@@ -246,8 +259,9 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     for (QLabel *label : footer->findChildren<QLabel *>())
         shownTexts << label->text().remove(QChar(0x200B));
     EXPECT_TRUE(shownTexts.contains(QStringLiteral("100USD=100USD"))) << shownTexts.join(u'|').toStdString();
-    EXPECT_TRUE(shownTexts.contains(QStringLiteral("100USD"))) << shownTexts.join(u'|').toStdString();
     EXPECT_FALSE(shownTexts.contains(QStringLiteral("98USD=100USD"))) << shownTexts.join(u'|').toStdString();
+    // Received is the same figure on both screens: what arrives, not the amount the fee was taken from.
+    EXPECT_EQ(rowValue(footer, QStringLiteral("Received")), received);
 }
 
 TEST_F(WithdrawInAppTest, RecordsRevokeAndTheAuditOfEachStatus)
@@ -457,29 +471,40 @@ TEST_F(WithdrawInAppTest, AFailedFeeRuleKeepsTheFiguresShown)
     desk(QStringLiteral("/sandbox/withdraw/fee?fail=0"));
 }
 
-TEST_F(WithdrawInAppTest, AFailedDetailLoadOffersARetry)
+TEST_F(WithdrawInAppTest, AFailedDetailLoadShowsTheNetworkErrorWithoutARetry)
 {
     const QString placed = placeOrder("30", "11");
     ASSERT_FALSE(placed.isEmpty());
-    // The number the broker gives the next order.
-    const QString next = QStringLiteral("WD%1").arg(placed.mid(2).toLongLong() + 1);
+    // An order the broker does not know (yet): its detail fails.
+    const QString unknown = QStringLiteral("WD%1").arg(placed.mid(2).toLongLong() + 1);
+    const auto below = stack()->viewControllers().size();
     auto *audit = new WithdrawalAuditResultViewController;
-    audit->model = WithdrawalAuditResultViewController::Model{next, true};
+    audit->model = WithdrawalAuditResultViewController::Model{unknown, true};
     stack()->pushViewController(audit, false);
     PageLoadView *placeholder = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             placeholder = PageLoadView::pageLoadView(audit);
-            return placeholder && placeholder->config() && !placeholder->config()->isLoading &&
-                   placeholder->actionButton() && placeholder->actionButton()->isVisible();
+            return placeholder && placeholder->config() && !placeholder->config()->isLoading;
         },
         5000));
+    EXPECT_TRUE(placeholder->isVisible());
+    const PageLoadConfig &shown = *placeholder->config();
+    ASSERT_TRUE(shown.titleAttr.has_value());
+    EXPECT_EQ(shown.titleAttr->string(), QStringLiteral("Network error"));
+    EXPECT_TRUE(shown.image.has_value());
+    EXPECT_FALSE(shown.buttonTitle.has_value());
+    EXPECT_FALSE(shown.actionBlock);
+    EXPECT_TRUE(!placeholder->actionButton() || !placeholder->actionButton()->isVisible());
+    EXPECT_FALSE(audit->info().has_value());
     QTest::qWait(300);
     shot(audit, "withdraw-12-audit-failed-load");
-    ASSERT_EQ(placeOrder("40", "11"), next);
-    tap(placeholder->actionButton());
-    ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
-    EXPECT_EQ(audit->info()->withdrawMoney, QStringLiteral("40"));
+
+    // The title and the back item still work: back to where the page came from.
+    EXPECT_EQ(audit->navigationItem()->title(), QStringLiteral("Review"));
+    tap(audit->navigationItem()->leftBarButtonItem());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(stack()->viewControllers().size(), below);
 }
 
 TEST_F(WithdrawInAppTest, AFailedRecordsPageRollsBackAndEndsTheControls)

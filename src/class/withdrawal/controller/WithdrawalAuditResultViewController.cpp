@@ -53,13 +53,8 @@ void WithdrawalAuditResultViewController::loadData()
                 hidePageLoad(self);
                 return;
             }
-            // A failed load is not the end of the page: the user can ask again.
-            PageLoadConfig failed = PageLoadConfig::networkError([self] {
-                if (self)
-                    self->loadData();
-            });
-            failed.buttonTitle = localized(QStringLiteral("Btn_Retry"));
-            showPageLoad(self, failed, Palette::background());
+            // No retry here: the title and the back item stay, and the way back leads to where the page came from.
+            showPageLoad(self, PageLoadConfig::networkError(), Palette::background());
         });
 }
 

@@ -38,6 +38,7 @@ QList<QMap<QString, QString>> WithdrawalRecordsModel::auditRows() const
     // The rate pairs the dollars asked for with their value in the receiving currency, both before the fee.
     rows.append(row(QStringLiteral("Remit_Rate"),
                     withdrawMoney + QStringLiteral("USD=") + exchangeRateMoney + receiveCurrency));
-    rows.append(row(QStringLiteral("WithDraw_ActureReceived"), withdrawMoney + QStringLiteral("USD")));
+    // What arrives after the fee, as the confirm popup showed it.
+    rows.append(row(QStringLiteral("WithDraw_ActureReceived"), receiveMoney + receiveCurrency));
     return rows;
 }
