@@ -17,6 +17,7 @@
 #include "class/home/view/home/HomeUserInfoView.h"
 #include "class/home/view/home/HomeWatchListView.h"
 #include "class/home/view/news/NewsCell.h"
+#include "class/quotation/manager/QuotationManager.h"
 #include "network/LinkQuery.h"
 #include "platform/FirstFrameGate.h"
 #include "platform/NotificationCenter.h"
@@ -335,6 +336,40 @@ TEST_F(HomeScreenTest, NewsListsACategoryAndOpensArticlesInTheWebPage)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QString::number(int(RouterType::web)) + u'?' +
                                   LinkQuery::pair(QStringLiteral("url"), news->newsAt(0)->jumpURL));
+}
+
+// The dropdown's chips carry the server's category names: names that look like markup (a local picture among them)
+// show as typed.
+TEST_F(HomeScreenTest, CategoryChipsThatLookLikeMarkupShowAsTyped)
+{
+    const QList<HostileTexts::Case> cases = HostileTexts::cases();
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/symbol/category/list"), [&](const SandboxRequest &) {
+        QJsonArray list;
+        for (int i = 0; i < cases.size(); ++i)
+            list.append(QJsonObject{{QStringLiteral("categoryCode"), QStringLiteral("C%1").arg(i)},
+                                    {QStringLiteral("categoryName"), cases.at(i).text},
+                                    {QStringLiteral("symbolList"), QJsonArray()}});
+        return SandboxReply::envelope(list);
+    });
+    QuotationManager &manager = QuotationManager::shared();
+    const QList<QuotationCategoryModel> kept = manager.categorySymbolList;
+    manager.categorySymbolList.clear();
+    HomeViewController *screen = homeLoaded();
+    screen->orv_table()->setContentOffset(QPointF(0, screen->headerView()->height()));
+    HomeFilterView *bar = screen->filterView();
+    WAIT_TRUE(bar->isVisible());
+    QTest::mouseClick(bar->buttons().at(0), Qt::LeftButton);
+    HomeFilterProductView *dropdown = bar->productView();
+    WAIT_TRUE(dropdown->categories.size() == cases.size() + 1);
+    dropdown->resize(dropdown->width(), 2000); // every chip laid out at once
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases.at(i).label);
+        WAIT_TRUE(dropdown->collection()->cellForItem({0, i + 1}) != nullptr);
+        auto *chip = qobject_cast<HomeFilterProductCell *>(dropdown->collection()->cellForItem({0, i + 1}));
+        ASSERT_NE(chip, nullptr);
+        EXPECT_EQ(HostileTexts::shown(chip->titleLabel()), cases.at(i).text);
+    }
+    manager.categorySymbolList = kept;
 }
 
 // The news titles are the server's words: a category whose titles look like markup (and whose times are past any

@@ -1,6 +1,7 @@
 #include "base/text/AttributedString.h"
 #include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/label/EdgeLabel.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "support/HostileTexts.h"
@@ -13,7 +14,7 @@
 
 using HostileTexts::shown;
 
-// Server and user texts in the kit's labels and in its toast (which shows the server's error messages) read as
+// Server and user texts in the kit's labels, its tags and its toast (which shows the server's error messages) read as
 // typed: a tag, a picture or an entity is text, not markup.
 TEST(PlainLabels, OutsideTextShowsAsTyped)
 {
@@ -28,6 +29,12 @@ TEST(PlainLabels, OutsideTextShowsAsTyped)
         QLabel *later = makeLabel(QString(), Fonts::system(14), Palette::text(), &host);
         later->setText(c.text);
         EXPECT_EQ(shown(later), c.text) << "text set afterwards";
+        auto *tag = new EdgeLabel(&host);
+        tag->setEdge(QMarginsF(7.5, 2, 7.5, 2));
+        tag->setText(c.text);
+        EXPECT_EQ(shown(tag), c.text) << "tag";
+        EdgeLabel *direction = EdgeLabel::directionLabel(CommonTranscationType::buy(), c.text, &host);
+        EXPECT_EQ(shown(direction), c.text) << "direction tag with its text";
         QWidget *toast = Toast::show(c.text, &host, 50);
         ASSERT_NE(toast, nullptr);
         EXPECT_TRUE(HostileTexts::showsAsTyped(toast, c.text)) << "toast";

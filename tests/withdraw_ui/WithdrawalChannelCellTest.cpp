@@ -4,6 +4,7 @@
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/withdrawal/view/WithdrawalChannelView.h"
 #include "extension/ui/Palette.h"
+#include "support/HostileTexts.h"
 #include "support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -71,6 +72,23 @@ TEST(WithdrawalChannelCell, WithdrawalMode)
         // Nothing keeps what is shown.
         cell.setModel(std::nullopt);
         EXPECT_EQ(cell.titleLabel()->text(), c.model.name);
+    }
+}
+
+// The channel's tag is the server's word: a tag that looks like markup shows as typed.
+TEST(WithdrawalChannelCell, TagsThatLookLikeMarkupShowAsTyped)
+{
+    for (const HostileTexts::Case &c : HostileTexts::cases()) {
+        SCOPED_TRACE(c.label);
+        WithdrawalChannelCell cell;
+        cell.setupIfNeeded();
+        cell.resize(375, 83);
+        cell.show();
+        WithdrawalChannelModel m = channel("Bank", "1-3 days", "1", "", false);
+        m.tag = c.text;
+        cell.setModel(m);
+        ASSERT_TRUE(cell.tagLabel()->isVisible());
+        EXPECT_EQ(HostileTexts::shown(cell.tagLabel()), c.text);
     }
 }
 

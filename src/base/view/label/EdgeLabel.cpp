@@ -11,7 +11,11 @@
 
 EdgeLabel::EdgeLabel(QWidget *parent)
     : QLabel(parent)
-{}
+{
+    // Tags show what servers send (category names, channel tags, descriptions): as typed, never as markup that
+    // could restyle the tag or draw local files. A chip of the app's own making may opt in to rich text.
+    setTextFormat(Qt::PlainText);
+}
 
 void EdgeLabel::setEdge(const QMarginsF &edge)
 {
