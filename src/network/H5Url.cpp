@@ -14,8 +14,8 @@ QString H5Url::pathText() const
                QStringLiteral("&region=") + component(m_first);
     case Case::liveShare: {
         QString text = QStringLiteral("/live-share#/?recordId=") + component(m_first);
-        if (m_second)
-            text += QStringLiteral("&teacher=") + component(*m_second);
+        if (m_hasSecond)
+            text += QStringLiteral("&teacher=") + component(m_second);
         return text;
     }
     case Case::liveTeacher:

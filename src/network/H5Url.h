@@ -40,7 +40,7 @@ public:
     static H5Url certificate(const QString &regionCode) { return H5Url(Case::certificate, regionCode); }
     static H5Url liveShare(const QString &recordId, const std::optional<QString> &teacher = std::nullopt)
     {
-        return H5Url(Case::liveShare, recordId, teacher);
+        return teacher ? H5Url(Case::liveShare, recordId, *teacher) : H5Url(Case::liveShare, recordId);
     }
     static H5Url liveTeacher(const QString &teacher) { return H5Url(Case::liveTeacher, teacher); }
 
@@ -53,14 +53,21 @@ public:
     static constexpr const char *DefaultOfficialWebsite = "https://www.veltratrading.com";
 
 private:
-    H5Url(Case page, QString first, std::optional<QString> second = std::nullopt)
+    H5Url(Case page, QString first)
+        : m_case(page)
+        , m_first(std::move(first))
+    {}
+    H5Url(Case page, QString first, QString second)
         : m_case(page)
         , m_first(std::move(first))
         , m_second(std::move(second))
+        , m_hasSecond(true)
     {}
     QString pathText() const;
 
     Case m_case;
     QString m_first;
-    std::optional<QString> m_second;
+    // Not an optional: GCC's sanitizer builds warn that copying one may read it uninitialised.
+    QString m_second;
+    bool m_hasSecond = false;
 };
