@@ -180,6 +180,51 @@ TEST_F(ImageLoaderTest, BadAddressesEndInThePlaceholder)
     EXPECT_TRUE(loadNow(same).ok());
 }
 
+// A chain of redirects ending at target: each hop is the broker's "redirect" asking for the next.
+QString chain(const QString &redirect, const QString &target, int hops)
+{
+    QString url = target;
+    for (int i = 0; i < hops; ++i)
+        url = redirect + QString::fromLatin1(QUrl::toPercentEncoding(url)) + QStringLiteral("&hop=%1").arg(i);
+    return url;
+}
+
+// Redirects are followed by the loader, each hop asked once, up to five; none may leave the scheme.
+TEST_F(ImageLoaderTest, RedirectChainsAreFollowedHopByHopUpToFive)
+{
+    const QString redirect = address(QStringLiteral("redirect?to="));
+    const QString picture = address(QStringLiteral("avatar-2.jpg"));
+    struct Case
+    {
+        const char *label;
+        QString url;
+        ImageLoader::Failure failure;
+        int redirects; // requests of the redirect path
+        int pictures;  // requests of the picture at the end
+    };
+    const Case cases[] = {
+        {"one hop", chain(redirect, picture, 1), ImageLoader::Failure::None, 1, 1},
+        {"two hops", chain(redirect, picture, 2), ImageLoader::Failure::None, 2, 1},
+        {"five hops", chain(redirect, picture, 5), ImageLoader::Failure::None, 5, 1},
+        {"six hops", chain(redirect, picture, 6), ImageLoader::Failure::Refused, 6, 0},
+        {"relative location", redirect + QStringLiteral("avatar-2.jpg%3Fr"), ImageLoader::Failure::None, 1, 1},
+        {"second hop to https", chain(redirect, QStringLiteral("https://127.0.0.1:1/a.png"), 2),
+         ImageLoader::Failure::Refused, 2, 0},
+        {"third hop to a file", chain(redirect, QStringLiteral("file:///etc/hostname"), 3),
+         ImageLoader::Failure::Refused, 3, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const int redirects = requests(QStringLiteral("redirect"));
+        const int pictures = requests(QStringLiteral("avatar-2.jpg"));
+        const ImageLoader::Result result = loadNow(c.url);
+        EXPECT_EQ(int(result.failure), int(c.failure));
+        EXPECT_EQ(result.image.isNull(), c.failure != ImageLoader::Failure::None);
+        EXPECT_EQ(requests(QStringLiteral("redirect")) - redirects, c.redirects);
+        EXPECT_EQ(requests(QStringLiteral("avatar-2.jpg")) - pictures, c.pictures);
+    }
+}
+
 TEST_F(ImageLoaderTest, ASlowPictureShowsThePlaceholderUntilItArrivesOrTimesOut)
 {
     QPixmap placeholder(12, 12);

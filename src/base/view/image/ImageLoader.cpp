@@ -3,47 +3,25 @@
 #include "platform/ApplicationTeardown.h"
 #include "platform/Logging.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
-#include <QNetworkReply>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
-// Larger pictures are decoded scaled down: no screen of the app shows more, and the memory stays bounded.
-constexpr int MaxSide = 4096;
-constexpr int MaxRedirects = 5;
-
 ImageLoader *g_installed = nullptr;
 } // namespace
 
 ImageLoader::Result ImageLoader::decodeImage(const QByteArray &bytes, qreal scale, qint64 maxPixels)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    // The header alone tells the size; a format that does not tell it first is held by the allocation limit.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
-        return {QImage(), Failure::TooLarge};
-    reader.setAllocationLimit(int(std::clamp<qint64>(maxPixels * 4 / (1024 * 1024), 1, 1 << 20)));
-    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide))
-        reader.setScaledSize(size.scaled(MaxSide, MaxSide, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull())
-        return {QImage(), Failure::Undecodable};
-    // The formats the painter draws without converting, so no frame pays for a conversion.
-    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    if (image.format() != format)
-        image = std::move(image).convertToFormat(format);
-    image.setDevicePixelRatio(scale);
-    return {image, Failure::None};
+    PictureDecode::Result decoded = PictureDecode::decode(bytes, maxPixels);
+    if (decoded.outcome != PictureDecode::Outcome::ok)
+        return {QImage(),
+                decoded.outcome == PictureDecode::Outcome::tooLarge ? Failure::TooLarge : Failure::Undecodable};
+    decoded.image.setDevicePixelRatio(scale);
+    return {decoded.image, Failure::None};
 }
 
 ImageLoader::ImageLoader(const Options &options, QObject *parent)
@@ -60,10 +38,8 @@ ImageLoader::~ImageLoader()
         g_installed = nullptr;
     // Nothing is delivered from here on: replies are let go without their handlers, decodes are waited for.
     for (const auto &job : std::as_const(m_jobs)) {
-        if (job->reply) {
-            job->reply->disconnect(this);
-            job->reply->abort();
-        }
+        if (job->fetch)
+            job->fetch->abort();
     }
     m_jobs.clear();
     m_decoders.waitForDone();
@@ -88,8 +64,7 @@ void ImageLoader::setShared(ImageLoader *loader)
 
 bool ImageLoader::isLoadable(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+    return PictureFetch::isFetchable(url);
 }
 
 // Read by hand: the first regular expression of a launch would bring the pattern compiler's code in.
@@ -208,62 +183,37 @@ void ImageLoader::fetch(const QString &key)
     const auto job = m_jobs.value(key);
     job->fromDisk = false;
     job->bytes.clear();
-    QNetworkRequest request(job->url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
-    request.setTransferTimeout(m_options.transferTimeoutMs);
-    QNetworkReply *reply = network()->get(request);
-    job->reply = reply;
-    const QString scheme = job->url.scheme().toLower();
-    const qint64 cap = m_options.maxImageBytes;
-    const auto refuse = [job, reply](Failure failure) {
-        job->failure = failure;
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::redirected, this, [reply, scheme, refuse](const QUrl &target) {
-        if (target.scheme().toLower() == scheme)
-            Q_EMIT reply->redirectAllowed();
-        else
-            refuse(Failure::Refused);
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, cap, refuse] {
-        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap)
-            refuse(Failure::TooLarge);
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [job, reply, cap, refuse] {
-        job->bytes += reply->read(cap + 1 - job->bytes.size());
-        if (job->bytes.size() > cap)
-            refuse(Failure::TooLarge);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, key] { onFinished(key); });
+    PictureFetch::Limits limits;
+    limits.maxBytes = m_options.maxImageBytes;
+    limits.transferTimeoutMs = m_options.transferTimeoutMs;
+    job->fetch = PictureFetch::start(
+        network(), job->url, limits, this,
+        [this, key](PictureFetch::Outcome outcome, const QByteArray &bytes) { fetched(key, outcome, bytes); });
 }
 
-void ImageLoader::onFinished(const QString &key)
+void ImageLoader::fetched(const QString &key, PictureFetch::Outcome outcome, const QByteArray &bytes)
 {
     const auto job = m_jobs.value(key);
-    if (!job || !job->reply)
+    if (!job)
         return;
-    QNetworkReply *reply = job->reply;
-    job->reply = nullptr;
-    reply->deleteLater();
-    if (job->failure == Failure::None) {
-        if (reply->isOpen())
-            job->bytes += reply->read(m_options.maxImageBytes + 1 - job->bytes.size());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (job->bytes.size() > m_options.maxImageBytes)
-            job->failure = Failure::TooLarge;
-        else if (reply->error() == QNetworkReply::InsecureRedirectError ||
-                 reply->error() == QNetworkReply::ProtocolUnknownError)
-            job->failure = Failure::Refused; // a redirect the network layer itself would not follow
-        else if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
-            job->failure = Failure::Network;
-    }
-    if (job->failure != Failure::None) {
-        LOG(LogLevel::Warning, "image load failed", int(job->failure), job->url.host());
-        finish(key, {QImage(), job->failure});
+    job->fetch.reset();
+    switch (outcome) {
+    case PictureFetch::Outcome::ok:
+        job->bytes = bytes;
+        decode(key);
         return;
+    case PictureFetch::Outcome::refused:
+        job->failure = Failure::Refused;
+        break;
+    case PictureFetch::Outcome::tooLarge:
+        job->failure = Failure::TooLarge;
+        break;
+    case PictureFetch::Outcome::network:
+        job->failure = Failure::Network;
+        break;
     }
-    decode(key);
+    LOG(LogLevel::Warning, "image load failed", int(job->failure), job->url.host());
+    finish(key, {QImage(), job->failure});
 }
 
 void ImageLoader::decode(const QString &key)

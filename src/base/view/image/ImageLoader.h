@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/PictureFetch.h"
+#include "platform/ui/PictureDecode.h"
+
 #include <QCache>
 #include <QHash>
 #include <QImage>
@@ -16,8 +19,9 @@ class QNetworkDiskCache;
 class QNetworkReply;
 
 // The app's image downloader and cache: pictures by address (avatars, banners, covers, channel icons).
-// - Only http and https addresses are fetched; a redirect may not change the scheme; a picture above the byte cap
-//   is refused before it is read whole, and one that declares more pixels than the budget before it is decoded.
+// - Only http and https addresses are fetched; up to five redirects are followed, none that changes the scheme; a
+//   picture above the byte cap is refused before it is read whole, and one that declares more pixels than the
+//   budget before it is decoded (the fetch and decode rules the page module's pictures share).
 // - One request per address, however many views ask; decoded pictures stay in a cost-limited memory cache, the
 //   bytes of good pictures in a size-capped disk cache, found again after a restart.
 // - Pictures are decoded on worker threads. A name ending in "@2x" or "@3x" gives a picture of that pixel ratio,
@@ -37,7 +41,7 @@ public:
     };
     using Done = std::function<void(const Result &)>;
 
-    static constexpr qint64 DefaultMaxPixels = 32 * 1024 * 1024;
+    static constexpr qint64 DefaultMaxPixels = PictureDecode::DefaultMaxPixels;
 
     struct Options
     {
@@ -45,8 +49,7 @@ public:
         qint64 diskCacheBytes = 100 * 1024 * 1024;
         qint64 memoryCacheBytes = 64 * 1024 * 1024;
         qint64 maxImageBytes = 20 * 1024 * 1024;
-        // Width x height a picture may declare. A few bytes can declare billions of pixels, and decoding those
-        // holds a worker for many seconds; no screen shows more than 4096 a side anyway.
+        // Width x height a picture may declare (see PictureDecode).
         qint64 maxImagePixels = DefaultMaxPixels;
         int transferTimeoutMs = 30000;
         int decodeThreads = 2;
@@ -90,7 +93,7 @@ private:
     {
         QUrl url;
         QList<Waiter> waiters;
-        QNetworkReply *reply = nullptr;
+        std::shared_ptr<PictureFetch> fetch;
         QByteArray bytes;
         Failure failure = Failure::None;
         bool fromDisk = false;
@@ -102,7 +105,7 @@ private:
     QNetworkAccessManager *network();
     void start(const QString &key);
     void fetch(const QString &key);
-    void onFinished(const QString &key);
+    void fetched(const QString &key, PictureFetch::Outcome outcome, const QByteArray &bytes);
     void decode(const QString &key);
     void decoded(const QString &key, const Result &result);
     void finish(const QString &key, const Result &result);
