@@ -1,13 +1,14 @@
 #include "ImageWidget.h"
 
+#include "PictureLoader.h"
 #include "pages/config/AppTheme.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
+
+#include <cmath>
 
 namespace lumen {
 
@@ -19,31 +20,35 @@ ImageWidget::ImageWidget(const QString &url, int width, int height, bool isAvata
     setObjectName(QStringLiteral("imageWidget"));
     setFixedSize(width, height);
     const QUrl address(url, QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    if (url.isEmpty() || !address.isValid() || (scheme != u"http" && scheme != u"https") || !network) {
-        QTimer::singleShot(0, this, [this] { Q_EMIT finished(false); });
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)));
+    PictureLoader &loader = PictureLoader::shared();
+    // A picture already in memory is there for the first frame.
+    if (!url.isEmpty() && network) {
+        m_picture = loader.cached(address, pixels);
+        m_picture.setDevicePixelRatio(ratio);
+    }
+    if (!m_picture.isNull()) {
+        QTimer::singleShot(0, this, [this] { Q_EMIT finished(true); });
         return;
     }
-    QNetworkRequest request(address);
-    request.setTransferTimeout(15'000);
-    QNetworkReply *reply = network->get(request);
     QPointer<ImageWidget> self(this);
-    // A picture larger than the cap is dropped as soon as it says or shows so.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maxBytes || total > maxBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, reply, [self, reply] {
-        reply->deleteLater();
-        if (!self)
-            return;
-        QImage picture;
-        if (reply->error() == QNetworkReply::NoError)
-            picture.loadFromData(reply->read(maxBytes + 1).left(maxBytes));
-        self->m_picture = picture;
-        self->update();
-        Q_EMIT self->finished(!picture.isNull());
-    });
+    m_ticket =
+        loader.load(url.isEmpty() ? nullptr : network, address, pixels, this, [self, ratio](const QImage &picture) {
+            if (!self)
+                return;
+            self->m_ticket = 0;
+            self->m_picture = picture;
+            self->m_picture.setDevicePixelRatio(ratio);
+            self->update();
+            Q_EMIT self->finished(!picture.isNull());
+        });
+}
+
+ImageWidget::~ImageWidget()
+{
+    if (m_ticket)
+        PictureLoader::shared().cancel(m_ticket);
 }
 
 void ImageWidget::paintEvent(QPaintEvent *)
@@ -64,8 +69,8 @@ void ImageWidget::paintEvent(QPaintEvent *)
         p.fillRect(rect(), AppTheme::color(AppTheme::divider));
         return;
     }
-    const QImage scaled = m_picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    p.drawImage(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
+    // Already at the shown size: drawn as it is, never scaled again.
+    p.drawImage(QRectF(rect()), m_picture);
 }
 
 } // namespace lumen

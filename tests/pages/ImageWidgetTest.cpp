@@ -1,5 +1,6 @@
 #include "pages/widget/ImageWidget.h"
 
+#include "PictureOperations.h"
 #include "SandboxServer.h"
 #include "support/QStringPrinter.h"
 
@@ -75,4 +76,94 @@ TEST(ImageWidget, fetchesOnlyHttpPicturesWithinTheCap)
         EXPECT_EQ(image.hasPicture(), c.loaded);
     }
     EXPECT_EQ(fetched, 3) << "only the http addresses reached the network";
+}
+
+// Pictures a hostile server sends to every reader of a ranking: the declared size decides before decoding, ten
+// rows of one address make one request, and what is kept is the shown size alone.
+TEST(ImageWidget, servesManyRowsOfOneHugeAvatarFromOneRequestAtTheShownSize)
+{
+    SandboxServer server;
+    ASSERT_NE(server.start(), 0);
+    QHash<QString, int> fetched;
+    const auto serve = [&](const char *path, QByteArray bytes) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path), [&fetched, path, bytes](const SandboxRequest &) {
+            ++fetched[QLatin1String(path)];
+            return picture(bytes);
+        });
+    };
+    serve("/budget.png", PictureOperations::blackPng(8192, 4096, 4096)); // exactly the pixel budget
+    serve("/over.png", PictureOperations::blackPng(8193, 4096, 64));
+    QNetworkAccessManager network;
+
+    std::vector<std::unique_ptr<ImageWidget>> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back(
+            std::make_unique<ImageWidget>(server.baseUrl() + QStringLiteral("/budget.png"), 36, 36, true, &network));
+    QSignalSpy last(rows.back().get(), &ImageWidget::finished);
+    ASSERT_TRUE(last.wait(20'000));
+    for (const auto &row : rows) {
+        ASSERT_TRUE(row->hasPicture());
+        EXPECT_EQ(row->picture().size(), QSize(36, 36) * row->devicePixelRatio()) << "kept at the shown size";
+    }
+    EXPECT_EQ(fetched.value(QStringLiteral("/budget.png")), 1) << "one request for ten rows";
+
+    ImageWidget over(server.baseUrl() + QStringLiteral("/over.png"), 36, 36, true, &network);
+    QSignalSpy refused(&over, &ImageWidget::finished);
+    ASSERT_TRUE(refused.wait(10'000));
+    EXPECT_FALSE(refused.first().first().toBool()) << "more pixels declared than the budget";
+    EXPECT_FALSE(over.hasPicture());
+}
+
+// Redirects: followed up to five hops, each asked once, never to another scheme.
+TEST(ImageWidget, followsRedirectsOnTheSchemeUpToFiveHops)
+{
+    SandboxServer server;
+    ASSERT_NE(server.start(), 0);
+    int hops = 0;
+    int pictures = 0;
+    const QByteArray small = png();
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/hop"), [&](const SandboxRequest &r) {
+        ++hops;
+        SandboxReply reply = picture({});
+        reply.httpStatus = 302;
+        reply.headers = {{"Location", r.query.queryItemValue(QStringLiteral("to"), QUrl::FullyDecoded).toUtf8()}};
+        return reply;
+    });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/end.png"), [&](const SandboxRequest &) {
+        ++pictures;
+        return picture(small);
+    });
+    const auto chain = [&](QString url, int n) {
+        for (int i = 0; i < n; ++i)
+            url = server.baseUrl() + QStringLiteral("/hop?to=") + QString::fromLatin1(QUrl::toPercentEncoding(url));
+        return url;
+    };
+    struct Case
+    {
+        const char *label;
+        QString url;
+        bool loaded;
+        int hops;
+        int pictures;
+    };
+    const QString end = server.baseUrl() + QStringLiteral("/end.png");
+    const Case cases[] = {
+        {"two hops", chain(end + QStringLiteral("?2"), 2), true, 2, 1},
+        {"five hops", chain(end + QStringLiteral("?5"), 5), true, 5, 1},
+        {"six hops", chain(end + QStringLiteral("?6"), 6), false, 6, 0},
+        {"to https", chain(QStringLiteral("https://127.0.0.1:1/end.png"), 1), false, 1, 0},
+        {"to a local file", chain(QStringLiteral("file:///etc/hostname"), 2), false, 2, 0},
+    };
+    QNetworkAccessManager network;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        hops = 0;
+        pictures = 0;
+        ImageWidget image(c.url, 36, 36, true, &network);
+        QSignalSpy done(&image, &ImageWidget::finished);
+        ASSERT_TRUE(done.wait(10'000));
+        EXPECT_EQ(done.first().first().toBool(), c.loaded);
+        EXPECT_EQ(hops, c.hops);
+        EXPECT_EQ(pictures, c.pictures);
+    }
 }
