@@ -2,6 +2,7 @@
 #include "ApiOperations.h"
 #include "BeneficiaryOperations.h"
 #include "BridgeDemoPage.h"
+#include "BrokerLinks.h"
 #include "CashbackOperations.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariable("ORV_SANDBOX_PUSH_DIR"), 1000);
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
+    BrokerLinks::shareVoucher(operations, rewards, detail, desk.orders);
     TaskOperations tasks(server, operations, rewards);
     InviteOperations invitations(server, operations, rewards);
     CashbackOperations cashback(server, operations, rewards);

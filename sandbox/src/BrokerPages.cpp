@@ -63,6 +63,35 @@ is the voucher's.</p></details>
 <details><summary>How do I earn points?</summary><p>Sign in every day and finish the tasks of the task centre.
 Points are redeemed in the points mall.</p></details>)html";
 
+// One page for the live broadcasts' shares and their teachers: the app opens it with the record or the teacher in
+// the fragment ("#/?recordId=1024&teacher=..", "#/teacherPublicity?teacher=.."), which the page reads itself. Names
+// go in as text, never as markup.
+const char *const liveShareBody = R"html(<div id="teacher" hidden><p class="small">Veltra Trading live broadcasts
+</p><h2 id="teacherName"></h2><p>Market analyst of the Veltra Trading live desk. Every trading day at 09:30 and
+20:00 the teacher walks through gold, the dollar and the US indices, answers questions in the chat and shows the
+levels worth watching.</p><p>Past broadcasts stay in the app's live list for replay.</p></div>
+<div id="record" hidden><h2 id="recordTitle">Live broadcast</h2><p>Join this broadcast in the Veltra Trading app:
+open the app's Ideas tab and tap the live list.</p><p class="small" id="recordTeacher"></p></div>
+<script>
+(function () {
+  var hash = location.hash.replace(/^#\/?/, '');
+  var query = hash.indexOf('?') >= 0 ? hash.slice(hash.indexOf('?') + 1) : '';
+  var params = new URLSearchParams(query);
+  var teacher = params.get('teacher') || '';
+  if (hash.indexOf('teacherPublicity') === 0) {
+    document.getElementById('teacher').hidden = false;
+    document.getElementById('teacherName').textContent = teacher || 'Our teacher';
+  } else {
+    document.getElementById('record').hidden = false;
+    var record = params.get('recordId');
+    if (record)
+      document.getElementById('recordTitle').textContent = 'Live broadcast ' + record;
+    if (teacher)
+      document.getElementById('recordTeacher').textContent = 'With ' + teacher;
+  }
+})();
+</script>)html";
+
 SandboxReply html(const QByteArray &body)
 {
     SandboxReply reply;
@@ -73,6 +102,14 @@ SandboxReply html(const QByteArray &body)
 
 } // namespace
 
+SandboxReply article(const QString &title, const QString &source, const QStringList &paragraphs)
+{
+    QString body = QStringLiteral("<p class=\"small\">%1</p>").arg(source.toHtmlEscaped());
+    for (const QString &paragraph : paragraphs)
+        body += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    return html(page(title.toHtmlEscaped(), body));
+}
+
 void install(SandboxServer &server)
 {
     for (const Document &d : Documents) {
@@ -80,6 +117,9 @@ void install(SandboxServer &server)
         server.setHandler(QStringLiteral("GET"), QLatin1String(d.path),
                           [body](const SandboxRequest &) { return html(body); });
     }
+    const QByteArray liveShare = page(QStringLiteral("Live broadcasts"), QLatin1String(liveShareBody));
+    server.setHandler(QStringLiteral("GET"), QLatin1String(LiveSharePath),
+                      [liveShare](const SandboxRequest &) { return html(liveShare); });
     const QByteArray help = page(QStringLiteral("Help centre"), QLatin1String(helpBody));
     server.setHandler(QStringLiteral("GET"), QLatin1String(HelpPath),
                       [help](const SandboxRequest &) { return html(help); });

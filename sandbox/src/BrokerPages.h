@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class SandboxServer;
+struct SandboxReply;
 
 // The broker's own web pages under the web base "/h5": its legal documents ("/h5/protocol/*.html") and its help
 // centre ("/h5/help-center/", which the menus open as "/h5/help-center/#/help"), plain pages made for a phone
@@ -11,6 +13,10 @@ namespace BrokerPages {
 void install(SandboxServer &server);
 constexpr const char *HelpPath = "/h5/help-center/";
 constexpr const char *HelpLink = "/h5/help-center/#/help";
+// The live broadcasts' share and teacher page (the app puts the record or the teacher in the fragment).
+constexpr const char *LiveSharePath = "/h5/live-share";
+// A news story's page: its title, its source line and its paragraphs, each escaped.
+SandboxReply article(const QString &title, const QString &source, const QStringList &paragraphs);
 // The legal documents' paths, each with its page title.
 struct Document
 {

@@ -93,38 +93,33 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
                                  {QStringLiteral("volume"), QLatin1String(p.volume)}});
     }
 
-    // Today 25 ranked users (two pages), then 12, 8, none, 3.
+    // Today 25 ranked users (two pages), then 12, 8, none, 3. The demo user holds its own place on the days it is
+    // ranked, so the list, the page's own entry and the launch popup (yesterday's) tell the same story.
     const int counts[] = {25, 12, 8, 0, 3};
+    const double tops[] = {7425, 5000, 4000, 3000, 2000};
     for (int day = 0; day < 5; ++day) {
         QList<QJsonObject> rows;
         for (int place = 1; place <= counts[day]; ++place) {
             const auto &p = people[(place + day) % 5];
-            rows.append(QJsonObject{{QStringLiteral("nickname"), QLatin1String(p.name)},
-                                    {QStringLiteral("profilePhoto"), images.arg((place + day) % 4 + 1)},
-                                    {QStringLiteral("profit"), QString::number(5000.0 / (place + day * 0.5), 'f', 2)},
-                                    {QStringLiteral("ranking"), QString::number(place)},
-                                    {QStringLiteral("userId"), QString::number(3000 + place)},
-                                    {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))},
-                                    {QStringLiteral("reward"), std::max(10, 500 - place * 20)}});
+            rows.append(
+                QJsonObject{{QStringLiteral("nickname"), QLatin1String(p.name)},
+                            {QStringLiteral("profilePhoto"), images.arg((place + day) % 4 + 1)},
+                            {QStringLiteral("profit"), QString::number(tops[day] / (place + day * 0.5), 'f', 2)},
+                            {QStringLiteral("ranking"), QString::number(place)},
+                            {QStringLiteral("userId"), QString::number(3000 + place)},
+                            {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))},
+                            {QStringLiteral("reward"), std::max(10, 500 - place * 20)}});
         }
         rankings.append(rows);
     }
     const auto own = [&](int ranking, const char *profit) {
-        return QJsonObject{{QStringLiteral("nickname"), QStringLiteral("Demo Trader")},
-                           {QStringLiteral("profilePhoto"), images.arg(4)},
+        return QJsonObject{{QStringLiteral("profilePhoto"), images.arg(4)},
                            {QStringLiteral("profit"), QLatin1String(profit)},
                            {QStringLiteral("ranking"), QString::number(ranking)},
-                           {QStringLiteral("userId"), QStringLiteral("1")},
-                           {QStringLiteral("integral"), QStringLiteral("60")}};
+                           {QStringLiteral("integral"), QString::number(std::max(10, 500 - ranking * 20))}};
     };
     ownEntries.insert(0, own(OwnRankingToday, OwnProfitToday));
-    ownEntries.insert(1, own(7, "-15.2"));
-    popup = QJsonObject{
-        {QStringLiteral("date"), QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("MM-dd"))},
-        {QStringLiteral("inRankingList"), true},
-        {QStringLiteral("integral"), QStringLiteral("300")},
-        {QStringLiteral("profit"), QStringLiteral("1523.6")},
-        {QStringLiteral("ranking"), QStringLiteral("3")}};
+    ownEntries.insert(1, own(3, "1523.6"));
 
     const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
         server.setHandler(QLatin1String(method), QLatin1String(path), std::move(op));
@@ -167,7 +162,13 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
             return loginExpired();
         if (m_failing.contains(QStringLiteral("popup")))
             return busy();
-        return SandboxReply::envelope(popup);
+        // Yesterday's place, as the ranking of that day has it.
+        const QJsonObject entry = ownEntries.value(1);
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("date"), popupDate()},
+                                                  {QStringLiteral("inRankingList"), !entry.isEmpty()},
+                                                  {QStringLiteral("integral"), entry.value(QStringLiteral("integral"))},
+                                                  {QStringLiteral("profit"), entry.value(QStringLiteral("profit"))},
+                                                  {QStringLiteral("ranking"), entry.value(QStringLiteral("ranking"))}});
     });
     on("POST", "/sandbox/community/fail", [this](const SandboxRequest &r) {
         setFailing(r.query.queryItemValue(QStringLiteral("list")),
@@ -233,6 +234,23 @@ SandboxReply CommunityOperations::like(const SandboxRequest &request)
     return SandboxReply::envelope(QJsonValue());
 }
 
+QString CommunityOperations::popupDate()
+{
+    return QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("MM-dd"));
+}
+
+QJsonObject CommunityOperations::ownEntry(int day) const
+{
+    const auto entry = ownEntries.find(day);
+    const auto demo = m_api.users().findById(m_api.demoUserId());
+    if (entry == ownEntries.end() || !demo)
+        return {};
+    QJsonObject row = *entry;
+    row.insert(QStringLiteral("nickname"), demo->nickname);
+    row.insert(QStringLiteral("userId"), demo->id);
+    return row;
+}
+
 SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const
 {
     if (m_failing.contains(QStringLiteral("ranking")))
@@ -240,15 +258,20 @@ SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const
     const int day = request.params.value(QStringLiteral("daysAgo")).toInt();
     if (day < 0 || day >= rankings.size())
         return SandboxReply::error(400, QStringLiteral("daysAgo must be 0 to 4"));
+    // The demo user's row in its place, under its nickname of the moment.
+    QList<QJsonObject> all = rankings.at(day);
+    const QJsonObject own = ownEntry(day);
+    const int place = own.value(QStringLiteral("ranking")).toString().toInt();
+    if (place >= 1 && place <= all.size())
+        all[place - 1] = own;
     QJsonArray list;
     // The page module asks for the whole day at once, without paging.
-    const QList<QJsonObject> rows = request.params.contains(QStringLiteral("pageSize"))
-                                        ? pageOf(rankings.at(day), request, "pageNum")
-                                        : rankings.at(day);
+    const QList<QJsonObject> rows =
+        request.params.contains(QStringLiteral("pageSize")) ? pageOf(all, request, "pageNum") : all;
     for (const QJsonObject &row : rows)
         list.append(row);
     QJsonObject data{{QStringLiteral("profitRankingList"), list}};
-    if (m_api.hasSession(request) && ownEntries.contains(day))
-        data.insert(QStringLiteral("currentUserProfitInfo"), ownEntries.value(day));
+    if (!own.isEmpty() && m_api.userOf(request) == m_api.demoUserId())
+        data.insert(QStringLiteral("currentUserProfitInfo"), own);
     return SandboxReply::envelope(data);
 }

@@ -42,7 +42,8 @@ public:
     // Rows of each day's ranking (0 today .. 4), best first, and the demo user's own entry per day (absent: none).
     QList<QList<QJsonObject>> rankings;
     QHash<int, QJsonObject> ownEntries;
-    QJsonObject popup;
+    // The day the launch popup reports (yesterday), as it names it.
+    static QString popupDate();
     void setFailing(const QString &list, bool failing);
 
 private:
@@ -50,6 +51,8 @@ private:
     SandboxReply like(const SandboxRequest &request);
     SandboxReply ranking(const SandboxRequest &request) const;
     QJsonObject analysisJson(const Analysis &a, const QString &user) const;
+    // The demo user's entry of a day with its current nickname and id; empty on a day it is not ranked.
+    QJsonObject ownEntry(int day) const;
 
     const ApiOperations &m_api;
     std::function<bool(const QString &)> m_subscribed;

@@ -48,7 +48,7 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
     const QString code = request.params.value(QStringLiteral("symbolCode"));
     const MarketOperations::Symbol *symbol = findSymbol(code);
     if (!symbol)
-        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol"));
     const QJsonObject price = m_market.symbolJson(*symbol);
     const auto text = [&](double value) { return QString::number(value, 'f', symbol->scale); };
     // A day that opened near the reference and closed yesterday a little under it; the buy share varies by symbol.
@@ -121,7 +121,7 @@ SandboxReply DetailOperations::updateSymbolSwitch(const SandboxRequest &request)
 
 SandboxReply DetailOperations::voucherSymbolList(const SandboxRequest &request) const
 {
-    if (!m_api.hasSession(request))
+    if (!m_api.hasSession(request) || (holdsVoucher && !holdsVoucher(request)))
         return SandboxReply::envelope(QJsonArray());
     QJsonArray list;
     for (const QString &code : voucherSymbols()) {
@@ -137,7 +137,7 @@ SandboxReply DetailOperations::voucherOrderPre(const SandboxRequest &request) co
     if (!m_api.hasSession(request))
         return loginExpired();
     const QString code = request.params.value(QStringLiteral("symbolCode"));
-    if (!voucherSymbols().contains(code))
+    if (!voucherSymbols().contains(code) || (holdsVoucher && !holdsVoucher(request)))
         return SandboxReply::error(400, QStringLiteral("No voucher for ") + code);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("symbolCode"), code},
                                               {QStringLiteral("maxProfit"), QStringLiteral("50")},
@@ -152,7 +152,7 @@ SandboxReply DetailOperations::symbolInfo(const SandboxRequest &request) const
     const QString code = request.params.value(QStringLiteral("symbolCode"));
     const MarketOperations::Symbol *symbol = findSymbol(code);
     if (!symbol)
-        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol"));
     const auto row = [](const QString &key, const QStringList &value, const QString &footer = QString()) {
         return QJsonObject{{QStringLiteral("key"), key},
                            {QStringLiteral("value"), QJsonArray::fromStringList(value)},

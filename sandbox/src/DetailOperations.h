@@ -17,6 +17,8 @@ public:
 
     // Symbols the demo user holds vouchers for (the voucher symbol list answers them in one category).
     static QStringList voucherSymbols() { return {QStringLiteral("XAUUSD")}; }
+    // Whether the caller still holds a voucher to trade with (unset: always, while signed in).
+    std::function<bool(const SandboxRequest &)> holdsVoucher;
     // Whether a symbol's switch of that type ("NEWS_ANALYSIS", "MARKET_FLUCTUATION") is on.
     bool isSymbolSwitchOn(const QString &symbolCode, const QString &type) const
     {

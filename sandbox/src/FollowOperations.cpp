@@ -35,6 +35,7 @@ int intParam(const SandboxRequest &r, const char *key, int fallback)
 FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
                                    TradeOperations::UserOf userOf)
     : m_server(server)
+    , m_api(api)
     , m_trade(trade)
     , m_userOf(std::move(userOf))
 {
@@ -75,7 +76,8 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
         "GET", "/follow/master/masterInfo",
         [this](const SandboxRequest &r, const QString &user) {
             const QString id = r.params.value(QStringLiteral("masterUserId"));
-            const QJsonObject info = masterInfo(id, user);
+            const auto me = m_api.users().findById(m_api.userOf(r).value_or(QString()));
+            const QJsonObject info = masterInfo(id, user, me ? me->nickname : QStringLiteral("Demo"));
             return info.isEmpty() ? SandboxReply::error(400, QStringLiteral("No such master"))
                                   : SandboxReply::envelope(info);
         },
@@ -246,11 +248,11 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
         true);
     on(
         "GET", "/follow/master/masterEject",
-        [](const SandboxRequest &, const QString &) {
+        [this](const SandboxRequest &, const QString &) {
             const qint64 t = now();
             return SandboxReply::envelope(
-                QJsonObject{{QStringLiteral("weekRanking"), 3},
-                            {QStringLiteral("monthRanking"), 0},
+                QJsonObject{{QStringLiteral("weekRanking"), demoPlace(false)},
+                            {QStringLiteral("monthRanking"), demoPlace(true)},
                             {QStringLiteral("weekStartTime"), QString::number(t - 7 * kDay)},
                             {QStringLiteral("weekEndTime"), QString::number(t)},
                             {QStringLiteral("monthStartTime"), QString::number(t - 30 * kDay)},
@@ -376,7 +378,7 @@ QJsonObject FollowOperations::orderJson(const Order &o) const
     };
 }
 
-QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &user) const
+QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &user, const QString &ownNickname) const
 {
     const Master *m = master(userId);
     if (!m) {
@@ -384,7 +386,7 @@ QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &u
         if (user.isEmpty() || userId.isEmpty())
             return {};
         return QJsonObject{{QStringLiteral("master"), true},
-                           {QStringLiteral("nickname"), QStringLiteral("Demo")},
+                           {QStringLiteral("nickname"), ownNickname},
                            {QStringLiteral("masterDays"), 9},
                            {QStringLiteral("fansCount"), 14},
                            {QStringLiteral("followPeopleCount"), 6},
@@ -416,9 +418,35 @@ QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &u
                        {QStringLiteral("userId"), m->userId}};
 }
 
+FollowOperations::Master FollowOperations::demoMaster() const
+{
+    const auto demo = m_api.users().findById(m_api.demoUserId());
+    // Ranked third of the week, not in the month's ranking.
+    return Master{m_api.demoUserId(),
+                  demo ? demo->nickname : QString(),
+                  m_server.baseUrl() + QStringLiteral("/sandbox/images/avatar-4.jpg"),
+                  9,
+                  11.2,
+                  0,
+                  14};
+}
+
+int FollowOperations::demoPlace(bool month) const
+{
+    const QJsonArray list = rankingList(month);
+    for (const QJsonValue &row : list) {
+        if (row[QStringLiteral("userId")].toString() == m_api.demoUserId())
+            return row[QStringLiteral("ranking")].toInt();
+    }
+    return 0;
+}
+
 QJsonArray FollowOperations::rankingList(bool month) const
 {
     QList<Master> ranked = m_masters;
+    const Master demo = demoMaster();
+    if (!demo.userId.isEmpty() && (month ? demo.monthProfit : demo.weekProfit) > 0)
+        ranked.append(demo);
     std::stable_sort(ranked.begin(), ranked.end(), [month](const Master &a, const Master &b) {
         return (month ? a.monthProfit : a.weekProfit) > (month ? b.monthProfit : b.weekProfit);
     });

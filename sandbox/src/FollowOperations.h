@@ -47,7 +47,12 @@ private:
     void on(const char *method, const char *path, Handler handler, bool needsUser);
     const Master *master(const QString &userId) const;
     QJsonObject orderJson(const Order &order) const;
-    QJsonObject masterInfo(const QString &userId, const QString &user) const;
+    // ownNickname: the caller's, for its own master page.
+    QJsonObject masterInfo(const QString &userId, const QString &user, const QString &ownNickname) const;
+    // The demo user as a master of the rankings, under its nickname of the moment.
+    Master demoMaster() const;
+    // The demo user's place in the week's or month's master ranking; 0 when it is not ranked.
+    int demoPlace(bool month) const;
     QJsonArray rankingList(bool month) const;
     QJsonObject record(bool month, int periodsAgo) const;
     // Remembers the user's copied positions (kept after they close) and counts them as copiers.
@@ -58,6 +63,7 @@ private:
     static SandboxReply pageObject(const SandboxRequest &request, const QJsonArray &all);
 
     SandboxServer &m_server;
+    const ApiOperations &m_api;
     TradeOperations &m_trade;
     TradeOperations::UserOf m_userOf;
     QList<Master> m_masters;

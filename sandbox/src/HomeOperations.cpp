@@ -27,6 +27,14 @@ QString picture(const QString &base, const char *name)
     return base + QLatin1String(PictureOperations::Root) + QLatin1String(name);
 }
 
+// A story's title, from its category and its place in the day.
+QString storyTitle(int category, int n)
+{
+    return QStringLiteral("%1: story %2 of the day, what traders watch next")
+        .arg(QLatin1String(kCategories[category].name))
+        .arg(n + 1);
+}
+
 QJsonObject menu(const char *name, const QString &icon, const QString &link)
 {
     return QJsonObject{{QStringLiteral("category"), QStringLiteral("INDEX")},
@@ -119,6 +127,24 @@ HomeOperations::HomeOperations(SandboxServer &server)
         return SandboxReply::envelope(QJsonValue());
     });
     get("/front/common/update", [this](const SandboxRequest &) { return version(); });
+    // Each story of the news list has its page.
+    get(ArticlePath, [](const SandboxRequest &r) {
+        const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
+        const qint64 category = id / 1000 - 1;
+        const qint64 n = id % 1000;
+        if (category < 0 || category >= qint64(std::size(kCategories)) || n >= 45)
+            return BrokerPages::article(QStringLiteral("This story is no longer available"),
+                                        QStringLiteral("Veltra Desk"), {});
+        return BrokerPages::article(
+            storyTitle(int(category), int(n)), QStringLiteral("Veltra Desk"),
+            {QStringLiteral("Markets opened cautiously as traders weighed the latest central bank comments against "
+                            "firmer data from the United States."),
+             QStringLiteral("The dollar held near the week's high, gold kept its bid below the record and the "
+                            "major indices traded in narrow ranges ahead of the next releases."),
+             QStringLiteral("Analysts at the Veltra desk see the levels of the past sessions as the ones to watch: a "
+                            "break on a closing basis would set the tone for the days ahead."),
+             QStringLiteral("Trading CFDs carries a high risk of losing money; this story is no investment advice.")});
+    });
 
     const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &)> answer) {
         server.setHandler(QStringLiteral("POST"), QLatin1String(path),
@@ -166,19 +192,16 @@ SandboxReply HomeOperations::news(const SandboxRequest &request) const
     QJsonArray list;
     for (int n = (pageNo - 1) * pageSize; n < kTotal && list.size() < pageSize; ++n) {
         const qint64 id = (index + 1) * 1000 + n;
-        list.append(
-            QJsonObject{{QStringLiteral("id"), id},
-                        {QStringLiteral("title"), QStringLiteral("%1: story %2 of the day, what traders watch next")
-                                                      .arg(QLatin1String(kCategories[index].name))
-                                                      .arg(n + 1)},
-                        {QStringLiteral("thumbnail"), picture(base, n % 2 ? "photo-480.jpg" : "banner-2.jpg")},
-                        {QStringLiteral("jumpURL"),
-                         QString(base + QStringLiteral("/h5/bridge-demo.html?news=") + QString::number(id))},
-                        {QStringLiteral("source"), QStringLiteral("Veltra Desk")},
-                        {QStringLiteral("pageviews"), 1200 + n * 37},
-                        {QStringLiteral("support"), 10 + n % 7 + (m_liked.contains(id) ? 1 : 0)},
-                        {QStringLiteral("supportFlag"), m_liked.contains(id)},
-                        {QStringLiteral("time"), double(now - n * kHour)}});
+        list.append(QJsonObject{{QStringLiteral("id"), id},
+                                {QStringLiteral("title"), storyTitle(index, n)},
+                                {QStringLiteral("thumbnail"), picture(base, n % 2 ? "photo-480.jpg" : "banner-2.jpg")},
+                                {QStringLiteral("jumpURL"), QString(base + QLatin1String(ArticlePath) +
+                                                                    QStringLiteral("?id=") + QString::number(id))},
+                                {QStringLiteral("source"), QStringLiteral("Veltra Desk")},
+                                {QStringLiteral("pageviews"), 1200 + n * 37},
+                                {QStringLiteral("support"), 10 + n % 7 + (m_liked.contains(id) ? 1 : 0)},
+                                {QStringLiteral("supportFlag"), m_liked.contains(id)},
+                                {QStringLiteral("time"), double(now - n * kHour)}});
     }
     return SandboxReply::envelope(list);
 }

@@ -15,6 +15,8 @@ public:
 
     // The home menu ("/front/common/menu" with type INDEX): five entrances, so the row has two pages.
     static QJsonArray indexMenus(const QString &baseUrl);
+    // A news story's page ("?id=" the story's id), where the list's "jumpURL" points.
+    static constexpr const char *ArticlePath = "/h5/news/article";
 
     QString versionState = QStringLiteral("none");
     // A list ("banner", "notices", "news") that fails until switched back.

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace KLineHistory {
@@ -141,6 +142,10 @@ void install(SandboxServer &server, LiveBid liveBid)
             const QString type = request.query.queryItemValue(QStringLiteral("type"));
             if (symbol.isEmpty() || barLength(type) < 0)
                 return SandboxReply::error(400, QStringLiteral("Invalid parameters"));
+            // A code the broker does not list has no history: none is made up for it.
+            const auto &known = MarketOperations::symbols();
+            if (std::none_of(known.begin(), known.end(), [&](const auto &s) { return s.code == symbol; }))
+                return SandboxReply::error(400, QStringLiteral("Unknown symbol"));
             // Older pages (a cursor, which no screen sends) answer with the recorded page.
             if (request.query.queryItemValue(QStringLiteral("cursor")).toDouble() > 0) {
                 QFile page(QStringLiteral(":/sandbox/data/market/kLine.json"));

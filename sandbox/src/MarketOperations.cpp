@@ -22,8 +22,6 @@ MarketOperations::MarketOperations(SandboxServer &server, const ApiOperations &a
     get("/market/watchlist", &MarketOperations::getWatchList);
     server.setHandler(QStringLiteral("PUT"), QStringLiteral("/market/watchlist/update"),
                       [this](const SandboxRequest &r) { return updateWatchList(r); });
-    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/voucherSymbolList"),
-                      [](const SandboxRequest &) { return SandboxReply::envelope(QJsonArray()); });
     // The chart's history ends where the live quotes stand, so their ticks go on from its newest bar.
     if (m_simulator)
         KLineHistory::install(server, [simulator = m_simulator](const QString &code) -> std::optional<double> {

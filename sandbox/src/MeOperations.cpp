@@ -97,6 +97,33 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
                         });
 }
 
+double MeOperations::messageTime(int n)
+{
+    // The newest this morning, each older one five hours before the next.
+    const QDateTime morning(QDate::currentDate(), QTime(8, 0));
+    return double(morning.toMSecsSinceEpoch() - qint64(n - 1) * 5 * 3'600'000);
+}
+
+QString MeOperations::messageTitle(const QString &type, int n)
+{
+    static const QHash<QString, QStringList> titles{
+        {QStringLiteral("ANNOUNCEMENT"),
+         {QStringLiteral("Trading hours for the holidays"), QStringLiteral("Gold spreads tighten from Monday"),
+          QStringLiteral("Two new symbols: silver and ether"), QStringLiteral("Server maintenance on Saturday"),
+          QStringLiteral("New margin levels for the indices"), QStringLiteral("Welcome to Veltra Trading")}},
+        {QStringLiteral("SYSTEM"),
+         {QStringLiteral("Your password was changed"), QStringLiteral("Your deposit has arrived"),
+          QStringLiteral("Your withdrawal is under review"), QStringLiteral("A new sign-in to your account"),
+          QStringLiteral("Your price alert fired"), QStringLiteral("Your monthly statement is ready")}},
+        {QStringLiteral("PROMOTION"),
+         {QStringLiteral("Weekend cashback is back"), QStringLiteral("Double points this week"),
+          QStringLiteral("Invite a friend, earn cash"), QStringLiteral("Trade gold, win a voucher"),
+          QStringLiteral("First deposit bonus up to $500"), QStringLiteral("The trading contest opens Monday")}},
+    };
+    const QStringList list = titles.value(type);
+    return n >= 1 && n <= list.size() ? list.at(n - 1) : QStringLiteral("Message %1").arg(n);
+}
+
 void MeOperations::setVip(bool vip, bool trial, double trialEndMs)
 {
     m_vip = QJsonObject{{QStringLiteral("vip"), vip},
@@ -148,11 +175,10 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     if (pageNo >= 1 && pageNo <= 2) {
         for (int i = 1; i <= 3; ++i) {
             const int n = (pageNo - 1) * 3 + i;
-            const bool bonus = type == QLatin1String("BONUS");
+            const bool bonus = type == QLatin1String("BONUS") || type == QLatin1String("CASH_BONUS");
             list.append(QJsonObject{
                 {QStringLiteral("id"), QString(type + QLatin1Char('-') + QString::number(n))},
-                {QStringLiteral("title"), bonus ? QStringLiteral("Cash bonus %1").arg(n)
-                                                : QStringLiteral("%1 message %2").arg(type.toLower()).arg(n)},
+                {QStringLiteral("title"), bonus ? QStringLiteral("Cash bonus %1").arg(n) : messageTitle(type, n)},
                 {QStringLiteral("content"),
                  bonus ? QStringLiteral("$%1.00 of cash bonus was credited to your live account for the lots you "
                                         "traded this week.")
@@ -162,7 +188,7 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
                                            "and the 2nd, and every pending order stays in place meanwhile.")
                           : QStringLiteral("Gold opens at a new high this week.")},
                 {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")},
-                {QStringLiteral("time"), 1765929600000.0 + n * 3600000.0}});
+                {QStringLiteral("time"), messageTime(n)}});
         }
     }
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list},

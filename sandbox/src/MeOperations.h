@@ -17,6 +17,10 @@ public:
     MeOperations(SandboxServer &server, const ApiOperations &api);
 
     void setVip(bool vip, bool trial, double trialEndMs);
+    // The time of the n-th message of a list (from 1, newest first): today and the days just before.
+    static double messageTime(int n);
+    // The title of the n-th message of a kind.
+    static QString messageTitle(const QString &type, int n);
 
 private:
     SandboxReply menu(const SandboxRequest &request) const;

@@ -154,6 +154,8 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
     const double volume = r.params.value(QStringLiteral("volume")).toDouble();
     if (volume <= 0 || r.params.value(QStringLiteral("voucherId")).isEmpty())
         return refused(QStringLiteral("voucherId and volume are required"));
+    if (takeVoucher && !takeVoucher(r))
+        return refused(QStringLiteral("The voucher has been used"));
     TradeOperations::Position p;
     p.orderId = m_trade.nextOrderId();
     p.voucherOrderNo = QStringLiteral("VO%1").arg(m_nextVoucherOrder++, 6, 10, QLatin1Char('0'));

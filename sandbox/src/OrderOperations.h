@@ -12,6 +12,8 @@ public:
                     TradeOperations::UserOf userOf = {});
 
     static constexpr double VolumeStep = 0.01;
+    // Takes the caller's voucher for a voucher order; false when it holds none (unset: vouchers never run out).
+    std::function<bool(const SandboxRequest &)> takeVoucher;
 
 private:
     using Book = TradeOperations::Book;

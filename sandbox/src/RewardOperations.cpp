@@ -52,9 +52,9 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
             --failingVoucherReplies;
             return SandboxReply::error(500, QStringLiteral("Voucher service busy"));
         }
-        Desk &d = desk(*user);
-        if (!d.voucherOffered || d.voucherExpireTime <= m_now())
+        if (!voucherAvailable(*user))
             return SandboxReply::envelope(QJsonValue());
+        const Desk &d = desk(*user);
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("id"), 501},
                                                   {QStringLiteral("status"), QStringLiteral("UNUSED")},
                                                   {QStringLiteral("voucherId"), 1001},
@@ -158,6 +158,20 @@ RewardOperations::Desk &RewardOperations::desk(const QString &userId)
     if (it == m_desks.end())
         it = m_desks.insert(userId, makeDesk());
     return *it;
+}
+
+bool RewardOperations::voucherAvailable(const QString &userId)
+{
+    const Desk &d = desk(userId);
+    return d.voucherOffered && d.voucherExpireTime > m_now();
+}
+
+bool RewardOperations::useVoucher(const QString &userId)
+{
+    if (!voucherAvailable(userId))
+        return false;
+    desk(userId).voucherOffered = false;
+    return true;
 }
 
 RewardOperations::Desk RewardOperations::makeDesk() const

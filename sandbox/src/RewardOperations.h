@@ -35,6 +35,10 @@ public:
         QList<QJsonObject> exchanges;
     };
     Desk &desk(const QString &userId);
+    // Whether the user still holds the new-user voucher (offered, not expired, not yet traded with).
+    bool voucherAvailable(const QString &userId);
+    // A voucher order used it: no screen offers it again. False when there was none to use.
+    bool useVoucher(const QString &userId);
     // How many of the next new-user voucher requests fail.
     int failingVoucherReplies = 0;
     // A list ("coupons", "points", "cashback") that fails until switched back.

@@ -87,8 +87,9 @@ QJsonObject zotaSeed()
 const QList<WithdrawOperations::Channel> &WithdrawOperations::channels()
 {
     static const QList<Channel> list{
+        // The fee is the rate the page shows, and nothing beside it.
         {QStringLiteral("11"), QStringLiteral("EPAY"), QStringLiteral("10"), QStringLiteral("50000"),
-         QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("2"), false, QStringLiteral("USD"),
+         QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0"), false, QStringLiteral("USD"),
          QStringLiteral("1")},
         {QStringLiteral("13"), QStringLiteral("ZOTA"), QStringLiteral("50"), QStringLiteral("20000"),
          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), true, QStringLiteral("JPY"),

@@ -89,7 +89,7 @@ TEST_F(ModulePagesInAppTest, messageCentreListsTheBrokersTypesAndTheirMessages)
         QTest::qWaitFor([&] { return page->findChildren<QWidget *>(QStringLiteral("msgItem")).size() == 3; }, 5000));
     const auto titles = page->findChildren<QLabel *>(QStringLiteral("msgTitle"));
     ASSERT_FALSE(titles.isEmpty());
-    EXPECT_TRUE(titles.first()->text().startsWith(QStringLiteral("announcement message")));
+    EXPECT_EQ(titles.first()->text(), MeOperations::messageTitle(QStringLiteral("ANNOUNCEMENT"), 1));
     Screenshots::save(wiring->window(), QStringLiteral("app-module-messages"));
 }
 

@@ -109,8 +109,9 @@ TEST_F(ProfitScreensTest, RankingByDayWithTheOwnEntry)
     EXPECT_FALSE(header->dateContainer()->isVisible());
     EXPECT_EQ(header->dateButton()->title(), header->dateButtons().at(1)->title());
     WAIT_TRUE(screen->orv_datas().size() == 12);
-    EXPECT_EQ(bar->rankLabel()->text(), "7");
-    EXPECT_EQ(bar->profitLabel()->text(), "Profit -15.2");
+    // Yesterday's place, the one the launch popup reports.
+    EXPECT_EQ(bar->rankLabel()->text(), "3");
+    EXPECT_EQ(bar->profitLabel()->text(), "Profit +1523.6");
 
     tap(header->dateButton());
     tap(header->dateButtons().at(2));

@@ -269,7 +269,8 @@ TEST_F(CopyTradingInAppTest, RankingLeadsToAMastersProfileWithNoFollowButton)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ranking->ranking().has_value(); }, 5000));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(ranking->header()->isVisible());
-    EXPECT_EQ(ranking->orv_datas().size(), desk().masters().size() - 3);
+    // The desk's masters and the demo user, third of the week; the first three stand on the podium.
+    EXPECT_EQ(ranking->orv_datas().size(), desk().masters().size() + 1 - 3);
     Screenshots::save(wiring->window(), QStringLiteral("follow-ranking-week"));
 
     // Monthly: the period is the reply's; the podium's first place opens with it.

@@ -292,8 +292,7 @@ TEST_F(HomeInAppTest, TheRankingRewardOfASessionWithoutItsUserShowsOnce)
 {
     ASSERT_NE(filledHome(), nullptr);
     session->withoutUser = true;
-    const QString key =
-        QStringLiteral("PROFIT-RANKING-UNLOGIN-") + sandbox->community.popup.value(QStringLiteral("date")).toString();
+    const QString key = QStringLiteral("PROFIT-RANKING-UNLOGIN-") + CommunityOperations::popupDate();
     UserDefaults::standard().remove(key);
     const auto shownPopup = [this] {
         for (auto *p : wiring->window()->findChildren<ProfitRankingPopup *>()) {

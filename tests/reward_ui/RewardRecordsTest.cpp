@@ -116,7 +116,7 @@ TEST_F(RewardRecordsTest, CashBonusMessagesInCards)
     ASSERT_NE(cell, nullptr);
     // The broker titles only its "BONUS" messages so.
     EXPECT_EQ(cell->titleLabel()->text(), "Cash bonus 1");
-    EXPECT_EQ(cell->timeLabel()->text(), CashBonusCell::timeText(1765929600000.0 + 3600000.0));
+    EXPECT_EQ(cell->timeLabel()->text(), CashBonusCell::timeText(MeOperations::messageTime(1)));
     Screenshots::save(phone.window.get(), QStringLiteral("reward-cash-bonus"));
 }
 

@@ -1,16 +1,22 @@
 #include "ApiOperations.h"
+#include "BrokerLinks.h"
+#include "BrokerPages.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
+#include "DetailOperations.h"
 #include "FollowOperations.h"
 #include "HomeOperations.h"
 #include "InviteOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
+#include "OrderOperations.h"
 #include "RewardOperations.h"
 #include "SandboxServer.h"
 #include "StompBroker.h"
 #include "TradeOperations.h"
 #include "network/RequestContext.h"
+#include "network/model/TranscationSubmitModel.h"
+#include "network/model/VouchersInfoModel.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
 #include "support/core/AwaitAnswer.h"
@@ -18,6 +24,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +45,7 @@ protected:
         RequestContext::shared().setTokenProvider([this] { return token; });
         token = sandboxDemoToken();
         ASSERT_FALSE(token.isEmpty());
+        BrokerLinks::shareVoucher(api, rewards, detail, orders);
     }
     void TearDown() override
     {
@@ -54,6 +63,22 @@ protected:
         const auto answer = awaitAnswer<CommonResponse>(target);
         EXPECT_TRUE(answer && answer->code == 200);
         return answer ? answer->data.envelope.data.toObject() : QJsonObject();
+    }
+    QJsonValue valueOf(const ORVNetwork &target)
+    {
+        const auto answer = awaitAnswer<CommonResponse>(target);
+        return answer ? answer->data.envelope.data : QJsonValue();
+    }
+    // A page of the web base, as a browser gets it.
+    QString pageAt(const QString &address)
+    {
+        QNetworkReply *reply = pages.get(QNetworkRequest(QUrl(address)));
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+            return {};
+        reply->deleteLater();
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200
+                   ? QString::fromUtf8(reply->readAll())
+                   : QString();
     }
     QJsonObject firstNews()
     {
@@ -74,6 +99,9 @@ protected:
     InviteOperations invitations{server, api, rewards};
     TradeOperations trade{server, api};
     FollowOperations follow{server, api, trade};
+    DetailOperations detail{server, api, market};
+    OrderOperations orders{server, api, trade};
+    QNetworkAccessManager pages;
     QString token;
     QStringList toasts;
 };
@@ -183,6 +211,70 @@ TEST_F(BrokerRoadTest, TheCapitalCountsCashPositionsOnly)
     EXPECT_EQ(capital[QStringLiteral("floatProfitLoss")].toString(), QStringLiteral("100.00"));
     EXPECT_EQ(capital[QStringLiteral("equity")].toString(), QStringLiteral("10100.00"));
     EXPECT_NEAR(capital[QStringLiteral("margin")].toString().toDouble(), (bid - 0.001) * 100000 / 100, 0.01);
+}
+
+// The new-user voucher is one: once a voucher order took it, neither the popup nor the voucher lists offer it, and a
+// second voucher order is refused.
+TEST_F(BrokerRoadTest, AVoucherTradedWithIsOfferedNoMore)
+{
+    ASSERT_TRUE(valueOf(ORVNetwork::indexVouchers()).isObject());
+    ASSERT_FALSE(valueOf(ORVNetwork::voucherSymbolList()).toArray().isEmpty());
+    const auto pre = awaitAnswer<VouchersInfoModel>(ORVNetwork::voucherInfo(QStringLiteral("XAUUSD")));
+    ASSERT_TRUE(pre && pre->code == 200 && pre->data.model);
+    TranscationSubmitModel order;
+    order.symbolCode = QStringLiteral("XAUUSD");
+    EXPECT_EQ(send(ORVNetwork::openVoucherOrder(order, *pre->data.model)).first, 200);
+
+    EXPECT_TRUE(valueOf(ORVNetwork::indexVouchers()).isNull()) << "the launch popup and Home";
+    EXPECT_TRUE(valueOf(ORVNetwork::voucherSymbolList()).toArray().isEmpty()) << "the Markets sheet and bar";
+    EXPECT_EQ(send(ORVNetwork::voucherInfo(QStringLiteral("XAUUSD"))).first, 400);
+    EXPECT_EQ(send(ORVNetwork::openVoucherOrder(order, *pre->data.model)).first, 400);
+}
+
+// The rankings tell one story: yesterday's launch popup is the user's row of yesterday's list; the master popup's
+// week place is the user's place in the week's master ranking; a new nickname shows in the lists and the footer.
+TEST_F(BrokerRoadTest, TheRankingsAgreeWithTheirPopupsAndFollowTheNickname)
+{
+    const QJsonObject popup = dataOf(ORVNetwork::profitRankingPopup());
+    ASSERT_TRUE(popup[QStringLiteral("inRankingList")].toBool());
+    const int place = popup[QStringLiteral("ranking")].toString().toInt();
+    const QJsonArray yesterday =
+        dataOf(ORVNetwork::profitRankingList(1, 1, 20))[QStringLiteral("profitRankingList")].toArray();
+    ASSERT_GE(yesterday.size(), place);
+    const QJsonObject row = yesterday.at(place - 1).toObject();
+    EXPECT_EQ(row[QStringLiteral("userId")].toString(), api.demoUserId());
+    EXPECT_EQ(row[QStringLiteral("profit")].toString().toDouble(),
+              popup[QStringLiteral("profit")].toString().toDouble());
+    double above = 1e12;
+    for (const QJsonValue &r : yesterday) {
+        const double profit = r[QStringLiteral("profit")].toString().toDouble();
+        EXPECT_LE(profit, above) << "best first";
+        above = profit;
+    }
+
+    const int week = dataOf(ORVNetwork::geniusEject())[QStringLiteral("weekRanking")].toInt();
+    const QJsonArray masters =
+        dataOf(ORVNetwork::geniusRanking(CommonRankingType::week))[QStringLiteral("rankingList")].toArray();
+    ASSERT_GE(week, 1);
+    ASSERT_GE(masters.size(), week);
+    EXPECT_EQ(masters.at(week - 1)[QStringLiteral("userId")].toString(), api.demoUserId());
+
+    ASSERT_EQ(send(ORVNetwork::updateUserInfo(std::nullopt, QStringLiteral("Ana Lopez"), std::nullopt)).first, 200);
+    const QJsonObject today = dataOf(ORVNetwork::profitRankingList(0, 1, 20));
+    EXPECT_EQ(today[QStringLiteral("currentUserProfitInfo")][QStringLiteral("nickname")].toString(), "Ana Lopez");
+    const QJsonArray weekAgain =
+        dataOf(ORVNetwork::geniusRanking(CommonRankingType::week))[QStringLiteral("rankingList")].toArray();
+    EXPECT_EQ(weekAgain.at(week - 1)[QStringLiteral("nickname")].toString(), "Ana Lopez");
+}
+
+// Every page the broker links to is there: a news story's own page, and the live share and teacher page.
+TEST_F(BrokerRoadTest, TheLinkedPagesExist)
+{
+    const QJsonObject story = firstNews();
+    const QString link = story[QStringLiteral("jumpURL")].toString();
+    ASSERT_TRUE(link.startsWith(server.baseUrl() + QLatin1String(HomeOperations::ArticlePath))) << link.toStdString();
+    EXPECT_TRUE(pageAt(link).contains(story[QStringLiteral("title")].toString().toHtmlEscaped()));
+    EXPECT_TRUE(pageAt(server.baseUrl() + QLatin1String(BrokerPages::LiveSharePath)).contains("teacherPublicity"));
 }
 
 } // namespace

@@ -82,7 +82,14 @@ TEST(KLineHistoryTest, ServedOverHttp)
     EXPECT_EQ(ok["data"].toArray().size(), 300);
     const QJsonObject day = get(QStringLiteral("/market/kLineByCurrentTradingDay?symbolCode=EURUSD&type=MINUTE1"));
     EXPECT_EQ(day["data"].toArray().size(), 15 * 60 + 27);
-    EXPECT_EQ(get(QStringLiteral("/market/kLine?symbolCode=EURUSD&type=NOPE"))["code"].toInt(), 400);
-    EXPECT_EQ(get(QStringLiteral("/market/kLine?type=DAY"))["code"].toInt(), 400);
+    // Refused, with no bars made up: a bad period, no code, a code the broker does not list.
+    const QString unknown[] = {QStringLiteral("symbolCode=EURUSD&type=NOPE"), QStringLiteral("type=DAY"),
+                               QStringLiteral("symbolCode=ZZZUSD&type=DAY"),
+                               QStringLiteral("symbolCode=") + QString(5000, u'A') + QStringLiteral("&type=MINUTE1")};
+    for (const QString &query : unknown) {
+        const QJsonObject refused = get(QStringLiteral("/market/kLine?") + query);
+        EXPECT_EQ(refused["code"].toInt(), 400) << query.left(40).toStdString();
+        EXPECT_TRUE(refused["data"].toArray().isEmpty()) << query.left(40).toStdString();
+    }
     KLineHistory::setNow(std::nullopt);
 }

@@ -453,7 +453,7 @@ TEST_F(WithdrawInAppTest, AFailedFeeRuleKeepsTheFiguresShown)
     type(page, "100");
     EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$2.00"));
     auto *feeView = page->findChild<TitleValueLabelView *>(QStringLiteral("feeView"));
-    EXPECT_EQ(feeView->topLabel()->text(), QStringLiteral("Fee: 0.5%"));
+    EXPECT_EQ(feeView->topLabel()->text(), QStringLiteral("Fee: 2%"));
     desk(QStringLiteral("/sandbox/withdraw/fee?fail=1"));
     // Coming back to the page loads its data again.
     Router::openURL(QStringLiteral("tallyvane://qmz/account/withdrawal"));
@@ -467,7 +467,7 @@ TEST_F(WithdrawInAppTest, AFailedFeeRuleKeepsTheFiguresShown)
     type(page, "200");
     EXPECT_EQ(figure(page, "feeView"), QStringLiteral("$2.00"));
     EXPECT_EQ(figure(page, "receivedView"), QStringLiteral("$98.00"));
-    EXPECT_EQ(feeView->topLabel()->text(), QStringLiteral("Fee: 0.5%"));
+    EXPECT_EQ(feeView->topLabel()->text(), QStringLiteral("Fee: 2%"));
     desk(QStringLiteral("/sandbox/withdraw/fee?fail=0"));
 }
 
