@@ -1,4 +1,5 @@
 #include "FakeMediaBackend.h"
+#include "Ink.h"
 #include "LiveSandbox.h"
 #include "base/view/table/TableView.h"
 #include "class/live/controller/LiveChatViewController.h"
@@ -6,6 +7,8 @@
 #include "class/live/model/LiveChatRoom.h"
 #include "class/live/view/LiveChatroomCell.h"
 #include "class/live/view/LiveChatroomInputView.h"
+#include "extension/ui/Fonts.h"
+#include "extension/ui/Palette.h"
 #include "network/socket/ChatroomSocket.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/transcation/view/ActionDisabledField.h"
@@ -45,9 +48,11 @@ protected:
         return room;
     }
     static QString roomId() { return QString::number(LiveOperations::kLivingId); }
-    QString post(const QString &nickname, const QString &content)
+    QString post(const QString &nickname, const QString &content, int level = 0, bool master = false)
     {
-        return live->post(roomId(), QStringLiteral("u9"), nickname, content).value(QStringLiteral("id")).toString();
+        return live->post(roomId(), QStringLiteral("u9"), nickname, content, level, master)
+            .value(QStringLiteral("id"))
+            .toString();
     }
     static LiveChatroomCell *cellOf(TableView *table, const QString &id)
     {
@@ -194,6 +199,8 @@ TEST_F(LiveChatTest, AReaderWhoseRowsTheCapTookIsBroughtBackToTheNewest)
 // A row draws its message from a picture it keeps while the message stays: on screen that looks exactly as a rich
 // label drawing the same text on the row's background, in every script and for expressions, also in a cell that
 // showed another message before.
+// One line of a message looks as a label draws it (a label breaks lines only between words and draws its lines
+// without their leading: wrapping and right-to-left script are the next test's).
 TEST(LiveChatroomCell, ARowLooksAsALabelDrawingItsMessage)
 {
     struct Case
@@ -203,12 +210,7 @@ TEST(LiveChatroomCell, ARowLooksAsALabelDrawingItsMessage)
     };
     const Case cases[] = {
         {"short", QStringLiteral("buy")},
-        {"wrapping",
-         QStringLiteral(
-             "EURUSD is breaking out above the resistance, I am adding to my long position with a tight stop "
-             "and a target near the weekly high")},
         {"japanese", QStringLiteral("金は今日強そうです、押し目で買います")},
-        {"arabic", QStringLiteral("الذهب يبدو قويا اليوم")},
         {"emoji", QStringLiteral("to the moon \U0001F680\U0001F680")},
         {"expression", QStringLiteral("[emo&3;]")},
         {"markup", QStringLiteral("<b>not bold</b> & <i>not</i>")},
@@ -250,6 +252,70 @@ TEST(LiveChatroomCell, ARowLooksAsALabelDrawingItsMessage)
                 differing += drawn.pixel(x, y) != wanted.pixel(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0) << "pixels differ of " << drawn.width() * drawn.height();
         cell.nicknameLabel()->show();
+    }
+}
+
+// A message reads whole in the row measured for it, the first line beside the nickname and the badges whole.
+TEST_F(LiveChatTest, AMessageStandsWholeInTheRowMeasuredForIt)
+{
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
+    TableView *table = roomScreen->chat()->orv_table();
+    struct Row
+    {
+        const char *label;
+        QString nickname, content;
+        int level;
+        bool master;
+        bool besideNickname; // the message's first line stands on the nickname's line
+    } rows[] = {
+        {"a word wider than the row", QStringLiteral("Ann"), QString(120, u'x'), 0, false, true},
+        {"a long message", QStringLiteral("Viewer 7"),
+         QStringLiteral(
+             "EURUSD is breaking out above the resistance, I am adding to my long position with a tight stop "
+             "and a target near the weekly high"),
+         0, false, false},
+        {"right to left", QStringLiteral("Viewer 7"), QStringLiteral("الذهب يبدو قويا اليوم"), 0, false, false},
+        {"a nickname that fills the row", QString(50, u'W'), QStringLiteral("hello"), 0, false, false},
+        {"the host", QStringLiteral("Teacher Lin"), QStringLiteral("hello all"), 999, false, true},
+        {"a level badge", QStringLiteral("Trader"), QStringLiteral("hello"), 3, false, true},
+        {"a master's crown", QStringLiteral("Master Bob"), QStringLiteral("hello"), 2, true, true},
+    };
+    const int lineHeight = QFontMetrics(Fonts::system(13)).height();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.label);
+        const QString id = post(r.nickname, r.content, r.level, r.master);
+        WAIT_TRUE(cellOf(table, id));
+        LiveChatroomCell *cell = cellOf(table, id);
+        QWidget *row = cell->contentView();
+        QList<QWidget *> badges;
+        for (const char *name : {"levelImage", "masterImage"}) {
+            if (auto *badge = row->findChild<QLabel *>(QLatin1String(name)))
+                badges << badge;
+        }
+        const Ink message = Ink::of(row, Palette::lightBackground(), QList<QWidget *>{cell->nicknameLabel()} + badges);
+        const Ink nickname = Ink::of(row, Palette::lightBackground(), QList<QWidget *>{cell->contentLabel()} + badges);
+        EXPECT_FALSE(message.box.isEmpty()) << "the message shows";
+        EXPECT_GE(message.box.left(), 15);
+        EXPECT_LE(message.box.right(), row->width() - 15);
+        EXPECT_GE(message.box.bottom(), row->height() - 8 - lineHeight) << "the last line of the row is written";
+        EXPECT_LE(nickname.box.right(), row->width() - 15) << "the nickname stays in the row";
+        if (r.besideNickname) {
+            EXPECT_NEAR(message.firstLineBottom, nickname.firstLineBottom, 1) << "one line, one baseline";
+        }
+        if (QWidget *badge = row->findChild<QLabel *>(QStringLiteral("levelImage"))) {
+            // The level badge's writing keeps off its edges.
+            const QImage image = badge->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const QColor fill = image.pixelColor(image.width() / 2, 1);
+            int edgeInk = 0;
+            for (int y = 3; y < image.height() - 3; ++y) {
+                for (const int x : {0, 1, image.width() - 2, image.width() - 1}) {
+                    const QColor c = image.pixelColor(x, y);
+                    edgeInk += c.lightness() - fill.lightness() > 30 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(edgeInk, 0) << "the badge's writing runs over its edge";
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "LiveChatroomCell.h"
 
+#include "LiveTextLayout.h"
+
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitImage.h"
@@ -16,19 +18,8 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QTextDocument>
-#include <QTextFrame>
 
 namespace {
-
-// The message as the content label draws it: the first line indented by the nickname (and badges), spaces and line
-// breaks kept. Every piece of the sender's text is escaped, so markup in it shows as typed.
-QString messageHtml(const QString &body, double indent)
-{
-    return QStringLiteral("<p style=\"line-height:%1px; text-indent:%2px; margin:0; white-space:pre-wrap\">%3</p>")
-        .arg(QFontMetricsF(Fonts::system(13)).height() + 3)
-        .arg(indent)
-        .arg(body);
-}
 
 QString htmlText(const QString &content, int expression)
 {
@@ -38,9 +29,40 @@ QString htmlText(const QString &content, int expression)
     return content.toHtmlEscaped();
 }
 
-double nicknameWidth(const QString &nickname)
+// How a message starts in its row: the nickname as it shows (cut to the row when wider), the first line's indent,
+// and whether the message starts on the line under a nickname that leaves no room beside it.
+struct Lead
 {
-    return QFontMetricsF(Fonts::system(13)).horizontalAdvance(nickname + QStringLiteral(": "));
+    QString nickname;
+    double indent = 0;
+    bool ownLine = false;
+};
+
+Lead leadOf(const QString &nickname, double tagIndent, double width)
+{
+    const QFontMetricsF metrics(Fonts::system(13));
+    const QString colon = QStringLiteral(": ");
+    const double room = width - tagIndent;
+    Lead lead{nickname + colon};
+    if (metrics.horizontalAdvance(lead.nickname) > room)
+        lead.nickname =
+            metrics.elidedText(nickname, Qt::ElideRight, std::max(0.0, room - metrics.horizontalAdvance(colon))) +
+            colon;
+    lead.indent = tagIndent + metrics.horizontalAdvance(lead.nickname);
+    lead.ownLine = width - lead.indent < 3 * metrics.averageCharWidth();
+    return lead;
+}
+
+QString leadHtml(const Lead &lead, const QString &body)
+{
+    return lead.ownLine ? LiveTextLayout::paragraphHtml(QStringLiteral("<br>") + body, 0)
+                        : LiveTextLayout::paragraphHtml(body, lead.indent);
+}
+
+// The width a message has in a row as wide as the screen.
+double messageWidth()
+{
+    return KitScreen::width() - 30;
 }
 
 // The nickname drawn from text laid out once: a busy room repaints every row it scrolls with each frame.
@@ -99,21 +121,11 @@ private:
     {
         const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
         if (m_laidOut != text() || m_doc.defaultFont() != font() || m_doc.textWidth() != area.width()) {
-            m_doc.setUndoRedoEnabled(false);
-            m_doc.setDefaultFont(font());
-            m_doc.setHtml(text());
-            QTextOption option = m_doc.defaultTextOption();
-            option.setAlignment(alignment());
-            option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-            m_doc.setDefaultTextOption(option);
-            QTextFrameFormat frame = m_doc.rootFrame()->frameFormat();
-            frame.setMargin(0);
-            m_doc.rootFrame()->setFrameFormat(frame);
-            m_doc.setTextWidth(area.width());
+            LiveTextLayout::layOut(m_doc, text(), font(), area.width());
             m_laidOut = text();
         }
         double top = area.top();
-        const double shown = m_doc.documentLayout()->documentSize().height();
+        const double shown = LiveTextLayout::linesHeight(m_doc);
         if (alignment() & Qt::AlignVCenter)
             top += std::max((area.height() - shown) / 2, 0.0);
         else if (alignment() & Qt::AlignBottom)
@@ -133,14 +145,11 @@ private:
     PaintCache m_cache;
 };
 
-double measuredHeight(const QString &content, double indent, double width)
+double measuredHeight(const QString &html, double width)
 {
     QTextDocument doc;
-    doc.setDefaultFont(Fonts::system(13));
-    doc.setDocumentMargin(0);
-    doc.setTextWidth(width);
-    doc.setHtml(messageHtml(content.toHtmlEscaped(), indent));
-    return std::ceil(doc.size().height()) + 1 + 16;
+    LiveTextLayout::layOut(doc, html, Fonts::system(13), width);
+    return std::ceil(LiveTextLayout::linesHeight(doc)) + 1 + 16;
 }
 
 } // namespace
@@ -189,12 +198,12 @@ void LiveChatroomCell::reloadContent()
     setupIfNeeded();
     if (!model)
         return;
-    m_nicknameLabel->setText(model->nickname + QStringLiteral(": "));
+    const Lead lead = leadOf(model->nickname, tagIndent(), messageWidth());
+    m_nicknameLabel->setText(lead.nickname);
     m_nicknameLabel->adjustSize();
     const QString content = LiveExpressions::decodeContent(model->content);
     m_expression = LiveExpressions::customNumber(content);
-    const double indent = nicknameWidth(model->nickname) + tagIndent();
-    m_contentLabel->setText(messageHtml(htmlText(content, m_expression), indent));
+    m_contentLabel->setText(leadHtml(lead, htmlText(content, m_expression)));
     AnchorLayout::of(contentView())->apply();
 }
 
@@ -229,7 +238,7 @@ double LiveChatroomCell::rowHeight(const LiveChatModel &message, LiveChatRoom::C
     // Laying a message out is what a busy room's rows cost: each text is measured once per width.
     static QHash<QString, double> heights;
     static double heightsWidth = 0;
-    const double width = KitScreen::width() - 30;
+    const double width = messageWidth();
     if (width != heightsWidth || heights.size() > 4 * LiveChatRoom::kMaxMessages) {
         heights.clear();
         heightsWidth = width;
@@ -239,7 +248,9 @@ double LiveChatroomCell::rowHeight(const LiveChatModel &message, LiveChatRoom::C
     auto it = heights.constFind(key);
     if (it != heights.cend())
         return *it;
-    const double height = measuredHeight(content, nicknameWidth(message.nickname) + tagIndentOf(kind), width);
+    // An expression is measured as its code's text.
+    const double height =
+        measuredHeight(leadHtml(leadOf(message.nickname, tagIndentOf(kind), width), content.toHtmlEscaped()), width);
     heights.insert(key, height);
     return height;
 }
