@@ -82,9 +82,12 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                               const auto user = m_api.userOf(r);
                               if (!user)
                                   return loginExpired();
-                              if (!failKey.isEmpty() && m_failing.contains(failKey))
-                                  return SandboxReply::error(500, QStringLiteral("Invitation service busy"));
-                              return op(r, desk(*user));
+                              SandboxReply reply =
+                                  !failKey.isEmpty() && m_failing.contains(failKey)
+                                      ? SandboxReply::error(500, QStringLiteral("Invitation service busy"))
+                                      : op(r, desk(*user));
+                              reply.delayMs = m_slowMs.value(failKey);
+                              return reply;
                           });
     };
     // All the cash the invitations earned, every month's: each summary's "totalCash" says the same.
@@ -245,6 +248,11 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
     };
     hook("/sandbox/invite/fail", [this](const QUrlQuery &q, Desk &) {
         setListFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) == u"1");
+        return SandboxReply::envelope(QJsonValue());
+    });
+    // One list answers ms milliseconds late ("summary": the figures over the invitation pages); ms 0 is on time again.
+    hook("/sandbox/invite/slow", [this](const QUrlQuery &q, Desk &) {
+        m_slowMs.insert(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("ms")).toInt());
         return SandboxReply::envelope(QJsonValue());
     });
     hook("/sandbox/invite/claimable", [](const QUrlQuery &q, Desk &d) {

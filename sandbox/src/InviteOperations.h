@@ -47,4 +47,5 @@ private:
     std::function<qint64()> m_now;
     QHash<QString, Desk> m_desks;
     QSet<QString> m_failing;
+    QHash<QString, int> m_slowMs;
 };

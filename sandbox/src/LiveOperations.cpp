@@ -203,6 +203,11 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         return SandboxReply::envelope(
             block(r.query.queryItemValue(QStringLiteral("roomId")), r.query.queryItemValue(QStringLiteral("id"))));
     });
+    postOp("/sandbox/live/subheading", [this](const SandboxRequest &r) {
+        setSubheading(r.query.queryItemValue(QStringLiteral("recordId")).toLongLong(),
+                      r.query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
+        return SandboxReply::envelope(true);
+    });
     postOp("/sandbox/live/ban", [this](const SandboxRequest &r) {
         setBanStatus(r.query.queryItemValue(QStringLiteral("recordId")).toLongLong(),
                      r.query.queryItemValue(QStringLiteral("status")));
@@ -283,6 +288,14 @@ void LiveOperations::setBanStatus(qint64 recordId, const QString &status)
     for (Record &rec : m_records) {
         if (rec.id == recordId)
             rec.banStatus = status;
+    }
+}
+
+void LiveOperations::setSubheading(qint64 recordId, const QString &text)
+{
+    for (Record &rec : m_records) {
+        if (rec.id == recordId)
+            rec.subheading = text;
     }
 }
 

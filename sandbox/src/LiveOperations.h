@@ -36,6 +36,7 @@ public:
                      int level = 0, bool masterFlag = false);
     bool block(const QString &roomId, const QString &id);
     void setBanStatus(qint64 recordId, const QString &status);
+    void setSubheading(qint64 recordId, const QString &text);
     void setSendFails(bool fails) { m_sendFails = fails; }
     void setEveryoneHost(bool host) { m_everyoneHost = host; }
 
