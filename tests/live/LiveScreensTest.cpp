@@ -1,5 +1,7 @@
 #include "FakeMediaBackend.h"
+#include "Ink.h"
 #include "LiveSandbox.h"
+#include "base/KitScreen.h"
 #include "base/view/ImageTextView.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
@@ -17,16 +19,19 @@
 #include "class/live/view/LiveBroadcastCell.h"
 #include "class/live/view/LiveChatroomExpressionKeyboard.h"
 #include "class/live/view/LiveChatroomInputView.h"
+#include "class/live/view/LiveDescriptionLabel.h"
 #include "class/live/view/LiveInfoView.h"
 #include "class/live/view/LiveListBannerCell.h"
 #include "class/live/view/LiveListBannerView.h"
 #include "class/live/view/LiveListHeaderView.h"
 #include "class/live/view/LiveMarketsCell.h"
+#include "extension/ui/Palette.h"
 #include "network/socket/ChatroomSocket.h"
 #include "quandel/QDLDeviceInfo.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 namespace {
@@ -109,6 +114,36 @@ TEST_F(LiveScreensTest, AnOnAirRoomShowsTheChatAndTheBroadcastsSymbols)
     EXPECT_EQ(roomScreen->chat()->shown().size(), 1);
     click(roomScreen->onlySeeHosterView());
     EXPECT_EQ(roomScreen->chat()->shown().size(), 3);
+}
+
+// The room's description shows the server's words as typed, broken anywhere to the label's width, whole in the
+// height the header gives it.
+TEST_F(LiveScreensTest, TheDescriptionShowsWholeInItsHeight)
+{
+    const QString text = QStringLiteral("<b>Not bold</b> & a long address: ") + QString(120, u'x') +
+                         QStringLiteral(" then the plan for the week");
+    live->setSubheading(LiveOperations::kLivingId, text);
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->infoView() && roomScreen->infoView()->model && !roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    LiveInfoView *info = roomScreen->infoView();
+    LiveDescriptionLabel *label = info->infoLabel();
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), text);
+    const double width = KitScreen::width();
+    const double lines = label->textHeight(width - 60);
+    const double line = QFontMetricsF(label->font()).height();
+    EXPECT_GT(lines, 3 * line) << "several lines";
+    EXPECT_NEAR(info->height(), std::ceil(width * 0.55 + 63 + lines + 9), 1);
+    EXPECT_NEAR(label->height(), lines + 5, 1);
+    EXPECT_EQ(label->width(), int(width) - 30);
+
+    // The ink stays inside the insets and reaches the last line.
+    const QRect ink = Ink::of(label, Palette::lightBackground()).box;
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), 15);
+    EXPECT_LE(ink.right(), label->width() - 15);
+    EXPECT_GE(ink.bottom(), label->height() - 2.5 - line);
 }
 
 TEST_F(LiveScreensTest, ALikeCountsOnceOnTheRecordShownNow)
@@ -227,6 +262,48 @@ TEST_F(LiveScreensTest, ARoomThatKeepsViewersToExpressionsRefusesLetters)
     // Signing out takes the host's freedom away.
     session->logout();
     EXPECT_FALSE(roomScreen->input()->freeTyping());
+}
+
+// The expression button brings the field's own keyboard up and a second tap puts it away: the expression keyboard
+// where only expressions go in, the computer's keyboard (and no expression keyboard) for a free typer.
+TEST_F(LiveScreensTest, TheExpressionButtonBringsTheFieldsOwnKeyboard)
+{
+    struct Room
+    {
+        const char *label;
+        QString banStatus;
+        bool expressionKeyboard;
+        QString typed; // what typing "hi" on the computer's keyboard leaves
+    } rooms[] = {
+        {"expressions only", QStringLiteral("DISABLE"), true, QString()},
+        {"free typing", QStringLiteral("ENABLE"), false, QStringLiteral("hi")},
+    };
+    for (const Room &r : rooms) {
+        SCOPED_TRACE(r.label);
+        live->setBanStatus(LiveOperations::kLivingId, r.banStatus);
+        LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+        WAIT_TRUE(roomScreen->chat() && roomScreen->detail() &&
+                  roomScreen->input()->freeTyping() == !r.expressionKeyboard);
+        LiveChatroomInputView *bar = roomScreen->input();
+        KitButton *button = bar->emojiButton();
+        ActionDisabledField *field = bar->input();
+        const auto keyboardUp = [] {
+            LiveChatroomExpressionKeyboard *keyboard = LiveChatroomExpressionKeyboard::shared();
+            return keyboard->isVisible();
+        };
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_EQ(field->window()->focusWidget(), field) << "the field edits";
+        EXPECT_EQ(keyboardUp(), r.expressionKeyboard);
+        QTest::keyClicks(field->window()->focusWidget(), QStringLiteral("hi"));
+        EXPECT_EQ(field->text(), r.typed);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        EXPECT_NE(field->window()->focusWidget(), field);
+        EXPECT_FALSE(keyboardUp());
+        // A tap into the field brings the same keyboard up.
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        EXPECT_EQ(keyboardUp(), r.expressionKeyboard);
+        nav->popViewController(false);
+    }
 }
 
 // The tests run as a notched phone: the bar and the expression keyboard keep clear of the home indicator, and on

@@ -16,6 +16,7 @@
 #include "quandel/QDLDeviceInfo.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 
+#include <QEvent>
 #include <QPointer>
 
 LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
@@ -43,6 +44,7 @@ LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     // expression keyboard.
     connect(m_input, &QLineEdit::textChanged, this, [this](const QString &text) { checkChange(text); });
     connect(m_input, &QLineEdit::returnPressed, this, [this] { returnPressed(); });
+    m_input->installEventFilter(this);
     m_emojiButton = new KitButton(this);
     m_emojiButton->setObjectName(QStringLiteral("emojiButton"));
     m_emojiButton->setImage(KitImage::named(QStringLiteral("icon_living_emoji")));
@@ -67,10 +69,8 @@ LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
 
 void LiveChatroomInputView::updateInputMode()
 {
+    // The choice shows the next time the keyboard comes up: a keyboard on screen stays until editing ends.
     LiveChatroomExpressionKeyboard::shared()->inputResponder = m_input;
-    // Free typing puts the expression keyboard away; the next tap of the button brings it when it is needed.
-    if (freeTyping() && m_keyboardShown)
-        toggleKeyboard();
 }
 
 bool LiveChatroomInputView::isKeyboardShown() const
@@ -78,23 +78,49 @@ bool LiveChatroomInputView::isKeyboardShown() const
     return m_keyboardShown;
 }
 
+bool LiveChatroomInputView::isEditing() const
+{
+    return m_keyboardShown || m_input->hasFocus() || (window() && window()->focusWidget() == m_input);
+}
+
 void LiveChatroomInputView::toggleKeyboard()
 {
+    if (isEditing()) {
+        m_input->clearFocus();
+        showExpressionKeyboard(false);
+        return;
+    }
+    m_input->setFocus(Qt::OtherFocusReason);
+    // A free typer types with the computer's keyboard; the expression keyboard is the expression-only field's.
+    if (!freeTyping())
+        showExpressionKeyboard(true);
+}
+
+void LiveChatroomInputView::showExpressionKeyboard(bool shown)
+{
+    if (m_keyboardShown == shown)
+        return;
     LiveChatroomExpressionKeyboard *keyboard = LiveChatroomExpressionKeyboard::shared();
     keyboard->inputResponder = m_input;
-    m_keyboardShown = !m_keyboardShown;
+    m_keyboardShown = shown;
     if (keyboardHost)
-        keyboardHost(keyboard, m_keyboardShown);
-    if (m_keyboardShown)
-        m_input->setFocus();
+        keyboardHost(keyboard, shown);
+}
+
+bool LiveChatroomInputView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tap into the expression-only field brings its keyboard up, as the button does.
+    const bool tapped = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress;
+    if (watched == m_input && tapped && !freeTyping())
+        showExpressionKeyboard(true);
+    return BaseView::eventFilter(watched, event);
 }
 
 void LiveChatroomInputView::clearAndResign()
 {
     m_input->clear();
     m_input->clearFocus();
-    if (m_keyboardShown)
-        toggleKeyboard();
+    showExpressionKeyboard(false);
 }
 
 void LiveChatroomInputView::returnPressed()

@@ -28,6 +28,10 @@ public:
     KitButton *emojiButton() const { return m_emojiButton; }
     // The expression keyboard shows under the bar (expression-only mode).
     bool isKeyboardShown() const;
+    // The field is being edited: it holds the focus or its keyboard is up.
+    bool isEditing() const;
+    // The expression button: ends editing, or starts it with the mode's keyboard (the expression keyboard in
+    // expression-only mode, the computer's keyboard in free typing).
     void toggleKeyboard();
     void clearAndResign();
     // The room shows the keyboard in this host.
@@ -36,7 +40,11 @@ public:
     // The text a change put in between what stayed before and after it (empty for a deletion).
     static QString insertedText(const QString &before, const QString &after);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showExpressionKeyboard(bool shown);
     void returnPressed();
     void checkChange(const QString &text);
     KitView *m_container = nullptr;

@@ -1,5 +1,7 @@
 #include "LiveInfoView.h"
 
+#include "LiveDescriptionLabel.h"
+
 #include "base/KitScreen.h"
 #include "base/controller/KeyWindow.h"
 #include "base/controller/ViewController.h"
@@ -88,7 +90,7 @@ void LiveInfoView::setupUI()
         if (self)
             self->likeAction();
     });
-    m_infoLabel = new EdgeLabel(this);
+    m_infoLabel = new LiveDescriptionLabel(this);
     m_infoLabel->setObjectName(QStringLiteral("liveDescription"));
     m_infoLabel->setEdge(QMarginsF(15, 2.5, 15, 2.5));
     m_infoLabel->setBackgroundColor(Palette::lightBackground());
@@ -130,13 +132,9 @@ void LiveInfoView::reloadData()
 
     double descriptionHeight = 0;
     if (!model->subheading.isEmpty()) {
-        m_infoLabel->setText(model->subheading);
+        m_infoLabel->setDescription(model->subheading);
         m_infoLabel->show();
-        const QRectF box = QFontMetricsF(m_infoLabel->font())
-                               .boundingRect(QRectF(0, 0, width - 60, 1e6), Qt::TextWrapAnywhere, model->subheading);
-        // Line spacing 3 between lines.
-        const int lines = std::max(1, int(std::round(box.height() / QFontMetricsF(m_infoLabel->font()).lineSpacing())));
-        descriptionHeight = box.height() + 3.0 * (lines - 1);
+        descriptionHeight = m_infoLabel->textHeight(width - 60);
         AnchorLayout::remake(m_infoLabel)
             .top(bottomOf(m_seenView), 8)
             .left(leftOf(this), 15)

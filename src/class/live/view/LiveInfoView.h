@@ -8,6 +8,7 @@
 
 class CLPlayer;
 class EdgeLabel;
+class LiveDescriptionLabel;
 class ImageTextView;
 class ImageView;
 class QLabel;
@@ -35,7 +36,7 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     ImageTextView *likeButton() const { return m_likeButton; }
     ImageTextView *seenView() const { return m_seenView; }
-    EdgeLabel *infoLabel() const { return m_infoLabel; }
+    LiveDescriptionLabel *infoLabel() const { return m_infoLabel; }
 
 private:
     void updatePlayer();
@@ -47,6 +48,6 @@ private:
     ImageTextView *m_seenView = nullptr;
     ImageTextView *m_commentView = nullptr;
     ImageTextView *m_likeButton = nullptr;
-    EdgeLabel *m_infoLabel = nullptr;
+    LiveDescriptionLabel *m_infoLabel = nullptr;
     CLPlayer *m_player = nullptr;
 };
