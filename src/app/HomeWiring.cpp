@@ -48,7 +48,7 @@ void installServices()
     HomePopupSequence::armForLaunch();
 
     HomeScreens::Sections sections = HomeScreens::sections();
-    sections.requestVoucherPopup = &VoucherPopup::requestIndexVouchers;
+    sections.requestVoucherPopup = &VoucherPopup::requestIndexVouchersOnce;
     // The profit posts' ticker and the profit-ranking reward popup of the Community area.
     sections.makeProfitPostView = [](QWidget *parent) -> QWidget * { return new HomeProfitPostView(parent); };
     sections.setProfitPosts = [](QWidget *view, const QJsonArray &posts) {

@@ -165,6 +165,10 @@ TEST(NotificationPromptTest, BackOffDoublesPerDecline)
          QJsonObject{{"timeStamp", QString::number(now - 6 * day)}, {"count", "0"}}, false},
         {"texts that are no number read 0", QJsonObject{{"timeStamp", "soon"}, {"count", "many"}}, true},
         {"numbers stored as numbers are read too", QJsonObject{{"timeStamp", now - 13 * day}, {"count", 1}}, false},
+        {"a count beyond any integer reads 0: one week",
+         QJsonObject{{"timeStamp", QString::number(now - day, 'g', 17)}, {"count", "1e300"}}, false},
+        {"a count with a fraction reads 0: one week",
+         QJsonObject{{"timeStamp", QString::number(now - 10 * day, 'g', 17)}, {"count", "1.5"}}, true},
     };
     for (const Row &r : rows)
         EXPECT_EQ(HomePopupRules::notificationPromptDue(HomePopupRules::NotificationRecord::from(r.stored), now), r.due)
@@ -198,6 +202,10 @@ TEST(MasterPopupKeyTest, PeriodAndDaysInTheServerZone)
     week.weekStartTime = start;
     week.weekEndTime = end;
     GeniusEjectModel none;
+    GeniusEjectModel outOfRange;
+    outOfRange.monthRanking = 1;
+    outOfRange.monthStartTime = QStringLiteral("1e300");
+    outOfRange.monthEndTime = QStringLiteral("-99999999999999999999999");
     const QTimeZone utc = QTimeZone::utc();
     const QTimeZone shanghai("Asia/Shanghai");
     struct Row
@@ -214,6 +222,8 @@ TEST(MasterPopupKeyTest, PeriodAndDaysInTheServerZone)
          QStringLiteral("1001-WEEK-20260302-20260308")},
         {"no user model", week, QString(), utc, QStringLiteral("UNLOGIN-WEEK-20260301-20260307")},
         {"not ranked", none, QStringLiteral("7"), utc, QStringLiteral("7-NONE-00000000-00000000")},
+        {"times beyond any integer read 0", outOfRange, QStringLiteral("7"), utc,
+         QStringLiteral("7-MONTH-19700101-19700101")},
     };
     for (const Row &r : rows)
         EXPECT_EQ(HomePopupRules::masterShownKey(r.model, r.user, r.zone), r.key) << r.label;

@@ -1,6 +1,7 @@
 #include "HomeOperations.h"
 #include "MeOperations.h"
 #include "RewardOperations.h"
+#include "app/CommonClass.h"
 #include "app/TabBarItemButton.h"
 #include "app/TradingAppSandbox.h"
 #include "base/popup/AlertActionPopupView.h"
@@ -27,8 +28,10 @@
 #include "class/home/view/update/UpdatePopup.h"
 #include "class/invite/view/HomeIntroducerPathView.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
+#include "class/reward/popup/VoucherPopup.h"
 #include "class/reward/popup/VoucherSheetView.h"
 #include "class/user/controller/NotifySettingViewController.h"
+#include "network/RequestContext.h"
 #include "platform/AppConfig.h"
 #include "platform/UserDefaults.h"
 #include "support/AppDriving.h"
@@ -314,6 +317,28 @@ TEST_F(HomeInAppTest, TheRankingRewardOfASessionWithoutItsUserShowsOnce)
     QTest::qWait(600);
     EXPECT_EQ(shownPopup(), nullptr) << "the same period again";
     UserDefaults::standard().remove(key);
+}
+
+// Home's launch asks for the new-user voucher once: a failed reply is not sent again, and the retry series that a
+// later login's request counts on is left where it stood.
+TEST_F(HomeInAppTest, TheLaunchVoucherRequestIsSentOnceAndLeavesTheLoginsRetriesAlone)
+{
+    ASSERT_NE(filledHome(), nullptr);
+    QStringList toasts;
+    RequestContext::shared().setToastSink([&toasts](const QString &text) { toasts << text; });
+    const auto asked = [this] { return server->requestLog().filter(QStringLiteral("/voucher/indexVoucher")).size(); };
+    const qsizetype before = asked();
+    const int attempts = VoucherPopup::retry().attempts();
+    rewards->failingVoucherReplies = 1;
+    const auto &request = HomeScreens::sections().requestVoucherPopup;
+    ASSERT_TRUE(request);
+    request();
+    const bool failed = QTest::qWaitFor([&] { return toasts.contains(QStringLiteral("Voucher service busy")); }, 5000);
+    RequestContext::shared().setToastSink([](const QString &text) { CommonClass::showToast(text); });
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(VoucherPopup::retry().attempts(), attempts) << "the launch's failure counted against the login's retries";
+    VoucherPopup::retry().giveUp(); // no retry of this test's reaches the next one
 }
 
 class HomeForcedUpdateTest : public HomeInAppTest

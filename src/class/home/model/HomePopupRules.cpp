@@ -1,5 +1,7 @@
 #include "HomePopupRules.h"
 
+#include "network/JsonModel.h"
+
 #include <QDateTime>
 
 #include <cmath>
@@ -21,8 +23,8 @@ QString day(const QString &milliseconds, const QTimeZone &zone)
 {
     bool ok = false;
     const double ms = milliseconds.trimmed().toDouble(&ok);
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ok && std::isfinite(ms) ? qint64(ms) : 0, zone);
-    return at.toString(QStringLiteral("yyyyMMdd"));
+    const qint64 at = ok ? JsonModel::integer(ms, JsonModel::Fraction::truncate).value_or(0) : 0;
+    return QDateTime::fromMSecsSinceEpoch(at, zone).toString(QStringLiteral("yyyyMMdd"));
 }
 
 } // namespace
@@ -31,7 +33,9 @@ NotificationRecord NotificationRecord::from(const std::optional<QJsonObject> &st
 {
     if (!stored)
         return {};
-    return {number(stored->value(QStringLiteral("timeStamp"))), qint64(number(stored->value(QStringLiteral("count"))))};
+    // The count is written as decimal integer text; anything else counts as no decline.
+    return {number(stored->value(QStringLiteral("timeStamp"))),
+            JsonModel::integer(stored->value(QStringLiteral("count"))).value_or(0)};
 }
 
 QJsonObject NotificationRecord::toJson() const

@@ -119,13 +119,28 @@ void VoucherPopup::requestIndexVouchers()
         retry().giveUp();
         return;
     }
+    sendIndexVouchers(&VoucherPopup::handleIndexVouchers);
+}
+
+void VoucherPopup::requestIndexVouchersOnce()
+{
+    if (!UserSession::shared().isLoggedIn())
+        return;
+    sendIndexVouchers([](const std::optional<VouchersModel> &voucher, bool) {
+        if (voucher)
+            presentSoon(*voucher);
+    });
+}
+
+void VoucherPopup::sendIndexVouchers(std::function<void(const std::optional<VouchersModel> &, bool)> reply)
+{
     ORVNetworkProvider::request<VouchersModel>(
-        ORVNetwork::indexVouchers(), [](const ResponseData<VouchersModel> &data, qint64 code, const QString &) {
+        ORVNetwork::indexVouchers(),
+        [reply = std::move(reply)](const ResponseData<VouchersModel> &data, qint64 code, const QString &) {
             if (code != CommonResponse::SuccessCode)
-                handleIndexVouchers(std::nullopt, true);
+                reply(std::nullopt, true);
             else
-                handleIndexVouchers(data.kind == ResponseData<VouchersModel>::Kind::Model ? data.model : std::nullopt,
-                                    false);
+                reply(data.kind == ResponseData<VouchersModel>::Kind::Model ? data.model : std::nullopt, false);
         });
 }
 
@@ -136,12 +151,15 @@ void VoucherPopup::handleIndexVouchers(const std::optional<VouchersModel> &vouch
             QTimer::singleShot(VoucherRules::IndexVoucherRetry::kDelayMs, qApp, &VoucherPopup::requestIndexVouchers);
         return;
     }
-    if (!voucher)
-        return;
-    const VouchersModel shown = *voucher;
-    QTimer::singleShot(0, qApp, [shown] {
+    if (voucher)
+        presentSoon(*voucher);
+}
+
+void VoucherPopup::presentSoon(const VouchersModel &voucher)
+{
+    QTimer::singleShot(0, qApp, [voucher] {
         auto *popup = new VoucherPopup;
-        popup->setModel(shown);
+        popup->setModel(voucher);
         popup->type = 0;
         popup->showInQueue();
     });

@@ -4,6 +4,7 @@
 #include "class/reward/model/VoucherRules.h"
 #include "class/reward/model/VouchersModel.h"
 
+#include <functional>
 #include <optional>
 
 class KitButton;
@@ -33,11 +34,15 @@ public:
     // The reply: the voucher when code 200 brought one; failed when no good reply came.
     static void handleIndexVouchers(const std::optional<VouchersModel> &voucher, bool failed);
     static VoucherRules::IndexVoucherRetry &retry();
+    // The same request sent once, as Home's launch asks: no retry, and the login's retry series stays as it stands.
+    static void requestIndexVouchersOnce();
     // Opens a new voucher sheet through the popup queue.
     static void showVoucherSheet();
 
 private:
     void rebuildText();
+    static void sendIndexVouchers(std::function<void(const std::optional<VouchersModel> &, bool failed)> reply);
+    static void presentSoon(const VouchersModel &voucher);
 
     QLabel *m_backgroundImageView = nullptr;
     QWidget *m_labelContainer = nullptr;
