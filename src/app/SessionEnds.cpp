@@ -7,6 +7,7 @@
 #include "base/popup/BasePopupView.h"
 #include "base/popup/BasePopupViewGroup.h"
 #include "base/view/image/ImageLoader.h"
+#include "base/view/scroll/ScrollView.h"
 #include "network/RequestContext.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -59,6 +60,8 @@ void SessionEnds::loginStateChanged()
 {
     if (UserSession::shared().isLoggedIn()) {
         m_expired = false;
+        // After the screens' own handlers of the login have rebuilt what they show.
+        QTimer::singleShot(0, this, [] { scrollTabRootsToTop(); });
         return;
     }
     forgetUserData();
@@ -97,5 +100,19 @@ void SessionEnds::clearScreens()
         }
         if (stack->viewControllers().size() > 1)
             stack->popToRootViewController(false);
+    }
+    scrollTabRootsToTop();
+}
+
+void SessionEnds::scrollTabRootsToTop()
+{
+    auto *tabs = qobject_cast<BaseTabBarController *>(KeyWindow::rootViewController());
+    if (!tabs)
+        return;
+    for (NavigationController *stack : tabs->viewControllers()) {
+        if (stack->viewControllers().empty())
+            continue;
+        for (ScrollView *scroll : stack->viewControllers().front()->findChildren<ScrollView *>())
+            scroll->setContentOffset(QPointF(scroll->contentOffset().x(), scroll->minOffsetY()));
     }
 }

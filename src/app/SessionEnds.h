@@ -5,8 +5,8 @@
 // How the shell ends a session, at a logout and at an expiry the broker reports while the app runs (code 402) alike:
 // each tab's stack goes back to its root, whatever is presented over it or waits in the popup queue closes, the web
 // pages' cookies, cache and storage go and so do the stored pictures. Nothing of the user who left waits for the
-// next one, whether the same user signs in again or another. An expiry ends the session once, with one notice, and
-// brings the login screen over the tab's root.
+// next one, whether the same user signs in again or another; each tab's root starts at its top after a login too. An
+// expiry ends the session once, with one notice, and brings the login screen over the tab's root.
 class SessionEnds : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,8 @@ public:
     static void clearScreens();
     // Every popup shown or waiting in the queue goes.
     static void closePopups();
+    // Every tab's root screen shows its top again: the next user does not start where the last one read.
+    static void scrollTabRootsToTop();
 
 private:
     // Answers whether a 402's message stays unshown.

@@ -40,9 +40,11 @@
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 // The Me tab in the running app against the in-process broker, driven by taps: the logged-out view, the name card
 // into the user information and from there every profile screen, the settings and their rows, the photo, the
@@ -304,6 +306,45 @@ TEST_F(MeTabInAppTest, LogoutAsksThenShowsTheLoggedOutView)
     EXPECT_FALSE(UserManager::shared().isLoggedIn());
     EXPECT_TRUE(user->unloginView()->isVisible());
     EXPECT_FALSE(user->messageButton()->isVisible());
+}
+
+// After a logout and the next login the Me tab opens at its top: the name card in sight under the bar.
+TEST_F(MeTabInAppTest, AfterALogoutAndALoginTheTabOpensAtItsTop)
+{
+    launch();
+    signInForReal();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    for (int walk = 0; walk < 2; ++walk) {
+        SCOPED_TRACE(walk);
+        // The user reads further down, then signs out from the settings.
+        CollectionView *collection = user->collection();
+        const QPointF at = QPointF(collection->rect().center());
+        QWheelEvent wheel(at, collection->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(collection, &wheel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return collection->contentOffset().y() > 0; }, 3000))
+            << collection->contentOffset().y() << " of " << collection->maxOffsetY();
+        tap(user->settingButton());
+        auto *settings = waitFront<SettingViewController>();
+        ASSERT_NE(settings, nullptr);
+        ASSERT_NE(settings->logoutButton(), nullptr);
+        tap(settings->logoutButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+        tap(shownAlert()->actionButtons().back());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return front<UserViewController>() != nullptr; }, 5000));
+        ASSERT_TRUE(settle());
+        tabs->setSelectedIndex(0);
+        signInForReal();
+        user = openMeTab();
+        ASSERT_NE(user, nullptr);
+        ASSERT_TRUE(settle());
+        QTest::qWait(300);
+        EXPECT_EQ(user->collection()->contentOffset().y(), 0);
+        QWidget *card = user->collection()->cellForItem({0, 0});
+        ASSERT_NE(card, nullptr);
+        EXPECT_GE(card->mapTo(user, QPoint(0, 0)).y(), 0) << "the name card is under the bar";
+    }
 }
 
 TEST_F(MeTabInAppTest, NotificationRowsSwitchTheirOwnReminder)
