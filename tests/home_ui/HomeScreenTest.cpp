@@ -327,8 +327,12 @@ TEST_F(HomeScreenTest, NewsListsACategoryAndOpensArticlesInTheWebPage)
         EXPECT_EQ(news->orv_datas().size(), pull.rows);
     }
 
-    // Another category: its first page replaces the list.
+    // Another category: the rows shown stay, uncovered, until its first page answers and replaces them.
+    const qint64 firstShown = news->newsAt(0)->id;
     QTest::mouseClick(strip->cells().at(2), Qt::LeftButton);
+    EXPECT_EQ(news->orv_datas().size(), 45);
+    EXPECT_EQ(news->newsAt(0).value_or(NewsModel{}).id, firstShown);
+    EXPECT_EQ(PageLoadView::pageLoadView(news), nullptr) << "a cover over the list while the new page comes";
     WAIT_TRUE(news->newsAt(0) && news->newsAt(0)->id == 3000);
     EXPECT_EQ(news->orv_datas().size(), 20);
 

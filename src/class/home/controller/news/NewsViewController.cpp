@@ -83,8 +83,8 @@ void NewsViewController::loadCategories()
 
 void NewsViewController::categoryChosen()
 {
-    // Another category: the rows of the old one and its replies on the way go.
-    resetPaging();
+    // Another category: its first page replaces the rows shown, which stay until it comes; the replies still on
+    // their way for the old one are dropped.
     refreshFirstPage();
 }
 
