@@ -156,15 +156,30 @@ TEST_F(InviterPagesTest, FriendsCashEmptyMonthKeepsTheHeaderInReach)
     EXPECT_FALSE(placeholderShown());
 }
 
-// The first load's placeholder waits for both answers: the friends come first, the summary later (and fails).
-TEST_F(InviterPagesTest, FriendsCashFirstLoadWaitsForBothAnswers)
+// The first load's placeholder waits for both answers: the friends come first, the header's figures later (and
+// fail).
+TEST_F(InviterPagesTest, FirstLoadWaitsForBothAnswers)
 {
-    answerLate("/activity/invite/monthInviterInfo", busy(), 600);
-    auto *page = push(new InviteFriendCashViewController);
-    WAIT_TRUE(page->orv_datas().size() == 3);
-    EXPECT_TRUE(placeholderShown()) << "the summary has not answered yet";
-    WAIT_TRUE(toasts.contains("Invitation service busy"));
-    WAIT_TRUE(!placeholderShown());
+    struct Page
+    {
+        const char *label;
+        QString headerPath;
+        std::function<BaseTableViewController *()> make;
+    } pages[] = {
+        {"friends' cash", "/activity/invite/monthInviterInfo", [] { return new InviteFriendCashViewController; }},
+        {"bonus progress", "/activity/invite/inviterData", [] { return new InviteProgressViewController; }},
+    };
+    for (const Page &p : pages) {
+        SCOPED_TRACE(p.label);
+        toasts.clear();
+        answerLate(p.headerPath, busy(), 600);
+        BaseTableViewController *page = push(p.make());
+        WAIT_TRUE(page->orv_datas().size() == 3);
+        EXPECT_TRUE(placeholderShown()) << "the header's figures have not answered yet";
+        WAIT_TRUE(toasts.contains("Invitation service busy"));
+        WAIT_TRUE(!placeholderShown());
+        nav->popViewController(false);
+    }
 }
 
 // The history opens with the pull-to-refresh running; with no months it shows its header card alone.

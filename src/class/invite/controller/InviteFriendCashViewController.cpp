@@ -87,12 +87,7 @@ void InviteFriendCashViewController::viewDidLoad()
 
 void InviteFriendCashViewController::loadData()
 {
-    showPageLoad(this, PageLoadConfig::loading(), Palette::background());
-    QPointer<InviteFriendCashViewController> self(this);
-    auto group = InviteLoadGroup::make([self] {
-        if (self)
-            hidePageLoad(self);
-    });
+    auto group = InviteLoadGroup::coverUntilDone(this);
     m_firstLoad = group;
     refreshFirstPage();
     requestMonthInviterData(group);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // Requests sent together: the last one to answer runs the completion, whatever each answer was.
 class InviteLoadGroup
 {
@@ -13,6 +15,8 @@ public:
         group->m_done = std::move(done);
         return group;
     }
+    // A page's first load: the loading placeholder covers the page until every request of the group has answered.
+    static std::shared_ptr<InviteLoadGroup> coverUntilDone(QWidget *page);
     void enter() { ++m_pending; }
     void leave()
     {

@@ -1,5 +1,6 @@
 #include "InviteProgressViewController.h"
 
+#include "InviteLoadGroup.h"
 #include "InviteScreens.h"
 #include "base/controller/NavigationItem.h"
 #include "base/controller/TablePageRequest.h"
@@ -19,6 +20,8 @@
 
 #include <QLabel>
 #include <QPointer>
+
+#include <utility>
 
 InviteProgressViewController::InviteProgressViewController(QWidget *parent)
     : BaseTableViewController(parent)
@@ -56,31 +59,48 @@ void InviteProgressViewController::viewDidLoad()
     table->setTableHeaderView(header);
 
     QPointer<InviteProgressViewController> self(this);
+    // The first load's placeholder stays until the figures and the first page have both answered.
+    setCoversScreenWhileLoading(false);
     addPagingControls([self](const PageRequest &request) {
         if (self)
-            self->requestInvitees(request);
+            self->requestInvitees(request, std::exchange(self->m_firstLoad, nullptr));
     });
+    auto group = InviteLoadGroup::coverUntilDone(this);
+    m_firstLoad = group;
+    requestInviterData(group);
     refreshFirstPage();
-    requestInviterData();
 }
 
-void InviteProgressViewController::requestInviterData()
+void InviteProgressViewController::requestInviterData(const std::shared_ptr<InviteLoadGroup> &group)
 {
+    if (group)
+        group->enter();
     QPointer<InviteProgressViewController> self(this);
     ORVNetworkProvider::request<InviterDataModel>(
-        ORVNetwork::inviterData(), [self](const ResponseData<InviterDataModel> &data, qint64 code, const QString &) {
-            if (!self || code != CommonResponse::SuccessCode || !data.model)
-                return;
-            self->m_avatar->setDataModel(data.model);
-            self->m_dataView->cashBonusLabel()->setText(InviteTexts::amount(data.model->totalCashBonus));
-            self->m_dataView->cashBackLabel()->setText(InviteTexts::amount(data.model->totalCashBack));
+        ORVNetwork::inviterData(),
+        [self, group](const ResponseData<InviterDataModel> &data, qint64 code, const QString &) {
+            if (self && code == CommonResponse::SuccessCode && data.model) {
+                self->m_avatar->setDataModel(data.model);
+                self->m_dataView->cashBonusLabel()->setText(InviteTexts::amount(data.model->totalCashBonus));
+                self->m_dataView->cashBackLabel()->setText(InviteTexts::amount(data.model->totalCashBack));
+            }
+            if (group)
+                group->leave();
         });
 }
 
-void InviteProgressViewController::requestInvitees(const PageRequest &request)
+void InviteProgressViewController::requestInvitees(const PageRequest &request,
+                                                   const std::shared_ptr<InviteLoadGroup> &group)
 {
-    requestTablePage<InviteeModel>(this, request, ORVNetwork::invitees(inviteProgressType, request.page),
-                                   [](const InviteeModel &row) { return row; });
+    if (group)
+        group->enter();
+    requestTablePage<InviteeModel>(
+        this, request, ORVNetwork::invitees(inviteProgressType, request.page),
+        [](const InviteeModel &row) { return row; },
+        [group] {
+            if (group)
+                group->leave();
+        });
 }
 
 QList<InviteeModel> InviteProgressViewController::invitees() const

@@ -3,9 +3,12 @@
 #include "base/controller/BaseTableViewController.h"
 #include "class/invite/model/InviteModels.h"
 
+#include <memory>
+
 Q_DECLARE_METATYPE(InviteeModel)
 
 class InviteFriendsCashAvatarView;
+class InviteLoadGroup;
 class InviteProgressDataCardView;
 
 // The inviter's bonus progress: the number of invitations and the totals, then the invited friends (20 a page)
@@ -17,8 +20,9 @@ public:
     explicit InviteProgressViewController(QWidget *parent = nullptr);
 
     QString inviteProgressType;
-    void requestInviterData();
-    void requestInvitees(const PageRequest &request);
+    // Both join the first load's group when given one.
+    void requestInviterData(const std::shared_ptr<InviteLoadGroup> &group = nullptr);
+    void requestInvitees(const PageRequest &request, const std::shared_ptr<InviteLoadGroup> &group = nullptr);
     void remindInvitee(const InviteeModel &friendRow);
     void receiveKycReward(const InviteeModel &friendRow);
     QList<InviteeModel> invitees() const;
@@ -35,4 +39,5 @@ private:
     void changeFriend(const QString &inviteesId, const std::function<void(InviteeModel &)> &change);
     InviteFriendsCashAvatarView *m_avatar = nullptr;
     InviteProgressDataCardView *m_dataView = nullptr;
+    std::shared_ptr<InviteLoadGroup> m_firstLoad; // the first page's request joins it
 };
