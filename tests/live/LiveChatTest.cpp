@@ -47,6 +47,14 @@ protected:
         }));
         return room;
     }
+    // The room's chat list once its three earlier messages show.
+    TableView *openedChat()
+    {
+        LiveViewController *roomScreen = openRoom();
+        if (!waitFor([&] { return roomScreen->chat() && roomScreen->chat()->shown().size() == 3; }))
+            return nullptr;
+        return roomScreen->chat()->orv_table();
+    }
     static QString roomId() { return QString::number(LiveOperations::kLivingId); }
     QString post(const QString &nickname, const QString &content, int level = 0, bool master = false)
     {
@@ -258,9 +266,8 @@ TEST(LiveChatroomCell, ARowLooksAsALabelDrawingItsMessage)
 // A message reads whole in the row measured for it, the first line beside the nickname and the badges whole.
 TEST_F(LiveChatTest, AMessageStandsWholeInTheRowMeasuredForIt)
 {
-    LiveViewController *roomScreen = openRoom();
-    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
-    TableView *table = roomScreen->chat()->orv_table();
+    TableView *table = openedChat();
+    ASSERT_NE(table, nullptr);
     struct Row
     {
         const char *label;
@@ -321,9 +328,8 @@ TEST_F(LiveChatTest, AMessageStandsWholeInTheRowMeasuredForIt)
 
 TEST_F(LiveChatTest, MarkupInANicknameOrAMessageShowsAsTyped)
 {
-    LiveViewController *roomScreen = openRoom();
-    WAIT_TRUE(roomScreen->chat() && roomScreen->chat()->shown().size() == 3);
-    TableView *table = roomScreen->chat()->orv_table();
+    TableView *table = openedChat();
+    ASSERT_NE(table, nullptr);
     struct Row
     {
         const char *label;

@@ -114,6 +114,20 @@ protected:
         Q_UNUSED(screen);
         return front<ViewController>();
     }
+    // The settings' Log out, confirmed: back on the Me tab's root.
+    void logOutInTheSettings(UserViewController *user)
+    {
+        tap(user->settingButton());
+        auto *settings = waitFront<SettingViewController>();
+        ASSERT_NE(settings, nullptr);
+        ASSERT_NE(settings->logoutButton(), nullptr);
+        tap(settings->logoutButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
+        const auto &buttons = shownAlert()->actionButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        tap(buttons.back());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return front<UserViewController>() != nullptr; }, 5000));
+    }
     void back()
     {
         front<ViewController>()->navigationController()->popViewController(false);
@@ -293,16 +307,7 @@ TEST_F(MeTabInAppTest, LogoutAsksThenShowsTheLoggedOutView)
     signInForReal();
     UserViewController *user = openMeTab();
     ASSERT_NE(user, nullptr);
-    tap(user->settingButton());
-    auto *settings = waitFront<SettingViewController>();
-    ASSERT_NE(settings, nullptr);
-    ASSERT_NE(settings->logoutButton(), nullptr);
-    tap(settings->logoutButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
-    const auto &buttons = shownAlert()->actionButtons();
-    ASSERT_EQ(buttons.size(), 2u);
-    tap(buttons.back());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return front<UserViewController>() != nullptr; }, 5000));
+    logOutInTheSettings(user);
     EXPECT_FALSE(UserManager::shared().isLoggedIn());
     EXPECT_TRUE(user->unloginView()->isVisible());
     EXPECT_FALSE(user->messageButton()->isVisible());
@@ -325,14 +330,7 @@ TEST_F(MeTabInAppTest, AfterALogoutAndALoginTheTabOpensAtItsTop)
         QApplication::sendEvent(collection, &wheel);
         ASSERT_TRUE(QTest::qWaitFor([&] { return collection->contentOffset().y() > 0; }, 3000))
             << collection->contentOffset().y() << " of " << collection->maxOffsetY();
-        tap(user->settingButton());
-        auto *settings = waitFront<SettingViewController>();
-        ASSERT_NE(settings, nullptr);
-        ASSERT_NE(settings->logoutButton(), nullptr);
-        tap(settings->logoutButton());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
-        tap(shownAlert()->actionButtons().back());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return front<UserViewController>() != nullptr; }, 5000));
+        logOutInTheSettings(user);
         ASSERT_TRUE(settle());
         tabs->setSelectedIndex(0);
         signInForReal();

@@ -95,36 +95,28 @@ void InviteFriendCashViewController::loadData()
 
 void InviteFriendCashViewController::requestMonthInviterData(const std::shared_ptr<InviteLoadGroup> &group)
 {
-    if (group)
-        group->enter();
+    auto leave = InviteLoadGroup::join(group);
     QPointer<InviteFriendCashViewController> self(this);
     ORVNetworkProvider::request<InviterDataMonthModel>(
         ORVNetwork::monthInviterData(),
-        [self, group](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
+        [self, leave](const ResponseData<InviterDataMonthModel> &data, qint64 code, const QString &) {
             if (self) {
                 const auto model = code == CommonResponse::SuccessCode ? data.model : std::nullopt;
                 self->m_dataView->setModel(model);
                 self->m_avatar->setModel(model);
             }
-            if (group)
-                group->leave();
+            leave();
         });
 }
 
 void InviteFriendCashViewController::requestMonthInvitees(const PageRequest &request,
                                                           const std::shared_ptr<InviteLoadGroup> &group)
 {
-    if (group)
-        group->enter();
     requestTablePage<InviterDataMonthModel>(
         this, request,
         ORVNetwork::monthInvitees(SortTypes::rawValue(m_sectionHeader->sortType()), m_sectionHeader->yearMonth(),
                                   request.page),
-        [](const InviterDataMonthModel &row) { return row; },
-        [group] {
-            if (group)
-                group->leave();
-        });
+        [](const InviterDataMonthModel &row) { return row; }, InviteLoadGroup::join(group));
 }
 
 void InviteFriendCashViewController::claimCash()

@@ -17,6 +17,14 @@ public:
     }
     // A page's first load: the loading placeholder covers the page until every request of the group has answered.
     static std::shared_ptr<InviteLoadGroup> coverUntilDone(QWidget *page);
+    // Enters group (when there is one) and gives what leaves it once the request has answered.
+    static std::function<void()> join(const std::shared_ptr<InviteLoadGroup> &group)
+    {
+        if (!group)
+            return [] {};
+        group->enter();
+        return [group] { group->leave(); };
+    }
     void enter() { ++m_pending; }
     void leave()
     {

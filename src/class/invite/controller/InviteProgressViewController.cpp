@@ -73,34 +73,26 @@ void InviteProgressViewController::viewDidLoad()
 
 void InviteProgressViewController::requestInviterData(const std::shared_ptr<InviteLoadGroup> &group)
 {
-    if (group)
-        group->enter();
+    auto leave = InviteLoadGroup::join(group);
     QPointer<InviteProgressViewController> self(this);
     ORVNetworkProvider::request<InviterDataModel>(
         ORVNetwork::inviterData(),
-        [self, group](const ResponseData<InviterDataModel> &data, qint64 code, const QString &) {
+        [self, leave](const ResponseData<InviterDataModel> &data, qint64 code, const QString &) {
             if (self && code == CommonResponse::SuccessCode && data.model) {
                 self->m_avatar->setDataModel(data.model);
                 self->m_dataView->cashBonusLabel()->setText(InviteTexts::amount(data.model->totalCashBonus));
                 self->m_dataView->cashBackLabel()->setText(InviteTexts::amount(data.model->totalCashBack));
             }
-            if (group)
-                group->leave();
+            leave();
         });
 }
 
 void InviteProgressViewController::requestInvitees(const PageRequest &request,
                                                    const std::shared_ptr<InviteLoadGroup> &group)
 {
-    if (group)
-        group->enter();
     requestTablePage<InviteeModel>(
         this, request, ORVNetwork::invitees(inviteProgressType, request.page),
-        [](const InviteeModel &row) { return row; },
-        [group] {
-            if (group)
-                group->leave();
-        });
+        [](const InviteeModel &row) { return row; }, InviteLoadGroup::join(group));
 }
 
 QList<InviteeModel> InviteProgressViewController::invitees() const
