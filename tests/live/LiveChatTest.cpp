@@ -310,6 +310,11 @@ TEST_F(LiveChatTest, AMessageStandsWholeInTheRowMeasuredForIt)
         if (r.besideNickname) {
             EXPECT_NEAR(message.firstLineBottom, nickname.firstLineBottom, 1) << "one line, one baseline";
         }
+        const QImage shown = row->grab().toImage();
+        for (QWidget *badge : badges) {
+            const Ink drawn = Ink::of(shown.copy(badge->geometry()), Palette::lightBackground());
+            EXPECT_FALSE(drawn.box.isEmpty()) << badge->objectName().toStdString() << " is hidden";
+        }
         if (QWidget *badge = row->findChild<QLabel *>(QStringLiteral("levelImage"))) {
             // The level badge's writing keeps off its edges.
             const QImage image = badge->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -303,6 +303,8 @@ void LiveChatroomCellWithTagAndMaster::setupUI()
     m_levelImageView->setObjectName(QStringLiteral("levelImage"));
     m_levelImageView->setScaledContents(true);
     LiveChatroomCell::setupUI();
+    // The message's picture fills the row behind the badges: the crown stands above it.
+    m_masterImageView->raise();
 }
 
 void LiveChatroomCellWithTagAndMaster::layoutContent()
