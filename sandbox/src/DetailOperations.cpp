@@ -166,5 +166,8 @@ SandboxReply DetailOperations::symbolInfo(const SandboxRequest &request) const
         row(QStringLiteral("Contract size"), {QStringLiteral("100000")}, QStringLiteral("Units per lot")),
         row(QStringLiteral("Trading hours"), {QStringLiteral("Mon 00:05-23:55"), QStringLiteral("Tue-Thu 00:00-23:55"),
                                               QStringLiteral("Fri 00:00-23:50")}),
+        row(QStringLiteral("Swap"),
+            {QStringLiteral("Long -6.52 points, short +1.31 points, charged at 23:59 server time and three times on "
+                            "Wednesdays for the weekend")}),
     });
 }

@@ -461,12 +461,31 @@ TEST_F(DetailInAppTest, MoreActionsSummaryAndShare)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             info = qobject_cast<QuotationInfoViewController *>(CommonClass::topViewController());
-            return info && info->rows().size() == 5;
+            return info && info->rows().size() == 6;
         },
         5000));
     ASSERT_TRUE(settle());
     EXPECT_EQ(info->rows().at(4).value.size(), 3);
     EXPECT_EQ(info->rows().at(3).footer, QStringLiteral("Units per lot"));
+    // Every row is as tall as its texts: the value lines (and the long swap text, wrapped) are never cut.
+    int shown = 0;
+    for (BaseTextCell *cell : info->findChildren<BaseTextCell *>()) {
+        if (!cell->isVisible())
+            continue;
+        ++shown;
+        for (QLabel *label : {cell->titleLabel(), cell->contentLabel()}) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the text is cut";
+            EXPECT_GE(label->y(), 0);
+            EXPECT_LE(label->geometry().bottom(), cell->contentView()->height());
+            EXPECT_LE(label->geometry().right(), cell->contentView()->width() - 15);
+        }
+        if (cell->contentLabel()->text().contains(QStringLiteral("Wednesdays"))) {
+            EXPECT_GT(cell->contentLabel()->height(), 3 * cell->contentLabel()->fontMetrics().height())
+                << "the long value wraps over several lines";
+        }
+    }
+    EXPECT_EQ(shown, 6);
     Screenshots::save(wiring->window(), QStringLiteral("detail-summary"));
     info->navigationController()->popViewController(false);
     ASSERT_TRUE(settle());
