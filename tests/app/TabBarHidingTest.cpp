@@ -2,7 +2,9 @@
 #include "app/CommonClass.h"
 #include "app/router/Router.h"
 #include "base/cell/BaseTextCell.h"
+#include "base/view/ActivityIndicatorView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ViewExtensions.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
 #include "extension/ui/RiseFallColor.h"
 #include "support/Screenshots.h"
@@ -64,6 +66,13 @@ TEST_F(TabBarHidingTest, ThePushedColourScreenIsNotUnderTheTabBar)
     Screenshots::save(window, QStringLiteral("app-colour-screen-save"));
     QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
     EXPECT_EQ(RiseFallColor::storedIndex(), other);
+    // Busy while the app is rebuilt: the spinner in the window's centre.
+    ActivityIndicatorView *busy = activityIndicator(window);
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(busy->isVisible());
+    EXPECT_TRUE(busy->isAnimating());
+    EXPECT_EQ(busy->mapTo(window, busy->rect().center()), window->rect().center());
+    Screenshots::save(window, QStringLiteral("app-colour-rebuild-busy"));
 
     // The app is rebuilt in the new colours: a new root on the Me tab with the colour screen on top, bar hidden.
     ASSERT_TRUE(QTest::qWaitFor([&] { return wiring->window()->rootViewController() != tabs; }, 3000));
@@ -71,6 +80,7 @@ TEST_F(TabBarHidingTest, ThePushedColourScreenIsNotUnderTheTabBar)
     ASSERT_NE(tabs, nullptr);
     ASSERT_TRUE(settle());
     EXPECT_EQ(tabs->selectedIndex(), 4);
+    EXPECT_EQ(activityIndicator(window), nullptr) << "gone once the window is rebuilt";
     EXPECT_NE(qobject_cast<QuotationSettingColorViewController *>(CommonClass::topViewController()), nullptr);
     EXPECT_FALSE(tabs->isTabBarShown());
 

@@ -3,6 +3,7 @@
 #include "base/cell/setting/BaseTextSelectionCell.h"
 #include "base/controller/NavigationItem.h"
 #include "base/view/KitButton.h"
+#include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "extension/ui/RiseFallColor.h"
@@ -78,12 +79,15 @@ void QuotationSettingColorViewController::saveAction()
     saveButton->setEnabled(false);
     if (!rootRebuilder())
         return;
-    // The window is rebuilt a moment later, once this tap has finished.
-    window()->setEnabled(false);
+    // The window is rebuilt a moment later, once this tap has finished; till then it is busy and takes no taps.
     QPointer<QWidget> win(window());
+    win->setEnabled(false);
+    showActivityIndicator(win, Palette::clear());
     QTimer::singleShot(1000, QCoreApplication::instance(), [win] {
         rootRebuilder()();
-        if (win)
-            win->setEnabled(true);
+        if (!win)
+            return;
+        hideActivityIndicator(win);
+        win->setEnabled(true);
     });
 }
