@@ -19,6 +19,7 @@
 #include "class/quotation/model/QuotationListMerge.h"
 #include "class/quotation/view/QuotationAddWatchListCell.h"
 #include "class/quotation/view/QuotationListCell.h"
+#include "class/quotation/view/QuotationListHeaderView.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 #include "platform/NotificationCenter.h"
@@ -329,14 +330,22 @@ TEST_F(MarketsMouseTest, PricesTitlesHeadersAndToastsKeepTheirShape)
     EXPECT_LT(origins.at(2).y(), origins.at(1).y() - 3) << "the raised digit sits on the baseline";
     EXPECT_EQ(origins.at(0).y(), origins.at(1).y());
 
-    // A long crypto price keeps a legible size and gets the room it needs.
-    for (QuotationPriceLabel *btc : {cellOf("BTCUSD")->bidLabel, cellOf("BTCUSD")->askLabel}) {
-        const auto spans = btc->price().spans();
-        EXPECT_GE(spans.last().font.pixelSize(), 13) << btc->text().toStdString();
-        EXPECT_GE(spans.first().font.pixelSize(), 11) << btc->text().toStdString();
-        EXPECT_GE(btc->width() + 0.5, btc->neededWidth()) << btc->text().toStdString();
+    // A long crypto price shrinks into its 58-point cell, which stays under its column title.
+    QuotationListHeaderView *header = nullptr;
+    for (auto *h : watch->findChildren<QuotationListHeaderView *>()) {
+        if (h->isVisible())
+            header = h;
     }
+    ASSERT_NE(header, nullptr);
+    const auto centreX = [](QWidget *w) { return w->mapToGlobal(w->rect().center()).x(); };
     QuotationListCell *btc = cellOf("BTCUSD");
+    for (QuotationPriceLabel *price : {btc->bidLabel, btc->askLabel}) {
+        SCOPED_TRACE(price->text().toStdString());
+        EXPECT_EQ(price->width(), 58);
+        EXPECT_LE(price->neededWidth(), price->width()) << "the whole price fits";
+    }
+    EXPECT_EQ(centreX(btc->bidLabel), centreX(header->bidL));
+    EXPECT_EQ(centreX(btc->askLabel), centreX(header->askL));
     EXPECT_LE(btc->bidLabel->geometry().right(), btc->spreadLabel->geometry().left()) << "cells overlap";
     EXPECT_GE(btc->askLabel->geometry().left(), btc->spreadLabel->geometry().right());
 

@@ -1,10 +1,12 @@
 #include "base/KitTestSupport.h"
+#include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "class/quotation/manager/QuotationSettingManager.h"
 #include "class/quotation/view/QuotationLineModel.h"
 #include "class/quotation/view/QuotationListCell.h"
 #include "class/quotation/view/QuotationListEditCell.h"
 #include "class/quotation/view/QuotationListHeaderView.h"
+#include "class/quotation/view/QuotationPriceLabel.h"
 #include "class/quotation/view/QuotationPriceStyle.h"
 #include "extension/ui/Palette.h"
 #include "platform/UserDefaults.h"
@@ -84,6 +86,43 @@ TEST_F(QuotationCellTest, PriceCellsFollowDirectionAndColourSwitch)
             EXPECT_EQ(textColor, c.showColor ? QColor(Qt::white) : QuotationPriceStyle::directionColor(c.bidDir))
                 << c.label;
         }
+    }
+}
+
+TEST_F(QuotationCellTest, LongPricesShrinkIntoCellsThatStayUnderTheirTitles)
+{
+    struct Case
+    {
+        const char *label;
+        QString bid, ask, tickSize;
+        int scale;
+    };
+    const Case cases[] = {
+        {"five decimals", "1.10030", "1.10040", "0.00001", 5},
+        {"a crypto quote", "67250.50", "67275.50", "0.01", 2},
+        {"eight figures", "10523456.25", "10523481.75", "0.01", 2},
+    };
+    QuotationListHeaderView header;
+    header.resize(375, 30);
+    AnchorLayout::of(header.contentView())->apply();
+    const auto centreX = [](QWidget *w) { return w->mapTo(w->window(), w->rect().center()).x(); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QuotationListCell cell;
+        cell.resize(375, 72);
+        auto m = symbol();
+        m.tickSize = c.tickSize;
+        m.priceScale = c.scale;
+        m.updateQuote(c.ask, c.bid);
+        cell.model = m;
+        cell.configure();
+        AnchorLayout::of(cell.contentView())->apply();
+        for (QuotationPriceLabel *price : {cell.bidLabel, cell.askLabel}) {
+            EXPECT_EQ(price->width(), 58);
+            EXPECT_LE(price->neededWidth(), price->width()) << price->text().toStdString() << " is cut";
+        }
+        EXPECT_EQ(centreX(cell.bidLabel), centreX(header.bidL));
+        EXPECT_EQ(centreX(cell.askLabel), centreX(header.askL));
     }
 }
 

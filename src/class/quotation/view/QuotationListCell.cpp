@@ -55,24 +55,36 @@ void fitWidth(QLabel *l, double width, double size)
     l->setFont(font);
 }
 
-constexpr double kMinPriceScale = 0.85;
-
-// The same for an attributed price: every run scaled by one factor.
-AttributedText fitted(const AttributedText &text, double width)
+double advanceOf(const AttributedText &text)
 {
     double advance = 0;
     for (const auto &span : text.spans())
         advance += QFontMetricsF(span.font).horizontalAdvance(span.text);
-    if (advance <= width - 6 || advance <= 0)
+    return advance;
+}
+
+// The same for an attributed price in its fixed cell: every run scaled by one factor, as far as the price needs
+// (the cells keep their width, under their column titles).
+AttributedText fitted(const AttributedText &text, double width)
+{
+    constexpr double padding = 6;
+    const double room = width - padding;
+    const double advance = advanceOf(text);
+    if (advance <= room || advance <= 0)
         return text;
-    // Shrink a little at most; a price that still does not fit gets a wider cell (fitPriceColumns).
-    const double factor = std::max(kMinPriceScale, (width - 6) / advance);
+    double factor = room / advance;
     AttributedText out;
-    for (auto span : text.spans()) {
-        span.font.setPixelSize(std::max(
-            7, int(span.font.pixelSize() > 0 ? span.font.pixelSize() * factor : span.font.pointSizeF() * factor)));
-        span.baselineOffset *= factor;
-        out.append(span);
+    // Whole pixel sizes round the factor's result: a step smaller until the price fits.
+    for (int step = 0; step < 8; ++step, factor *= 0.95) {
+        out = AttributedText();
+        for (auto span : text.spans()) {
+            const double size = span.font.pixelSize() > 0 ? span.font.pixelSize() : span.font.pointSizeF();
+            span.font.setPixelSize(std::max(7, int(size * factor)));
+            span.baselineOffset *= factor;
+            out.append(span);
+        }
+        if (advanceOf(out) <= room)
+            break;
     }
     return out;
 }
@@ -143,13 +155,9 @@ void QuotationListCell::setupLayout()
         .top({nameLabel, A::Bottom}, 4)
         .height(15)
         .rightAtMost({lineView, A::Left}, -4);
-    m_priceWidth = 58 * s;
-    AnchorLayout::make(askLabel).right({c, A::Right}, -25 * s).top({c, A::Top}, 18).size(m_priceWidth, 30);
+    AnchorLayout::make(askLabel).right({c, A::Right}, -25 * s).top({c, A::Top}, 18).size(58 * s, 30);
     AnchorLayout::make(spreadLabel).right({askLabel, A::Left}, -5 * s).centerY({askLabel, A::CenterY}).size(25 * s, 15);
-    AnchorLayout::make(bidLabel)
-        .right({spreadLabel, A::Left}, -5 * s)
-        .centerY({askLabel, A::CenterY})
-        .size(m_priceWidth, 30);
+    AnchorLayout::make(bidLabel).right({spreadLabel, A::Left}, -5 * s).centerY({askLabel, A::CenterY}).size(58 * s, 30);
     AnchorLayout::make(minPriceLabel).right({askLabel, A::Right}).top({askLabel, A::Bottom}, 4).size(58 * s, 15);
     AnchorLayout::make(maxPriceLabel).right({bidLabel, A::Right}).centerY({minPriceLabel, A::CenterY}).size(58 * s, 15);
     AnchorLayout::make(lineView).right({bidLabel, A::Left}, -15 * s).centerY({c, A::CenterY}).size(62 * s, 35 * s);
@@ -172,26 +180,6 @@ void QuotationListCell::showPrice(QuotationPriceLabel *label, const AttributedTe
 {
     shown = text;
     label->setPrice(fitted(text, 58 * Metrics::kWidthScale()));
-    fitPriceColumns();
-}
-
-void QuotationListCell::fitPriceColumns()
-{
-    const double s = Metrics::kWidthScale();
-    const double width = std::ceil(std::max({58 * s, askLabel->neededWidth(), bidLabel->neededWidth()}));
-    if (width == m_priceWidth)
-        return;
-    m_priceWidth = width;
-    // A long price (a crypto quote) widens its cells leftwards instead of shrinking below a legible size.
-    AnchorLayout::remake(askLabel)
-        .right({contentView(), A::Right}, -25 * s)
-        .top({contentView(), A::Top}, 18)
-        .size(width, 30);
-    AnchorLayout::remake(bidLabel)
-        .right({spreadLabel, A::Left}, -5 * s)
-        .centerY({askLabel, A::CenterY})
-        .size(width, 30);
-    AnchorLayout::of(contentView())->apply();
 }
 
 void QuotationListCell::setCellBackground(QLabel *label, const QColor &color, QColor &stored)

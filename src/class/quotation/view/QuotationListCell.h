@@ -71,15 +71,12 @@ protected:
 private:
     void applyVisibility();
     void showPrice(QuotationPriceLabel *label, const AttributedText &text, AttributedText &shown);
-    // Both price cells take the width the wider price needs, never less than the column's.
-    void fitPriceColumns();
     void setCellBackground(QLabel *label, const QColor &color, QColor &stored);
     void applyPriceCells();
     // Listens to the model's symbol and takes its stale state from the channel.
     void followSymbol();
 
     AttributedText m_askShown;
-    double m_priceWidth = 0;
     AttributedText m_bidShown;
     QColor m_askBackground;
     QColor m_bidBackground;
