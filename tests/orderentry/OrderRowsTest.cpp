@@ -1,4 +1,5 @@
 #include "base/view/KitButton.h"
+#include "base/view/label/TailLabel.h"
 #include "class/quotation/model/QuotationSymbolInfoModel.h"
 #include "class/transcation/model/StopLevels.h"
 #include "class/transcation/popup/QuickTranscationLotsCell.h"
@@ -9,6 +10,7 @@
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 
@@ -239,6 +241,24 @@ TEST(OrderHeaderTest, PricesTheirTickColoursAndTheSpread)
     header.setModel(QuotationSymbolDetailUnitModel{});
     EXPECT_EQ(header.askBidLabel()->text(), line);
     EXPECT_TRUE(header.sellButton()->isSelected()) << "a redraw never changes the selection";
+}
+
+TEST(OrderHeaderTest, AWideSpreadShrinksIntoTheGapBetweenTheButtons)
+{
+    QuickTranscationPopupTableHeader header(CommonTranscationType::buy());
+    header.resize(375, QuickTranscationPopupTableHeader::height);
+    header.show();
+    QuotationSymbolDetailUnitModel btc = quoted(QStringLiteral("67250.50"), QStringLiteral("67275.50"));
+    btc.symbol->symbolCode = QStringLiteral("BTCUSD");
+    btc.symbol->tickSize = QStringLiteral("0.01");
+    btc.symbol->priceScale = 2;
+    header.setModel(btc);
+    auto *spread = qobject_cast<TailLabel *>(header.spreadLabel());
+    ASSERT_NE(spread, nullptr);
+    EXPECT_EQ(spread->text(), QStringLiteral("2500"));
+    EXPECT_LE(spread->geometry().right(), header.buyButton()->x()) << "between the buttons";
+    EXPECT_FALSE(spread->isCut()) << "drawn whole, not \"2...\"";
+    EXPECT_LE(QFontMetricsF(spread->font()).horizontalAdvance(spread->text()), spread->width());
 }
 
 } // namespace

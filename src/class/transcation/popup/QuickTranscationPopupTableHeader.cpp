@@ -2,6 +2,7 @@
 
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/LabelFit.h"
 #include "base/view/ViewExtensions.h"
 #include "class/quotation/view/QuotationPriceStyle.h"
 #include "extension/ui/AttributedText.h"
@@ -109,4 +110,6 @@ void QuickTranscationPopupTableHeader::layoutControls()
     m_buyB->setGeometry(w - 25 - side, 99, side, 55);
     const int spreadX = 25 + side + 5;
     m_spreadL->setGeometry(spreadX, 99, std::max(0, w - 2 * spreadX), 55);
+    // The gap between the buttons is narrow: a wide spread (a crypto's) draws smaller, never cut.
+    LabelFit::shrinkToFit(m_spreadL, m_spreadL->width(), 12, 6);
 }
