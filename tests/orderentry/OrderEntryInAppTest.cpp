@@ -95,6 +95,10 @@ TEST_F(OrderEntryInAppTest, BuyFromTheSymbolPageOpensAPosition)
     EXPECT_TRUE(popup->transcationType().isBuy());
     EXPECT_EQ(popup->submitModel().symbolCode, QStringLiteral("EURUSD"));
     EXPECT_NE(popup->margin(), QStringLiteral("0"));
+    // "Total: $x": a small caption, the amount in the large figure font.
+    const QString total = popup->findChild<QLabel *>(QStringLiteral("orderTotal"))->text();
+    EXPECT_TRUE(total.contains(QStringLiteral("font-size:12px")) && total.contains(QStringLiteral("font-size:18px")))
+        << total.toStdString();
 
     // Lots: the plus button steps the first preset; the model follows the field.
     auto *lots = popup->findChild<AmountAddOrMinusView *>(QStringLiteral("orderLots"));

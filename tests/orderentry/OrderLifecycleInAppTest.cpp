@@ -1,4 +1,5 @@
 #include "OrderInAppFixture.h"
+#include "platform/Localization.h"
 #include "support/core/AwaitAnswer.h"
 
 // The life of orders in the running app against the in-process broker: a market buy with stops from the symbol
@@ -290,6 +291,42 @@ TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)
     EXPECT_EQ(sent->params.value("voucherOrderNo"), voucher.voucherOrderNo);
     EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/trade/order/close")).has_value());
     EXPECT_TRUE(screenTakesTouches());
+}
+
+TEST_F(OrderLifecycleInAppTest, TheVoucherSheetRefusesAStalePriceInItsMiddle)
+{
+    QuotationDetailViewController *page = openDetail(QStringLiteral("XAUUSD"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView()->isVoucherMode(); }, 5000));
+    tap(page->operationView()->buyButton());
+    VoucherTranscationPopup *popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            popup = arrived<VoucherTranscationPopup>(200);
+            return popup && !popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().isEmpty();
+        },
+        5000));
+    // The maximum profit under its caption, the amount in the large figure font.
+    const QString profit = popup->findChild<QLabel *>(QStringLiteral("voucherProfit"))->text();
+    EXPECT_TRUE(profit.contains(QStringLiteral("font-size:24px"))) << profit.toStdString();
+
+    sandbox->api.wire().clear();
+    sandbox->simulator.stop();
+    sandbox->broker.dropAllConnections();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QuotationSocket::shared().isStale(QStringLiteral("XAUUSD")); }, 5000));
+    tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
+    QWidget *toast = nullptr;
+    for (QWidget *t : popup->findChildren<QWidget *>(QStringLiteral("toast"))) {
+        if (t->isVisible())
+            toast = t;
+    }
+    ASSERT_NE(toast, nullptr) << "the cash sheet's toast";
+    EXPECT_EQ(toast->findChild<QLabel *>()->text(), localized(QStringLiteral("Deal_StalePrice")));
+    EXPECT_NEAR(toast->geometry().center().y(), popup->height() / 2, 2) << "in the middle of the sheet";
+    Screenshots::save(wiring->window(), QStringLiteral("voucher-order-stale"));
+    QTest::qWait(300);
+    EXPECT_FALSE(sandbox->api.wire().last(QStringLiteral("/voucher/trade/order/open")).has_value());
+    EXPECT_TRUE(popup->isVisible()) << "the sheet stays";
 }
 
 TEST_F(OrderLifecycleInAppTest, TheCloseSheetFollowsPricesAndTheQuickClosePreference)

@@ -24,6 +24,7 @@
 #include "tool/transcation/view/ActionDisabledField.h"
 #include "tool/transcation/view/AmountAddOrMinusView.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -120,7 +121,8 @@ void OrderSheet::setSide(bool isBuy)
 
 QLayout *OrderSheet::makeActionBar(std::function<void()> submit)
 {
-    m_totalL = makeLabel(QString(), Fonts::din(18), Palette::text(), this);
+    m_totalL = makeLabel(QString(), Fonts::system(12), Palette::text(), this);
+    m_totalL->setObjectName(QStringLiteral("orderTotal"));
     m_freeMarginL = makeLabel(QString(), Fonts::din(12), Palette::subText(), this);
     m_freeMarginL->setWordWrap(false);
     // The button keeps its place at the right edge; the two lines get the room left of it.
@@ -157,13 +159,34 @@ void OrderSheet::updateMarginLines()
         m_freeMargin =
             accounts && accounts->capitalModel() ? accounts->capitalModel()->freeMargin : QStringLiteral("0");
     }
-    m_totalL->setText(localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": ") + prefixedAmount(m_margin));
+    // A long caption or amount draws smaller rather than running under the button.
+    const double room = barLabelsWidth();
+    captionedAmount(localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": "), prefixedAmount(m_margin), 12, 18,
+                    room)
+        .applyTo(m_totalL);
     m_freeMarginL->setText(localized(QStringLiteral("Capital_FreeMargin")) + QStringLiteral(": ") +
                            prefixedAmount(m_freeMargin));
-    // A long caption or amount draws smaller rather than running under the button.
-    const double room = KitScreen::width() - 15 - m_actionB->width() - 15 - kLabelsToButton;
-    LabelFit::shrinkToFit(m_totalL, room, 18, 12);
     LabelFit::shrinkToFit(m_freeMarginL, room, 12, 9);
+}
+
+double OrderSheet::barLabelsWidth() const
+{
+    return KitScreen::width() - 15 - m_actionB->width() - 15 - kLabelsToButton;
+}
+
+AttributedString OrderSheet::captionedAmount(const QString &caption, const QString &amount, double captionSize,
+                                             double amountSize, double width)
+{
+    TextAttributes captionLook;
+    captionLook.font = Fonts::system(captionSize);
+    AttributedString text(caption + amount, captionLook);
+    // On one line the amount takes the width the caption leaves; after a line break, the whole width.
+    const QString lastCaptionLine = caption.section(u'\n', -1);
+    const double room = width - QFontMetricsF(*captionLook.font).horizontalAdvance(lastCaptionLine);
+    TextAttributes amountLook;
+    amountLook.font = Fonts::fittedDin(amount, room, amountSize, std::min(amountSize, 12.0));
+    text.addAttributes(amountLook, int(caption.size()), int(amount.size()));
+    return text;
 }
 
 void OrderSheet::didReceiveLatestQuotation(const LatestQuotationModel &model)

@@ -2,6 +2,8 @@
 
 #include "TradeSheet.h"
 
+#include "base/text/AttributedString.h"
+
 #include "class/transcation/model/OrderValidation.h"
 #include "class/transcation/model/StopLevels.h"
 #include "network/model/TranscationSubmitModel.h"
@@ -67,6 +69,12 @@ protected:
     void setSide(bool isBuy);
     // The bar under the rows: the margin and free-margin lines at the left, the submit button at the right.
     QLayout *makeActionBar(std::function<void()> submit);
+    // The caption in the system font, then the amount in the figure font, that one shrinking so that the last line
+    // fits the width.
+    static AttributedString captionedAmount(const QString &caption, const QString &amount, double captionSize,
+                                            double amountSize, double width);
+    // The width the bar's lines have left of the submit button.
+    double barLabelsWidth() const;
     // The margin the order needs at the price it opens at and the account's free margin, into the bar's lines.
     void updateMarginLines();
     // Nothing is checked or sent: the sheet closes and the notice says when the market opens.

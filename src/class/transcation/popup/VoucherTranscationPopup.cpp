@@ -64,12 +64,6 @@ void VoucherTranscationPopup::setupUI()
     row(QStringLiteral("Deal_TakeProfit"), m_tpValue, QStringLiteral("voucherTakeProfit"));
     column->addStretch();
 
-    m_noticeL = makeLabel(QString(), Fonts::system(14), Palette::red(), this);
-    m_noticeL->setObjectName(QStringLiteral("orderNotice"));
-    m_noticeL->setAlignment(Qt::AlignCenter);
-    m_noticeL->hide();
-    column->addWidget(m_noticeL);
-
     m_profitL = makeLabel(QString(), Fonts::system(14), Palette::text(), this);
     m_profitL->setObjectName(QStringLiteral("voucherProfit"));
     m_actionB = themeButton(
@@ -112,9 +106,12 @@ void VoucherTranscationPopup::updateActionView()
 {
     const auto unit = m_viewModel->unitModel();
     paintActionButton(!unit || !unit->info || unit->info->tradeOpen);
-    if (m_viewModel->voucherInfo)
-        m_profitL->setText(localized(QStringLiteral("Home_Genius_Filter_Profit")) + u'\n' +
-                           prefixedAmount(m_viewModel->voucherInfo->maxProfit, QStringLiteral("$")));
+    if (m_viewModel->voucherInfo) {
+        captionedAmount(localized(QStringLiteral("Home_Genius_Filter_Profit")) + u'\n',
+                        prefixedAmount(m_viewModel->voucherInfo->maxProfit, QStringLiteral("$")), 14, 24,
+                        barLabelsWidth())
+            .applyTo(m_profitL);
+    }
 }
 
 QString VoucherTranscationPopup::voucherStopPrice(bool isStopLoss) const
@@ -159,8 +156,7 @@ void VoucherTranscationPopup::submit()
         return;
     }
     if (m_socket && m_socket->isStale(m_symbol.symbolCode)) {
-        m_noticeL->setText(localized(QStringLiteral("Deal_StalePrice")));
-        m_noticeL->show();
+        refuseAt(OrderVerdict::stalePrice, nullptr);
         return;
     }
     // The order leaves once the sheet has gone, exactly once.

@@ -40,5 +40,4 @@ private:
     QLabel *m_slValue = nullptr;
     QLabel *m_tpValue = nullptr;
     QLabel *m_profitL = nullptr;
-    QLabel *m_noticeL = nullptr;
 };
