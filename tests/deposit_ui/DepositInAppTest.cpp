@@ -195,6 +195,10 @@ TEST_F(DepositInAppTest, EachRoadShowsItsSectionsAndWhatTheAmountCosts)
         ASSERT_TRUE(waitIdle(page));
         EXPECT_EQ(page->currentModel()->money, QStringLiteral("100"));
         EXPECT_TRUE(page->depositButton()->isEnabled());
+        // The spaced lines fit the label and the card: none is cut.
+        auto *information = cell->findChild<QLabel *>(QStringLiteral("informationLabel"));
+        EXPECT_GE(information->height(), information->heightForWidth(information->width()));
+        EXPECT_LE(information->geometry().bottom(), information->parentWidget()->height());
         QTest::qWait(50);
         Screenshots::save(wiring->window(), QStringLiteral("deposit-") + QString::fromLatin1(c.road).toLower());
     }
@@ -329,6 +333,9 @@ TEST_F(DepositInAppTest, WebPaymentReportsItsOrderAndLeadsToTheReview)
     AlertActionPopupView *alert = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 5000));
     Screenshots::save(wiring->window(), QStringLiteral("deposit-h5-completed-question"));
+    // The question in the alert's own look: centred 14-point text with spaced lines.
+    EXPECT_EQ(alert->contentAttr.attributesAt(0), AlertActionPopupView::defaultContentAttributes());
+    EXPECT_TRUE(alert->contentL()->alignment() & Qt::AlignHCenter);
     KitButton *done = alertButton(alert, QStringLiteral("Done"));
     ASSERT_NE(done, nullptr);
     tap(done);
@@ -601,6 +608,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     AlertActionPopupView *rules = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (rules = shownAlert()) != nullptr; }, 5000));
     EXPECT_EQ(rules->titleL()->text(), QStringLiteral("First deposit bonus"));
+    EXPECT_EQ(rules->contentAttr.attributesAt(0), AlertActionPopupView::defaultContentAttributes());
     KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it!"));
     ASSERT_NE(gotIt, nullptr);
     tap(gotIt);

@@ -378,7 +378,8 @@ void DepositViewController::showH5ResultAlert()
     QPointer<DepositViewController> self(this);
     auto *alert = new AlertActionPopupView(
         localized(QStringLiteral("Setting_Logout_Alert_Title")),
-        AttributedString(localized(QStringLiteral("Deposit_H5ResultConfirm_Title"))),
+        AttributedString(localized(QStringLiteral("Deposit_H5ResultConfirm_Title")),
+                         AlertActionPopupView::defaultContentAttributes()),
         {AlertActionModel{localized(QStringLiteral("Deposit_H5_Undone")), AlertActionType::cancel, {}},
          AlertActionModel{localized(QStringLiteral("Deposit_H5_Complete")), AlertActionType::sure, [self] {
                               if (self)

@@ -290,9 +290,10 @@ void FirstDepositViewController::showActivityRule()
 {
     if (!m_selection.info)
         return;
-    auto *alert =
-        new AlertActionPopupView(m_selection.info->title, AttributedString(m_selection.info->rule.join(u'\n')),
-                                 {AlertActionModel{localized(QStringLiteral("Btn_IKnow")), AlertActionType::sure, {}}});
+    auto *alert = new AlertActionPopupView(
+        m_selection.info->title,
+        AttributedString(m_selection.info->rule.join(u'\n'), AlertActionPopupView::defaultContentAttributes()),
+        {AlertActionModel{localized(QStringLiteral("Btn_IKnow")), AlertActionType::sure, {}}});
     alert->setObjectName(QStringLiteral("activityRuleAlert"));
     alert->showInQueue();
 }

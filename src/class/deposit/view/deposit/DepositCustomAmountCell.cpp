@@ -2,6 +2,7 @@
 
 #include "DepositCustomQuickAmountCell.h"
 #include "DepositViewStyle.h"
+#include "base/text/AttributedString.h"
 #include "base/view/BaseView.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/textfield/BaseTipTextField.h"
@@ -69,6 +70,8 @@ void DepositCustomAmountCell::setupUI()
 
     m_informationLabel = new EdgeLabel(m_container);
     m_informationLabel->setObjectName(QStringLiteral("informationLabel"));
+    // Spaced lines: rich text, drawn by the label inside its insets.
+    m_informationLabel->setTextFormat(Qt::RichText);
     m_informationLabel->setEdge(QMarginsF(15, 0, 15, 15));
     m_informationLabel->setFont(Fonts::system(12));
     m_informationLabel->setTextColor(Palette::subText());
@@ -124,11 +127,8 @@ void DepositCustomAmountCell::relayout()
     } else {
         y += 15;
     }
-    // The text's wrapped height at the label's inner width, plus the label's bottom inset.
-    const QRect textRect =
-        QFontMetrics(m_informationLabel->font())
-            .boundingRect(QRect(0, 0, int(width) - 30, 10000), Qt::TextWordWrap, m_informationLabel->text());
-    const int infoHeight = m_informationLabel->text().isEmpty() ? 15 : textRect.height() + 15 + 2;
+    // The label's own wrapped height at its width, insets included.
+    const int infoHeight = m_informationText.isEmpty() ? 15 : m_informationLabel->heightForWidth(int(width));
     m_informationLabel->setGeometry(0, int(y), int(width), infoHeight);
     y += infoHeight;
     m_container->setGeometry(15, 0, int(width), int(y));
@@ -225,14 +225,21 @@ void DepositCustomAmountCell::updateAmountInfo(const DepositChannelRateModel &ra
         field->setText(model.money);
         m_settingText = false;
     }
-    m_informationLabel->setText(DepositAmounts::amountInformation(rate, model, channel, infoTexts()));
+    m_informationText = DepositAmounts::amountInformation(rate, model, channel, infoTexts());
+    TextAttributes look;
+    look.font = Fonts::system(12);
+    look.foregroundColor = Palette::subText();
+    look.lineSpacing = 3;
+    look.alignment = Qt::AlignLeft;
+    look.breakAnyCharacter = true;
+    AttributedString(m_informationText, look).applyTo(m_informationLabel);
     relayout();
     refreshTableHeight();
 }
 
 QString DepositCustomAmountCell::informationText() const
 {
-    return m_informationLabel->text();
+    return m_informationText;
 }
 
 QString DepositCustomAmountCell::tipText() const

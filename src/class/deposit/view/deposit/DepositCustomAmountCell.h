@@ -61,6 +61,7 @@ private:
     CollectionView *m_collection = nullptr;
     BaseTipTextField *m_fieldView = nullptr;
     EdgeLabel *m_informationLabel = nullptr;
+    QString m_informationText;
     double m_gridHeight = 0;
     double m_reportedHeight = -1;
     bool m_settingText = false;
