@@ -145,7 +145,7 @@ void BaseTabBarController::updateTabBarVisibility()
 void BaseTabBarController::setupTabBarBackground()
 {
     // Drawn once and copied on every repaint: prices tick under the bar many times a second.
-    m_tabbarBackgroundView->setShadow(Palette::grayGreen(), 10, QPointF(0, -2), 1.0);
+    m_tabbarBackgroundView->setShadow(Palette::grayGreen(), 20, QPointF(0, -2), 1.0);
     m_tabbarBackgroundView->raise();
     m_tabBar->raise();
     // The tab roots' lists end above the bar, not under it.
