@@ -90,6 +90,35 @@ TEST_F(TradeLoggedOutTest, TheTabCoversItselfAndOffersTheLogin)
         QTest::qWaitFor([] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()); }, 3000));
 }
 
+// Counts the paints of every widget while it lives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(QString::fromLatin1(watched->metaObject()->className()));
+        return false;
+    }
+};
+
+TEST_F(TradeLoggedOutTest, AnIdleLoggedOutTabPaintsNothing)
+{
+    launch();
+    TradeViewController *trade = openTradeTab(tabs);
+    ASSERT_NE(trade, nullptr);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(trade->unloginView()->isVisible());
+    QTest::qWait(300);
+    PaintCounter counter;
+    QTest::qWait(1500);
+    EXPECT_TRUE(counter.painted.isEmpty()) << counter.painted.join(u' ').toStdString();
+}
+
 class TradeInAppTest : public TradingAppSandbox
 {
 protected:

@@ -184,15 +184,17 @@ void PageLoadView::show(const PageLoadConfig &config, QWidget *host)
         m_imageView->hide();
         m_textLabel->hide();
         m_indicatorView->show();
+        m_loading = true;
         QWidget::show();
-        m_animation.start();
+        updateAnimation();
     } else {
         m_actionButton->setVisible(config.buttonTitle.has_value());
         m_imageView->setVisible(config.image.has_value());
         m_textLabel->setVisible(config.titleAttr.has_value());
         m_indicatorView->hide();
+        m_loading = false;
         QWidget::show();
-        m_animation.stop();
+        updateAnimation();
         if (config.titleAttr)
             config.titleAttr->applyTo(m_textLabel);
         else
@@ -234,7 +236,21 @@ bool PageLoadView::event(QEvent *e)
 {
     if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize)
         layoutNow();
-    return QWidget::event(e);
+    const bool result = QWidget::event(e);
+    // Shown or hidden with the screen around it.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+        updateAnimation();
+    return result;
+}
+
+void PageLoadView::updateAnimation()
+{
+    // The frames tick only while they can be seen: a placeholder in a hidden page costs nothing.
+    const bool run = m_loading && isVisible();
+    if (run && !m_animation.isActive())
+        m_animation.start();
+    else if (!run)
+        m_animation.stop();
 }
 
 bool PageLoadView::eventFilter(QObject *watched, QEvent *e)

@@ -30,7 +30,8 @@ public:
     bool needUpdateFrame = true;
 
     void show(const PageLoadConfig &config, QWidget *host);
-    bool isIndicatorAnimating() const { return m_animation.isActive(); }
+    // Showing the loading animation; its frames run while the placeholder is visible.
+    bool isIndicatorAnimating() const { return m_loading; }
     int animationFrameCount() const;
     int currentFrame() const { return m_frame; }
     int animationDurationMs() const { return 2500; }
@@ -48,6 +49,7 @@ protected:
 
 private:
     void layoutNow();
+    void updateAnimation();
     void setMessageRules(bool on);
 
     QLabel *m_imageView = nullptr;
@@ -58,6 +60,7 @@ private:
     std::optional<PageLoadConfig> m_config;
     QTimer m_animation;
     int m_frame = 0;
+    bool m_loading = false;
 };
 
 // Replaces the host's placeholder with a new one showing config on the background colour; configure, when given,

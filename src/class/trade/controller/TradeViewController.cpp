@@ -99,6 +99,9 @@ void TradeViewController::updateLoginState()
         if (loggedOut)
             m_unloginView->raise();
     }
+    // The pages under the logged-out view cannot be seen: hidden, they draw nothing (their loading animation).
+    if (pager())
+        pager()->setHidden(loggedOut);
 }
 
 void TradeViewController::viewDidAppear(bool animated)
