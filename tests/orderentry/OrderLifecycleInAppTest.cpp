@@ -9,6 +9,23 @@ namespace {
 
 class OrderLifecycleInAppTest : public OrderInAppFixture
 {
+protected:
+    // The voucher buy sheet from XAUUSD's page (the user holds a voucher for it), once its stops are shown.
+    VoucherTranscationPopup *openVoucherBuy()
+    {
+        QuotationDetailViewController *page = openDetail(QStringLiteral("XAUUSD"));
+        if (!page || !QTest::qWaitFor([&] { return page->operationView()->isVoucherMode(); }, 5000))
+            return nullptr;
+        tap(page->operationView()->buyButton());
+        VoucherTranscationPopup *popup = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                popup = arrived<VoucherTranscationPopup>(200);
+                return popup && !popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().isEmpty();
+            },
+            5000);
+        return shown ? popup : nullptr;
+    }
 };
 
 TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWhole)
@@ -241,18 +258,8 @@ TEST_F(OrderLifecycleInAppTest, APendingPriceTypedInsideTheBandIsRefusedOnConfir
 
 TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)
 {
-    QuotationDetailViewController *page = openDetail(QStringLiteral("XAUUSD"));
-    ASSERT_NE(page, nullptr);
-    // The user holds a voucher for this symbol: the trade bar offers the voucher order.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView()->isVoucherMode(); }, 5000));
-    tap(page->operationView()->buyButton());
-    VoucherTranscationPopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            popup = arrived<VoucherTranscationPopup>(200);
-            return popup && !popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().isEmpty();
-        },
-        5000));
+    VoucherTranscationPopup *popup = openVoucherBuy();
+    ASSERT_NE(popup, nullptr);
     const double stopLoss = popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().toDouble();
     const double takeProfit = popup->findChild<QLabel *>(QStringLiteral("voucherTakeProfit"))->text().toDouble();
     const double ask = trade->quote(QStringLiteral("XAUUSD"))->second;
@@ -295,17 +302,8 @@ TEST_F(OrderLifecycleInAppTest, AVoucherOrderIsPlacedAndClosedWhole)
 
 TEST_F(OrderLifecycleInAppTest, TheVoucherSheetRefusesAStalePriceInItsMiddle)
 {
-    QuotationDetailViewController *page = openDetail(QStringLiteral("XAUUSD"));
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->operationView()->isVoucherMode(); }, 5000));
-    tap(page->operationView()->buyButton());
-    VoucherTranscationPopup *popup = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            popup = arrived<VoucherTranscationPopup>(200);
-            return popup && !popup->findChild<QLabel *>(QStringLiteral("voucherStopLoss"))->text().isEmpty();
-        },
-        5000));
+    VoucherTranscationPopup *popup = openVoucherBuy();
+    ASSERT_NE(popup, nullptr);
     // The maximum profit under its caption, the amount in the large figure font.
     const QString profit = popup->findChild<QLabel *>(QStringLiteral("voucherProfit"))->text();
     EXPECT_TRUE(profit.contains(QStringLiteral("font-size:24px"))) << profit.toStdString();

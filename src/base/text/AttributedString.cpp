@@ -24,6 +24,17 @@ TextAttributes TextAttributes::merged(const TextAttributes &o) const
     return r;
 }
 
+TextAttributes TextAttributes::spacedLines(const QFont &font, const QColor &color, Qt::Alignment alignment)
+{
+    TextAttributes a;
+    a.font = font;
+    a.foregroundColor = color;
+    a.lineSpacing = 3;
+    a.alignment = alignment;
+    a.breakAnyCharacter = true;
+    return a;
+}
+
 bool TextAttributes::isEmpty() const
 {
     return *this == TextAttributes{};

@@ -21,6 +21,9 @@ struct TextAttributes
     // Lines break at any character, not only between words.
     std::optional<bool> breakAnyCharacter;
 
+    // A paragraph in one font and colour whose lines stand 3 points apart and break at any character.
+    static TextAttributes spacedLines(const QFont &font, const QColor &color, Qt::Alignment alignment);
+
     // This set with the values of over laid on top.
     TextAttributes merged(const TextAttributes &over) const;
     bool isEmpty() const;

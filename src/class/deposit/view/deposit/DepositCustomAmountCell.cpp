@@ -226,13 +226,9 @@ void DepositCustomAmountCell::updateAmountInfo(const DepositChannelRateModel &ra
         m_settingText = false;
     }
     m_informationText = DepositAmounts::amountInformation(rate, model, channel, infoTexts());
-    TextAttributes look;
-    look.font = Fonts::system(12);
-    look.foregroundColor = Palette::subText();
-    look.lineSpacing = 3;
-    look.alignment = Qt::AlignLeft;
-    look.breakAnyCharacter = true;
-    AttributedString(m_informationText, look).applyTo(m_informationLabel);
+    AttributedString(m_informationText,
+                     TextAttributes::spacedLines(Fonts::system(12), Palette::subText(), Qt::AlignLeft))
+        .applyTo(m_informationLabel);
     relayout();
     refreshTableHeight();
 }

@@ -115,13 +115,8 @@ QSizeF QuotationInfoViewController::fillRow(BaseTextCell *cell, const QuotationS
         title.append(AttributedString(u'\n' + row.footer, footerLook));
         titleWidth = std::max(titleWidth, QFontMetricsF(*footerLook.font).horizontalAdvance(row.footer));
     }
-    TextAttributes valueLook;
-    valueLook.font = Fonts::system(14);
-    valueLook.foregroundColor = Palette::subText();
-    valueLook.lineSpacing = 3;
-    valueLook.alignment = Qt::AlignRight;
-    valueLook.breakAnyCharacter = true;
-    const AttributedString value(row.value.join(u'\n'), valueLook);
+    const AttributedString value(row.value.join(u'\n'),
+                                 TextAttributes::spacedLines(Fonts::system(14), Palette::subText(), Qt::AlignRight));
 
     // The title keeps its text's width up to half the row; the value wraps in what is left.
     const double room = std::max(0.0, width - 15 - 15 - 15);
