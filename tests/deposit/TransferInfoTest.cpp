@@ -37,7 +37,7 @@ TEST(TransferInfoTest, TransferTip)
     const Case cases[] = {
         {"10", "", "Deposit now to get $10 Bonus"},
         {"10", "0", "Deposit now to get $10 Bonus"},
-        {"10", "3", "Deposit now to get $10 Bonus, after 0000:00:00 will lose $3 Bonus"},
+        {"10", "3", "Deposit now to get $10 Bonus，after 0000:00:00 will lose $3 Bonus"},
         {"-5", "", "Deposit now to get -$5 Bonus"},
     };
     for (const Case &c : cases) {

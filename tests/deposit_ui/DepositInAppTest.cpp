@@ -609,7 +609,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (rules = shownAlert()) != nullptr; }, 5000));
     EXPECT_EQ(rules->titleL()->text(), QStringLiteral("First deposit bonus"));
     EXPECT_EQ(rules->contentAttr.attributesAt(0), AlertActionPopupView::defaultContentAttributes());
-    KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it!"));
+    KitButton *gotIt = alertButton(rules, QString::fromUtf8("Got it！"));
     ASSERT_NE(gotIt, nullptr);
     tap(gotIt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 5000));

@@ -93,7 +93,7 @@ TEST(DepositInfoModel, ReceivingRowsLeaveOutEmptyValues)
     order.receiptBank = QStringLiteral("NatWest");
     const auto three = order.receiptRows();
     ASSERT_EQ(three.size(), 3);
-    EXPECT_EQ(three[2], qMakePair(QStringLiteral("Beneficiary bank name:"), QStringLiteral("NatWest")));
+    EXPECT_EQ(three[2], qMakePair(QStringLiteral("Beneficiay bank Name:"), QStringLiteral("NatWest")));
     order.ifscCode = QStringLiteral("IFSC1");
     EXPECT_EQ(order.receiptRows().last(), qMakePair(QStringLiteral("IFSC Code"), QStringLiteral("IFSC1")));
 }

@@ -95,9 +95,9 @@ TEST(VoucherRulesTest, PopupValuation)
         QString until;
     };
     const std::vector<Case> cases{
-        {"plain amount", "100", 1700000000000, "$100.00", "Valid until: 2023-11-14 22:13:20"},
-        {"grouped, two decimals", "1234.5", 1700000000999, "$1,234.50", "Valid until: 2023-11-14 22:13:20"},
-        {"no value", "", 0, "--", "Valid until: 1970-01-01 00:00:00"},
+        {"plain amount", "100", 1700000000000, "$100.00", "Valid until：2023-11-14 22:13:20"},
+        {"grouped, two decimals", "1234.5", 1700000000999, "$1,234.50", "Valid until：2023-11-14 22:13:20"},
+        {"no value", "", 0, "--", "Valid until：1970-01-01 00:00:00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

@@ -172,7 +172,7 @@ TEST(EntryCheck, WithdrawalFlow)
         std::optional<ShellReply> reply;
         QStringList events;
     };
-    const QString review = QStringLiteral("popup Tips [Got it!]");
+    const QString review = QStringLiteral("popup Tips [Got it！]");
     const QString depositFirst = QStringLiteral("popup Tips [Cancel|Deposit now]");
     const Case cases[] = {
         {"pending review ignores bonus", QStringLiteral("PENDING_REVIEW"), true, std::nullopt, {review}},

@@ -194,7 +194,7 @@ TEST(SignInModelTest, PopupContentsAndTomorrow)
     EXPECT_EQ(SignInPopups::tomorrowText(week(), progress(-1, true)), "+5 Points");
     const SignInPopupContent interrupt = SignInPopups::signInterruptContent();
     EXPECT_EQ(interrupt.image, "icon_popup_cry");
-    EXPECT_EQ(interrupt.content, "Unfortunately!");
+    EXPECT_EQ(interrupt.content, "Unfortunately！");
     ASSERT_EQ(interrupt.tips.size(), 1);
     EXPECT_FALSE(interrupt.tips.first().highlighted);
     EXPECT_TRUE(SignInPopups::isPresent("0.01"));

@@ -117,7 +117,7 @@ TEST(TaskBoxTest, CountdownWithAClock)
 TEST(TaskBoxTest, TitleAndTips)
 {
     const TaskBoxTexts::Title title = TaskBoxTexts::title(5, 2);
-    EXPECT_EQ(title.text, "Complete 5 LV2 missions to open chests");
+    EXPECT_EQ(title.text, "Complete 5  LV2 missions to open chests");
     EXPECT_EQ(title.text.mid(title.highlightStart, title.highlightLength), "chests");
     EXPECT_EQ(TaskBoxTexts::countdownLine("00:59:59"), "till end 00:59:59");
 

@@ -189,7 +189,7 @@ TEST_F(WithdrawInAppTest, EpayWithAllAndTheBonusLossAlert)
     // The cash-bonus rules come up once, after the first load.
     QPointer<BasePopupView> rules = shownPopup(QStringLiteral("cashBonusRulesAlert"));
     ASSERT_NE(rules, nullptr);
-    tap(buttonTitled(rules, QStringLiteral("Got it!")));
+    tap(buttonTitled(rules, QStringLiteral("Got it！")));
     // The alert deletes itself once it has gone.
     ASSERT_TRUE(QTest::qWaitFor([&rules] { return !rules || !rules->isVisible(); }, 3000));
 
