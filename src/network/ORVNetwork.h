@@ -573,7 +573,8 @@ void ORVNetwork::handleResponse(const TransportResult &result, const ORVNetwork 
         }
         // Undecodable data still completes the request, as an error the caller can tell apart.
         code = DecodeFailedCode;
-        msg = ResponseRoute::reportDecodeFailure(target);
+        msg.clear();
+        ResponseRoute::reportDecodeFailure(target);
         break;
     }
     if (handler)

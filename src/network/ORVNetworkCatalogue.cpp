@@ -328,9 +328,9 @@ const Operation Catalogue[] = {
         p.set("cardNo", a.s("cardNo"));
         p.set("name", a.s("name"));
         p.set("remittanceNo", a.s("remittanceNo"));
-        p.set("time", a.s("time"));
-        p.set("remark", a.s("remark"));
-        p.set("pictureVoucher", a.s("pictureVoucher"));
+        p.opt("time", a.raw("time"));
+        p.opt("remark", a.raw("remark"));
+        p.opt("pictureVoucher", a.raw("pictureVoucher"));
     }),
     OP(remitList, GET, "/pay/remittance/transferList", BUILD { page20(p, "pageNo", a.i("pageNo")); }),
     OP(orderDetail, GET, "/pay/order/orderDetail", BUILD { p.set("orderNo", a.s("orderNo")); }),

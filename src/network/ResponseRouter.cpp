@@ -2,7 +2,6 @@
 
 #include "network/ORVNetwork.h"
 #include "network/RequestContext.h"
-#include "platform/Localization.h"
 #include "platform/Logging.h"
 
 #include <QJsonDocument>
@@ -140,13 +139,12 @@ void ResponseRoute::undecodable(const ORVNetwork &target)
     outcome = Outcome::Undecodable;
     code = ORVNetwork::DecodeFailedCode;
     raw.clear();
-    msg = reportDecodeFailure(target);
+    msg.clear();
+    reportDecodeFailure(target);
 }
 
-QString ResponseRoute::reportDecodeFailure(const ORVNetwork &target)
+void ResponseRoute::reportDecodeFailure(const ORVNetwork &target)
 {
-    const QString msg = localized(QStringLiteral("Network_DataError"));
-    LOG(LogLevel::Error, QStringList{QStringLiteral("[ ERROR ] --------"), msg}, target.path());
-    showNetworkToast(msg);
-    return msg;
+    // Nothing is shown: the caller fails as it does for any failure and says what it says then.
+    LOG(LogLevel::Error, QStringLiteral("[ ERROR ] -------- data of no model's shape"), target.path());
 }

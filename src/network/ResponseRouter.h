@@ -13,7 +13,7 @@ class ORVNetwork;
 struct ResponseRoute
 {
     // Undecodable: a 2xx reply that is not an envelope, or a model reply whose data has no model's shape; it
-    // completes as DecodeFailedCode with the localised message.
+    // completes as DecodeFailedCode with an empty message and shows nothing.
     enum class Outcome { TransportError, Raw, Undecodable, Envelope, MapObject, MapList, SessionInvalid, ServerError };
     Outcome outcome = Outcome::Raw;
     qint64 code = 0;
@@ -25,6 +25,6 @@ struct ResponseRoute
 
     static ResponseRoute route(const TransportResult &result, const ORVNetwork &target, bool logResult, bool mapsModel);
     void undecodable(const ORVNetwork &target);
-    // A code-200 reply whose data does not map: logged and shown like a server error; returns the message.
-    static QString reportDecodeFailure(const ORVNetwork &target);
+    // A code-200 reply whose data does not map: logged only.
+    static void reportDecodeFailure(const ORVNetwork &target);
 };

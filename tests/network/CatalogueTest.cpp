@@ -171,7 +171,7 @@ TEST_F(CatalogueTest, EveryOperationHasItsMethodPathAndEntries)
     {"addRemit", ORVNetwork::addRemit(QStringLiteral("channelIdV"), QStringLiteral("orderRechargeV")), M::POST, "/pay/remittance/order", "channelId:'channelIdV' orderRecharge:'orderRechargeV'"},
     {"cancelRemit", ORVNetwork::cancelRemit(QStringLiteral("transferIdV")), M::POST, "/pay/remittance/cancelTransfer", "id:'transferIdV'"},
     {"transferDetail", ORVNetwork::transferDetail(QStringLiteral("transferIdV")), M::GET, "/pay/remittance/transferDetail", "id:'transferIdV'"},
-    {"submitRemit", ORVNetwork::submitRemit(QStringLiteral("100"), QStringLiteral("6222"), QStringLiteral("Li"), QStringLiteral("R1"), QString(), QStringLiteral("note"), QString()), M::POST, "/pay/remittance/transferInfo", "actualMoney:'100' cardNo:'6222' name:'Li' pictureVoucher:'' remark:'note' remittanceNo:'R1' time:''"},
+    {"submitRemit", ORVNetwork::submitRemit(QStringLiteral("100"), QStringLiteral("6222"), QStringLiteral("Li"), QStringLiteral("R1"), QString(), QStringLiteral("note"), QString()), M::POST, "/pay/remittance/transferInfo", "actualMoney:'100' cardNo:'6222' name:'Li' remark:'note' remittanceNo:'R1'"},
     {"remitList", ORVNetwork::remitList(7), M::GET, "/pay/remittance/transferList", "pageNo:7 pageSize:20"},
     {"orderDetail", ORVNetwork::orderDetail(QStringLiteral("orderNoV")), M::GET, "/pay/order/orderDetail", "orderNo:'orderNoV'"},
     {"orderList", ORVNetwork::orderList(7), M::GET, "/pay/order/orderList", "pageNo:7 pageSize:20"},

@@ -98,9 +98,9 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
         {"object without code under HTTP 201 is a success", http(201, R"({"data":{"accountId":"7"}})"), Kind::Model,
          200, QString(), -1, false},
         {"model that cannot be decoded", http(200, R"({"code":200,"data":{"accountId":{"nested":true}}})"), Kind::None,
-         ORVNetwork::DecodeFailedCode, localized(QStringLiteral("Network_DataError")), -1, true},
+         ORVNetwork::DecodeFailedCode, QString(), -1, false},
         {"list element that cannot be decoded", http(200, R"({"code":200,"data":[{"underReview":"maybe"}]})"),
-         Kind::None, ORVNetwork::DecodeFailedCode, localized(QStringLiteral("Network_DataError")), -1, true},
+         Kind::None, ORVNetwork::DecodeFailedCode, QString(), -1, false},
         {"no envelope under HTTP 404 is handed over raw", http(404, "{\"code\":\"abc\"}"), Kind::Raw, 404, QString(),
          -1, false},
         {"data null: the envelope", http(200, R"({"code":200,"msg":"ok","data":null})"), Kind::Envelope, 200,
@@ -124,42 +124,40 @@ TEST_F(ResponseEnvelopeTest, DecisionMatrix)
 }
 
 // A success status over a body that is not an envelope, or over data that no model can be built from, is an error
-// the caller can tell apart: once, DecodeFailedCode. A body that is no envelope shows nothing; data no model fits
-// shows the localised message as a toast.
+// the caller can tell apart: once, DecodeFailedCode, with no message and no toast (not even the envelope's own
+// message), so the caller's failure path alone decides what the user reads.
 TEST_F(ResponseEnvelopeTest, GarbledSuccessRepliesAreErrors)
 {
     struct Case
     {
         const char *label;
         TransportResult result;
-        bool envelope;
     } cases[] = {
-        {"truncated JSON", http(200, R"({"code":200,"data":{"accountId":"7")"), false},
-        {"top-level array", http(200, "[{\"accountId\":\"1\"}]"), false},
-        {"HTML page", http(200, "<html>ok</html>"), false},
-        {"code as text", http(200, R"({"code":"200","data":{"accountId":"7"}})"), false},
-        {"code as an object", http(200, R"({"code":{"value":200}})"), false},
-        {"code with a fraction", http(200, R"({"code":200.5,"data":{"accountId":"7"}})"), false},
-        {"code as a Boolean", http(200, R"({"code":true})"), false},
-        {"empty body", http(200, ""), false},
-        {"empty body, HTTP 204", http(204, ""), false},
-        {"invalid UTF-8", TransportResult::response(200, QByteArray("{\"code\":200,\"msg\":\"\xff\xfe\"}")), false},
-        {"model due, data is text", http(200, R"({"code":200,"data":"done"})"), true},
-        {"model due, data is a number", http(200, R"({"code":200,"data":7})"), true},
-        {"model due, data is a Boolean", http(200, R"({"code":200,"data":true})"), true},
-        {"model due, list of numbers", http(200, R"({"code":200,"data":[1,2]})"), true},
-        {"model due, list of objects and a number", http(200, R"({"code":200,"data":[{"accountId":"1"},2]})"), true},
-        {"whole-number field with a fraction", http(200, R"({"code":200,"data":{"leverage":12.9}})"), true},
+        {"truncated JSON", http(200, R"({"code":200,"data":{"accountId":"7")")},
+        {"top-level array", http(200, "[{\"accountId\":\"1\"}]")},
+        {"HTML page", http(200, "<html>ok</html>")},
+        {"code as text", http(200, R"({"code":"200","data":{"accountId":"7"}})")},
+        {"code as an object", http(200, R"({"code":{"value":200}})")},
+        {"code with a fraction", http(200, R"({"code":200.5,"data":{"accountId":"7"}})")},
+        {"code as a Boolean", http(200, R"({"code":true})")},
+        {"empty body", http(200, "")},
+        {"empty body, HTTP 204", http(204, "")},
+        {"invalid UTF-8", TransportResult::response(200, QByteArray("{\"code\":200,\"msg\":\"\xff\xfe\"}"))},
+        {"model due, data is text", http(200, R"({"code":200,"msg":"success","data":"done"})")},
+        {"model due, data is a number", http(200, R"({"code":200,"data":7})")},
+        {"model due, data is a Boolean", http(200, R"({"code":200,"data":true})")},
+        {"model due, list of numbers", http(200, R"({"code":200,"data":[1,2]})")},
+        {"model due, list of objects and a number", http(200, R"({"code":200,"data":[{"accountId":"1"},2]})")},
+        {"whole-number field with a fraction", http(200, R"({"code":200,"data":{"leverage":12.9}})")},
     };
-    const QString message = localized(QStringLiteral("Network_DataError"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         const Outcome out = complete(c.result);
         EXPECT_EQ(out.calls, 1);
         EXPECT_EQ(out.data.kind, Kind::None);
         EXPECT_EQ(out.code, ORVNetwork::DecodeFailedCode);
-        EXPECT_EQ(out.msg, c.envelope ? message : QString());
-        EXPECT_EQ(out.toasts, c.envelope ? QStringList{message} : QStringList());
+        EXPECT_EQ(out.msg, QString());
+        EXPECT_EQ(out.toasts, QStringList());
     }
 }
 

@@ -220,14 +220,13 @@ TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
     EXPECT_TRUE(remit->pictureVoucher.contains(QStringLiteral("/files/upload-")));
     shot(QStringLiteral("offline-remit-form"));
     tap(form->submitButton());
-    // No time picked: the report still carries the time, and the remark, as empty texts.
+    // No time picked and no remark: the report leaves both out rather than sending empty texts.
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !offline->orders(QStringLiteral("demo")).first().report.isEmpty(); }, 5000));
     const QJsonObject report = offline->orders(QStringLiteral("demo")).first().report;
-    for (const char *key : {"time", "remark"}) {
-        EXPECT_TRUE(report.contains(QLatin1String(key))) << key;
-        EXPECT_EQ(report.value(QLatin1String(key)).toString(), QString()) << key;
-    }
+    for (const char *key : {"time", "remark"})
+        EXPECT_FALSE(report.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(report.value(QStringLiteral("name")).toString(), QStringLiteral("Demo Trader"));
 
     auto *audit = waitFront<DepositAuditResultViewController>();
     ASSERT_NE(audit, nullptr);

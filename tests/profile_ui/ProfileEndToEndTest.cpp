@@ -7,6 +7,8 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/ScreenLock.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/table/TableView.h"
 #include "base/view/textfield/CocoaTextField.h"
 #include "base/view/textfield/CodeButton.h"
@@ -169,6 +171,35 @@ TEST_F(ProfileSandbox, RegionListTicksOneRowAndSavingOnlyExplains)
     EXPECT_EQ(RunInfo::shared().region().code, QStringLiteral("SG"));
     EXPECT_EQ(top(), screen);
     RunInfo::shared().updateRegion(before);
+}
+
+// While the list loads the screen shows the page's loading placeholder, not a locked screen; a reply whose data is
+// no region list ends the load the same way, with nothing shown for it.
+TEST_F(ProfileSandbox, RegionListLoadsUnderThePagePlaceholder)
+{
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/user/region/available"))
+            reply.delayMs = 400;
+    });
+    auto *screen = push(new RegionViewController);
+    PageLoadView *cover = PageLoadView::pageLoadView(screen);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->config() && cover->config()->isLoading);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_FALSE(ScreenLock::isLocked(screen));
+    shot(QStringLiteral("region-loading"));
+    WAIT_TRUE(screen->regions().size() == 4);
+    EXPECT_EQ(PageLoadView::pageLoadView(screen), nullptr);
+    server->setReplyFilter({});
+
+    server->setHandler(QStringLiteral("GET"), QStringLiteral("/user/region/available"),
+                       [](const SandboxRequest &) { return SandboxReply::envelope(QStringLiteral("regions")); });
+    toasts.clear();
+    auto *again = push(new RegionViewController);
+    ASSERT_NE(PageLoadView::pageLoadView(again), nullptr);
+    WAIT_TRUE(PageLoadView::pageLoadView(again) == nullptr);
+    EXPECT_TRUE(again->regions().isEmpty());
+    EXPECT_TRUE(toasts.isEmpty()) << toasts.join(u'|').toStdString();
 }
 
 TEST_F(ProfileSandbox, EmailEditNextSendsTheAddressWithItsCode)

@@ -5,7 +5,7 @@
 #include "base/popup/AlertActionModel.h"
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
-#include "base/view/ScreenLock.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/login/profile/ProfileRules.h"
 #include "class/login/view/SignInKit.h"
 #include "extension/ui/Palette.h"
@@ -36,13 +36,13 @@ void RegionViewController::viewDidLoad()
 
 void RegionViewController::loadRegions()
 {
-    ScreenLock::setLocked(this, true);
+    showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     QPointer<RegionViewController> self(this);
     ORVNetworkProvider::request<RegionModel>(
         ORVNetwork::avaiableRegionList(), [self](const ResponseData<RegionModel> &data, qint64, const QString &) {
             if (!self)
                 return;
-            ScreenLock::setLocked(self, false);
+            hidePageLoad(self);
             if (data.kind != ResponseData<RegionModel>::Kind::List)
                 return;
             self->setRegions(ProfileRules::tickCurrentRegion(data.list, RunInfo::shared().region().code));
