@@ -30,7 +30,11 @@ TEST(SignInRules, PasswordRule)
         {"every listed symbol", QStringLiteral("~!/@#$%^&*()-_=+|[{}];:'\",<.>?"), false}, // 31: too long
         {"listed symbols", QStringLiteral("~!/@#$%^&*()-_=+"), true},
         {"a non-ASCII letter", QStringLiteral("abcdefgé"), false},
-        {"Arabic-Indic digits", QStringLiteral("abcd\u0661\u0662\u0663\u0664"), false},
+        {"Arabic-Indic digits", QStringLiteral("abcd\u0661\u0662\u0663\u0664"), true},
+        {"full-width digits", QStringLiteral("abcd\uFF11\uFF12\uFF13\uFF14"), true},
+        {"a digit beyond the first plane", QStringLiteral("abcdefg") + QString::fromUcs4(U"\U0001D7CE"), true},
+        {"a superscript two", QStringLiteral("abcdefg\u00B2"), false},
+        {"a full-width letter", QStringLiteral("abcdefg\uFF41"), false},
         {"a trailing line break", QStringLiteral("abcdefgh\n"), false},
     };
     for (const Row &row : rows)

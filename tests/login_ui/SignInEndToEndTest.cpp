@@ -5,6 +5,7 @@
 #include "base/popup/AlertActionCardPopupView.h"
 #include "base/popup/BasePopupView.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/login/controller/CountrySelectViewController.h"
 #include "class/login/controller/LoginWithEmailViewController.h"
 #include "class/login/controller/RegisterViewController.h"
@@ -49,6 +50,19 @@ protected:
         }
         return email;
     }
+    // The e-mail registration screen, reached from the gate through the phone one's bar item.
+    RegisterWithEmailViewController *openEmailRegistration()
+    {
+        LoginViewController *login = openGate();
+        if (!login)
+            return nullptr;
+        click(login->registerB());
+        auto *phoneReg = topAs<RegisterViewController>();
+        if (!phoneReg)
+            return nullptr;
+        clickBarItem(phoneReg, true);
+        return topAs<RegisterWithEmailViewController>();
+    }
     // Types the code the broker sent into the code screen and confirms it.
     void confirmCode(VerifyCodeViewController *code, const QString &dest, const QString &channel)
     {
@@ -69,6 +83,19 @@ protected:
                        UserManager::shared().userModel().has_value();
             },
             5000);
+    }
+    // The screen's own toast: the message alone, in the middle of the screen.
+    void expectCentredToast(QWidget *screen, const QString &text) const
+    {
+        ASSERT_TRUE(waitFor([&] { return !screenToasts().isEmpty(); }, 5000));
+        EXPECT_EQ(screenToasts(), QStringList{text});
+        for (QWidget *toast : phone.window->findChildren<QWidget *>(QStringLiteral("toast"))) {
+            if (!toast->isVisible())
+                continue;
+            const QPoint centre = toast->mapTo(screen, toast->rect().center());
+            EXPECT_LE(std::abs(centre.x() - screen->width() / 2), 2);
+            EXPECT_LE(std::abs(centre.y() - screen->height() / 2), 2);
+        }
     }
     QStringList screenToasts() const
     {
@@ -321,10 +348,12 @@ TEST_F(SignInEndToEndTest, ResetByEmailSendsTheAddressAsTyped)
     EXPECT_EQ(call->params.value(QStringLiteral("type")), QStringLiteral("EMAIL"));
 }
 
-// Without the parameter cipher's library a login cannot be encrypted: it is not sent at all, the screen says so once
-// and takes touches again; with the library back the same tap signs in.
+// Without the parameter cipher's library a login cannot be encrypted: it is not sent at all, the request layer and
+// then the screen, in its centre, say so, and the screen takes touches again; with the library back the same tap
+// signs in.
 TEST_F(SignInEndToEndTest, WithoutTheCipherLibraryTheLoginIsNotSentAndTheScreenIsFreed)
 {
+    KitAnimation::setScale(1); // the screen's toast stays for its real duration
     auto *email = demoEmailLogin();
     ASSERT_NE(email, nullptr);
     const qsizetype sentBefore = api->wire().received().size();
@@ -334,6 +363,7 @@ TEST_F(SignInEndToEndTest, WithoutTheCipherLibraryTheLoginIsNotSentAndTheScreenI
     ASSERT_TRUE(waitFor([&] { return !toasts.isEmpty() && !ScreenLock::isLocked(email); }, 5000));
     TripleDesLibrary::lookIn({});
     EXPECT_EQ(toasts, QStringList{localized(QStringLiteral("Network_EncryptFailed"))});
+    expectCentredToast(email, localized(QStringLiteral("Network_EncryptFailed")));
     EXPECT_EQ(api->wire().received().size(), sentBefore) << "nothing went out, encrypted or not";
     EXPECT_EQ(top(), email);
     EXPECT_FALSE(UserManager::shared().isLoggedIn());
@@ -346,6 +376,7 @@ TEST_F(SignInEndToEndTest, WithoutTheCipherLibraryTheLoginIsNotSentAndTheScreenI
 
 TEST_F(SignInEndToEndTest, AFailedFirstCodeSendLeavesResendEnabled)
 {
+    KitAnimation::setScale(1); // the screen's toast stays for its real duration
     LoginViewController *login = openGate();
     ASSERT_NE(login, nullptr);
     click(login->forgetB());
@@ -363,8 +394,8 @@ TEST_F(SignInEndToEndTest, AFailedFirstCodeSendLeavesResendEnabled)
     ASSERT_TRUE(waitFor([&] { return code->codeB()->isEnabled(); }, 5000));
     EXPECT_FALSE(code->isCounting());
     const QString refusal = QStringLiteral("Please enter the correct email address");
-    EXPECT_EQ(toasts.count(refusal), 1) << "the request layer's toast only";
-    EXPECT_TRUE(screenToasts().isEmpty());
+    EXPECT_EQ(toasts.count(refusal), 1) << "the request layer's toast";
+    expectCentredToast(code, refusal);
 
     // Resend now goes out at once (and fails the same way).
     click(code->codeB());
@@ -373,15 +404,72 @@ TEST_F(SignInEndToEndTest, AFailedFirstCodeSendLeavesResendEnabled)
     EXPECT_EQ(toasts.count(refusal), 2);
 }
 
-TEST_F(SignInEndToEndTest, RegistrationAnsweredWithoutATokenStaysAndSaysSo)
+// A refused registration (a wrong code) keeps the user on the code screen, which says the broker's words again in
+// its centre; the right code then registers. The password holds digits of another script, which the rule takes.
+TEST_F(SignInEndToEndTest, ARefusedRegistrationIsSaidAgainOnTheCodeScreen)
 {
+    KitAnimation::setScale(1); // the screen's toast stays for its real duration
+    auto *reg = openEmailRegistration();
+    ASSERT_NE(reg, nullptr);
+    const QString password = QStringLiteral("Pass&\u0661\u0662\u0663\u0664");
+    type(reg->emailT(), QStringLiteral("wrongcode@veltra.test"));
+    // Digits beyond ASCII arrive as one key event carrying them, as an input method sends them.
+    for (CocoaTextField *field : {reg->passwordT(), reg->repeatPasswordT()}) {
+        field->setFocus();
+        QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, password, Qt::NoModifier);
+    }
+    ASSERT_EQ(reg->passwordT()->text(), password);
+    click(reg->nextB());
+    auto *code = topAs<VerifyCodeViewController>();
+    ASSERT_NE(code, nullptr) << reg->passwordT()->errorLabel()->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return code->isCounting(); }));
+    const QString sent = sentCode(QStringLiteral("wrongcode@veltra.test"), QStringLiteral("EMAIL"));
+    ASSERT_EQ(sent.size(), 4);
+    const QString wrong = sent == QLatin1String("0000") ? QStringLiteral("1111") : QStringLiteral("0000");
+    toasts.clear();
+    type(code->codeInputView()->input(), wrong);
+    click(code->nextB());
+    ASSERT_TRUE(waitFor([&] { return !toasts.isEmpty() && !ScreenLock::isLocked(code); }, 5000));
+    ASSERT_EQ(toasts.size(), 1);
+    expectCentredToast(code, toasts.first());
+    shot("register-wrong-code");
+    EXPECT_EQ(top(), code) << "the user stays on the code screen";
+    EXPECT_FALSE(UserManager::shared().isLoggedIn());
+
+    code->codeInputView()->input()->clear();
+    confirmCode(code, QStringLiteral("wrongcode@veltra.test"), QStringLiteral("EMAIL"));
+    ASSERT_TRUE(backHomeLoggedIn());
+    const auto registered = api->wire().last(QStringLiteral("/user/auth/register"));
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->params.value(QStringLiteral("password")), password);
+}
+
+// The calling codes load under the page's loading placeholder; the screen is not locked meanwhile.
+TEST_F(SignInEndToEndTest, TheCountryListLoadsUnderThePagePlaceholder)
+{
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/common/region/code"))
+            reply.delayMs = 400;
+    });
     LoginViewController *login = openGate();
     ASSERT_NE(login, nullptr);
-    click(login->registerB());
-    auto *phoneReg = topAs<RegisterViewController>();
-    ASSERT_NE(phoneReg, nullptr);
-    clickBarItem(phoneReg, true);
-    auto *reg = topAs<RegisterWithEmailViewController>();
+    click(login->phoneView()->countryL());
+    auto *picker = topAs<CountrySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    PageLoadView *cover = PageLoadView::pageLoadView(picker);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->config() && cover->config()->isLoading);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_FALSE(ScreenLock::isLocked(picker));
+    shot("country-loading");
+    ASSERT_TRUE(waitFor([&] { return !picker->regions().isEmpty(); }, 5000));
+    EXPECT_EQ(PageLoadView::pageLoadView(picker), nullptr);
+    server->setReplyFilter({});
+}
+
+TEST_F(SignInEndToEndTest, RegistrationAnsweredWithoutATokenStaysAndSaysSo)
+{
+    auto *reg = openEmailRegistration();
     ASSERT_NE(reg, nullptr);
     type(reg->emailT(), QStringLiteral("late@veltra.test"));
     type(reg->passwordT(), QStringLiteral("Late&Pass1"));

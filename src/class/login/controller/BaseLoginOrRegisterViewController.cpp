@@ -77,6 +77,8 @@ void BaseLoginOrRegisterViewController::handleLoginResult(const ResponseData<Com
     if (code == 603 || code == 604) {
         passwordT->showError(msg);
         shake(passwordT, 5);
+        return;
     }
-    // Any other refusal: the request layer has shown its message once already.
+    // Any other refusal: the screen says it again after the request layer, in its own centre.
+    SignInKit::showRefusal(msg, this);
 }

@@ -4,8 +4,8 @@
 #include "base/navigation/NavigationController.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
-#include "base/view/ScreenLock.h"
 #include "base/view/ViewExtensions.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/table/SearchListOverlay.h"
 #include "base/view/table/TableViewCell.h"
 #include "class/login/model/CountrySelectModel.h"
@@ -62,13 +62,13 @@ void CountrySelectViewController::resizeEvent(QResizeEvent *event)
 
 void CountrySelectViewController::loadRegionCodes()
 {
-    ScreenLock::setLocked(this, true);
+    showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     QPointer<CountrySelectViewController> self(this);
     ORVNetworkProvider::request<RegionModel>(
         ORVNetwork::regionCodeList(), [self](const ResponseData<RegionModel> &data, qint64 code, const QString &) {
             if (!self)
                 return;
-            ScreenLock::setLocked(self, false);
+            hidePageLoad(self);
             if (code != CommonResponse::SuccessCode || data.kind != ResponseData<RegionModel>::Kind::List)
                 return;
             self->m_regions = data.list;

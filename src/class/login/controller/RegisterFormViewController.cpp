@@ -230,13 +230,14 @@ void RegisterFormViewController::requestRegister(const QString &dest, const QStr
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::register_(m_byEmail ? QString() : dest, m_byEmail ? dest : QString(), password, code,
                               m_inviteView->inviteT()->text()),
-        [self, codeScreen](const ResponseData<CommonResponse> &data, qint64 replyCode, const QString &) {
+        [self, codeScreen](const ResponseData<CommonResponse> &data, qint64 replyCode, const QString &msg) {
             if (codeScreen)
                 ScreenLock::setLocked(codeScreen, false);
             if (!self || !codeScreen)
                 return;
-            // A refusal stays on the code screen; the request layer has shown the server's words.
-            self->finishSignIn(data, replyCode, QStringLiteral("signup"), codeScreen);
+            // A refusal stays on the code screen, which says the server's words again after the request layer.
+            if (!self->finishSignIn(data, replyCode, QStringLiteral("signup"), codeScreen))
+                SignInKit::showRefusal(msg, codeScreen);
         });
 }
 

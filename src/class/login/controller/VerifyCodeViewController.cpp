@@ -85,7 +85,7 @@ void VerifyCodeViewController::sendCode()
     QPointer<VerifyCodeViewController> self(this);
     ORVNetworkProvider::request<CommonResponse>(
         ORVNetwork::sendCode(model->dest, model->type),
-        [self](const ResponseData<CommonResponse> &, qint64 code, const QString &) {
+        [self](const ResponseData<CommonResponse> &, qint64 code, const QString &msg) {
             if (!self)
                 return;
             ScreenLock::setLocked(self, false);
@@ -93,7 +93,8 @@ void VerifyCodeViewController::sendCode()
                 self->startCountdown();
                 return;
             }
-            // The request layer showed why; the user may ask again at once.
+            // The screen says why again after the request layer; the user may ask again at once.
+            SignInKit::showRefusal(msg, self);
             self->m_codeB->setEnabled(true);
         });
 }

@@ -2,12 +2,17 @@
 
 #include <QRegularExpression>
 
-// [0-9] rather than \d: \d would take digits of every script.
-const QString passwordRulePattern = QStringLiteral("^[0-9A-Za-z~!/@#$%^&*()\\-_=+|\\[{}\\];:'\",<.>?]{8,24}$");
+const QString passwordRulePattern = QStringLiteral("^[\\dA-Za-z~!/@#$%^&*()\\-_=+|\\[{}\\];:'\",<.>?]{8,24}$");
 
 bool matchesPasswordRule(const QString &password)
 {
+    return matchesPasswordPattern(passwordRulePattern, password);
+}
+
+bool matchesPasswordPattern(const QString &pattern, const QString &password)
+{
     // The whole text: "$" alone would also accept a final line break.
-    static const QRegularExpression rule(QStringLiteral("\\A(?:") + passwordRulePattern + QStringLiteral(")\\z"));
+    const QRegularExpression rule(QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z"),
+                                  QRegularExpression::UseUnicodePropertiesOption);
     return rule.match(password).hasMatch();
 }

@@ -3,15 +3,13 @@
 #include "class/login/model/PasswordRule.h"
 #include "platform/CommonOC.h"
 
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 namespace ProfileRules {
 
 const QString nicknameForbiddenCharacters = QStringLiteral("[]~`!@#$%^&*()_+-=|{};':\",./<>?");
 
-// [0-9] rather than \\d, as for the account password: \\d would take digits of every script.
-const QString mt5PasswordRulePattern = QStringLiteral("^[0-9A-Za-z~!/@#$%^&*()\\-_=+|\\[{}\\];:'\",<.>?]{8,16}$");
+const QString mt5PasswordRulePattern = QStringLiteral("^[\\dA-Za-z~!/@#$%^&*()\\-_=+|\\[{}\\];:'\",<.>?]{8,16}$");
 
 int perceivedLength(const QString &text)
 {
@@ -48,9 +46,7 @@ std::optional<PasswordFailure> checkPasswordChange(bool mt5, const QString &newP
     if (mt5) {
         if (length < 8)
             return PasswordFailure{PasswordRow::newPassword, QStringLiteral("Login_Msg_PwdLength_Min")};
-        static const QRegularExpression pattern(QStringLiteral("\\A(?:") + mt5PasswordRulePattern +
-                                                QStringLiteral(")\\z"));
-        if (!pattern.match(newPassword).hasMatch())
+        if (!matchesPasswordPattern(mt5PasswordRulePattern, newPassword))
             return PasswordFailure{PasswordRow::newPassword, QString()};
     } else {
         if (length < 8 || length > 24)

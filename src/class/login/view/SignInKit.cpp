@@ -3,6 +3,7 @@
 #include "base/layout/AnchorLayout.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
+#include "base/view/Toast.h"
 #include "base/view/ViewExtensions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -66,6 +67,12 @@ QLabel *addRuleTip(QWidget *header, const QString &text)
         .top(topOf(header), 15)
         .bottom(bottomOf(header), -15);
     return tip;
+}
+
+void showRefusal(const QString &msg, QWidget *screen)
+{
+    if (screen && !msg.isEmpty())
+        Toast::show(msg, screen, 2000, Toast::Position::center);
 }
 
 } // namespace SignInKit

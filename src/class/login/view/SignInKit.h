@@ -23,5 +23,8 @@ KitButton *makeBackButton(std::function<void()> action, QWidget *parent = nullpt
 // While a request is in flight the view takes no touches and shows the indicator in its centre.
 // The grey rule text that fills a form's table header, 15 points in from every side.
 QLabel *addRuleTip(QWidget *header, const QString &text);
+// A refusal's message, said again by the screen as a toast in its own centre after the request layer's; nothing
+// for an empty message.
+void showRefusal(const QString &msg, QWidget *screen);
 
 } // namespace SignInKit
