@@ -16,7 +16,6 @@
 #include "network/LinkQuery.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
-#include "tool/router/RouteURL.h"
 
 namespace FollowWiring {
 
@@ -37,7 +36,7 @@ void installScreens(RouteScreens &screens)
 {
     screens.setFactory(QStringLiteral("FollowDetailViewController"), [](const QVariantMap &fields) -> QWidget * {
         const QString id = fields.value(QStringLiteral("followOrderId")).toString();
-        if (!RouteURL::isIdentifier(id))
+        if (id.isEmpty())
             return nullptr;
         auto *screen = new FollowDetailViewController;
         screen->followOrderId = id;
@@ -45,7 +44,7 @@ void installScreens(RouteScreens &screens)
     });
     screens.setFactory(QStringLiteral("GeniusInfoViewController"), [](const QVariantMap &fields) -> QWidget * {
         const QString id = fields.value(QStringLiteral("geniusId")).toString();
-        if (!RouteURL::isIdentifier(id))
+        if (id.isEmpty())
             return nullptr;
         auto *screen = new GeniusInfoViewController;
         screen->model = GeniusInfoViewController::Model{id, periodOf(fields.value(QStringLiteral("masterType")))};

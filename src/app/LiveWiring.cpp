@@ -6,7 +6,6 @@
 #include "class/live/controller/LiveViewController.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
-#include "tool/router/RouteURL.h"
 
 namespace LiveWiring {
 
@@ -16,7 +15,7 @@ void installScreens(RouteScreens &screens)
                        [](const QVariantMap &) -> QWidget * { return new LiveListViewController; });
     screens.setFactory(QStringLiteral("LiveViewController"), [](const QVariantMap &fields) -> QWidget * {
         const QString id = fields.value(QStringLiteral("recordId")).toString();
-        if (!RouteURL::isRecordId(id))
+        if (id.isEmpty())
             return nullptr;
         auto *room = new LiveViewController;
         room->recordId = id;

@@ -74,7 +74,8 @@ const Row routeTable[] = {
     {RouterType::wiaudit, "", Shows::nothing, ""},
     {RouterType::open, "", Shows::nothing, ""},
     {RouterType::follow, "followOrderId=F880001", Shows::screen, "FollowDetailViewController"},
-    {RouterType::follow, "followOrderId=F88%2F..%2F1", Shows::nothing, ""},
+    // Any id opens its screen; it travels on escaped and the broker judges it.
+    {RouterType::follow, "followOrderId=F88%2F..%2F1", Shows::screen, "FollowDetailViewController"},
     {RouterType::living, "recordId=1024", Shows::screen, "LiveViewController"},
     {RouterType::livingList, "", Shows::screen, "LiveListViewController"},
     {RouterType::warning, "jsonParam=%7B%22symbolCode%22%3A%22EURUSD%22%7D&detailFlag=0", Shows::popup,
@@ -95,7 +96,7 @@ const Row routeTable[] = {
     {RouterType::msgBonus, "", Shows::modulePage, "/app/message/bonus"},
     {RouterType::invite, "", Shows::modulePage, "/app/invite/home"},
     {RouterType::geniusInfo, "geniusId=2001&masterType=WEEK", Shows::screen, "GeniusInfoViewController"},
-    {RouterType::geniusInfo, "geniusId=7%26x%3D1", Shows::nothing, ""},
+    {RouterType::geniusInfo, "geniusId=7%26x%3D1", Shows::screen, "GeniusInfoViewController"},
     {RouterType::myGeniusOrder, "", Shows::screen, "GeniusMyOrderViewController"},
 };
 

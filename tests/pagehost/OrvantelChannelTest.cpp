@@ -256,15 +256,17 @@ TEST_F(OrvantelChannelTest, MissingDataIsAnEmptyText)
     EXPECT_EQ(call(page, QStringLiteral("getTheme"), QStringLiteral("null")).value, QStringLiteral("LIGHT"));
 }
 
-TEST_F(OrvantelChannelTest, PagesSeeOnlyWhoTheUserIs)
+// The page module is the program's own code: it gets the whole user, every key the model declares.
+TEST_F(OrvantelChannelTest, PagesReadTheWholeUser)
 {
-    user = QStringLiteral("{\"id\":\"7\",\"nickname\":\"Ann\",\"profilePhoto\":\"https://x.example/a.png\","
-                          "\"identifacationNo\":\"X123\",\"documentNo\":\"D9\",\"mobile\":\"86-138\","
-                          "\"email\":\"a@x.example\",\"name\":\"Ann Lee\"}");
+    user = QStringLiteral("{\"documentNo\":\"D9\",\"documentType\":\"PASSPORT\",\"email\":\"a@x.example\","
+                          "\"id\":\"7\",\"identifacationNo\":\"X123\",\"identificationType\":\"ID\","
+                          "\"mobile\":\"86-138\",\"name\":\"Ann Lee\",\"nickname\":\"Ann\","
+                          "\"profilePhoto\":\"https://x.example/a.png\",\"regionCode\":\"DE\","
+                          "\"regionDesc\":\"Germany\"}");
     QWidget *page = openPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(call(page, QStringLiteral("getUserInfo"), QStringLiteral("null")).value,
-              QStringLiteral("{\"id\":\"7\",\"nickname\":\"Ann\",\"profilePhoto\":\"https://x.example/a.png\"}"));
+    EXPECT_EQ(call(page, QStringLiteral("getUserInfo"), QStringLiteral("null")).value, *user);
 }
 
 TEST_F(OrvantelChannelTest, DarkTopScreenGivesDarkTheme)

@@ -69,19 +69,6 @@ TEST(RouteURL, QueryIsDecodedAndPatternExcludesIt)
     EXPECT_EQ(url.parameter(QStringLiteral("missing")), std::nullopt);
 }
 
-TEST(RouteURL, RecordIdIsDigits)
-{
-    const std::pair<QString, bool> cases[] = {
-        {QStringLiteral("12345"), true},   {QString(), false},
-        {QStringLiteral("EURUSD"), false}, {QStringLiteral("-5"), false},
-        {QStringLiteral("1 2"), false},    {QString(20, u'1'), false},
-    };
-    for (const auto &[value, record] : cases) {
-        SCOPED_TRACE(value.toStdString());
-        EXPECT_EQ(RouteURL::isRecordId(value), record);
-    }
-}
-
 TEST(RouteURL, LeadingIntegerReadsLikeThePlatform)
 {
     const std::pair<QString, long long> cases[] = {

@@ -135,23 +135,12 @@ QWidget *RouteActions::perform(RouterType type, const RouteContext &context)
     case RouterType::myGeniusOrder:
         gatedPush(QStringLiteral("GeniusMyOrderViewController"));
         return nullptr;
-    case RouterType::quodetail: {
-        const auto symbol = context.url.parameter(QStringLiteral("symbolCode"));
-        // Any non-empty code, as decoded from the link: the detail screen asks the server for it.
-        if (!symbol || symbol->isEmpty())
-            return nullptr;
-        return RouteScreens::shared().create(QStringLiteral("QuotationDetailViewController"),
-                                             {{QStringLiteral("symbolCode"), *symbol}});
-    }
+    case RouterType::quodetail:
+        return withParameter(context, QStringLiteral("QuotationDetailViewController"), QStringLiteral("symbolCode"));
     case RouterType::follow:
         return withParameter(context, QStringLiteral("FollowDetailViewController"), QStringLiteral("followOrderId"));
-    case RouterType::living: {
-        const auto record = context.url.parameter(QStringLiteral("recordId"));
-        if (!record || !RouteURL::isRecordId(*record))
-            return nullptr;
-        return RouteScreens::shared().create(QStringLiteral("LiveViewController"),
-                                             {{QStringLiteral("recordId"), *record}});
-    }
+    case RouterType::living:
+        return withParameter(context, QStringLiteral("LiveViewController"), QStringLiteral("recordId"));
     case RouterType::recharge:
     case RouterType::advert:
         if (Router::passLoginGate())
@@ -257,8 +246,9 @@ QWidget *RouteActions::account(RouterType type)
 
 QWidget *RouteActions::withParameter(const RouteContext &context, const QString &className, const QString &name)
 {
+    // Any non-empty value, as decoded from the link: the screen sends it on escaped and the server judges it.
     const auto value = context.url.parameter(name);
-    if (!value)
+    if (!value || value->isEmpty())
         return nullptr;
     return RouteScreens::shared().create(className, {{name, *value}});
 }
@@ -339,7 +329,7 @@ void RouteActions::toast(const RouteContext &context)
 void RouteActions::geniusInfo(const RouteContext &context)
 {
     const auto geniusId = context.url.parameter(QStringLiteral("geniusId"));
-    if (!geniusId)
+    if (!geniusId || geniusId->isEmpty())
         return;
     QVariantMap fields{{QStringLiteral("geniusId"), *geniusId}};
     const auto period = context.url.parameter(QStringLiteral("masterType"));

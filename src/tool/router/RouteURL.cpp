@@ -1,6 +1,5 @@
 #include "RouteURL.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <limits>
@@ -33,18 +32,6 @@ std::optional<QString> RouteURL::parameter(const QString &name) const
     if (it == m_parameters.constEnd())
         return std::nullopt;
     return *it;
-}
-
-bool RouteURL::isRecordId(const QString &value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,19}$"));
-    return pattern.match(value).hasMatch();
-}
-
-bool RouteURL::isIdentifier(const QString &value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
-    return pattern.match(value).hasMatch();
 }
 
 long long RouteURL::leadingInteger(const QString &value)

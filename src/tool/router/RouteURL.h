@@ -17,10 +17,6 @@ public:
     const QMap<QString, QString> &parameters() const { return m_parameters; }
     std::optional<QString> parameter(const QString &name) const;
 
-    // A checked route value: a record id of digits.
-    static bool isRecordId(const QString &value);
-    // An id of the broker's records (an order, a user): 1 to 64 letters, digits, "_" or "-"; no separators.
-    static bool isIdentifier(const QString &value);
     // The platform's text-to-integer reading: leading blanks, an optional sign, the leading digits; 0 without any.
     static long long leadingInteger(const QString &value);
 

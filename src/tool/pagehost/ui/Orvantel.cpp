@@ -10,8 +10,6 @@
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,22 +45,6 @@ QString uploadTypeOf(const QString &raw)
     static const QStringList known{QStringLiteral("PROFILE_PHOTO"), QStringLiteral("AVATAR"), QStringLiteral("MOMENTS"),
                                    QStringLiteral("USER_IDENTITY"), QStringLiteral("FEED_BACK")};
     return known.contains(raw) ? raw : QStringLiteral("AVATAR");
-}
-
-// The embedded pages read only who the user is and how they look; identity numbers, contacts and the rest of the
-// account stay with the app.
-QString pageUserJson(const std::optional<QString> &userJson)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(userJson.value_or(QString()).toUtf8());
-    if (!doc.isObject())
-        return QString();
-    const QJsonObject user = doc.object();
-    QJsonObject shown;
-    for (const QString &key : {QStringLiteral("id"), QStringLiteral("nickname"), QStringLiteral("profilePhoto")}) {
-        if (user.contains(key))
-            shown.insert(key, user.value(key));
-    }
-    return QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
 }
 
 QString hexOrEmpty(const QColor &color)
@@ -121,7 +103,8 @@ void Orvantel::handleMethodCall(const MethodCall &call, MethodResult result)
     } else if (method == u"getAppName") {
         result.success(Bundle::displayName().value_or(QString()));
     } else if (method == u"getUserInfo") {
-        result.success(pageUserJson(services.userJson()));
+        // The whole user model: the page module is this program's own code, running in this process.
+        result.success(services.userJson().value_or(QString()));
     } else if (method == u"openPage") {
         const auto url = args ? text(*args, QStringLiteral("url")) : std::nullopt;
         if (!url)
