@@ -6,6 +6,7 @@
 #include "support/QStringPrinter.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,11 @@ TEST_F(TaskBoxHeaderTest, TrackFillAndBubble)
     EXPECT_TRUE(header->shapeView()->path().contains(header->stepLabels().at(2)->geometry().center()));
     EXPECT_TRUE(header->shapeView()->path().contains(header->boxImageView()->geometry().center()));
     EXPECT_FALSE(header->shapeView()->path().contains(QPointF(header->stepLabels().at(2)->geometry().center().x(), 1)));
-    EXPECT_EQ(header->titleL()->text().contains("Complete 5 LV2 missions to open"), true);
+    // The title shows the text with its two blanks, as the text table has it.
+    QTextDocument shown;
+    shown.setHtml(header->titleL()->text());
+    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("Complete 5  LV2 missions to open")))
+        << shown.toPlainText().toStdString();
 
     header->setModel(model(5, 3, 3'600'000));
     EXPECT_TRUE(header->bubble()->isVisible());

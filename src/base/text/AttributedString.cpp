@@ -148,6 +148,8 @@ QString AttributedString::toHtml() const
             text = breakableText(text, spacedLanguage);
         QString piece = text.toHtmlEscaped();
         piece.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+        // Blanks in a row stay as the text has them: rich text would fold them into one.
+        piece.replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
         const QString style = css(attributesAt(a));
         body += style.isEmpty() ? piece : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece);
     }
