@@ -8,6 +8,7 @@
 #include "base/popup/BasePopupViewGroup.h"
 #include "base/view/image/ImageLoader.h"
 #include "base/view/scroll/ScrollView.h"
+#include "class/home/view/update/UpdatePopup.h"
 #include "network/RequestContext.h"
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
@@ -79,8 +80,11 @@ void SessionEnds::forgetUserData()
 
 void SessionEnds::closePopups()
 {
-    for (BasePopupView *popup : BasePopupViewGroup::shared().views()) {
-        if (popup)
+    // The waiting ones first: hiding the shown one would bring the next one up, over the next user's login.
+    BasePopupViewGroup &queue = BasePopupViewGroup::shared();
+    queue.dropWaiting(&UpdatePopup::isForced);
+    for (BasePopupView *popup : queue.views()) {
+        if (!UpdatePopup::isForced(popup))
             popup->hide();
     }
 }
@@ -91,11 +95,11 @@ void SessionEnds::clearScreens()
     auto *tabs = qobject_cast<BaseTabBarController *>(KeyWindow::rootViewController());
     if (!tabs)
         return;
-    if (tabs->presentedViewController())
+    if (tabs->presentedViewController() && !UpdatePopup::presentsForced(tabs))
         tabs->dismiss(false);
     for (NavigationController *stack : tabs->viewControllers()) {
         for (ViewController *screen : stack->viewControllers()) {
-            if (screen->presentedViewController())
+            if (screen->presentedViewController() && !UpdatePopup::presentsForced(screen))
                 screen->dismiss(false);
         }
         if (stack->viewControllers().size() > 1)

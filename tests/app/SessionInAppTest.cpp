@@ -3,9 +3,11 @@
 #include "app/router/RouteScreens.h"
 #include "app/router/Router.h"
 #include "base/popup/AlertActionPopupExtraView.h"
+#include "base/popup/AlertActionPopupView.h"
 #include "base/popup/TextSheetPopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/table/TableViewCell.h"
+#include "class/home/view/update/UpdatePopup.h"
 #include "class/login/view/AgreementViewTool.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/controller/setting/QuotationSettingColorViewController.h"
@@ -85,6 +87,89 @@ TEST_F(SessionInAppTest, AnExpiredSessionEndsOnceAndTheLoginComesOverTheTabsRoot
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()); }, 5000));
     EXPECT_EQ(toasts.count(QStringLiteral("Login expired, please log in again")), 2);
+}
+
+// The launch popups of a user who leaves go with the session, shown or waiting; a forced update belongs to nobody
+// and stays over the next user's login.
+TEST_F(SessionInAppTest, ASessionEndTakesTheUsersPopupsAndKeepsAForcedUpdate)
+{
+    struct Case
+    {
+        const char *name;
+        bool expiry;
+        bool updateFirst;
+    };
+    const Case cases[] = {
+        {"an expiry with the update waiting behind two", true, false},
+        {"a logout with the update waiting behind two", false, false},
+        {"an expiry with the update showing and two behind it", true, true},
+    };
+    const auto userPopup = [](const QString &title) {
+        auto *popup = new AlertActionPopupView(title, AttributedString(QStringLiteral("for the demo user")),
+                                               {{QStringLiteral("OK"), AlertActionType::sure, {}}});
+        popup->setObjectName(title);
+        return popup;
+    };
+    const auto queueForcedUpdate = [] {
+        VersionModel version;
+        version.currentVersion = QStringLiteral("9.1.0");
+        version.minVersion = QStringLiteral("9.0");
+        version.url = QStringLiteral("https://apps.apple.com/app/id0000000000");
+        HomePopupSequence::showUpdatePopup(version, true);
+    };
+    NavigationController *stack = tabs->viewControllers().front();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.updateFirst)
+            queueForcedUpdate();
+        QPointer<AlertActionPopupView> voucher = userPopup(QStringLiteral("voucher"));
+        QPointer<AlertActionPopupView> master = userPopup(QStringLiteral("master"));
+        voucher->showInQueue();
+        master->showInQueue();
+        if (!c.updateFirst)
+            queueForcedUpdate();
+        ASSERT_EQ(BasePopupViewGroup::shared().views().size(), 3u);
+        QPointer<UpdatePopup> update;
+        for (BasePopupView *p : BasePopupViewGroup::shared().views()) {
+            if (auto *u = qobject_cast<UpdatePopup *>(p))
+                update = u;
+        }
+        ASSERT_NE(update, nullptr);
+        BasePopupView *first = c.updateFirst ? static_cast<BasePopupView *>(update.data()) : voucher.data();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); }, 3000));
+        QTest::qWait(400); // the card's fade-in
+
+        if (c.expiry) {
+            sandbox->api.forgetSessions();
+            QuotationManager::shared().updateWatchList(); // a request of the session
+        } else {
+            session->logout();
+            QTest::qWait(50);
+            Router::passLoginGate(); // what a tap that needs a user does now
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()) && settle(); }, 5000))
+            << "the login comes";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return update && update->isVisible(); }, 3000))
+            << "the forced update stays over the login";
+        // Long enough for a shown popup to go and the next in the queue to come.
+        for (int i = 0; i < 10; ++i) {
+            QTest::qWait(100);
+            EXPECT_FALSE(voucher && voucher->isVisible()) << "the leaving user's voucher popup shows";
+            EXPECT_FALSE(master && master->isVisible()) << "the leaving user's master popup shows";
+        }
+        ASSERT_TRUE(update && update->isVisible());
+        EXPECT_EQ(BasePopupViewGroup::shared().views(), std::vector<BasePopupView *>{update.data()});
+        Screenshots::save(wiring->window(), QStringLiteral("forced-update-over-login"));
+
+        // The next round starts signed in, at the tab's root, with an empty queue.
+        update->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return BasePopupViewGroup::shared().views().empty(); }, 3000));
+        signIn();
+        NotificationCenter::shared().post(CommonNotificationType::loginStateChanged);
+        stack->popToRootViewController(false);
+        ASSERT_TRUE(settle());
+    }
 }
 
 TEST_F(SessionInAppTest, AnExpiryWhileTheOrderSheetLoadsClosesTheSheetUnderTheLogin)

@@ -8,6 +8,7 @@
 #include "base/popup/AlertController.h"
 #include "base/popup/PopupPresenter.h"
 #include "base/view/ScreenLock.h"
+#include "class/home/view/update/UpdatePopup.h"
 #include "platform/Logging.h"
 #include "platform/ui/SystemOpener.h"
 #include "tool/session/UserSession.h"
@@ -25,7 +26,8 @@ void closeDialogsOf(QWidget *front)
 {
     auto *left = qobject_cast<ViewController *>(front);
     ViewController *shown = left ? left->presentedViewController() : nullptr;
-    if (qobject_cast<PopupPresenter *>(shown) || qobject_cast<AlertController *>(shown))
+    if ((qobject_cast<PopupPresenter *>(shown) && !UpdatePopup::presentsForced(left)) ||
+        qobject_cast<AlertController *>(shown))
         left->dismiss(false);
 }
 

@@ -43,7 +43,7 @@ void BasePopupViewGroup::showInQueue(BasePopupView *popup)
     QWidget *window = KeyWindow::window();
     if (window && window != m_window) {
         m_window = window;
-        QObject::connect(window, &QObject::destroyed, this, &BasePopupViewGroup::dropWaiting);
+        QObject::connect(window, &QObject::destroyed, this, &BasePopupViewGroup::dropOwnedWaiting);
     }
 }
 
@@ -64,7 +64,7 @@ bool BasePopupViewGroup::ownsWhileWaiting(const BasePopupView *popup)
     return popup && popup->releasesWhenHidden() && !popup->alertController() && !popup->parentWidget();
 }
 
-void BasePopupViewGroup::dropWaiting()
+void BasePopupViewGroup::dropOwnedWaiting()
 {
     std::vector<QPointer<BasePopupView>> owned;
     std::erase_if(m_views, [&owned](const auto &v) {
@@ -77,8 +77,29 @@ void BasePopupViewGroup::dropWaiting()
         delete v.data();
 }
 
+void BasePopupViewGroup::dropWaiting(const std::function<bool(const BasePopupView *)> &keep)
+{
+    std::vector<QPointer<BasePopupView>> dropped;
+    std::erase_if(m_views, [&](const auto &v) {
+        if (v.isNull())
+            return true;
+        if (v->isPresented() || (keep && keep(v)))
+            return false;
+        dropped.push_back(v);
+        return true;
+    });
+    for (const auto &v : dropped) {
+        if (!v)
+            continue; // queued twice
+        if (ownsWhileWaiting(v))
+            delete v.data();
+        else
+            v->releaseIfUnused();
+    }
+}
+
 void BasePopupViewGroup::reset()
 {
-    dropWaiting();
+    dropOwnedWaiting();
     m_views.clear();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class BasePopupView;
@@ -22,12 +23,16 @@ public:
     void showInQueue(BasePopupView *popup);
     void removeAndShowNext(BasePopupView *popup);
     bool contains(const BasePopupView *popup) const;
+    // Takes every popup that waits (is not presented) out of the queue, but those keep answers true for; the queue's
+    // own are deleted.
+    void dropWaiting(const std::function<bool(const BasePopupView *)> &keep);
     // Empties the queue (tests).
     void reset();
 
 private:
     static bool ownsWhileWaiting(const BasePopupView *popup);
-    void dropWaiting();
+    // Those that go with the window: the queue's own.
+    void dropOwnedWaiting();
 
     std::vector<QPointer<BasePopupView>> m_views;
     QPointer<QWidget> m_window; // whose going drops the waiting popups

@@ -2,6 +2,7 @@
 
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
+#include "base/popup/PopupPresenter.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/ViewExtensions.h"
@@ -92,6 +93,18 @@ void UpdatePopup::setupUI()
     backgoundTapDismissEnable = !force;
     resize(int(kCardWidth), int(popupHeight(kCardWidth)));
     applyWidthRatio();
+}
+
+bool UpdatePopup::isForced(const BasePopupView *popup)
+{
+    const auto *update = qobject_cast<const UpdatePopup *>(popup);
+    return update && update->force;
+}
+
+bool UpdatePopup::presentsForced(const ViewController *screen)
+{
+    const auto *presenter = screen ? qobject_cast<const PopupPresenter *>(screen->presentedViewController()) : nullptr;
+    return presenter && isForced(presenter->popupView());
 }
 
 double UpdatePopup::cardHeight() const

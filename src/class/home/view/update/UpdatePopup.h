@@ -7,6 +7,7 @@
 
 class KitButton;
 class QLabel;
+class ViewController;
 
 // The update card: the title with the version tag, the release notes and "Update immediately"; the optional one
 // also has a close button under the card and closes on a tap outside it.
@@ -27,6 +28,12 @@ public:
     KitButton *closeButton() const { return m_closeButton; }
     // Runs when the update button has closed the card.
     std::function<void(const QString &url)> openUpdate;
+
+    // A forced update belongs to no user and no page: it stays through a session's end and a page change, so that
+    // nobody goes on using a version below the minimum.
+    static bool isForced(const BasePopupView *popup);
+    // Whether the screen presents a forced update.
+    static bool presentsForced(const ViewController *screen);
 
     double widthRatio() const override;
     double popupHeight(double width) const override;
