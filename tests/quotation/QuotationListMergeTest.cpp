@@ -125,4 +125,39 @@ TEST(QuotationListMergeTest, EditModeEndAndDragOrder)
     EXPECT_EQ(codes({}), "");
 }
 
+// What a list changed elsewhere does to rows under edit: the rows' order and keep marks stay.
+TEST(QuotationListMergeTest, EditedRowsTakeInTheManagersList)
+{
+    const auto codes = [](const QList<QuotationSymbolModel> &list) { return QuotationListMerge::joinedCodes(list); };
+    // Dragged from A,B,C to C,A,B with B marked for removal.
+    QList<QuotationSymbolModel> rows{row("C", "1", "1", Dir::increase), row("A", "1", "1"), row("B", "1", "1")};
+    rows[2].u_watchFlag = false;
+    struct Case
+    {
+        const char *label;
+        QList<QuotationSymbolModel> incoming;
+        QString order;
+    };
+    const Case cases[] = {
+        {"a symbol starred: it comes in at its place in the list",
+         {row("A", "", ""), row("B", "", ""), row("C", "", ""), row("D", "", "")},
+         "C,A,B,D"},
+        {"a symbol unstarred: it leaves", {row("A", "", ""), row("C", "", "")}, "C,A"},
+        {"starred at the top of a shorter list", {row("E", "", ""), row("C", "", "")}, "E,C"},
+        {"an empty list", {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto merged = QuotationListMerge::mergeWhileEditing(rows, c.incoming);
+        EXPECT_EQ(codes(merged), c.order);
+        for (const auto &m : merged) {
+            EXPECT_EQ(m.u_watchFlag, m.symbolCode != QLatin1String("B")) << m.symbolCode.toStdString();
+            if (m.symbolCode == QLatin1String("C")) {
+                EXPECT_EQ(m.u_askRiseType, Dir::increase) << "the row's marks stay";
+                EXPECT_EQ(m.ask, "") << "the prices are the list's";
+            }
+        }
+    }
+}
+
 } // namespace

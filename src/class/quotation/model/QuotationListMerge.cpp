@@ -43,6 +43,31 @@ QList<QuotationSymbolModel> QuotationListMerge::mergeReload(const QList<Quotatio
     return incoming;
 }
 
+QList<QuotationSymbolModel> QuotationListMerge::mergeWhileEditing(const QList<QuotationSymbolModel> &rows,
+                                                                  const QList<QuotationSymbolModel> &incoming)
+{
+    const auto find = [](const QList<QuotationSymbolModel> &list, const QString &code) {
+        return std::find_if(list.cbegin(), list.cend(),
+                            [&](const QuotationSymbolModel &m) { return m.symbolCode == code; });
+    };
+    QList<QuotationSymbolModel> merged;
+    for (const auto &row : rows) {
+        const auto listed = find(incoming, row.symbolCode);
+        if (listed == incoming.cend())
+            continue;
+        QuotationSymbolModel model = *listed;
+        model.u_watchFlag = row.u_watchFlag;
+        model.u_askRiseType = row.u_askRiseType;
+        model.u_bidRiseType = row.u_bidRiseType;
+        merged.append(std::move(model));
+    }
+    for (qsizetype i = 0; i < incoming.size(); ++i) {
+        if (find(rows, incoming.at(i).symbolCode) == rows.cend())
+            merged.insert(std::min(i, merged.size()), incoming.at(i));
+    }
+    return merged;
+}
+
 QList<QuotationSymbolModel> QuotationListMerge::keptAfterEdit(const QList<QuotationSymbolModel> &rows)
 {
     QList<QuotationSymbolModel> kept;

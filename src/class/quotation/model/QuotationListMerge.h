@@ -20,6 +20,11 @@ struct QuotationListMerge
     static QList<QuotationSymbolModel> mergeReload(const QList<QuotationSymbolModel> &previous,
                                                    QList<QuotationSymbolModel> incoming);
 
+    // The manager's list taken in while the rows are edited: the rows keep their order, keep marks and directions;
+    // a symbol the list lost leaves, one it gained comes in at its place in the list.
+    static QList<QuotationSymbolModel> mergeWhileEditing(const QList<QuotationSymbolModel> &rows,
+                                                         const QList<QuotationSymbolModel> &incoming);
+
     // The rows that stay when edit mode ends (keep mark on), in their order.
     static QList<QuotationSymbolModel> keptAfterEdit(const QList<QuotationSymbolModel> &rows);
 

@@ -67,11 +67,14 @@ void QuotationWatchListViewController::getListData()
 
 void QuotationWatchListViewController::getWatchListFromCache()
 {
-    // A list that lands while the user edits (the page asks as it comes on screen) would undo his marks and moves;
-    // the edit's end reloads it.
-    if (editFlag())
+    // A drag under way keeps its rows still; its drop takes the list in.
+    if (m_source >= 0)
         return;
-    setRows(QuotationListMerge::mergeReload(rows(), QuotationManager::shared().watchList));
+    const auto &listed = QuotationManager::shared().watchList;
+    // While the user edits, a star changed elsewhere (a detail page opened from a row) joins his rows, his order
+    // and marks kept, so that the next drop or the edit's end does not undo it.
+    setRows(editFlag() ? QuotationListMerge::mergeWhileEditing(rows(), listed)
+                       : QuotationListMerge::mergeReload(rows(), listed));
     reloadTable();
     syncLatestPrice();
 }
@@ -101,8 +104,11 @@ void QuotationWatchListViewController::applyEditFlag()
     if (editFlag())
         return;
     const auto kept = QuotationListMerge::keptAfterEdit(rows());
-    if (kept.size() == rows().size())
+    if (kept.size() == rows().size()) {
+        // Nothing to remove; the list may have changed elsewhere while the reloads waited for the edit.
+        getListData();
         return;
+    }
     setRows(kept);
     reloadTable();
     QuotationManager::shared().watchList = kept;
@@ -258,7 +264,9 @@ void QuotationWatchListViewController::dragEnded()
     // The drop's release went to the drag, not to the row that was pressed.
     for (TableViewCell *shown : orv_table()->visibleCells())
         shown->setHighlighted(false);
-    // The new order is saved at each drop, the rows marked for removal included.
+    // The new order is saved at each drop, the rows marked for removal included, with what changed during the drag.
+    setRows(QuotationListMerge::mergeWhileEditing(rows(), QuotationManager::shared().watchList));
+    reloadTable();
     QuotationManager::shared().watchList = rows();
     QuotationManager::shared().updateWatchList();
 }
