@@ -113,6 +113,12 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                           m_recordsFail = r.query.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
                           return SandboxReply::envelope(QJsonValue());
                       });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/paywindow"),
+                      [this](const SandboxRequest &r) {
+                          const qint64 seconds = r.query.queryItemValue(QStringLiteral("seconds")).toLongLong();
+                          m_payWindowMs = seconds > 0 ? seconds * 1000 : PayWindowMs;
+                          return SandboxReply::envelope(QJsonValue());
+                      });
 }
 
 OfflineOrderOperations::Order &OfflineOrderOperations::keep(Order o)
@@ -120,7 +126,7 @@ OfflineOrderOperations::Order &OfflineOrderOperations::keep(Order o)
     o.id = m_nextId++;
     o.orderNo = QStringLiteral("%1%2").arg(o.remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
     o.createTime = double(QDateTime::currentMSecsSinceEpoch());
-    o.deadline = o.createTime + PayWindowMs;
+    o.deadline = o.createTime + double(m_payWindowMs);
     QList<Order> &list = orders(MarketOperations::demoUser());
     list.prepend(o);
     return list.first();

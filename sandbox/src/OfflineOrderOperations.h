@@ -13,7 +13,9 @@ class DepositOperations;
 // and reports with a screenshot uploaded before. A new order waits for payment ("ORDER") for half an hour; a report
 // moves it to "WAIT"; a cancel to "CANCEL". The channel orders of the deposit page's web payments come from
 // DepositOperations, when given. Test hooks: POST /sandbox/offline/status?orderNo=&status= moves an order;
-// POST /sandbox/offline/records?fail=1 makes the record lists fail (fail=0 mends them).
+// POST /sandbox/offline/records?fail=1 makes the record lists fail (fail=0 mends them); POST
+// /sandbox/offline/paywindow?seconds=N gives the orders made from then on N seconds to be paid (0 restores the half
+// hour).
 class OfflineOrderOperations
 {
 public:
@@ -42,6 +44,7 @@ public:
     {
         m_orders.clear();
         m_recordsFail = false;
+        m_payWindowMs = PayWindowMs;
     }
     // A made-up order as the broker would list it (for tests that need many or odd ones).
     Order &add(bool remit, const QString &status, const QString &recharge);
@@ -65,4 +68,5 @@ private:
     QHash<QString, QList<Order>> m_orders; // newest first
     qint64 m_nextId = 1;
     bool m_recordsFail = false;
+    qint64 m_payWindowMs = PayWindowMs;
 };

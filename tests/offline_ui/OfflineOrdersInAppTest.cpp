@@ -19,6 +19,8 @@
 #include "class/capital/controller/CapitalRecordViewController.h"
 #include "class/capital/controller/DepositAuditResultViewController.h"
 #include "class/capital/controller/DepositRecordsViewController.h"
+#include "class/capital/controller/OfflineOrderPage.h"
+#include "class/capital/controller/OfflineReportPage.h"
 #include "class/capital/controller/RemitInfoViewController.h"
 #include "class/capital/controller/RemitUserInfoViewController.h"
 #include "class/capital/controller/USDTInfoViewController.h"
@@ -594,12 +596,107 @@ TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesIt
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
     EXPECT_EQ(button(page->bottomView(), QStringLiteral("recordsLink")), nullptr) << "opened from the records";
     EXPECT_EQ(page->orv_table()->contentInset().bottom(), 78);
-    ASSERT_TRUE(QTest::qWaitFor([order] { return order->remittanceStatus == QLatin1String("TIMEOUT"); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([page] { return page->model->remit->remittanceStatus == QLatin1String("TIMEOUT"); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() == nullptr; }, 2000));
     EXPECT_EQ(page->orv_table()->contentInset().bottom(), 0);
     for (DepositInfoCardView *card : page->findChildren<DepositInfoCardView *>())
         EXPECT_FALSE(card->isCounting()) << "no countdown once the order timed out";
     shot(QStringLiteral("offline-remit-timeout"));
+}
+
+// The payment time runs out while the user fills the report in: the order page reloads its order, and the form goes
+// on with what the user typed and picked, which Submit sends.
+TEST_F(OfflineOrdersInAppTest, ThePaymentTimeEndingUnderAnOpenReportKeepsTheUsersEntries)
+{
+    struct Case
+    {
+        const char *name;
+        bool remit;
+        std::vector<std::pair<int, QString>> typed; // row, text
+        std::vector<std::pair<const char *, QString>> reported;
+    };
+    const Case cases[] = {
+        {"remittance",
+         true,
+         {{1, QStringLiteral("DE89370400440532013000")}, {2, QStringLiteral("Demo Trader")}},
+         {{"actualMoney", QStringLiteral("300")},
+          {"cardNo", QStringLiteral("DE89370400440532013000")},
+          {"name", QStringLiteral("Demo Trader")}}},
+        {"digital currency",
+         false,
+         {{1, QStringLiteral("0xfeed")}, {2, QStringLiteral("0xabc")}},
+         {{"amount", QStringLiteral("300")}, {"txID", QStringLiteral("0xfeed")}, {"from", QStringLiteral("0xabc")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OfflineOrderOperations::Order &stored = offline->add(c.remit, QStringLiteral("ORDER"), QStringLiteral("300"));
+        stored.deadline = double(QDateTime::currentMSecsSinceEpoch()) + 60 * 1000;
+        const qint64 id = stored.id;
+        OfflineOrderPage *page = nullptr;
+        std::shared_ptr<DepositInfoModel> formOrder;
+        if (c.remit) {
+            auto *remitPage = new RemitInfoViewController;
+            auto order = std::make_shared<RemitDepositInfoModel>();
+            order->id = id;
+            remitPage->model = RemitInfoViewController::Model{order, true};
+            page = remitPage;
+        } else {
+            auto *usdtPage = new USDTInfoViewController;
+            usdtPage->model = std::make_shared<USDTDepositInfoModel>();
+            usdtPage->model->id = id;
+            usdtPage->isFromRecord = true;
+            page = usdtPage;
+        }
+        home()->pushViewController(page, false);
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
+        if (auto *remitPage = qobject_cast<RemitInfoViewController *>(page))
+            formOrder = remitPage->model->remit;
+        else
+            formOrder = qobject_cast<USDTInfoViewController *>(page)->model;
+
+        tap(button(page->bottomView(), QStringLiteral("paidButton")));
+        KitButton *paid = alertButton(QStringLiteral("Have been paid"));
+        ASSERT_NE(paid, nullptr);
+        tap(paid);
+        auto *form = waitFront<OfflineReportPage>();
+        ASSERT_NE(form, nullptr);
+        QTest::qWait(50);
+        for (const auto &[row, text] : c.typed) {
+            ASSERT_NE(form->fieldCell(row), nullptr);
+            form->fieldCell(row)->field()->setFocus();
+            form->fieldCell(row)->field()->selectAll(); // over a remembered remitter
+            QTest::keyClicks(form->fieldCell(row)->field(), text);
+        }
+        tap(form->findChild<USDTUserInfoFooterView *>());
+        ASSERT_TRUE(QTest::qWaitFor([formOrder] { return !formOrder->pictureVoucher.isEmpty(); }, 5000));
+
+        // The countdown on the page under the form runs out; the page reloads its order.
+        QPointer<DepositInfoCardView> card = page->findChild<DepositInfoCardView *>();
+        ASSERT_NE(card, nullptr);
+        for (int i = 0; i < 100 && card->isCounting(); ++i)
+            card->countdownTick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull() && page->findChild<DepositInfoCardView *>(); }, 5000))
+            << "the page reloaded the order";
+        ASSERT_EQ(front<OfflineReportPage>(), form);
+
+        for (const auto &[row, text] : c.typed)
+            EXPECT_EQ(form->fieldCell(row)->field()->text(), text);
+        tap(form->submitButton());
+        for (const auto &[row, text] : c.typed)
+            EXPECT_NE(form->fieldCell(row)->outlineColor(), Palette::red()) << "row " << row << " marked as missing";
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !offline->orders(QStringLiteral("demo")).first().report.isEmpty(); }, 5000))
+            << "the report is sent";
+        const QJsonObject report = offline->orders(QStringLiteral("demo")).first().report;
+        for (const auto &[key, value] : c.reported)
+            EXPECT_EQ(report.value(QLatin1String(key)).toString(), value) << key;
+        EXPECT_TRUE(
+            report.value(QStringLiteral("pictureVoucher")).toString().contains(QStringLiteral("/files/upload-")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return front<OfflineReportPage>() == nullptr; }, 5000));
+        home()->popToRootViewController(false);
+        ASSERT_TRUE(settle());
+    }
 }
 
 // A deposit the broker reports successful is in the balance as soon as its review says so, without signing in

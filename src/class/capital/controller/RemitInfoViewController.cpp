@@ -37,10 +37,8 @@ void RemitInfoViewController::loadData()
                 return;
             }
             hidePageLoad(self);
-            // The order object is shared with the forms: refresh it in place, keeping the time the user picked.
-            const QString picked = self->model->remit->u_time;
-            *self->model->remit = *data.model;
-            self->model->remit->u_time = picked;
+            // A new object: a report form open over the page goes on with its own, and what the user typed there.
+            self->model->remit = std::make_shared<RemitDepositInfoModel>(*data.model);
             self->updateHeader();
             self->updateBottomView(self->model->remit->remittanceStatus, self->model->isFromRecord);
         });

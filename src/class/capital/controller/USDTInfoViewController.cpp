@@ -35,12 +35,8 @@ void USDTInfoViewController::loadDetail()
             hidePageLoad(self);
             if (code != CommonResponse::SuccessCode || data.kind != ResponseData<USDTDepositInfoModel>::Kind::Model)
                 return;
-            // The report form edits this same object: an amount typed there stays until the order is reported.
-            const QString typed = self->model->orderRecharge;
-            const bool unreported = data.model->remittanceStatus == QLatin1String("ORDER");
-            *self->model = *data.model;
-            if (unreported && !typed.isEmpty())
-                self->model->orderRecharge = typed;
+            // A new object: a report form open over the page goes on with its own, and what the user typed there.
+            self->model = std::make_shared<USDTDepositInfoModel>(*data.model);
             self->buildHeader();
             self->updateBottomView(self->model->remittanceStatus, self->isFromRecord);
         });
