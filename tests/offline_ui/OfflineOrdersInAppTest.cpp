@@ -165,6 +165,19 @@ protected:
         return nullptr;
     }
 
+    // "Confirm" on an order's bar, then "Have been paid": the report form in front.
+    template <typename Form> Form *reportPaid(QWidget *bar)
+    {
+        tap(button(bar, QStringLiteral("paidButton")));
+        KitButton *paid = alertButton(QStringLiteral("Have been paid"));
+        if (!paid)
+            return nullptr;
+        tap(paid);
+        Form *form = waitFront<Form>();
+        QTest::qWait(50);
+        return form;
+    }
+
     static inline std::unique_ptr<DepositOperations> deposits;
     static inline std::unique_ptr<OfflineOrderOperations> offline;
     static inline std::unique_ptr<TradingDesk> desk;
@@ -372,13 +385,8 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     EXPECT_EQ(order->orderRecharge, QStringLiteral("100"));
     shot(QStringLiteral("offline-usdt-order"));
 
-    tap(button(orderPage->bottomView(), QStringLiteral("paidButton")));
-    KitButton *paid = alertButton(QStringLiteral("Have been paid"));
-    ASSERT_NE(paid, nullptr);
-    tap(paid);
-    auto *form = waitFront<USDTUserInfoViewController>();
+    auto *form = reportPaid<USDTUserInfoViewController>(orderPage->bottomView());
     ASSERT_NE(form, nullptr);
-    QTest::qWait(50);
     ASSERT_NE(form->fieldCell(2), nullptr);
     EXPECT_EQ(form->fieldCell(0)->field()->text(), QStringLiteral("100")) << "the order's own amount";
     // The user says 99 went out: the form edits the order's amount, which the report sends.
@@ -655,13 +663,8 @@ TEST_F(OfflineOrdersInAppTest, ThePaymentTimeEndingUnderAnOpenReportKeepsTheUser
         else
             formOrder = qobject_cast<USDTInfoViewController *>(page)->model;
 
-        tap(button(page->bottomView(), QStringLiteral("paidButton")));
-        KitButton *paid = alertButton(QStringLiteral("Have been paid"));
-        ASSERT_NE(paid, nullptr);
-        tap(paid);
-        auto *form = waitFront<OfflineReportPage>();
+        auto *form = reportPaid<OfflineReportPage>(page->bottomView());
         ASSERT_NE(form, nullptr);
-        QTest::qWait(50);
         for (const auto &[row, text] : c.typed) {
             ASSERT_NE(form->fieldCell(row), nullptr);
             form->fieldCell(row)->field()->setFocus();
