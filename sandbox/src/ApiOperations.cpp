@@ -34,6 +34,11 @@ ApiOperations::ApiOperations(SandboxServer &server)
                         [this](const SandboxRequest &r) { return capital(r); });
     m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/common/upload"),
                         [this](const SandboxRequest &r) { return upload(r); });
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/session/forget"),
+                        [this](const SandboxRequest &) {
+                            forgetSessions();
+                            return SandboxReply::envelope(QJsonValue());
+                        });
 }
 
 bool ApiOperations::hasSession(const SandboxRequest &request) const

@@ -10,7 +10,8 @@
 #include <memory>
 
 // The broker's operations that need more than a fixture: the sessions (the users live in UserOperations), data
-// behind a session token, and the picture upload. Installs the wire gate on the server.
+// behind a session token, and the picture upload. Installs the wire gate on the server. Test hook: POST
+// /sandbox/session/forget makes every token handed out stop working (the app's next request meets code 402).
 class ApiOperations
 {
 public:
