@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QWidget>
@@ -20,6 +21,9 @@ const char *const designMin = "lumenDesignMin";
 const char *const designMax = "lumenDesignMax";
 const char *const designMargins = "lumenDesignMargins";
 const char *const designSpacing = "lumenDesignSpacing";
+const char *const designRichText = "lumenDesignRichText";
+// Set on the root: the factor its tree is scaled by.
+const char *const treeFactor = "lumenDesignFactor";
 
 int scaled(int value, double factor)
 {
@@ -43,6 +47,22 @@ QString scaledSheetText(const QString &sheet, double factor)
         from = m.capturedEnd();
     }
     out += QStringView(sheet).mid(from);
+    return out;
+}
+
+// Only the font sizes of rich text: the words themselves may hold anything.
+QString scaledFontSizes(const QString &html, double factor)
+{
+    static const QRegularExpression size(QStringLiteral("(font-size:\\s*)(\\d+(?:\\.\\d+)?)px"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = size.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(html).mid(from, m.capturedStart() - from);
+        out += m.captured(1) + QString::number(std::lround(m.captured(2).toDouble() * factor)) + QStringLiteral("px");
+        from = m.capturedEnd();
+    }
+    out += QStringView(html).mid(from);
     return out;
 }
 
@@ -86,6 +106,21 @@ double DesignScale::factorFor(int width)
     return width > 0 ? std::round(width / designWidth * 100.0) / 100.0 : 1.0;
 }
 
+double DesignScale::factorOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (const QVariant factor = w->property(treeFactor); factor.isValid())
+            return factor.toDouble();
+    }
+    return 1.0;
+}
+
+void DesignScale::setRichText(QLabel *label, const QString &html)
+{
+    label->setProperty(designRichText, html);
+    label->setText(scaledFontSizes(html, factorOf(label)));
+}
+
 bool DesignScale::isInTree(const QWidget *widget) const
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
@@ -124,6 +159,7 @@ void DesignScale::setFactor(double factor)
     if (factor == m_factor)
         return;
     m_factor = factor;
+    m_root->setProperty(treeFactor, factor);
     // The root's font is what every widget without a font of its own inherits.
     scale(m_root);
     for (QWidget *w : m_root->findChildren<QWidget *>())
@@ -160,6 +196,11 @@ void DesignScale::scale(QWidget *w) const
     }
     if (QLayout *layout = w->layout())
         scaleLayout(layout, m_factor);
+    if (auto *label = qobject_cast<QLabel *>(w); label && label->property(designRichText).isValid()) {
+        const QString text = scaledFontSizes(label->property(designRichText).toString(), m_factor);
+        if (label->text() != text)
+            label->setText(text);
+    }
 }
 
 } // namespace lumen

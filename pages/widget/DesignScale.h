@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class QLabel;
 class QWidget;
 
 namespace lumen {
@@ -23,6 +24,10 @@ public:
     double factor() const { return m_factor; }
     // The factor of a page width, kept to two decimals so that a pixel of difference rebuilds nothing.
     static double factorFor(int width);
+    // The factor of the scaled tree a widget sits in (1 outside one): for what a widget paints itself.
+    static double factorOf(const QWidget *widget);
+    // Rich text whose font sizes ("font-size: 12px") are design points: shown scaled, and scaled again with the tree.
+    static void setRichText(QLabel *label, const QString &html);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

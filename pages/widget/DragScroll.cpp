@@ -1,11 +1,15 @@
 #include "DragScroll.h"
 
+#include "pages/widget/Flick.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace lumen {
 
@@ -27,7 +31,16 @@ DragScroll *DragScroll::install(QAbstractScrollArea *area)
 DragScroll::DragScroll(QAbstractScrollArea *area)
     : QObject(area)
     , m_area(area)
+    , m_flick(new Flick(this))
 {
+    m_flick->step = [this](double travelled) {
+        if (!m_area || !m_area->viewport()->isVisible())
+            return false;
+        QScrollBar *bar = m_area->verticalScrollBar();
+        const int wanted = m_coastFrom - int(std::lround(travelled));
+        bar->setValue(std::clamp(wanted, bar->minimum(), bar->maximum()));
+        return bar->value() == wanted;
+    };
     installed().removeAll(nullptr);
     installed().append(this);
     qApp->installEventFilter(this);
@@ -55,6 +68,11 @@ bool DragScroll::owns(QWidget *widget) const
             return false;
     }
     return true;
+}
+
+bool DragScroll::isCoasting() const
+{
+    return m_flick->isRunning();
 }
 
 void DragScroll::cancelPress()
@@ -114,9 +132,13 @@ bool DragScroll::eventFilter(QObject *watched, QEvent *event)
         m_tracking = true;
         m_dragging = false;
         m_startY = y;
+        m_flick->press(mouse->timestamp(), mouse->globalPosition().y());
+        // A touch on coasting content stops it where it is, as on a phone, and taps nothing.
+        m_stopPress = m_flick->isRunning();
+        m_flick->stop();
         m_startValue = m_area->verticalScrollBar()->value();
-        m_pressTarget = widget;
-        return false;
+        m_pressTarget = m_stopPress ? nullptr : widget;
+        return m_stopPress;
     }
     if (!m_tracking)
         return false;
@@ -125,8 +147,9 @@ bool DragScroll::eventFilter(QObject *watched, QEvent *event)
         return false;
     const int dy = y - m_startY;
     if (type == QEvent::MouseMove) {
+        m_flick->move(mouse->timestamp(), mouse->globalPosition().y());
         if (!m_dragging && std::abs(dy) < slop)
-            return false;
+            return m_stopPress;
         if (!m_dragging)
             begin();
         const int pulled = follow(dy);
@@ -137,14 +160,20 @@ bool DragScroll::eventFilter(QObject *watched, QEvent *event)
     // Release: where the finger is let go counts, also when no move was reported on the way.
     m_tracking = false;
     m_pressTarget = nullptr;
+    const bool stopPress = std::exchange(m_stopPress, false);
     if (!m_dragging && std::abs(dy) < slop)
-        return false;
+        return stopPress;
     if (!m_dragging)
         begin();
     const int pulled = follow(dy);
     m_dragging = false;
     if (released)
         released(pulled);
+    // Let go while moving inside the content, it coasts on; pulled past an end it stays for the pull to act.
+    if (pulled == 0 && m_area) {
+        m_coastFrom = m_area->verticalScrollBar()->value();
+        m_flick->start(m_flick->releaseSpeed(mouse->timestamp(), mouse->globalPosition().y()));
+    }
     return true;
 }
 

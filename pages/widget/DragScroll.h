@@ -10,9 +10,13 @@ class QWidget;
 
 namespace lumen {
 
+class Flick;
+
 // Drag scrolling for a page's scroll area, as the app's own lists do: a drag anywhere on it, also over its rows and
 // buttons, moves the content with the finger, and a drag is no tap. Past the top or the end the content stays and
 // the drag reports how far it was pulled there (pull-to-refresh). The innermost area under the finger takes a drag.
+// Let go while moving, the content coasts on and slows down as a phone's does; a touch stops it, and that touch is
+// no tap on what lies under it.
 class DragScroll : public QObject
 {
     Q_OBJECT
@@ -26,6 +30,8 @@ public:
     std::function<void(int pulled)> released;
 
     bool isDragging() const { return m_dragging; }
+    // Coasting after a flick.
+    bool isCoasting() const;
 
     static constexpr int slop = 8;
 
@@ -44,8 +50,12 @@ private:
     bool m_tracking = false;
     bool m_dragging = false;
     bool m_cancelling = false;
+    // The press that stopped a coasting: it and its release reach nothing.
+    bool m_stopPress = false;
     int m_startY = 0;
     int m_startValue = 0;
+    int m_coastFrom = 0;
+    Flick *m_flick;
 };
 
 } // namespace lumen

@@ -1,13 +1,15 @@
+#include "pages/ui/page/HtmlPage.h"
 #include "pages/ui/ModuleRoot.h"
+#include "pages/ui/page/HtmlFragment.h"
 
 #include "FakeHost.h"
 #include "support/QStringPrinter.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -74,11 +76,44 @@ TEST(HtmlPage, FragmentsLoadNoPictureFromAnyAddress)
                    {{QStringLiteral("title"), QStringLiteral("Rules")},
                     {QStringLiteral("htmlList"), QVariantList{c.fragment, QStringLiteral("<p>After</p>")}}});
         ASSERT_EQ(root.pageCount(), 2);
-        auto *text = root.topPage()->findChild<QTextBrowser *>(QStringLiteral("htmlText"));
-        ASSERT_NE(text, nullptr);
+        auto *page = qobject_cast<HtmlPage *>(root.topPage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->fragments().size(), 2);
         QTest::qWait(10);
-        EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Before")));
-        EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("After")));
+        EXPECT_TRUE(page->fragments()[0]->plainText().contains(QStringLiteral("Before")));
+        EXPECT_EQ(page->fragments()[1]->plainText(), QStringLiteral("After"));
         EXPECT_EQ(magentaPixels(root.grab().toImage()), 0) << "the picture is on the screen";
     }
+}
+
+// Each fragment is an entry of its own, in list order, 8 apart inside a margin of 16; an empty one keeps its gaps.
+TEST(HtmlPage, OneEntryPerFragmentEightApart)
+{
+    FakeHost host;
+    OrvPageHost table = host.table();
+    ModuleRoot root(QStringLiteral("/app/invite/home"), table, QString());
+    root.resize(375, 812);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    root.route(QStringLiteral("/html"),
+               {{QStringLiteral("title"), QStringLiteral("Rules")},
+                {QStringLiteral("htmlList"), QVariantList{QStringLiteral("<h3>Cash</h3><p>Invite and earn.</p>"),
+                                                          QString(), QStringLiteral("<ul><li>One</li></ul>")}}});
+    auto *page = qobject_cast<HtmlPage *>(root.topPage());
+    ASSERT_NE(page, nullptr);
+    QTest::qWait(10);
+    const QList<HtmlFragment *> entries = page->fragments();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[0]->plainText().startsWith(QStringLiteral("Cash")));
+    EXPECT_TRUE(entries[1]->plainText().isEmpty());
+    EXPECT_EQ(entries[1]->height(), 0);
+    EXPECT_EQ(entries[2]->plainText(), QStringLiteral("One"));
+    const QWidget *body = page->scrollArea()->widget();
+    EXPECT_EQ(entries[0]->geometry().topLeft(), QPoint(16, 16));
+    EXPECT_EQ(entries[0]->width(), body->width() - 32);
+    for (int i = 1; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i]->y(), entries[i - 1]->geometry().bottom() + 1 + 8);
+    }
+    EXPECT_GT(entries[0]->height(), entries[2]->height()) << "each as tall as its own text";
 }

@@ -2,6 +2,7 @@
 
 #include "pages/config/AppTheme.h"
 #include "pages/ui/ModuleRoot.h"
+#include "pages/widget/DragScroll.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,6 +117,7 @@ BaseDialog::BaseDialog(QList<QWidget *> children, double radius, int margin, QRg
     for (QWidget *child : children)
         layout->addWidget(child);
     m_scroll->setWidget(column);
+    DragScroll::install(m_scroll);
 }
 
 void BaseDialog::place()

@@ -1,66 +1,44 @@
 #include "HtmlPage.h"
 
+#include "pages/config/AppTheme.h"
+#include "pages/ui/page/HtmlFragment.h"
+#include "pages/widget/DragScroll.h"
 #include "pages/widget/TitleBar.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QTextBrowser>
-#include <QTextDocument>
-#include <QTextFormat>
-#include <QTextObjectInterface>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace lumen {
-
-namespace {
-// The fragments come from the server: they may name local files, the program's own pictures or anything else by
-// any scheme (file:, qrc:, data:, a bare path). The document fetches none of them.
-class InertDocument : public QTextDocument
-{
-public:
-    using QTextDocument::QTextDocument;
-
-protected:
-    QVariant loadResource(int, const QUrl &) override { return {}; }
-};
-
-// Qt's own image handler reads a picture's file straight from its path when the document gives nothing; this one
-// keeps the room the fragment asks for and draws nothing there.
-class NoPicture : public QObject, public QTextObjectInterface
-{
-    Q_OBJECT
-    Q_INTERFACES(QTextObjectInterface)
-public:
-    using QObject::QObject;
-    QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &format) override
-    {
-        const QTextImageFormat image = format.toImageFormat();
-        return {std::max(0.0, image.width()), std::max(0.0, image.height())};
-    }
-    void drawObject(QPainter *, const QRectF &, QTextDocument *, int, const QTextFormat &) override {}
-};
-} // namespace
 
 HtmlPage::HtmlPage(ModuleContext *context, const QVariantMap &arguments, QWidget *parent)
     : ModulePage(context, QString(), parent)
     , m_title(arguments.value(QStringLiteral("title")).toString())
-    , m_text(new QTextBrowser)
+    , m_scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("lumenHtmlPage"));
-    m_text->setObjectName(QStringLiteral("htmlText"));
-    m_text->setOpenLinks(false);
-    m_text->setOpenExternalLinks(false);
-    m_text->setDocument(new InertDocument(m_text));
-    m_text->document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new NoPicture(m_text));
-    m_text->setFrameShape(QFrame::NoFrame);
-    m_text->document()->setDocumentMargin(16);
-    QStringList fragments;
+    m_scroll->setObjectName(QStringLiteral("htmlScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("htmlBody"));
+    body->setStyleSheet(QStringLiteral("#htmlBody { background: %1; }").arg(AppTheme::css(AppTheme::white)));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 16, 16, 16);
+    // One entry per fragment, 8 apart; an empty one keeps its gaps.
+    column->setSpacing(8);
     for (const QVariant &fragment : arguments.value(QStringLiteral("htmlList")).toList())
-        fragments.append(fragment.toString());
-    m_text->setHtml(fragments.join(QString()));
-    content()->addWidget(m_text);
+        column->addWidget(new HtmlFragment(fragment.toString()));
+    column->addStretch(1);
+    m_scroll->setWidget(body);
+    DragScroll::install(m_scroll);
+    content()->addWidget(m_scroll);
     retranslate();
+}
+
+QList<HtmlFragment *> HtmlPage::fragments() const
+{
+    return m_scroll->widget()->findChildren<HtmlFragment *>();
 }
 
 void HtmlPage::retranslate()
@@ -69,5 +47,3 @@ void HtmlPage::retranslate()
 }
 
 } // namespace lumen
-
-#include "HtmlPage.moc"

@@ -4,24 +4,27 @@
 
 #include <QVariantMap>
 
-class QTextBrowser;
+class QScrollArea;
 
 namespace lumen {
 
-// Static rich text under a title: the arguments {"title", "htmlList"}. Links are not followed and no
-// resource (picture, style sheet) is loaded, local or remote.
+class HtmlFragment;
+
+// Rich texts under a title, one entry per fragment in a scrolling column: the arguments {"title", "htmlList"}.
 class HtmlPage : public ModulePage
 {
     Q_OBJECT
 public:
     HtmlPage(ModuleContext *context, const QVariantMap &arguments, QWidget *parent = nullptr);
+    QScrollArea *scrollArea() const { return m_scroll; }
+    QList<HtmlFragment *> fragments() const;
 
 protected:
     void retranslate() override;
 
 private:
     QString m_title;
-    QTextBrowser *m_text;
+    QScrollArea *m_scroll;
 };
 
 } // namespace lumen

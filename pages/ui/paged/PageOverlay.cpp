@@ -2,6 +2,7 @@
 
 #include "pages/config/AppTheme.h"
 #include "pages/ui/ModuleRoot.h"
+#include "pages/ui/dialog/BaseDialog.h"
 #include "pages/ui/paged/RewardStyle.h"
 
 #include <QEvent>
@@ -42,10 +43,10 @@ PageOverlay::PageOverlay(QWidget *host, QWidget *content, Kind kind)
     host->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     if (kind == dialog) {
-        layout->setContentsMargins(25, 0, 25, 0);
-        layout->addStretch(1);
-        layout->addWidget(content);
-        layout->addStretch(1);
+        // The shared dialog frame: centred, and scrolling by drag when taller than the screen. The content draws
+        // its own box.
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new BaseDialog({content}, 0, 25, 0x00000000));
     } else {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addStretch(1);

@@ -5,6 +5,8 @@
 #include "pages/tools/StringUtils.h"
 #include "pages/ui/page/feedback/FeedBackController.h"
 #include "pages/ui/page/feedback/ImageAddWidget.h"
+#include "pages/widget/DesignScale.h"
+#include "pages/widget/DragScroll.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +69,7 @@ FeedBackPage::FeedBackPage(ModuleContext *context, QWidget *parent)
     m_controller = controllers().find<FeedBackController>();
 
     auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("feedBackScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,6 +94,7 @@ FeedBackPage::FeedBackPage(ModuleContext *context, QWidget *parent)
     column->addWidget(m_problem);
     column->addSpacing(12);
 
+    m_uploadTitle->setObjectName(QStringLiteral("feedBackUploadTitle"));
     m_uploadTitle->setTextFormat(Qt::RichText);
     column->addWidget(m_uploadTitle);
     column->addSpacing(8);
@@ -134,6 +138,7 @@ FeedBackPage::FeedBackPage(ModuleContext *context, QWidget *parent)
     column->addLayout(buttonRow);
     column->addStretch(1);
     scroll->setWidget(body);
+    DragScroll::install(scroll);
     content()->addWidget(scroll);
 
     // The problem text stops at its 200th character; every edit is kept in the controller.
@@ -163,16 +168,16 @@ void FeedBackPage::retranslate()
     const ModuleContext *c = context();
     m_problemTitle->setText(c->tr(QStringLiteral("FeedBack_Problem_Description")));
     m_problem->setPlaceholderText(c->tr(QStringLiteral("FeedBack_Problem_Placeholder")));
-    m_uploadTitle->setText(
-        headingWithNote(c->tr(QStringLiteral("FeedBack_Upload_Image")), c->tr(QStringLiteral("FeedBack_Image_Tip"))));
-    m_contactTitle->setText(
-        headingWithNote(c->tr(QStringLiteral("FeedBack_Contact")), c->tr(QStringLiteral("FeedBack_Contact_Tip"))));
+    DesignScale::setRichText(m_uploadTitle, headingWithNote(c->tr(QStringLiteral("FeedBack_Upload_Image")),
+                                                            c->tr(QStringLiteral("FeedBack_Image_Tip"))));
+    DesignScale::setRichText(m_contactTitle, headingWithNote(c->tr(QStringLiteral("FeedBack_Contact")),
+                                                             c->tr(QStringLiteral("FeedBack_Contact_Tip"))));
     QString adopt;
     for (const StringUtils::TextRun &run : StringUtils::resStringSpan(c->tr(QStringLiteral("FeedBack_Adopt_Tip"))))
         adopt +=
             QStringLiteral("<span style=\"color: %1; font-size: 12px;\">%2</span>")
                 .arg(AppTheme::css(run.highlighted ? AppTheme::theme : AppTheme::subText), run.text.toHtmlEscaped());
-    m_adopt->setText(adopt);
+    DesignScale::setRichText(m_adopt, adopt);
     m_confirm->setText(c->tr(QStringLiteral("Btn_Confirm")));
 }
 
