@@ -22,6 +22,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // Drawn in design points, at the size the page's scale gave it.
+        p.scale(width() / 125.0, height() / 125.0);
         p.setPen(Qt::NoPen);
         p.setBrush(AppTheme::color(AppTheme::divider));
         p.drawEllipse(QRectF(12, 95, 101, 16));

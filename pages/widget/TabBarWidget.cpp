@@ -1,10 +1,14 @@
 #include "TabBarWidget.h"
 
 #include "pages/config/AppTheme.h"
+#include "pages/widget/DesignScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace lumen {
 
@@ -44,8 +48,9 @@ void TabBarWidget::setTabs(const QStringList &tabs)
 
 QFont TabBarWidget::labelFont(bool selected) const
 {
+    // Drawn here, so scaled here with the page.
     QFont f = font();
-    f.setPixelSize(selected ? 16 : 13);
+    f.setPixelSize(std::max(1, int(std::lround((selected ? 16 : 13) * DesignScale::factorOf(this)))));
     f.setWeight(selected ? QFont::Bold : QFont::Normal);
     return f;
 }

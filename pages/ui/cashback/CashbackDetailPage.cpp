@@ -5,6 +5,7 @@
 #include "pages/ui/cashback/CashbackDetailController.h"
 #include "pages/ui/paged/PageOverlay.h"
 #include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/DesignScale.h"
 #include "pages/widget/DragScroll.h"
 #include "pages/widget/ImageWidget.h"
 #include "pages/widget/TitleBar.h"
@@ -181,9 +182,9 @@ void CashbackDetailPage::render()
     m_convertible->setText(QStringLiteral("$") +
                            StringUtils::decimalHandle(field(&CashbackStatModel::convertibleBonus)));
     const QString stage = StringUtils::decimalHandle(field(&CashbackStatModel::stageMoney));
-    m_hint->setText(RewardStyle::spanHtml(
-        text(QStringLiteral("Bonus_Redeemed_Times"), {QStringLiteral("{{") + stage + QStringLiteral("}}")}),
-        RewardStyle::grey, RewardStyle::orangeRed, true));
+    DesignScale::setRichText(m_hint, RewardStyle::spanHtml(text(QStringLiteral("Bonus_Redeemed_Times"),
+                                                                {QStringLiteral("{{") + stage + QStringLiteral("}}")}),
+                                                           RewardStyle::grey, RewardStyle::orangeRed, true));
     const bool active = canExchange(field(&CashbackStatModel::convertibleBonus));
     m_exchange->setText(text(QStringLiteral("Bonus_Exchange")));
     m_exchange->setEnabled(active);

@@ -7,6 +7,7 @@
 #include "pages/ui/invite/InviteHomeController.h"
 #include "pages/ui/invite/InviteQrDialog.h"
 #include "pages/ui/paged/RewardStyle.h"
+#include "pages/widget/DesignScale.h"
 #include "pages/widget/DragScroll.h"
 #include "pages/widget/TitleBar.h"
 
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace lumen {
 
@@ -153,11 +156,9 @@ QWidget *InviteHomePage::buildHeader()
                               .arg(AppTheme::css(RewardStyle::band), AppTheme::css(RewardStyle::banner)));
     QLabel *gift = RewardStyle::label(QStringLiteral("posterGift"), AppTheme::white, 64);
     gift->setParent(poster);
-    gift->setPixmap(giftPicture(72, gift->devicePixelRatioF()));
-    gift->setGeometry(0, 40, 309, 110);
     gift->setAlignment(Qt::AlignCenter);
+    m_gift = gift;
     m_strip->setParent(poster);
-    m_strip->setGeometry(12, 188, 285, 24);
     column->addWidget(poster, 0, Qt::AlignHCenter);
 
     // Two stacked tabs at the top right, 72 below the header's top.
@@ -370,7 +371,7 @@ void InviteHomePage::render()
             // "T&C": a button reads "&" as a shortcut mark.
             tab->setText(text(tab->property("key").toString()).replace(u'&', QStringLiteral("&&")));
             tab->adjustSize();
-            tab->move(tab->parentWidget()->width() - tab->width(), tab->property("top").toInt());
+            tab->move(tab->parentWidget()->width() - tab->width(), scaled(tab->property("top").toInt()));
             tab->raise();
         }
     }
@@ -404,8 +405,24 @@ void InviteHomePage::render()
 void InviteHomePage::resizeEvent(QResizeEvent *event)
 {
     RewardPage::resizeEvent(event);
-    m_shareButton->setGeometry(16, height() - 44 - 16, width() - 32, 44);
+    m_shareButton->setGeometry(scaled(16), height() - scaled(44 + 16), width() - scaled(32), scaled(44));
+    // The poster's parts are placed on it in design points, so they follow its scale.
+    m_gift->setGeometry(scaled(QRect(0, 40, 309, 110)));
+    const int giftSize = scaled(72);
+    if (m_gift->pixmap().deviceIndependentSize().toSize() != QSize(giftSize, giftSize))
+        m_gift->setPixmap(giftPicture(giftSize, m_gift->devicePixelRatioF()));
+    m_strip->setGeometry(scaled(QRect(12, 188, 285, 24)));
     render();
+}
+
+int InviteHomePage::scaled(int design) const
+{
+    return int(std::lround(design * DesignScale::factorOf(this)));
+}
+
+QRect InviteHomePage::scaled(const QRect &design) const
+{
+    return {scaled(design.x()), scaled(design.y()), scaled(design.width()), scaled(design.height())};
 }
 
 } // namespace lumen

@@ -32,9 +32,13 @@ private:
     QWidget *buildSteps();
     QWidget *buildPanel();
     QWidget *entryRow(const QString &name, const QString &icon, QLabel **label, QLabel **value, const QString &route);
+    // Design points at the page's scale.
+    int scaled(int design) const;
+    QRect scaled(const QRect &design) const;
 
     BroadcastScrollWidget *m_strip;
     QLabel *m_shareIcon;
+    QLabel *m_gift = nullptr;
     QPushButton *m_shareButton;
     QList<std::pair<QLabel *, QString>> m_texts; // labels showing one translation key
     QLabel *m_mainTitle = nullptr;

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace lumen {
 
 namespace {
@@ -29,14 +31,31 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
     static QRect tileRect() { return QRect(5, 10, ImageAddWidget::tileSize, ImageAddWidget::tileSize); }
+    static constexpr int designWidth = 5 + ImageAddWidget::tileSize + 10;
+    // The picture and its delete mark, placed on the tile in design points.
+    QWidget *picture = nullptr;
+    QWidget *mark = nullptr;
 
 protected:
+    // The cell is scaled with the page; what it draws and places follows its width.
+    double factor() const { return width() / double(designWidth); }
+    void resizeEvent(QResizeEvent *) override
+    {
+        const double f = factor();
+        const QRect tile = tileRect();
+        if (picture)
+            picture->move(int(std::lround(tile.left() * f)), int(std::lround(tile.top() * f)));
+        if (mark)
+            mark->move(int(std::lround((tile.right() + 1 - markSize / 2.0 - 4) * f)),
+                       int(std::lround((tile.top() - markSize / 2.0 + 4) * f)));
+    }
     void paintEvent(QPaintEvent *) override
     {
         if (!m_isAdd)
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(factor(), factor());
         QPainterPath box;
         box.addRoundedRect(QRectF(tileRect()), 8, 8);
         p.fillPath(box, AppTheme::color(AppTheme::white));
@@ -77,9 +96,10 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(width() / double(markSize), height() / double(markSize));
         p.setPen(Qt::NoPen);
         p.setBrush(AppTheme::color(AppTheme::overlay));
-        p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+        p.drawEllipse(QRectF(2, 2, markSize - 4, markSize - 4));
         QPen pen(AppTheme::color(AppTheme::white), 1.8);
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
@@ -118,10 +138,10 @@ void ImageAddWidget::rebuild()
         if (!isAdd) {
             auto *picture = new ImageWidget(images.at(i).url, tileSize, tileSize, false, m_context->pictures(), tile);
             picture->setCornerRadius(8);
-            picture->move(Tile::tileRect().topLeft());
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
             auto *mark = new DeleteMark(tile);
-            mark->move(Tile::tileRect().right() + 1 - markSize / 2 - 4, Tile::tileRect().top() - markSize / 2 + 4);
+            tile->picture = picture;
+            tile->mark = mark;
             connect(mark, &QAbstractButton::clicked, this, [this, i] {
                 // The grid is rebuilt on the change: leave this button's handler first.
                 QMetaObject::invokeMethod(
