@@ -13,13 +13,15 @@ inline constexpr QRgb tabSelected = 0xFF5C78FF;
 inline constexpr QRgb tabUnselected = 0xFF74788D;
 inline constexpr QRgb indicator = 0xFF4F61C0;
 inline constexpr QRgb divider = 0xFFEBECF3;
-inline constexpr QRgb overlay = 0xB3000000;     // the loading indicator's box: black at 70 %
-inline constexpr QRgb theme = 0xFF4F61C0;       // buttons and highlighted passages
-inline constexpr QRgb subText = 0xFFAFB3C0;     // hints, notes and grey texts
-inline constexpr QRgb inputFill = 0xFFF8F8F8;   // the fill of input boxes
-inline constexpr QRgb dot = 0xFFDB3E5C;         // badges and unread dots
-inline constexpr QRgb refreshText = 0xFF999999; // the pull-to-refresh control's grey
-inline constexpr QRgb mask = 0x99000000;        // behind dialogs and sheets: black at 60 %
+inline constexpr QRgb overlay = 0xB3000000;        // the loading indicator's box: black at 70 %
+inline constexpr QRgb theme = 0xFF4F61C0;          // buttons and highlighted passages
+inline constexpr QRgb subText = 0xFFAFB3C0;        // hints, notes and grey texts
+inline constexpr QRgb inputFill = 0xFFF8F8F8;      // the fill of input boxes
+inline constexpr QRgb dot = 0xFFDB3E5C;            // badges and unread dots
+inline constexpr QRgb refreshText = 0xFF999999;    // the pull-to-refresh control's grey
+inline constexpr QRgb mask = 0x99000000;           // behind dialogs and sheets: black at 60 %
+inline constexpr QRgb pickerInactive = 0xFF999999; // wheel rows outside the allowed range
+inline constexpr QRgb pickerBand = 0x1F767680;     // the wheel picker's selection band
 
 inline QColor color(QRgb rgba)
 {

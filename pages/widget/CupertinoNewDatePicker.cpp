@@ -2,17 +2,19 @@
 
 #include "pages/config/AppTheme.h"
 #include "pages/widget/DatePickerRules.h"
+#include "pages/widget/Flick.h"
 #include "pages/widget/MonthYearRules.h"
 
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace lumen {
 
@@ -20,6 +22,19 @@ namespace {
 constexpr int visibleRows = 5;
 constexpr int amPmTurnMs = 300;
 constexpr int wheelSettleMs = 150;
+constexpr int padSize = 12;
+constexpr int bandCapMargin = 9;
+constexpr double bandRadius = 8;
+
+// The picker's text: the platform's date-time picker style, whatever the system's text scale.
+QFont pickerFont(const QFont &base)
+{
+    QFont f = base;
+    f.setPixelSize(21);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -0.83);
+    f.setWeight(QFont::Normal);
+    return f;
+}
 } // namespace
 
 PickerWheel::PickerWheel(int firstRow, int lastRow, bool looping, QWidget *parent)
@@ -29,9 +44,16 @@ PickerWheel::PickerWheel(int firstRow, int lastRow, bool looping, QWidget *paren
     , m_looping(looping)
     , m_row(firstRow)
     , m_wheelEnd(new QTimer(this))
+    , m_flick(new Flick(this))
 {
-    setFixedHeight(itemExtent * visibleRows);
-    setMinimumWidth(80);
+    setMinimumHeight(itemExtent * visibleRows);
+    // A spin passes the rows one by one; it ends as a turn does.
+    m_flick->step = [this](double travelled) {
+        const int wanted = int(std::lround(m_spinFrom - travelled / itemExtent));
+        setRow(wanted);
+        return m_row == wanted;
+    };
+    m_flick->finished = [this] { end(); };
     m_wheelEnd->setSingleShot(true);
     m_wheelEnd->setInterval(wheelSettleMs);
     connect(m_wheelEnd, &QTimer::timeout, this, &PickerWheel::end);
@@ -81,35 +103,129 @@ void PickerWheel::end()
     Q_EMIT scrollEnded();
 }
 
+void PickerWheel::setOffAxisFraction(double fraction)
+{
+    m_offAxis = fraction;
+    update();
+}
+
+void PickerWheel::setRowPlace(const PickerRowPlace &place)
+{
+    m_place = place;
+    update();
+}
+
+void PickerWheel::setBandCaps(bool left, bool right)
+{
+    m_capLeft = left;
+    m_capRight = right;
+    update();
+}
+
+double PickerWheel::radius() const
+{
+    return diameterRatio * height() / 2.0;
+}
+
+QRect PickerWheel::rowBox() const
+{
+    const int left = m_place.padLeft;
+    const int room = std::max(0, width() - m_place.padLeft - m_place.padRight);
+    const int box = m_place.boxWidth > 0 ? std::min(m_place.boxWidth, room) : room;
+    return QRect(m_place.boxAtLeft ? left : left + room - box, 0, box, height());
+}
+
+double PickerWheel::vanishingX() const
+{
+    // The drum's axis moves against the fraction: a column tilted left (month) turns about a point near its right
+    // edge, so rows shrink and the centre row grows towards the picker's middle.
+    return width() * (0.5 - m_offAxis);
+}
+
+std::optional<PickerWheel::RowLook> PickerWheel::rowLook(int offset) const
+{
+    const double r = radius();
+    if (r <= 0)
+        return std::nullopt;
+    // Rows sit on the drum squeeze times closer than their height; past a quarter turn they face away.
+    const double angle = offset * itemExtent * squeeze / r;
+    if (std::abs(angle) >= M_PI / 2)
+        return std::nullopt;
+    const double centreY = height() / 2.0 + r * std::sin(angle);
+    if (centreY < -itemExtent || centreY > height() + itemExtent)
+        return std::nullopt;
+    if (offset == 0)
+        return RowLook{centreY, magnification, magnification, 1.0};
+    // Turned away, a row is foreshortened and further from the eye: smaller, and fainter.
+    const double depth = 1.0 / (1.0 + perspective * r * (1.0 - std::cos(angle)));
+    return RowLook{centreY, depth, depth * std::cos(angle), std::max(0.25, std::cos(angle))};
+}
+
 void PickerWheel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(rect(), AppTheme::color(AppTheme::white));
-    const int centreTop = itemExtent * (visibleRows / 2);
-    p.fillRect(QRect(0, centreTop, width(), itemExtent), AppTheme::color(AppTheme::background));
-    QFont f = font();
-    f.setPixelSize(18);
-    p.setFont(f);
-    for (int i = -(visibleRows / 2); i <= visibleRows / 2; ++i) {
+
+    // The selection band, rounded only at the picker's outer ends.
+    const double centre = height() / 2.0;
+    const QRectF band(m_capLeft ? bandCapMargin : 0, centre - itemExtent / 2.0,
+                      width() - (m_capLeft ? bandCapMargin : 0) - (m_capRight ? bandCapMargin : 0), itemExtent);
+    QPainterPath bandPath;
+    bandPath.addRoundedRect(band, bandRadius, bandRadius);
+    if (!m_capLeft)
+        bandPath = bandPath.united([&] {
+            QPainterPath square;
+            square.addRect(band.adjusted(0, 0, -band.width() / 2, 0));
+            return square;
+        }());
+    if (!m_capRight)
+        bandPath = bandPath.united([&] {
+            QPainterPath square;
+            square.addRect(band.adjusted(band.width() / 2, 0, 0, 0));
+            return square;
+        }());
+    p.fillPath(bandPath, AppTheme::color(AppTheme::pickerBand));
+
+    p.setFont(pickerFont(font()));
+    const QRect box = rowBox();
+    const double vanishing = vanishingX();
+    const Qt::Alignment align = (m_place.textAtLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    const int reach = int(std::ceil(M_PI / 2 * radius() / (itemExtent * squeeze)));
+    for (int i = -reach; i <= reach; ++i) {
         const int r = m_row + i;
         if (!m_looping && (r < m_first || r > m_last))
             continue;
-        const bool grey = greyed && greyed(r);
-        const QRgb color = grey ? AppTheme::subText : (i == 0 ? AppTheme::titleText : AppTheme::tabUnselected);
-        p.setPen(AppTheme::color(color));
-        p.drawText(QRect(0, centreTop + i * itemExtent, width(), itemExtent), Qt::AlignCenter,
+        const std::optional<RowLook> look = rowLook(i);
+        if (!look)
+            continue;
+        QColor color = AppTheme::color(greyed && greyed(r) ? AppTheme::pickerInactive : AppTheme::titleText);
+        color.setAlphaF(look->opacity);
+        p.setPen(color);
+        p.save();
+        // The row is drawn flat about its centre, then turned: it scales about the drum's (tilted) axis.
+        p.translate(vanishing, look->centreY);
+        p.scale(look->scaleX, look->scaleY);
+        p.drawText(QRectF(box.left() - vanishing, -itemExtent / 2.0, box.width(), itemExtent), align,
                    text ? text(r) : QString::number(r));
+        p.restore();
     }
-    p.setPen(AppTheme::color(AppTheme::divider));
-    p.drawLine(0, centreTop, width(), centreTop);
-    p.drawLine(0, centreTop + itemExtent, width(), centreTop + itemExtent);
+}
+
+bool PickerWheel::isSpinning() const
+{
+    return m_flick->isRunning();
 }
 
 void PickerWheel::mousePressEvent(QMouseEvent *event)
 {
     if (m_animation)
         m_animation->stop();
+    // A touch on a spinning wheel only stops it.
+    m_stoppedSpin = m_flick->isRunning();
+    m_flick->stop();
+    m_flick->press(event->timestamp(), event->position().y());
     m_pressRow = m_row;
     m_pressY = event->position().y();
     begin();
@@ -120,15 +236,34 @@ void PickerWheel::mouseMoveEvent(QMouseEvent *event)
     if (!m_scrolling)
         return;
     // Dragging down brings earlier rows to the centre.
+    m_flick->move(event->timestamp(), event->position().y());
     setRow(m_pressRow - qRound((event->position().y() - m_pressY) / itemExtent));
 }
 
 void PickerWheel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (qAbs(event->position().y() - m_pressY) < 4) {
-        // A tap on a row above or below the centre turns to it.
-        const int offset = int(event->position().y()) / itemExtent - visibleRows / 2;
-        setRow(m_row + offset);
+    const bool tap = qAbs(event->position().y() - m_pressY) < 4;
+    if (tap && !m_stoppedSpin) {
+        // A tap on a row above or below the centre turns to it: the row drawn nearest to the finger.
+        const double y = event->position().y();
+        int nearest = 0;
+        double best = std::abs(y - height() / 2.0);
+        for (int i = -visibleRows; i <= visibleRows; ++i) {
+            if (const std::optional<RowLook> look = rowLook(i); look && std::abs(y - look->centreY) < best) {
+                best = std::abs(y - look->centreY);
+                nearest = i;
+            }
+        }
+        setRow(m_row + nearest);
+    } else if (const double speed = tap ? 0 : m_flick->releaseSpeed(event->timestamp(), event->position().y());
+               speed != 0) {
+        // It spins on from where the finger let go and comes to rest on the row nearest to where it would stop.
+        const double from = m_pressRow - (event->position().y() - m_pressY) / itemExtent;
+        const double rest = std::round(from - Flick::distanceFor(speed) / itemExtent);
+        m_spinFrom = from;
+        m_flick->start(Flick::speedFor((from - rest) * itemExtent));
+        if (m_flick->isRunning())
+            return;
     }
     end();
 }
@@ -192,20 +327,140 @@ CupertinoNewDatePicker::CupertinoNewDatePicker(CupertinoNewDatePickerMode mode, 
     else
         buildDateColumns();
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QList<PickerWheel *> columns = wheels();
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    // Right to left mirrors the columns; the time modes keep AM/PM at the end.
-    if (rightToLeft && isTimeMode())
-        columns.swapItemsAt(0, 1);
-    else if (rightToLeft)
-        std::reverse(columns.begin(), columns.end());
-    for (PickerWheel *wheel : columns) {
-        layout->addWidget(wheel, 1);
+    for (PickerWheel *wheel : wheels()) {
+        wheel->setParent(this);
         connect(wheel, &PickerWheel::scrollEnded, this, &CupertinoNewDatePicker::scrollEnded);
     }
+    setMinimumHeight(PickerWheel::itemExtent * visibleRows);
+    estimateWidths();
+}
+
+void CupertinoNewDatePicker::estimateWidths()
+{
+    // The widest sample text of each column's kind, in the picker's text: the most characters, the first of equal
+    // length.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const auto longest = [](const QStringList &samples) {
+        QString out;
+        for (const QString &sample : samples) {
+            if (sample.size() > out.size())
+                out = sample;
+        }
+        return out;
+    };
+    const auto numbers = [](int from, int to, int digits) {
+        QStringList out;
+        for (int n = from; n <= to; ++n)
+            out.append(QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
+        return out;
+    };
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months.append(english.standaloneMonthName(m));
+    QStringList samples;
+    switch (m_mode) {
+    case CupertinoNewDatePickerMode::monthYear:
+        samples = {longest(months), QStringLiteral("2018")};
+        break;
+    case CupertinoNewDatePickerMode::date:
+        samples = {longest(months), longest(numbers(1, 31, 1)), QStringLiteral("2018")};
+        break;
+    case CupertinoNewDatePickerMode::time:
+    case CupertinoNewDatePickerMode::dateAndTime:
+        samples = {longest(numbers(0, 23, 1)), longest(numbers(0, 59, 2)), QStringLiteral("PM")};
+        break;
+    }
+    const QFontMetricsF metrics(pickerFont(font()));
+    m_widths.clear();
+    for (const QString &sample : samples)
+        m_widths.append(int(std::ceil(metrics.horizontalAdvance(sample))));
+    placeColumns();
+}
+
+int CupertinoNewDatePicker::preferredWidth() const
+{
+    int total = m_mode == CupertinoNewDatePickerMode::monthYear ? 36 : 48;
+    for (int w : m_widths)
+        total += w + 2 * padSize;
+    return std::max(total, 320);
+}
+
+QSize CupertinoNewDatePicker::sizeHint() const
+{
+    return {preferredWidth(), PickerWheel::itemExtent * visibleRows};
+}
+
+void CupertinoNewDatePicker::placeColumns()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const double factor = rightToLeft ? -1 : 1;
+    // Column order: right to left the time modes swap hour and minute (AM/PM stays last); the widths keep their
+    // order, so there the minute column gets the hour's width.
+    m_columns = wheels();
+    if (rightToLeft && isTimeMode())
+        m_columns.swapItemsAt(0, 1);
+    const qsizetype n = m_columns.size();
+    QList<double> tilts;
+    if (m_mode == CupertinoNewDatePickerMode::monthYear)
+        tilts = {-0.3, 0.5};
+    else if (m_mode == CupertinoNewDatePickerMode::date)
+        tilts = {-0.3, 0, 0.3};
+    else
+        tilts = {-0.45, 0, 0.45};
+
+    const int available = std::min(preferredWidth(), width());
+    int sum = 0;
+    for (int w : m_widths)
+        sum += w + 2 * padSize;
+    const double leftover = available - sum;
+    double x = (width() - available) / 2.0;
+    for (qsizetype step = 0; step < n; ++step) {
+        // Laid out from the left: the first column there, or the last one right to left.
+        const qsizetype i = rightToLeft ? n - 1 - step : step;
+        PickerWheel *wheel = m_columns[i];
+        const bool first = i == 0;
+        const bool last = i == n - 1;
+        double columnWidth = m_widths[i] + 2 * padSize + (first || last ? leftover / 2 : 0);
+        columnWidth = std::max(0.0, columnWidth);
+        wheel->setGeometry(int(std::lround(x)), 0, int(std::lround(x + columnWidth)) - int(std::lround(x)), height());
+        x += columnWidth;
+        wheel->setOffAxisFraction(tilts[i] * factor);
+        wheel->setBandCaps(step == 0, step == n - 1);
+
+        PickerRowPlace place;
+        if (!isTimeMode()) {
+            place.boxWidth = m_widths[i] + padSize;
+            place.textAtLeft = first;
+            place.boxAtLeft = last;
+            place.padRight = first ? 0 : padSize;
+        } else {
+            place.boxWidth = first || last ? 0 : m_widths[i] + padSize;
+            place.textAtLeft = last;
+            place.padRight = last ? 0 : padSize;
+            place.padLeft = last ? padSize : 0;
+        }
+        if (rightToLeft) {
+            place.textAtLeft = !place.textAtLeft;
+            place.boxAtLeft = !place.boxAtLeft;
+            std::swap(place.padLeft, place.padRight);
+        }
+        wheel->setRowPlace(place);
+    }
+}
+
+void CupertinoNewDatePicker::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeColumns();
+}
+
+void CupertinoNewDatePicker::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        estimateWidths();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        placeColumns();
 }
 
 bool CupertinoNewDatePicker::isTimeMode() const

@@ -1,14 +1,17 @@
 #include "TitleBar.h"
 
 #include "pages/config/AppTheme.h"
+#include "pages/widget/DesignScale.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace lumen {
 
@@ -32,6 +35,9 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // Drawn in design points, at the page's scale.
+        const double factor = DesignScale::factorOf(this);
+        p.scale(factor, factor);
         QPen pen(AppTheme::color(m_color), 2);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -74,11 +80,17 @@ TitleBar::TitleBar(const QString &title, QRgb backgroundColor, QRgb foregroundCo
     layout->addWidget(m_title, 1);
     layout->addSpacing(16);
     if (rightView) {
-        rightView->setParent(this);
-        rightView->installEventFilter(this);
-        layout->addWidget(rightView);
+        // The element keeps its own size inside a touch area 14 wider on every side; a tap anywhere on it counts.
+        m_right = new QWidget(this);
+        m_right->setObjectName(QStringLiteral("titleBarRight"));
+        auto *area = new QVBoxLayout(m_right);
+        area->setContentsMargins(14, 14, 14, 14);
+        area->addWidget(rightView, 0, Qt::AlignCenter);
+        m_right->installEventFilter(this);
+        layout->addWidget(m_right, 0, Qt::AlignVCenter);
     }
-    setFixedHeight(42);
+    // As tall as the back button's touch area, or the right element's when that is taller.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setTitle(title);
     connect(m_back, &QAbstractButton::clicked, this, &TitleBar::backTapped);
 }
@@ -109,12 +121,12 @@ void TitleBar::paintEvent(QPaintEvent *)
 void TitleBar::setTopInset(int inset)
 {
     layout()->setContentsMargins(0, inset, 0, 0);
-    setFixedHeight(42 + inset);
 }
 
 bool TitleBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease)
+    if (watched == m_right && event->type() == QEvent::MouseButtonRelease &&
+        m_right->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
         Q_EMIT rightTapped();
     return QWidget::eventFilter(watched, event);
 }

@@ -20,6 +20,8 @@ public:
     // Room above the bar's content, in the bar's colour (the status bar area).
     void setTopInset(int inset);
     QAbstractButton *backButton() const { return m_back; }
+    // The right element's touch area (nullptr without one).
+    QWidget *rightArea() const { return m_right; }
 
 Q_SIGNALS:
     void backTapped();
@@ -34,6 +36,7 @@ private:
     QLabel *m_title;
     QString m_fullTitle;
     QAbstractButton *m_back;
+    QWidget *m_right = nullptr;
 };
 
 } // namespace lumen

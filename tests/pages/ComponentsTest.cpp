@@ -1,6 +1,7 @@
 #include "pages/ui/ModuleRoot.h"
 #include "pages/ui/dialog/BaseDialog.h"
 #include "pages/widget/CupertinoNewDatePicker.h"
+#include "pages/widget/Flick.h"
 #include "pages/widget/TabBarWidget.h"
 #include "pages/widget/TitleBar.h"
 
@@ -46,6 +47,55 @@ TEST(PageComponents, tabBarSelectsTheTappedTabAndMovesItsLine)
     EXPECT_EQ(changed.size(), 1) << "the selected tab again changes nothing";
     EXPECT_EQ(bar->title(), QStringLiteral("A title long enough to be cut at the end of the bar, surely"));
     Screenshots::save(&page, QStringLiteral("pages-title-and-tab-bar"));
+}
+
+// The right element keeps its own height (a small pill stays a pill) inside a touch area 14 wider on every side:
+// a tap just beside it counts, a tap on the title does not.
+TEST(PageComponents, titleBarRightElementKeepsItsSizeInsideItsTouchArea)
+{
+    QWidget page;
+    page.resize(375, 120);
+    auto *layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *pill = new QLabel(QStringLiteral("History"));
+    pill->setStyleSheet(
+        QStringLiteral("font-size: 11px; border: 1px solid black; border-radius: 9px; padding: 1px 8px;"));
+    auto *bar = new TitleBar(QStringLiteral("Cashback"), 0xFFFFFFFF, 0xFF2A314D, pill);
+    layout->addWidget(bar);
+    layout->addStretch();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QSignalSpy tapped(bar, &TitleBar::rightTapped);
+
+    EXPECT_EQ(pill->height(), pill->sizeHint().height()) << "as tall as its text";
+    EXPECT_LT(pill->height(), bar->height() - 20);
+    QWidget *area = bar->rightArea();
+    ASSERT_TRUE(area);
+    const QRect pillInArea(pill->mapTo(area, QPoint()), pill->size());
+    EXPECT_EQ(pillInArea.left(), 14);
+    EXPECT_EQ(area->width() - pillInArea.right() - 1, 14);
+    EXPECT_GE(area->height(), pill->height() + 28);
+    EXPECT_EQ(area->geometry().right(), bar->width() - 1);
+
+    struct Case
+    {
+        const char *label;
+        QWidget *on;
+        QPoint at;
+        qsizetype taps;
+    };
+    const Case cases[] = {
+        {"on the pill", pill, pill->rect().center(), 1},
+        {"beside the pill, in its margin", area, QPoint(pillInArea.left() - 10, pillInArea.center().y()), 2},
+        {"above the pill, in its margin", area, QPoint(pillInArea.center().x(), pillInArea.top() - 10), 3},
+        {"on the title", bar, QPoint(bar->width() / 3, bar->height() / 2), 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTest::mouseClick(c.on, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(tapped.size(), c.taps);
+    }
+    Screenshots::save(&page, QStringLiteral("pages-title-bar-pill"));
 }
 
 TEST(PageComponents, notFoundPageOfTheModule)
@@ -177,6 +227,110 @@ TEST(PageComponents, monthYearPickerReportsValidMonthsAndTurnsBackIntoRange)
         for (const QDate &d : reported)
             EXPECT_TRUE(d >= QDate(2023, 3, 1) && d <= QDate(2024, 6, 1)) << "only valid months are reported";
     }
+}
+
+// The columns take their estimated widths (the widest month name, a year) with 12 on either side; the picker would
+// like 320 at least, centred, the outer columns sharing what is left. The wheels look like a phone's: the centre row
+// magnified, rows away from it smaller and fainter, each drum seen from its own side; right to left mirrors all that.
+TEST(PageComponents, monthYearPickerColumnsAndTheirTilt)
+{
+    const QDateTime now(QDate(2024, 6, 18), QTime(15, 30));
+    CupertinoNewDatePicker picker(now, QDateTime(QDate(2023, 3, 1), QTime()), now.addSecs(20), {});
+    picker.resize(375, 200);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    const QList<int> widths = picker.columnWidths();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_GT(widths[0], widths[1]) << "September is wider than 2018";
+    EXPECT_EQ(picker.preferredWidth(), 320) << "36 + both columns with their room is less than 320";
+    PickerWheel *months = picker.monthWheel();
+    PickerWheel *years = picker.yearWheel();
+    EXPECT_NEAR(months->x(), (375 - 320) / 2.0, 1);
+    EXPECT_NEAR(months->width() + years->width(), 320, 1);
+    EXPECT_EQ(years->x(), months->geometry().right() + 1);
+    EXPECT_NEAR(months->width() - years->width(), widths[0] - widths[1], 1);
+
+    for (PickerWheel *wheel : {months, years}) {
+        SCOPED_TRACE(wheel->objectName().toStdString());
+        const auto centre = wheel->rowLook(0);
+        const auto near = wheel->rowLook(1);
+        const auto far = wheel->rowLook(2);
+        ASSERT_TRUE(centre && near && far);
+        EXPECT_GT(centre->scaleY, 1) << "the centre row is magnified";
+        EXPECT_LT(near->scaleY, 1);
+        EXPECT_LT(far->scaleY, near->scaleY);
+        EXPECT_LT(far->scaleX, near->scaleX);
+        EXPECT_LT(far->opacity, near->opacity);
+        EXPECT_LT(near->opacity, 1);
+        EXPECT_LT(wheel->rowLook(-1)->centreY, centre->centreY);
+        EXPECT_GT(near->centreY, centre->centreY);
+    }
+    // Each drum turns about a point towards the picker's middle: the rows of the month column scale towards its
+    // right, those of the year column towards its left.
+    EXPECT_GT(months->vanishingX(), months->width() / 2.0);
+    EXPECT_LT(years->vanishingX(), years->width() / 2.0);
+    Screenshots::save(&picker, QStringLiteral("pages-month-year-picker-tilt"));
+
+    picker.setLayoutDirection(Qt::RightToLeft);
+    QTest::qWait(10);
+    EXPECT_LT(years->x(), months->x()) << "the year column comes first from the left";
+    EXPECT_LT(months->vanishingX(), months->width() / 2.0);
+    EXPECT_GT(years->vanishingX(), years->width() / 2.0);
+}
+
+// Flicked, a wheel spins on through the rows and slows down to rest on one: each valid row it passes is reported
+// once, the invalid ones not at all; a touch stops it without choosing the touched row.
+TEST(PageComponents, aFlickedWheelSpinsOnAndATouchStopsIt)
+{
+    qint64 now = 1000;
+    const std::function<qint64()> steady = Flick::clock();
+    Flick::clock() = [&now] { return now; };
+    const QDateTime today(QDate(2024, 6, 18), QTime(15, 30));
+    QList<QDate> reported;
+    CupertinoNewDatePicker picker(today, QDateTime(QDate(2023, 3, 1), QTime()), today.addSecs(20),
+                                  [&](const QDateTime &d) { reported.append(d.date()); });
+    picker.resize(375, 200);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    PickerWheel *months = picker.monthWheel();
+    const auto spinFor = [&](int ms) {
+        const int before = months->row();
+        now += ms;
+        (void)QTest::qWaitFor([&] { return months->row() != before || !months->isSpinning(); }, 500);
+    };
+
+    turnWheel(months, -1, 1);
+    EXPECT_TRUE(months->isSpinning()) << "let go while moving, it spins on";
+    EXPECT_TRUE(months->isScrolling());
+    for (int i = 0; i < 200 && months->isSpinning(); ++i)
+        spinFor(40);
+    EXPECT_FALSE(months->isSpinning());
+    ASSERT_GE(reported.size(), 4) << "it passed several rows";
+    for (int i = 0; i < reported.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(reported[i] >= QDate(2023, 3, 1) && reported[i] <= QDate(2024, 6, 1));
+        if (i > 0) {
+            EXPECT_NE(reported[i], reported[i - 1]) << "each row once";
+        }
+    }
+    EXPECT_EQ(reported.first(), QDate(2024, 5, 1)) << "the rows in turn, from the one before June";
+    // It came to rest on a valid month, or turned back into the range.
+    QTest::qWait(400);
+    EXPECT_TRUE(QDate(picker.selectedYear(), picker.selectedMonth(), 1) <= QDate(2024, 6, 1));
+
+    // A touch on the spinning wheel stops it where it is, and picks no row.
+    turnWheel(months, -1, 1);
+    ASSERT_TRUE(months->isSpinning());
+    spinFor(40);
+    const int stoppedAt = months->row();
+    const QPoint below(months->width() / 2, months->height() - 10);
+    QTest::mouseClick(months, Qt::LeftButton, {}, below);
+    EXPECT_FALSE(months->isSpinning());
+    EXPECT_EQ(months->row(), stoppedAt);
+    now += 5000;
+    QTest::qWait(50);
+    EXPECT_EQ(months->row(), stoppedAt);
+    Flick::clock() = steady;
 }
 
 // Date mode: month, day and year wheels; a day the month does not have reports nothing and turns back to the
