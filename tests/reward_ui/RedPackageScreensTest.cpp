@@ -2,13 +2,16 @@
 #include "base/view/KitAnimation.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/label/TailLabel.h"
 #include "class/reward/controller/RedPackageListViewController.h"
 #include "class/reward/controller/RedPackageViewController.h"
 #include "class/reward/view/RedpackageCell.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QFontMetricsF>
 #include <QJsonObject>
+#include <QTextDocument>
 
 namespace {
 
@@ -121,6 +124,45 @@ TEST_F(RedPackageScreensTest, CountdownReachesZero)
 
     nav->popViewController(false);
     WAIT_TRUE(cell.isNull());
+}
+
+// A name or an amount too long for its place shrinks until it fits, and is never cut with "…"; short ones keep the
+// card's sizes.
+TEST_F(RedPackageScreensTest, LongTextsShrinkToFitTheCard)
+{
+    demoDesk().coupons[0].insert(QStringLiteral("name"), QStringLiteral("First trade bonus for the whole month"));
+    demoDesk().coupons[0].insert(QStringLiteral("rewardMoney"), QStringLiteral("123456789.00"));
+    demoDesk().coupons[0].insert(QStringLiteral("expireTime"), double(QDateTime::currentMSecsSinceEpoch() + 30'000));
+    auto *screen = push(new RedPackageViewController);
+    RedPackageListViewController *available = tab(screen, 0);
+    WAIT_TRUE(available->orv_datas().size() == 3);
+    RedpackageCell *longOne = cellOf(available, "First trade bonus for the whole month");
+    RedpackageCell *shortOne = cellOf(available, "Deposit cashback");
+    ASSERT_TRUE(longOne && shortOne);
+    Screenshots::save(phone.window.get(), QStringLiteral("reward-coupons-long-texts"));
+
+    const auto fits = [](QLabel *label) {
+        auto *tail = qobject_cast<TailLabel *>(label);
+        return !(tail && tail->isCut()) &&
+               QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+    };
+    EXPECT_TRUE(fits(longOne->titleLabel()));
+    EXPECT_LT(longOne->titleLabel()->font().pixelSize(), shortOne->titleLabel()->font().pixelSize());
+    EXPECT_TRUE(fits(shortOne->titleLabel()));
+    EXPECT_TRUE(fits(longOne->timeLabel()));
+
+    // The amount's "$" and digits shrink together.
+    const auto amountWidth = [](QLabel *label) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        return doc.idealWidth();
+    };
+    QLabel *value = longOne->valueLabel();
+    EXPECT_LE(amountWidth(value), value->width());
+    EXPECT_LT(value->font().pixelSize(), shortOne->valueLabel()->font().pixelSize());
+    EXPECT_TRUE(value->text().endsWith(QStringLiteral("123456789.00")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
+#include "base/view/LabelFit.h"
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "extension/ui/Fonts.h"
@@ -18,6 +19,15 @@
 #include <QPointer>
 
 namespace {
+
+// Shrunk texts stop here.
+constexpr int smallestPixels = 6;
+
+// The pixel size the card's fonts take for a size.
+int pixels(double size)
+{
+    return std::max(1, Fonts::system(size).pixelSize());
+}
 
 QColor faded(const QColor &color, double alpha)
 {
@@ -33,7 +43,10 @@ RedpackageCell::RedpackageCell(const QString &reuseIdentifier, QWidget *parent)
 {
     setSelectionStyle(SelectionStyle::None);
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, [this] { m_timeLabel->setText(countdownText()); });
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_timeLabel->setText(countdownText());
+        fitTexts();
+    });
 }
 
 std::function<qint64()> &RedpackageCell::now()
@@ -127,6 +140,16 @@ void RedpackageCell::setupUI()
         .size(72 * s, 20 * s)
         .centerX(centerXOf(m_rightView))
         .top(bottomOf(m_valueLabel), 10 * s);
+    // The texts fit again whenever their room changes.
+    for (QWidget *fitted : std::initializer_list<QWidget *>{m_titleLabel, m_timeLabel, m_valueLabel, m_actionButton})
+        fitted->installEventFilter(this);
+}
+
+bool RedpackageCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched != this)
+        fitTexts();
+    return BaseTableViewCell::eventFilter(watched, event);
 }
 
 void RedpackageCell::resizeEvent(QResizeEvent *event)
@@ -134,6 +157,50 @@ void RedpackageCell::resizeEvent(QResizeEvent *event)
     BaseTableViewCell::resizeEvent(event);
     if (m_typeLabel && m_typeLabel->isVisible())
         roundCorners(m_typeLabel, KitView::TopRight | KitView::BottomLeft, 8);
+}
+
+void RedpackageCell::fitTexts()
+{
+    if (!m_titleLabel || !m_model)
+        return;
+    // Texts too long for their place shrink to fit it rather than being cut, as far as they stay drawable.
+    const double s = Metrics::kWidthScale();
+    if (m_titleLabel->width() > 0)
+        LabelFit::shrinkToFit(m_titleLabel, m_titleLabel->width(), pixels(18 * s), smallestPixels);
+    if (m_timeLabel->width() > 0)
+        LabelFit::shrinkToFit(m_timeLabel, m_timeLabel->width(), pixels(10 * s), smallestPixels);
+
+    // The amount: "$" at 18 beside digits at 29, shrunk together.
+    const QString digits = m_model->rewardMoney;
+    const int room = m_valueLabel->width();
+    int size = pixels(29 * s);
+    const auto dollar = [&size] { return std::max(1, int(std::lround(size * 18.0 / 29.0))); };
+    const auto wide = [&] {
+        QFont sign = m_valueLabel->font();
+        sign.setPixelSize(dollar());
+        QFont figures = m_valueLabel->font();
+        figures.setPixelSize(size);
+        return QFontMetricsF(sign).horizontalAdvance(QStringLiteral("$")) +
+                   QFontMetricsF(figures).horizontalAdvance(digits) >
+               room;
+    };
+    while (room > 0 && size > smallestPixels && wide())
+        --size;
+    QFont font = m_valueLabel->font();
+    font.setPixelSize(size);
+    m_valueLabel->setFont(font);
+    m_valueLabel->setText(
+        QStringLiteral("<span style=\"font-size:%1px\">$</span>%2").arg(dollar()).arg(digits.toHtmlEscaped()));
+
+    // The button's title likewise, within the room the button gives it.
+    QFont title = m_actionButton->font();
+    title.setPixelSize(pixels(16));
+    m_actionButton->setFont(title);
+    while (title.pixelSize() > smallestPixels &&
+           QFontMetricsF(title).horizontalAdvance(m_actionButton->text()) > m_actionButton->titleRect().width() + 0.5) {
+        title.setPixelSize(title.pixelSize() - 1);
+        m_actionButton->setFont(title);
+    }
 }
 
 void RedpackageCell::setModel(const std::optional<CouponsModel> &model)
@@ -165,16 +232,13 @@ void RedpackageCell::setModel(const std::optional<CouponsModel> &model)
     m_contentLabel->setText(coupon.conditionDescribe);
     updateCountdown();
 
-    const double s = Metrics::kWidthScale();
-    m_valueLabel->setText(QStringLiteral("<span style=\"font-size:%1px\">$</span>%2")
-                              .arg(int(std::lround(18 * s)))
-                              .arg(coupon.rewardMoney.toHtmlEscaped()));
     setLabelColor(m_valueLabel, live ? RewardColors::couponRed() : faded(Palette::text(), 0.2));
     m_actionButton->setTitle(coupon.statusText());
     m_actionButton->setEnabled(live);
     m_dashLine->strokeColor = live ? faded(RewardColors::couponRed(), 0.3) : RewardColors::couponDash();
     m_dashLine->redrawDash();
     AnchorLayout::of(contentView())->apply();
+    fitTexts();
 }
 
 QString RedpackageCell::countdownText() const

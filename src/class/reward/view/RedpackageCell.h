@@ -47,8 +47,11 @@ public:
 protected:
     void setupUI() override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitTexts();
+
     std::optional<CouponsModel> m_model;
     QLabel *m_bgImageView = nullptr;
     QLabel *m_titleLabel = nullptr;
