@@ -35,35 +35,32 @@ QSize scaled(QSize size, double factor)
     return QSize(scaled(size.width(), factor), scaled(size.height(), factor));
 }
 
-QString scaledSheetText(const QString &sheet, double factor)
+// The pixel sizes the pattern finds (its group "size", followed by "px"), scaled.
+QString scaledPixels(const QString &text, const QRegularExpression &pattern, double factor)
 {
-    static const QRegularExpression px(QStringLiteral("(\\d+(?:\\.\\d+)?)px"));
     QString out;
     qsizetype from = 0;
-    for (auto it = px.globalMatch(sheet); it.hasNext();) {
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        out += QStringView(sheet).mid(from, m.capturedStart() - from);
-        out += QString::number(std::lround(m.captured(1).toDouble() * factor)) + QStringLiteral("px");
+        out += QStringView(text).mid(from, m.capturedStart(u"size") - from);
+        out += QString::number(std::lround(m.captured(u"size").toDouble() * factor)) + QStringLiteral("px");
         from = m.capturedEnd();
     }
-    out += QStringView(sheet).mid(from);
+    out += QStringView(text).mid(from);
     return out;
+}
+
+QString scaledSheetText(const QString &sheet, double factor)
+{
+    static const QRegularExpression px(QStringLiteral("(?<size>\\d+(?:\\.\\d+)?)px"));
+    return scaledPixels(sheet, px, factor);
 }
 
 // Only the font sizes of rich text: the words themselves may hold anything.
 QString scaledFontSizes(const QString &html, double factor)
 {
-    static const QRegularExpression size(QStringLiteral("(font-size:\\s*)(\\d+(?:\\.\\d+)?)px"));
-    QString out;
-    qsizetype from = 0;
-    for (auto it = size.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(html).mid(from, m.capturedStart() - from);
-        out += m.captured(1) + QString::number(std::lround(m.captured(2).toDouble() * factor)) + QStringLiteral("px");
-        from = m.capturedEnd();
-    }
-    out += QStringView(html).mid(from);
-    return out;
+    static const QRegularExpression size(QStringLiteral("font-size:\\s*(?<size>\\d+(?:\\.\\d+)?)px"));
+    return scaledPixels(html, size, factor);
 }
 
 // A layout's margins and spacing, and those of the layouts nested in it.

@@ -293,10 +293,10 @@ TEST(PageComponents, aFlickedWheelSpinsOnAndATouchStopsIt)
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     PickerWheel *months = picker.monthWheel();
+    // The clock moves on, and the wheel's next frame shows it.
     const auto spinFor = [&](int ms) {
-        const int before = months->row();
         now += ms;
-        (void)QTest::qWaitFor([&] { return months->row() != before || !months->isSpinning(); }, 500);
+        QTest::qWait(20);
     };
 
     turnWheel(months, -1, 1);

@@ -29,6 +29,26 @@ int magentaPixels(const QImage &image)
     return count;
 }
 
+// The rules page over the invite home, as the invite pages open it; the page is on top.
+struct RulesPage
+{
+    explicit RulesPage(const QVariantList &fragments)
+    {
+        root.resize(375, 812);
+        root.show();
+        exposed = QTest::qWaitForWindowExposed(&root);
+        root.route(QStringLiteral("/html"),
+                   {{QStringLiteral("title"), QStringLiteral("Rules")}, {QStringLiteral("htmlList"), fragments}});
+        page = qobject_cast<HtmlPage *>(root.topPage());
+        QTest::qWait(10);
+    }
+    FakeHost host;
+    OrvPageHost table = host.table();
+    ModuleRoot root{QStringLiteral("/app/invite/home"), table, QString()};
+    bool exposed = false;
+    HtmlPage *page = nullptr;
+};
+
 } // namespace
 
 // The rule fragments come from the server. A picture they name, on this machine or inline, is never fetched: the
@@ -66,42 +86,26 @@ TEST(HtmlPage, FragmentsLoadNoPictureFromAnyAddress)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        FakeHost host;
-        OrvPageHost table = host.table();
-        ModuleRoot root(QStringLiteral("/app/invite/home"), table, QString());
-        root.resize(375, 812);
-        root.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
-        root.route(QStringLiteral("/html"),
-                   {{QStringLiteral("title"), QStringLiteral("Rules")},
-                    {QStringLiteral("htmlList"), QVariantList{c.fragment, QStringLiteral("<p>After</p>")}}});
-        ASSERT_EQ(root.pageCount(), 2);
-        auto *page = qobject_cast<HtmlPage *>(root.topPage());
+        RulesPage rules(QVariantList{c.fragment, QStringLiteral("<p>After</p>")});
+        ASSERT_TRUE(rules.exposed);
+        ASSERT_EQ(rules.root.pageCount(), 2);
+        HtmlPage *page = rules.page;
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->fragments().size(), 2);
-        QTest::qWait(10);
         EXPECT_TRUE(page->fragments()[0]->plainText().contains(QStringLiteral("Before")));
         EXPECT_EQ(page->fragments()[1]->plainText(), QStringLiteral("After"));
-        EXPECT_EQ(magentaPixels(root.grab().toImage()), 0) << "the picture is on the screen";
+        EXPECT_EQ(magentaPixels(rules.root.grab().toImage()), 0) << "the picture is on the screen";
     }
 }
 
 // Each fragment is an entry of its own, in list order, 8 apart inside a margin of 16; an empty one keeps its gaps.
 TEST(HtmlPage, OneEntryPerFragmentEightApart)
 {
-    FakeHost host;
-    OrvPageHost table = host.table();
-    ModuleRoot root(QStringLiteral("/app/invite/home"), table, QString());
-    root.resize(375, 812);
-    root.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
-    root.route(QStringLiteral("/html"),
-               {{QStringLiteral("title"), QStringLiteral("Rules")},
-                {QStringLiteral("htmlList"), QVariantList{QStringLiteral("<h3>Cash</h3><p>Invite and earn.</p>"),
-                                                          QString(), QStringLiteral("<ul><li>One</li></ul>")}}});
-    auto *page = qobject_cast<HtmlPage *>(root.topPage());
+    RulesPage rules(QVariantList{QStringLiteral("<h3>Cash</h3><p>Invite and earn.</p>"), QString(),
+                                 QStringLiteral("<ul><li>One</li></ul>")});
+    ASSERT_TRUE(rules.exposed);
+    HtmlPage *page = rules.page;
     ASSERT_NE(page, nullptr);
-    QTest::qWait(10);
     const QList<HtmlFragment *> entries = page->fragments();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_TRUE(entries[0]->plainText().startsWith(QStringLiteral("Cash")));
