@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumen {
@@ -35,15 +36,20 @@ QSize scaled(QSize size, double factor)
     return QSize(scaled(size.width(), factor), scaled(size.height(), factor));
 }
 
-// The pixel sizes the pattern finds (its group "size", followed by "px"), scaled.
+// The pixel sizes the pattern finds (its group "size", followed by "px"), scaled. Corner radii round down: a
+// radius of half a height must stay within the rounded height, or the style draws no rounding at all.
 QString scaledPixels(const QString &text, const QRegularExpression &pattern, double factor)
 {
     QString out;
     qsizetype from = 0;
     for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        out += QStringView(text).mid(from, m.capturedStart(u"size") - from);
-        out += QString::number(std::lround(m.captured(u"size").toDouble() * factor)) + QStringLiteral("px");
+        const qsizetype start = m.capturedStart(u"size");
+        out += QStringView(text).mid(from, start - from);
+        const qsizetype declaration = std::max(text.lastIndexOf(u';', start), text.lastIndexOf(u'{', start)) + 1;
+        const bool radius = QStringView(text).mid(declaration, start - declaration).contains(u"radius");
+        const double value = m.captured(u"size").toDouble() * factor;
+        out += QString::number(radius ? std::floor(value) : std::round(value)) + QStringLiteral("px");
         from = m.capturedEnd();
     }
     out += QStringView(text).mid(from);

@@ -70,3 +70,23 @@ TEST(PageScale, paintedPlacedAndRichTextPartsFollowTheWidth)
         EXPECT_NEAR(c.measure(root.topPage()), design, 1) << "back at the design width";
     }
 }
+
+// A pill (corners of half its height) stays a pill at a width whose scale rounds the radius up: a radius past half
+// the height would draw no rounding at all.
+TEST(PageScale, pillCornersStayWithinHalfTheHeight)
+{
+    FakeHost host;
+    OrvPageHost table = host.table();
+    ModuleRoot root(QStringLiteral("/app/feedback"), table, QString());
+    root.resize(480, 1000);
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    auto *confirm = root.findChild<QWidget *>(QStringLiteral("feedBackConfirm"));
+    ASSERT_TRUE(confirm);
+    const QRegularExpressionMatch radius =
+        QRegularExpression(QStringLiteral("border-radius: (\\d+)px")).match(confirm->styleSheet());
+    ASSERT_TRUE(radius.hasMatch());
+    EXPECT_GT(radius.captured(1).toInt(), 20) << "scaled";
+    EXPECT_LE(2 * radius.captured(1).toInt(), confirm->height());
+    Screenshots::save(&root, QStringLiteral("pages-feedback-480"));
+}
