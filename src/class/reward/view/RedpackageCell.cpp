@@ -15,8 +15,13 @@
 #include "platform/Localization.h"
 
 #include <QDateTime>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
