@@ -60,14 +60,14 @@ double Flick::releaseSpeed(quint64 timestamp, double position) const
         ++oldest;
     const double ms = double(std::max<quint64>(1, timestamp - oldest->first));
     const double speed = (position - oldest->second) / ms;
-    if (std::abs(speed) < minimumSpeed)
+    if (std::abs(speed) < startSpeed)
         return 0;
     return std::clamp(speed, -maximumSpeed, maximumSpeed);
 }
 
 double Flick::distanceFor(double speed)
 {
-    const double excess = std::max(0.0, std::abs(speed) - minimumSpeed);
+    const double excess = std::max(0.0, std::abs(speed) - restSpeed);
     return std::copysign(excess / decay(), speed);
 }
 
@@ -75,13 +75,13 @@ double Flick::speedFor(double distance)
 {
     if (distance == 0)
         return 0;
-    return std::copysign(std::abs(distance) * decay() + minimumSpeed, distance);
+    return std::copysign(std::abs(distance) * decay() + restSpeed, distance);
 }
 
 void Flick::start(double speed)
 {
     stop();
-    if (std::abs(speed) < minimumSpeed)
+    if (std::abs(speed) <= restSpeed)
         return;
     m_speed = speed;
     m_startMs = clock()();
@@ -104,7 +104,7 @@ void Flick::tick()
     const double t = double(std::max<qint64>(0, clock()() - m_startMs));
     const double speedNow = std::abs(m_speed) * std::pow(decelerationRate, t);
     // Past the moment it slows below the visible speed, it rests where the whole coasting takes it.
-    const bool done = speedNow <= minimumSpeed;
+    const bool done = speedNow <= restSpeed;
     const double travelled =
         done ? distanceFor(m_speed) : std::copysign((std::abs(m_speed) - speedNow) / decay(), m_speed);
     const bool moved = step ? step(travelled) : false;

@@ -17,14 +17,16 @@ class Flick : public QObject
 {
     Q_OBJECT
 public:
-    // A phone's normal deceleration: the speed keeps this share of itself per millisecond.
+    // The feel of the app's own scroll views: a phone's normal deceleration (the speed keeps this share of itself
+    // per millisecond); slower than startSpeed (points per millisecond) a flick starts nothing, below restSpeed a
+    // coasting stops; no faster than maximumSpeed.
     static constexpr double decelerationRate = 0.998;
-    // Slower than this (points per millisecond) a flick starts no coasting, and a coasting stops.
-    static constexpr double minimumSpeed = 0.05;
+    static constexpr double startSpeed = 0.25;
+    static constexpr double restSpeed = 0.005;
     static constexpr double maximumSpeed = 8.0;
     // Only the moves of this last span before the release count, and a rest of restMs before it means no flick.
-    static constexpr int sampleMs = 100;
-    static constexpr int restMs = 50;
+    static constexpr int sampleMs = 80;
+    static constexpr int restMs = 80;
 
     explicit Flick(QObject *parent = nullptr);
 
