@@ -15,8 +15,10 @@
 #include "SandboxServer.h"
 #include "ShellOperations.h"
 #include "StompBroker.h"
+#include "TradePagesOperations.h"
 #include "TradingDesk.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/BasePopupView.h"
 #include "platform/UserDefaults.h"
 #include "support/core/SandboxLogin.h"
 #include "tool/pagehost/ui/EngineViewController.h"
@@ -33,9 +35,11 @@ using namespace AppBench;
 
 namespace {
 
+// Listening before the operations are made: they write the broker's own address into the picture addresses.
 struct Desk
 {
     SandboxServer server;
+    quint16 port = server.start(0);
     ApiOperations api{server};
     ShellOperations shell{server};
     StompBroker broker{&server};
@@ -45,6 +49,7 @@ struct Desk
     HomeOperations home{server};
     TradingDesk desk{server, api, &simulator};
     CommunityOperations community{server, api};
+    TradePagesOperations tradePages{server, api, community, desk.trade};
 };
 
 // Notes when each of the page's pictures is first painted with its picture, and when a row is first painted. A
@@ -55,6 +60,8 @@ public:
     QElapsedTimer clock;
     double lastPicturePaint = 0;
     double firstRowPaint = -1;
+    QSet<QObject *> relayed;
+    QSet<QObject *> finished; // the load ended, with or without a picture
     QSet<QObject *> loaded;
     QSet<QObject *> painted;
 
@@ -62,15 +69,19 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish && isPicture(watched) && !watched->property("hasPicture").isValid()) {
+        if (event->type() == QEvent::Polish && isPicture(watched) && !relayed.contains(watched)) {
+            relayed.insert(watched);
             // Its finished signal starts a timer of the widget's (a slot without moc), which marks it loaded.
             auto *widget = static_cast<QWidget *>(watched);
             auto *relay = new QTimer(widget);
             relay->setSingleShot(true);
             relay->setInterval(0);
             QObject::connect(relay, &QTimer::timeout, this, [this, widget] {
-                loaded.insert(widget);
-                widget->update();
+                finished.insert(widget);
+                if (!widget->property("hasPicture").isValid()) {
+                    loaded.insert(widget);
+                    widget->update();
+                }
             });
             QMetaObject::connect(widget, widget->metaObject()->indexOfSignal("finished(bool)"), relay,
                                  relay->metaObject()->indexOfSlot("start()"));
@@ -100,8 +111,14 @@ int main(int argc, char **argv)
     const Options options = parseOptions(argc, argv, {}, 1);
     QTemporaryDir home;
     UserDefaults::setStandardFile(home.filePath(QStringLiteral("user-defaults.ini")));
-    BrokerOn<Desk> broker([](Desk &desk) { desk.simulator.start(200, 10); });
-    pointAppAt(broker.port);
+    quint16 port = 0;
+    BrokerThread broker([&port] {
+        auto desk = std::make_shared<Desk>();
+        desk->simulator.start(200, 10);
+        port = desk->port;
+        return desk;
+    });
+    pointAppAt(port);
     QString module = QStringLiteral(ORV_PAGE_MODULE);
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--module")
@@ -115,6 +132,14 @@ int main(int argc, char **argv)
     if (!launchSignedIn(wiring, *session, sandboxDemoToken(), "bench_module_ranking"))
         return 1;
     runFor(2000); // launch requests, toasts and animations are over
+    // The launch's popups are closed, as a user closes them before going anywhere.
+    for (int round = 0; round < 20; ++round) {
+        for (BasePopupView *popup : wiring.window()->findChildren<BasePopupView *>()) {
+            if (popup->isPresented())
+                popup->hide();
+        }
+        runFor(100);
+    }
     std::printf("The ranking page of the module, opened in the app (%s)\n",
                 qPrintable(QGuiApplication::platformName()));
     std::vector<double> warm;
@@ -132,18 +157,35 @@ int main(int argc, char **argv)
                 QWidget *page = screen->pageView();
                 if (!page || watch.firstRowPaint < 0)
                     return false;
-                int pictures = 0;
-                for (QObject *o : page->findChildren<QWidget *>()) {
-                    if (QByteArray(o->metaObject()->className()) == "lumen::ImageWidget")
-                        ++pictures;
+                // Every load on screen ended, and each picture that came was painted.
+                int widgets = 0;
+                int done = 0;
+                for (QWidget *w : page->findChildren<QWidget *>()) {
+                    if (!PaintWatch::isPicture(w) || w->visibleRegion().isEmpty())
+                        continue;
+                    ++widgets;
+                    const QVariant has = w->property("hasPicture");
+                    const bool picture = has.isValid() ? has.toBool() : true;
+                    done += watch.finished.contains(w) && (!picture || watch.painted.contains(w));
                 }
-                return pictures > 0 && watch.painted.size() == pictures;
+                return widgets > 0 && done == widgets;
             },
             10000);
         app.removeEventFilter(&watch);
         const double ms = std::max(watch.lastPicturePaint, watch.firstRowPaint);
-        if (!shown)
-            std::fprintf(stderr, "bench_module_ranking: rows or pictures missing after 10 s\n");
+        if (!shown) {
+            int widgets = 0, ended = 0, pictures = 0, painted = 0;
+            for (QWidget *o : screen->pageView()->findChildren<QWidget *>()) {
+                if (!PaintWatch::isPicture(o) || o->visibleRegion().isEmpty())
+                    continue;
+                ++widgets;
+                ended += watch.finished.contains(o);
+                pictures += o->property("hasPicture").toBool();
+                painted += watch.painted.contains(o);
+            }
+            std::fprintf(stderr, "bench_module_ranking: after 10 s, %d pictures, %d ended, %d loaded, %d painted\n",
+                         widgets, ended, pictures, painted);
+        }
         std::printf("  %s: rows and pictures painted after %.1f ms (first row %.1f ms)\n", run == 0 ? "cold" : "warm",
                     ms, watch.firstRowPaint);
         std::fflush(stdout);

@@ -13,7 +13,15 @@ QLabel *label(const QString &text, QRgb color, int size, bool bold, const QStrin
 {
     auto *l = new QLabel(text);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(SocialStyle::labelCss(color, size, bold));
+    // Font and palette, not a style sheet of its own: a ranking makes a hundred of these at once, and each sheet is
+    // parsed and polished on its own.
+    QFont font = l->font();
+    font.setPixelSize(size);
+    font.setBold(bold);
+    l->setFont(font);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor(color));
+    l->setPalette(palette);
     if (!name.isEmpty())
         l->setObjectName(name);
     return l;
