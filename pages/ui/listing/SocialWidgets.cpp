@@ -20,7 +20,7 @@ QLabel *label(const QString &text, QRgb color, int size, bool bold, const QStrin
     font.setBold(bold);
     l->setFont(font);
     QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, QColor(color));
+    palette.setColor(QPalette::WindowText, AppTheme::color(color));
     l->setPalette(palette);
     if (!name.isEmpty())
         l->setObjectName(name);
