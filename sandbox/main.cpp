@@ -58,12 +58,6 @@ int main(int argc, char *argv[])
     DetailOperations detail(server, operations, market);
     LiveOperations live(server, operations, market, broker);
     TradingDesk desk(server, operations, quotes);
-    deposits.onPaid = [&desk](const DepositOperations::Order &order) {
-        desk.trade.book(MarketOperations::demoUser()).balance += order.money.toDouble();
-    };
-    offlineOrders.onSucceeded = [&desk](const OfflineOrderOperations::Order &order) {
-        desk.trade.book(MarketOperations::demoUser()).balance += order.recharge.toDouble();
-    };
     WithdrawOperations withdrawals(server, operations, desk.trade);
     BeneficiaryOperations beneficiaries(server, operations, withdrawals);
     AlertOperations alerts(
@@ -72,9 +66,11 @@ int main(int argc, char *argv[])
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
     BrokerLinks::shareVoucher(operations, rewards, detail, desk.orders);
+    BrokerLinks::shareDeposits(operations, deposits, offlineOrders, desk.trade, rewards);
     TaskOperations tasks(server, operations, rewards);
     InviteOperations invitations(server, operations, rewards);
     CashbackOperations cashback(server, operations, rewards);
+    BrokerLinks::shareAccountState(desk.trade, cashback, invitations);
     MeOperations me(server, operations);
     HomeOperations home(server);
     CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {

@@ -1,9 +1,14 @@
 #pragma once
 
 class ApiOperations;
+class CashbackOperations;
+class DepositOperations;
 class DetailOperations;
+class InviteOperations;
+class OfflineOrderOperations;
 class OrderOperations;
 class RewardOperations;
+class TradeOperations;
 
 // Ties operations that answer about one thing, so that every page the broker serves tells the same story.
 namespace BrokerLinks {
@@ -11,5 +16,14 @@ namespace BrokerLinks {
 // One new-user voucher per user: a voucher order takes it, and no list offers it after that.
 void shareVoucher(const ApiOperations &api, RewardOperations &rewards, DetailOperations &detail,
                   OrderOperations &orders);
+
+// Deposits reach the demo account: every paid or succeeded order credits its balance, and the first one its cash
+// bonus, and ends the first-deposit offer.
+void shareDeposits(const ApiOperations &api, DepositOperations &deposits, OfflineOrderOperations &offline,
+                   TradeOperations &trade, RewardOperations &rewards);
+
+// One identity review and one cashback figure: the cashback page's identity task and the invitation summary follow
+// the review's state, and the summary's cashback is the cashback page's.
+void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations);
 
 } // namespace BrokerLinks

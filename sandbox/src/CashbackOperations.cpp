@@ -35,10 +35,12 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
                                                   {QStringLiteral("friendBonus"), QStringLiteral("12")},
                                                   {QStringLiteral("friendCount"), 2}});
     });
-    on("GET", "/activity/bonus/recommendTask", [](const QString &) {
+    on("GET", "/activity/bonus/recommendTask", [this](const QString &user) {
         QJsonArray tasks;
+        // Identity is done only for a verified user.
+        const char *identity = !identityVerified || identityVerified(user) ? "FINISH" : "";
         const char *rows[][4] = {{"First deposit", "20", "", "tallyvane://qmz/account/recharge"},
-                                 {"Verify identity", "5", "FINISH", ""},
+                                 {"Verify identity", "5", identity, ""},
                                  {"Invite a friend", "10", "", "/app/invite/home"},
                                  {"Trade 1 lot", "8", "", "tallyvane://qmz/app/main?tab=trade"}};
         int icon = 1;

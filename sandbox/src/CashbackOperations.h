@@ -16,6 +16,8 @@ class CashbackOperations
 public:
     CashbackOperations(SandboxServer &server, ApiOperations &api, RewardOperations &rewards,
                        std::function<qint64()> now = {});
+    // Whether the user's identity is verified (unset: always).
+    std::function<bool(const QString &userId)> identityVerified;
 
     struct Figures
     {

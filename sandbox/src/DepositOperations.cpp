@@ -96,13 +96,27 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
         });
 }
 
-bool DepositOperations::activityOffered() const
+void DepositOperations::depositArrived(const QString &dollars)
 {
-    for (const Order &order : m_orders) {
-        if (order.paid)
-            return false;
+    if (m_deposited)
+        return;
+    m_deposited = true;
+    if (onFirstDeposit)
+        onFirstDeposit(firstDepositBonus(dollars));
+}
+
+double DepositOperations::firstDepositBonus(const QString &dollars)
+{
+    const QJsonArray tiers = FixtureStore()
+                                 .find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
+                                 .value_or(QJsonValue())[QStringLiteral("depositBonus")]
+                                 .toArray();
+    double bonus = 0;
+    for (const QJsonValue &tier : tiers) {
+        if (dollars.toDouble() >= tier[QStringLiteral("money")].toString().toDouble())
+            bonus = std::max(bonus, tier[QStringLiteral("cashBonus")].toString().toDouble());
     }
-    return true;
+    return bonus;
 }
 
 QJsonObject DepositOperations::rateOf(const QString &channelId)
@@ -167,6 +181,7 @@ SandboxReply DepositOperations::confirm(const SandboxRequest &request)
         order->paid = true;
         if (onPaid)
             onPaid(*order);
+        depositArrived(order->money);
     }
     return SandboxReply::envelope(QJsonObject{{"orderNo", order->orderNo}});
 }

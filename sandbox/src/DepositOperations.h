@@ -38,9 +38,19 @@ public:
     std::function<void(const Order &order)> onPaid;
     const QHash<QString, Order> &orders() const { return m_orders; }
     // Forgets every order (the activity is offered again).
-    void reset() { m_orders.clear(); }
-    // Paid orders end the first-deposit activity.
-    bool activityOffered() const;
+    void reset()
+    {
+        m_orders.clear();
+        m_deposited = false;
+    }
+    // The first deposit that arrives ends the first-deposit activity.
+    bool activityOffered() const { return !m_deposited; }
+    // A deposit of this many dollars arrived (a paid order here, or an offline order that succeeded). The first one
+    // earns the activity's cash bonus, which onFirstDeposit credits.
+    void depositArrived(const QString &dollars);
+    std::function<void(double cashBonus)> onFirstDeposit;
+    // The activity's cash bonus for a first deposit of that many dollars: its best tier that the amount reaches.
+    static double firstDepositBonus(const QString &dollars);
     // The clock the transfer bonus offer counts down by (tests set their own).
     std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     // The transfer bonus offer runs for two hours from its first showing: its "nextTime" is what is left.
@@ -56,6 +66,7 @@ private:
     SandboxServer &m_server;
     const ApiOperations &m_api;
     QHash<QString, Order> m_orders;
+    bool m_deposited = false;
     int m_nextOrder = 1;
     std::optional<qint64> m_transferDeadline;
 };

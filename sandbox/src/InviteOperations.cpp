@@ -97,7 +97,8 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
             total = decimalCalculate(total, DecimalOperation::add, sum(friends, "inviterCash"));
         return total;
     };
-    on("GET", "/activity/invite/inviterData", "summary", [this, totalCash](const SandboxRequest &, Desk &d) {
+    on("GET", "/activity/invite/inviterData", "summary", [this, totalCash](const SandboxRequest &r, Desk &d) {
+        const QString user = m_api.userOf(r).value_or(QString());
         return SandboxReply::envelope(QJsonObject{
             {QStringLiteral("inviteCode"), d.inviteCode},
             {QStringLiteral("inviteAddress"),
@@ -106,9 +107,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
             {QStringLiteral("monthCanReceiveCash"), d.monthCanReceiveCash},
             {QStringLiteral("totalCash"), totalCash(d)},
             {QStringLiteral("totalCashBonus"), QStringLiteral("1234.5")},
-            {QStringLiteral("totalCashBack"), QStringLiteral("86.2")},
+            {QStringLiteral("totalCashBack"), cashBackTotal ? cashBackTotal(user) : QStringLiteral("86.2")},
             {QStringLiteral("bind"), !d.inviterNickname.isEmpty()},
-            {QStringLiteral("kyc"), false},
+            {QStringLiteral("kyc"), identityVerified && identityVerified(user)},
             {QStringLiteral("unReceive"), bool(d.monthCanReceiveCash != QLatin1String("0"))}});
     });
     on("GET", "/activity/invite/monthInviterInfo", "summary", [this, totalCash](const SandboxRequest &, Desk &d) {

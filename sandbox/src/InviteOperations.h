@@ -24,6 +24,9 @@ class InviteOperations
 public:
     InviteOperations(SandboxServer &server, ApiOperations &api, RewardOperations &rewards,
                      std::function<qint64()> now = {});
+    // The user's cashback as the cashback page shows it, and whether its identity is verified (unset: fixed figures).
+    std::function<QString(const QString &userId)> cashBackTotal;
+    std::function<bool(const QString &userId)> identityVerified;
 
     struct Desk
     {

@@ -186,14 +186,15 @@ QJsonObject TradeOperations::capitalJson(const Book &b) const
         margin += marginOf(p);
     }
     const double equity = b.balance + floating;
-    return QJsonObject{{QStringLiteral("balance"), money(b.balance)},
-                       {QStringLiteral("creadit"), QStringLiteral("0")},
-                       {QStringLiteral("equity"), money(equity)},
-                       {QStringLiteral("floatProfitLoss"), money(floating)},
-                       {QStringLiteral("margin"), money(margin)},
-                       {QStringLiteral("freeMargin"), money(equity - margin)},
-                       {QStringLiteral("marginLevel"), margin > 0 ? money(equity / margin * 100) : QStringLiteral("0")},
-                       {QStringLiteral("cashBonusBalance"), QStringLiteral("0")}};
+    return QJsonObject{
+        {QStringLiteral("balance"), money(b.balance)},
+        {QStringLiteral("creadit"), QStringLiteral("0")},
+        {QStringLiteral("equity"), money(equity)},
+        {QStringLiteral("floatProfitLoss"), money(floating)},
+        {QStringLiteral("margin"), money(margin)},
+        {QStringLiteral("freeMargin"), money(equity - margin)},
+        {QStringLiteral("marginLevel"), margin > 0 ? money(equity / margin * 100) : QStringLiteral("0")},
+        {QStringLiteral("cashBonusBalance"), b.cashBonus > 0 ? money(b.cashBonus) : QStringLiteral("0")}};
 }
 
 QJsonObject TradeOperations::positionJson(const Position &p) const

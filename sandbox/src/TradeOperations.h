@@ -56,6 +56,8 @@ public:
         // Empty: the simulator's ungrouped topics.
         QString groupId;
         double balance = StartBalance;
+        // Cash bonus credited to the account (the first deposit's, say).
+        double cashBonus = 0;
         // The identity review's state ("" until the user applies).
         QString identityStatus;
         QList<Position> positions;

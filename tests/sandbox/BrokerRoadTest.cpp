@@ -1,6 +1,7 @@
 #include "ApiOperations.h"
 #include "BrokerLinks.h"
 #include "BrokerPages.h"
+#include "CashbackOperations.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
@@ -9,6 +10,7 @@
 #include "InviteOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
+#include "OfflineOrderOperations.h"
 #include "OrderOperations.h"
 #include "RewardOperations.h"
 #include "SandboxServer.h"
@@ -23,6 +25,7 @@
 #include "support/core/SandboxLogin.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,6 +49,8 @@ protected:
         token = sandboxDemoToken();
         ASSERT_FALSE(token.isEmpty());
         BrokerLinks::shareVoucher(api, rewards, detail, orders);
+        BrokerLinks::shareDeposits(api, deposits, offline, trade, rewards);
+        BrokerLinks::shareAccountState(trade, cashback, invitations);
     }
     void TearDown() override
     {
@@ -80,6 +85,15 @@ protected:
                    ? QString::fromUtf8(reply->readAll())
                    : QString();
     }
+    // A test hook of the broker, as curl posts it: the envelope's code.
+    int hook(const QString &pathAndQuery)
+    {
+        QNetworkReply *reply = pages.post(QNetworkRequest(QUrl(server.baseUrl() + pathAndQuery)), QByteArray());
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+            return -1;
+        reply->deleteLater();
+        return QJsonDocument::fromJson(reply->readAll()).object()[QStringLiteral("code")].toInt();
+    }
     QJsonObject firstNews()
     {
         const auto answer = awaitAnswer<CommonResponse>(ORVNetwork::newsList(QStringLiteral("MARKET"), 1));
@@ -101,6 +115,8 @@ protected:
     FollowOperations follow{server, api, trade};
     DetailOperations detail{server, api, market};
     OrderOperations orders{server, api, trade};
+    OfflineOrderOperations offline{server, api, &deposits};
+    CashbackOperations cashback{server, api, rewards};
     QNetworkAccessManager pages;
     QString token;
     QStringList toasts;
@@ -275,6 +291,48 @@ TEST_F(BrokerRoadTest, TheLinkedPagesExist)
     ASSERT_TRUE(link.startsWith(server.baseUrl() + QLatin1String(HomeOperations::ArticlePath))) << link.toStdString();
     EXPECT_TRUE(pageAt(link).contains(story[QStringLiteral("title")].toString().toHtmlEscaped()));
     EXPECT_TRUE(pageAt(server.baseUrl() + QLatin1String(BrokerPages::LiveSharePath)).contains("teacherPublicity"));
+}
+
+// The first deposit earns the bonus the activity promised for its amount and ends the offer; a later one earns
+// nothing more.
+TEST_F(BrokerRoadTest, TheFirstDepositEarnsItsBonusAndEndsTheOffer)
+{
+    const QString account = trade.book(MarketOperations::demoUser()).accountId;
+    EXPECT_EQ(send(ORVNetwork::depositActivity()).first, 200);
+    EXPECT_EQ(dataOf(ORVNetwork::mtAccountCapital(account))[QStringLiteral("cashBonusBalance")].toString(), "0");
+
+    // 600 dollars reach the 500 tier: its 60 dollars of cash bonus.
+    OfflineOrderOperations::Order &order = offline.add(true, QStringLiteral("VERIFY"), QStringLiteral("600"));
+    ASSERT_EQ(hook(QStringLiteral("/sandbox/offline/status?status=SUCCESS&orderNo=") + order.orderNo), 200);
+    const QJsonObject capital = dataOf(ORVNetwork::mtAccountCapital(account));
+    EXPECT_EQ(capital[QStringLiteral("cashBonusBalance")].toString(), "60.00");
+    EXPECT_EQ(capital[QStringLiteral("balance")].toString(), "10600.00");
+    EXPECT_NE(send(ORVNetwork::depositActivity()).first, 200) << "the offer has ended";
+    EXPECT_TRUE(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("finishFirstDeposit")].toBool());
+
+    deposits.depositArrived(QStringLiteral("1000"));
+    EXPECT_EQ(dataOf(ORVNetwork::mtAccountCapital(account))[QStringLiteral("cashBonusBalance")].toString(), "60.00");
+}
+
+// The identity task of the cashback page and the invitation summary follow the identity review; the summary's
+// cashback is the cashback page's.
+TEST_F(BrokerRoadTest, TheIdentityAndTheCashbackAgreeEverywhere)
+{
+    const auto identityTask = [this] {
+        for (const QJsonValue &task : valueOf(ORVNetwork::cashBackRecommandTask()).toArray()) {
+            if (task[QStringLiteral("name")].toString() == u"Verify identity")
+                return task[QStringLiteral("status")].toString();
+        }
+        return QStringLiteral("missing");
+    };
+    EXPECT_EQ(identityTask(), "");
+    EXPECT_FALSE(dataOf(ORVNetwork::inviterData())[QStringLiteral("kyc")].toBool());
+    trade.book(MarketOperations::demoUser()).identityStatus = QStringLiteral("APPROVED");
+    EXPECT_EQ(identityTask(), "FINISH");
+    EXPECT_TRUE(dataOf(ORVNetwork::inviterData())[QStringLiteral("kyc")].toBool());
+
+    EXPECT_EQ(dataOf(ORVNetwork::inviterData())[QStringLiteral("totalCashBack")].toString(),
+              dataOf(ORVNetwork::cashBackInfo())[QStringLiteral("bonus")].toString());
 }
 
 } // namespace
