@@ -136,6 +136,44 @@ TEST_F(AnalysisScreensTest, CategoriesPagesAndLikes)
     EXPECT_EQ(page->rowAt(0)->support, 0);
 }
 
+// The category strip stays in reach while a list loads and after one failed: nothing covers it. A failed first page
+// shows the network error on the list, without a retry; another category then loads as usual.
+TEST_F(AnalysisScreensTest, CategoryStripStaysInReachWhileTheListLoadsOrFails)
+{
+    cacheCatalogue({"FOREX", "METAL"});
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/news/analysis/list"))
+            reply.delayMs = 400;
+    });
+    auto *page = push(new AnalysisViewController);
+    ASSERT_EQ(page->filter()->cells().size(), 2);
+    ASSERT_TRUE(page->paging().isLoading()) << "the first category's page is on its way";
+    EXPECT_EQ(PageLoadView::pageLoadView(page), nullptr);
+    tapOnScreen(page->filter()->cells().at(1));
+    ASSERT_TRUE(page->listModel().selectedCategory().has_value());
+    EXPECT_EQ(page->listModel().selectedCategory()->categoryCode, "METAL") << "the tap reached the strip";
+    WAIT_TRUE(!page->paging().isLoading());
+    EXPECT_EQ(page->orv_datas().size(), 2) << "the metals' page, the first category's dropped";
+    EXPECT_EQ(page->rowAt(0)->name, "XAUUSD");
+
+    server->setReplyFilter({});
+    community->setFailing(QStringLiteral("analysis"), true);
+    auto *failed = push(new AnalysisViewController);
+    PageLoadView *state = nullptr;
+    WAIT_TRUE((state = PageLoadView::pageLoadView(failed->orv_table())) && state->config() &&
+              !state->config()->isLoading);
+    ASSERT_TRUE(state->config()->titleAttr.has_value());
+    EXPECT_EQ(state->config()->titleAttr->string(), "Network error");
+    EXPECT_FALSE(state->actionButton()->isVisible()) << "no retry";
+    EXPECT_EQ(PageLoadView::pageLoadView(failed), nullptr);
+    Screenshots::save(phone.window.get(), QStringLiteral("community-analysis-failed"));
+
+    community->setFailing(QStringLiteral("analysis"), false);
+    tapOnScreen(failed->filter()->cells().at(1));
+    WAIT_TRUE(failed->orv_datas().size() == 2);
+    WAIT_TRUE(PageLoadView::pageLoadView(failed->orv_table()) == nullptr);
+}
+
 // Without a category there is nothing to ask for: the controls end and the page number stays.
 TEST_F(AnalysisScreensTest, NoCategoryNeitherAdvancesNorHangs)
 {

@@ -13,6 +13,7 @@
 #include "support/core/SandboxLogin.h"
 
 #include <QLabel>
+#include <QTest>
 
 // The demo user signed in against a fresh broker that serves the community data (and the catalogue, the symbol
 // switches and the user switches it leans on). The ways out of the community screens are recorded.
@@ -66,6 +67,15 @@ protected:
             list.append(c);
         }
         QuotationManager::shared().categorySymbolList = list;
+    }
+    // A tap where the view shows on the window: whatever lies on top of it there takes it.
+    void tapOnScreen(QWidget *view) const
+    {
+        QWidget *window = phone.window.get();
+        const QPoint at = view->mapTo(window, view->rect().center());
+        QWidget *hit = window->childAt(at);
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
     }
     bool labelShows(const QString &text) const
     {

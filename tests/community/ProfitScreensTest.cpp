@@ -1,7 +1,9 @@
 #include "CommunitySandbox.h"
+#include "base/cell/BaseEmptyCell.h"
 #include "base/popup/BasePopupView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitView.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/community/controller/ProfitPostViewController.h"
 #include "class/community/controller/ProfitRankingViewController.h"
@@ -126,6 +128,62 @@ TEST_F(ProfitScreensTest, RankingByDayWithTheOwnEntry)
     EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
     EXPECT_GT(screen->heightForRow(screen->orv_table(), {0, 0}), 300);
     Screenshots::save(phone.window.get(), QStringLiteral("community-ranking-empty-day"));
+}
+
+// A failed first page is an empty day: the no-data row under the day list, which stays in reach, and no cover or
+// network error over the list. Another day's rows replace the shown ones only when its reply comes.
+TEST_F(ProfitScreensTest, RankingFailedDayShowsTheNoDataRowUnderTheDayList)
+{
+    community->setFailing(QStringLiteral("ranking"), true);
+    auto *screen = push(new ProfitRankingViewController);
+    WAIT_TRUE(!screen->paging().isLoading());
+    EXPECT_TRUE(screen->orv_datas().isEmpty());
+    EXPECT_EQ(screen->numberOfRows(screen->orv_table(), 0), 1);
+    auto *empty = qobject_cast<BaseEmptyCell *>(screen->orv_table()->cellForRow({0, 0}));
+    ASSERT_NE(empty, nullptr) << "the no-data row";
+    EXPECT_EQ(PageLoadView::pageLoadView(screen), nullptr);
+    EXPECT_EQ(PageLoadView::pageLoadView(screen->orv_table()), nullptr);
+    ProfitRankingHeaderView *header = screen->header();
+    ASSERT_TRUE(header->isVisible());
+    Screenshots::save(phone.window.get(), QStringLiteral("community-ranking-failed-day"));
+
+    community->setFailing(QStringLiteral("ranking"), false);
+    tapOnScreen(header->dateButton());
+    WAIT_TRUE(header->dateContainer()->isVisible());
+    tapOnScreen(header->dateButtons().at(1));
+    WAIT_TRUE(screen->orv_datas().size() == 12);
+    const QString first = screen->rowAt(0)->nickname;
+
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/follow/master/profitRankingList"))
+            reply.delayMs = 400;
+    });
+    tapOnScreen(header->dateButton());
+    tapOnScreen(header->dateButtons().at(0));
+    ASSERT_TRUE(screen->paging().isLoading());
+    EXPECT_EQ(screen->orv_datas().size(), 12) << "yesterday's rows until today's come";
+    EXPECT_EQ(screen->rowAt(0)->nickname, first);
+    EXPECT_EQ(PageLoadView::pageLoadView(screen), nullptr) << "no cover over the day list";
+    WAIT_TRUE(screen->orv_datas().size() == 20);
+}
+
+// The posts load under the header with nothing over them; a failed first page shows the network error, no retry.
+TEST_F(ProfitScreensTest, ProfitPostsFailedFirstPageShowsTheNetworkError)
+{
+    community->setFailing(QStringLiteral("posts"), true);
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/front/common/profitPost"))
+            reply.delayMs = 300;
+    });
+    auto *screen = push(new ProfitPostViewController);
+    ASSERT_TRUE(screen->paging().isLoading());
+    EXPECT_EQ(PageLoadView::pageLoadView(screen), nullptr) << "no loading cover";
+    PageLoadView *state = nullptr;
+    WAIT_TRUE((state = PageLoadView::pageLoadView(screen->orv_table())) && state->config() &&
+              !state->config()->isLoading);
+    ASSERT_TRUE(state->config()->titleAttr.has_value());
+    EXPECT_EQ(state->config()->titleAttr->string(), "Network error");
+    EXPECT_FALSE(state->actionButton()->isVisible()) << "no retry";
 }
 
 TEST_F(ProfitScreensTest, ProfitPostsPagesAndCopy)

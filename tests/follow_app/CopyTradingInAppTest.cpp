@@ -2,15 +2,18 @@
 #include "base/popup/AlertActionPopupView.h"
 #include "base/view/image/ImageView.h"
 #include "base/view/label/EdgeLabel.h"
+#include "base/view/loading/PageLoadView.h"
 #include "base/view/paging/PagingView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/follow/controller/FollowDetailViewController.h"
 #include "class/follow/controller/FollowNavigation.h"
 #include "class/follow/controller/FollowViewController.h"
+#include "class/follow/controller/GeniusFocusedViewController.h"
 #include "class/follow/controller/GeniusInfoViewController.h"
 #include "class/follow/controller/GeniusMyOrderViewController.h"
 #include "class/follow/controller/GeniusRankingViewController.h"
 #include "class/follow/controller/GeniusRecordPagingViewController.h"
+#include "class/follow/controller/GeniusTranscationViewController.h"
 #include "class/follow/model/CopyFlow.h"
 #include "class/follow/popup/FollowPopup.h"
 #include "class/follow/view/FollowDetailView.h"
@@ -92,6 +95,8 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     auto *notice = arrived<AlertActionPopupView>();
     ASSERT_NE(notice, nullptr);
     Screenshots::save(wiring->window(), QStringLiteral("follow-copy-notice"));
+    EXPECT_EQ(notice->contentAttr, AttributedString(localized(QStringLiteral("Genius_Alert_Text2")),
+                                                    AlertActionPopupView::defaultContentAttributes()));
     QList<KitButton *> buttons = notice->findChildren<KitButton *>();
     auto declined = std::find_if(buttons.begin(), buttons.end(), [](KitButton *b) {
         return b->title() == localized(QStringLiteral("Btn_No_Nore_Tip"));
@@ -167,6 +172,79 @@ TEST_F(CopyTradingInAppTest, EachListEndsAsItsServerSays)
         EXPECT_EQ(recordList->orv_table()->refreshHeader(), nullptr);
         EXPECT_EQ(recordList->orv_table()->refreshFooter(), nullptr);
     }
+}
+
+// A first page that fails shows the network error over the list, with no retry button: never the empty list's "no
+// data", never a loading cover left behind. The symbol's page is never covered while it loads.
+TEST_F(CopyTradingInAppTest, AFailedFirstPageShowsTheNetworkErrorWithoutARetry)
+{
+    struct Case
+    {
+        const char *label;
+        const char *method;
+        const char *path;
+        std::function<BaseTableViewController *()> open;
+    };
+    const auto onTop = [this]<typename T>(T *screen) {
+        FollowNavigation::push(screen);
+        return front<T>() == screen ? screen : nullptr;
+    };
+    const Case cases[] = {
+        {"a symbol's master orders", "GET", "/follow/order/orderListBySymbolCode",
+         [this]() -> BaseTableViewController * {
+             QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+             if (!page)
+                 return nullptr;
+             page->segmented()->selectItemAt(2);
+             auto *list = page->findChild<FollowViewController *>();
+             EXPECT_TRUE(list && !PageLoadView::pageLoadView(list)) << "no cover while the orders load";
+             return list;
+         }},
+        {"a master's latest orders", "GET", "/follow/order/masterOrderList",
+         [this]() -> BaseTableViewController * {
+             FollowNavigation::openMaster(desk().masters().first().userId);
+             auto *profile = front<GeniusInfoViewController>();
+             return profile ? profile->findChild<GeniusTranscationViewController *>() : nullptr;
+         }},
+        {"my copied orders", "POST", "/follow/order/mineOrder",
+         [this]() -> BaseTableViewController * {
+             Router::openType(RouterType::myGeniusOrder, std::nullopt);
+             return front<GeniusMyOrderViewController>();
+         }},
+        {"the weekly records", "GET", "/follow/master/beMasterHistory",
+         [onTop]() -> BaseTableViewController * {
+             auto *records = onTop(new GeniusRecordPagingViewController);
+             return records ? records->findChild<GeniusRecordViewController *>() : nullptr;
+         }},
+        {"the followed masters", "GET", "/follow/likeMaster/followList",
+         [onTop]() -> BaseTableViewController * { return onTop(new GeniusFocusedViewController); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        server->setHandler(QLatin1String(c.method), QLatin1String(c.path), [](const SandboxRequest &) {
+            SandboxReply busy = SandboxReply::error(500, QStringLiteral("Server busy"));
+            busy.delayMs = 200;
+            return busy;
+        });
+        BaseTableViewController *list = c.open();
+        ASSERT_NE(list, nullptr);
+        PageLoadView *state = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                state = PageLoadView::pageLoadView(list->orv_table());
+                return state && state->config() && !state->config()->isLoading;
+            },
+            5000));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(state->isVisible());
+        ASSERT_TRUE(state->config()->titleAttr.has_value());
+        EXPECT_EQ(state->config()->titleAttr->string(), localized(QStringLiteral("Load_Tip_NetError")));
+        EXPECT_FALSE(state->config()->buttonTitle.has_value());
+        EXPECT_FALSE(state->actionButton()->isVisible()) << "no retry";
+        EXPECT_EQ(PageLoadView::pageLoadView(list), nullptr) << "no loading cover is left";
+        EXPECT_TRUE(list->orv_datas().isEmpty());
+    }
+    Screenshots::save(wiring->window(), QStringLiteral("follow-list-failed"));
 }
 
 TEST_F(CopyTradingInAppTest, TheSendButtonChecksLotsThenTakeProfitThenStopLoss)

@@ -119,7 +119,7 @@ void BaseTableViewController::showLoadFailedView()
     if (!m_emptySuperView)
         return;
     PageLoadConfig config = PageLoadConfig::networkError();
-    if (m_loader) {
+    if (m_loader && m_offersRetry) {
         QPointer<BaseTableViewController> self(this);
         config = PageLoadConfig::networkError([self] {
             if (self)

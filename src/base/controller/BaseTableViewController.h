@@ -44,12 +44,14 @@ public:
     // Off: a request sent while there are no rows does not cover the screen with the loading placeholder; the
     // screen shows its own loading state (the pull-to-refresh, or a placeholder it removes itself).
     void setCoversScreenWhileLoading(bool on) { m_coversScreenWhileLoading = on; }
+    // Off: the network error of a failed first page offers no retry.
+    void setOffersRetry(bool on) { m_offersRetry = on; }
 
     virtual void setupUI();
     virtual void layoutTableHeader();
     virtual TableView::Style tableStyle() const { return TableView::Style::Plain; }
     virtual void showEmptyView();
-    // The first page failed with no rows to show: the network error with a retry.
+    // The first page failed with no rows to show: the network error, with a retry unless the list offers none.
     virtual void showLoadFailedView();
 
     // Adds the pull-to-refresh header (page 1) and the load-more footer (the next page), both sending through
@@ -89,6 +91,7 @@ private:
     ListPaging m_paging;
     PageLoader m_loader;
     bool m_coversScreenWhileLoading = true;
+    bool m_offersRetry = true;
 
     void send(const std::optional<PageRequest> &request);
 };

@@ -66,6 +66,10 @@ void AnalysisViewController::setupTable()
     QPointer<AnalysisViewController> self(this);
     // The list has no end: every pull on the footer asks for the next page.
     setPagingEndRule(ListPaging::EndRule::never);
+    // A list loading covers nothing, so the category strip stays in reach; a failed first page shows the network
+    // error on the list alone, with no retry of its own.
+    setCoversScreenWhileLoading(false);
+    setOffersRetry(false);
     addPagingControls([self](const PageRequest &request) {
         if (self)
             self->requestPage(request);
@@ -159,7 +163,14 @@ void AnalysisViewController::requestPage(const PageRequest &request)
         handlePageFailed(request);
         return;
     }
-    requestTablePage<AnalyseModel>(this, request, *target, [](const AnalyseModel &row) { return row; });
+    QPointer<AnalysisViewController> self(this);
+    // The categories' loading placeholder goes with the first reply.
+    requestTablePage<AnalyseModel>(
+        this, request, *target, [](const AnalyseModel &row) { return row; },
+        [self] {
+            if (self)
+                hidePageLoad(self);
+        });
 }
 
 std::optional<AnalyseModel> AnalysisViewController::rowAt(int row) const

@@ -65,6 +65,9 @@ void ProfitPostViewController::viewDidLoad()
     table->setBackgroundColor(Palette::lightBackground());
     table->setRowHeight(ProfitPostCell::kHeight);
     table->registerCell<ProfitPostCell>();
+    // Nothing covers the header while a page loads; a failed first page shows the network error, with no retry.
+    setCoversScreenWhileLoading(false);
+    setOffersRetry(false);
     QPointer<ProfitPostViewController> self(this);
     addPagingControls([self](const PageRequest &request) {
         if (self)

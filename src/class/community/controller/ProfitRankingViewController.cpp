@@ -45,16 +45,17 @@ void ProfitRankingViewController::viewDidLoad()
         .size(m_bottomView->width(), ProfitRankingBottomView::kHeight);
     m_bottomView->raise();
     table->setContentInset(QMarginsF(0, 0, 0, ProfitRankingBottomView::kHeight));
+    // Only the first load covers the screen; later loads leave the day list in reach.
+    setCoversScreenWhileLoading(false);
+    showPageLoad(this, PageLoadConfig::loading(), Palette::background());
     refreshFirstPage();
 }
 
 void ProfitRankingViewController::chooseDay(int daysAgo)
 {
     m_daysAgo = daysAgo;
-    // The rows of the day left behind go, and so do its replies still on their way.
-    resetPaging();
-    setOrv_datas({});
-    orv_table()->reloadData();
+    // The rows shown stay until the day's first page answers; the replies still on their way for the day left
+    // behind are dropped.
     refreshFirstPage();
 }
 
@@ -68,15 +69,21 @@ void ProfitRankingViewController::loadRanking(const PageRequest &request)
                 return;
             if (code != CommonResponse::SuccessCode || data.kind != ResponseData<ProfitRankingModel>::Kind::Model ||
                 !data.model) {
-                // A failed page keeps the rows, the bar and the way to the next page.
-                self->handlePageFailed(request);
+                // A failed first page reads as an empty day: the no-data row under the header. A later page keeps
+                // the rows and the way to it. The bar stays either way.
+                const ListPaging::Outcome outcome =
+                    request.page == 1 ? self->handlePageData(request, {}) : self->handlePageFailed(request);
+                if (outcome != ListPaging::Outcome::stale)
+                    hidePageLoad(self);
                 return;
             }
             QVariantList rows;
             for (const ProfitRankingListModel &row : data.model->profitRankingList)
                 rows.append(QVariant::fromValue(row));
-            if (self->handlePageData(request, rows) != ListPaging::Outcome::stale)
+            if (self->handlePageData(request, rows) != ListPaging::Outcome::stale) {
+                hidePageLoad(self);
                 self->m_bottomView->setModel(data.model->currentUserProfitInfo);
+            }
         });
 }
 

@@ -86,7 +86,9 @@ void startCopyOrder(const FollowListModel &order)
              presentFollowPopup(order);
          }}};
     auto *notice = new AlertActionPopupView(localized(QStringLiteral("Setting_Logout_Alert_Title")),
-                                            AttributedString(localized(QStringLiteral("Genius_Alert_Text2"))), actions);
+                                            AttributedString(localized(QStringLiteral("Genius_Alert_Text2")),
+                                                             AlertActionPopupView::defaultContentAttributes()),
+                                            actions);
     notice->setObjectName(QStringLiteral("copyNotice"));
     notice->showInQueue();
 }

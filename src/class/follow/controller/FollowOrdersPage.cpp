@@ -31,6 +31,8 @@ void FollowOrdersPage::viewDidLoad()
     BasePagingChildViewController::viewDidLoad();
     TableView *table = orv_table();
     table->setBackgroundColor(Palette::background());
+    // A failed first page shows the network error, with no retry of its own.
+    setOffersRetry(false);
     setupRows();
     QPointer<FollowOrdersPage> self(this);
     addPagingControls([self](const PageRequest &request) {

@@ -19,6 +19,8 @@ void FollowViewController::setupRows()
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
     // The server gives no end: every pull on the footer asks for the next page.
     setPagingEndRule(ListPaging::EndRule::never);
+    // Nothing covers the symbol's page while its orders load.
+    setCoversScreenWhileLoading(false);
 }
 
 TableViewCell *FollowViewController::cellForRow(TableView *table, IndexPath indexPath)

@@ -25,6 +25,8 @@ void GeniusFocusedViewController::viewDidLoad()
     table->setRowHeight(GeniusFocusedCell::kHeight);
     table->setSeparatorColor(Palette::line());
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
+    // A failed first page shows the network error, with no retry of its own.
+    setOffersRetry(false);
     QPointer<GeniusFocusedViewController> self(this);
     addPagingControls([self](const PageRequest &request) {
         if (!self)

@@ -17,6 +17,8 @@ void GeniusRecordViewController::viewDidLoad()
     table->registerCell<GeniusRecordCell>();
     table->setSeparatorColor(Palette::line());
     table->setSeparatorInset(QMarginsF(15, 0, 15, 0));
+    // A failed load shows the network error, with no retry of its own.
+    setOffersRetry(false);
     QPointer<GeniusRecordViewController> self(this);
     // One page: the list has no pull controls.
     addPagingControls([self](const PageRequest &request) {
