@@ -1,13 +1,19 @@
 #include "base/view/KitButton.h"
+#include "base/view/OnScreenRefresh.h"
+#include "base/view/image/ImageView.h"
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/follow/model/FollowLive.h"
 #include "class/follow/model/FollowTexts.h"
 #include "class/follow/popup/FollowPopup.h"
+#include "class/follow/view/FollowDetailView.h"
 #include "class/follow/view/FollowListCell.h"
+#include "class/follow/view/GeniusFocusedCell.h"
 #include "class/follow/view/GeniusRankInfoView.h"
 #include "class/follow/view/GeniusRankingHeaderView.h"
 #include "class/follow/view/ProfitRankInfoView.h"
+#include "extension/ui/Palette.h"
 #include "network/socket/QuotationSocket.h"
+#include "platform/Localization.h"
 #include "support/HostileTexts.h"
 #include "support/QStringPrinter.h"
 #include "tool/session/UserSession.h"
@@ -106,6 +112,82 @@ TEST_F(FollowViewsTest, RowShowsTheOrdersFiguresAndFollowsItsProfitCurrency)
     EXPECT_EQ(cell.profitView()->topLabel()->text(), "-$3.00");
     cell.didReceiveLatestQuotation(LatestQuotationModel{"EURUSD", 0, "1.2", "1.2"});
     EXPECT_EQ(cell.model()->currentPrice, "1.1002") << "a closed order follows nothing";
+}
+
+// On screen, every quote of the row's symbol redraws the whole row, also at an unchanged price: a change that
+// waits for the next redraw (the copied mark set after the order) shows then. Another symbol's quote redraws nothing.
+TEST_F(FollowViewsTest, RowOnScreenRedrawsWholeOnEachQuoteOfItsSymbol)
+{
+    QWidget window;
+    window.resize(375, 600);
+    auto *cell = new FollowListCell(QStringLiteral("FollowListCell"), &window);
+    cell->setupIfNeeded();
+    cell->resize(375, int(FollowListCell::kHeight));
+    cell->setModel(order());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto frame = [] { return QTest::qWaitFor([] { return !OnScreenRefresh::frameWaiting(); }, 1000); };
+    ASSERT_TRUE(cell->followButton()->isVisible());
+    cell->isInFollowed = true;
+    EXPECT_TRUE(cell->followButton()->isVisible()) << "until the next redraw";
+
+    cell->didReceiveLatestQuotation(LatestQuotationModel{"XAUUSD", 0, "2000", "1999"});
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(cell->followButton()->isVisible()) << "another symbol's quote";
+
+    cell->didReceiveLatestQuotation(LatestQuotationModel{"EURUSD", 0, "1.1002", "1.1"});
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(cell->model()->currentPrice, "1.1002") << "the price did not move";
+    EXPECT_FALSE(cell->followButton()->isVisible()) << "the row was drawn again";
+}
+
+// The avatar's one-pixel ring is the row's grey.
+TEST_F(FollowViewsTest, RowAvatarHasTheGreyRing)
+{
+    FollowListCell cell;
+    cell.setupIfNeeded();
+    cell.setModel(order({{"profilePhoto", ""}}));
+    auto *avatar = cell.findChild<ImageView *>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->borderWidth(), 1);
+    EXPECT_EQ(avatar->borderColor().rgb(), Palette::rgb(0x979797).rgb());
+}
+
+// The detail card's avatar has no placeholder picture: without one it is its plain light circle.
+TEST_F(FollowViewsTest, DetailCardAvatarWithoutAPictureIsItsPlainCircle)
+{
+    for (const char *address : {"", "not an address"}) {
+        SCOPED_TRACE(address);
+        FollowDetailView card(order({{"profilePhoto", address}}));
+        auto *avatar = card.findChild<ImageView *>();
+        ASSERT_NE(avatar, nullptr);
+        const QImage drawn = avatar->grab().toImage();
+        const QColor light = Palette::lightBackground();
+        for (const QPoint at : {QPoint(26, 26), QPoint(20, 30), QPoint(30, 15)})
+            EXPECT_EQ(drawn.pixelColor(at).rgb(), light.rgb()) << at.x() << "," << at.y();
+    }
+}
+
+// The follow button is as wide as the title it shows plus 24, in either state.
+TEST_F(FollowViewsTest, FollowedMastersButtonFitsItsTitle)
+{
+    GeniusFocusedCell cell;
+    cell.setupIfNeeded();
+    cell.resize(375, int(GeniusFocusedCell::kHeight));
+    GeniusFocusedModel master;
+    master.masterId = QStringLiteral("7");
+    master.nickname = QStringLiteral("Aurora");
+    for (bool followed : {true, false}) {
+        SCOPED_TRACE(followed);
+        master.u_follow = followed;
+        cell.setModel(master);
+        KitButton *button = cell.followButton();
+        const QString title = followed ? localized(QStringLiteral("Genius_Info_Focused"))
+                                       : QStringLiteral("+ ") + localized(QStringLiteral("Genius_Info_FocusOn"));
+        ASSERT_EQ(button->title(), title);
+        EXPECT_EQ(button->width(), QFontMetrics(button->font()).horizontalAdvance(title) + 24);
+        EXPECT_EQ(button->height(), 30);
+    }
 }
 
 TEST_F(FollowViewsTest, FollowPopupShowsNoMarginAndNoButtonTitleBeforeTheSymbolsDetail)

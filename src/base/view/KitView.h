@@ -26,6 +26,8 @@ public:
     void setCornerRadius(double r, int corners = AllCorners);
     int roundedCorners() const { return m_corners; }
     void setBorder(double width, const QColor &color);
+    double borderWidth() const { return m_borderWidth; }
+    QColor borderColor() const { return m_borderColor; }
     // A shadow around the view, painted inside the parent's area next to the view.
     void setShadow(const QColor &color, double radius, QPointF offset, double opacity);
     bool hasShadow() const { return m_shadowOpacity > 0; }

@@ -45,6 +45,8 @@ const QColor &mask();
 const QColor &border();
 const QColor &lightBorder();
 const QColor &themeBorder();
+// The one-pixel grey ring around a small avatar.
+const QColor &avatarBorder();
 const QColor &red();
 const QColor &line();
 // The pale circle behind a channel's icon.

@@ -42,7 +42,8 @@ FollowDetailView::FollowDetailView(const FollowListModel &model, QWidget *parent
     // Who placed it.
     ImageView *avatar = FollowViewKit::makeAvatar(53, this);
     avatar->setBackgroundColor(Palette::lightBackground());
-    FollowViewKit::setAvatar(avatar, m.profilePhoto);
+    // No placeholder picture: until the picture comes, or when it cannot, the circle shows its background.
+    avatar->setImageUrl(m.profilePhoto);
     QLabel *crown = nullptr;
     if (m.master) {
         crown = new QLabel(this);

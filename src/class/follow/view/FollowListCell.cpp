@@ -32,11 +32,11 @@ FollowListCell::FollowListCell(const QString &reuseIdentifier, QWidget *parent)
 void FollowListCell::setupUI()
 {
     m_listener = QuotationSocket::shared().addListener(this);
-    m_profitRefresh = new OnScreenRefresh(this, [this] { updateProfit(); });
+    m_refresh = new OnScreenRefresh(this, [this] { updateContent(); });
     QWidget *content = contentView();
     const double W = KitScreen::width();
 
-    m_avatarImageView = FollowViewKit::makeAvatar(30, content, Palette::subText());
+    m_avatarImageView = FollowViewKit::makeAvatar(30, content, Palette::avatarBorder());
     m_nickNameL = makeLabel(QString(), Fonts::system(14), Palette::text(), content);
     m_nickNameL->setWordWrap(false);
     m_recentlyProfitRateL = makeLabel(QString(), Fonts::system(12), Palette::subText(), content);
@@ -108,17 +108,19 @@ void FollowListCell::setModel(const FollowListModel &model)
     m_model = model;
     m_heldQuote.reset();
     m_heldRate.reset();
-    updateContent();
+    // The picture once per order: a redraw on a tick leaves a picture that is still on its way alone.
+    FollowViewKit::setAvatar(m_avatarImageView, model.profilePhoto);
+    m_refresh->run();
 }
 
 void FollowListCell::updateContent()
 {
     if (!m_model)
         return;
+    applyHeld();
     const FollowListModel &m = *m_model;
     const auto user = UserSession::shared().user();
     m_followB->setVisible(CopyFlow::offersCopy(m, isInFollowed, user ? user->id : QString()));
-    FollowViewKit::setAvatar(m_avatarImageView, m.profilePhoto);
     // The server's text as it is: no markup of its own.
     m_nickNameL->setTextFormat(Qt::PlainText);
     m_nickNameL->setText(m.nickname);
@@ -140,7 +142,7 @@ void FollowListCell::updateContent()
     m_typeL->sizeToFit();
     m_openPriceView->topLabel()->setText(m.openPrice);
     m_lotsView->topLabel()->setText(m.lots());
-    m_profitRefresh->run();
+    m_profitView->topLabel()->setText(FollowTexts::signedMoney(m.shownProfit()));
     m_openTimeView->topLabel()->setText(FollowTexts::dateText(m.openTime, QStringLiteral("MM/dd HH:mm")));
     FollowViewKit::setFittedValue(m_sltpView,
                                   (m.sl.isEmpty() ? QStringLiteral("--") : m.sl) + u'/' +
@@ -167,12 +169,6 @@ void FollowListCell::applyHeld() const
         LiveTrade::apply(*m_model, *std::exchange(m_heldQuote, std::nullopt));
 }
 
-void FollowListCell::updateProfit()
-{
-    applyHeld();
-    m_profitView->topLabel()->setText(FollowTexts::signedMoney(m_model->shownProfit()));
-}
-
 template <typename Message>
 void FollowListCell::follow(const Message &message, const QString &code, const QString &rowCode,
                             std::optional<Message> &held)
@@ -184,13 +180,14 @@ void FollowListCell::follow(const Message &message, const QString &code, const Q
     if (OnScreenRefresh::isOffScreen(this)) {
         if (code == rowCode) {
             held = message;
-            m_profitRefresh->request();
+            m_refresh->request();
         }
         return;
     }
     applyHeld();
+    // Every message of the order redraws the whole row, its time ago included, also when no figure moved.
     if (LiveTrade::apply(*m_model, message))
-        m_profitRefresh->request();
+        m_refresh->request();
 }
 
 void FollowListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)

@@ -51,9 +51,8 @@ protected:
     void setupUI() override;
 
 private:
+    // Draws the row from its copy of the order (the picture aside).
     void updateContent();
-    // A tick moves the profit alone: the rest of the row stays as it is.
-    void updateProfit();
 
     // Quotes and rates that came while the row was off screen, applied when it shows or is read.
     void applyHeld() const;
@@ -80,5 +79,5 @@ private:
     QWidget *m_topInfoContainer = nullptr;
     KitView *m_grayContainerView = nullptr;
     QuotationListenerHandle m_listener;
-    OnScreenRefresh *m_profitRefresh = nullptr;
+    OnScreenRefresh *m_refresh = nullptr;
 };

@@ -32,12 +32,14 @@ void GeniusFocusedCell::setupUI()
     m_followButton->setObjectName(QStringLiteral("focusedFollow"));
     m_followButton->setTitleFont(Fonts::system(14));
     m_followButton->setCornerRadius(15);
+    // As wide as the title it shows plus 12 on each side.
+    m_followButton->setContentInsets(QMargins(12, 0, 12, 0));
     connect(m_followButton, &KitButton::clicked, this, [this] {
         if (m_model && block)
             block(!m_followButton->isSelected());
     });
     AnchorLayout::make(m_avatarImageView).left(leftOf(content), 15).centerY(centerYOf(content)).size(35, 35);
-    AnchorLayout::make(m_followButton).right(rightOf(content), -15).centerY(centerYOf(content)).size(96, 30);
+    AnchorLayout::make(m_followButton).right(rightOf(content), -15).centerY(centerYOf(content)).height(30);
     AnchorLayout::make(m_titleLabel)
         .left(rightOf(m_avatarImageView), 10)
         .top(topOf(m_avatarImageView))
@@ -59,7 +61,6 @@ void GeniusFocusedCell::setModel(const GeniusFocusedModel &model)
     m_descLabel->setText(localized(QStringLiteral("Home_Genius_Profit_Week")) + model.profitPercent);
     m_geniusImageView->setVisible(model.master);
     showFollowed(model.u_follow);
-    AnchorLayout::of(contentView())->apply();
 }
 
 void GeniusFocusedCell::showFollowed(bool followed)
@@ -70,4 +71,5 @@ void GeniusFocusedCell::showFollowed(bool followed)
     m_followButton->setTitleColor(followed ? Palette::subText() : Palette::whiteText());
     m_followButton->setBackgroundColor(followed ? Palette::lightBackground() : Palette::theme());
     m_followButton->setSelected(followed);
+    AnchorLayout::of(contentView())->apply();
 }
