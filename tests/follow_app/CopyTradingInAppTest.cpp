@@ -21,13 +21,17 @@
 #include "class/follow/view/GeniusInfoHeaderView.h"
 #include "class/follow/view/GeniusRankingCell.h"
 #include "class/follow/view/GeniusRankingHeaderView.h"
+#include "class/transcation/model/OrderValidation.h"
 #include "class/transcation/popup/QuickTranscationLotsCell.h"
+#include "extension/ui/Fonts.h"
 #include "network/LinkQuery.h"
 #include "orderentry/OrderInAppFixture.h"
 #include "platform/Localization.h"
 #include "tool/segment/view/CommonSegmentViewForRank.h"
 
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 
 // Copy trading in the running app against the sandbox's copy-trading desk: the symbol page's masters, the copy
 // notice, the follow popup with the master's stops, the order in the user's book with its copy id; the detail
@@ -118,6 +122,22 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     EXPECT_EQ(popup->stopLossCell()->amountView()->field()->text(), master.position.sl);
     EXPECT_EQ(popup->takeProfitCell()->amountView()->field()->text(), master.position.tp);
     EXPECT_EQ(popup->submitModel().lots, std::optional<QString>(QString::number(master.position.volume)));
+    // "Total: " in the small system font; only the margin figure in the large figure font.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->totalLabel()->text().contains(u'$'); }, 5000));
+    QTextDocument total;
+    total.setHtml(popup->totalLabel()->text());
+    QList<std::pair<QString, QFont>> runs;
+    for (QTextBlock::iterator it = total.begin().begin(); !it.atEnd(); ++it)
+        runs.append({it.fragment().text(), it.fragment().charFormat().font()});
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs.at(0).first, localized(QStringLiteral("Deal_Margin")) + QStringLiteral(": "));
+    EXPECT_EQ(runs.at(0).second.pixelSize(), 12);
+    EXPECT_EQ(runs.at(0).second.family(), Fonts::system(12).family());
+    EXPECT_EQ(runs.at(0).second.weight(), Fonts::system(12).weight());
+    EXPECT_EQ(runs.at(1).first, prefixedAmount(popup->margin()));
+    EXPECT_EQ(runs.at(1).second.pixelSize(), 18);
+    EXPECT_EQ(runs.at(1).second.family(), Fonts::din(18).family());
+    EXPECT_EQ(runs.at(1).second.weight(), Fonts::din(18).weight());
     Screenshots::save(wiring->window(), QStringLiteral("follow-popup"));
 
     tap(popup->actionButton());
