@@ -159,12 +159,7 @@ TEST_F(AnalysisScreensTest, CategoryStripStaysInReachWhileTheListLoadsOrFails)
     server->setReplyFilter({});
     community->setFailing(QStringLiteral("analysis"), true);
     auto *failed = push(new AnalysisViewController);
-    PageLoadView *state = nullptr;
-    WAIT_TRUE((state = PageLoadView::pageLoadView(failed->orv_table())) && state->config() &&
-              !state->config()->isLoading);
-    ASSERT_TRUE(state->config()->titleAttr.has_value());
-    EXPECT_EQ(state->config()->titleAttr->string(), "Network error");
-    EXPECT_FALSE(state->actionButton()->isVisible()) << "no retry";
+    expectNetworkErrorWithoutRetry(failed->orv_table());
     EXPECT_EQ(PageLoadView::pageLoadView(failed), nullptr);
     Screenshots::save(phone.window.get(), QStringLiteral("community-analysis-failed"));
 

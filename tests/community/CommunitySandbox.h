@@ -6,6 +6,8 @@
 #include "ShellOperations.h"
 #include "base/KitTestSupport.h"
 #include "base/navigation/NavigationController.h"
+#include "base/view/KitButton.h"
+#include "base/view/loading/PageLoadView.h"
 #include "class/community/controller/CommunityNavigation.h"
 #include "class/login/manager/UserManager.h"
 #include "class/quotation/manager/QuotationManager.h"
@@ -76,6 +78,15 @@ protected:
         QWidget *hit = window->childAt(at);
         ASSERT_NE(hit, nullptr);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+    }
+    // A list whose first page failed: the network error over it comes, with no retry button.
+    static void expectNetworkErrorWithoutRetry(QWidget *list)
+    {
+        PageLoadView *state = nullptr;
+        WAIT_TRUE((state = PageLoadView::pageLoadView(list)) && state->config() && !state->config()->isLoading);
+        ASSERT_TRUE(state->config()->titleAttr.has_value());
+        EXPECT_EQ(state->config()->titleAttr->string(), QStringLiteral("Network error"));
+        EXPECT_FALSE(state->actionButton()->isVisible()) << "no retry";
     }
     bool labelShows(const QString &text) const
     {

@@ -178,12 +178,7 @@ TEST_F(ProfitScreensTest, ProfitPostsFailedFirstPageShowsTheNetworkError)
     auto *screen = push(new ProfitPostViewController);
     ASSERT_TRUE(screen->paging().isLoading());
     EXPECT_EQ(PageLoadView::pageLoadView(screen), nullptr) << "no loading cover";
-    PageLoadView *state = nullptr;
-    WAIT_TRUE((state = PageLoadView::pageLoadView(screen->orv_table())) && state->config() &&
-              !state->config()->isLoading);
-    ASSERT_TRUE(state->config()->titleAttr.has_value());
-    EXPECT_EQ(state->config()->titleAttr->string(), "Network error");
-    EXPECT_FALSE(state->actionButton()->isVisible()) << "no retry";
+    expectNetworkErrorWithoutRetry(screen->orv_table());
 }
 
 TEST_F(ProfitScreensTest, ProfitPostsPagesAndCopy)
