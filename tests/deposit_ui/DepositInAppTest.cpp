@@ -198,6 +198,7 @@ TEST_F(DepositInAppTest, EachRoadShowsItsSectionsAndWhatTheAmountCosts)
         // The spaced lines fit the label and the card: none is cut.
         auto *information = cell->findChild<QLabel *>(QStringLiteral("informationLabel"));
         EXPECT_GE(information->height(), information->heightForWidth(information->width()));
+        EXPECT_EQ(information->contentsRect().left(), 15) << "inset from the card's edge";
         EXPECT_LE(information->geometry().bottom(), information->parentWidget()->height());
         QTest::qWait(50);
         Screenshots::save(wiring->window(), QStringLiteral("deposit-") + QString::fromLatin1(c.road).toLower());

@@ -19,6 +19,8 @@
 #include <QTimer>
 
 namespace {
+const QMarginsF kInformationEdge(15, 0, 15, 15);
+
 DepositAmounts::InfoTexts infoTexts()
 {
     DepositAmounts::InfoTexts t;
@@ -72,7 +74,7 @@ void DepositCustomAmountCell::setupUI()
     m_informationLabel->setObjectName(QStringLiteral("informationLabel"));
     // Spaced lines: rich text, drawn by the label inside its insets.
     m_informationLabel->setTextFormat(Qt::RichText);
-    m_informationLabel->setEdge(QMarginsF(15, 0, 15, 15));
+    m_informationLabel->setEdge(kInformationEdge);
     m_informationLabel->setFont(Fonts::system(12));
     m_informationLabel->setTextColor(Palette::subText());
     m_informationLabel->setWordWrap(true);
@@ -229,6 +231,8 @@ void DepositCustomAmountCell::updateAmountInfo(const DepositChannelRateModel &ra
     AttributedString(m_informationText,
                      TextAttributes::spacedLines(Fonts::system(12), Palette::subText(), Qt::AlignLeft))
         .applyTo(m_informationLabel);
+    // A label polished while smaller than its insets (empty, 15 high) lost them: the text is inset again.
+    m_informationLabel->setEdge(kInformationEdge);
     relayout();
     refreshTableHeight();
 }
