@@ -4,6 +4,7 @@
 #include "BridgeDemoPage.h"
 #include "BrokerLinks.h"
 #include "CashbackOperations.h"
+#include "ChatDeskOperations.h"
 #include "CommunityOperations.h"
 #include "DepositOperations.h"
 #include "DetailOperations.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     CashbackOperations cashback(server, operations, rewards);
     BrokerLinks::shareAccountState(desk.trade, cashback, invitations);
     MeOperations me(server, operations);
+    ChatDeskOperations chatDesk(server);
     HomeOperations home(server);
     CommunityOperations community(server, operations, [&detail](const QString &symbolCode) {
         return detail.isSymbolSwitchOn(symbolCode, QStringLiteral("NEWS_ANALYSIS"));

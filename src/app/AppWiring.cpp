@@ -30,6 +30,7 @@
 #include "router/RouteActions.h"
 #include "router/RouteScreens.h"
 #include "router/Router.h"
+#include "tool/chat/view/CustomerChatViewController.h"
 #include "tool/desktop/ui/DesktopEntries.h"
 #include "tool/pagehost/ui/PageHostEntry.h"
 #include "tool/sdk/LocalSdks.h"
@@ -46,6 +47,7 @@ AppWiring::AppWiring(AppDelegate::Services services, QObject *parent)
         services.journal = std::make_shared<QStringList>();
     if (!services.appEvents || !services.attribution || !services.messaging || !services.chat || !services.tracking) {
         m_localSdks = std::make_unique<LocalSdks>(services.journal);
+        m_localSdks->setChatWindow(&CustomerChatViewController::present);
         if (!services.appEvents)
             services.appEvents = m_localSdks.get();
         if (!services.attribution)

@@ -15,6 +15,8 @@ QVariantMap builtInDefaults()
         {QStringLiteral("endpoints/api"), QStringLiteral("http://%1:%2").arg(host, port)},
         {QStringLiteral("endpoints/web"), QStringLiteral("http://%1:%2/h5").arg(host, port)},
         {QStringLiteral("endpoints/websocket"), QStringLiteral("ws://%1:%2").arg(host, port)},
+        // The customer chat's support desk.
+        {QStringLiteral("endpoints/chat"), QStringLiteral("http://%1:%2/sandbox/chat").arg(host, port)},
         {QStringLiteral("device/profile"), QStringLiteral("notched")},
         {QStringLiteral("web/agreementSite"), QStringLiteral("https://www.veltratrading.com")},
     };

@@ -160,6 +160,8 @@ void LocalSdks::presentChat(const CustomerChatVisit &visit)
         keys.append(key);
     record(QStringLiteral("chat.present group=") + visit.groupId + QStringLiteral(" visitor=") +
            onOff(visit.name.has_value()) + QStringLiteral(" keys=") + keys.join(u','));
+    if (m_chatWindow)
+        m_chatWindow(visit);
 }
 
 QString LocalSdks::vendorIdentifier() const

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 // The outside SDKs as this build has them: each call is recorded and logged, nothing leaves the machine.
@@ -61,10 +63,13 @@ public:
 
     void setChatDelegate(bool set) override;
     void presentChat(const CustomerChatVisit &visit) override;
+    // The chat window that presentChat opens after recording the call (none: only recorded).
+    void setChatWindow(std::function<void(const CustomerChatVisit &)> present) { m_chatWindow = std::move(present); }
 
 private:
     void record(const QString &entry);
 
     std::shared_ptr<QStringList> m_journal;
     QList<LocalNotification> m_scheduled;
+    std::function<void(const CustomerChatVisit &)> m_chatWindow;
 };

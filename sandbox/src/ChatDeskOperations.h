@@ -1,0 +1,25 @@
+#pragma once
+
+#include "SandboxServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// The support desk behind the in-app customer chat. The app opens a conversation with the visitor's name and
+// e-mail, the support group and the custom variables (POST /sandbox/chat/visit), then sends messages (POST
+// /sandbox/chat/message); the desk answers each one a little later, as a person typing would. GET /sandbox/chat
+// lists the conversations with what the app handed over.
+class ChatDeskOperations
+{
+public:
+    explicit ChatDeskOperations(SandboxServer &server, int answerDelayMs = 1200);
+
+    const QJsonArray &conversations() const { return m_conversations; }
+
+private:
+    SandboxReply visit(const SandboxRequest &request);
+    SandboxReply message(const SandboxRequest &request);
+
+    QJsonArray m_conversations;
+    int m_answerDelayMs;
+};

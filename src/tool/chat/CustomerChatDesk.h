@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tool/sdk/CustomerChatVisit.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One line of a customer-chat conversation.
+struct CustomerChatLine
+{
+    enum class From { Visitor, Desk };
+    From from = From::Visitor;
+    QString author;
+    QString text;
+    // A visitor's line the desk did not take (it can be sent again).
+    bool failed = false;
+};
+
+// The conversation with the support desk (setting "endpoints/chat", the sandbox's desk by default). Opening hands
+// the desk the visit (visitor, group, custom variables); the visitor's lines show at once and the desk's answers
+// come as they arrive. Lines typed before the conversation is open wait for it.
+class CustomerChatDesk : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CustomerChatDesk(const QUrl &base, QObject *parent = nullptr);
+    ~CustomerChatDesk() override;
+
+    static constexpr const char *EndpointSetting = "endpoints/chat";
+    static QUrl configuredBase();
+
+    void open(const CustomerChatVisit &visit);
+    void send(const QString &text);
+    // Sends a failed visitor's line again.
+    void resend(int index);
+
+    const QList<CustomerChatLine> &lines() const { return m_lines; }
+    bool isOpen() const { return !m_chatId.isEmpty(); }
+
+Q_SIGNALS:
+    void lineAdded(int index);
+    void lineChanged(int index);
+    // The desk could not be reached or refused: lines waiting for it are marked failed.
+    void failed();
+
+private:
+    void post(const QString &path, const QByteArray &body,
+              std::function<void(const std::optional<QJsonObject> &data)> done);
+    void startVisit();
+    void deliver(int index);
+    void fail(int index);
+    int addLine(CustomerChatLine line);
+
+    QNetworkAccessManager *m_network;
+    QUrl m_base;
+    CustomerChatVisit m_visit;
+    QString m_chatId;
+    bool m_opening = false;
+    QList<int> m_waiting;
+    QList<CustomerChatLine> m_lines;
+};

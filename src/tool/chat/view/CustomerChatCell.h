@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/view/table/TableViewCell.h"
+#include "tool/chat/CustomerChatDesk.h"
+
+// One line of the customer chat: the visitor's on the right in the theme colour, the desk's on the left under the
+// agent's name; a line the desk did not take says so under it.
+class CustomerChatCell : public TableViewCell
+{
+    Q_OBJECT
+public:
+    explicit CustomerChatCell(QWidget *parent = nullptr);
+
+    void setLine(const CustomerChatLine &line);
+    const CustomerChatLine &line() const { return m_line; }
+    static double heightFor(const CustomerChatLine &line, double width);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    CustomerChatLine m_line;
+};

@@ -1,0 +1,96 @@
+#include "CustomerChatViewController.h"
+
+#include "CustomerChatCell.h"
+#include "CustomerChatInputBar.h"
+#include "base/controller/KeyWindow.h"
+#include "base/controller/NavigationItem.h"
+#include "base/layout/AnchorLayout.h"
+#include "base/navigation/NavigationController.h"
+#include "base/view/Toast.h"
+#include "platform/Localization.h"
+#include "tool/chat/CustomerChatDesk.h"
+
+CustomerChatViewController::CustomerChatViewController(const CustomerChatVisit &visit, QWidget *parent)
+    : BaseTableViewController(parent)
+    , m_visit(visit)
+    , m_desk(new CustomerChatDesk(CustomerChatDesk::configuredBase(), this))
+{
+    setObjectName(QStringLiteral("CustomerChatViewController"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+CustomerChatViewController::~CustomerChatViewController() = default;
+
+void CustomerChatViewController::present(const CustomerChatVisit &visit)
+{
+    ViewController *front = KeyWindow::topViewController();
+    NavigationController *nav = front ? front->navigationController() : nullptr;
+    if (nav)
+        nav->pushViewController(new CustomerChatViewController(visit), true);
+}
+
+void CustomerChatViewController::viewDidLoad()
+{
+    BaseTableViewController::viewDidLoad();
+    navigationItem()->setTitle(localized(QStringLiteral("Service_Info_OnlineConversation")));
+    // The conversation starts with the desk's greeting: no "no data" placeholder meanwhile.
+    setEmptySuperView(nullptr);
+    orv_table()->registerCell<CustomerChatCell>();
+    // An empty section for the lines to come.
+    orv_table()->reloadData();
+    connect(m_desk, &CustomerChatDesk::lineAdded, this, &CustomerChatViewController::lineAdded);
+    connect(m_desk, &CustomerChatDesk::lineChanged, this, [this] { orv_table()->reloadData(); });
+    connect(m_desk, &CustomerChatDesk::failed, this,
+            [this] { Toast::show(localized(QStringLiteral("Load_Tip_NetError")), this); });
+    m_desk->open(m_visit);
+}
+
+void CustomerChatViewController::setupUI()
+{
+    BaseTableViewController::setupUI();
+    m_input = new CustomerChatInputBar(this);
+    const double bottom = KeyWindow::safeAreaInsets().bottom();
+    AnchorLayout::make(m_input)
+        .left(leftOf(this))
+        .right(rightOf(this))
+        .bottom(bottomOf(this), -bottom)
+        .height(CustomerChatInputBar::kHeight);
+    m_input->show();
+    m_input->raise();
+    orv_table()->setContentInset(QMarginsF(0, 0, 0, CustomerChatInputBar::kHeight + bottom));
+    connect(m_input, &CustomerChatInputBar::sendRequested, m_desk, &CustomerChatDesk::send);
+}
+
+int CustomerChatViewController::numberOfRows(TableView *, int)
+{
+    return int(m_desk->lines().size());
+}
+
+TableViewCell *CustomerChatViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    auto *cell = static_cast<CustomerChatCell *>(table->dequeueReusableCell(QStringLiteral("CustomerChatCell")));
+    cell->setLine(m_desk->lines().value(indexPath.row));
+    return cell;
+}
+
+double CustomerChatViewController::heightForRow(TableView *table, IndexPath indexPath)
+{
+    return CustomerChatCell::heightFor(m_desk->lines().value(indexPath.row), table->width());
+}
+
+void CustomerChatViewController::didSelectRow(TableView *, IndexPath indexPath)
+{
+    m_desk->resend(indexPath.row);
+}
+
+void CustomerChatViewController::lineAdded(int index)
+{
+    orv_table()->insertRows({IndexPath{0, index}});
+    scrollToBottom();
+}
+
+void CustomerChatViewController::scrollToBottom()
+{
+    TableView *table = orv_table();
+    table->setContentOffset(QPointF(0, table->maxOffsetY()), true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/controller/BaseTableViewController.h"
+#include "tool/sdk/CustomerChatVisit.h"
+
+class CustomerChatDesk;
+class CustomerChatInputBar;
+
+// The customer chat's window: the conversation with the support desk, an input line and a send button. Opening it
+// hands the desk the visit; a tap on a line the desk did not take sends it again.
+class CustomerChatViewController : public BaseTableViewController
+{
+    Q_OBJECT
+public:
+    explicit CustomerChatViewController(const CustomerChatVisit &visit, QWidget *parent = nullptr);
+    ~CustomerChatViewController() override;
+
+    // Pushes the chat window on the top screen's navigation stack.
+    static void present(const CustomerChatVisit &visit);
+
+    CustomerChatDesk *desk() const { return m_desk; }
+    CustomerChatInputBar *inputBar() const { return m_input; }
+
+    int numberOfRows(TableView *, int) override;
+    TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
+    double heightForRow(TableView *table, IndexPath indexPath) override;
+    void didSelectRow(TableView *table, IndexPath indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void setupUI() override;
+
+private:
+    void lineAdded(int index);
+    void scrollToBottom();
+
+    CustomerChatVisit m_visit;
+    CustomerChatDesk *m_desk;
+    CustomerChatInputBar *m_input = nullptr;
+};
