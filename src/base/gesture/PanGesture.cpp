@@ -47,6 +47,39 @@ void PanGesture::cancelPress()
     m_cancelling = false;
 }
 
+qint64 PanGesture::eventTime(const QMouseEvent *event) const
+{
+    return event->timestamp() != 0 ? qint64(event->timestamp()) : m_clock.elapsed();
+}
+
+void PanGesture::addSample(QPointF global, qint64 time)
+{
+    m_samples.push_back({global, time});
+    // Samples older than the window are no longer needed, but the newest one before it anchors the measure.
+    while (m_samples.size() > 2 && time - m_samples[1].time > kVelocityWindowMs)
+        m_samples.erase(m_samples.begin());
+}
+
+QPointF PanGesture::windowVelocity(qint64 now) const
+{
+    if (m_samples.size() < 2)
+        return {};
+    const Sample &last = m_samples.back();
+    if (now - last.time > kVelocityWindowMs)
+        return {};
+    const Sample *first = &m_samples.front();
+    for (const Sample &s : m_samples) {
+        if (last.time - s.time <= kVelocityWindowMs) {
+            first = &s;
+            break;
+        }
+    }
+    if (first == &last)
+        first = &m_samples[m_samples.size() - 2];
+    const double dt = std::max<qint64>(1, last.time - first->time) / 1000.0;
+    return (last.global - first->global) / dt;
+}
+
 bool PanGesture::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
@@ -73,9 +106,11 @@ bool PanGesture::eventFilter(QObject *watched, QEvent *event)
         m_state = State::Possible;
         m_startGlobal = m_lastGlobal = global;
         m_velocity = {};
-        m_lastTime = m_clock.elapsed();
+        m_samples.clear();
+        addSample(global, eventTime(me));
         m_pressTarget = w;
-        return false;
+        m_swallowRelease = pressed && pressed(global);
+        return m_swallowRelease;
     }
     if (!m_tracking || m_cancelling)
         return false;
@@ -84,11 +119,10 @@ bool PanGesture::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     if (type == QEvent::MouseMove) {
-        const qint64 now = m_clock.elapsed();
-        const double dt = std::max<qint64>(1, now - m_lastTime) / 1000.0;
-        m_velocity = (global - m_lastGlobal) / dt;
+        const qint64 now = eventTime(me);
+        addSample(global, now);
+        m_velocity = windowVelocity(now);
         m_lastGlobal = global;
-        m_lastTime = now;
         const QPointF delta = global - m_startGlobal;
         if (m_state == State::Possible) {
             if (std::abs(delta.x()) < kSlop && std::abs(delta.y()) < kSlop)
@@ -117,9 +151,10 @@ bool PanGesture::eventFilter(QObject *watched, QEvent *event)
     m_state = State::Failed;
     m_pressTarget = nullptr;
     if (began) {
+        m_velocity = windowVelocity(eventTime(me));
         if (ended)
             ended(global - m_startGlobal, m_velocity);
         return true;
     }
-    return false;
+    return std::exchange(m_swallowRelease, false);
 }

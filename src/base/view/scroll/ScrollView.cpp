@@ -5,7 +5,9 @@
 #include "base/view/scroll/RefreshControl.h"
 
 #include <QVariantAnimation>
+
 #include <QWheelEvent>
+#include <cmath>
 
 ScrollView::ScrollView(QWidget *parent)
     : QWidget(parent)
@@ -18,13 +20,20 @@ ScrollView::ScrollView(QWidget *parent)
     m_pan->changed = [this](QPointF t) {
         if (!m_dragging) {
             m_dragging = true;
+            stopDeceleration();
             if (m_spring)
                 m_spring->stop();
             m_dragStartY = m_offset.y();
         }
         dragMoved(t.y());
     };
-    m_pan->ended = [this](QPointF, QPointF) { dragEnded(); };
+    m_pan->ended = [this](QPointF, QPointF v) { dragEnded(-v.y()); };
+    m_pan->pressed = [this](QPointF) {
+        if (!isDecelerating())
+            return false;
+        stopDeceleration();
+        return true;
+    };
 }
 
 ScrollView::~ScrollView() = default;
@@ -106,6 +115,7 @@ void ScrollView::setContentInset(QMarginsF inset)
 
 void ScrollView::setContentOffset(QPointF offset, bool animated)
 {
+    stopDeceleration();
     if (m_spring)
         m_spring->stop();
     if (!animated || KitAnimation::duration(250) == 0) {
@@ -124,6 +134,8 @@ void ScrollView::setContentOffset(QPointF offset, bool animated)
 
 QPointF ScrollView::targetContentOffset() const
 {
+    if (isDecelerating())
+        return QPointF(m_offset.x(), m_flingTarget);
     if (m_spring && m_spring->state() == QAbstractAnimation::Running)
         return m_spring->endValue().toPointF();
     return m_offset;
@@ -185,7 +197,7 @@ void ScrollView::dragMoved(double dy)
     }
 }
 
-void ScrollView::dragEnded()
+void ScrollView::dragEnded(double velocity)
 {
     m_dragging = false;
     const double y = m_offset.y();
@@ -196,7 +208,73 @@ void ScrollView::dragEnded()
         m_footer->beginRefreshing();
     }
     Q_EMIT draggingEnded();
+    // Released past an end, the content springs back instead.
+    if (y >= minOffsetY() && y <= maxOffsetY())
+        fling(velocity);
     springBack();
+}
+
+namespace {
+// How long a flick at this speed runs until it is slower than a few points per second, in milliseconds.
+double flingDuration(double velocity)
+{
+    constexpr double restSpeed = 5;
+    return std::abs(velocity) <= restSpeed
+               ? 0
+               : std::log(restSpeed / std::abs(velocity)) / std::log(ScrollView::kDecelerationRate);
+}
+// The distance covered after t milliseconds: the speed decays by the rate each millisecond.
+double flingDistance(double velocity, double t)
+{
+    const double rate = ScrollView::kDecelerationRate;
+    return velocity / 1000.0 * (std::pow(rate, t) - 1) / std::log(rate);
+}
+} // namespace
+
+double ScrollView::flingRest(double offset, double velocity)
+{
+    return offset + flingDistance(velocity, flingDuration(velocity));
+}
+
+bool ScrollView::isDecelerating() const
+{
+    return m_fling && m_fling->state() == QAbstractAnimation::Running;
+}
+
+void ScrollView::stopDeceleration()
+{
+    if (m_fling)
+        m_fling->stop();
+}
+
+void ScrollView::fling(double velocity)
+{
+    stopDeceleration();
+    if (!m_scrollEnabled || std::abs(velocity) < kMinFlingVelocity)
+        return;
+    velocity = std::clamp(velocity, -kMaxFlingVelocity, kMaxFlingVelocity);
+    const double start = m_offset.y();
+    const double duration = flingDuration(velocity);
+    m_flingTarget = std::clamp(flingRest(start, velocity), minOffsetY(), maxOffsetY());
+    const int scaled = KitAnimation::duration(int(duration));
+    if (scaled == 0) {
+        applyOffset(QPointF(m_offset.x(), m_flingTarget));
+        return;
+    }
+    auto *anim = new QVariantAnimation(this);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    anim->setDuration(scaled);
+    connect(anim, &QVariantAnimation::valueChanged, this, [this, anim, start, velocity, duration](const QVariant &v) {
+        const double y = start + flingDistance(velocity, v.toDouble() * duration);
+        // The content stops at an end it reaches.
+        const double lo = minOffsetY(), hi = maxOffsetY();
+        applyOffset(QPointF(m_offset.x(), std::clamp(y, lo, hi)));
+        if (y <= lo || y >= hi)
+            anim->stop();
+    });
+    m_fling = anim;
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ScrollView::springBack()
@@ -227,6 +305,7 @@ void ScrollView::wheelEvent(QWheelEvent *e)
         return;
     }
     // The reader's wheel wins over a scroll animation still running.
+    stopDeceleration();
     if (m_spring)
         m_spring->stop();
     const double dy = -e->angleDelta().y() / 120.0 * 60.0;

@@ -12,7 +12,8 @@ class PanGesture;
 class QVariantAnimation;
 
 // A phone scroll view: the content moves under the finger (a drag anywhere, also over buttons), bounces past its
-// ends while dragged and springs back, and scrolls with the wheel. Offsets and insets work as on the phone: the
+// ends while dragged and springs back, keeps moving after a flick and slows down until it stops (a touch stops it
+// at once and is no tap), and scrolls with the wheel. Offsets and insets work as on the phone: the
 // content's top sits at -contentOffset.y, and contentInset adds room around the content.
 class ScrollView : public QWidget
 {
@@ -44,6 +45,17 @@ public:
     bool showsVerticalScrollIndicator() const { return m_showsIndicator; }
     void setShowsVerticalScrollIndicator(bool shows) { m_showsIndicator = shows; }
     bool isDragging() const { return m_dragging; }
+    // Moving on by itself after a flick.
+    bool isDecelerating() const;
+    // The content's speed as a flick hands it over (points per second, along the offset) and the speed below which
+    // a release does not fling.
+    void fling(double velocity);
+    static constexpr double kMinFlingVelocity = 250;
+    static constexpr double kMaxFlingVelocity = 8000;
+    // The share of its speed the content keeps each millisecond while it decelerates.
+    static constexpr double kDecelerationRate = 0.998;
+    // Where a flick at this speed from this offset comes to rest, ends not counted.
+    static double flingRest(double offset, double velocity);
     // Resistance past the ends while dragged; nested lists hand that movement over whole instead.
     void setRubberBandEnabled(bool on) { m_rubberBand = on; }
     PanGesture *panGesture() const { return m_pan; }
@@ -71,8 +83,9 @@ protected:
 private:
     void applyOffset(QPointF offset);
     void dragMoved(double dy);
-    void dragEnded();
+    void dragEnded(double velocity = 0);
     void springBack();
+    void stopDeceleration();
     void layoutRefreshViews();
 
     QWidget *m_content;
@@ -88,6 +101,8 @@ private:
     QPointer<RefreshHeader> m_header;
     QPointer<RefreshFooter> m_footer;
     QPointer<QVariantAnimation> m_spring;
+    QPointer<QVariantAnimation> m_fling;
+    double m_flingTarget = 0;
     friend class RefreshHeader;
     friend class RefreshFooter;
 };
