@@ -141,6 +141,8 @@ struct Options
     double seconds = 5;
     int runs = 3;
     std::vector<int> rates;
+    // Measure once more after a web page was opened and closed (bench_live_chat).
+    bool webPage = false;
 };
 
 inline Options parseOptions(int argc, char **argv, std::vector<int> defaultRates, int minRate)
@@ -153,6 +155,8 @@ inline Options parseOptions(int argc, char **argv, std::vector<int> defaultRates
             o.seconds = QByteArray(argv[i + 1]).toDouble();
         } else if (arg == "--runs") {
             o.runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+        } else if (arg == "--web-page") {
+            o.webPage = QByteArray(argv[i + 1]) == "1";
         } else if (arg == "--rates") {
             o.rates.clear();
             for (const QByteArray &r : QByteArray(argv[i + 1]).split(','))

@@ -3,7 +3,10 @@
 // main thread spends, the longest pass of its event loop (a frame is drawn in one) and how late a message shows
 // (from the broker's post to the row on screen), with the rows the chat keeps. The broker runs on a thread of its
 // own and its work is not counted. Not a Google Benchmark: each figure is taken over some seconds of real traffic.
-//   bench_live_chat [--seconds S] [--runs N] [--rates 10,35,70,100]
+// With --web-page 1 each rate is measured again after a web page was opened over the room and closed: with no page
+// on screen the web engine should cost nothing (run it on a real display, e.g. QT_QPA_PLATFORM=xcb under xvfb-run,
+// where the window composes through OpenGL while a page is on it).
+//   bench_live_chat [--seconds S] [--runs N] [--rates 10,35,70,100] [--web-page 1]
 #include "AppBench.h"
 #include "BrokerThread.h"
 
@@ -17,6 +20,8 @@
 #include "ShellOperations.h"
 #include "StompBroker.h"
 #include "app/AppWiring.h"
+#include "app/CommonClass.h"
+#include "base/navigation/NavigationController.h"
 #include "base/popup/BasePopupView.h"
 #include "base/popup/PopupPresenter.h"
 #include "base/view/table/TableView.h"
@@ -234,27 +239,46 @@ int main(int argc, char **argv)
     passes.onTick = [&late] { late.look(); };
     std::printf("Live room chat, %.0f s per run, %d runs (%s)\n", seconds, runs,
                 qPrintable(QGuiApplication::platformName()));
-    for (int rate : rates) {
-        std::vector<double> main, whole, longest, lateness;
-        for (int run = 0; run < runs; ++run) {
-            const Figures f = measure(broker, chat, rate, seconds, passes, late);
-            std::printf(
-                "  %4d msg/s asked (%5.1f posted), rows %3d..%3d: main thread %5.1f%%, app %5.1f%% of a core; "
-                "longest pass %6.1f ms (%d over 16 ms); newest row on screen %d times, late %4.0f ms (worst %4.0f)\n",
-                rate, f.postedPerSecond, f.rowsBefore, f.rowsAfter, f.mainThread, f.app, f.longestPassMs,
-                f.passesOver16, f.rowsSeen, f.lateMs, f.worstLateMs);
-            std::fflush(stdout);
-            main.push_back(f.mainThread);
-            whole.push_back(f.app);
-            longest.push_back(f.longestPassMs);
-            lateness.push_back(f.lateMs);
+    const auto measureRates = [&](const char *when) {
+        std::printf("%s\n", when);
+        for (int rate : rates) {
+            std::vector<double> main, whole, longest, lateness;
+            for (int run = 0; run < runs; ++run) {
+                const Figures f = measure(broker, chat, rate, seconds, passes, late);
+                std::printf(
+                    "  %4d msg/s asked (%5.1f posted), rows %3d..%3d: main thread %5.1f%%, app %5.1f%% of a core; "
+                    "longest pass %6.1f ms (%d over 16 ms); newest row on screen %d times, late %4.0f ms (worst "
+                    "%4.0f)\n",
+                    rate, f.postedPerSecond, f.rowsBefore, f.rowsAfter, f.mainThread, f.app, f.longestPassMs,
+                    f.passesOver16, f.rowsSeen, f.lateMs, f.worstLateMs);
+                std::fflush(stdout);
+                main.push_back(f.mainThread);
+                whole.push_back(f.app);
+                longest.push_back(f.longestPassMs);
+                lateness.push_back(f.lateMs);
+            }
+            std::printf("%4d msg/s: main thread %.1f%% [%.1f..%.1f], app %.1f%%, longest pass %.1f ms [%.1f..%.1f], "
+                        "late %.0f ms\n",
+                        rate, median(main), *std::min_element(main.begin(), main.end()),
+                        *std::max_element(main.begin(), main.end()), median(whole), median(longest),
+                        *std::min_element(longest.begin(), longest.end()),
+                        *std::max_element(longest.begin(), longest.end()), median(lateness));
         }
-        std::printf("%4d msg/s: main thread %.1f%% [%.1f..%.1f], app %.1f%%, longest pass %.1f ms [%.1f..%.1f], "
-                    "late %.0f ms\n",
-                    rate, median(main), *std::min_element(main.begin(), main.end()),
-                    *std::max_element(main.begin(), main.end()), median(whole), median(longest),
-                    *std::min_element(longest.begin(), longest.end()),
-                    *std::max_element(longest.begin(), longest.end()), median(lateness));
+    };
+    measureRates(options.webPage ? "Before a web page" : "");
+    if (options.webPage) {
+        broker.setRate(0);
+        NavigationController *nav = chat->navigationController();
+        const int depth = nav ? int(nav->viewControllers().size()) : 0;
+        CommonClass::openWebPage(QStringLiteral("http://127.0.0.1:%1/h5/help-center/").arg(broker.port));
+        if (!nav || !QTest::qWaitFor([&] { return int(nav->viewControllers().size()) == depth + 1; }, 10000)) {
+            std::fprintf(stderr, "bench_live_chat: no web page opened\n");
+            return 1;
+        }
+        runFor(5000); // the page loads and shows
+        nav->popViewController(false);
+        runFor(2000);
+        measureRates("After a web page was opened and closed");
     }
     broker.setRate(0);
     UserSession::setShared(nullptr);

@@ -13,6 +13,7 @@
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/pagehost/ui/Orvantel.h"
 #include "tool/webview/WebViewController.h"
+#include "tool/webview/WindowComposition.h"
 
 #include "BridgeDemoPage.h"
 #include "SandboxServer.h"
@@ -96,6 +97,31 @@ protected:
     WebViewController *screen = nullptr;
     SandboxServer server;
 };
+
+// A page's view goes with the page, and on a display with OpenGL (where a window composes through it while a page
+// is on it) the window repaints by plain raster again once the page is closed; a page opened later composes again.
+TEST_F(WebPanels, AClosedPageLeavesNoViewAndNoComposition)
+{
+    QTest::qWait(500);
+    const bool composing = WindowComposition::composesTextures(&window);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first page" : "a later page");
+        nav->popViewController(false);
+        screen = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChildren<QWebEngineView *>().isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !WindowComposition::composesTextures(&window); }, 3000));
+
+        screen = new WebViewController(QUrl(server.baseUrl() + QStringLiteral("/panels.html")));
+        screen->loadViewIfNeeded();
+        QSignalSpy loaded(screen->webview(), &QWebEngineView::loadFinished);
+        nav->pushViewController(screen, false);
+        ASSERT_TRUE(loaded.wait(15000) || !loaded.isEmpty());
+        EXPECT_EQ(js(QStringLiteral("document.title")).toString(), QStringLiteral("Panels"));
+        if (composing) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return WindowComposition::composesTextures(&window); }, 5000));
+        }
+    }
+}
 
 TEST_F(WebPanels, ScriptPanelsAreKitAlertsAnsweredByTheirButtons)
 {

@@ -1,5 +1,6 @@
 #include "WebViewController.h"
 
+#include "base/controller/KeyWindow.h"
 #include "extension/ui/Palette.h"
 #include "platform/Bundle.h"
 #include "platform/Logging.h"
@@ -11,6 +12,7 @@
 #include "tool/webview/WebBridgeTransport.h"
 #include "tool/webview/WebViewMessageHandler.h"
 #include "tool/webview/WebViewPage.h"
+#include "tool/webview/WindowComposition.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -99,6 +101,10 @@ WebViewController::~WebViewController()
     // The page goes before its view's profile-bound parts and before the bridge that refers to it.
     if (m_webview)
         delete m_webview->page();
+    // Once the view is gone too, the window it was in stops composing through OpenGL (when no other page is left).
+    QWidget *top = window() != this ? window() : KeyWindow::window();
+    if (top)
+        QTimer::singleShot(0, top, [top] { WindowComposition::releaseWhenIdle(top); });
 }
 
 QString WebViewController::userAgent(const QString &defaultAgent)
