@@ -1,5 +1,6 @@
 #include "CustomerChatCell.h"
 
+#include "base/KitScreen.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
@@ -34,7 +35,8 @@ bool fromDesk(const CustomerChatLine &line)
 
 QSizeF textSize(const QString &text, double width)
 {
-    const double widest = width * 0.72 - 2 * kPadX;
+    // A table not laid out yet has no width: the screen's stands in.
+    const double widest = (width > 0 ? width : KitScreen::width()) * 0.72 - 2 * kPadX;
     return QFontMetricsF(textFont()).boundingRect(QRectF(0, 0, widest, 1e6), kTextFlags, text).size();
 }
 

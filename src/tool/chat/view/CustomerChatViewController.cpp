@@ -45,6 +45,13 @@ void CustomerChatViewController::viewDidLoad()
     m_desk->open(m_visit);
 }
 
+void CustomerChatViewController::viewDidAppear(bool animated)
+{
+    BaseTableViewController::viewDidAppear(animated);
+    // Lines that came while the screen slid in were laid out for another size.
+    orv_table()->setContentOffset(QPointF(0, orv_table()->maxOffsetY()));
+}
+
 void CustomerChatViewController::setupUI()
 {
     BaseTableViewController::setupUI();
