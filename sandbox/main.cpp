@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     TaskOperations tasks(server, operations, rewards);
     InviteOperations invitations(server, operations, rewards);
     CashbackOperations cashback(server, operations, rewards);
-    BrokerLinks::shareAccountState(desk.trade, cashback, invitations);
+    BrokerLinks::shareAccountState(desk.trade, cashback, invitations, rewards);
     MeOperations me(server, operations);
     ChatDeskOperations chatDesk(server);
     HomeOperations home(server);

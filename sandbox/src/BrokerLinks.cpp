@@ -37,13 +37,15 @@ void shareDeposits(const ApiOperations &api, DepositOperations &deposits, Offlin
     };
 }
 
-void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations)
+void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations,
+                       RewardOperations &rewards)
 {
     const auto verified = [&trade](const QString &) {
         return trade.book(MarketOperations::demoUser()).identityStatus == QLatin1String("APPROVED");
     };
     cashback.identityVerified = verified;
     invitations.identityVerified = verified;
+    rewards.identityVerified = verified;
     invitations.cashBackTotal = [&cashback](const QString &user) { return cashback.figures(user).bonus; };
 }
 

@@ -22,8 +22,9 @@ void shareVoucher(const ApiOperations &api, RewardOperations &rewards, DetailOpe
 void shareDeposits(const ApiOperations &api, DepositOperations &deposits, OfflineOrderOperations &offline,
                    TradeOperations &trade, RewardOperations &rewards);
 
-// One identity review and one cashback figure: the cashback page's identity task and the invitation summary follow
-// the review's state, and the summary's cashback is the cashback page's.
-void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations);
+// One identity review and one cashback figure: the cashback page's identity task, the invitation summary and the
+// welcome bonus follow the review's state, and the summary's cashback is the cashback page's.
+void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations,
+                       RewardOperations &rewards);
 
 } // namespace BrokerLinks

@@ -95,20 +95,26 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
 
     // Today 25 ranked users (two pages), then 12, 8, none, 3. The demo user holds its own place on the days it is
     // ranked, so the list, the page's own entry and the launch popup (yesterday's) tell the same story.
+    // Each day's traders are different people.
+    const char *const traders[] = {"Aurora Vance",   "Kenji Moriyama", "Lena Hofmann", "Marco Bellini", "Sade Okafor",
+                                   "Priya Raman",    "Tomas Novak",    "Hana Sato",    "Luca Romano",   "Amara Diallo",
+                                   "Felix Weber",    "Nadia Petrova",  "Omar Haddad",  "Chloe Martin",  "Ravi Mehta",
+                                   "Ines Costa",     "Jonas Berg",     "Mei Lin",      "Diego Alvarez", "Sofia Rossi",
+                                   "Yusuf Kaya",     "Elena Popescu",  "Kwame Mensah", "Julia Novak",   "Arjun Nair",
+                                   "Lucia Ferreira", "Noah Fischer",   "Aiko Tanaka",  "Samir Aziz",    "Clara Jensen"};
     const int counts[] = {25, 12, 8, 0, 3};
     const double tops[] = {7425, 5000, 4000, 3000, 2000};
     for (int day = 0; day < 5; ++day) {
         QList<QJsonObject> rows;
         for (int place = 1; place <= counts[day]; ++place) {
-            const auto &p = people[(place + day) % 5];
-            rows.append(
-                QJsonObject{{QStringLiteral("nickname"), QLatin1String(p.name)},
-                            {QStringLiteral("profilePhoto"), images.arg((place + day) % 4 + 1)},
-                            {QStringLiteral("profit"), QString::number(tops[day] / (place + day * 0.5), 'f', 2)},
-                            {QStringLiteral("ranking"), QString::number(place)},
-                            {QStringLiteral("userId"), QString::number(3000 + place)},
-                            {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))},
-                            {QStringLiteral("reward"), std::max(10, 500 - place * 20)}});
+            rows.append(QJsonObject{
+                {QStringLiteral("nickname"), QLatin1String(traders[(place * 7 + day * 3) % std::size(traders)])},
+                {QStringLiteral("profilePhoto"), images.arg((place + day) % 4 + 1)},
+                {QStringLiteral("profit"), QString::number(tops[day] / (place + day * 0.5), 'f', 2)},
+                {QStringLiteral("ranking"), QString::number(place)},
+                {QStringLiteral("userId"), QString::number(3000 + place)},
+                {QStringLiteral("integral"), QString::number(std::max(10, 500 - place * 20))},
+                {QStringLiteral("reward"), std::max(10, 500 - place * 20)}});
         }
         rankings.append(rows);
     }
@@ -116,7 +122,8 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
         return QJsonObject{{QStringLiteral("profilePhoto"), images.arg(4)},
                            {QStringLiteral("profit"), QLatin1String(profit)},
                            {QStringLiteral("ranking"), QString::number(ranking)},
-                           {QStringLiteral("integral"), QString::number(std::max(10, 500 - ranking * 20))}};
+                           {QStringLiteral("integral"), QString::number(std::max(10, 500 - ranking * 20))},
+                           {QStringLiteral("reward"), std::max(10, 500 - ranking * 20)}};
     };
     ownEntries.insert(0, own(OwnRankingToday, OwnProfitToday));
     ownEntries.insert(1, own(3, "1523.6"));

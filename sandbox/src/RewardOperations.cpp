@@ -64,7 +64,12 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
     });
     on("GET", "/activity/welcome/bonusInfo", [this](const SandboxRequest &r) {
         const auto user = m_api.userOf(r);
-        return SandboxReply::envelope(user ? desk(*user).bonusInfo : makeDesk().bonusInfo);
+        if (!user)
+            return SandboxReply::envelope(makeDesk().bonusInfo);
+        QJsonObject info = desk(*user).bonusInfo;
+        if (identityVerified && identityVerified(*user))
+            info.insert(QStringLiteral("kyc"), true);
+        return SandboxReply::envelope(info);
     });
     on("GET", "/redpackage/available", [this](const SandboxRequest &r) { return coupons(r, false); });
     on("GET", "/redpackage/archive", [this](const SandboxRequest &r) { return coupons(r, true); });
@@ -170,7 +175,10 @@ bool RewardOperations::useVoucher(const QString &userId)
 {
     if (!voucherAvailable(userId))
         return false;
-    desk(userId).voucherOffered = false;
+    Desk &d = desk(userId);
+    d.voucherOffered = false;
+    // The welcome bonus no longer holds the voucher out either.
+    d.bonusInfo.insert(QStringLiteral("registerVoucherBonus"), QStringLiteral("0"));
     return true;
 }
 

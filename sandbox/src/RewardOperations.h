@@ -41,6 +41,8 @@ public:
     bool useVoucher(const QString &userId);
     // How many of the next new-user voucher requests fail.
     int failingVoucherReplies = 0;
+    // Whether the user's identity is verified: the welcome bonus then counts its identity step done.
+    std::function<bool(const QString &userId)> identityVerified;
     // A list ("coupons", "points", "cashback") that fails until switched back.
     void setListFailing(const QString &list, bool failing);
 

@@ -50,7 +50,7 @@ protected:
         ASSERT_FALSE(token.isEmpty());
         BrokerLinks::shareVoucher(api, rewards, detail, orders);
         BrokerLinks::shareDeposits(api, deposits, offline, trade, rewards);
-        BrokerLinks::shareAccountState(trade, cashback, invitations);
+        BrokerLinks::shareAccountState(trade, cashback, invitations, rewards);
     }
     void TearDown() override
     {
@@ -245,6 +245,8 @@ TEST_F(BrokerRoadTest, AVoucherTradedWithIsOfferedNoMore)
     EXPECT_TRUE(valueOf(ORVNetwork::voucherSymbolList()).toArray().isEmpty()) << "the Markets sheet and bar";
     EXPECT_EQ(send(ORVNetwork::voucherInfo(QStringLiteral("XAUUSD"))).first, 400);
     EXPECT_EQ(send(ORVNetwork::openVoucherOrder(order, *pre->data.model)).first, 400);
+    EXPECT_EQ(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("registerVoucherBonus")].toString(), "0")
+        << "Home's and Me's guide";
 }
 
 // The rankings tell one story: yesterday's launch popup is the user's row of yesterday's list; the master popup's
@@ -327,9 +329,11 @@ TEST_F(BrokerRoadTest, TheIdentityAndTheCashbackAgreeEverywhere)
     };
     EXPECT_EQ(identityTask(), "");
     EXPECT_FALSE(dataOf(ORVNetwork::inviterData())[QStringLiteral("kyc")].toBool());
+    EXPECT_FALSE(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("kyc")].toBool());
     trade.book(MarketOperations::demoUser()).identityStatus = QStringLiteral("APPROVED");
     EXPECT_EQ(identityTask(), "FINISH");
     EXPECT_TRUE(dataOf(ORVNetwork::inviterData())[QStringLiteral("kyc")].toBool());
+    EXPECT_TRUE(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("kyc")].toBool());
 
     EXPECT_EQ(dataOf(ORVNetwork::inviterData())[QStringLiteral("totalCashBack")].toString(),
               dataOf(ORVNetwork::cashBackInfo())[QStringLiteral("bonus")].toString());
