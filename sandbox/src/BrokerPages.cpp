@@ -92,6 +92,103 @@ open the app's Ideas tab and tap the live list.</p><p class="small" id="recordTe
 })();
 </script>)html";
 
+// The broker's other pages that the app links to, each at its path (and its twin with or without the closing
+// slash). A page the app opens with a fragment ("#/vipAccount") shows the section of that name, else its first.
+struct Section
+{
+    const char *route; // the fragment's route, "" for the page's only section
+    const char *title;
+    const char *text;
+};
+struct LinkedPage
+{
+    const char *path;
+    const char *title;
+    QList<Section> sections;
+};
+const QList<LinkedPage> &linkedPages()
+{
+    static const QList<LinkedPage> pages{
+        {"/h5/tutorial",
+         "Veltra Trading",
+         {{"vipAccount", "VIP account",
+           "A VIP account trades with tighter spreads, a personal account manager and priority withdrawals. It opens "
+           "to clients whose deposits reach 10,000 USD, or for a trial period the broker offers."},
+          {"about-us", "About us",
+           "Veltra Trading offers forex, metals, indices and crypto CFDs to clients around the world, with live "
+           "quotes, "
+           "copy trading and daily market analysis in one app."},
+          {"product-announcement", "Product announcements",
+           "Trading hours change around public holidays; gold, silver and the US indices close early on the 24th and "
+           "the 31st. New symbols and margin levels are announced here a week ahead."}}},
+        {"/h5/upload-sample",
+         "Document samples",
+         {{"", "How to photograph your document",
+           "Lay the document flat in good light, show all four corners, and keep the text sharp and free of glare. "
+           "Passports show the photo page; identity cards both sides."}}},
+        {"/h5/invite/info",
+         "Invite friends",
+         {{"", "Invite friends, earn cash",
+           "Share your link or code. When a friend registers, deposits and trades, you both receive the rewards of "
+           "each step."}}},
+        {"/h5/invite/regist",
+         "Join Veltra Trading",
+         {{"", "You were invited",
+           "Register with this invitation to receive the new-user voucher and your first-deposit bonus."}}},
+        {"/h5/invite/shareRegist",
+         "Join Veltra Trading",
+         {{"", "Trade with Veltra Trading",
+           "Register in the Veltra Trading app to receive the new-user voucher and your first-deposit bonus."}}},
+        {"/h5/invite/invite-rule",
+         "Invitation rules",
+         {{"", "Invitation rules",
+           "1. Each friend counts once, when registered with your link or code. 2. Rewards are credited after each "
+           "step the friend completes. 3. Accounts opened to collect rewards are closed and their rewards "
+           "withdrawn."}}},
+        {"/h5/invite/raiders",
+         "Invitation guide",
+         {{"", "Invitation guide",
+           "Copy your link, share it in a chat or post, and follow each friend's steps in the invitation progress."}}},
+        {"/h5/guide",
+         "Trading school",
+         {{"lesson", "Lessons",
+           "Short lessons on quotes, spreads, leverage, margin and stop orders, each a few minutes long."},
+          {"quiz", "Quiz",
+           "Ten questions on what the lessons teach; answer them all to earn points in the task centre."}}},
+        {"/h5/case/index",
+         "Trading cases",
+         {{"", "Trading cases",
+           "Real trades explained step by step: why they were opened, where the stops sat and how they closed."}}},
+        {"/h5/trading-guide",
+         "Trading guide",
+         {{"", "Your first trade",
+           "Pick a symbol, choose Buy or Sell, set the lots, add a stop loss and a take profit, and confirm."}}},
+        {"/h5/team-confrontation",
+         "Trading contest",
+         {{"", "Team trading contest",
+           "Teams compete on their members' weekly returns; the best teams share the prize pool each Monday."}}},
+    };
+    return pages;
+}
+
+QString linkedPageBody(const LinkedPage &page)
+{
+    QString body;
+    for (const Section &section : page.sections)
+        body += QStringLiteral("<section data-route=\"%1\"><h2>%2</h2><p>%3</p></section>")
+                    .arg(QLatin1String(section.route), QLatin1String(section.title), QLatin1String(section.text));
+    if (page.sections.size() > 1)
+        body += QLatin1String(R"html(<script>
+(function () {
+  var route = location.hash.replace(/^#\/?/, '').split('?')[0];
+  var sections = document.querySelectorAll('section');
+  var shown = Array.prototype.some.call(sections, function (s) { return s.dataset.route === route; });
+  sections.forEach(function (s, i) { s.hidden = shown ? s.dataset.route !== route : i > 0; });
+})();
+</script>)html");
+    return body;
+}
+
 SandboxReply html(const QByteArray &body)
 {
     SandboxReply reply;
@@ -120,6 +217,12 @@ void install(SandboxServer &server)
     const QByteArray liveShare = page(QStringLiteral("Live broadcasts"), QLatin1String(liveShareBody));
     server.setHandler(QStringLiteral("GET"), QLatin1String(LiveSharePath),
                       [liveShare](const SandboxRequest &) { return html(liveShare); });
+    for (const LinkedPage &linked : linkedPages()) {
+        const QByteArray body = page(QLatin1String(linked.title), linkedPageBody(linked));
+        const QString path = QLatin1String(linked.path);
+        for (const QString &at : {path, QString(path + u'/')})
+            server.setHandler(QStringLiteral("GET"), at, [body](const SandboxRequest &) { return html(body); });
+    }
     const QByteArray help = page(QStringLiteral("Help centre"), QLatin1String(helpBody));
     server.setHandler(QStringLiteral("GET"), QLatin1String(HelpPath),
                       [help](const SandboxRequest &) { return html(help); });

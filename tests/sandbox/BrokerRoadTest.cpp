@@ -16,6 +16,7 @@
 #include "SandboxServer.h"
 #include "StompBroker.h"
 #include "TradeOperations.h"
+#include "network/H5Url.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
 #include "network/model/VouchersInfoModel.h"
@@ -293,6 +294,32 @@ TEST_F(BrokerRoadTest, TheLinkedPagesExist)
     ASSERT_TRUE(link.startsWith(server.baseUrl() + QLatin1String(HomeOperations::ArticlePath))) << link.toStdString();
     EXPECT_TRUE(pageAt(link).contains(story[QStringLiteral("title")].toString().toHtmlEscaped()));
     EXPECT_TRUE(pageAt(server.baseUrl() + QLatin1String(BrokerPages::LiveSharePath)).contains("teacherPublicity"));
+
+    // Every page of the web base that the app opens (the official website is the broker's own site, not ours).
+    AppConfig::shared().setValue(QStringLiteral("endpoints/web"), QString(server.baseUrl() + QStringLiteral("/h5")));
+    using C = H5Url::Case;
+    const H5Url linked[] = {H5Url::certificate(QStringLiteral("JP")),
+                            H5Url::liveShare(QStringLiteral("1024"), QStringLiteral("Teacher Lin")),
+                            H5Url::liveTeacher(QStringLiteral("Teacher Lin")),
+                            C::clientAgreement,
+                            C::privacyAndCookie,
+                            C::legalNotice,
+                            C::riskDisclosure,
+                            C::help,
+                            C::inviteFriend,
+                            C::qrcode,
+                            C::session,
+                            C::test,
+                            C::guide,
+                            C::tradeGuide,
+                            C::transcationMatch,
+                            C::vip,
+                            C::aboutUs,
+                            C::forex,
+                            C::inviteRule,
+                            C::inviteGuide};
+    for (const H5Url &page : linked)
+        EXPECT_FALSE(pageAt(page.text()).isEmpty()) << page.text().toStdString();
 }
 
 // The first deposit earns the bonus the activity promised for its amount and ends the offer; a later one earns
