@@ -47,6 +47,12 @@ bool ApiOperations::hasSession(const SandboxRequest &request) const
     return auth.startsWith("Bearer ") && m_tokens.contains(auth.mid(7));
 }
 
+bool ApiOperations::carriesToken(const SandboxRequest &request)
+{
+    const QByteArray auth = request.headers.value(QStringLiteral("authorization"));
+    return !(auth.startsWith("Bearer ") ? auth.mid(7) : auth).trimmed().isEmpty();
+}
+
 std::optional<QString> ApiOperations::userOf(const SandboxRequest &request) const
 {
     const QByteArray auth = request.headers.value(QStringLiteral("authorization"));

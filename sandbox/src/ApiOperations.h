@@ -31,6 +31,9 @@ public:
 
     // Whether the request carries a token this broker handed out.
     bool hasSession(const SandboxRequest &request) const;
+    // Whether the request carries a token at all, known or not: a guest's has none (the app sends an empty
+    // Authorization), an expired session's one this broker does not know.
+    static bool carriesToken(const SandboxRequest &request);
     // Every token handed out stops working, as after a restart of the broker.
     void forgetSessions() { m_tokens.clear(); }
     // The user whose token the request carries.

@@ -8,6 +8,13 @@
 
 #include <cmath>
 
+namespace {
+SandboxReply sessionExpired()
+{
+    return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+}
+} // namespace
+
 MarketOperations::MarketOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator)
     : m_api(api)
     , m_simulator(simulator)
@@ -161,13 +168,16 @@ SandboxReply MarketOperations::symbolPrice(const SandboxRequest &request) const
 
 SandboxReply MarketOperations::getWatchList(const SandboxRequest &request) const
 {
+    // A guest gets the guest list; a token this broker does not know is an expired session.
+    if (ApiOperations::carriesToken(request) && !m_api.hasSession(request))
+        return sessionExpired();
     return SandboxReply::envelope(symbolsJson(watchList(userOf(request))));
 }
 
 SandboxReply MarketOperations::updateWatchList(const SandboxRequest &request)
 {
     if (!m_api.hasSession(request))
-        return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+        return sessionExpired();
     QStringList codes;
     for (const QString &code : request.params.value(QStringLiteral("watchlist")).split(u',', Qt::SkipEmptyParts)) {
         const bool known =

@@ -286,6 +286,31 @@ TEST_F(BrokerRoadTest, TheRankingsAgreeWithTheirPopupsAndFollowTheNickname)
     EXPECT_EQ(weekAgain.at(week - 1)[QStringLiteral("nickname")].toString(), "Ana Lopez");
 }
 
+// Without a token the markets are a guest's; a token the broker no longer knows is an expired session, as on every
+// other operation behind a login, not a guest.
+TEST_F(BrokerRoadTest, TheWatchListTellsAGuestFromAnExpiredSession)
+{
+    market.setWatchList(MarketOperations::demoUser(), {QStringLiteral("XAUUSD")});
+    const auto codes = [this](qint64 expectedCode) {
+        const auto answer = awaitAnswer<CommonResponse>(ORVNetwork::watchList());
+        EXPECT_TRUE(answer.has_value());
+        QStringList out;
+        if (!answer)
+            return out;
+        EXPECT_EQ(answer->code, expectedCode);
+        for (const QJsonValue &symbol : answer->data.envelope.data.toArray())
+            out << symbol[QStringLiteral("symbolCode")].toString();
+        return out;
+    };
+    EXPECT_EQ(codes(200), QStringList{QStringLiteral("XAUUSD")}) << "signed in: the user's own list";
+    const QString signedIn = token;
+    token.clear();
+    EXPECT_EQ(codes(200), market.watchList(MarketOperations::guestUser())) << "no token: the guest list";
+    api.forgetSessions();
+    token = signedIn;
+    EXPECT_EQ(codes(402), QStringList()) << "a forgotten token: no list";
+}
+
 // Every page the broker links to is there: a news story's own page, and the live share and teacher page.
 TEST_F(BrokerRoadTest, TheLinkedPagesExist)
 {
