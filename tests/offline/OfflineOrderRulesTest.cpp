@@ -218,9 +218,10 @@ TEST(OfflineOrderRules, CountdownTicksDownAndEndsOnce)
         bool ended;
     };
     const Case cases[] = {
-        {90500, 1, "01:29", false},      {90500, 2, "01:28", false},     {90500, 90, "00:00", false},
-        {90500, 91, "00:00", true},      {7200000, 1, "119:59", false},  {3600000, 1, "59:59", false},
-        {3600000, 3600, "00:00", false}, {3600000, 3601, "00:00", true}, {400, 1, "00:00", true},
+        {90500, 1, "01:29", false},   {90500, 2, "01:28", false},      {90500, 90, "00:00", false},
+        {90500, 91, "00:00", false},  {90500, 92, "00:00", true},      {7200000, 1, "119:59", false},
+        {3600000, 1, "59:59", false}, {3600000, 3600, "00:00", false}, {3600000, 3601, "00:00", true},
+        {400, 1, "00:00", false},     {400, 2, "00:00", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.remainingMs) + " tick " + std::to_string(c.tick));

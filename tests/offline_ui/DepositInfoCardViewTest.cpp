@@ -51,8 +51,9 @@ TEST(DepositInfoCardView, CountsDownFromTheFirstTickAndEndsOnce)
     for (int tick = 2; tick <= 90; ++tick)
         card.countdownTick();
     EXPECT_EQ(card.timeLabel()->text(), QStringLiteral("00:00"));
+    card.countdownTick(); // the 91st, 90 seconds in: half a second still to pay
     EXPECT_EQ(ends, 0);
-    card.countdownTick(); // the 91st
+    card.countdownTick();
     QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(card.isCounting());
@@ -68,14 +69,17 @@ TEST(DepositInfoCardView, CountsDownFromTheFirstTickAndEndsOnce)
     EXPECT_EQ(hours.timeLabel()->text(), QStringLiteral("119:58")) << "the timer ticks each second";
 }
 
-TEST(DepositInfoCardView, AnOrderWithUnderASecondLeftStillTellsItsOwner)
+TEST(DepositInfoCardView, AnOrderWithUnderASecondLeftEndsASecondLater)
 {
     DepositInfoCardView card(order("ORDER", 400));
-    card.setupUI(); // the first tick ends it already
+    card.setupUI();
     int ends = 0;
     card.timerEndBlock = [&ends] { ++ends; };
     EXPECT_EQ(card.timeLabel()->text(), QStringLiteral("00:00"));
     QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 0) << "not on the first tick, while the order may still be paid";
+    EXPECT_TRUE(card.isCounting());
+    card.countdownTick();
     EXPECT_EQ(ends, 1);
 }
 

@@ -613,6 +613,62 @@ TEST_F(OfflineOrdersInAppTest, WhenThePaymentTimeRunsOutThePageReloadsAndLosesIt
     shot(QStringLiteral("offline-remit-timeout"));
 }
 
+// The payment time running out reloads the order once, after the broker's deadline: also when that deadline is
+// not a whole number of seconds away, and when a reload finds the order given more time, under a second of it.
+TEST_F(OfflineOrdersInAppTest, ThePaymentTimeRunningOutReloadsTheOrderOncePerEnd)
+{
+    struct Case
+    {
+        const char *name;
+        bool remit;
+        double moreTimeMs; // added to the deadline once the page shows the order
+        int reloads;
+    };
+    const Case cases[] = {
+        {"remittance, one and a half seconds left", true, 0, 1},
+        {"coin transfer, given more time meanwhile", false, 1200, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OfflineOrderOperations::Order &stored = offline->add(c.remit, QStringLiteral("ORDER"), QStringLiteral("300"));
+        stored.deadline = double(QDateTime::currentMSecsSinceEpoch()) + 1500;
+        const qint64 id = stored.id;
+        OfflineOrderPage *page = nullptr;
+        std::function<QString()> status;
+        if (c.remit) {
+            auto *remitPage = new RemitInfoViewController;
+            auto order = std::make_shared<RemitDepositInfoModel>();
+            order->id = id;
+            remitPage->model = RemitInfoViewController::Model{order, true};
+            status = [remitPage] { return remitPage->model->remit->remittanceStatus; };
+            page = remitPage;
+        } else {
+            auto *usdtPage = new USDTInfoViewController;
+            usdtPage->model = std::make_shared<USDTDepositInfoModel>();
+            usdtPage->model->id = id;
+            usdtPage->isFromRecord = true;
+            status = [usdtPage] { return usdtPage->model->remittanceStatus; };
+            page = usdtPage;
+        }
+        const QString detailRequest = c.remit ? QStringLiteral("GET /pay/remittance/transferDetail ")
+                                              : QStringLiteral("GET /pay/digital/currency/transferDetail ");
+        const auto loads = [&] { return int(server->requestLog().filter(detailRequest).size()); };
+        const int before = loads();
+        home()->pushViewController(page, false);
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
+        ASSERT_EQ(loads(), before + 1);
+        for (OfflineOrderOperations::Order &o : offline->orders(QStringLiteral("demo"))) {
+            if (o.id == id)
+                o.deadline += c.moreTimeMs;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return status() == QLatin1String("TIMEOUT"); }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() == nullptr; }, 2000));
+        EXPECT_EQ(loads(), before + 1 + c.reloads) << "reloads after the countdown ended";
+        home()->popToRootViewController(false);
+        ASSERT_TRUE(settle());
+    }
+}
+
 // The payment time runs out while the user fills the report in: the order page reloads its order, and the form goes
 // on with what the user typed and picked, which Submit sends.
 TEST_F(OfflineOrdersInAppTest, ThePaymentTimeEndingUnderAnOpenReportKeepsTheUsersEntries)

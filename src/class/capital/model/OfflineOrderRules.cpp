@@ -75,7 +75,10 @@ std::optional<Countdown::Tick> Countdown::tick()
         return std::nullopt;
     m_counter += 1;
     Tick out;
-    if (m_counter > m_total) {
+    // The first tick comes at once, so the seconds gone by are one less than the ticks: the end waits for the first
+    // tick at or past the whole time. Ending a fraction of a second early would have the page reload an order that
+    // still waits for payment, whose new countdown would end on its first tick, again and again until the deadline.
+    if (m_counter - 1 >= m_total) {
         m_finished = true;
         out.ended = true;
     }

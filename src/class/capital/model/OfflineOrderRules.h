@@ -39,7 +39,8 @@ std::optional<Missing> firstMissingRemit(const RemitDepositInfoModel &order);
 std::optional<Missing> firstMissingUSDT(const USDTDepositInfoModel &order);
 
 // The payment countdown of an order card: one tick a second, the first at once. Each tick gives the "mm:ss" text
-// (minutes unbounded) and whether the countdown ended on it; after the end there are no more ticks.
+// (minutes unbounded) and whether the countdown ended on it, which is never before the whole remaining time has
+// passed; after the end there are no more ticks.
 class Countdown
 {
 public:

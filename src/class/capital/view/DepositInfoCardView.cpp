@@ -11,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -138,12 +137,8 @@ void DepositInfoCardView::countdownTick()
     m_timeLabel->setText(tick->text);
     if (tick->ended) {
         m_timer.stop();
-        // Told on the next turn: an order with less than a second left ends on the first tick, inside setupUI,
-        // before the owner could set the callback.
-        QTimer::singleShot(0, this, [this] {
-            if (timerEndBlock)
-                timerEndBlock();
-        });
+        if (timerEndBlock)
+            timerEndBlock();
     }
 }
 
