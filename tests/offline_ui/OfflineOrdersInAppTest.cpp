@@ -178,6 +178,30 @@ protected:
         return form;
     }
 
+    // An order's page as its records open it, knowing only the order's id.
+    static OfflineOrderPage *recordPage(bool remit, qint64 id)
+    {
+        if (remit) {
+            auto *page = new RemitInfoViewController;
+            auto order = std::make_shared<RemitDepositInfoModel>();
+            order->id = id;
+            page->model = RemitInfoViewController::Model{order, true};
+            return page;
+        }
+        auto *page = new USDTInfoViewController;
+        page->model = std::make_shared<USDTDepositInfoModel>();
+        page->model->id = id;
+        page->isFromRecord = true;
+        return page;
+    }
+    // The order a page holds now: each load replaces it.
+    static std::shared_ptr<DepositInfoModel> orderOf(OfflineOrderPage *page)
+    {
+        if (auto *remitPage = qobject_cast<RemitInfoViewController *>(page))
+            return remitPage->model->remit;
+        return qobject_cast<USDTInfoViewController *>(page)->model;
+    }
+
     static inline std::unique_ptr<DepositOperations> deposits;
     static inline std::unique_ptr<OfflineOrderOperations> offline;
     static inline std::unique_ptr<TradingDesk> desk;
@@ -633,23 +657,7 @@ TEST_F(OfflineOrdersInAppTest, ThePaymentTimeRunningOutReloadsTheOrderOncePerEnd
         OfflineOrderOperations::Order &stored = offline->add(c.remit, QStringLiteral("ORDER"), QStringLiteral("300"));
         stored.deadline = double(QDateTime::currentMSecsSinceEpoch()) + 1500;
         const qint64 id = stored.id;
-        OfflineOrderPage *page = nullptr;
-        std::function<QString()> status;
-        if (c.remit) {
-            auto *remitPage = new RemitInfoViewController;
-            auto order = std::make_shared<RemitDepositInfoModel>();
-            order->id = id;
-            remitPage->model = RemitInfoViewController::Model{order, true};
-            status = [remitPage] { return remitPage->model->remit->remittanceStatus; };
-            page = remitPage;
-        } else {
-            auto *usdtPage = new USDTInfoViewController;
-            usdtPage->model = std::make_shared<USDTDepositInfoModel>();
-            usdtPage->model->id = id;
-            usdtPage->isFromRecord = true;
-            status = [usdtPage] { return usdtPage->model->remittanceStatus; };
-            page = usdtPage;
-        }
+        OfflineOrderPage *page = recordPage(c.remit, id);
         const QString detailRequest = c.remit ? QStringLiteral("GET /pay/remittance/transferDetail ")
                                               : QStringLiteral("GET /pay/digital/currency/transferDetail ");
         const auto loads = [&] { return int(server->requestLog().filter(detailRequest).size()); };
@@ -661,7 +669,8 @@ TEST_F(OfflineOrdersInAppTest, ThePaymentTimeRunningOutReloadsTheOrderOncePerEnd
             if (o.id == id)
                 o.deadline += c.moreTimeMs;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return status() == QLatin1String("TIMEOUT"); }, 8000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([page] { return orderOf(page)->remittanceStatus == QLatin1String("TIMEOUT"); }, 8000));
         ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() == nullptr; }, 2000));
         EXPECT_EQ(loads(), before + 1 + c.reloads) << "reloads after the countdown ended";
         home()->popToRootViewController(false);
@@ -697,27 +706,10 @@ TEST_F(OfflineOrdersInAppTest, ThePaymentTimeEndingUnderAnOpenReportKeepsTheUser
         OfflineOrderOperations::Order &stored = offline->add(c.remit, QStringLiteral("ORDER"), QStringLiteral("300"));
         stored.deadline = double(QDateTime::currentMSecsSinceEpoch()) + 60 * 1000;
         const qint64 id = stored.id;
-        OfflineOrderPage *page = nullptr;
-        std::shared_ptr<DepositInfoModel> formOrder;
-        if (c.remit) {
-            auto *remitPage = new RemitInfoViewController;
-            auto order = std::make_shared<RemitDepositInfoModel>();
-            order->id = id;
-            remitPage->model = RemitInfoViewController::Model{order, true};
-            page = remitPage;
-        } else {
-            auto *usdtPage = new USDTInfoViewController;
-            usdtPage->model = std::make_shared<USDTDepositInfoModel>();
-            usdtPage->model->id = id;
-            usdtPage->isFromRecord = true;
-            page = usdtPage;
-        }
+        OfflineOrderPage *page = recordPage(c.remit, id);
         home()->pushViewController(page, false);
         ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
-        if (auto *remitPage = qobject_cast<RemitInfoViewController *>(page))
-            formOrder = remitPage->model->remit;
-        else
-            formOrder = qobject_cast<USDTInfoViewController *>(page)->model;
+        const std::shared_ptr<DepositInfoModel> formOrder = orderOf(page);
 
         auto *form = reportPaid<OfflineReportPage>(page->bottomView());
         ASSERT_NE(form, nullptr);
