@@ -46,6 +46,26 @@ inline void runFor(int ms)
     loop.exec();
 }
 
+// Runs the event loop freely until done() holds or ms have passed, looking every millisecond; unlike
+// QTest::qWaitFor, which sleeps 10 ms between passes and so adds that to every reply a page waits on.
+inline bool runUntil(const std::function<bool()> &done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    look.start();
+    loop.exec();
+    return done();
+}
+
 // The main thread's and the whole app's share of a core (%) while the event loop runs freely for ms, the broker's
 // thread (brokerClock) left out.
 struct CpuShare

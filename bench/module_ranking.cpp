@@ -71,6 +71,9 @@ public:
     {
         if (event->type() == QEvent::Polish && isPicture(watched) && !relayed.contains(watched)) {
             relayed.insert(watched);
+            // A picture from memory may have ended before it was first shown.
+            if (watched->property("hasPicture").toBool())
+                finished.insert(watched);
             // Its finished signal starts a timer of the widget's (a slot without moc), which marks it loaded.
             auto *widget = static_cast<QWidget *>(watched);
             auto *relay = new QTimer(widget);
@@ -152,7 +155,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "bench_module_ranking: no page\n");
             return 1;
         }
-        const bool shown = QTest::qWaitFor(
+        const bool shown = runUntil(
             [&] {
                 QWidget *page = screen->pageView();
                 if (!page || watch.firstRowPaint < 0)
