@@ -3,6 +3,7 @@
 #include "pages/http/HttpUtil.h"
 #include "pages/tools/LocaleUtil.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
 
@@ -17,9 +18,12 @@ ModuleContext::ModuleContext(const OrvPageHost &host, const QString &apiBase, QO
 
 QNetworkAccessManager *ModuleContext::pictures()
 {
-    if (!m_pictures)
-        m_pictures = new QNetworkAccessManager(this);
-    return m_pictures;
+    // One for every page: a fetch two pages wait on lives on when the page that started it closes, and the
+    // connections to the picture servers stay open from page to page.
+    static QPointer<QNetworkAccessManager> shared;
+    if (!shared)
+        shared = new QNetworkAccessManager(QCoreApplication::instance());
+    return shared;
 }
 
 void ModuleContext::setLocale(const Locale &locale)

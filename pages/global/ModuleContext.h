@@ -14,7 +14,7 @@ class HttpUtil;
 class LoadingCounter;
 
 // Everything one opened page of the module owns: its channel, HTTP client, locale and translations. Two pages
-// share nothing but the process.
+// share nothing but the process and its picture fetches.
 class ModuleContext : public QObject
 {
     Q_OBJECT
@@ -24,8 +24,8 @@ public:
     PlatformChannel *channel() const { return m_channel; }
     HttpUtil *http() const { return m_http; }
     LoadingCounter *loading() const { return m_loading; }
-    // The page's pictures are fetched apart from its API calls.
-    QNetworkAccessManager *pictures();
+    // The pictures are fetched apart from the API calls, by one manager that all pages share.
+    static QNetworkAccessManager *pictures();
     Locale locale() const { return m_locale; }
     void setLocale(const Locale &locale);
     // The height of the status bar above the page's title bar.
@@ -47,7 +47,6 @@ private:
     HttpUtil *m_http;
     Locale m_locale{QStringLiteral("en"), QStringLiteral("US")};
     int m_safeAreaTop = 0;
-    QNetworkAccessManager *m_pictures = nullptr;
 };
 
 } // namespace lumen

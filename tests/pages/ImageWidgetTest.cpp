@@ -1,5 +1,7 @@
 #include "pages/widget/ImageWidget.h"
 
+#include "pages/global/ModuleContext.h"
+
 #include "PictureOperations.h"
 #include "SandboxServer.h"
 #include "support/QStringPrinter.h"
@@ -166,4 +168,30 @@ TEST(ImageWidget, followsRedirectsOnTheSchemeUpToFiveHops)
         EXPECT_EQ(hops, c.hops);
         EXPECT_EQ(pictures, c.pictures);
     }
+}
+
+// Two pages showing the same avatar share its one fetch; the page that asked first may close before it lands.
+TEST(ImageWidget, aPictureTwoPagesWaitForStillComesWhenTheFirstPageClosesMidFetch)
+{
+    SandboxServer server;
+    ASSERT_NE(server.start(), 0);
+    const QByteArray bytes = png();
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/slow.png"), [&](const SandboxRequest &) {
+        SandboxReply reply = picture(bytes);
+        reply.delayMs = 300;
+        return reply;
+    });
+    const QString url = server.baseUrl() + QStringLiteral("/slow.png");
+    const OrvPageHost host{};
+    auto first = std::make_unique<ModuleContext>(host, server.baseUrl());
+    ModuleContext second(host, server.baseUrl());
+    auto closing = std::make_unique<ImageWidget>(url, 36, 36, true, first->pictures());
+    ImageWidget staying(url, 36, 36, true, second.pictures());
+    QSignalSpy done(&staying, &ImageWidget::finished);
+    QTest::qWait(100);
+    closing.reset();
+    first.reset();
+    ASSERT_TRUE(done.wait(10'000));
+    EXPECT_TRUE(done.first().first().toBool());
+    EXPECT_TRUE(staying.hasPicture());
 }

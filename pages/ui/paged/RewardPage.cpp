@@ -7,7 +7,6 @@
 #include "pages/widget/ImageWidget.h"
 #include "pages/widget/TitleBar.h"
 
-#include <QNetworkAccessManager>
 #include <QUrl>
 
 #include <QVBoxLayout>
@@ -61,7 +60,7 @@ ImageWidget *RewardPage::image(const QString &url, int width, int height, bool i
     QString address = url;
     if (url.startsWith(u'/'))
         address = QUrl(http()->apiBase()).resolved(QUrl(url)).toString();
-    return new ImageWidget(address, width, height, isAvatar, http()->findChild<QNetworkAccessManager *>());
+    return new ImageWidget(address, width, height, isAvatar, ModuleContext::pictures());
 }
 
 TitleBar *RewardPage::replaceTitleBar(QRgb background, QRgb foreground, QWidget *rightView)

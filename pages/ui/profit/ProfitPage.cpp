@@ -22,7 +22,7 @@ namespace lumen {
 ProfitPage::ProfitPage(ModuleContext *context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(ModuleContext::pictures())
     , m_controller(new ProfitController(context->http(), this))
     , m_heading(new QLabel)
     , m_whiteBar(new QWidget(this))

@@ -17,7 +17,7 @@ namespace lumen {
 
 RankingPage::RankingPage(ModuleContext *context, const QVariantMap &parameters, QWidget *parent)
     : ModulePage(context, QStringLiteral("Transcation_Ranking"), parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(ModuleContext::pictures())
     , m_tabs(new TabBarWidget(
           {context->tr(QStringLiteral("Home_Profit_Rank")), context->tr(QStringLiteral("Home_Genius_Rank"))}))
     , m_stack(new QStackedWidget)

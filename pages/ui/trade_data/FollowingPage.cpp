@@ -21,7 +21,7 @@ namespace lumen {
 
 FollowingPage::FollowingPage(ModuleContext *context, QWidget *parent)
     : ModulePage(context, QStringLiteral("Genius_Focused_On"), parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(ModuleContext::pictures())
 {
     setObjectName(QStringLiteral("lumenFollowingPage"));
     HttpUtil *http = context->http();

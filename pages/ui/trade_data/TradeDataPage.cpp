@@ -32,7 +32,7 @@ QWidget *card(const QString &name)
 
 TradeDataPage::TradeDataPage(ModuleContext *context, QWidget *parent)
     : ModulePage(context, QStringLiteral("Genius_TransCation_Data"), parent)
-    , m_network(new QNetworkAccessManager(this))
+    , m_network(ModuleContext::pictures())
     , m_scroll(SocialWidgets::pageScroll())
 {
     setObjectName(QStringLiteral("lumenTradeDataPage"));
