@@ -56,6 +56,10 @@ void AppConfig::loadFile(const QString &path)
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys)
         m_values.insert(key, settings.value(key));
+    // A file that moves the broker but names no support desk takes the desk of that broker.
+    const QString api = QStringLiteral("endpoints/api"), chat = QStringLiteral("endpoints/chat");
+    if (keys.contains(api) && !keys.contains(chat))
+        m_values.insert(chat, QString(settings.value(api).toString() + QStringLiteral("/sandbox/chat")));
 }
 
 void AppConfig::setValue(const QString &key, const QVariant &value)
