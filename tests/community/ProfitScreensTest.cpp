@@ -103,6 +103,9 @@ TEST_F(ProfitScreensTest, RankingByDayWithTheOwnEntry)
 
     // The day list: the date button opens it, a day chooses it.
     ProfitRankingHeaderView *header = screen->header();
+    // The column titles shrink into their narrow columns instead of being cut.
+    for (QLabel *title : {header->profitLabel(), header->bonusLabel()})
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width()) << title->text().toStdString();
     tap(header->dateButton());
     WAIT_TRUE(header->dateContainer()->isVisible());
     ASSERT_EQ(header->dateButtons().size(), 5);

@@ -5,6 +5,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitIcons.h"
 #include "base/view/KitView.h"
+#include "base/view/LabelFit.h"
 #include "base/view/ViewExtensions.h"
 #include "class/community/model/ProfitRankingModel.h"
 #include "extension/DateEnvironment.h"
@@ -45,6 +46,9 @@ ProfitRankingHeaderView::ProfitRankingHeaderView(QWidget *listHost, QWidget *par
     connect(m_dateButton, &KitButton::clicked, this, &ProfitRankingHeaderView::toggleDateList);
     m_bonusLabel = columnTitle(QStringLiteral("Ranking_Bonus"), Qt::AlignRight, this);
     m_profitLabel = columnTitle(QStringLiteral("Home_Genius_Filter_Profit"), Qt::AlignHCenter, this);
+    // The columns are narrow: a title too long for one takes a smaller font, never an ellipsis.
+    LabelFit::shrinkToFit(m_bonusLabel, 60, 14, 7);
+    LabelFit::shrinkToFit(m_profitLabel, 35, 14, 7);
     AnchorLayout::make(m_dateButton)
         .left(leftOf(this), 15)
         .centerY(centerYOf(this))
