@@ -29,7 +29,7 @@ void shareDeposits(const ApiOperations &api, DepositOperations &deposits, Offlin
     deposits.onPaid = [book](const DepositOperations::Order &order) { book().balance += order.money.toDouble(); };
     offline.onSucceeded = [book, &deposits](const OfflineOrderOperations::Order &order) {
         book().balance += order.recharge.toDouble();
-        deposits.depositArrived(order.recharge);
+        deposits.depositArrived(order.recharge, order.channelId);
     };
     deposits.onFirstDeposit = [book, &api, &rewards](double cashBonus) {
         book().cashBonus += cashBonus;

@@ -77,8 +77,18 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
             return SandboxReply::error(500, QStringLiteral("No activity"));
         FixtureStore fixtures;
         fixtures.setBaseUrl(m_server.baseUrl());
-        return SandboxReply::envelope(
-            fixtures.find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info")).value_or(QJsonValue()));
+        QJsonObject info = fixtures.find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
+                               .value_or(QJsonValue())
+                               .toObject();
+        // The latest deposits of other clients came in the last hours.
+        QJsonArray history = info[QStringLiteral("depositHistory")].toArray();
+        for (qsizetype i = 0; i < history.size(); ++i) {
+            QJsonObject row = history.at(i).toObject();
+            row.insert(QStringLiteral("orderTime"), QString::number(clock() - (i * 3 + 1) * 2'400'000));
+            history.replace(i, row);
+        }
+        info.insert(QStringLiteral("depositHistory"), history);
+        return SandboxReply::envelope(info);
     });
     // The offer ends at one moment: every answer tells the time left until then, so a countdown shown again goes
     // on where it was.
@@ -96,25 +106,30 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
         });
 }
 
-void DepositOperations::depositArrived(const QString &dollars)
+void DepositOperations::depositArrived(const QString &dollars, const QString &channelId)
 {
     if (m_deposited)
         return;
     m_deposited = true;
     if (onFirstDeposit)
-        onFirstDeposit(firstDepositBonus(dollars));
+        onFirstDeposit(firstDepositBonus(dollars, channelId));
 }
 
-double DepositOperations::firstDepositBonus(const QString &dollars)
+double DepositOperations::firstDepositBonus(const QString &dollars, const QString &channelId)
 {
-    const QJsonArray tiers = FixtureStore()
-                                 .find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
-                                 .value_or(QJsonValue())[QStringLiteral("depositBonus")]
-                                 .toArray();
+    const QJsonObject activity = FixtureStore()
+                                     .find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
+                                     .value_or(QJsonValue())
+                                     .toObject();
+    const double amount = dollars.toDouble();
     double bonus = 0;
-    for (const QJsonValue &tier : tiers) {
-        if (dollars.toDouble() >= tier[QStringLiteral("money")].toString().toDouble())
+    for (const QJsonValue &tier : activity[QStringLiteral("depositBonus")].toArray()) {
+        if (amount >= tier[QStringLiteral("money")].toString().toDouble())
             bonus = std::max(bonus, tier[QStringLiteral("cashBonus")].toString().toDouble());
+    }
+    for (const QJsonValue &channel : activity[QStringLiteral("payMethod")].toArray()) {
+        if (channel[QStringLiteral("id")].toString() == channelId)
+            bonus += amount * channel[QStringLiteral("rewardCashbonus")].toString().toDouble() / 100;
     }
     return bonus;
 }
@@ -181,7 +196,7 @@ SandboxReply DepositOperations::confirm(const SandboxRequest &request)
         order->paid = true;
         if (onPaid)
             onPaid(*order);
-        depositArrived(order->money);
+        depositArrived(order->money, order->channelId);
     }
     return SandboxReply::envelope(QJsonObject{{"orderNo", order->orderNo}});
 }

@@ -45,12 +45,13 @@ public:
     }
     // The first deposit that arrives ends the first-deposit activity.
     bool activityOffered() const { return !m_deposited; }
-    // A deposit of this many dollars arrived (a paid order here, or an offline order that succeeded). The first one
-    // earns the activity's cash bonus, which onFirstDeposit credits.
-    void depositArrived(const QString &dollars);
+    // A deposit of this many dollars arrived through a channel (a paid order here, or an offline order that
+    // succeeded). The first one earns the activity's cash bonus, which onFirstDeposit credits.
+    void depositArrived(const QString &dollars, const QString &channelId);
     std::function<void(double cashBonus)> onFirstDeposit;
-    // The activity's cash bonus for a first deposit of that many dollars: its best tier that the amount reaches.
-    static double firstDepositBonus(const QString &dollars);
+    // The cash bonus the activity page promises for a first deposit of that many dollars through that channel: its
+    // best tier that the amount reaches, and the channel's own reward in percent of the amount.
+    static double firstDepositBonus(const QString &dollars, const QString &channelId);
     // The clock the transfer bonus offer counts down by (tests set their own).
     std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     // The transfer bonus offer runs for two hours from its first showing: its "nextTime" is what is left.

@@ -364,8 +364,24 @@ TEST_F(BrokerRoadTest, TheFirstDepositEarnsItsBonusAndEndsTheOffer)
     EXPECT_NE(send(ORVNetwork::depositActivity()).first, 200) << "the offer has ended";
     EXPECT_TRUE(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("finishFirstDeposit")].toBool());
 
-    deposits.depositArrived(QStringLiteral("1000"));
+    deposits.depositArrived(QStringLiteral("1000"), QStringLiteral("101"));
     EXPECT_EQ(dataOf(ORVNetwork::mtAccountCapital(account))[QStringLiteral("cashBonusBalance")].toString(), "60.00");
+}
+
+// The bonus the activity page shows for an amount and a channel: the tier the amount reaches and the channel's own
+// reward in percent.
+TEST_F(BrokerRoadTest, TheFirstDepositBonusIsWhatTheActivityPageShows)
+{
+    const struct
+    {
+        const char *dollars, *channel;
+        double bonus;
+    } cases[] = {{"50", "101", 2.5},   {"100", "101", 15}, {"500", "101", 85},
+                 {"1000", "101", 200}, {"600", "104", 60}, {"99.99", "105", 0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(DepositOperations::firstDepositBonus(QLatin1String(c.dollars), QLatin1String(c.channel)),
+                         c.bonus)
+            << c.dollars << " through " << c.channel;
 }
 
 // The identity task of the cashback page and the invitation summary follow the identity review; the summary's
