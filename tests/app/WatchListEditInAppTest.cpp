@@ -34,6 +34,16 @@ protected:
     {
         return table->contentView()->mapTo(wiring->window(), table->rectForRow({0, row}).center().toPoint());
     }
+    // The codes of the rows on screen, top to bottom.
+    static QString shownCodes(TableView *table)
+    {
+        QStringList codes;
+        for (int i = 0; i < table->numberOfRows(0); ++i) {
+            auto *edit = qobject_cast<QuotationListEditCell *>(table->cellForRow({0, i}));
+            codes.append(edit && edit->model() ? edit->model()->symbolCode : QString());
+        }
+        return codes.join(u',');
+    }
     // A long press on a row, then a finger's drag to another row and the drop.
     void dragRow(TableView *table, int from, int to) const
     {
@@ -114,9 +124,14 @@ TEST_F(WatchListEditInAppTest, AStarChangedOnADetailPageDuringTheEditStays)
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(front<QuotationViewController>(), markets);
         ASSERT_TRUE(watch->editFlag()) << "back on the list, still editing";
+        // The user acts on the list once it shows the star's change.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownCodes(table) == QuotationListMerge::joinedCodes(QuotationManager::shared().watchList); },
+            3000))
+            << shownCodes(table).toStdString();
 
         if (c.dragLastToTop) {
-            dragRow(table, int(watch->rows().size()) - 1, 0);
+            dragRow(table, table->numberOfRows(0) - 1, 0);
             ASSERT_FALSE(watch->isDragging());
         }
         if (c.removedRow >= 0) {

@@ -1,4 +1,5 @@
 #include "class/quotation/manager/QuotationManager.h"
+#include "class/quotation/model/QuotationListMerge.h"
 #include "network/RequestContext.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -277,6 +278,80 @@ TEST_F(QuotationManagerTest, FailedUploadRestoresTheServersList)
     server.uploads.last().second(false);
     server.answerWatchList(std::nullopt);
     EXPECT_EQ(done, false);
+}
+
+// A watch-list answer that the list has moved past since it was asked for leaves the newer list, and still
+// completes its caller.
+TEST_F(QuotationManagerTest, AnOvertakenWatchListAnswerIsDropped)
+{
+    using Step = std::function<void(QuotationManager &)>;
+    const Step nothing = [](QuotationManager &) {};
+    struct Case
+    {
+        const char *name;
+        Symbols start;
+        Step before;    // ahead of the request
+        Step meanwhile; // while it is out
+        bool uploadsAnswered;
+        const char *expected;
+        bool laterFirst = true; // of two requests out, the later one answers first
+    };
+    const Case cases[] = {
+        {"a star removed, its upload done",
+         {symbol("EURUSD"), symbol("GBPUSD")},
+         nothing,
+         [](QuotationManager &m) { m.removeWatchSymbol("GBPUSD"); },
+         true,
+         "EURUSD"},
+        {"a star added, its upload under way",
+         {symbol("EURUSD")},
+         nothing,
+         [](QuotationManager &m) { m.addWatchSymbol("GBPUSD"); },
+         false,
+         "EURUSD,GBPUSD"},
+        {"asked after an upload the server has not confirmed",
+         {symbol("EURUSD")},
+         [](QuotationManager &m) { m.addWatchSymbol("GBPUSD"); },
+         nothing,
+         false,
+         "EURUSD,GBPUSD"},
+        {"a later request answered first",
+         {symbol("EURUSD")},
+         nothing,
+         [](QuotationManager &m) { m.requestWatchList(); },
+         true,
+         "NEWER"},
+        {"a later request answered last",
+         {symbol("EURUSD")},
+         nothing,
+         [](QuotationManager &m) { m.requestWatchList(); },
+         true,
+         "NEWER",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server = FakeServer();
+        auto m = loaded(catalogue(), c.start);
+        c.before(*m);
+        std::optional<bool> done;
+        m->requestWatchList([&](bool ok) { done = ok; });
+        c.meanwhile(*m);
+        if (c.uploadsAnswered) {
+            for (const auto &upload : std::as_const(server.uploads))
+                upload.second(true);
+        }
+        const bool later = server.watchCalls.size() == 2;
+        if (later && c.laterFirst)
+            server.watchCalls.takeLast()(Symbols{symbol("NEWER")});
+        server.answerWatchList(Symbols{symbol("EURUSD"), symbol("OLD")});
+        if (later && !c.laterFirst) {
+            EXPECT_FALSE(done) << "waits for the later answer";
+            server.answerWatchList(Symbols{symbol("NEWER")});
+        }
+        EXPECT_EQ(QuotationListMerge::joinedCodes(m->watchList), c.expected);
+        EXPECT_EQ(done, true);
+    }
 }
 
 TEST_F(QuotationManagerTest, TicksUpdateEveryCategoryButNotTheWatchList)

@@ -122,15 +122,36 @@ QuotationManager::Handle QuotationManager::requestWatchList(BoolBlock completion
 {
     QPointer<QuotationManager> self(this);
     const quint64 session = m_session;
-    return m_api.watchList([self, session, completion](std::optional<QList<QuotationSymbolModel>> list) {
-        const bool current = self && self->m_session == session;
-        if (current && list) {
-            self->watchList = std::move(*list);
-            self->postWatchListChanged();
-        }
-        if (completion)
-            completion(current && list.has_value());
-    });
+    const quint64 request = ++m_watchRequests;
+    const quint64 changes = m_watchChanges;
+    m_latestWatchPending = true;
+    return m_api.watchList(
+        [self, session, request, changes, completion](std::optional<QList<QuotationSymbolModel>> list) {
+            if (self && request != self->m_watchRequests) {
+                // A later request is out: its answer is the one that counts, for this caller too.
+                if (self->m_latestWatchPending) {
+                    if (completion)
+                        self->m_watchWaiters.append(completion);
+                } else if (completion) {
+                    completion(self->m_session == session && list.has_value());
+                }
+                return;
+            }
+            const bool current = self && self->m_session == session;
+            if (self)
+                self->m_latestWatchPending = false;
+            // An answer older than a local change, or one the server gave while an upload was under way, would put
+            // back a list the user has already changed.
+            if (current && list && changes == self->m_watchChanges && self->m_uploads == 0) {
+                self->watchList = std::move(*list);
+                self->postWatchListChanged();
+            }
+            const QList<BoolBlock> waiters = self ? std::exchange(self->m_watchWaiters, {}) : QList<BoolBlock>();
+            if (completion)
+                completion(current && list.has_value());
+            for (const auto &waiter : waiters)
+                waiter(current && list.has_value());
+        });
 }
 
 std::optional<QuotationSymbolModel> QuotationManager::findSymbol(const QString &symbolCode) const
@@ -183,7 +204,11 @@ void QuotationManager::removeWatchSymbol(const QString &symbolCode, BoolBlock co
 void QuotationManager::updateWatchList(BoolBlock completion)
 {
     QPointer<QuotationManager> self(this);
+    ++m_watchChanges;
+    ++m_uploads;
     m_api.updateWatchList(QuotationListMerge::joinedCodes(watchList), [self, completion](bool ok) {
+        if (self)
+            --self->m_uploads;
         if (ok || !self) {
             if (completion)
                 completion(ok);

@@ -44,6 +44,8 @@ public:
     // others are being told start a fresh request.
     void requestCategorySymbolList(BoolBlock completion = {});
     bool isLoadingCategories() const { return m_categoryLoading; }
+    // The completion gets true for an answer of the current login. A caller whose request a later one overtook
+    // is told with that one; an answer older than an upload leaves the list as it is.
     Handle requestWatchList(BoolBlock completion = {});
 
     std::optional<QuotationSymbolModel> findSymbol(const QString &symbolCode) const;
@@ -70,5 +72,12 @@ private:
     Handle m_categoryTask;
     // Watch-list replies of an earlier login state are dropped.
     quint64 m_session = 0;
+    // Only the answer to the latest watch-list request is taken, and only when no upload came after it or is
+    // still out; callers of overtaken requests are told with the latest one.
+    quint64 m_watchRequests = 0;
+    bool m_latestWatchPending = false;
+    QList<BoolBlock> m_watchWaiters;
+    quint64 m_watchChanges = 0;
+    int m_uploads = 0;
     QuotationListenerHandle m_listener;
 };
