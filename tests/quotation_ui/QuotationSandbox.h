@@ -33,6 +33,8 @@ protected:
         simulator = new QuoteSimulator(broker, 11);
         market = new MarketOperations(*server, *api, simulator);
         AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server->baseUrl());
+        // A session of the previous suite's broker is unknown to this one.
+        token.clear();
         RequestContext::shared().setTokenProvider([] { return token; });
         RequestContext::shared().setToastSink([](const QString &) {});
         auto options = WebSockset::defaultOptions();
