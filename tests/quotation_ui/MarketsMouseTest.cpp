@@ -245,6 +245,8 @@ TEST_F(MarketsMouseTest, LoggedOutTapsSaySignInIsMissingAndARowOpensItsDetail)
     EXPECT_NE(localized(QStringLiteral("Login_Unavailable")), QStringLiteral("Login_Unavailable"));
 
     TableView *table = tab->watchlist->orv_table();
+    // The load's pull-to-refresh band goes up first: a tap on a list in motion only stops it, as a finger does.
+    WAIT_TRUE(table->contentInset().top() == 0 && table->contentOffset().y() == 0);
     QTest::mouseClick(win(), Qt::LeftButton, {}, rowCentre(table, 1));
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(opened.last(), QuotationRoute::detailURL(tab->watchlist->rows().at(1).symbolCode));
