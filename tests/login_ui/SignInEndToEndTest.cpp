@@ -25,6 +25,7 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -569,6 +570,9 @@ TEST_F(SignInEndToEndTest, TokenRefreshAtStart)
                          return ORVNetworkProvider::send(target, std::move(c));
                      });
     RequestContext::shared().setTokenProvider([&next] { return next.token(); });
+    // However this case ends, no later request may ask the manager below for a token once it is gone.
+    const auto restoreProvider = qScopeGuard(
+        [] { RequestContext::shared().setTokenProvider([] { return UserManager::shared().token(); }); });
     EXPECT_EQ(next.token(), oldToken);
     EXPECT_FALSE(next.userModel().has_value()) << "no user until the refresh logs in again";
     next.refreshToken();
@@ -576,7 +580,6 @@ TEST_F(SignInEndToEndTest, TokenRefreshAtStart)
     EXPECT_EQ(SecureStore::shared().load(UserSession::tokenKey), next.token().toUtf8());
     EXPECT_EQ(next.userModel()->email, QLatin1String(ApiOperations::DemoEmail));
     EXPECT_FALSE(UserDefaults::standard().contains(UserSession::tokenKey)) << "never in the defaults file";
-    RequestContext::shared().setTokenProvider([] { return UserManager::shared().token(); });
 }
 
 } // namespace
