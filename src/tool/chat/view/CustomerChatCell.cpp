@@ -5,8 +5,11 @@
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,7 +19,6 @@ constexpr double kPadX = 12;
 constexpr double kPadY = 9;
 constexpr double kAuthorHeight = 18;
 constexpr double kFailedHeight = 18;
-constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
 QFont textFont()
 {
@@ -33,11 +35,25 @@ bool fromDesk(const CustomerChatLine &line)
     return line.from == CustomerChatLine::From::Desk;
 }
 
-QSizeF textSize(const QString &text, double width)
+double textWidthFor(double width)
 {
-    // A table not laid out yet has no width: the screen's stands in.
-    const double widest = (width > 0 ? width : KitScreen::width()) * 0.72 - 2 * kPadX;
-    return QFontMetricsF(textFont()).boundingRect(QRectF(0, 0, widest, 1e6), kTextFlags, text).size();
+    return width * 0.72 - 2 * kPadX;
+}
+
+// Breaks the text at words, and inside a word (a long link) too wide for a line.
+void layOut(QTextLayout &layout, double widest)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(widest);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
 }
 
 } // namespace
@@ -54,10 +70,32 @@ void CustomerChatCell::setLine(const CustomerChatLine &line)
     update();
 }
 
+CustomerChatCell::Bubble CustomerChatCell::bubbleFor(const CustomerChatLine &line, double width)
+{
+    // A table not laid out yet has no width: the screen's stands in.
+    if (width <= 0)
+        width = KitScreen::width();
+    QTextLayout layout(line.text, textFont());
+    layOut(layout, textWidthFor(width));
+    Bubble bubble;
+    double textWidth = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine shown = layout.lineAt(i);
+        textWidth = std::max(textWidth, shown.naturalTextWidth());
+        bubble.lines.append(line.text.mid(shown.textStart(), shown.textLength()));
+    }
+    const QSizeF text(std::ceil(textWidth), std::ceil(layout.boundingRect().height()));
+    const double top = kGap + (fromDesk(line) ? kAuthorHeight : 0);
+    const double bubbleWidth = text.width() + 2 * kPadX;
+    const double left = fromDesk(line) ? kSide : width - kSide - bubbleWidth;
+    bubble.rect = QRectF(left, top, bubbleWidth, text.height() + 2 * kPadY);
+    bubble.textRect = bubble.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY);
+    return bubble;
+}
+
 double CustomerChatCell::heightFor(const CustomerChatLine &line, double width)
 {
-    return kGap + (fromDesk(line) ? kAuthorHeight : 0) + textSize(line.text, width).height() + 2 * kPadY +
-           (line.failed ? kFailedHeight : 0) + kGap;
+    return bubbleFor(line, width).rect.bottom() + (line.failed ? kFailedHeight : 0) + kGap;
 }
 
 void CustomerChatCell::paintEvent(QPaintEvent *)
@@ -65,28 +103,24 @@ void CustomerChatCell::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool desk = fromDesk(m_line);
-    double top = kGap;
     if (desk) {
         painter.setFont(noteFont());
         painter.setPen(Palette::subText());
-        painter.drawText(QRectF(kSide, top, width() - 2 * kSide, kAuthorHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(kSide, kGap, width() - 2 * kSide, kAuthorHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          m_line.author);
-        top += kAuthorHeight;
     }
-    const QSizeF text = textSize(m_line.text, width());
-    const double bubbleWidth = text.width() + 2 * kPadX;
-    const double left = desk ? kSide : width() - kSide - bubbleWidth;
-    const QRectF bubble(left, top, bubbleWidth, text.height() + 2 * kPadY);
+    const Bubble shown = bubble();
     painter.setPen(Qt::NoPen);
     painter.setBrush(desk ? Palette::lightBackground() : Palette::theme());
-    painter.drawRoundedRect(bubble, 12, 12);
-    painter.setFont(textFont());
+    painter.drawRoundedRect(shown.rect, 12, 12);
+    QTextLayout layout(m_line.text, textFont());
+    layOut(layout, textWidthFor(width()));
     painter.setPen(desk ? Palette::text() : Palette::whiteText());
-    painter.drawText(bubble.adjusted(kPadX, kPadY, -kPadX, -kPadY), kTextFlags, m_line.text);
+    layout.draw(&painter, shown.textRect.topLeft());
     if (m_line.failed) {
         painter.setFont(noteFont());
         painter.setPen(Palette::red());
-        painter.drawText(QRectF(kSide, bubble.bottom(), width() - 2 * kSide, kFailedHeight),
+        painter.drawText(QRectF(kSide, shown.rect.bottom(), width() - 2 * kSide, kFailedHeight),
                          Qt::AlignRight | Qt::AlignVCenter, localized(QStringLiteral("Load_Tip_NetError")));
     }
 }

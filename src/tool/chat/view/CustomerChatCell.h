@@ -3,17 +3,30 @@
 #include "base/view/table/TableViewCell.h"
 #include "tool/chat/CustomerChatDesk.h"
 
+#include <QRectF>
+#include <QStringList>
+
 // One line of the customer chat: the visitor's on the right in the theme colour, the desk's on the left under the
 // agent's name; a line the desk did not take says so under it.
 class CustomerChatCell : public TableViewCell
 {
     Q_OBJECT
 public:
+    // Where a line's bubble goes in a cell of a width, and its text as it is broken into lines.
+    struct Bubble
+    {
+        QRectF rect;
+        QRectF textRect;
+        QStringList lines;
+    };
+
     explicit CustomerChatCell(QWidget *parent = nullptr);
 
     void setLine(const CustomerChatLine &line);
     const CustomerChatLine &line() const { return m_line; }
+    Bubble bubble() const { return bubbleFor(m_line, width()); }
     static double heightFor(const CustomerChatLine &line, double width);
+    static Bubble bubbleFor(const CustomerChatLine &line, double width);
 
 protected:
     void paintEvent(QPaintEvent *) override;
