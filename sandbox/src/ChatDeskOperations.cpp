@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include <optional>
+
 namespace {
 
 const QString kAgent = QStringLiteral("Mia, Veltra Support");
@@ -9,6 +11,18 @@ const QString kAgent = QStringLiteral("Mia, Veltra Support");
 QJsonObject line(const QString &from, const QString &text)
 {
     return QJsonObject{{QStringLiteral("from"), from}, {QStringLiteral("text"), text}};
+}
+
+// The answer the desk gave to the visitor's message of that id, if it came before.
+std::optional<QString> earlierAnswer(const QJsonArray &messages, const QString &id)
+{
+    if (id.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i + 1 < messages.size(); ++i) {
+        if (messages.at(i).toObject().value(QStringLiteral("id")).toString() == id)
+            return messages.at(i + 1).toObject().value(QStringLiteral("text")).toString();
+    }
+    return std::nullopt;
 }
 
 // A canned answer picked by what the visitor asks about.
@@ -74,14 +88,22 @@ SandboxReply ChatDeskOperations::message(const SandboxRequest &request)
             continue;
         if (text.trimmed().isEmpty())
             return SandboxReply::error(400, QStringLiteral("The message is empty"));
-        const QString answer = answerFor(text);
+        // A message sent again (its answer was lost on the way) is answered as before and held once.
         QJsonArray messages = conversation.value(QStringLiteral("messages")).toArray();
-        messages.append(line(QStringLiteral("visitor"), text));
-        messages.append(line(QStringLiteral("desk"), answer));
-        conversation.insert(QStringLiteral("messages"), messages);
-        m_conversations.replace(i, conversation);
+        const QString id = body.value(QStringLiteral("id")).toString();
+        std::optional<QString> answer = earlierAnswer(messages, id);
+        if (!answer) {
+            answer = answerFor(text);
+            QJsonObject visitor = line(QStringLiteral("visitor"), text);
+            if (!id.isEmpty())
+                visitor.insert(QStringLiteral("id"), id);
+            messages.append(visitor);
+            messages.append(line(QStringLiteral("desk"), *answer));
+            conversation.insert(QStringLiteral("messages"), messages);
+            m_conversations.replace(i, conversation);
+        }
         SandboxReply reply =
-            SandboxReply::envelope(QJsonObject{{QStringLiteral("author"), kAgent}, {QStringLiteral("text"), answer}});
+            SandboxReply::envelope(QJsonObject{{QStringLiteral("author"), kAgent}, {QStringLiteral("text"), *answer}});
         reply.delayMs = m_answerDelayMs;
         return reply;
     }

@@ -7,8 +7,9 @@
 
 // The support desk behind the in-app customer chat. The app opens a conversation with the visitor's name and
 // e-mail, the support group and the custom variables (POST /sandbox/chat/visit), then sends messages (POST
-// /sandbox/chat/message); the desk answers each one a little later, as a person typing would. GET /sandbox/chat
-// lists the conversations with what the app handed over.
+// /sandbox/chat/message); the desk answers each one a little later, as a person typing would. A message carries
+// its own id: one sent again is answered as the first time and held once. GET /sandbox/chat lists the conversations
+// with what the app handed over.
 class ChatDeskOperations
 {
 public:

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 // The customer chat against the sandbox's support desk: what is typed before the conversation is open waits for it,
-// a line the desk does not take is marked and can be sent again.
+// a line the desk does not take is marked and can be sent again, and reaches the desk once.
 namespace {
 
 class CustomerChatDeskTest : public ::testing::Test
@@ -50,7 +50,8 @@ TEST_F(CustomerChatDeskTest, LinesTypedBeforeTheConversationOpensWaitForIt)
     desk.send(QStringLiteral("   ")); // nothing to send
     ASSERT_TRUE(QTest::qWaitFor([&] { return desk.lines().size() == 3; }, 5000));
     EXPECT_EQ(senders(desk), (QList<From>{From::Visitor, From::Desk, From::Desk}));
-    EXPECT_TRUE(desk.lines()[1].text.startsWith(QStringLiteral("Hello Dora Demo"))) << desk.lines()[1].text.toStdString();
+    EXPECT_TRUE(desk.lines()[1].text.startsWith(QStringLiteral("Hello Dora Demo")))
+        << desk.lines()[1].text.toStdString();
     EXPECT_TRUE(desk.lines()[2].text.contains(QStringLiteral("Forgot password"))) << desk.lines()[2].text.toStdString();
 
     ASSERT_EQ(operations.conversations().size(), 1);
@@ -90,6 +91,11 @@ TEST_F(CustomerChatDeskTest, ARefusedLineIsMarkedAndSentAgain)
         ASSERT_TRUE(QTest::qWaitFor([&] { return desk.lines().last().text.contains(QStringLiteral("noted")); }, 5000))
             << "the desk answers the line sent again";
         EXPECT_FALSE(desk.lines()[visitor].failed);
+        // The desk had taken the line before its answer was refused: it holds it once.
+        int held = 0;
+        for (const QJsonValue &message : operations.conversations().last()[QStringLiteral("messages")].toArray())
+            held += message[QStringLiteral("text")].toString() == QLatin1String("hello");
+        EXPECT_EQ(held, 1);
     }
 }
 

@@ -1,5 +1,4 @@
-#include "ChatDeskOperations.h"
-#include "MeOperations.h"
+#include "MeTabInApp.h"
 #include "app/AppSandbox.h"
 #include "app/AppWindow.h"
 #include "app/router/RouteScreens.h"
@@ -38,10 +37,6 @@
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
-#include "tool/chat/CustomerChatDesk.h"
-#include "tool/chat/view/CustomerChatCell.h"
-#include "tool/chat/view/CustomerChatInputBar.h"
-#include "tool/chat/view/CustomerChatViewController.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
@@ -55,98 +50,6 @@
 // into the user information and from there every profile screen, the settings and their rows, the photo, the
 // language switch, customer service, the notification switches and logging out.
 namespace {
-
-class MeTabInAppTest : public AppDriving<AppSandbox>
-{
-protected:
-    void SetUp() override
-    {
-        AppSandbox::SetUp();
-        if (!me)
-            me = std::make_unique<MeOperations>(*server, sandbox->api);
-        if (!chatDesk)
-            chatDesk = std::make_unique<ChatDeskOperations>(*server, 50);
-        AppConfig::shared().setValue(QLatin1String(CustomerChatDesk::EndpointSetting),
-                                     QString(server->baseUrl() + QStringLiteral("/sandbox/chat")));
-        // The real session: the Me tab reads the user the session loads.
-        UserSession::setShared(nullptr);
-        UserDefaults::standard().setString(QStringLiteral("kAppLanguageKey"), QStringLiteral("en"));
-    }
-    void TearDown() override
-    {
-        if (UserManager::shared().isLoggedIn())
-            UserManager::shared().logout();
-        AppSandbox::TearDown();
-        Localization::shared().setLanguage(QStringLiteral("en"));
-    }
-    static void TearDownTestSuite()
-    {
-        me.reset();
-        chatDesk.reset();
-        AppSandbox::TearDownTestSuite();
-    }
-
-    void signInForReal()
-    {
-        const QString token = sandboxDemoToken();
-        ASSERT_FALSE(token.isEmpty());
-        UserManager::shared().login(token);
-        ASSERT_TRUE(QTest::qWaitFor([] { return UserManager::shared().userModel().has_value(); }, 5000));
-    }
-    // The Me tab in front with its first load done.
-    UserViewController *openMeTab()
-    {
-        tabs->setSelectedIndex(4);
-        auto *user = waitFront<UserViewController>();
-        if (!user || !QTest::qWaitFor(
-                         [user] {
-                             return user->pendingLoads() == 0 && user->collection()->cellForItem({0, 0});
-                         },
-                         5000))
-            return nullptr;
-        return user;
-    }
-    QWidget *row(TableView *table, int section, int row) const { return table->cellForRow(IndexPath{section, row}); }
-    // Taps a row and waits for the screen of that class in front.
-    QWidget *tapRow(ViewController *screen, TableView *table, int section, int r, const char *expected)
-    {
-        QWidget *cell = row(table, section, r);
-        if (!cell)
-            return nullptr;
-        tap(cell);
-        if (!QTest::qWaitFor(
-                [&] {
-                    return front<ViewController>() && front<ViewController>()->objectName() == QLatin1String(expected);
-                },
-                5000) ||
-            !settle())
-            return nullptr;
-        Q_UNUSED(screen);
-        return front<ViewController>();
-    }
-    // The settings' Log out, confirmed: back on the Me tab's root.
-    void logOutInTheSettings(UserViewController *user)
-    {
-        tap(user->settingButton());
-        auto *settings = waitFront<SettingViewController>();
-        ASSERT_NE(settings, nullptr);
-        ASSERT_NE(settings->logoutButton(), nullptr);
-        tap(settings->logoutButton());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() != nullptr; }, 3000));
-        const auto &buttons = shownAlert()->actionButtons();
-        ASSERT_EQ(buttons.size(), 2u);
-        tap(buttons.back());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return front<UserViewController>() != nullptr; }, 5000));
-    }
-    void back()
-    {
-        front<ViewController>()->navigationController()->popViewController(false);
-        ASSERT_TRUE(settle());
-    }
-
-    static inline std::unique_ptr<MeOperations> me;
-    static inline std::unique_ptr<ChatDeskOperations> chatDesk;
-};
 
 TEST_F(MeTabInAppTest, LoggedOutShowsTheInvitationAndTheShortSettings)
 {
@@ -563,86 +466,6 @@ TEST_F(MeTabInAppTest, DeleteAccountLeadsToCustomerService)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return RouteScreens::className(front<ViewController>()) == QLatin1String("ServiceListViewController"); },
         5000));
-}
-
-// The live chat entry opens the chat window: the desk greets the visitor, answers what is sent, and holds what the
-// app handed over (the visitor, the group, the custom variables), signed in and out.
-class LiveChatInAppTest : public MeTabInAppTest
-{
-protected:
-    void chatWithTheDesk(bool signedIn)
-    {
-        launch();
-        if (signedIn)
-            signInForReal();
-        UserViewController *user = openMeTab();
-        ASSERT_NE(user, nullptr);
-        tap(signedIn ? user->serviceButton() : user->unloginView()->serviceButton());
-        auto *service = waitFront<ServiceListViewController>();
-        ASSERT_NE(service, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !service->groups().isEmpty(); }, 5000));
-        ASSERT_TRUE(settle());
-        std::optional<IndexPath> liveChat;
-        for (int s = 0; s < service->groups().size(); ++s) {
-            for (int r = 0; r < service->groups()[s].size(); ++r) {
-                if (service->groups()[s][r].contactType == QLatin1String("LIVE_CHAT"))
-                    liveChat = IndexPath{s, r};
-            }
-        }
-        ASSERT_TRUE(liveChat);
-        const qsizetype before = chatDesk->conversations().size();
-        tap(row(service->orv_table(), liveChat->section, liveChat->row));
-        auto *chat = waitFront<CustomerChatViewController>();
-        ASSERT_NE(chat, nullptr);
-        CustomerChatDesk *desk = chat->desk();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return desk->lines().size() == 1; }, 5000)) << "the desk's greeting";
-        EXPECT_EQ(desk->lines()[0].from, CustomerChatLine::From::Desk);
-
-        QLineEdit *field = chat->inputBar()->field();
-        tap(field);
-        QTest::keyClicks(field, QStringLiteral("How long does a deposit take?"));
-        tap(chat->inputBar()->findChild<QWidget *>(QStringLiteral("customerChatSend")));
-        EXPECT_TRUE(field->text().isEmpty());
-        ASSERT_GE(desk->lines().size(), 2);
-        EXPECT_EQ(desk->lines()[1].from, CustomerChatLine::From::Visitor) << "the visitor's line shows at once";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return desk->lines().size() == 3; }, 5000)) << "the desk answers";
-        EXPECT_EQ(desk->lines()[2].from, CustomerChatLine::From::Desk);
-        EXPECT_TRUE(desk->lines()[2].text.contains(QStringLiteral("Deposits"))) << desk->lines()[2].text.toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chat->orv_table()->cellForRow({0, 2}) != nullptr; }, 3000));
-        EXPECT_EQ(static_cast<CustomerChatCell *>(chat->orv_table()->cellForRow({0, 2}))->line().text,
-                  desk->lines()[2].text);
-        Screenshots::save(wiring->window(), QStringLiteral("me-live-chat-") + (signedIn ? "in" : "out"));
-
-        ASSERT_EQ(chatDesk->conversations().size(), before + 1);
-        const QJsonObject visit = chatDesk->conversations().last().toObject();
-        EXPECT_EQ(visit.value(QStringLiteral("groupId")).toString(), QStringLiteral("12"));
-        const QJsonObject variables = visit.value(QStringLiteral("variables")).toObject();
-        EXPECT_EQ(variables.value(QStringLiteral("locale")).toString(), QStringLiteral("en"));
-        const QJsonArray said = visit.value(QStringLiteral("messages")).toArray();
-        ASSERT_EQ(said.size(), 3);
-        EXPECT_EQ(said[1].toObject().value(QStringLiteral("text")).toString(),
-                  QStringLiteral("How long does a deposit take?"));
-        if (signedIn) {
-            const UserModel &model = *UserManager::shared().userModel();
-            EXPECT_EQ(visit.value(QStringLiteral("name")).toString(), model.name);
-            EXPECT_EQ(visit.value(QStringLiteral("email")).toString(), model.email);
-            EXPECT_EQ(variables.value(QStringLiteral("id")).toString(), model.id);
-        } else {
-            EXPECT_TRUE(visit.value(QStringLiteral("name")).isNull());
-            EXPECT_TRUE(visit.value(QStringLiteral("email")).isNull());
-            EXPECT_FALSE(variables.contains(QStringLiteral("id")));
-        }
-    }
-};
-
-TEST_F(LiveChatInAppTest, SignedIn)
-{
-    chatWithTheDesk(true);
-}
-
-TEST_F(LiveChatInAppTest, SignedOut)
-{
-    chatWithTheDesk(false);
 }
 
 // The system's handler is asked for every customer-service channel and for the store's review page; where it has

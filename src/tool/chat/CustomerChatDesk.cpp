@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QUuid>
 
 namespace {
 
@@ -48,8 +49,14 @@ QUrl CustomerChatDesk::configuredBase()
 void CustomerChatDesk::open(const CustomerChatVisit &visit)
 {
     m_visit = visit;
-    m_chatId.clear();
+    if (isOpen() || m_opening)
+        return;
     startVisit();
+}
+
+bool CustomerChatDesk::isFor(const CustomerChatVisit &visit) const
+{
+    return visit.name == m_visit.name && visit.email == m_visit.email && visit.groupId == m_visit.groupId;
 }
 
 void CustomerChatDesk::startVisit()
@@ -66,7 +73,7 @@ void CustomerChatDesk::startVisit()
             return;
         }
         m_chatId = chatId;
-        addLine({CustomerChatLine::From::Desk, data->value(QStringLiteral("author")).toString(),
+        addLine({CustomerChatLine::From::Desk, QString(), data->value(QStringLiteral("author")).toString(),
                  data->value(QStringLiteral("text")).toString()});
         const QList<int> waiting = std::exchange(m_waiting, {});
         for (int index : waiting)
@@ -78,7 +85,8 @@ void CustomerChatDesk::send(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    deliver(addLine({CustomerChatLine::From::Visitor, m_visit.name.value_or(QString()), text}));
+    deliver(addLine({CustomerChatLine::From::Visitor, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                     m_visit.name.value_or(QString()), text}));
 }
 
 void CustomerChatDesk::resend(int index)
@@ -99,9 +107,11 @@ void CustomerChatDesk::deliver(int index)
             startVisit();
         return;
     }
-    const QByteArray body =
-        QJsonDocument(QJsonObject{{QStringLiteral("chatId"), m_chatId}, {QStringLiteral("text"), m_lines[index].text}})
-            .toJson(QJsonDocument::Compact);
+    const CustomerChatLine &line = m_lines[index];
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("chatId"), m_chatId},
+                                                      {QStringLiteral("id"), line.id},
+                                                      {QStringLiteral("text"), line.text}})
+                                .toJson(QJsonDocument::Compact);
     post(QStringLiteral("/message"), body, [this, index](const std::optional<QJsonObject> &data) {
         const QString answer = data ? data->value(QStringLiteral("text")).toString() : QString();
         if (answer.isEmpty()) {
@@ -109,7 +119,7 @@ void CustomerChatDesk::deliver(int index)
             Q_EMIT failed();
             return;
         }
-        addLine({CustomerChatLine::From::Desk, data->value(QStringLiteral("author")).toString(), answer});
+        addLine({CustomerChatLine::From::Desk, QString(), data->value(QStringLiteral("author")).toString(), answer});
     });
 }
 

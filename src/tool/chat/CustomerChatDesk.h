@@ -19,6 +19,8 @@ struct CustomerChatLine
 {
     enum class From { Visitor, Desk };
     From from = From::Visitor;
+    // A visitor's line is known to the desk by it, so that a line sent again is taken once.
+    QString id;
     QString author;
     QString text;
     // A visitor's line the desk did not take (it can be sent again).
@@ -27,7 +29,8 @@ struct CustomerChatLine
 
 // The conversation with the support desk (setting "endpoints/chat", the sandbox's desk by default). Opening hands
 // the desk the visit (visitor, group, custom variables); the visitor's lines show at once and the desk's answers
-// come as they arrive. Lines typed before the conversation is open wait for it.
+// come as they arrive. Lines typed before the conversation is open wait for it. Opening it again goes on with the
+// conversation so far.
 class CustomerChatDesk : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
     static QUrl configuredBase();
 
     void open(const CustomerChatVisit &visit);
+    // Whether a visit goes on with this conversation: the same visitor in the same group.
+    bool isFor(const CustomerChatVisit &visit) const;
     void send(const QString &text);
     // Sends a failed visitor's line again.
     void resend(int index);

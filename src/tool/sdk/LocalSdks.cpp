@@ -1,6 +1,7 @@
 #include "LocalSdks.h"
 
 #include "platform/Logging.h"
+#include "tool/chat/CustomerChatDesk.h"
 
 #include <QUuid>
 
@@ -14,6 +15,8 @@ QString onOff(bool value)
 LocalSdks::LocalSdks(std::shared_ptr<QStringList> journal)
     : m_journal(journal ? std::move(journal) : std::make_shared<QStringList>())
 {}
+
+LocalSdks::~LocalSdks() = default;
 
 void LocalSdks::record(const QString &entry)
 {
@@ -160,8 +163,12 @@ void LocalSdks::presentChat(const CustomerChatVisit &visit)
         keys.append(key);
     record(QStringLiteral("chat.present group=") + visit.groupId + QStringLiteral(" visitor=") +
            onOff(visit.name.has_value()) + QStringLiteral(" keys=") + keys.join(u','));
-    if (m_chatWindow)
-        m_chatWindow(visit);
+    if (!m_chatWindow)
+        return;
+    if (!m_chat || !m_chat->isFor(visit))
+        m_chat = std::make_shared<CustomerChatDesk>(CustomerChatDesk::configuredBase());
+    m_chat->open(visit);
+    m_chatWindow(m_chat);
 }
 
 QString LocalSdks::vendorIdentifier() const

@@ -9,8 +9,9 @@
 #include <QStringList>
 
 #include <functional>
-
 #include <memory>
+
+class CustomerChatDesk;
 
 // The outside SDKs as this build has them: each call is recorded and logged, nothing leaves the machine.
 // Completions run at once (no token, authorization refused, tracking not authorised).
@@ -23,6 +24,7 @@ class LocalSdks : public AppEventsSdk,
 public:
     // journal: where calls are recorded (shared with the launch's own steps); nullptr keeps an own list.
     explicit LocalSdks(std::shared_ptr<QStringList> journal = {});
+    ~LocalSdks() override;
 
     const QStringList &journal() const { return *m_journal; }
     std::shared_ptr<QStringList> journalPtr() const { return m_journal; }
@@ -63,13 +65,16 @@ public:
 
     void setChatDelegate(bool set) override;
     void presentChat(const CustomerChatVisit &visit) override;
-    // The chat window that presentChat opens after recording the call (none: only recorded).
-    void setChatWindow(std::function<void(const CustomerChatVisit &)> present) { m_chatWindow = std::move(present); }
+    // The chat window that presentChat opens after recording the call (none: only recorded), on the conversation
+    // with the desk. The conversation goes on from one opening to the next while the visitor and the group stay.
+    using ChatWindow = std::function<void(std::shared_ptr<CustomerChatDesk>)>;
+    void setChatWindow(ChatWindow present) { m_chatWindow = std::move(present); }
 
 private:
     void record(const QString &entry);
 
     std::shared_ptr<QStringList> m_journal;
     QList<LocalNotification> m_scheduled;
-    std::function<void(const CustomerChatVisit &)> m_chatWindow;
+    ChatWindow m_chatWindow;
+    std::shared_ptr<CustomerChatDesk> m_chat;
 };

@@ -10,10 +10,9 @@
 #include "platform/Localization.h"
 #include "tool/chat/CustomerChatDesk.h"
 
-CustomerChatViewController::CustomerChatViewController(const CustomerChatVisit &visit, QWidget *parent)
+CustomerChatViewController::CustomerChatViewController(std::shared_ptr<CustomerChatDesk> desk, QWidget *parent)
     : BaseTableViewController(parent)
-    , m_visit(visit)
-    , m_desk(new CustomerChatDesk(CustomerChatDesk::configuredBase(), this))
+    , m_desk(std::move(desk))
 {
     setObjectName(QStringLiteral("CustomerChatViewController"));
     setHidesBottomBarWhenPushed(true);
@@ -21,12 +20,12 @@ CustomerChatViewController::CustomerChatViewController(const CustomerChatVisit &
 
 CustomerChatViewController::~CustomerChatViewController() = default;
 
-void CustomerChatViewController::present(const CustomerChatVisit &visit)
+void CustomerChatViewController::present(std::shared_ptr<CustomerChatDesk> desk)
 {
     ViewController *front = KeyWindow::topViewController();
     NavigationController *nav = front ? front->navigationController() : nullptr;
     if (nav)
-        nav->pushViewController(new CustomerChatViewController(visit), true);
+        nav->pushViewController(new CustomerChatViewController(std::move(desk)), true);
 }
 
 void CustomerChatViewController::viewDidLoad()
@@ -38,11 +37,10 @@ void CustomerChatViewController::viewDidLoad()
     orv_table()->registerCell<CustomerChatCell>();
     // An empty section for the lines to come.
     orv_table()->reloadData();
-    connect(m_desk, &CustomerChatDesk::lineAdded, this, &CustomerChatViewController::lineAdded);
-    connect(m_desk, &CustomerChatDesk::lineChanged, this, [this] { orv_table()->reloadData(); });
-    connect(m_desk, &CustomerChatDesk::failed, this,
+    connect(m_desk.get(), &CustomerChatDesk::lineAdded, this, &CustomerChatViewController::lineAdded);
+    connect(m_desk.get(), &CustomerChatDesk::lineChanged, this, [this] { orv_table()->reloadData(); });
+    connect(m_desk.get(), &CustomerChatDesk::failed, this,
             [this] { Toast::show(localized(QStringLiteral("Load_Tip_NetError")), this); });
-    m_desk->open(m_visit);
 }
 
 void CustomerChatViewController::viewDidAppear(bool animated)
@@ -63,9 +61,9 @@ void CustomerChatViewController::setupUI()
         .bottom(bottomOf(this), -bottom)
         .height(CustomerChatInputBar::kHeight);
     m_input->show();
-    m_input->raise();
-    orv_table()->setContentInset(QMarginsF(0, 0, 0, CustomerChatInputBar::kHeight + bottom));
-    connect(m_input, &CustomerChatInputBar::sendRequested, m_desk, &CustomerChatDesk::send);
+    // The list ends above the input: no line is read behind it.
+    AnchorLayout::remake(orv_table()).left(leftOf(this)).top(topOf(this)).right(rightOf(this)).bottom(topOf(m_input));
+    connect(m_input, &CustomerChatInputBar::sendRequested, m_desk.get(), &CustomerChatDesk::send);
 }
 
 int CustomerChatViewController::numberOfRows(TableView *, int)

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "base/controller/BaseTableViewController.h"
-#include "tool/sdk/CustomerChatVisit.h"
+
+#include <memory>
 
 class CustomerChatDesk;
 class CustomerChatInputBar;
 
-// The customer chat's window: the conversation with the support desk, an input line and a send button. Opening it
-// hands the desk the visit; a tap on a line the desk did not take sends it again.
+// The customer chat's window: the conversation with the support desk, an input line and a send button. The
+// conversation outlives the window; a tap on a line the desk did not take sends it again.
 class CustomerChatViewController : public BaseTableViewController
 {
     Q_OBJECT
 public:
-    explicit CustomerChatViewController(const CustomerChatVisit &visit, QWidget *parent = nullptr);
+    explicit CustomerChatViewController(std::shared_ptr<CustomerChatDesk> desk, QWidget *parent = nullptr);
     ~CustomerChatViewController() override;
 
     // Pushes the chat window on the top screen's navigation stack.
-    static void present(const CustomerChatVisit &visit);
+    static void present(std::shared_ptr<CustomerChatDesk> desk);
 
-    CustomerChatDesk *desk() const { return m_desk; }
+    CustomerChatDesk *desk() const { return m_desk.get(); }
     CustomerChatInputBar *inputBar() const { return m_input; }
 
     int numberOfRows(TableView *, int) override;
@@ -35,7 +36,6 @@ private:
     void lineAdded(int index);
     void scrollToBottom();
 
-    CustomerChatVisit m_visit;
-    CustomerChatDesk *m_desk;
+    std::shared_ptr<CustomerChatDesk> m_desk;
     CustomerChatInputBar *m_input = nullptr;
 };
