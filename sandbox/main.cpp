@@ -69,6 +69,7 @@ int main(int argc, char *argv[])
     BrokerLinks::shareVoucher(operations, rewards, detail, desk.orders);
     BrokerLinks::shareDeposits(operations, deposits, offlineOrders, desk.trade, rewards);
     TaskOperations tasks(server, operations, rewards);
+    BrokerLinks::shareTrades(operations, desk.trade, tasks);
     InviteOperations invitations(server, operations, rewards);
     CashbackOperations cashback(server, operations, rewards);
     BrokerLinks::shareAccountState(desk.trade, cashback, invitations, rewards);

@@ -1,5 +1,6 @@
 #include "ApiOperations.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUuid>
@@ -13,6 +14,7 @@ SandboxReply sessionExpired()
 
 ApiOperations::ApiOperations(SandboxServer &server)
     : m_server(server)
+    , m_masterRecord(std::make_unique<MasterRecord>(QDateTime::currentMSecsSinceEpoch()))
 {
     m_server.setGate([this](SandboxRequest &request) { return m_wire.gate(request); });
     m_users = std::make_unique<UserOperations>(

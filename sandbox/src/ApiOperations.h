@@ -2,6 +2,7 @@
 
 #include "ApiWire.h"
 #include "FixtureStore.h"
+#include "MasterRecord.h"
 #include "SandboxServer.h"
 #include "UserOperations.h"
 
@@ -38,6 +39,9 @@ public:
     void forgetSessions() { m_tokens.clear(); }
     // The user whose token the request carries.
     std::optional<QString> userOf(const SandboxRequest &request) const;
+    // The demo user's closed trades, which every master figure is read from; each close of the trading side
+    // posts to it.
+    MasterRecord &masterRecord() const { return *m_masterRecord; }
 
 private:
     SandboxReply withSession(const SandboxRequest &request, const QString &fixturePath);
@@ -49,5 +53,6 @@ private:
     FixtureStore m_fixtures;
     QHash<QByteArray, QString> m_tokens; // token -> user id
     std::unique_ptr<UserOperations> m_users;
+    std::unique_ptr<MasterRecord> m_masterRecord;
     int m_uploads = 0;
 };

@@ -9,6 +9,7 @@
 #include "OfflineOrderOperations.h"
 #include "OrderOperations.h"
 #include "RewardOperations.h"
+#include "TaskOperations.h"
 #include "TradeOperations.h"
 
 namespace BrokerLinks {
@@ -47,6 +48,14 @@ void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, Inv
     invitations.identityVerified = verified;
     rewards.identityVerified = verified;
     invitations.cashBackTotal = [&cashback](const QString &user) { return cashback.figures(user).bonus; };
+}
+
+void shareTrades(const ApiOperations &api, TradeOperations &trade, TaskOperations &tasks)
+{
+    trade.listenToOpens([&api, &tasks](const SandboxRequest &r, const TradeOperations::Position &p) {
+        if (const auto user = api.userOf(r))
+            tasks.traded(*user, p.volume, !p.voucherOrderNo.isEmpty());
+    });
 }
 
 } // namespace BrokerLinks

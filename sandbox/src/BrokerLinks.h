@@ -8,6 +8,7 @@ class InviteOperations;
 class OfflineOrderOperations;
 class OrderOperations;
 class RewardOperations;
+class TaskOperations;
 class TradeOperations;
 
 // Ties operations that answer about one thing, so that every page the broker serves tells the same story.
@@ -26,5 +27,8 @@ void shareDeposits(const ApiOperations &api, DepositOperations &deposits, Offlin
 // welcome bonus follow the review's state, and the summary's cashback is the cashback page's.
 void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations,
                        RewardOperations &rewards);
+
+// The trading missions follow the positions the user opens.
+void shareTrades(const ApiOperations &api, TradeOperations &trade, TaskOperations &tasks);
 
 } // namespace BrokerLinks

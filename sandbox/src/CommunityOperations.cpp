@@ -118,15 +118,7 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
         }
         rankings.append(rows);
     }
-    const auto own = [&](int ranking, const char *profit) {
-        return QJsonObject{{QStringLiteral("profilePhoto"), images.arg(4)},
-                           {QStringLiteral("profit"), QLatin1String(profit)},
-                           {QStringLiteral("ranking"), QString::number(ranking)},
-                           {QStringLiteral("integral"), QString::number(std::max(10, 500 - ranking * 20))},
-                           {QStringLiteral("reward"), std::max(10, 500 - ranking * 20)}};
-    };
-    ownEntries.insert(0, own(OwnRankingToday, OwnProfitToday));
-    ownEntries.insert(1, own(3, "1523.6"));
+    m_ownPhoto = images.arg(4);
 
     const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
         server.setHandler(QLatin1String(method), QLatin1String(path), std::move(op));
@@ -170,7 +162,7 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
         if (m_failing.contains(QStringLiteral("popup")))
             return busy();
         // Yesterday's place, as the ranking of that day has it.
-        const QJsonObject entry = ownEntries.value(1);
+        const QJsonObject entry = ownEntry(1);
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("date"), popupDate()},
                                                   {QStringLiteral("inRankingList"), !entry.isEmpty()},
                                                   {QStringLiteral("integral"), entry.value(QStringLiteral("integral"))},
@@ -248,14 +240,24 @@ QString CommunityOperations::popupDate()
 
 QJsonObject CommunityOperations::ownEntry(int day) const
 {
-    const auto entry = ownEntries.find(day);
     const auto demo = m_api.users().findById(m_api.demoUserId());
-    if (entry == ownEntries.end() || !demo)
+    if (!demo || day < 0 || day >= rankings.size())
         return {};
-    QJsonObject row = *entry;
-    row.insert(QStringLiteral("nickname"), demo->nickname);
-    row.insert(QStringLiteral("userId"), demo->id);
-    return row;
+    const double profit = m_api.masterRecord().day(day).profit;
+    const QList<QJsonObject> &rows = rankings.at(day);
+    int place = 1;
+    for (const QJsonObject &row : rows)
+        place += row.value(QStringLiteral("profit")).toString().toDouble() > profit ? 1 : 0;
+    if (profit <= 0 || place > rows.size())
+        return {};
+    const int reward = std::max(10, 500 - place * 20);
+    return QJsonObject{{QStringLiteral("nickname"), demo->nickname},
+                       {QStringLiteral("userId"), demo->id},
+                       {QStringLiteral("profilePhoto"), m_ownPhoto},
+                       {QStringLiteral("profit"), MasterRecord::money(profit)},
+                       {QStringLiteral("ranking"), QString::number(place)},
+                       {QStringLiteral("integral"), QString::number(reward)},
+                       {QStringLiteral("reward"), reward}};
 }
 
 SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const

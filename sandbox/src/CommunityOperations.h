@@ -34,14 +34,13 @@ public:
         qint64 pageviews = 0;
         qint64 support = 0;
     };
-    // The demo user's place and profit in today's profit ranking (every page that shows them says the same).
-    static constexpr int OwnRankingToday = 18;
-    static constexpr const char *OwnProfitToday = "412.50";
     QList<Analysis> analyses;
     QList<QJsonObject> posts;
-    // Rows of each day's ranking (0 today .. 4), best first, and the demo user's own entry per day (absent: none).
+    // Rows of each day's ranking (0 today .. 4), best first.
     QList<QList<QJsonObject>> rankings;
-    QHash<int, QJsonObject> ownEntries;
+    // The demo user's entry of a day, with its current nickname and id: its day's profit from the master record,
+    // in the place that profit takes among the day's rows; empty on a day it made no profit or too little.
+    QJsonObject ownEntry(int day) const;
     // The day the launch popup reports (yesterday), as it names it.
     static QString popupDate();
     void setFailing(const QString &list, bool failing);
@@ -51,11 +50,10 @@ private:
     SandboxReply like(const SandboxRequest &request);
     SandboxReply ranking(const SandboxRequest &request) const;
     QJsonObject analysisJson(const Analysis &a, const QString &user) const;
-    // The demo user's entry of a day with its current nickname and id; empty on a day it is not ranked.
-    QJsonObject ownEntry(int day) const;
 
     const ApiOperations &m_api;
     std::function<bool(const QString &)> m_subscribed;
     QHash<QString, QSet<qint64>> m_likes; // per user
     QSet<QString> m_failing;
+    QString m_ownPhoto;
 };

@@ -1,7 +1,6 @@
 #include "FollowOperations.h"
 
 #include "ApiOperations.h"
-#include "CommunityOperations.h"
 #include "MarketOperations.h"
 
 #include <QDateTime>
@@ -44,6 +43,11 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             return api.hasSession(r) ? MarketOperations::demoUser() : QString();
         };
     }
+    // A copy counts as a copier as soon as it opens.
+    m_trade.listenToOpens([this](const SandboxRequest &r, const TradeOperations::Position &p) {
+        if (!p.copyId.isEmpty())
+            noteCopy(m_userOf(r), p);
+    });
     const QString images = server.baseUrl() + QStringLiteral("/sandbox/images/avatar-%1.jpg");
     const struct
     {
@@ -65,10 +69,10 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
         "GET", "/follow/master/masterRankingList",
         [this](const SandboxRequest &r, const QString &) {
             const bool month = r.params.value(QStringLiteral("rankingRequest")) == QLatin1String("MONTH");
-            const qint64 end = now();
+            const MasterRecord::Block period = record().period(month, 0, now());
             return SandboxReply::envelope(
-                QJsonObject{{QStringLiteral("startTime"), double(end - (month ? 30 : 7) * kDay)},
-                            {QStringLiteral("endTime"), double(end)},
+                QJsonObject{{QStringLiteral("startTime"), double(period.start)},
+                            {QStringLiteral("endTime"), double(period.end)},
                             {QStringLiteral("rankingList"), rankingList(month)}});
         },
         false);
@@ -190,7 +194,6 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
     on(
         "POST", "/follow/order/mineOrder",
         [this](const SandboxRequest &r, const QString &user) {
-            noteCopies(user);
             QJsonArray list;
             if (r.params.value(QStringLiteral("mineOrderType")) == QLatin1String("PUBLISH")) {
                 for (const Order &o : m_published.value(user))
@@ -225,38 +228,28 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             const bool month = r.params.value(QStringLiteral("masterType")) == QLatin1String("MONTH");
             QJsonArray list;
             for (int ago = 1; ago <= 3; ++ago)
-                list.append(record(month, ago));
+                list.append(progress(month, ago));
             return pageObject(r, list);
         },
         true);
     on(
         "GET", "/follow/master/masterAlternativeProgress",
         [this](const SandboxRequest &, const QString &) {
-            return SandboxReply::envelope(QJsonArray{record(false, 0), record(true, 0)});
-        },
-        true);
-    on(
-        "GET", "/follow/master/mineProfitRankingInfo",
-        [](const SandboxRequest &, const QString &) {
-            return SandboxReply::envelope(
-                QJsonObject{{QStringLiteral("closeCount"), 6},
-                            {QStringLiteral("date"), double(now())},
-                            {QStringLiteral("profit"), QLatin1String(CommunityOperations::OwnProfitToday)},
-                            {QStringLiteral("ranking"), CommunityOperations::OwnRankingToday},
-                            {QStringLiteral("tradeVolume"), 3}});
+            return SandboxReply::envelope(QJsonArray{progress(false, 0), progress(true, 0)});
         },
         true);
     on(
         "GET", "/follow/master/masterEject",
         [this](const SandboxRequest &, const QString &) {
             const qint64 t = now();
+            const MasterRecord::Block week = record().period(false, 0, t), month = record().period(true, 0, t);
             return SandboxReply::envelope(
                 QJsonObject{{QStringLiteral("weekRanking"), demoPlace(false)},
                             {QStringLiteral("monthRanking"), demoPlace(true)},
-                            {QStringLiteral("weekStartTime"), QString::number(t - 7 * kDay)},
-                            {QStringLiteral("weekEndTime"), QString::number(t)},
-                            {QStringLiteral("monthStartTime"), QString::number(t - 30 * kDay)},
-                            {QStringLiteral("monthEndTime"), QString::number(t)},
+                            {QStringLiteral("weekStartTime"), QString::number(week.start)},
+                            {QStringLiteral("weekEndTime"), QString::number(week.end)},
+                            {QStringLiteral("monthStartTime"), QString::number(month.start)},
+                            {QStringLiteral("monthEndTime"), QString::number(month.end)},
                             {QStringLiteral("volume"), QStringLiteral("0.5")}});
         },
         true);
@@ -385,15 +378,22 @@ QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &u
         // The user's own page: a master by the orders the user published.
         if (user.isEmpty() || userId.isEmpty())
             return {};
+        // Its return is the week's, its profit and loss those of every trade of its record.
+        double gains = 0, losses = 0;
+        for (const MasterRecord::Trade &t : record().trades())
+            (t.profit > 0 ? gains : losses) += t.profit;
+        const Master demo = demoMaster();
         return QJsonObject{{QStringLiteral("master"), true},
                            {QStringLiteral("nickname"), ownNickname},
-                           {QStringLiteral("masterDays"), 9},
-                           {QStringLiteral("fansCount"), 14},
+                           {QStringLiteral("masterDays"), demo.masterDays},
+                           {QStringLiteral("fansCount"), demo.fans},
                            {QStringLiteral("followPeopleCount"), 6},
                            {QStringLiteral("publishOrderCount"), int(m_published.value(user).size())},
-                           {QStringLiteral("lastProfitPercent"), QStringLiteral("4.2")},
-                           {QStringLiteral("totalProfit"), QStringLiteral("312.4")},
-                           {QStringLiteral("lossProfit"), QStringLiteral("-85.1")},
+                           {QStringLiteral("lastProfitPercent"),
+                            MasterRecord::figure(record().period(false, 0, now()).rate())},
+                           {QStringLiteral("totalProfit"), MasterRecord::money(gains)},
+                           {QStringLiteral("lossProfit"), MasterRecord::money(losses)},
+                           {QStringLiteral("totalTradeCount"), int(record().trades().size())},
                            {QStringLiteral("userId"), userId}};
     }
     int copiers = 0, posts = 0;
@@ -421,63 +421,59 @@ QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &u
 FollowOperations::Master FollowOperations::demoMaster() const
 {
     const auto demo = m_api.users().findById(m_api.demoUserId());
-    // Ranked third of the week, not in the month's ranking.
+    const qint64 t = now();
     return Master{m_api.demoUserId(),
                   demo ? demo->nickname : QString(),
                   m_server.baseUrl() + QStringLiteral("/sandbox/images/avatar-4.jpg"),
                   9,
-                  11.2,
-                  0,
+                  record().period(false, 0, t).rate(),
+                  record().period(true, 0, t).rate(),
                   14};
+}
+
+int FollowOperations::placeOf(double rate, bool month) const
+{
+    // Behind the masters of the same rate, as the ranking's stable order puts it.
+    int place = 1;
+    for (const Master &m : m_masters)
+        place += (month ? m.monthProfit : m.weekProfit) >= rate ? 1 : 0;
+    return place;
 }
 
 int FollowOperations::demoPlace(bool month) const
 {
-    const QJsonArray list = rankingList(month);
-    for (const QJsonValue &row : list) {
-        if (row[QStringLiteral("userId")].toString() == m_api.demoUserId())
-            return row[QStringLiteral("ranking")].toInt();
-    }
-    return 0;
+    const MasterRecord::Block period = record().period(month, 0, now());
+    return MasterRecord::qualifies(period, month) ? placeOf(period.rate(), month) : 0;
 }
 
 QJsonArray FollowOperations::rankingList(bool month) const
 {
+    // The demo user is ranked in a period it qualifies for.
     QList<Master> ranked = m_masters;
-    const Master demo = demoMaster();
-    if (!demo.userId.isEmpty() && (month ? demo.monthProfit : demo.weekProfit) > 0)
-        ranked.append(demo);
+    if (!m_api.demoUserId().isEmpty() && demoPlace(month) > 0)
+        ranked.append(demoMaster());
     std::stable_sort(ranked.begin(), ranked.end(), [month](const Master &a, const Master &b) {
         return (month ? a.monthProfit : a.weekProfit) > (month ? b.monthProfit : b.weekProfit);
     });
     QJsonArray list;
     for (const Master &m : ranked)
-        list.append(
-            QJsonObject{{QStringLiteral("ranking"), list.size() + 1},
-                        {QStringLiteral("profilePhoto"), m.photo},
-                        {QStringLiteral("nickname"), m.nickname},
-                        {QStringLiteral("profitPercent"), QString::number(month ? m.monthProfit : m.weekProfit)},
-                        {QStringLiteral("masterDays"), QString::number(m.masterDays)},
-                        {QStringLiteral("userId"), m.userId}});
+        list.append(QJsonObject{
+            {QStringLiteral("ranking"), list.size() + 1},
+            {QStringLiteral("profilePhoto"), m.photo},
+            {QStringLiteral("nickname"), m.nickname},
+            {QStringLiteral("profitPercent"), MasterRecord::figure(month ? m.monthProfit : m.weekProfit)},
+            {QStringLiteral("masterDays"), QString::number(m.masterDays)},
+            {QStringLiteral("userId"), m.userId}});
     return list;
 }
 
-QJsonObject FollowOperations::record(bool month, int periodsAgo) const
+QJsonObject FollowOperations::progress(bool month, int periodsAgo) const
 {
-    const qint64 length = (month ? 30 : 7) * kDay;
-    const qint64 end = now() - periodsAgo * length;
-    const bool current = periodsAgo == 0;
-    return QJsonObject{{QStringLiteral("startTime"), QString::number(end - length + 1000)},
-                       {QStringLiteral("endTime"), QString::number(end)},
-                       {QStringLiteral("closeCount"), current ? 4 : 12},
-                       {QStringLiteral("surplusCloseCount"), current ? 6 : 0},
-                       {QStringLiteral("volume"), current ? QStringLiteral("1.2") : QStringLiteral("5.5")},
-                       {QStringLiteral("surplusVolume"), current ? QStringLiteral("0.8") : QStringLiteral("0")},
-                       {QStringLiteral("profitRate"), current ? QStringLiteral("4.2") : QStringLiteral("11.5")},
-                       {QStringLiteral("surplusProfitRate"), current ? QStringLiteral("5.8") : QStringLiteral("0")},
-                       {QStringLiteral("profitLoss"), current ? QStringLiteral("312.4") : QStringLiteral("1234.5")},
-                       {QStringLiteral("surplusProfitLoss"), current ? QStringLiteral("187.6") : QStringLiteral("0")},
-                       {QStringLiteral("finalRanking"), current ? 0 : periodsAgo + 2}};
+    // A running period has no final place yet; a past one has the place it qualified for.
+    const MasterRecord::Block period = record().period(month, periodsAgo, now());
+    const int place =
+        periodsAgo > 0 && MasterRecord::qualifies(period, month) ? placeOf(period.rate(), month) : 0;
+    return MasterRecord::progressJson(period, month, place);
 }
 
 QList<FollowOperations::Order> FollowOperations::copiedOrders(const QString &user)
@@ -499,22 +495,18 @@ QList<FollowOperations::Order> FollowOperations::copiedOrders(const QString &use
     return m_copies.value(user);
 }
 
-void FollowOperations::noteCopies(const QString &user)
+void FollowOperations::noteCopy(const QString &user, const TradeOperations::Position &p)
 {
-    for (const TradeOperations::Position &p : m_trade.book(user).positions) {
-        if (p.copyId.isEmpty() || m_seenCopies[user].contains(p.orderId))
+    orders();
+    for (Order &o : m_orders) {
+        if (o.followOrderId != p.copyId)
             continue;
-        m_seenCopies[user].insert(p.orderId);
-        for (Order &o : m_orders) {
-            if (o.followOrderId != p.copyId)
-                continue;
-            ++o.copiers;
-            Order copy = o;
-            copy.position = p;
-            copy.closed = false;
-            copy.bonus = 0;
-            m_copies[user].prepend(copy);
-        }
+        ++o.copiers;
+        Order copy = o;
+        copy.position = p;
+        copy.closed = false;
+        copy.bonus = 0;
+        m_copies[user].prepend(copy);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApiOperations.h"
 #include "TradeOperations.h"
 
 #include <QHash>
@@ -49,14 +50,19 @@ private:
     QJsonObject orderJson(const Order &order) const;
     // ownNickname: the caller's, for its own master page.
     QJsonObject masterInfo(const QString &userId, const QString &user, const QString &ownNickname) const;
-    // The demo user as a master of the rankings, under its nickname of the moment.
+    MasterRecord &record() const { return m_api.masterRecord(); }
+    // The demo user as a master of the rankings, under its nickname of the moment, with the rates of its record's
+    // running week and month.
     Master demoMaster() const;
-    // The demo user's place in the week's or month's master ranking; 0 when it is not ranked.
+    // The place a rate takes among the masters of the week or month.
+    int placeOf(double rate, bool month) const;
+    // The demo user's place in the week's or month's master ranking; 0 when its record does not qualify.
     int demoPlace(bool month) const;
     QJsonArray rankingList(bool month) const;
-    QJsonObject record(bool month, int periodsAgo) const;
-    // Remembers the user's copied positions (kept after they close) and counts them as copiers.
-    void noteCopies(const QString &user);
+    // The demo user's progress record of the running period (0) or of one before.
+    QJsonObject progress(bool month, int periodsAgo) const;
+    // Remembers the user's copied position (kept after it closes) and counts it as a copier.
+    void noteCopy(const QString &user, const TradeOperations::Position &position);
     QList<Order> copiedOrders(const QString &user);
     static SandboxReply page(const SandboxRequest &request, const QJsonArray &all);
     // The same page as an object with "haveNext", "totalRecords" and "list", for the page module's lists.
@@ -70,6 +76,5 @@ private:
     QList<Order> m_orders;
     QHash<QString, QSet<QString>> m_follows;   // user -> followed master ids
     QHash<QString, QList<Order>> m_copies;     // user -> the user's copies of master orders, newest first
-    QHash<QString, QSet<qint64>> m_seenCopies; // user -> positions already counted
     QHash<QString, QList<Order>> m_published;  // user -> the user's own published orders
 };

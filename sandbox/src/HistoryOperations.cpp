@@ -22,7 +22,8 @@ int positiveInt(const SandboxRequest &r, const QString &key, int fallback)
 
 HistoryOperations::HistoryOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
                                      UserOf userOf)
-    : m_trade(trade)
+    : m_api(api)
+    , m_trade(trade)
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
@@ -91,6 +92,9 @@ void HistoryOperations::record(const TradeOperations::Book &book, const TradeOpe
         {QStringLiteral("margin"), QStringLiteral("0")},
     };
     m_closed[book.accountId].prepend(ClosedTrade{json, !p.voucherOrderNo.isEmpty()});
+    // The sandbox keeps one trading book for whoever signs in: its trades are the demo user's.
+    m_api.masterRecord().post(MasterRecord::Trade{qint64(p.openTime), qint64(json.value(QStringLiteral("closeTime")).toDouble()),
+                                                  p.volume, profit});
 }
 
 SandboxReply HistoryOperations::page(const SandboxRequest &r, bool voucher)

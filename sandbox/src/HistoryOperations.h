@@ -12,7 +12,7 @@
 class ApiOperations;
 
 // The broker's record of closed trades and the account's leverage, per account: every position the trading side
-// closes becomes a closed trade (newest first, paged), with its detail; the leverage list marks the present one,
+// closes becomes a closed trade (newest first, paged), with its detail, and goes into the master record; the leverage list marks the present one,
 // and lowering the leverage while positions are open is refused with code 634.
 class HistoryOperations
 {
@@ -41,6 +41,7 @@ private:
     SandboxReply changeLeverage(const SandboxRequest &request);
     TradeOperations::Book *bookOf(const SandboxRequest &request);
 
+    const ApiOperations &m_api;
     TradeOperations &m_trade;
     UserOf m_userOf;
     QHash<QString, QList<ClosedTrade>> m_closed;

@@ -178,6 +178,7 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
     if (tpDistance > 0)
         p.tp = QString::number(p.buy ? p.openPrice + tpDistance : p.openPrice - tpDistance, 'f', scale);
     b.positions.append(p);
+    m_trade.opened(r, p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
                                               {QStringLiteral("openPrice"), QString::number(p.openPrice, 'f', scale)}});
 }

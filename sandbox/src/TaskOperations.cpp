@@ -53,7 +53,8 @@ QList<TaskOperations::Task> tasksOf(const QString &type)
             T{"w2", type, cash, "Trade five lots", "Trade five lots in total this week", "5", "2",
               "tallyvane://qmz/app/main?tab=trade"},
         };
-    return {T{"o1", type, integral, "Invite friends", "Invite a friend to open an account", "100", "", ""}};
+    return {T{"o1", type, integral, "Invite friends", "Invite a friend to open an account", "100", "",
+              "tallyvane://qmz/app/invite/home"}};
 }
 
 QList<QJsonObject> signCycle()
@@ -182,6 +183,7 @@ TaskOperations::Desk &TaskOperations::current(const QString &userId)
     if (d.week != week) {
         renew(QStringLiteral("EVERY_WEEK"));
         d.week = week;
+        d.lotsThisWeek = 0;
     }
     int signedThisWeek = 0;
     for (qint64 signedDay : d.signedDays)
@@ -203,6 +205,17 @@ bool TaskOperations::finish(const QString &userId, const QString &taskId)
         }
     }
     return false;
+}
+
+void TaskOperations::traded(const QString &userId, double lots, bool voucher)
+{
+    Desk &d = current(userId);
+    finish(userId, QStringLiteral("d2"));
+    if (voucher)
+        finish(userId, QStringLiteral("n3"));
+    d.lotsThisWeek += lots;
+    if (d.lotsThisWeek >= 5 - 1e-9)
+        finish(userId, QStringLiteral("w2"));
 }
 
 SandboxReply TaskOperations::mission(const SandboxRequest &request)

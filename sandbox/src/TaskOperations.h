@@ -47,6 +47,7 @@ public:
         QList<qint64> signedDays;       // in signing order
         QList<QJsonObject> signRecords; // newest last
         QSet<QString> lockedCategories;
+        double lotsThisWeek = 0;        // lots of the positions the user opened this week
     };
     Desk &desk(const QString &userId);
     // The sandbox's present time: the clock plus what the hooks moved it by.
@@ -54,6 +55,9 @@ public:
     void moveClock(qint64 ms) { m_offset += ms; }
     // A mission done: ready to be claimed.
     bool finish(const QString &userId, const QString &taskId);
+    // A position the user opened: the trading missions follow it (any position opens a trade, a voucher order
+    // trades with the voucher, the week's lots add up).
+    void traded(const QString &userId, double lots, bool voucher);
     bool failing = false;
 
     static qint64 dayOf(qint64 ms);

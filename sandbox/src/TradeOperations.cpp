@@ -271,6 +271,7 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
         return SandboxReply::error(803, QStringLiteral("Insufficient balance"));
     p.orderId = m_nextOrderId++;
     b.positions.append(p);
+    opened(r, p);
     // The fill price, as the voucher order reports it: the price sent is the other side of the quote.
     const MarketOperations::Symbol *symbol = symbolOf(code);
     return SandboxReply::envelope(

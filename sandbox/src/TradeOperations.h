@@ -68,6 +68,14 @@ public:
     std::function<void(const Book &book, const Position &position, double closePrice, double profit,
                        const QString &reason)>
         onClosed;
+    // Told of every position a user's order opens (a market order or a voucher order), with the order's request.
+    using OpenListener = std::function<void(const SandboxRequest &request, const Position &position)>;
+    void listenToOpens(OpenListener listener) { m_openListeners.append(std::move(listener)); }
+    void opened(const SandboxRequest &request, const Position &position) const
+    {
+        for (const OpenListener &listener : m_openListeners)
+            listener(request, position);
+    }
 
     // Current bid and ask of a symbol; nothing for an unknown one.
     std::optional<std::pair<double, double>> quote(const QString &symbol) const;
@@ -96,6 +104,7 @@ private:
     const QuoteSimulator *m_simulator;
     UserOf m_userOf;
     QHash<QString, Book> m_books;
+    QList<OpenListener> m_openListeners;
     qint64 m_nextOrderId = 7000001;
     int m_nextAccount = 81003471;
 };

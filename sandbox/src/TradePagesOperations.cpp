@@ -7,10 +7,14 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <cmath>
+
 TradePagesOperations::TradePagesOperations(SandboxServer &server, const ApiOperations &api,
                                            const CommunityOperations &community, TradeOperations &trade,
                                            TradeOperations::UserOf userOf)
-    : m_trade(trade)
+    : m_api(api)
+    , m_community(community)
+    , m_trade(trade)
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
@@ -29,8 +33,25 @@ TradePagesOperations::TradePagesOperations(SandboxServer &server, const ApiOpera
                                   {QStringLiteral("time"), today.addDays(-ago).toString(QStringLiteral("MM-dd"))}});
                           return SandboxReply::envelope(days);
                       });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/follow/master/mineProfitRankingInfo"),
+                      [this](const SandboxRequest &r) { return ownRanking(r); });
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/trade/query/statistic"),
                       [this](const SandboxRequest &r) { return statistic(r); });
+}
+
+SandboxReply TradePagesOperations::ownRanking(const SandboxRequest &request) const
+{
+    if (m_userOf(request).isEmpty())
+        return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+    // Today's trades of the record, in the place today's ranking gives them (0 when it does not rank them).
+    const MasterRecord::Block today = m_api.masterRecord().day(0);
+    const QJsonObject entry = m_community.ownEntry(0);
+    return SandboxReply::envelope(
+        QJsonObject{{QStringLiteral("closeCount"), today.closeCount},
+                    {QStringLiteral("date"), double(today.start)},
+                    {QStringLiteral("profit"), MasterRecord::money(today.profit)},
+                    {QStringLiteral("ranking"), entry.value(QStringLiteral("ranking")).toString().toInt()},
+                    {QStringLiteral("tradeVolume"), int(std::lround(today.volume))}});
 }
 
 SandboxReply TradePagesOperations::statistic(const SandboxRequest &request)
@@ -43,13 +64,31 @@ SandboxReply TradePagesOperations::statistic(const SandboxRequest &request)
         return SandboxReply::error(400, QStringLiteral("Unknown account"));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     constexpr qint64 day = 24 * 3600 * 1000;
-    return SandboxReply::envelope(QJsonObject{{QStringLiteral("registerDay"), QStringLiteral("128")},
-                                              {QStringLiteral("registerTime"), double(now - 128 * day)},
-                                              {QStringLiteral("firstProfitTime"), double(now - 120 * day)},
-                                              {QStringLiteral("closeProfitLoss"), QStringLiteral("1523.60")},
-                                              {QStringLiteral("profitTradeCount"), 37},
-                                              {QStringLiteral("leverage"), int(TradeOperations::Leverage)},
-                                              {QStringLiteral("tradeCount"), 12},
-                                              {QStringLiteral("tradeCycle"), QStringLiteral("5400")},
-                                              {QStringLiteral("openVolume"), QStringLiteral("0.3")}});
+    // The closed trades are the master record's, the month's trades its month's closes, the open lots the book's.
+    const MasterRecord &record = m_api.masterRecord();
+    double profit = 0, held = 0, open = 0;
+    int winners = 0;
+    qint64 firstProfit = 0;
+    for (const MasterRecord::Trade &t : record.trades()) {
+        profit += t.profit;
+        held += double(t.closeTime - t.openTime) / 1000;
+        if (t.profit > 0) {
+            ++winners;
+            firstProfit = firstProfit == 0 ? t.closeTime : std::min(firstProfit, t.closeTime);
+        }
+    }
+    for (const TradeOperations::Position &p : book.positions)
+        open += p.volume;
+    const qsizetype count = record.trades().size();
+    QJsonObject statistic{{QStringLiteral("registerDay"), QStringLiteral("128")},
+                          {QStringLiteral("registerTime"), double(now - 128 * day)},
+                          {QStringLiteral("closeProfitLoss"), MasterRecord::money(profit)},
+                          {QStringLiteral("profitTradeCount"), winners},
+                          {QStringLiteral("leverage"), int(TradeOperations::Leverage)},
+                          {QStringLiteral("tradeCount"), record.period(true, 0, now).closeCount},
+                          {QStringLiteral("tradeCycle"), QString::number(count > 0 ? qint64(held / count) : 0)},
+                          {QStringLiteral("openVolume"), MasterRecord::figure(open)}};
+    if (firstProfit > 0)
+        statistic.insert(QStringLiteral("firstProfitTime"), double(firstProfit));
+    return SandboxReply::envelope(statistic);
 }

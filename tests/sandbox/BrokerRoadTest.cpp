@@ -16,6 +16,7 @@
 #include "SandboxServer.h"
 #include "StompBroker.h"
 #include "TradeOperations.h"
+#include "TradePagesOperations.h"
 #include "network/H5Url.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
@@ -114,6 +115,7 @@ protected:
     InviteOperations invitations{server, api, rewards};
     TradeOperations trade{server, api};
     FollowOperations follow{server, api, trade};
+    TradePagesOperations tradePages{server, api, community, trade};
     DetailOperations detail{server, api, market};
     OrderOperations orders{server, api, trade};
     OfflineOrderOperations offline{server, api, &deposits};
