@@ -116,7 +116,7 @@ TEST_F(ProfitScreensTest, RankingByDayWithTheOwnEntry)
     WAIT_TRUE(screen->orv_datas().size() == 12);
     // Yesterday's place, the one the launch popup reports.
     EXPECT_EQ(bar->rankLabel()->text(), "3");
-    EXPECT_EQ(bar->profitLabel()->text(), "Profit +1523.6");
+    EXPECT_EQ(bar->profitLabel()->text(), "Profit +1523.60");
 
     tap(header->dateButton());
     tap(header->dateButtons().at(2));

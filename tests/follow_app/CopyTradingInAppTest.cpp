@@ -81,6 +81,9 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
 {
     const FollowOperations::Order master = openOrderWithStops(QStringLiteral("EURUSD"));
     ASSERT_FALSE(master.followOrderId.isEmpty());
+    int copiersBefore = 0;
+    for (const FollowOperations::Order &o : desk().orders())
+        copiersBefore += o.masterId == master.masterId ? o.copiers : 0;
     QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
     ASSERT_NE(page, nullptr);
     // The third segment lists the symbol's master orders.
@@ -153,6 +156,19 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     reloadPositions();
     EXPECT_TRUE(managed(copied.orderId).has_value()) << "the copy shows in the user's positions";
     Screenshots::save(wiring->window(), QStringLiteral("follow-copied-in-positions"));
+
+    // The copy counts on the master's profile at once, before "My orders" was ever opened.
+    Router::openType(RouterType::geniusInfo, LinkQuery::pair(QStringLiteral("geniusId"), master.masterId));
+    auto *profile = front<GeniusInfoViewController>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile->infoHeader() != nullptr; }, 5000));
+    QLabel *copiers = nullptr;
+    for (TitleValueLabelView *cell : profile->infoHeader()->findChildren<TitleValueLabelView *>()) {
+        if (cell->bottomLabel()->text() == localized(QStringLiteral("Home_Follows_Number")))
+            copiers = cell->topLabel();
+    }
+    ASSERT_NE(copiers, nullptr);
+    EXPECT_EQ(copiers->text(), QString::number(copiersBefore + 1));
 
     // My orders lists the user's own copy: opened at the user's price, with the user's lots, not the master's.
     Router::openType(RouterType::myGeniusOrder, std::nullopt);

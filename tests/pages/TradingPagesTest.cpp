@@ -415,10 +415,17 @@ TEST_F(TradingPages, tradeDataHeaderSummaryProgressAndShortcuts)
               QStringLiteral("Being a master for 9 days"));
     EXPECT_EQ(texts(page, QStringLiteral("count")), (QStringList{"14", "6", "0"}));
     EXPECT_EQ(page->summary()->figures(), (QStringList{"6", "3", "$412.5"}));
+    // The week the user is ranked in at 11.2 % leaves nothing to do; the month it is not ranked in does.
     const auto week = page->progress(false)->shownRows();
     ASSERT_EQ(week.size(), 4);
-    EXPECT_EQ(week.at(0).remaining, QStringLiteral("6 times left"));
-    EXPECT_EQ(week.at(1).achieved, QStringLiteral("1.2 lots completed"));
+    for (const auto &row : week)
+        EXPECT_EQ(row.remaining, QStringLiteral("Done"));
+    EXPECT_EQ(week.at(0).achieved, QStringLiteral("17 positions closed"));
+    EXPECT_EQ(week.at(1).achieved, QStringLiteral("8.3 lots completed"));
+    EXPECT_EQ(week.at(3).achieved, QStringLiteral("This week:11.2%"));
+    const auto month = page->progress(true)->shownRows();
+    ASSERT_EQ(month.size(), 4);
+    EXPECT_EQ(month.at(0).remaining, QStringLiteral("13 times left"));
     Screenshots::save(root.get(), QStringLiteral("pages-trade-data"));
 
     // The month's "Check" opens the master ranking on its month.
@@ -504,10 +511,11 @@ TEST_F(TradingPages, recordTabsAskTheirPeriodAndShowDone)
     EXPECT_EQ(page->list(0)->rows().size(), 3);
     EXPECT_EQ(calls(QStringLiteral("/follow/master/beMasterHistory")).size(), 1) << "the month loads when shown";
     EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "WEEK");
+    // Last week fell short: no final place, and what it missed.
     EXPECT_EQ(texts(page->list(0)->rows().value(0), QStringLiteral("finalRank")).first(),
-              QStringLiteral("Final ranking No.3"));
+              QStringLiteral("Final ranking No.0"));
     EXPECT_EQ(texts(page->list(0)->rows().value(0), QStringLiteral("remaining")),
-              (QStringList{"Done", "Done", "Done"}));
+              (QStringList{"6 times left", "3.4 lots left", "9.2% left"}));
     EXPECT_TRUE(page->controller(0)->noMoreData());
     Screenshots::save(root.get(), QStringLiteral("pages-records"));
 
@@ -517,6 +525,11 @@ TEST_F(TradingPages, recordTabsAskTheirPeriodAndShowDone)
     EXPECT_EQ(lastParam(QStringLiteral("/follow/master/beMasterHistory"), QStringLiteral("masterType")), "MONTH");
     EXPECT_EQ(page->list(1)->rows().size(), 3);
     EXPECT_TRUE(texts(page->list(1)->rows().value(0), QStringLiteral("achieved")).last().startsWith(u"This month:"));
+    // The month before qualified: fourth of the masters, nothing left.
+    EXPECT_EQ(texts(page->list(1)->rows().value(0), QStringLiteral("finalRank")).first(),
+              QStringLiteral("Final ranking No.4"));
+    EXPECT_EQ(texts(page->list(1)->rows().value(0), QStringLiteral("remaining")),
+              (QStringList{"Done", "Done", "Done"}));
 }
 
 TEST_F(TradingPages, statisticsOfTheTradingAccount)
@@ -537,10 +550,9 @@ TEST_F(TradingPages, statisticsOfTheTradingAccount)
         const char *value;
     };
     for (const Case &c :
-         {Case{"heading", "Arrived at Veltra Trading"}, Case{"days", "128"},
-          Case{"Statistics_Closed_Profit", "$1523.6"}, Case{"Statistics_Profit_Transcations", "37 trades"},
-          Case{"Statistics_Current_Leverage", "1:100"}, Case{"Bonus_Transcations_In_Month", "12"},
-          Case{"Statistics_Transcation_Cycles", "1Hours30Minutes"}}) {
+         {Case{"heading", "Arrived at Veltra Trading"}, Case{"days", "128"}, Case{"Statistics_Closed_Profit", "$6870"},
+          Case{"Statistics_Profit_Transcations", "73 trades"}, Case{"Statistics_Current_Leverage", "1:100"},
+          Case{"Bonus_Transcations_In_Month", "27"}, Case{"Statistics_Transcation_Cycles", "1Hours55Minutes"}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(page->valueOf(QString::fromUtf8(c.key)), QString::fromUtf8(c.value));
     }

@@ -1,4 +1,7 @@
+#include "BrokerLinks.h"
+#include "OrderOperations.h"
 #include "TaskSandbox.h"
+#include "TradeOperations.h"
 #include "base/view/ScreenLock.h"
 #include "base/view/loading/PageLoadView.h"
 #include "class/task/controller/TaskListViewController.h"
@@ -9,8 +12,11 @@
 #include "class/task/view/TaskCell.h"
 #include "class/task/view/TaskHeaderView.h"
 #include "class/task/view/TaskProgressHeaderView.h"
+#include "network/model/TranscationSubmitModel.h"
+#include "network/model/VouchersInfoModel.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "support/core/AwaitAnswer.h"
 
 namespace {
 
@@ -79,6 +85,40 @@ TEST_F(TaskCentreTest, ClaimATask)
     EXPECT_EQ(accountRefreshes, 1);
     settleRequests();
     EXPECT_EQ(row(newbie, "n2")->actionB()->type(), CommonTaskStatus::receive);
+}
+
+// The trading missions follow the user's trades: a position opened finishes "Open a trade", a voucher order "Trade
+// with your voucher".
+TEST_F(TaskCentreTest, TradesFinishTheTradingMissions)
+{
+    TradeOperations trade(*server, *api);
+    OrderOperations orders(*server, *api, trade);
+    BrokerLinks::shareTrades(*api, trade, *tasks);
+    auto *screen = openCentre();
+    auto *daily = list(screen, 1);
+    WAIT_TRUE(row(daily, "d2") != nullptr);
+    EXPECT_EQ(row(daily, "d2")->actionB()->type(), CommonTaskStatus::init);
+
+    TranscationSubmitModel order;
+    order.type = CommonTranscationType::buy();
+    order.symbolCode = QStringLiteral("EURUSD");
+    order.lots = QStringLiteral("0.01");
+    const auto cash = awaitAnswer<CommonResponse>(ORVNetwork::openOrder(order, QString()));
+    ASSERT_TRUE(cash && cash->code == 200);
+    VouchersInfoModel voucher;
+    voucher.voucherId = 1;
+    voucher.volume = QStringLiteral("0.01");
+    order.symbolCode = QStringLiteral("XAUUSD");
+    const auto voucherOrder = awaitAnswer<CommonResponse>(ORVNetwork::openVoucherOrder(order, voucher));
+    ASSERT_TRUE(voucherOrder && voucherOrder->code == 200);
+    NotificationCenter::shared().post(CommonNotificationType::taskListRefresh);
+    WAIT_TRUE(row(daily, "d2") && row(daily, "d2")->actionB()->type() == CommonTaskStatus::receive);
+    // Its points can be claimed at once.
+    QTest::mouseClick(row(daily, "d2")->actionB(), Qt::LeftButton);
+    WAIT_TRUE(row(daily, "d2") && row(daily, "d2")->actionB()->type() == CommonTaskStatus::received);
+    EXPECT_EQ(rewards->desk(demoId()).points.first().value("title").toString(), "Open a trade");
+    auto *newbie = list(screen, 0);
+    WAIT_TRUE(row(newbie, "n3") && row(newbie, "n3")->actionB()->type() == CommonTaskStatus::receive);
 }
 
 // The daily chest: three missions on the track, done one by one, then opened from the box.
