@@ -1,7 +1,9 @@
 #include "CommunityOperations.h"
 
 #include "ApiOperations.h"
+#include "BrokerPages.h"
 #include "MarketOperations.h"
+#include "SymbolTerms.h"
 
 #include <QJsonArray>
 
@@ -38,7 +40,8 @@ QString categoryOf(const QString &symbol)
 
 CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperations &api,
                                          std::function<bool(const QString &)> subscribed)
-    : m_api(api)
+    : m_server(server)
+    , m_api(api)
     , m_subscribed(std::move(subscribed))
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -80,17 +83,39 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
                   {"Lena Hofmann", "BUY", "BTCUSD", "0.1", "66120.50", "67250.50", "113.00", 95},
                   {"Marco Bellini", "BUY", "US30", "0.2", "39010.5", "39150.5", "28.00", 180},
                   {"Sade Okafor", "SELL", "GBPUSD", "0.3", "1.27410", "1.27110", "90.00", 300}};
+    // The five latest posts as above, then each an other trade of its trader: every symbol in turn, its figures
+    // worked out by the symbol's terms as the books would pay them.
+    const auto &symbols = MarketOperations::symbols();
+    const double volumes[] = {0.1, 0.2, 0.5, 1, 0.3};
     for (int i = 0; i < 30; ++i) {
         const auto &p = people[i % 5];
-        posts.append(QJsonObject{{QStringLiteral("closePrice"), QLatin1String(p.close)},
-                                 {QStringLiteral("closeTime"), QString::number(now - (p.agoMinutes + i * 61) * 60'000)},
-                                 {QStringLiteral("nickname"), QLatin1String(p.name)},
-                                 {QStringLiteral("openDirection"), QLatin1String(p.direction)},
-                                 {QStringLiteral("openPrice"), QLatin1String(p.open)},
-                                 {QStringLiteral("profilePhoto"), images.arg(i % 4 + 1)},
-                                 {QStringLiteral("profit"), QLatin1String(p.profit)},
-                                 {QStringLiteral("symbol"), QLatin1String(p.symbol)},
-                                 {QStringLiteral("volume"), QLatin1String(p.volume)}});
+        QJsonObject post{{QStringLiteral("closePrice"), QLatin1String(p.close)},
+                         {QStringLiteral("closeTime"), QString::number(now - (p.agoMinutes + i * 61) * 60'000)},
+                         {QStringLiteral("nickname"), QLatin1String(p.name)},
+                         {QStringLiteral("openDirection"), QLatin1String(p.direction)},
+                         {QStringLiteral("openPrice"), QLatin1String(p.open)},
+                         {QStringLiteral("profilePhoto"), images.arg(i % 4 + 1)},
+                         {QStringLiteral("profit"), QLatin1String(p.profit)},
+                         {QStringLiteral("symbol"), QLatin1String(p.symbol)},
+                         {QStringLiteral("volume"), QLatin1String(p.volume)}};
+        if (i >= 5) {
+            const MarketOperations::Symbol &symbol = symbols.at((i * 3) % symbols.size());
+            const bool buy = i % 3 != 1;
+            const double volume = volumes[(i / 5 + i) % 5];
+            const auto price = [&symbol](double v) { return QString::number(v, 'f', symbol.scale).toDouble(); };
+            const double close = price(symbol.price * (1 + 0.001 * (i % 4 - 1.5)));
+            const double move = price(symbol.price * (0.002 + 0.0007 * (i % 7)));
+            const double open = buy ? close - move : close + move;
+            const double profit = SymbolTerms::profit(*SymbolTerms::of(symbol.code), buy, open, close, volume,
+                                                      SymbolTerms::rates(symbol.code, close, close));
+            post.insert(QStringLiteral("closePrice"), QString::number(close, 'f', symbol.scale));
+            post.insert(QStringLiteral("openPrice"), QString::number(open, 'f', symbol.scale));
+            post.insert(QStringLiteral("openDirection"), buy ? QStringLiteral("BUY") : QStringLiteral("SELL"));
+            post.insert(QStringLiteral("profit"), QString::number(profit, 'f', 2));
+            post.insert(QStringLiteral("symbol"), symbol.code);
+            post.insert(QStringLiteral("volume"), QString::number(volume));
+        }
+        posts.append(post);
     }
 
     // Today 25 ranked users (two pages), then 12, 8, none, 3. The demo user holds its own place on the days it is
@@ -123,6 +148,20 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
     const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
         server.setHandler(QLatin1String(method), QLatin1String(path), std::move(op));
     };
+    on("GET", AnalysisPath, [this](const SandboxRequest &r) {
+        const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
+        for (const Analysis &a : std::as_const(analyses)) {
+            if (a.id == id)
+                return BrokerPages::article(
+                    QStringLiteral("%1: %2").arg(a.symbol, a.direction == u"UP" ? QStringLiteral("bullish")
+                                                                                : QStringLiteral("bearish")),
+                    QStringLiteral("Veltra analysis desk"),
+                    {a.content, QStringLiteral("Trading CFDs carries a high risk of losing money; this analysis is no "
+                                               "investment advice.")});
+        }
+        return BrokerPages::article(QStringLiteral("This analysis is no longer available"),
+                                    QStringLiteral("Veltra analysis desk"), {});
+    });
     on("GET", "/news/analysis/list", [this](const SandboxRequest &r) {
         const QString category = r.params.value(QStringLiteral("categoryCode"));
         QList<Analysis> rows;
@@ -198,7 +237,8 @@ QJsonObject CommunityOperations::analysisJson(const Analysis &a, const QString &
         {QStringLiteral("support"), a.support},
         {QStringLiteral("supportFlag"), liked},
         {QStringLiteral("subscribeStatus"), subscribed ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")},
-        {QStringLiteral("jumpURL"), QStringLiteral("https://www.veltra.test/analysis/%1").arg(a.id)}};
+        {QStringLiteral("jumpURL"),
+         QString(m_server.baseUrl() + QLatin1String(AnalysisPath) + QStringLiteral("?id=%1").arg(a.id))}};
 }
 
 SandboxReply CommunityOperations::analysisPage(const SandboxRequest &request, const QList<Analysis> &rows) const

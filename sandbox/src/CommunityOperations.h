@@ -23,6 +23,8 @@ public:
     CommunityOperations(SandboxServer &server, const ApiOperations &api,
                         std::function<bool(const QString &symbolCode)> subscribed = {});
 
+    // Each analysis has its page here (its jumpURL): /h5/analysis/article?id=N.
+    static constexpr const char *AnalysisPath = "/h5/analysis/article";
     struct Analysis
     {
         qint64 id = 0;
@@ -51,6 +53,7 @@ private:
     SandboxReply ranking(const SandboxRequest &request) const;
     QJsonObject analysisJson(const Analysis &a, const QString &user) const;
 
+    SandboxServer &m_server;
     const ApiOperations &m_api;
     std::function<bool(const QString &)> m_subscribed;
     QHash<QString, QSet<qint64>> m_likes; // per user

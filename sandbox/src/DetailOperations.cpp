@@ -3,6 +3,8 @@
 #include "ApiOperations.h"
 #include "MarketOperations.h"
 #include "PictureOperations.h"
+#include "SymbolTerms.h"
+#include "TradeOperations.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -61,28 +63,33 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
         {QStringLiteral("buy"), QString::number(buy)},
         {QStringLiteral("sell"), QString::number(100 - buy)},
     };
+    // The terms the books charge and pay by, with the exchange rates at this quote.
+    const SymbolTerms::Terms &terms = *SymbolTerms::of(symbol->code);
+    const SymbolTerms::Rates rates =
+        SymbolTerms::rates(symbol->code, price.value(QStringLiteral("bid")).toString().toDouble(),
+                           price.value(QStringLiteral("ask")).toString().toDouble());
     const QJsonObject info{
         {QStringLiteral("symbolCode"), symbol->code},
         {QStringLiteral("priceScale"), symbol->scale},
         {QStringLiteral("tickSize"), symbol->tickSize},
         {QStringLiteral("tradeOpen"), !m_closed.contains(symbol->code)},
         {QStringLiteral("nextOpenTime"), m_closed.value(symbol->code, 0)},
-        {QStringLiteral("contractSize"), QStringLiteral("100000")},
+        {QStringLiteral("contractSize"), QString::number(terms.contractSize, 'f', 0)},
         {QStringLiteral("minVolume"), QStringLiteral("0.01")},
         {QStringLiteral("maxVolume"), QStringLiteral("50")},
         {QStringLiteral("volumeInterval"), QStringLiteral("0.01,0.05,0.1,1")},
-        {QStringLiteral("leverage"), 100},
-        {QStringLiteral("type"), QStringLiteral("FOREX")},
-        {QStringLiteral("initialMarginRate"), QStringLiteral("1")},
-        {QStringLiteral("marginAskExchangeRate"), QStringLiteral("1")},
-        {QStringLiteral("marginBidExchangeRate"), QStringLiteral("1")},
+        {QStringLiteral("leverage"), int(TradeOperations::Leverage)},
+        {QStringLiteral("type"), terms.type},
+        {QStringLiteral("initialMarginRate"), SymbolTerms::rateText(terms.marginRate)},
+        {QStringLiteral("marginAskExchangeRate"), SymbolTerms::rateText(rates.marginAsk)},
+        {QStringLiteral("marginBidExchangeRate"), SymbolTerms::rateText(rates.marginBid)},
         {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
         {QStringLiteral("volumeScale"), 2},
-        {QStringLiteral("limitLevel"), 10},
-        {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
-        {QStringLiteral("profitAskExchangeRate"), QStringLiteral("1")},
-        {QStringLiteral("profitBidExchangeRate"), QStringLiteral("1")},
-        {QStringLiteral("marginCurrency"), symbol->code.left(3)},
+        {QStringLiteral("limitLevel"), terms.limitLevel},
+        {QStringLiteral("profitCurrency"), terms.profitCurrency},
+        {QStringLiteral("profitAskExchangeRate"), SymbolTerms::rateText(rates.profitAsk)},
+        {QStringLiteral("profitBidExchangeRate"), SymbolTerms::rateText(rates.profitBid)},
+        {QStringLiteral("marginCurrency"), terms.marginCurrency},
     };
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("symbolPriceList"), QJsonArray{price}},
                                               {QStringLiteral("symbolTradeDetailsDTO"), detail},
@@ -163,7 +170,8 @@ SandboxReply DetailOperations::symbolInfo(const SandboxRequest &request) const
         row(QStringLiteral("Symbol"), {symbol->code, symbol->desc}),
         row(QStringLiteral("Digits"), {QString::number(symbol->scale)}),
         row(QStringLiteral("Tick size"), {symbol->tickSize}),
-        row(QStringLiteral("Contract size"), {QStringLiteral("100000")}, QStringLiteral("Units per lot")),
+        row(QStringLiteral("Contract size"), {QString::number(SymbolTerms::of(symbol->code)->contractSize, 'f', 0)},
+            QStringLiteral("Units per lot")),
         row(QStringLiteral("Trading hours"), {QStringLiteral("Mon 00:05-23:55"), QStringLiteral("Tue-Thu 00:00-23:55"),
                                               QStringLiteral("Fri 00:00-23:50")}),
         row(QStringLiteral("Swap"),

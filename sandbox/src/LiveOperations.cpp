@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
 #include <QUrl>
 
 namespace {
@@ -190,6 +191,28 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         const auto account = m_api.users().findById(user);
         post(room, user, account ? account->nickname : user, content, m_everyoneHost ? 999 : 1);
         return SandboxReply::envelope(QJsonValue());
+    });
+    // Chat posted from outside goes through the room's history as typed messages do, so the room still shows it
+    // when entered again; a blocked one leaves the history.
+    postOp("/sandbox/im/new_message", [this](const SandboxRequest &r) {
+        const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+        const QString room = body.value(QStringLiteral("roomId")).toVariant().toString();
+        if (room.isEmpty())
+            return SandboxReply::error(400, QStringLiteral("roomId missing"));
+        const QString userId = body.value(QStringLiteral("userId")).toVariant().toString();
+        const QString nickname = body.value(QStringLiteral("nickname")).toString();
+        const QJsonObject message = post(
+            room, userId.isEmpty() ? QStringLiteral("visitor") : userId,
+            nickname.isEmpty() ? QStringLiteral("Visitor") : nickname, body.value(QStringLiteral("content")).toString(),
+            body.value(QStringLiteral("level")).toVariant().toInt(), body.value(QStringLiteral("masterFlag")).toBool());
+        return SandboxReply::envelope(message);
+    });
+    postOp("/sandbox/im/message_blocked", [this](const SandboxRequest &r) {
+        const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+        const QString room = body.value(QStringLiteral("roomId")).toVariant().toString();
+        if (room.isEmpty())
+            return SandboxReply::error(400, QStringLiteral("roomId missing"));
+        return SandboxReply::envelope(block(room, body.value(QStringLiteral("id")).toVariant().toString()));
     });
     postOp("/sandbox/live/send_fail", [this](const SandboxRequest &r) {
         m_sendFails = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");

@@ -51,17 +51,19 @@ const QList<MarketOperations::Category> &MarketOperations::categories()
 
 const QList<MarketOperations::Symbol> &MarketOperations::symbols()
 {
+    // Reference prices with typical retail spreads and a second's typical move (about a day's range spread over its
+    // seconds: 2 points of EURUSD, 8 cents of gold).
     static const QList<Symbol> list{
-        {"EURUSD", "Euro vs US Dollar", "FOREX", 5, "0.00001", 1.08520, 0.00012},
-        {"GBPUSD", "Pound vs US Dollar", "FOREX", 5, "0.00001", 1.27110, 0.00015},
-        {"USDJPY", "US Dollar vs Yen", "FOREX", 3, "0.001", 151.320, 0.014},
-        {"AUDUSD", "Aussie vs US Dollar", "FOREX", 5, "0.00001", 0.65870, 0.00013},
-        {"XAUUSD", "Gold vs US Dollar", "METAL", 2, "0.01", 2345.12, 0.35},
-        {"XAGUSD", "Silver vs US Dollar", "METAL", 3, "0.001", 29.415, 0.025},
-        {"BTCUSD", "Bitcoin vs US Dollar", "CRYPTO", 2, "0.01", 67250.50, 25.0},
-        {"ETHUSD", "Ether vs US Dollar", "CRYPTO", 2, "0.01", 3520.40, 2.5},
-        {"US30", "Dow Jones 30", "INDEX", 1, "0.1", 39150.5, 2.0},
-        {"NAS100", "Nasdaq 100", "INDEX", 1, "0.1", 18320.2, 1.5},
+        {"EURUSD", "Euro vs US Dollar", "FOREX", 5, "0.00001", 1.08520, 0.00012, 0.00002},
+        {"GBPUSD", "Pound vs US Dollar", "FOREX", 5, "0.00001", 1.27110, 0.00015, 0.000025},
+        {"USDJPY", "US Dollar vs Yen", "FOREX", 3, "0.001", 151.320, 0.014, 0.003},
+        {"AUDUSD", "Aussie vs US Dollar", "FOREX", 5, "0.00001", 0.65870, 0.00013, 0.000015},
+        {"XAUUSD", "Gold vs US Dollar", "METAL", 2, "0.01", 2345.12, 0.35, 0.08},
+        {"XAGUSD", "Silver vs US Dollar", "METAL", 3, "0.001", 29.415, 0.025, 0.0012},
+        {"BTCUSD", "Bitcoin vs US Dollar", "CRYPTO", 2, "0.01", 67250.50, 25.0, 6.0},
+        {"ETHUSD", "Ether vs US Dollar", "CRYPTO", 2, "0.01", 3520.40, 2.5, 0.3},
+        {"US30", "Dow Jones 30", "INDEX", 1, "0.1", 39150.5, 2.0, 1.0},
+        {"NAS100", "Nasdaq 100", "INDEX", 1, "0.1", 18320.2, 1.5, 0.5},
     };
     return list;
 }

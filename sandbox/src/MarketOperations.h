@@ -27,6 +27,7 @@ public:
         QString tickSize;
         double price;  // reference mid when no simulator quotes it
         double spread; // in price units
+        double perSecond; // a typical move of the live quotes in one second, in price units
     };
     struct Category
     {

@@ -60,17 +60,20 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
                             return m_failMessages ? SandboxReply::error(500, QStringLiteral("Messages are resting"))
                                                   : SandboxReply::envelope(2);
                         });
-    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/support"), [](const SandboxRequest &) {
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/support"), [this](const SandboxRequest &) {
+        // The web customer service is the sandbox's own page.
+        const QString service =
+            m_server.baseUrl() + QLatin1String(BrokerPages::ServicePath) + QStringLiteral("?channel=app");
         QJsonArray channels;
         for (const auto &[type, info, app, web] :
              {std::tuple{"PHONE", "85212345678", "", ""}, std::tuple{"EMAIL", "support@veltra.test", "", ""},
-              std::tuple{"LIVE_CHAT", "12", "", ""},
-              std::tuple{"UDESK", "https://chat.veltra.test/im?channel=app", "", ""},
+              std::tuple{"LIVE_CHAT", "12", "", ""}, std::tuple{"UDESK", "", "", ""},
               std::tuple{"WHATSAPP", "", "whatsapp://send?phone=85212345678", "https://wa.me/85212345678"}})
-            channels.append(QJsonObject{{QStringLiteral("contactType"), QLatin1String(type)},
-                                        {QStringLiteral("info"), QLatin1String(info)},
-                                        {QStringLiteral("appLink"), QLatin1String(app)},
-                                        {QStringLiteral("webLink"), QLatin1String(web)}});
+            channels.append(
+                QJsonObject{{QStringLiteral("contactType"), QLatin1String(type)},
+                            {QStringLiteral("info"), qstrcmp(type, "UDESK") == 0 ? service : QLatin1String(info)},
+                            {QStringLiteral("appLink"), QLatin1String(app)},
+                            {QStringLiteral("webLink"), QLatin1String(web)}});
         return SandboxReply::envelope(channels);
     });
 
@@ -104,24 +107,71 @@ double MeOperations::messageTime(int n)
     return double(morning.toMSecsSinceEpoch() - qint64(n - 1) * 5 * 3'600'000);
 }
 
+namespace {
+struct Message
+{
+    const char *title;
+    const char *body;
+};
+// Each kind's six messages, newest first, every body telling what its title says.
+const QHash<QString, QList<Message>> &messages()
+{
+    static const QHash<QString, QList<Message>> table{
+        {QStringLiteral("ANNOUNCEMENT"),
+         {{"Trading hours for the holidays",
+           "Trading hours change for the holidays: gold, silver and the US indices close early on the 24th and the "
+           "31st, open late on the 26th and the 2nd, and every pending order stays in place meanwhile."},
+          {"Gold spreads tighten from Monday",
+           "From Monday the typical gold spread falls from 40 to 35 cents during the London and New York sessions."},
+          {"Two new symbols: silver and ether",
+           "Silver (XAGUSD) and ether (ETHUSD) are now on the Markets tab, with the same leverage as gold and "
+           "bitcoin."},
+          {"Server maintenance on Saturday",
+           "The trading servers are maintained on Saturday from 02:00 to 04:00 GMT; the app shows prices again "
+           "afterwards and open positions are kept."},
+          {"New margin levels for the indices",
+           "The Dow Jones 30 and the Nasdaq 100 keep a leverage of 1:100; the margin of an index position is its "
+           "lots times its price divided by the leverage."},
+          {"Welcome to Veltra Trading",
+           "Welcome! Your demo account holds 10,000 USD to practise with; the Markets tab lists every symbol you can "
+           "trade."}}},
+        {QStringLiteral("SYSTEM"),
+         {{"Your password was changed",
+           "The password of your account was changed. If this was not you, reset it and contact customer service."},
+          {"Your deposit has arrived", "Your deposit has been credited to your trading account."},
+          {"Your withdrawal is under review",
+           "Your withdrawal request was received and is being reviewed; it usually arrives within one working day."},
+          {"A new sign-in to your account",
+           "Your account was signed in on a new device. If this was not you, change your password."},
+          {"Your price alert fired", "Gold reached the price of your alert."},
+          {"Your monthly statement is ready",
+           "Your statement for last month is ready: the trades, deposits and withdrawals of the month."}}},
+        {QStringLiteral("PROMOTION"),
+         {{"Weekend cashback is back",
+           "Trade this weekend and get part of your spread back as cashback in the rewards centre."},
+          {"Double points this week", "Every task in the task centre earns twice its points until Sunday."},
+          {"Invite a friend, earn cash",
+           "Share your invitation link: you earn cash when a friend you invited verifies and trades."},
+          {"Trade gold, win a voucher", "Trade one lot of gold this week for a trading voucher on XAUUSD."},
+          {"First deposit bonus up to $500",
+           "Your first deposit earns a cash bonus; the deposit page shows the bonus of each amount."},
+          {"The trading contest opens Monday",
+           "Teams compete on their members' weekly returns; sign up on the contest page before Monday."}}},
+    };
+    return table;
+}
+} // namespace
+
 QString MeOperations::messageTitle(const QString &type, int n)
 {
-    static const QHash<QString, QStringList> titles{
-        {QStringLiteral("ANNOUNCEMENT"),
-         {QStringLiteral("Trading hours for the holidays"), QStringLiteral("Gold spreads tighten from Monday"),
-          QStringLiteral("Two new symbols: silver and ether"), QStringLiteral("Server maintenance on Saturday"),
-          QStringLiteral("New margin levels for the indices"), QStringLiteral("Welcome to Veltra Trading")}},
-        {QStringLiteral("SYSTEM"),
-         {QStringLiteral("Your password was changed"), QStringLiteral("Your deposit has arrived"),
-          QStringLiteral("Your withdrawal is under review"), QStringLiteral("A new sign-in to your account"),
-          QStringLiteral("Your price alert fired"), QStringLiteral("Your monthly statement is ready")}},
-        {QStringLiteral("PROMOTION"),
-         {QStringLiteral("Weekend cashback is back"), QStringLiteral("Double points this week"),
-          QStringLiteral("Invite a friend, earn cash"), QStringLiteral("Trade gold, win a voucher"),
-          QStringLiteral("First deposit bonus up to $500"), QStringLiteral("The trading contest opens Monday")}},
-    };
-    const QStringList list = titles.value(type);
-    return n >= 1 && n <= list.size() ? list.at(n - 1) : QStringLiteral("Message %1").arg(n);
+    const QList<Message> list = messages().value(type);
+    return n >= 1 && n <= list.size() ? QString::fromUtf8(list.at(n - 1).title) : QStringLiteral("Message %1").arg(n);
+}
+
+QString MeOperations::messageBody(const QString &type, int n)
+{
+    const QList<Message> list = messages().value(type);
+    return n >= 1 && n <= list.size() ? QString::fromUtf8(list.at(n - 1).body) : messageTitle(type, n);
 }
 
 void MeOperations::setVip(bool vip, bool trial, double trialEndMs)
@@ -183,10 +233,7 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
                  bonus ? QStringLiteral("$%1.00 of cash bonus was credited to your live account for the lots you "
                                         "traded this week.")
                              .arg(10 * n)
-                 : n == 2 ? QStringLiteral("Trading hours change for the holidays: gold, silver and the US "
-                                           "indices close early on the 24th and the 31st, open late on the 26th "
-                                           "and the 2nd, and every pending order stays in place meanwhile.")
-                          : QStringLiteral("Gold opens at a new high this week.")},
+                       : messageBody(type, n)},
                 {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")},
                 {QStringLiteral("time"), messageTime(n)}});
         }

@@ -21,6 +21,8 @@ public:
     static double messageTime(int n);
     // The title of the n-th message of a kind.
     static QString messageTitle(const QString &type, int n);
+    // The body of that message, which tells what its title says.
+    static QString messageBody(const QString &type, int n);
 
 private:
     SandboxReply menu(const SandboxRequest &request) const;

@@ -121,6 +121,8 @@ SandboxReply OrderOperations::updatePending(const SandboxRequest &r, Book &b)
         const QString price = r.params.value(QStringLiteral("pendingPrice"));
         if (price.toDouble() <= 0)
             return refused(QStringLiteral("Invalid pending price"));
+        if (m_trade.nearMarket(p.symbol, p.buy, price.toDouble()))
+            return refused(TradeOperations::nearMarketMessage());
         const QString sl = level(r.params.value(QStringLiteral("sl")));
         const QString tp = level(r.params.value(QStringLiteral("tp")));
         // The stops guard the price the order will fill at.

@@ -1,5 +1,6 @@
 #include "QuoteSimulator.h"
 
+#include "MarketOperations.h"
 #include "StompBroker.h"
 
 #include <QDateTime>
@@ -14,15 +15,9 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
     , m_broker(broker)
     , m_random(seed)
 {
-    // Reference prices of the sandbox's symbol fixtures, with their quote decimals, typical retail spreads and a
-    // second's typical move (about a day's range spread over its seconds: 2 points of EURUSD, 8 cents of gold).
-    m_instruments = {
-        {QStringLiteral("EURUSD"), QStringLiteral("forex"), 1.08520, 5, 0.00012, 1.08520, 0.00002},
-        {QStringLiteral("GBPUSD"), QStringLiteral("forex"), 1.27110, 5, 0.00015, 1.27110, 0.000025},
-        {QStringLiteral("XAUUSD"), QStringLiteral("metal"), 2345.12, 2, 0.35, 2345.12, 0.08},
-        {QStringLiteral("BTCUSD"), QStringLiteral("crypto"), 67250.50, 2, 25.0, 67250.50, 6.0},
-        {QStringLiteral("US30"), QStringLiteral("index"), 39150.5, 1, 2.0, 39150.5, 1.0},
-    };
+    // Every listed symbol moves, from its reference price.
+    for (const MarketOperations::Symbol &s : MarketOperations::symbols())
+        m_instruments.push_back({s.code, s.category.toLower(), s.price, s.scale, s.spread, s.price, s.perSecond});
     m_rates = {
         {QStringLiteral("EURUSD"), 1.08520, 5, 1.08520},
         {QStringLiteral("GBPUSD"), 1.27110, 5, 1.27110},

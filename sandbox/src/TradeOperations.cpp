@@ -3,19 +3,13 @@
 #include "ApiOperations.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
+#include "SymbolTerms.h"
 
 #include <QDateTime>
 
-namespace {
-double contractSizeOf(const QString &category)
-{
-    if (category == QLatin1String("FOREX"))
-        return 100000;
-    if (category == QLatin1String("METAL"))
-        return 100;
-    return 1;
-}
+#include <cmath>
 
+namespace {
 const MarketOperations::Symbol *symbolOf(const QString &code)
 {
     for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
@@ -78,23 +72,19 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
             const int scale = symbol ? symbol->scale : 5;
             // The symbol's terms travel with the order, as they do with a position: the edit sheet steps and
             // bounds its prices by them.
-            list.append(QJsonObject{
-                {QStringLiteral("orderId"), p.orderId},
-                {QStringLiteral("symbol"), p.symbol},
-                {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
-                {QStringLiteral("volume"), QString::number(p.volume)},
-                {QStringLiteral("pendingPrice"), p.pendingPrice},
-                {QStringLiteral("currentPrice"),
-                 q ? QString::number(p.buy ? q->second : q->first, 'f', scale) : QString()},
-                {QStringLiteral("sl"), p.sl},
-                {QStringLiteral("tp"), p.tp},
-                {QStringLiteral("time"), p.time},
-                {QStringLiteral("priceScale"), scale},
-                {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
-                {QStringLiteral("limitLevel"), 10},
-                {QStringLiteral("contractSize"), QString::number(symbol ? contractSizeOf(symbol->category) : 1)},
-                {QStringLiteral("profitAskExchangeRate"), QStringLiteral("1")},
-                {QStringLiteral("profitBidExchangeRate"), QStringLiteral("1")}});
+            const QJsonObject order{{QStringLiteral("orderId"), p.orderId},
+                                    {QStringLiteral("symbol"), p.symbol},
+                                    {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
+                                    {QStringLiteral("volume"), QString::number(p.volume)},
+                                    {QStringLiteral("pendingPrice"), p.pendingPrice},
+                                    {QStringLiteral("currentPrice"),
+                                     q ? QString::number(p.buy ? q->second : q->first, 'f', scale) : QString()},
+                                    {QStringLiteral("sl"), p.sl},
+                                    {QStringLiteral("tp"), p.tp},
+                                    {QStringLiteral("time"), p.time},
+                                    {QStringLiteral("priceScale"), scale},
+                                    {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()}};
+            list.append(withTerms(order, p.symbol, q));
         }
         return SandboxReply::envelope(list);
     });
@@ -160,18 +150,37 @@ std::optional<std::pair<double, double>> TradeOperations::quote(const QString &c
 double TradeOperations::profitOf(const Position &p) const
 {
     const auto q = quote(p.symbol);
-    const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
-    if (!q || !symbol)
+    const SymbolTerms::Terms *terms = SymbolTerms::of(p.symbol);
+    if (!q || !terms)
         return 0;
-    const double close = p.buy ? q->first : q->second;
-    const double change = p.buy ? close - p.openPrice : p.openPrice - close;
-    return std::round(change * p.volume * contractSizeOf(symbol->category) * 100) / 100;
+    return SymbolTerms::profit(*terms, p.buy, p.openPrice, p.buy ? q->first : q->second, p.volume,
+                               SymbolTerms::rates(p.symbol, q->first, q->second));
 }
 
 double TradeOperations::marginOf(const Position &p) const
 {
-    const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
-    return symbol ? p.openPrice * p.volume * contractSizeOf(symbol->category) / Leverage : 0;
+    // Held at the rates of the fill: a buy filled at the ask, a sell at the bid.
+    const SymbolTerms::Terms *terms = SymbolTerms::of(p.symbol);
+    if (!terms)
+        return 0;
+    const SymbolTerms::Rates rates = SymbolTerms::rates(p.symbol, p.openPrice, p.openPrice);
+    return SymbolTerms::margin(*terms, p.volume, p.openPrice, p.buy ? rates.marginAsk : rates.marginBid, Leverage);
+}
+
+QJsonObject TradeOperations::withTerms(QJsonObject order, const QString &symbol,
+                                       std::optional<std::pair<double, double>> quote)
+{
+    const SymbolTerms::Terms *terms = SymbolTerms::of(symbol);
+    if (!terms)
+        return order;
+    const SymbolTerms::Rates rates =
+        quote ? SymbolTerms::rates(symbol, quote->first, quote->second) : SymbolTerms::Rates{};
+    order.insert(QStringLiteral("contractSize"), QString::number(terms->contractSize, 'f', 0));
+    order.insert(QStringLiteral("limitLevel"), terms->limitLevel);
+    order.insert(QStringLiteral("profitCurrency"), terms->profitCurrency);
+    order.insert(QStringLiteral("profitAskExchangeRate"), SymbolTerms::rateText(rates.profitAsk));
+    order.insert(QStringLiteral("profitBidExchangeRate"), SymbolTerms::rateText(rates.profitBid));
+    return order;
 }
 
 QJsonObject TradeOperations::capitalJson(const Book &b) const
@@ -202,37 +211,34 @@ QJsonObject TradeOperations::positionJson(const Position &p) const
     const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
     const auto q = quote(p.symbol);
     const int scale = symbol ? symbol->scale : 5;
-    return QJsonObject{
-        {QStringLiteral("orderId"), p.orderId},
-        {QStringLiteral("symbol"), p.symbol},
-        {QStringLiteral("symbolDesc"), symbol ? symbol->desc : QString()},
-        {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
-        {QStringLiteral("volume"), QString::number(p.volume)},
-        {QStringLiteral("openPrice"), QString::number(p.openPrice, 'f', scale)},
-        {QStringLiteral("currentPrice"), q ? QString::number(p.buy ? q->first : q->second, 'f', scale) : QString()},
-        {QStringLiteral("openTime"), p.openTime},
-        {QStringLiteral("profit"), money(profitOf(p))},
-        {QStringLiteral("profitCurrency"), QStringLiteral("USD")},
-        {QStringLiteral("profitAskExchangeRate"), QStringLiteral("1")},
-        {QStringLiteral("profitBidExchangeRate"), QStringLiteral("1")},
-        {QStringLiteral("contractSize"), QString::number(symbol ? contractSizeOf(symbol->category) : 1)},
-        {QStringLiteral("commission"), QStringLiteral("0")},
-        {QStringLiteral("storage"), QStringLiteral("0")},
-        {QStringLiteral("sl"), p.sl},
-        {QStringLiteral("tp"), p.tp},
-        {QStringLiteral("priceScale"), scale},
-        {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
-        {QStringLiteral("limitLevel"), 10},
-        {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
-        {QStringLiteral("volumeScale"), 2},
-        {QStringLiteral("tradeOpen"), true},
-        {QStringLiteral("tradeOpenType"),
-         p.voucherOrderNo.isEmpty() ? QStringLiteral("CASH") : QStringLiteral("VOUCHER")},
-        {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
-        {QStringLiteral("copyId"), p.copyId},
-        {QStringLiteral("margin"), money(marginOf(p))},
-        {QStringLiteral("openReason"), QStringLiteral("Client")},
-    };
+    return withTerms(
+        QJsonObject{
+            {QStringLiteral("orderId"), p.orderId},
+            {QStringLiteral("symbol"), p.symbol},
+            {QStringLiteral("symbolDesc"), symbol ? symbol->desc : QString()},
+            {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
+            {QStringLiteral("volume"), QString::number(p.volume)},
+            {QStringLiteral("openPrice"), QString::number(p.openPrice, 'f', scale)},
+            {QStringLiteral("currentPrice"), q ? QString::number(p.buy ? q->first : q->second, 'f', scale) : QString()},
+            {QStringLiteral("openTime"), p.openTime},
+            {QStringLiteral("profit"), money(profitOf(p))},
+            {QStringLiteral("commission"), QStringLiteral("0")},
+            {QStringLiteral("storage"), QStringLiteral("0")},
+            {QStringLiteral("sl"), p.sl},
+            {QStringLiteral("tp"), p.tp},
+            {QStringLiteral("priceScale"), scale},
+            {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
+            {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
+            {QStringLiteral("volumeScale"), 2},
+            {QStringLiteral("tradeOpen"), true},
+            {QStringLiteral("tradeOpenType"),
+             p.voucherOrderNo.isEmpty() ? QStringLiteral("CASH") : QStringLiteral("VOUCHER")},
+            {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
+            {QStringLiteral("copyId"), p.copyId},
+            {QStringLiteral("margin"), money(marginOf(p))},
+            {QStringLiteral("openReason"), QStringLiteral("Client")},
+        },
+        p.symbol, q);
 }
 
 bool TradeOperations::stopsFit(bool buy, double price, const QString &sl, const QString &tp)
@@ -286,7 +292,6 @@ SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
     if (!symbolOf(code))
         return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
     Pending p;
-    p.orderId = m_nextOrderId++;
     p.symbol = code;
     p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
     p.volume = r.params.value(QStringLiteral("volume")).toDouble();
@@ -294,10 +299,25 @@ SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
     p.sl = r.params.value(QStringLiteral("sl"));
     p.tp = r.params.value(QStringLiteral("tp"));
     p.time = double(QDateTime::currentMSecsSinceEpoch());
+    if (nearMarket(code, p.buy, p.pendingPrice.toDouble()))
+        return SandboxReply::error(400, nearMarketMessage());
+    p.orderId = m_nextOrderId++;
     if (const auto q = quote(code))
         p.above = p.pendingPrice.toDouble() > (p.buy ? q->second : q->first);
     b.pendings.append(p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), p.orderId}});
+}
+
+bool TradeOperations::nearMarket(const QString &symbol, bool buy, double price) const
+{
+    const auto q = quote(symbol);
+    const SymbolTerms::Terms *terms = SymbolTerms::of(symbol);
+    const MarketOperations::Symbol *listed = symbolOf(symbol);
+    if (!q || !terms || !listed)
+        return false;
+    // The band's edges are allowed: compare in ticks, rounded, so the texts' last digit decides.
+    const double ticks = std::round(std::abs(price - (buy ? q->second : q->first)) / listed->tickSize.toDouble());
+    return ticks < terms->limitLevel;
 }
 
 void TradeOperations::settle(Book &b)

@@ -87,11 +87,19 @@ public:
     // Whether stops ("" for none) fit a price a position closes at: a buy's stop loss lies below it and its take
     // profit above; a sell the other way round.
     static bool stopsFit(bool buy, double price, const QString &sl, const QString &tp);
+    // Whether a pending price lies closer to the market (the ask for a buy, the bid for a sell) than the symbol's
+    // stop level allows; such an order is refused, on placing and on moving it.
+    bool nearMarket(const QString &symbol, bool buy, double price) const;
+    static QString nearMarketMessage() { return QStringLiteral("The pending price is too close to the market price"); }
     // The profit of a position at the current price, and an order id for a new order.
     double profitOf(const Position &position) const;
     qint64 nextOrderId() { return m_nextOrderId++; }
     // A position as the positions list answers it, at current prices.
     QJsonObject positionJson(const Position &position) const;
+    // An order's JSON with its symbol's terms added (contract size, stop level, profit currency and the profit
+    // rates at the quote), as positions and pending orders carry them.
+    static QJsonObject withTerms(QJsonObject order, const QString &symbol,
+                                 std::optional<std::pair<double, double>> quote);
     // The capital of a book at current prices, as the capital operation answers it.
     QJsonObject capitalJson(const Book &book) const;
 

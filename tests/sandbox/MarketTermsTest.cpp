@@ -1,0 +1,325 @@
+#include "ApiOperations.h"
+#include "CommunityOperations.h"
+#include "DetailOperations.h"
+#include "LiveOperations.h"
+#include "MarketOperations.h"
+#include "MeOperations.h"
+#include "QuoteSimulator.h"
+#include "SandboxServer.h"
+#include "StompBroker.h"
+#include "SymbolTerms.h"
+#include "TradingDesk.h"
+#include "extension/TradeComputations.h"
+#include "network/RequestContext.h"
+#include "network/model/TranscationSubmitModel.h"
+#include "network/socket/StompFrameParser.h"
+#include "platform/AppConfig.h"
+#include "support/QStringPrinter.h"
+#include "support/core/AwaitAnswer.h"
+#include "support/core/SandboxLogin.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// One market behind every price: every listed symbol is quoted, the symbol detail's terms charge and pay what the
+// books then do, and the broker's pages and chat hold what its answers point at.
+namespace {
+
+class MarketTermsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(server.start(0), 0);
+        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
+        RequestContext::shared().reset();
+        RequestContext::shared().setToastSink([](const QString &) {});
+        RequestContext::shared().setTokenProvider([this] { return token; });
+        token = sandboxDemoToken();
+        ASSERT_FALSE(token.isEmpty());
+        broker.setHeartBeat(0, 0);
+    }
+    void TearDown() override
+    {
+        RequestContext::shared().reset();
+        AppConfig::shared().loadFile(QString());
+    }
+    using Answer = RoadAnswer<CommonResponse>;
+    Answer answer(const ORVNetwork &target)
+    {
+        const auto reply = awaitAnswer<CommonResponse>(target);
+        EXPECT_TRUE(reply.has_value());
+        return reply ? *reply : Answer{};
+    }
+    QJsonValue dataOf(const ORVNetwork &target)
+    {
+        const Answer reply = answer(target);
+        EXPECT_EQ(reply.code, 200) << reply.msg.toStdString();
+        return reply.data.envelope.data;
+    }
+    // A page or hook as a browser or curl reaches it: the body, empty unless the status is 200.
+    QByteArray fetch(const QString &address, const QByteArray &post = {})
+    {
+        QNetworkRequest request{QUrl(address)};
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *reply = post.isNull() ? nam.get(request) : nam.post(request, post);
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+            return {};
+        reply->deleteLater();
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 ? reply->readAll()
+                                                                                         : QByteArray();
+    }
+    QJsonObject position(const QString &orderId)
+    {
+        for (const QJsonValue &row : dataOf(ORVNetwork::positionList()).toArray()) {
+            if (QString::number(row[QStringLiteral("orderId")].toInteger()) == orderId)
+                return row.toObject();
+        }
+        return {};
+    }
+    static TranscationSubmitModel order(const QString &symbol, CommonTranscationType type, const QString &lots)
+    {
+        TranscationSubmitModel model;
+        model.type = type;
+        model.symbolCode = symbol;
+        model.lots = lots;
+        return model;
+    }
+
+    SandboxServer server;
+    ApiOperations api{server};
+    StompBroker broker{&server};
+    QuoteSimulator simulator{&broker, 5};
+    MarketOperations market{server, api, &simulator};
+    LiveOperations live{server, api, market, &broker};
+    CommunityOperations community{server, api};
+    MeOperations me{server, api};
+    TradingDesk desk{server, api, &simulator};
+    DetailOperations detail{server, api, market};
+    QNetworkAccessManager nam;
+    QString token;
+};
+
+TEST_F(MarketTermsTest, EveryListedSymbolIsQuotedOnItsTopic)
+{
+    QWebSocket socket;
+    StompFrameParser parser;
+    std::vector<StompFrame> frames;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket,
+                     [&](const QString &text) { parser.feed(text.toUtf8(), frames); });
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(server.port()).arg(StompBroker::MarketEndpoint)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000));
+    const auto send = [&](const StompFrame &frame) { socket.sendTextMessage(QString::fromUtf8(frame.serialize())); };
+    send({QStringLiteral("CONNECT"), {{"accept-version", "1.2"}, {"host", "127.0.0.1"}}, {}});
+    QSet<QString> listed;
+    int n = 0;
+    for (const MarketOperations::Symbol &symbol : MarketOperations::symbols()) {
+        listed.insert(symbol.code);
+        // The destinations the quotation screens subscribe to: category and code.
+        send({QStringLiteral("SUBSCRIBE"),
+              {{"destination",
+                QString(QStringLiteral("/topic/latest_quotation/") + symbol.category.toLower() + u'.' + symbol.code)},
+               {"id", QString::number(++n)},
+               {"receipt", QString::number(n)}},
+              {}});
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() > size_t(listed.size()); }, 3000));
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        simulator.tick();
+    QSet<QString> quoted;
+    QTest::qWaitFor(
+        [&] {
+            for (const StompFrame &frame : frames) {
+                if (frame.command == QLatin1String("MESSAGE"))
+                    quoted.insert(QJsonDocument::fromJson(frame.body).object()[QStringLiteral("s")].toString());
+            }
+            return quoted == listed;
+        },
+        3000);
+    EXPECT_EQ(quoted, listed);
+}
+
+// What the order sheet computes from the symbol detail (the margin of "Total" and the expected profit) is what
+// the position then holds, for every symbol and both directions, before and after the market moved.
+TEST_F(MarketTermsTest, TheDetailTermsChargeAndPayWhatThePositionHolds)
+{
+    for (const MarketOperations::Symbol &symbol : MarketOperations::symbols()) {
+        for (const bool buy : {true, false}) {
+            SCOPED_TRACE(QString(symbol.code + (buy ? QStringLiteral(" buy") : QStringLiteral(" sell"))).toStdString());
+            const QJsonObject unit = dataOf(ORVNetwork::marketSymbolNewDetail(symbol.code)).toObject();
+            const QJsonObject info = unit[QStringLiteral("symbolTradeInfoDTO")].toObject();
+            const QJsonObject quote = unit[QStringLiteral("symbolPriceList")][0].toObject();
+            const QString price = quote[buy ? QStringLiteral("ask") : QStringLiteral("bid")].toString();
+            const QString lots = QStringLiteral("0.1");
+            const QString margin = calculateMargin(
+                price, lots, info[QStringLiteral("contractSize")].toString(),
+                info[QStringLiteral("initialMarginRate")].toString(), info[QStringLiteral("leverage")].toInt(),
+                info[buy ? QStringLiteral("marginAskExchangeRate") : QStringLiteral("marginBidExchangeRate")]
+                    .toString(),
+                info[QStringLiteral("type")].toString());
+
+            const QJsonObject opened =
+                dataOf(ORVNetwork::openOrder(
+                           order(symbol.code, buy ? CommonTranscationType::buy() : CommonTranscationType::sell(), lots),
+                           QString()))
+                    .toObject();
+            const QString orderId = QString::number(opened[QStringLiteral("orderId")].toInteger());
+            EXPECT_EQ(opened[QStringLiteral("openPrice")].toString(), price);
+            EXPECT_DOUBLE_EQ(position(orderId)[QStringLiteral("margin")].toString().toDouble(), margin.toDouble());
+
+            // The expected result of a level at the current closing price, as the stop-loss and take-profit rows
+            // work it out from the detail's terms: a loss converts at the ask rate, a gain at the bid rate.
+            for (int moves = 0; moves < 2; ++moves) {
+                const QJsonObject now = dataOf(ORVNetwork::marketSymbolNewDetail(symbol.code)).toObject();
+                const QJsonObject terms = now[QStringLiteral("symbolTradeInfoDTO")].toObject();
+                const QJsonObject at = now[QStringLiteral("symbolPriceList")][0].toObject();
+                const double close = at[buy ? QStringLiteral("bid") : QStringLiteral("ask")].toString().toDouble();
+                const double change = buy ? close - price.toDouble() : price.toDouble() - close;
+                const double rate = terms[change < 0 ? QStringLiteral("profitAskExchangeRate")
+                                                     : QStringLiteral("profitBidExchangeRate")]
+                                        .toString()
+                                        .toDouble();
+                const double expected =
+                    std::round(change * lots.toDouble() * terms[QStringLiteral("contractSize")].toString().toDouble() *
+                               rate * 100) /
+                    100;
+                EXPECT_NEAR(position(orderId)[QStringLiteral("profit")].toString().toDouble(), expected, 1e-9)
+                    << "after " << moves << " rounds of quotes";
+                for (int i = 0; i < 400; ++i)
+                    simulator.tick();
+            }
+        }
+    }
+}
+
+// A pending order may not be placed or moved closer to the market (the ask for a buy, the bid for a sell) than the
+// symbol's stop level; its edges are allowed.
+TEST_F(MarketTermsTest, APendingPriceInsideTheStopLevelIsRefused)
+{
+    const QString code = QStringLiteral("EURUSD");
+    const double tick = 0.00001;
+    const double level = SymbolTerms::of(code)->limitLevel;
+    const struct
+    {
+        const char *name;
+        bool buy;
+        double ticks; // from the market
+        bool refused;
+    } cases[] = {
+        {"a buy one point above the ask", true, 1, true},    {"a buy just inside the level", true, level - 1, true},
+        {"a buy at the level's edge", true, level, false},   {"a buy below the ask by the level", true, -level, false},
+        {"a sell one point under the bid", false, -1, true}, {"a sell at the level's edge", false, level, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto q = desk.trade.quote(code);
+        const double market = c.buy ? q->second : q->first;
+        const auto priceAt = [&](double ticks) { return QString::number(market + ticks * tick, 'f', 5); };
+        TranscationSubmitModel placed = order(code, CommonTranscationType::pending(c.buy), QStringLiteral("0.1"));
+        placed.pendingPrice = priceAt(c.ticks);
+        const Answer added = answer(ORVNetwork::addPendingOrder(placed));
+        EXPECT_EQ(added.code != 200, c.refused) << added.msg.toStdString();
+        if (c.refused)
+            EXPECT_EQ(added.msg, TradeOperations::nearMarketMessage());
+
+        // Moving a pending order placed far away to the same price.
+        placed.pendingPrice = priceAt(c.ticks < 0 ? -500 : 500);
+        const QString orderId =
+            QString::number(dataOf(ORVNetwork::addPendingOrder(placed))[QStringLiteral("orderId")].toInteger());
+        const Answer moved = answer(ORVNetwork::updatePending(orderId, priceAt(c.ticks), QString(), QString()));
+        EXPECT_EQ(moved.code != 200, c.refused) << moved.msg.toStdString();
+        QString kept;
+        for (const QJsonValue &row : dataOf(ORVNetwork::pendingList()).toArray()) {
+            if (QString::number(row[QStringLiteral("orderId")].toInteger()) == orderId)
+                kept = row[QStringLiteral("pendingPrice")].toString();
+        }
+        EXPECT_EQ(kept, c.refused ? *placed.pendingPrice : priceAt(c.ticks));
+    }
+}
+
+// The addresses the broker hands out lead to its own pages.
+TEST_F(MarketTermsTest, TheLinkedAnalysesAndTheWebServiceAreServed)
+{
+    const QJsonArray analyses =
+        dataOf(ORVNetwork::analyzeList(QStringLiteral("METAL"), 1))[QStringLiteral("list")].toArray();
+    ASSERT_FALSE(analyses.isEmpty());
+    for (const QJsonValue &a : analyses) {
+        const QString link = a[QStringLiteral("jumpURL")].toString();
+        EXPECT_TRUE(link.startsWith(server.baseUrl())) << link.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(fetch(link)).contains(a[QStringLiteral("content")].toString().toHtmlEscaped()))
+            << link.toStdString();
+    }
+    QString service;
+    for (const QJsonValue &channel : dataOf(ORVNetwork::serviceSupport()).toArray()) {
+        if (channel[QStringLiteral("contactType")].toString() == QLatin1String("UDESK"))
+            service = channel[QStringLiteral("info")].toString();
+    }
+    ASSERT_TRUE(service.startsWith(server.baseUrl())) << service.toStdString();
+    EXPECT_TRUE(fetch(service).contains("Customer service"));
+}
+
+// Chat posted from outside is in the room's history when the room is entered again, and a blocked one is not.
+TEST_F(MarketTermsTest, ChatPostedThroughTheHookIsKept)
+{
+    const QString room = QString::number(LiveOperations::kLivingId);
+    const QJsonObject posted =
+        QJsonDocument::fromJson(fetch(server.baseUrl() + QStringLiteral("/sandbox/im/new_message"),
+                                      R"({"roomId":"1024","content":"hello from outside"})"))
+            .object()[QStringLiteral("data")]
+            .toObject();
+    const auto contents = [&] {
+        QStringList texts;
+        for (const QJsonValue &m : dataOf(ORVNetwork::lastIMList(room, QStringLiteral("100"), QString())).toArray())
+            texts.append(m[QStringLiteral("content")].toString());
+        return texts;
+    };
+    EXPECT_TRUE(contents().contains(QStringLiteral("hello from outside")));
+    fetch(server.baseUrl() + QStringLiteral("/sandbox/im/message_blocked"),
+          QJsonDocument(
+              QJsonObject{{QStringLiteral("roomId"), room}, {QStringLiteral("id"), posted[QStringLiteral("id")]}})
+              .toJson());
+    EXPECT_FALSE(contents().contains(QStringLiteral("hello from outside")));
+}
+
+// Each message tells its own story, and each profit post is a trade of its own whose profit its terms pay.
+TEST_F(MarketTermsTest, MessagesAndProfitPostsAreEachTheirOwn)
+{
+    for (const QString type : {QStringLiteral("ANNOUNCEMENT"), QStringLiteral("SYSTEM"), QStringLiteral("PROMOTION")}) {
+        QSet<QString> bodies;
+        for (int page = 1; page <= 2; ++page) {
+            for (const QJsonValue &m : dataOf(ORVNetwork::messageList(type, page))[QStringLiteral("list")].toArray())
+                bodies.insert(m[QStringLiteral("content")].toString());
+        }
+        EXPECT_EQ(bodies.size(), 6) << type.toStdString();
+    }
+    QSet<QString> trades;
+    for (const QJsonObject &post : std::as_const(community.posts)) {
+        const QString symbol = post[QStringLiteral("symbol")].toString();
+        const double open = post[QStringLiteral("openPrice")].toString().toDouble();
+        const double close = post[QStringLiteral("closePrice")].toString().toDouble();
+        trades.insert(QStringList{symbol, post[QStringLiteral("openPrice")].toString(),
+                                  post[QStringLiteral("closePrice")].toString(),
+                                  post[QStringLiteral("volume")].toString()}
+                          .join(u' '));
+        const SymbolTerms::Terms *terms = SymbolTerms::of(symbol);
+        ASSERT_NE(terms, nullptr);
+        EXPECT_DOUBLE_EQ(post[QStringLiteral("profit")].toString().toDouble(),
+                         SymbolTerms::profit(*terms, post[QStringLiteral("openDirection")].toString() == u"BUY", open,
+                                             close, post[QStringLiteral("volume")].toString().toDouble(),
+                                             SymbolTerms::rates(symbol, close, close)))
+            << symbol.toStdString();
+    }
+    EXPECT_EQ(trades.size(), community.posts.size());
+}
+
+} // namespace
