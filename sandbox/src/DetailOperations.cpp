@@ -1,6 +1,7 @@
 #include "DetailOperations.h"
 
 #include "ApiOperations.h"
+#include "KLineHistory.h"
 #include "MarketOperations.h"
 #include "PictureOperations.h"
 #include "SymbolTerms.h"
@@ -53,10 +54,10 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
         return SandboxReply::error(400, QStringLiteral("Unknown symbol"));
     const QJsonObject price = m_market.symbolJson(*symbol);
     const auto text = [&](double value) { return QString::number(value, 'f', symbol->scale); };
-    // A day that opened near the reference and closed yesterday a little under it; the buy share varies by symbol.
+    // The day as the list prices and the chart's bars have it; the buy share varies by symbol.
     const int buy = 35 + int(qHash(symbol->code) % 40);
     const QJsonObject detail{
-        {QStringLiteral("o"), text(symbol->price * 0.999)},
+        {QStringLiteral("o"), text(KLineHistory::day(symbol->code, KLineHistory::now(), m_market.simulator()).open)},
         {QStringLiteral("c"), price.value(QStringLiteral("yc")).toString()},
         {QStringLiteral("h"), price.value(QStringLiteral("h")).toString()},
         {QStringLiteral("l"), price.value(QStringLiteral("l")).toString()},

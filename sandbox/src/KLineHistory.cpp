@@ -1,6 +1,7 @@
 #include "KLineHistory.h"
 
 #include "MarketOperations.h"
+#include "QuoteSimulator.h"
 
 #include "SandboxServer.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace KLineHistory {
 
@@ -56,52 +58,91 @@ struct Series
     quint32 seed;
     int places;
     qint64 nowMs; // no bar reads the future: the newest one closes here
+    // From liveFrom on, the prices are the tape's (none quoted yet: liveStart).
+    qint64 liveFrom = std::numeric_limits<qint64>::max();
+    double liveStart = 0;
+    const QMap<qint64, QuoteSimulator::Minute> *tape = nullptr;
 
-    double at(qint64 ms) const { return base * (1 + shapeAt(double(std::min(ms, nowMs)) / 1000, seed)); }
+    double at(qint64 ms) const
+    {
+        ms = std::min(ms, nowMs);
+        if (ms < liveFrom)
+            return base * (1 + shapeAt(double(ms) / 1000, seed));
+        auto it = tape->upperBound(ms);
+        return it == tape->cbegin() ? liveStart : std::prev(it)->close;
+    }
 };
 
-// The series of a symbol, its level chosen so that the moment `nowMs` is at the live bid (or at the reference).
-Series seriesOf(const QString &symbol, qint64 nowMs, std::optional<double> lastBid)
+// The series of a symbol: going on with the live quotes when `live` quotes it (its level chosen so that the moment
+// they began is at their first bid), else ending at the reference price at `nowMs`.
+Series seriesOf(const QString &symbol, qint64 nowMs, const QuoteSimulator *live)
 {
     double reference = 100;
     int places = 2;
     for (const auto &s : MarketOperations::symbols()) {
         if (s.code == symbol) {
-            reference = s.price - s.spread / 2;
+            reference = QString::number(s.price - s.spread / 2, 'f', s.scale).toDouble();
             places = s.scale;
         }
     }
     const quint32 seed = quint32(qHash(symbol));
-    const double last = lastBid.value_or(reference);
-    return Series{last / (1 + shapeAt(double(nowMs) / 1000, seed)), seed, places, nowMs};
+    Series series{0, seed, places, nowMs};
+    const QuoteSimulator::Instrument *instrument = live ? live->instrument(symbol) : nullptr;
+    qint64 anchor = nowMs;
+    if (instrument && nowMs >= live->startMs()) {
+        anchor = series.liveFrom = live->startMs();
+        series.liveStart = reference;
+        series.tape = &instrument->tape;
+    }
+    series.base = reference / (1 + shapeAt(double(anchor) / 1000, seed));
+    return series;
+}
+
+struct Ohlc
+{
+    double open, high, low, close;
+};
+
+Ohlc barOf(const Series &series, qint64 start, qint64 end)
+{
+    Ohlc bar{series.at(start), 0, 0, 0};
+    // The bar that holds the moment closes at it, even in its last second.
+    bar.close = series.at(end > series.nowMs ? series.nowMs : end - 1000);
+    bar.high = std::max(bar.open, bar.close);
+    bar.low = std::min(bar.open, bar.close);
+    // Sample inside the bar for the wicks, and take every quoted minute in it.
+    for (int i = 1; i < 4; ++i) {
+        const double p = series.at(start + (end - start) * i / 4);
+        bar.high = std::max(bar.high, p);
+        bar.low = std::min(bar.low, p);
+    }
+    if (series.tape && end > series.liveFrom) {
+        for (auto it = series.tape->lowerBound(std::max(start, series.liveFrom));
+             it != series.tape->cend() && it.key() < end; ++it) {
+            bar.high = std::max(bar.high, it->high);
+            bar.low = std::min(bar.low, it->low);
+        }
+    }
+    return bar;
 }
 
 QJsonObject bar(const Series &series, qint64 start, qint64 end)
 {
-    const double open = series.at(start);
-    // The bar that holds the moment closes at it, even in its last second.
-    const double close = series.at(end > series.nowMs ? series.nowMs : end - 1000);
-    double high = std::max(open, close);
-    double low = std::min(open, close);
-    // Sample inside the bar for the wicks.
-    for (int i = 1; i < 4; ++i) {
-        const double p = series.at(start + (end - start) * i / 4);
-        high = std::max(high, p);
-        low = std::min(low, p);
-    }
+    const Ohlc b = barOf(series, start, end);
     const auto text = [&series](double v) { return QString::number(v, 'f', series.places); };
-    return QJsonObject{{QStringLiteral("o"), text(open)},
-                       {QStringLiteral("h"), text(high)},
-                       {QStringLiteral("l"), text(low)},
-                       {QStringLiteral("c"), text(close)},
+    return QJsonObject{{QStringLiteral("o"), text(b.open)},
+                       {QStringLiteral("h"), text(b.high)},
+                       {QStringLiteral("l"), text(b.low)},
+                       {QStringLiteral("c"), text(b.close)},
                        {QStringLiteral("t"), double(start)}};
 }
+
+} // namespace
 
 qint64 now()
 {
     return g_now.value_or(QDateTime::currentMSecsSinceEpoch());
 }
-} // namespace
 
 void setNow(std::optional<qint64> nowMs)
 {
@@ -109,13 +150,13 @@ void setNow(std::optional<qint64> nowMs)
 }
 
 QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bool currentDay,
-                std::optional<double> lastBid)
+                const QuoteSimulator *live)
 {
     const qint64 length = barLength(type);
     QJsonArray out;
     if (length < 0)
         return out;
-    const Series series = seriesOf(symbolCode, nowMs, lastBid);
+    const Series series = seriesOf(symbolCode, nowMs, live);
     if (length == 0) {
         const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, QTimeZone::utc()).date();
         const QDate first(today.year(), today.month(), 1);
@@ -134,10 +175,33 @@ QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bo
     return out;
 }
 
-void install(SandboxServer &server, LiveBid liveBid)
+Day day(const QString &symbolCode, qint64 nowMs, const QuoteSimulator *live)
 {
-    const auto handler = [liveBid](bool currentDay) {
-        return [currentDay, liveBid](const SandboxRequest &request) {
+    const Series series = seriesOf(symbolCode, nowMs, live);
+    const qint64 dayStart = nowMs - nowMs % 86400000;
+    const auto rounded = [&series](double v) { return QString::number(v, 'f', series.places).toDouble(); };
+    Day d;
+    d.previousClose = rounded(series.at(dayStart - 1000));
+    for (qint64 start = dayStart; start <= nowMs; start += 60000) {
+        const Ohlc b = barOf(series, start, start + 60000);
+        if (start == dayStart) {
+            d.open = b.open;
+            d.high = b.high;
+            d.low = b.low;
+        }
+        d.high = std::max(d.high, b.high);
+        d.low = std::min(d.low, b.low);
+    }
+    d.open = rounded(d.open);
+    d.high = rounded(d.high);
+    d.low = rounded(d.low);
+    return d;
+}
+
+void install(SandboxServer &server, const QuoteSimulator *live)
+{
+    const auto handler = [live](bool currentDay) {
+        return [currentDay, live](const SandboxRequest &request) {
             const QString symbol = request.query.queryItemValue(QStringLiteral("symbolCode"));
             const QString type = request.query.queryItemValue(QStringLiteral("type"));
             if (symbol.isEmpty() || barLength(type) < 0)
@@ -153,8 +217,7 @@ void install(SandboxServer &server, LiveBid liveBid)
                     return SandboxReply::envelope(QJsonDocument::fromJson(page.readAll()).array());
                 return SandboxReply::envelope(QJsonArray());
             }
-            return SandboxReply::envelope(
-                bars(symbol, type, now(), currentDay, liveBid ? liveBid(symbol) : std::nullopt));
+            return SandboxReply::envelope(bars(symbol, type, now(), currentDay, live));
         };
     };
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"), handler(false));

@@ -29,15 +29,9 @@ MarketOperations::MarketOperations(SandboxServer &server, const ApiOperations &a
     get("/market/watchlist", &MarketOperations::getWatchList);
     server.setHandler(QStringLiteral("PUT"), QStringLiteral("/market/watchlist/update"),
                       [this](const SandboxRequest &r) { return updateWatchList(r); });
-    // The chart's history ends where the live quotes stand, so their ticks go on from its newest bar.
+    // The chart's history goes on with the live quotes, so their ticks go on from its newest bar.
     if (m_simulator)
-        KLineHistory::install(server, [simulator = m_simulator](const QString &code) -> std::optional<double> {
-            for (const auto &instrument : simulator->instruments()) {
-                if (instrument.symbol == code)
-                    return instrument.mid - instrument.spread / 2;
-            }
-            return std::nullopt;
-        });
+        KLineHistory::install(server, m_simulator);
 }
 
 const QList<MarketOperations::Category> &MarketOperations::categories()
@@ -88,7 +82,9 @@ QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const
         }
     }
     const auto text = [&](double value) { return QString::number(value, 'f', symbol.scale); };
-    // A day range and previous close around the reference, so rise/fall and high/low read sensibly.
+    // The day's range and the previous close come from the series the chart's bars come from.
+    const qint64 now = KLineHistory::now();
+    const KLineHistory::Day day = KLineHistory::day(symbol.code, now, m_simulator);
     return QJsonObject{
         {QStringLiteral("symbolCode"), symbol.code},
         {QStringLiteral("desc"), symbol.desc},
@@ -97,28 +93,25 @@ QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const
         {QStringLiteral("tradeOpen"), true},
         {QStringLiteral("ask"), text(mid + symbol.spread / 2)},
         {QStringLiteral("bid"), text(mid - symbol.spread / 2)},
-        {QStringLiteral("yc"), text(symbol.price * 0.998)},
-        {QStringLiteral("h"), text(std::max(mid, symbol.price) * 1.003)},
-        {QStringLiteral("l"), text(std::min(mid, symbol.price) * 0.996)},
+        {QStringLiteral("yc"), text(day.previousClose)},
+        {QStringLiteral("h"), text(day.high)},
+        {QStringLiteral("l"), text(day.low)},
         {QStringLiteral("t"), double(QDateTime::currentMSecsSinceEpoch())},
-        {QStringLiteral("selectKlineCache"), minuteBars(symbol, mid)},
+        {QStringLiteral("selectKlineCache"), minuteBars(symbol.code, now)},
     };
 }
 
-QJsonArray MarketOperations::minuteBars(const Symbol &symbol, double mid)
+QJsonArray MarketOperations::minuteBars(const QString &code, qint64 nowMs) const
 {
-    // Thirty closes of a fixed wave per symbol, ending at the current price.
-    QJsonArray bars;
-    const double seed = double(qHash(symbol.code) % 97);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 60000 * 60000;
-    for (int i = 0; i < 30; ++i) {
-        const double wave = std::sin((i + seed) / 3.0) + 0.5 * std::sin((i + seed) / 1.7);
-        const double close =
-            mid + (wave - std::sin((29 + seed) / 3.0) - 0.5 * std::sin((29 + seed) / 1.7)) * symbol.spread * 4;
-        bars.append(QJsonObject{{QStringLiteral("c"), QString::number(close, 'f', symbol.scale)},
-                                {QStringLiteral("t"), double(now - (29 - i) * 60000)}});
+    // The closes of the chart's last thirty one-minute bars.
+    const QJsonArray all = KLineHistory::bars(code, QStringLiteral("MINUTE1"), nowMs, false, m_simulator);
+    QJsonArray closes;
+    for (qsizetype i = std::max<qsizetype>(0, all.size() - 30); i < all.size(); ++i) {
+        const QJsonObject bar = all.at(i).toObject();
+        closes.append(QJsonObject{{QStringLiteral("c"), bar.value(QStringLiteral("c"))},
+                                  {QStringLiteral("t"), bar.value(QStringLiteral("t"))}});
     }
-    return bars;
+    return closes;
 }
 
 QJsonArray MarketOperations::symbolsJson(const QStringList &codes) const

@@ -40,6 +40,7 @@ public:
     // One symbol as the price and list replies carry it, at the simulator's current price.
     QJsonObject symbolJson(const Symbol &symbol) const;
 
+    const QuoteSimulator *simulator() const { return m_simulator; }
     QStringList watchList(const QString &user) const { return m_watchLists.value(user, defaultWatchList()); }
     void setWatchList(const QString &user, const QStringList &codes) { m_watchLists.insert(user, codes); }
     // What the broker answers for the signed-in user and for guests.
@@ -48,7 +49,7 @@ public:
 
 private:
     QString userOf(const SandboxRequest &request) const;
-    static QJsonArray minuteBars(const Symbol &symbol, double mid);
+    QJsonArray minuteBars(const QString &code, qint64 nowMs) const;
     QJsonArray symbolsJson(const QStringList &codes) const;
 
     SandboxReply categoryList(const SandboxRequest &request) const;

@@ -24,6 +24,8 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
         {QStringLiteral("USDJPY"), 151.320, 3, 151.320},
         {QStringLiteral("AUDUSD"), 0.65870, 5, 0.65870},
     };
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    m_startMs = now - now % 60000;
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, &QuoteSimulator::timerFired);
 }
@@ -46,6 +48,20 @@ void QuoteSimulator::timerFired()
     m_timerTicks = std::max(m_timerTicks + count, due - maxBurst);
     for (qint64 i = 0; i < count; ++i)
         tick();
+}
+
+const QuoteSimulator::Instrument *QuoteSimulator::instrument(const QString &symbol) const
+{
+    for (const Instrument &i : m_instruments) {
+        if (i.symbol == symbol)
+            return &i;
+    }
+    return nullptr;
+}
+
+double QuoteSimulator::bidOf(const Instrument &instrument)
+{
+    return QString::number(instrument.mid - instrument.spread / 2, 'f', instrument.decimals).toDouble();
 }
 
 double QuoteSimulator::step(double mid, double reference, double deviation)
@@ -74,14 +90,24 @@ void QuoteSimulator::tick()
         return;
     Instrument &instrument = m_instruments[m_next];
     m_next = (m_next + 1) % m_instruments.size();
+    const double before = bidOf(instrument);
     // Each symbol moves once a round of the instruments.
     const double seconds = double(m_intervalMs) * double(m_instruments.size()) / 1000.0;
     instrument.mid = step(instrument.mid, instrument.reference, instrument.perSecond * std::sqrt(seconds));
     const double bid = instrument.mid - instrument.spread / 2;
     const double ask = instrument.mid + instrument.spread / 2;
+    // The tape the chart history and the day's range are read from.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const double quoted = bidOf(instrument);
+    auto minute = instrument.tape.find(now - now % 60000);
+    if (minute == instrument.tape.end())
+        minute = instrument.tape.insert(now - now % 60000, Minute{before, before, before, before});
+    minute->high = std::max(minute->high, quoted);
+    minute->low = std::min(minute->low, quoted);
+    minute->close = quoted;
     const QJsonObject quote{
         {QStringLiteral("s"), instrument.symbol},
-        {QStringLiteral("t"), double(QDateTime::currentMSecsSinceEpoch())},
+        {QStringLiteral("t"), double(now)},
         {QStringLiteral("a"), QString::number(ask, 'f', instrument.decimals)},
         {QStringLiteral("b"), QString::number(bid, 'f', instrument.decimals)},
     };

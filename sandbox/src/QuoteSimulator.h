@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QString>
@@ -17,6 +18,11 @@ class QuoteSimulator : public QObject
 {
     Q_OBJECT
 public:
+    // One minute of quoted bids: open is the bid the minute began at, the last one quoted before it.
+    struct Minute
+    {
+        double open, high, low, close;
+    };
     struct Instrument
     {
         QString symbol;
@@ -26,6 +32,8 @@ public:
         double spread; // in price units
         double mid;
         double perSecond; // a typical move in one second (one standard deviation), in price units
+        // The bids quoted since the simulator was made, by the start of their minute (ms since 1970).
+        QMap<qint64, Minute> tape;
     };
     struct Rate
     {
@@ -48,6 +56,11 @@ public:
     int ticks() const { return m_ticks; }
 
     const std::vector<Instrument> &instruments() const { return m_instruments; }
+    const Instrument *instrument(const QString &symbol) const;
+    // The start of the minute the simulator was made in: from then on the market is what it quotes.
+    qint64 startMs() const { return m_startMs; }
+    // The bid an instrument stands at, as its quotes carry it.
+    static double bidOf(const Instrument &instrument);
     const std::vector<Rate> &rates() const { return m_rates; }
     static QString quoteDestination(const Instrument &instrument);
     static QString rateDestination(const Rate &rate);
@@ -63,6 +76,7 @@ private:
     std::vector<Rate> m_rates;
     size_t m_next = 0;
     int m_ticks = 0;
+    qint64 m_startMs = 0;
     int m_rateEveryTicks = 10;
     int m_intervalMs = 100;
     QElapsedTimer m_since;   // the timer's start

@@ -202,6 +202,52 @@ TEST_F(MarketTermsTest, TheDetailTermsChargeAndPayWhatThePositionHolds)
     }
 }
 
+// The day's High and Low come from the series the chart's bars come from: every bar of the day lies inside them,
+// the live quote too, and as the market moves the High never falls nor the Low rises; the previous close is the
+// previous day's bar's close.
+TEST_F(MarketTermsTest, TheDayRangeHoldsEveryBarOfTheDayAndNeverShrinks)
+{
+    QStringList codes;
+    for (const MarketOperations::Symbol &symbol : MarketOperations::symbols())
+        codes.append(symbol.code);
+    QHash<QString, std::pair<double, double>> before;
+    const qint64 dayStart = QDateTime::currentMSecsSinceEpoch() / 86400000 * 86400000;
+    for (int round = 0; round < 4; ++round) {
+        for (const QJsonValue &row : dataOf(ORVNetwork::symbolsPrice(codes.join(u','))).toArray()) {
+            const QString code = row[QStringLiteral("symbolCode")].toString();
+            SCOPED_TRACE(QStringLiteral("%1, round %2").arg(code).arg(round).toStdString());
+            const double high = row[QStringLiteral("h")].toString().toDouble();
+            const double low = row[QStringLiteral("l")].toString().toDouble();
+            const double bid = row[QStringLiteral("bid")].toString().toDouble();
+            EXPECT_LE(low, bid);
+            EXPECT_GE(high, bid);
+            for (const CommonKLineType type : {CommonKLineType::m1, CommonKLineType::m5, CommonKLineType::h1}) {
+                const QJsonArray bars =
+                    dataOf(type == CommonKLineType::m1 ? ORVNetwork::kLineForCurrentDay(code, type, 0)
+                                                       : ORVNetwork::kLine(code, type, 0))
+                        .toArray();
+                ASSERT_FALSE(bars.isEmpty());
+                for (const QJsonValue &bar : bars) {
+                    if (bar[QStringLiteral("t")].toDouble() < double(dayStart))
+                        continue;
+                    EXPECT_GE(bar[QStringLiteral("l")].toString().toDouble(), low);
+                    EXPECT_LE(bar[QStringLiteral("h")].toString().toDouble(), high);
+                }
+            }
+            const QJsonArray days = dataOf(ORVNetwork::kLine(code, CommonKLineType::d1, 0)).toArray();
+            ASSERT_GE(days.size(), 2);
+            EXPECT_EQ(row[QStringLiteral("yc")].toString(), days.at(days.size() - 2)[QStringLiteral("c")].toString());
+            if (before.contains(code)) {
+                EXPECT_GE(high, before[code].first);
+                EXPECT_LE(low, before[code].second);
+            }
+            before[code] = {high, low};
+        }
+        for (int i = 0; i < 1500; ++i)
+            simulator.tick();
+    }
+}
+
 // A pending order may not be placed or moved closer to the market (the ask for a buy, the bid for a sell) than the
 // symbol's stop level; its edges are allowed.
 TEST_F(MarketTermsTest, APendingPriceInsideTheStopLevelIsRefused)
