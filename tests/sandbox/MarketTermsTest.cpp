@@ -137,7 +137,7 @@ TEST_F(MarketTermsTest, EveryListedSymbolIsQuotedOnItsTopic)
     for (qsizetype i = 0; i < listed.size(); ++i)
         simulator.tick();
     QSet<QString> quoted;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (const StompFrame &frame : frames) {
                 if (frame.command == QLatin1String("MESSAGE"))
@@ -275,8 +275,9 @@ TEST_F(MarketTermsTest, APendingPriceInsideTheStopLevelIsRefused)
         placed.pendingPrice = priceAt(c.ticks);
         const Answer added = answer(ORVNetwork::addPendingOrder(placed));
         EXPECT_EQ(added.code != 200, c.refused) << added.msg.toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(added.msg, TradeOperations::nearMarketMessage());
+        }
 
         // Moving a pending order placed far away to the same price.
         placed.pendingPrice = priceAt(c.ticks < 0 ? -500 : 500);
@@ -340,7 +341,8 @@ TEST_F(MarketTermsTest, ChatPostedThroughTheHookIsKept)
 // Each message tells its own story, and each profit post is a trade of its own whose profit its terms pay.
 TEST_F(MarketTermsTest, MessagesAndProfitPostsAreEachTheirOwn)
 {
-    for (const QString type : {QStringLiteral("ANNOUNCEMENT"), QStringLiteral("SYSTEM"), QStringLiteral("PROMOTION")}) {
+    for (const QString &type :
+         {QStringLiteral("ANNOUNCEMENT"), QStringLiteral("SYSTEM"), QStringLiteral("PROMOTION")}) {
         QSet<QString> bodies;
         for (int page = 1; page <= 2; ++page) {
             for (const QJsonValue &m : dataOf(ORVNetwork::messageList(type, page))[QStringLiteral("list")].toArray())
