@@ -3,6 +3,7 @@
 #include "base/controller/BaseNormalPagingViewController.h"
 #include "base/controller/BasePagingChildViewController.h"
 #include "base/controller/PagingChildrenDelegate.h"
+#include "base/gesture/PanGesture.h"
 #include "base/navigation/BaseNavigationViewController.h"
 
 #include <QTest>
@@ -23,12 +24,12 @@ class PlainChild : public BasePagingChildViewController
 class Pages : public BaseNormalPagingViewController
 {
 public:
-    Pages(int defaultIndex = 0)
+    Pages(int defaultIndex = 0, int headerHeight = 120)
     {
         setObjectName("pages");
         titles = {"Positions", "Orders", "History"};
         defaultSelectedIndex = defaultIndex;
-        header->resize(375, 120);
+        header->resize(375, headerHeight);
         for (int i = 0; i < 3; ++i) {
             BasePagingChildViewController *c =
                 i == 1 ? static_cast<BasePagingChildViewController *>(new PlainChild) : new Child;
@@ -115,4 +116,67 @@ TEST(PagingScreen, ScrollingUpMovesTheHeaderAwayBeforeTheList)
     t->simulateDrag(100);
     EXPECT_DOUBLE_EQ(t->contentOffset().y(), 0);
     EXPECT_DOUBLE_EQ(pages->pager()->contentOffset().y(), 80);
+}
+
+TEST(PagingScreen, AFlickOnTheListCarriesOnAcrossTheHandOver)
+{
+    struct Case
+    {
+        const char *label;
+        int rows;
+        double listAt; // the list's offset before the drag, with the header scrolled away when > 0
+        int dy;        // the finger's movement, up when negative
+    };
+    const Case cases[] = {
+        {"long list, flicked up", 60, 0, -100},
+        {"list too short to scroll, flicked up", 3, 0, -100},
+        {"long list, flicked down to its top", 60, 250, 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        PhoneWindow phone;
+        auto *pages = phone.setRoot(new Pages(0, 300));
+        auto *list = pages->child(0);
+        QVariantList rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows << i;
+        list->handlePageData(rows);
+        PagingView *pager = pages->pager();
+        TableView *t = list->orv_table();
+        const double pin = pager->pinOffset();
+        ASSERT_DOUBLE_EQ(pin, 300);
+        if (c.listAt > 0) {
+            pager->setContentOffset(QPointF(0, pin));
+            t->setContentOffset(QPointF(0, c.listAt));
+        }
+        KitAnimation::setScale(1);
+
+        // Five quick moves of the finger in 50 ms, lifted at once.
+        QWindow *window = phone.window->windowHandle();
+        const QPoint from = t->mapTo(phone.window.get(), QPoint(200, 150));
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(window, from + QPoint(0, c.dy * i / 5), 10);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, c.dy), 1);
+        const double speed = -t->panGesture()->velocity().y();
+        ASSERT_GT(std::abs(speed), 1000);
+        const double released = pager->contentOffset().y() + t->contentOffset().y();
+
+        const bool up = c.dy < 0;
+        ASSERT_TRUE(waitFor([&] { return pager->contentOffset().y() == (up ? pin : 0); }, 3000))
+            << "the header moves on";
+        const bool listCoasts = up && c.rows > 3;
+        if (listCoasts) {
+            EXPECT_TRUE(t->isDecelerating()) << "the list keeps moving";
+        }
+        ASSERT_TRUE(waitFor([&] { return !t->isDecelerating() && !pager->isDecelerating(); }, 8000));
+        const double rest = pager->contentOffset().y() + t->contentOffset().y();
+        if (listCoasts) {
+            EXPECT_NEAR(rest - released, ScrollView::flingRest(0, speed), 1) << "as far as one flick goes";
+        } else {
+            EXPECT_DOUBLE_EQ(t->contentOffset().y(), 0);
+        }
+        EXPECT_DOUBLE_EQ(pager->contentOffset().y(), up ? pin : 0);
+        KitAnimation::setScale(0);
+    }
 }

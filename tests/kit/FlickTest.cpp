@@ -132,4 +132,37 @@ TEST_F(FlickTest, ASlowDragOrARestingFingerDoesNotFling)
     }
 }
 
+TEST_F(FlickTest, ARefreshStartingOrEndingMidFlickKeepsTheCoast)
+{
+    struct Case
+    {
+        const char *label;
+        bool refreshing; // refreshing before the flick: it ends mid-flick; otherwise it starts then
+    };
+    const Case cases[] = {{"a refresh ends", true}, {"a refresh starts", false}};
+    KitAnimation::setScale(0);
+    addHeaderRefresh(&table, [] {});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        KitAnimation::setScale(0);
+        endRefreshing(&table);
+        if (c.refreshing)
+            beginHeaderRefreshing(&table);
+        table.setContentOffset(QPointF(0, 0));
+        KitAnimation::setScale(1);
+        drag(5, 40, 10);
+        const double released = table.contentOffset().y();
+        const double expected = ScrollView::flingRest(released, 4000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table.contentOffset().y() > released + 100; }, 3000));
+        if (c.refreshing)
+            endRefreshing(&table);
+        else
+            beginHeaderRefreshing(&table);
+        EXPECT_EQ(table.refreshHeader()->isRefreshing(), !c.refreshing);
+        EXPECT_TRUE(table.isDecelerating());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !table.isDecelerating(); }, 8000));
+        EXPECT_NEAR(table.contentOffset().y(), expected, 0.5) << "the coast runs its full length";
+    }
+}
+
 } // namespace

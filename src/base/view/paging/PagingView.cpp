@@ -50,6 +50,12 @@ void PagingView::reloadData()
         if (ScrollView *sv = list->listScrollView()) {
             sv->setShowsVerticalScrollIndicator(automaticallyDisplayListVerticalScrollIndicator);
             sv->setRubberBandEnabled(false);
+            sv->releaseFling = [self = QPointer<PagingView>(this), sv](double velocity) {
+                if (self)
+                    self->listReleased(sv, velocity);
+                else
+                    sv->fling(velocity);
+            };
         }
     }
     m_container->setLists(lists);
@@ -103,4 +109,24 @@ void PagingView::listDidScroll(ScrollView *list)
         list->setContentOffset(QPointF(0, top));
     }
     m_syncing = false;
+}
+
+void PagingView::listReleased(ScrollView *list, double velocity)
+{
+    const double main = contentOffset().y();
+    if (velocity > 0 && main < pinOffset()) {
+        // Flicked up while the header shows: the header goes first, and the list coasts on with the speed left.
+        fling(velocity, [list = QPointer<ScrollView>(list)](double left) {
+            if (list)
+                list->fling(left);
+        });
+    } else if (velocity < 0 && main > 0 && list->contentOffset().y() <= list->minOffsetY()) {
+        fling(velocity);
+    } else {
+        // Flicked down, the list coasts to its top and the header comes back with the speed left.
+        list->fling(velocity, [self = QPointer<PagingView>(this)](double left) {
+            if (self && left < 0 && self->contentOffset().y() > 0)
+                self->fling(left);
+        });
+    }
 }

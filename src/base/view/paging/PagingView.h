@@ -31,7 +31,8 @@ public:
 
 // A header, a bar that sticks at the top once the header has scrolled away, and below it sideways-paged lists.
 // Scrolling up first moves the header away, then the current list; scrolling down first brings the list back to
-// its top, then the header. In the list-refresh kind a list pulled down at the very top shows its own refresh.
+// its top, then the header. A flick carries on across that hand-over. In the list-refresh kind a list pulled down at
+// the very top shows its own refresh.
 class PagingView : public ScrollView
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ protected:
 private:
     void layoutParts();
     void listDidScroll(ScrollView *list);
+    void listReleased(ScrollView *list, double velocity);
 
     PagingViewDelegate *m_delegate;
     Kind m_kind;

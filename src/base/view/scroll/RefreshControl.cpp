@@ -107,7 +107,8 @@ void RefreshHeader::insetForRefreshing(bool on)
     QMarginsF inset = m_scroll->contentInset();
     inset.setTop(inset.top() + (on ? kHeight : -kHeight));
     m_scroll->setContentInset(inset);
-    if (m_scroll->isDragging())
+    // A list under the finger or coasting keeps its motion: only the room for the band changes.
+    if (m_scroll->isDragging() || m_scroll->isDecelerating())
         return;
     if (on) {
         m_scroll->setContentOffset(QPointF(0, m_scroll->minOffsetY()), true);

@@ -209,8 +209,12 @@ void ScrollView::dragEnded(double velocity)
     }
     Q_EMIT draggingEnded();
     // Released past an end, the content springs back instead.
-    if (y >= minOffsetY() && y <= maxOffsetY())
-        fling(velocity);
+    if (y >= minOffsetY() && y <= maxOffsetY()) {
+        if (releaseFling)
+            releaseFling(velocity);
+        else
+            fling(velocity);
+    }
     springBack();
 }
 
@@ -228,6 +232,12 @@ double flingDistance(double velocity, double t)
 {
     const double rate = ScrollView::kDecelerationRate;
     return velocity / 1000.0 * (std::pow(rate, t) - 1) / std::log(rate);
+}
+// The speed left once a flick has covered this distance: it falls in step with the distance.
+double flingSpeedAfter(double velocity, double distance)
+{
+    const double left = velocity + distance * 1000.0 * std::log(ScrollView::kDecelerationRate);
+    return left * velocity > 0 ? left : 0;
 }
 } // namespace
 
@@ -247,7 +257,7 @@ void ScrollView::stopDeceleration()
         m_fling->stop();
 }
 
-void ScrollView::fling(double velocity)
+void ScrollView::fling(double velocity, std::function<void(double remaining)> atEnd)
 {
     stopDeceleration();
     if (!m_scrollEnabled || std::abs(velocity) < kMinFlingVelocity)
@@ -255,24 +265,37 @@ void ScrollView::fling(double velocity)
     velocity = std::clamp(velocity, -kMaxFlingVelocity, kMaxFlingVelocity);
     const double start = m_offset.y();
     const double duration = flingDuration(velocity);
-    m_flingTarget = std::clamp(flingRest(start, velocity), minOffsetY(), maxOffsetY());
+    const double rest = flingRest(start, velocity);
+    m_flingTarget = std::clamp(rest, minOffsetY(), maxOffsetY());
+    // Reaching an end at y, the flick hands on the speed it has left there.
+    auto handOn = [atEnd, start, velocity](double y) {
+        const double left = flingSpeedAfter(velocity, y - start);
+        if (atEnd && left != 0)
+            atEnd(left);
+    };
     const int scaled = KitAnimation::duration(int(duration));
     if (scaled == 0) {
         applyOffset(QPointF(m_offset.x(), m_flingTarget));
+        if (m_flingTarget != rest)
+            handOn(m_flingTarget);
         return;
     }
     auto *anim = new QVariantAnimation(this);
     anim->setStartValue(0.0);
     anim->setEndValue(1.0);
     anim->setDuration(scaled);
-    connect(anim, &QVariantAnimation::valueChanged, this, [this, anim, start, velocity, duration](const QVariant &v) {
-        const double y = start + flingDistance(velocity, v.toDouble() * duration);
-        // The content stops at an end it reaches.
-        const double lo = minOffsetY(), hi = maxOffsetY();
-        applyOffset(QPointF(m_offset.x(), std::clamp(y, lo, hi)));
-        if (y <= lo || y >= hi)
-            anim->stop();
-    });
+    connect(anim, &QVariantAnimation::valueChanged, this,
+            [this, anim, start, velocity, duration, handOn](const QVariant &v) {
+                const double y = start + flingDistance(velocity, v.toDouble() * duration);
+                // The content stops at the end it moves towards once it gets there.
+                const double lo = minOffsetY(), hi = maxOffsetY();
+                const double at = std::clamp(y, lo, hi);
+                applyOffset(QPointF(m_offset.x(), at));
+                if (velocity > 0 ? y >= hi : y <= lo) {
+                    anim->stop();
+                    handOn(at);
+                }
+            });
     m_fling = anim;
     anim->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <functional>
+
 #include "base/view/scroll/RefreshControl.h"
 
 class PanGesture;
@@ -48,8 +50,8 @@ public:
     // Moving on by itself after a flick.
     bool isDecelerating() const;
     // The content's speed as a flick hands it over (points per second, along the offset) and the speed below which
-    // a release does not fling.
-    void fling(double velocity);
+    // a release does not fling. A flick that reaches an end still moving hands the speed it has left to atEnd.
+    void fling(double velocity, std::function<void(double remaining)> atEnd = {});
     static constexpr double kMinFlingVelocity = 250;
     static constexpr double kMaxFlingVelocity = 8000;
     // The share of its speed the content keeps each millisecond while it decelerates.
@@ -59,6 +61,8 @@ public:
     // Resistance past the ends while dragged; nested lists hand that movement over whole instead.
     void setRubberBandEnabled(bool on) { m_rubberBand = on; }
     PanGesture *panGesture() const { return m_pan; }
+    // Nested scrolling: when set, a release that would fling hands its speed here instead.
+    std::function<void(double velocity)> releaseFling;
 
     RefreshHeader *refreshHeader() const { return m_header; }
     RefreshFooter *refreshFooter() const { return m_footer; }
