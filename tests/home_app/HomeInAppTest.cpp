@@ -21,6 +21,7 @@
 #include "class/home/model/HomeViewModel.h"
 #include "class/home/view/home/HomeBannerView.h"
 #include "class/home/view/home/HomeEnteranceView.h"
+#include "class/home/view/home/HomeFilterView.h"
 #include "class/home/view/home/HomePagerStrip.h"
 #include "class/home/view/home/HomeUserInfoView.h"
 #include "class/home/view/home/HomeWatchListCell.h"
@@ -41,6 +42,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QWheelEvent>
 
 // The Home tab in the running app against the in-process broker: the first screen after launch, its banners,
 // entrances and master orders opening their screens, and the forced update popup.
@@ -156,6 +158,58 @@ TEST_F(HomeInAppTest, LaunchLandsOnAFilledHomeAndItsTapsOpenTheirScreens)
     auto *detail = waitFront<FollowDetailViewController>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->followOrderId, id);
+}
+
+// Wheeled past "Copy Master" and on down the orders, the filter bar hangs at the top of the list, over the orders,
+// and a tap on one of its chips there still filters them.
+TEST_F(HomeInAppTest, TheFilterBarStaysOnTopOfTheOrdersAndStillFilters)
+{
+    HomeViewController *screen = filledHome();
+    ASSERT_NE(screen, nullptr);
+    TableView *table = screen->orv_table();
+    HomeFilterView *filter = screen->filterView();
+    ASSERT_NE(filter, nullptr);
+    const double past = screen->headerView()->height() + 600;
+    const QPointF at(table->width() / 2.0, table->height() / 2.0);
+    for (int turn = 0; turn < 100 && table->contentOffset().y() < past; ++turn) {
+        QWheelEvent wheel(at, table->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table, &wheel);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_GE(table->contentOffset().y(), past) << "too few orders to scroll past the header";
+    EXPECT_EQ(filter->mapTo(table, QPoint()).y(), 0);
+    Screenshots::save(wiring->window(), QStringLiteral("home-filter-pinned"));
+
+    QStringList conditions;
+    server->setReplyFilter([&conditions](const SandboxRequest &request, SandboxReply &) {
+        if (request.path == QLatin1String("/follow/order/orderList"))
+            conditions << request.params.value(QStringLiteral("orderCondition"));
+    });
+    // The finger lands where the chip shows: on the bar, not on the order drawn under it.
+    KitButton *profit = filter->buttons().at(2);
+    QWidget *window = wiring->window();
+    const QPoint finger = profit->mapTo(window, QRect(QPoint(), profit->size()).center());
+    QWidget *hit = window->childAt(finger);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == profit || profit->isAncestorOf(hit)) << hit->metaObject()->className();
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, finger));
+    const bool asked = QTest::qWaitFor([&conditions] { return conditions.contains(QStringLiteral("PROFIT")); }, 5000);
+    server->setReplyFilter({});
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(filter->state().isSelected(2));
+    const auto byProfit = [screen] {
+        const auto &follows = screen->viewModel()->follows();
+        for (qsizetype i = 1; i < follows.size(); ++i) {
+            if (follows.at(i).profitPercent.toDouble() > follows.at(i - 1).profitPercent.toDouble())
+                return false;
+        }
+        return !follows.isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(byProfit, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(filter->mapTo(table, QPoint()).y(), 0) << "the reloaded orders keep the bar on top";
+    Screenshots::save(wiring->window(), QStringLiteral("home-filter-pinned-profit"));
 }
 
 // Home keeps its figures only while it shows; ticks that came while another tab was in front show the moment the

@@ -220,6 +220,27 @@ void TableView::layoutVisibleRows()
     }
     for (IndexPath ip : arriving)
         place(m_sections[ip.section].rows[ip.row], ip);
+    pinSectionHeaders();
+}
+
+void TableView::pinSectionHeaders()
+{
+    if (m_style != Style::Plain)
+        return;
+    // The top of the visible rows; the band of a running pull-to-refresh is no room for a header to hang in.
+    double top = contentOffset().y() + contentInset().top();
+    if (refreshHeader() && refreshHeader()->isRefreshing())
+        top -= RefreshControl::kHeight;
+    for (const Section &sec : m_sections) {
+        if (!sec.header || sec.headerFrame.height() <= 0)
+            continue;
+        const double pushedUp = sec.footerFrame.top() - sec.headerFrame.height();
+        const double y = std::max(sec.headerFrame.top(), std::min(top, pushedUp));
+        sec.header->move(int(sec.headerFrame.x()), qRound(y));
+        // New cells go in over everything: the header hanging over the rows is raised again.
+        if (y > sec.headerFrame.top() && y + sec.headerFrame.height() > top)
+            sec.header->raise();
+    }
 }
 
 void TableView::reloadData()

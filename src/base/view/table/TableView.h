@@ -40,9 +40,10 @@ public:
 };
 
 // A list of rows in sections, with section headers and footers, a table header and footer view, separators and
-// cell reuse by identifier. Only the rows on screen (plus a margin) have cells: rows that scroll away give their
-// cells back to the reuse pool, rows that come on screen ask the data source, so a long list costs what a screen of
-// it costs.
+// cell reuse by identifier. In the plain style the header of a section on screen stays at the top of the visible
+// rows, over them, until the end of its section pushes it up; grouped headers scroll with their rows. Only the rows on
+// screen (plus a margin) have cells: rows that scroll away give their cells back to the reuse pool, rows that come on
+// screen ask the data source, so a long list costs what a screen of it costs.
 class TableView : public ScrollView
 {
     Q_OBJECT
@@ -136,6 +137,7 @@ private:
     void layoutVisibleRows();
     void recycle(Row &row);
     void place(Row &row, IndexPath indexPath);
+    void pinSectionHeaders();
 
     Style m_style;
     TableViewDataSource *m_dataSource = nullptr;
