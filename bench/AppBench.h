@@ -163,6 +163,8 @@ struct Options
     std::vector<int> rates;
     // Measure once more after a web page was opened and closed (bench_live_chat).
     bool webPage = false;
+    // The room's expression keyboard stays up while it is measured (bench_live_chat).
+    bool emoji = false;
 };
 
 inline Options parseOptions(int argc, char **argv, std::vector<int> defaultRates, int minRate)
@@ -177,6 +179,8 @@ inline Options parseOptions(int argc, char **argv, std::vector<int> defaultRates
             o.runs = std::max(1, QByteArray(argv[i + 1]).toInt());
         } else if (arg == "--web-page") {
             o.webPage = QByteArray(argv[i + 1]) == "1";
+        } else if (arg == "--emoji") {
+            o.emoji = QByteArray(argv[i + 1]) == "1";
         } else if (arg == "--rates") {
             o.rates.clear();
             for (const QByteArray &r : QByteArray(argv[i + 1]).split(','))

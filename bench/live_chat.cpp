@@ -6,7 +6,8 @@
 // With --web-page 1 each rate is measured again after a web page was opened over the room and closed: with no page
 // on screen the web engine should cost nothing (run it on a real display, e.g. QT_QPA_PLATFORM=xcb under xvfb-run,
 // where the window composes through OpenGL while a page is on it).
-//   bench_live_chat [--seconds S] [--runs N] [--rates 10,35,70,100] [--web-page 1]
+// With --emoji 1 the room's expression keyboard is up, as after a tap on its button.
+//   bench_live_chat [--seconds S] [--runs N] [--rates 10,35,70,100] [--web-page 1] [--emoji 1]
 #include "AppBench.h"
 #include "BrokerThread.h"
 
@@ -24,11 +25,13 @@
 #include "base/navigation/NavigationController.h"
 #include "base/popup/BasePopupView.h"
 #include "base/popup/PopupPresenter.h"
+#include "base/view/KitButton.h"
 #include "base/view/table/TableView.h"
 #include "class/live/controller/LiveChatViewController.h"
 #include "class/live/controller/LiveRoomOpener.h"
 #include "class/live/controller/LiveViewController.h"
 #include "class/live/view/LiveChatroomCell.h"
+#include "class/live/view/LiveChatroomInputView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/core/SandboxLogin.h"
@@ -233,12 +236,22 @@ int main(int argc, char **argv)
         return 1;
     }
     runFor(2000); // the room's requests and the player's start are over
+    if (options.emoji) {
+        auto *room = wiring.window()->findChild<LiveViewController *>();
+        auto *button = room->input()->findChild<KitButton *>(QStringLiteral("emojiButton"));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        runFor(500);
+        if (!room->input()->isKeyboardShown()) {
+            std::fprintf(stderr, "bench_live_chat: the expression keyboard did not come up\n");
+            return 1;
+        }
+    }
 
     PassWatch passes;
     Lateness late(chat);
     passes.onTick = [&late] { late.look(); };
-    std::printf("Live room chat, %.0f s per run, %d runs (%s)\n", seconds, runs,
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("Live room chat, %.0f s per run, %d runs (%s%s)\n", seconds, runs,
+                qPrintable(QGuiApplication::platformName()), options.emoji ? ", expression keyboard up" : "");
     const auto measureRates = [&](const char *when) {
         std::printf("%s\n", when);
         for (int rate : rates) {

@@ -365,6 +365,32 @@ TEST_F(LiveChatTest, MarkupInANicknameOrAMessageShowsAsTyped)
 }
 
 // The field takes what its mode allows however the text comes: an input method's commit, a drop, a paste, keys.
+// A window coming forward hands its first field the focus: that is no tap, so a room opened before the window came
+// up (by the launch link) shows no keyboard. A field the user tapped keeps its focus and keyboard across it.
+TEST_F(LiveChatTest, AWindowComingForwardIsNoTapIntoTheField)
+{
+    LiveViewController *roomScreen = openRoom();
+    WAIT_TRUE(roomScreen->chat() && roomScreen->detail());
+    LiveChatroomInputView *bar = roomScreen->input();
+    ActionDisabledField *field = bar->input();
+    QWidget *window = roomScreen->window();
+    const auto comeForward = [&] {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
+        QTest::qWait(50);
+    };
+    field->clearFocus();
+    comeForward();
+    EXPECT_FALSE(bar->isKeyboardShown());
+    EXPECT_FALSE(field->hasFocus());
+
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    ASSERT_TRUE(bar->isKeyboardShown());
+    comeForward();
+    EXPECT_TRUE(bar->isKeyboardShown());
+    EXPECT_TRUE(field->hasFocus());
+}
+
 TEST_F(LiveChatTest, TheFieldChecksTheTextHoweverItComes)
 {
     LiveViewController *roomScreen = openRoom();

@@ -157,21 +157,44 @@ QStringList wrappedTitle(const QStringList &lines, const QFontMetricsF &fm, doub
 }
 } // namespace
 
-QRectF KitButton::titleRect() const
+const KitButton::TitleLayout &KitButton::titleLayout() const
 {
     const QPixmap img = currentImage();
     const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
-    const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
-    const QFontMetricsF fm(font());
+    const QString &label = text();
+    const QFont &f = font();
+    const QSizeF size = QSizeF(this->size());
+    const TitleLayout *kept = m_titleLayout ? &*m_titleLayout : nullptr;
+    if (kept && kept->text == label && kept->size == size && kept->image == imgSize && kept->insets == m_insets &&
+        kept->position == m_position && kept->spacing == m_spacing && kept->font == f)
+        return *kept;
+
+    TitleLayout layout{label, f, size, imgSize, m_insets, m_position, m_spacing, {}, {}};
+    const QRectF area = QRectF(QPointF(), size).marginsRemoved(QMarginsF(m_insets));
+    const QFontMetricsF fm(f);
     const bool horizontal = m_position == Position::left || m_position == Position::right;
     const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
-    const QStringList lines = wrappedTitle(text().split(u'\n'), fm, room, area.height());
+    const QStringList lines = wrappedTitle(label.split(u'\n'), fm, room, area.height());
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fm.horizontalAdvance(line));
     const QSizeF title =
-        text().isEmpty() ? QSizeF() : QSizeF(std::clamp(widest, 0.0, std::max(0.0, room)), fm.height() * lines.size());
-    return place(area, title, imgSize, m_spacing, m_position).title;
+        label.isEmpty() ? QSizeF() : QSizeF(std::clamp(widest, 0.0, std::max(0.0, room)), fm.height() * lines.size());
+    layout.rect = place(area, title, imgSize, m_spacing, m_position).title;
+    if (!layout.rect.isEmpty()) {
+        // Each line of a multi-line title is elided on its own, in the breaks the rectangle was laid out with.
+        QStringList shown = wrappedTitle(label.split(u'\n'), fm, layout.rect.width(), layout.rect.height() + 1);
+        for (QString &line : shown)
+            line = fm.elidedText(line, Qt::ElideRight, layout.rect.width() + 1);
+        layout.shown = shown.join(u'\n');
+    }
+    m_titleLayout = std::move(layout);
+    return *m_titleLayout;
+}
+
+QRectF KitButton::titleRect() const
+{
+    return titleLayout().rect;
 }
 
 QRectF KitButton::imageRect() const
@@ -241,20 +264,11 @@ void KitButton::drawLook(QPainter &p) const
     if (!title.isEmpty()) {
         p.setPen((m_selected && m_selectedTitleColor.isValid()) ? m_selectedTitleColor : m_titleColor);
         p.setFont(font());
-        p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, KitButtonTitle::shown(*this));
+        p.drawText(title.adjusted(0, 0, 1, 0), Qt::AlignCenter, shownTitle());
     }
 }
 
 QString KitButtonTitle::shown(const KitButton &button)
 {
-    const QRectF title = button.titleRect();
-    if (title.isEmpty())
-        return QString();
-    const QFontMetricsF fm(button.font());
-    // Each line of a multi-line title is elided on its own.
-    // The lines as titleRect laid them out: wrapping again within its width gives the same breaks.
-    QStringList lines = wrappedTitle(button.text().split(u'\n'), fm, title.width(), title.height() + 1);
-    for (QString &line : lines)
-        line = fm.elidedText(line, Qt::ElideRight, title.width() + 1);
-    return lines.join(u'\n');
+    return button.shownTitle();
 }

@@ -9,6 +9,7 @@
 #include "base/view/PaintCache.h"
 
 #include <functional>
+#include <optional>
 
 // The kit's button: a title and an optional image drawn by us, with a fill per state (normal, disabled), rounded
 // corners, a border, a title colour per state (normal, selected) and an image per state (normal, selected).
@@ -77,6 +78,8 @@ public:
     // Where the title and the image are drawn in the button (tests and hit areas read them).
     QRectF titleRect() const;
     QRectF imageRect() const;
+    // The title as drawn: broken into the lines of its title rectangle, each line elided to its width.
+    const QString &shownTitle() const { return titleLayout().shown; }
     void setSelected(bool s)
     {
         m_selected = s;
@@ -111,6 +114,20 @@ private:
     std::function<void(KitButton *)> m_action;
     // Buttons over a moving list are painted every frame; their title is laid out again only when their look changes.
     PaintCache m_paintCache;
+    // The title as laid out and drawn, measured once per text, font, image and size.
+    struct TitleLayout
+    {
+        QString text;
+        QFont font;
+        QSizeF size, image;
+        QMargins insets;
+        Position position = Position::right;
+        double spacing = 0;
+        QRectF rect;
+        QString shown;
+    };
+    mutable std::optional<TitleLayout> m_titleLayout;
+    const TitleLayout &titleLayout() const;
     QByteArray paintKey() const;
     void drawLook(QPainter &p) const;
 };

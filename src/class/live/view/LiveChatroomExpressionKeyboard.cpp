@@ -129,6 +129,9 @@ void LiveChatroomExpressionKeyboard::reloadItems()
             auto *item = new KitButton(m_grid->contentView());
             item->setTitle(emojis.at(i));
             item->setTitleFont(font);
+            // Filled as the keyboard is, so the button keeps its drawn look: the chat moving under the keyboard
+            // paints it again with every frame, and a colour emoji is costly to draw anew.
+            item->setBackgroundColor(Palette::background());
             const QString emoji = emojis.at(i);
             item->addTapAction([self, emoji](KitButton *) {
                 if (self)

@@ -17,7 +17,9 @@
 #include "tool/transcation/view/ActionDisabledField.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPointer>
+#include <QTimer>
 
 LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     : BaseView(parent)
@@ -109,6 +111,22 @@ void LiveChatroomInputView::showExpressionKeyboard(bool shown)
 
 bool LiveChatroomInputView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_input && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!byWindow) {
+            m_editing = event->type() == QEvent::FocusIn;
+        } else if (event->type() == QEvent::FocusIn) {
+            // A window coming forward gives its first field the focus by itself: no tap, so a room the launch link
+            // opened looks as one opened any other way. A field the user was editing gets its focus back.
+            if (!m_editing)
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_editing)
+                        m_input->clearFocus();
+                });
+            return BaseView::eventFilter(watched, event);
+        }
+    }
     // A tap into the expression-only field brings its keyboard up, as the button does.
     const bool tapped = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress;
     if (watched == m_input && tapped && !freeTyping())
