@@ -123,19 +123,22 @@ TEST(PagingScreen, AFlickOnTheListCarriesOnAcrossTheHandOver)
     struct Case
     {
         const char *label;
+        int header;
         int rows;
         double listAt; // the list's offset before the drag, with the header scrolled away when > 0
         int dy;        // the finger's movement, up when negative
     };
     const Case cases[] = {
-        {"long list, flicked up", 60, 0, -100},
-        {"list too short to scroll, flicked up", 3, 0, -100},
-        {"long list, flicked down to its top", 60, 250, 100},
+        {"long list, flicked up", 300, 60, 0, -100},
+        // The list coasts on with less speed than a release needs to fling.
+        {"long list, the header takes most of the flick", 500, 60, 0, -50},
+        {"list too short to scroll, flicked up", 300, 3, 0, -100},
+        {"long list, flicked down to its top", 300, 60, 250, 100},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         PhoneWindow phone;
-        auto *pages = phone.setRoot(new Pages(0, 300));
+        auto *pages = phone.setRoot(new Pages(0, c.header));
         auto *list = pages->child(0);
         QVariantList rows;
         for (int i = 0; i < c.rows; ++i)
@@ -144,7 +147,7 @@ TEST(PagingScreen, AFlickOnTheListCarriesOnAcrossTheHandOver)
         PagingView *pager = pages->pager();
         TableView *t = list->orv_table();
         const double pin = pager->pinOffset();
-        ASSERT_DOUBLE_EQ(pin, 300);
+        ASSERT_DOUBLE_EQ(pin, c.header);
         if (c.listAt > 0) {
             pager->setContentOffset(QPointF(0, pin));
             t->setContentOffset(QPointF(0, c.listAt));
@@ -159,7 +162,7 @@ TEST(PagingScreen, AFlickOnTheListCarriesOnAcrossTheHandOver)
             QTest::mouseMove(window, from + QPoint(0, c.dy * i / 5), 10);
         QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, c.dy), 1);
         const double speed = -t->panGesture()->velocity().y();
-        ASSERT_GT(std::abs(speed), 1000);
+        ASSERT_GT(std::abs(speed), 500);
         const double released = pager->contentOffset().y() + t->contentOffset().y();
 
         const bool up = c.dy < 0;

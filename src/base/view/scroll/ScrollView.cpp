@@ -209,7 +209,7 @@ void ScrollView::dragEnded(double velocity)
     }
     Q_EMIT draggingEnded();
     // Released past an end, the content springs back instead.
-    if (y >= minOffsetY() && y <= maxOffsetY()) {
+    if (y >= minOffsetY() && y <= maxOffsetY() && std::abs(velocity) >= kMinFlingVelocity) {
         if (releaseFling)
             releaseFling(velocity);
         else
@@ -260,7 +260,7 @@ void ScrollView::stopDeceleration()
 void ScrollView::fling(double velocity, std::function<void(double remaining)> atEnd)
 {
     stopDeceleration();
-    if (!m_scrollEnabled || std::abs(velocity) < kMinFlingVelocity)
+    if (!m_scrollEnabled)
         return;
     velocity = std::clamp(velocity, -kMaxFlingVelocity, kMaxFlingVelocity);
     const double start = m_offset.y();
