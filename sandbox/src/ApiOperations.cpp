@@ -106,6 +106,14 @@ SandboxReply ApiOperations::upload(const SandboxRequest &request)
     return SandboxReply::envelope(QJsonArray{QString(m_server.baseUrl() + path)});
 }
 
+Ledger &ApiOperations::ledger(const QString &account) const
+{
+    std::shared_ptr<Ledger> &book = (*m_ledgers)[account];
+    if (!book)
+        book = std::make_shared<Ledger>();
+    return *book;
+}
+
 QString ApiOperations::demoUserId() const
 {
     const auto demo = m_users->findByEmail(QLatin1String(DemoEmail));

@@ -3,6 +3,7 @@
 #include "ApiWire.h"
 #include "FixtureStore.h"
 #include "MasterRecord.h"
+#include "Ledger.h"
 #include "SandboxServer.h"
 #include "UserOperations.h"
 
@@ -43,6 +44,16 @@ public:
     // posts to it.
     MasterRecord &masterRecord() const { return *m_masterRecord; }
 
+    // The money book of a trading account (the trading desk's key of its user), which every operation posts to and
+    // reads its money figures from.
+    Ledger &ledger(const QString &account) const;
+    // Starts every book over.
+    void clearLedgers() const
+    {
+        for (const std::shared_ptr<Ledger> &book : std::as_const(*m_ledgers))
+            book->clear();
+    }
+
 private:
     SandboxReply withSession(const SandboxRequest &request, const QString &fixturePath);
     SandboxReply capital(const SandboxRequest &request);
@@ -54,5 +65,8 @@ private:
     QHash<QByteArray, QString> m_tokens; // token -> user id
     std::unique_ptr<UserOperations> m_users;
     std::unique_ptr<MasterRecord> m_masterRecord;
+    // Held apart so that the operations that only read the sessions may still post.
+    std::unique_ptr<QHash<QString, std::shared_ptr<Ledger>>> m_ledgers =
+        std::make_unique<QHash<QString, std::shared_ptr<Ledger>>>();
     int m_uploads = 0;
 };

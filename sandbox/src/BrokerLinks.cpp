@@ -23,17 +23,13 @@ void shareVoucher(const ApiOperations &api, RewardOperations &rewards, DetailOpe
 }
 
 void shareDeposits(const ApiOperations &api, DepositOperations &deposits, OfflineOrderOperations &offline,
-                   TradeOperations &trade, RewardOperations &rewards)
+                   TradeOperations &, RewardOperations &rewards)
 {
-    // The trading desk keeps one book for whoever signs in.
-    const auto book = [&trade]() -> TradeOperations::Book & { return trade.book(MarketOperations::demoUser()); };
-    deposits.onPaid = [book](const DepositOperations::Order &order) { book().balance += order.money.toDouble(); };
-    offline.onSucceeded = [book, &deposits](const OfflineOrderOperations::Order &order) {
-        book().balance += order.recharge.toDouble();
-        deposits.depositArrived(order.recharge, order.channelId);
+    // Each order posts its own amount to the account's book; the first one to arrive is the first deposit.
+    offline.onSucceeded = [&deposits](const OfflineOrderOperations::Order &order) {
+        deposits.depositArrived(OfflineOrderOperations::arrivedOf(order), order.channelId);
     };
-    deposits.onFirstDeposit = [book, &api, &rewards](double cashBonus) {
-        book().cashBonus += cashBonus;
+    deposits.onFirstDeposit = [&api, &rewards](double) {
         rewards.desk(api.demoUserId()).bonusInfo.insert(QStringLiteral("finishFirstDeposit"), true);
     };
 }

@@ -18,8 +18,8 @@ namespace BrokerLinks {
 void shareVoucher(const ApiOperations &api, RewardOperations &rewards, DetailOperations &detail,
                   OrderOperations &orders);
 
-// Deposits reach the demo account: every paid or succeeded order credits its balance, and the first one its cash
-// bonus, and ends the first-deposit offer.
+// Deposits reach the demo account: every paid or succeeded order posts to its book, and the first one also what
+// the first-deposit pages promised it, and ends their offers.
 void shareDeposits(const ApiOperations &api, DepositOperations &deposits, OfflineOrderOperations &offline,
                    TradeOperations &trade, RewardOperations &rewards);
 

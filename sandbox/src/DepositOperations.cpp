@@ -2,6 +2,7 @@
 
 #include "ApiOperations.h"
 #include "FixtureStore.h"
+#include "MarketOperations.h"
 #include "extension/DecimalText.h"
 
 #include <QDateTime>
@@ -41,7 +42,8 @@ function pay() {
 </script></head><body>
 <h3>Veltra Pay (sandbox)</h3>
 <div>Order %ORDER%</div>
-<div class="amount">$%MONEY%</div>
+<div class="amount">%PAYMENT%</div>
+<div>%MONEY% USD and a fee of %FEE% USD</div>
 <div id="state">Waiting for payment</div>
 <button id="pay" onclick="pay()">Pay</button>
 <button id="cancel" onclick="post('close', {})">Cancel</button>
@@ -75,11 +77,7 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"), [this](const SandboxRequest &) {
         if (!activityOffered())
             return SandboxReply::error(500, QStringLiteral("No activity"));
-        FixtureStore fixtures;
-        fixtures.setBaseUrl(m_server.baseUrl());
-        QJsonObject info = fixtures.find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
-                               .value_or(QJsonValue())
-                               .toObject();
+        QJsonObject info = activity(m_server.baseUrl());
         // The latest deposits of other clients came in the last hours.
         QJsonArray history = info[QStringLiteral("depositHistory")].toArray();
         for (qsizetype i = 0; i < history.size(); ++i) {
@@ -92,46 +90,112 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
     });
     // The offer ends at one moment: every answer tells the time left until then, so a countdown shown again goes
     // on where it was.
-    server.setHandler(
-        QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"), [this](const SandboxRequest &) {
-            const qint64 now = clock();
-            if (!m_transferDeadline)
-                m_transferDeadline = now + TransferOfferMs;
-            QJsonObject offer = FixtureStore()
-                                    .find(QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"))
-                                    .value_or(QJsonValue())
-                                    .toObject();
-            offer.insert(QStringLiteral("nextTime"), QString::number(std::max<qint64>(0, *m_transferDeadline - now)));
-            return SandboxReply::envelope(offer);
-        });
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"),
+                      [this](const SandboxRequest &) {
+                          if (!m_transferDeadline)
+                              m_transferDeadline = clock() + TransferOfferMs;
+                          return SandboxReply::envelope(transferOffer());
+                      });
+}
+
+QJsonObject DepositOperations::transferOffer() const
+{
+    QJsonObject offer = FixtureStore()
+                            .find(QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"))
+                            .value_or(QJsonValue())
+                            .toObject();
+    // The first deposit takes the offer up: nothing is left to offer after it.
+    if (m_deposited) {
+        for (const char *key : {"cashBonus", "lossMoney", "nextTime"})
+            offer.insert(QLatin1String(key), QStringLiteral("0"));
+        return offer;
+    }
+    const qint64 left = m_transferDeadline ? std::max<qint64>(0, *m_transferDeadline - clock()) : TransferOfferMs;
+    // Past the deadline the part it warned of is lost.
+    if (left == 0) {
+        offer.insert(QStringLiteral("cashBonus"),
+                     decimalCalculate(offer.value(QStringLiteral("cashBonus")).toString(), DecimalOperation::subtract,
+                                      offer.value(QStringLiteral("lossMoney")).toString()));
+        offer.insert(QStringLiteral("lossMoney"), QStringLiteral("0"));
+    }
+    offer.insert(QStringLiteral("nextTime"), QString::number(left));
+    return offer;
 }
 
 void DepositOperations::depositArrived(const QString &dollars, const QString &channelId)
 {
     if (m_deposited)
         return;
+    // What the pages promised this deposit: the activity's bonus for its amount and channel, and the transfer offer's
+    // total when that is more (the bar shows the activity's bonus and the offer's total beside it).
+    const double bonus = firstDepositBonus(dollars, channelId);
+    const double offered = transferOffer().value(QStringLiteral("cashBonus")).toString().toDouble();
     m_deposited = true;
+    Ledger &book = m_api.ledger(MarketOperations::demoUser());
+    if (bonus > 0)
+        book.post(Ledger::Kind::CashBonus, bonus, QStringLiteral("First deposit bonus"));
+    if (offered > bonus)
+        book.post(Ledger::Kind::CashBonus, offered - bonus, QStringLiteral("Deposit now bonus"));
+    const double cashback = firstDepositCashback(dollars);
+    if (cashback > 0) {
+        Ledger::Entry &credit =
+            book.post(Ledger::Kind::CashbackCredit, cashback, QStringLiteral("Deposit cashback"), {}, clock());
+        credit.source = QStringLiteral("DEPOSIT");
+        credit.expireTime = clock() + CashbackLifeMs;
+    }
     if (onFirstDeposit)
-        onFirstDeposit(firstDepositBonus(dollars, channelId));
+        onFirstDeposit(std::max(bonus, offered));
+}
+
+QJsonObject DepositOperations::activity(const QString &baseUrl)
+{
+    FixtureStore fixtures;
+    fixtures.setBaseUrl(baseUrl);
+    QJsonObject info = fixtures.find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
+                           .value_or(QJsonValue())
+                           .toObject();
+    // The activity names its channels; their terms (limits, fee, reward, amounts) are the deposit page's own.
+    const QJsonArray channels =
+        fixtures.find(QStringLiteral("GET"), QStringLiteral("/pay/channel/list")).value_or(QJsonValue()).toArray();
+    QJsonArray methods;
+    for (const QJsonValue &named : info[QStringLiteral("payMethod")].toArray()) {
+        for (const QJsonValue &channel : channels) {
+            if (channel[QStringLiteral("id")] == named[QStringLiteral("id")])
+                methods.append(channel);
+        }
+    }
+    info.insert(QStringLiteral("payMethod"), methods);
+    return info;
+}
+
+std::optional<QJsonObject> DepositOperations::tierOf(double amount)
+{
+    // The highest tier the amount reaches, as the activity page picks it (tiers in ascending order).
+    std::optional<QJsonObject> found;
+    for (const QJsonValue &tier : activity()[QStringLiteral("depositBonus")].toArray()) {
+        if (amount < tier[QStringLiteral("money")].toString().toDouble())
+            break;
+        found = tier.toObject();
+    }
+    return found;
 }
 
 double DepositOperations::firstDepositBonus(const QString &dollars, const QString &channelId)
 {
-    const QJsonObject activity = FixtureStore()
-                                     .find(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"))
-                                     .value_or(QJsonValue())
-                                     .toObject();
     const double amount = dollars.toDouble();
-    double bonus = 0;
-    for (const QJsonValue &tier : activity[QStringLiteral("depositBonus")].toArray()) {
-        if (amount >= tier[QStringLiteral("money")].toString().toDouble())
-            bonus = std::max(bonus, tier[QStringLiteral("cashBonus")].toString().toDouble());
-    }
-    for (const QJsonValue &channel : activity[QStringLiteral("payMethod")].toArray()) {
+    const std::optional<QJsonObject> tier = tierOf(amount);
+    double bonus = tier ? tier->value(QStringLiteral("cashBonus")).toString().toDouble() : 0;
+    for (const QJsonValue &channel : activity()[QStringLiteral("payMethod")].toArray()) {
         if (channel[QStringLiteral("id")].toString() == channelId)
             bonus += amount * channel[QStringLiteral("rewardCashbonus")].toString().toDouble() / 100;
     }
     return bonus;
+}
+
+double DepositOperations::firstDepositCashback(const QString &dollars)
+{
+    const std::optional<QJsonObject> tier = tierOf(dollars.toDouble());
+    return tier ? tier->value(QStringLiteral("cashback")).toString().toDouble() : 0;
 }
 
 QJsonObject DepositOperations::rateOf(const QString &channelId)
@@ -176,6 +240,13 @@ SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
                                                                       u'?' + query.toString(QUrl::FullyEncoded))}});
 }
 
+QString DepositOperations::paymentOf(const Order &order)
+{
+    // As the deposit page works it out: the amount and its fee, at the channel's rate.
+    return decimalCalculate(decimalCalculate(order.money, DecimalOperation::add, order.fee), DecimalOperation::multiply,
+                            rateOf(order.channelId).value(QStringLiteral("rate")).toString(), 2, false);
+}
+
 SandboxReply DepositOperations::payPage(const SandboxRequest &request) const
 {
     const auto order = m_orders.constFind(request.query.queryItemValue(QStringLiteral("orderNo")));
@@ -184,7 +255,12 @@ SandboxReply DepositOperations::payPage(const SandboxRequest &request) const
     // Order numbers and amounts are the sandbox's own texts; escape them all the same.
     return html(QString::fromUtf8(payPageHtml)
                     .replace(QLatin1String("%ORDER%"), order->orderNo.toHtmlEscaped())
-                    .replace(QLatin1String("%MONEY%"), order->money.toHtmlEscaped()));
+                    .replace(QLatin1String("%PAYMENT%"),
+                             QString(paymentOf(*order) + u' ' +
+                                     rateOf(order->channelId).value(QStringLiteral("currency")).toString())
+                                 .toHtmlEscaped())
+                    .replace(QLatin1String("%MONEY%"), order->money.toHtmlEscaped())
+                    .replace(QLatin1String("%FEE%"), order->fee.toHtmlEscaped()));
 }
 
 SandboxReply DepositOperations::confirm(const SandboxRequest &request)
@@ -194,6 +270,8 @@ SandboxReply DepositOperations::confirm(const SandboxRequest &request)
         return SandboxReply::error(500, QStringLiteral("Unknown order"));
     if (!order->paid) {
         order->paid = true;
+        m_api.ledger(MarketOperations::demoUser())
+            .post(Ledger::Kind::Deposit, order->money.toDouble(), QStringLiteral("Deposit"), order->orderNo);
         if (onPaid)
             onPaid(*order);
         depositArrived(order->money, order->channelId);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -46,12 +47,24 @@ public:
     // The first deposit that arrives ends the first-deposit activity.
     bool activityOffered() const { return !m_deposited; }
     // A deposit of this many dollars arrived through a channel (a paid order here, or an offline order that
-    // succeeded). The first one earns the activity's cash bonus, which onFirstDeposit credits.
+    // succeeded) and posted to the account's book. The first one earns what the pages promised it (posted to the
+    // book too: the activity's cash bonus and cashback, or the transfer offer's total when that is more), ends the
+    // activity and the offer, and tells onFirstDeposit the cash bonus it earned.
     void depositArrived(const QString &dollars, const QString &channelId);
     std::function<void(double cashBonus)> onFirstDeposit;
     // The cash bonus the activity page promises for a first deposit of that many dollars through that channel: its
     // best tier that the amount reaches, and the channel's own reward in percent of the amount.
     static double firstDepositBonus(const QString &dollars, const QString &channelId);
+    // The cashback of the best tier the amount reaches.
+    static double firstDepositCashback(const QString &dollars);
+    // The first-deposit activity: its tiers and the channels it names, with the deposit page's terms of each.
+    static QJsonObject activity(const QString &baseUrl = {});
+    // The deposit-transfer offer as it stands: running, past its deadline (less what it warned of), or taken up.
+    QJsonObject transferOffer() const;
+    // What the order asks the payer for: the amount and its fee, in the channel's currency.
+    static QString paymentOf(const Order &order);
+    // A cashback credit lasts this long.
+    static constexpr qint64 CashbackLifeMs = 30LL * 24 * 3600 * 1000;
     // The clock the transfer bonus offer counts down by (tests set their own).
     std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     // The transfer bonus offer runs for two hours from its first showing: its "nextTime" is what is left.
@@ -60,6 +73,7 @@ public:
     static QJsonObject rateOf(const QString &channelId);
 
 private:
+    static std::optional<QJsonObject> tierOf(double amount);
     SandboxReply h5Page(const SandboxRequest &request);
     SandboxReply payPage(const SandboxRequest &request) const;
     SandboxReply confirm(const SandboxRequest &request);

@@ -10,14 +10,16 @@
 #include <QJsonArray>
 #include <QUrlQuery>
 
-namespace {
+#include <algorithm>
 
-// A digital-currency report says how much was sent: that is the order's amount from then on.
-QString rechargeOf(const OfflineOrderOperations::Order &o)
+QString OfflineOrderOperations::arrivedOf(const Order &o)
 {
     return !o.remit && o.report.contains(QStringLiteral("amount")) ? o.report.value(QStringLiteral("amount")).toString()
                                                                    : o.recharge;
 }
+
+namespace {
+
 SandboxReply expired()
 {
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
@@ -92,22 +94,27 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
     on("GET", "/pay/order/orderDetail", [this](const SandboxRequest &r) { return orderDetail(r); });
     on("GET", "/pay/order/orderList", [this](const SandboxRequest &r) { return orderList(r); });
 
-    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/status"),
-                      [this](const SandboxRequest &r) {
-                          const QString status = r.query.queryItemValue(QStringLiteral("status"));
-                          if (statusName(status).isEmpty())
-                              return SandboxReply::error(400, QStringLiteral("Unknown status"));
-                          for (Order &o : orders(MarketOperations::demoUser())) {
-                              if (o.orderNo == r.query.queryItemValue(QStringLiteral("orderNo"))) {
-                                  const bool credits = status == u"SUCCESS" && o.status != u"SUCCESS";
-                                  o.status = status;
-                                  if (credits && onSucceeded)
-                                      onSucceeded(o);
-                                  return SandboxReply::envelope(json(o));
-                              }
-                          }
-                          return SandboxReply::error(404, QStringLiteral("No such order"));
-                      });
+    server.setHandler(
+        QStringLiteral("POST"), QStringLiteral("/sandbox/offline/status"), [this](const SandboxRequest &r) {
+            const QString status = r.query.queryItemValue(QStringLiteral("status"));
+            if (statusName(status).isEmpty())
+                return SandboxReply::error(400, QStringLiteral("Unknown status"));
+            for (Order &o : orders(MarketOperations::demoUser())) {
+                if (o.orderNo == r.query.queryItemValue(QStringLiteral("orderNo"))) {
+                    const bool credits = status == u"SUCCESS" && o.status != u"SUCCESS";
+                    o.status = status;
+                    if (credits) {
+                        m_api.ledger(MarketOperations::demoUser())
+                            .post(Ledger::Kind::Deposit, arrivedOf(o).toDouble(),
+                                  o.remit ? QStringLiteral("Bank remittance") : QStringLiteral("USDT"), o.orderNo);
+                        if (onSucceeded)
+                            onSucceeded(o);
+                    }
+                    return SandboxReply::envelope(json(o));
+                }
+            }
+            return SandboxReply::error(404, QStringLiteral("No such order"));
+        });
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/records"),
                       [this](const SandboxRequest &r) {
                           m_recordsFail = r.query.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
@@ -168,7 +175,7 @@ QJsonObject OfflineOrderOperations::json(const Order &o) const
                     {"mtId", 0},
                     {"orderNo", o.orderNo},
                     {"remittanceNo", QString(QStringLiteral("R") + o.orderNo)},
-                    {"orderRecharge", rechargeOf(o)},
+                    {"orderRecharge", arrivedOf(o)},
                     {"orderMoney", o.money},
                     {"actualRecharge", success ? o.recharge : QString()},
                     {"actualMoney", success ? o.money : QString()},
@@ -309,7 +316,7 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
                                                   {"handingFeeRate", o.feeRate},
                                                   {"id", o.id},
                                                   {"orderNo", o.orderNo},
-                                                  {"orderRecharge", rechargeOf(o)},
+                                                  {"orderRecharge", arrivedOf(o)},
                                                   {"orderStatus", o.status}});
     }
     if (m_web && m_web->orders().contains(orderNo)) {
@@ -317,9 +324,7 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
         const QJsonObject rate = DepositOperations::rateOf(o.channelId);
         return SandboxReply::envelope(
             QJsonObject{{"currencyType", rate.value(QStringLiteral("currency"))},
-                        {"paymentMoney", decimalCalculate(decimalCalculate(o.money, DecimalOperation::add, o.fee),
-                                                          DecimalOperation::multiply,
-                                                          rate.value(QStringLiteral("rate")).toString(), 2, false)},
+                        {"paymentMoney", DepositOperations::paymentOf(o)},
                         {"orderMoney", o.money},
                         {"expectReceiptTime", 30},
                         {"handingFee", o.fee},
@@ -333,18 +338,31 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
 
 SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
 {
-    QJsonArray rows;
-    if (m_web && request.params.value(QStringLiteral("pageNo"), QStringLiteral("1")) == QLatin1String("1")) {
-        for (const DepositOperations::Order &o : m_web->orders()) {
-            rows.append(QJsonObject{
-                {"orderTime", o.createTime},
-                {"orderMoney", o.money},
-                {"orderStatus", o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT")},
-                {"orderStatusName", statusName(o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT"))},
-                {"payChannel", o.channelId},
-                {"orderNo", o.orderNo},
-                {"channelName", QString()}});
-        }
+    // Every deposit the user made, through the web channels or offline, newest first.
+    QList<QJsonObject> rows;
+    const auto row = [](double time, const QString &money, const QString &status, const QString &channelId,
+                        const QString &orderNo) {
+        return QJsonObject{{"orderTime", time},       {"orderMoney", money},
+                           {"orderStatus", status},   {"orderStatusName", statusName(status)},
+                           {"payChannel", channelId}, {"orderNo", orderNo},
+                           {"channelName", QString()}};
+    };
+    if (m_web) {
+        for (const DepositOperations::Order &o : m_web->orders())
+            rows.append(row(o.createTime, o.money, o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT"),
+                            o.channelId, o.orderNo));
     }
-    return SandboxReply::envelope(rows);
+    for (Order &o : orders(MarketOperations::demoUser())) {
+        find(MarketOperations::demoUser(), o.id, o.remit); // times out a lapsed order
+        rows.append(row(o.createTime, arrivedOf(o), o.status, o.channelId, o.orderNo));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QStringLiteral("orderTime")).toDouble() > b.value(QStringLiteral("orderTime")).toDouble();
+    });
+    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
+    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
+    QJsonArray page;
+    for (qsizetype i = qsizetype(pageNo - 1) * pageSize; i < rows.size() && page.size() < pageSize; ++i)
+        page.append(rows.at(i));
+    return SandboxReply::envelope(page);
 }

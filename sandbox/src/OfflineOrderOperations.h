@@ -38,7 +38,10 @@ public:
         QJsonObject report; // what the user reported
     };
     QList<Order> &orders(const QString &user) { return m_orders[user]; }
-    // Runs once when an order turns successful (the trading desk credits the account with its recharge).
+    // What arrives when the order succeeds: a digital-currency report says how much was sent, and that is the
+    // order's amount from then on.
+    static QString arrivedOf(const Order &order);
+    // Runs once when an order turns successful, after its amount posted to the account's book.
     std::function<void(const Order &order)> onSucceeded;
     void reset()
     {

@@ -77,13 +77,9 @@ SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
             return refused(QStringLiteral("price is required"));
         const double share = volume / p.volume;
         const double profit = std::round(m_trade.profitOf(p) * share * 100) / 100;
-        b.balance += profit;
-        if (m_trade.onClosed) {
-            const auto q = m_trade.quote(p.symbol);
-            TradeOperations::Position closedPart = p;
-            closedPart.volume = volume;
-            m_trade.onClosed(b, closedPart, q ? (p.buy ? q->first : q->second) : 0, profit, QStringLiteral("Manual"));
-        }
+        TradeOperations::Position closedPart = p;
+        closedPart.volume = volume;
+        m_trade.realise(b, closedPart, profit, QStringLiteral("Manual"));
         if (std::abs(volume - p.volume) < 1e-9)
             b.positions.removeAt(i);
         else
@@ -194,12 +190,9 @@ SandboxReply OrderOperations::closeVoucherOrder(const SandboxRequest &r, Book &b
             continue;
         // The voucher bears a loss; only a profit reaches the balance.
         const double profit = std::max(0.0, m_trade.profitOf(p));
-        b.balance += profit;
-        if (m_trade.onClosed) {
-            const auto q = m_trade.quote(p.symbol);
-            m_trade.onClosed(b, p, q ? (p.buy ? q->first : q->second) : 0, profit, QStringLiteral("Manual"));
-        }
+        const TradeOperations::Position closed = p;
         b.positions.removeAt(i);
+        m_trade.realise(b, closed, profit, QStringLiteral("Manual"));
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), number}});
     }
     return refused(QStringLiteral("Voucher order not found"));

@@ -32,7 +32,8 @@ SandboxReply expired()
 
 TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator,
                                  UserOf userOf)
-    : m_simulator(simulator)
+    : m_api(api)
+    , m_simulator(simulator)
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
@@ -109,6 +110,7 @@ TradeOperations::Book &TradeOperations::book(const QString &user)
     if (it == m_books.end()) {
         Book fresh;
         fresh.accountId = QString::number(m_nextAccount++);
+        fresh.ledger = &m_api.ledger(user);
         it = m_books.insert(user, fresh);
     }
     return *it;
@@ -157,6 +159,19 @@ double TradeOperations::profitOf(const Position &p) const
                                SymbolTerms::rates(p.symbol, q->first, q->second));
 }
 
+void TradeOperations::realise(Book &b, const Position &closed, double profit, const QString &reason)
+{
+    Ledger::Entry &entry =
+        b.ledger->post(Ledger::Kind::TradeProfit, profit,
+                       closed.symbol + (closed.buy ? QStringLiteral(" buy") : QStringLiteral(" sell")),
+                       QString::number(closed.orderId));
+    entry.lots = closed.volume;
+    if (!onClosed)
+        return;
+    const auto q = quote(closed.symbol);
+    onClosed(b, closed, q ? (closed.buy ? q->first : q->second) : 0, profit, reason);
+}
+
 double TradeOperations::marginOf(const Position &p) const
 {
     // Held at the rates of the fill: a buy filled at the ask, a sell at the bid.
@@ -194,16 +209,17 @@ QJsonObject TradeOperations::capitalJson(const Book &b) const
         floating += profitOf(p);
         margin += marginOf(p);
     }
-    const double equity = b.balance + floating;
-    return QJsonObject{
-        {QStringLiteral("balance"), money(b.balance)},
-        {QStringLiteral("creadit"), QStringLiteral("0")},
-        {QStringLiteral("equity"), money(equity)},
-        {QStringLiteral("floatProfitLoss"), money(floating)},
-        {QStringLiteral("margin"), money(margin)},
-        {QStringLiteral("freeMargin"), money(equity - margin)},
-        {QStringLiteral("marginLevel"), margin > 0 ? money(equity / margin * 100) : QStringLiteral("0")},
-        {QStringLiteral("cashBonusBalance"), b.cashBonus > 0 ? money(b.cashBonus) : QStringLiteral("0")}};
+    const double balance = b.ledger->balance();
+    const double cashBonus = b.ledger->cashBonus();
+    const double equity = balance + floating;
+    return QJsonObject{{QStringLiteral("balance"), money(balance)},
+                       {QStringLiteral("creadit"), QStringLiteral("0")},
+                       {QStringLiteral("equity"), money(equity)},
+                       {QStringLiteral("floatProfitLoss"), money(floating)},
+                       {QStringLiteral("margin"), money(margin)},
+                       {QStringLiteral("freeMargin"), money(equity - margin)},
+                       {QStringLiteral("marginLevel"), margin > 0 ? money(equity / margin * 100) : QStringLiteral("0")},
+                       {QStringLiteral("cashBonusBalance"), cashBonus > 0 ? money(cashBonus) : QStringLiteral("0")}};
 }
 
 QJsonObject TradeOperations::positionJson(const Position &p) const
@@ -356,10 +372,8 @@ void TradeOperations::settle(Book &b)
             ++i;
             continue;
         }
-        const double profit = profitOf(p);
-        b.balance += profit;
-        if (onClosed)
-            onClosed(b, p, close, profit, stopped ? QStringLiteral("SL") : QStringLiteral("TP"));
+        const Position closed = p;
         b.positions.removeAt(i);
+        realise(b, closed, profitOf(closed), stopped ? QStringLiteral("SL") : QStringLiteral("TP"));
     }
 }

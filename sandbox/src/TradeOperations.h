@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ledger.h"
 #include "SandboxServer.h"
 
 #include <QHash>
@@ -22,7 +23,7 @@ public:
     TradeOperations(SandboxServer &server, const ApiOperations &api, const QuoteSimulator *simulator = nullptr,
                     UserOf userOf = {});
 
-    static constexpr double StartBalance = 10000;
+    static constexpr double StartBalance = Ledger::OpeningBalance;
     static constexpr double Leverage = 100;
 
     struct Position
@@ -55,9 +56,8 @@ public:
         QString accountId;
         // Empty: the simulator's ungrouped topics.
         QString groupId;
-        double balance = StartBalance;
-        // Cash bonus credited to the account (the first deposit's, say).
-        double cashBonus = 0;
+        // The account's money: its balance and cash bonus are the book's.
+        Ledger *ledger = nullptr;
         // The identity review's state ("" until the user applies).
         QString identityStatus;
         QList<Position> positions;
@@ -93,6 +93,9 @@ public:
     static QString nearMarketMessage() { return QStringLiteral("The pending price is too close to the market price"); }
     // The profit of a position at the current price, and an order id for a new order.
     double profitOf(const Position &position) const;
+    // A position or a part of it closed with that profit: the profit posts to the book, and whoever listens hears of
+    // it.
+    void realise(Book &book, const Position &closed, double profit, const QString &reason);
     qint64 nextOrderId() { return m_nextOrderId++; }
     // A position as the positions list answers it, at current prices.
     QJsonObject positionJson(const Position &position) const;
@@ -109,6 +112,7 @@ private:
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);
 
+    const ApiOperations &m_api;
     const QuoteSimulator *m_simulator;
     UserOf m_userOf;
     QHash<QString, Book> m_books;

@@ -319,7 +319,8 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
     order.fee = fee.toString();
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
     d.orders.prepend(order);
-    m_trade.book(MarketOperations::demoUser()).balance -= money->toDouble();
+    m_trade.book(MarketOperations::demoUser())
+        .ledger->post(Ledger::Kind::Withdrawal, -money->toDouble(), QStringLiteral("Withdrawal"), order.withdrawNo);
     return SandboxReply::envelope(order.withdrawNo);
 }
 
@@ -329,7 +330,9 @@ void WithdrawOperations::setStatus(Desk &, Order &order, const QString &status, 
     order.failReason = reason;
     if (givesMoneyBack(status) && !order.refunded) {
         order.refunded = true;
-        m_trade.book(MarketOperations::demoUser()).balance += dec(order.money).toDouble();
+        m_trade.book(MarketOperations::demoUser())
+            .ledger->post(Ledger::Kind::WithdrawalReturn, dec(order.money).toDouble(),
+                          QStringLiteral("Withdrawal returned"), order.withdrawNo);
     }
 }
 

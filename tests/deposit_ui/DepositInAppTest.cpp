@@ -576,7 +576,8 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(page->currentChannel());
     EXPECT_EQ(page->currentChannel()->limitMaxMoney, QStringLiteral("5000"))
         << "the plain channel list's first channel becomes the current one when it arrives";
-    EXPECT_EQ(page->selection().markedChannel()->limitMaxMoney, QStringLiteral("600")) << "the rows keep their mark";
+    EXPECT_EQ(page->selection().markedChannel()->limitMaxMoney, QStringLiteral("5000"))
+        << "the rows keep their mark, and a channel has one limit wherever it is offered";
     KitButton *deposit = page->bottomView()->depositButton();
     EXPECT_TRUE(page->privacyButton()->isSelected()) << "the agreement box starts ticked";
     EXPECT_TRUE(deposit->isEnabled());

@@ -80,12 +80,10 @@ protected:
             deposits = std::make_unique<DepositOperations>(*server, sandbox->api);
             offline = std::make_unique<OfflineOrderOperations>(*server, sandbox->api, deposits.get());
             desk = std::make_unique<TradingDesk>(*server, sandbox->api, &sandbox->simulator);
-            offline->onSucceeded = [](const OfflineOrderOperations::Order &order) {
-                desk->trade.book(MarketOperations::demoUser()).balance += order.recharge.toDouble();
-            };
         }
         deposits->reset();
         offline->reset();
+        sandbox->api.clearLedgers();
         signIn();
         launch();
         // The photo picker answers with a made-up screenshot.

@@ -272,7 +272,7 @@ TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
         position(3, false, ask - far, 0),       // sell stopped out: the ask is above its stop loss
         position(4, true, bid - far, bid + far) // still open
     };
-    const double balance = book.balance;
+    const double balance = book.ledger->balance();
     trade->settle(book);
     QList<qint64> open;
     for (const auto &p : book.positions)
@@ -280,7 +280,7 @@ TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
     EXPECT_EQ(open, (QList<qint64>{4, 91}));
     ASSERT_EQ(book.pendings.size(), 1);
     EXPECT_EQ(book.pendings.first().orderId, 92);
-    EXPECT_NE(book.balance, balance) << "the closed positions' profit went into the balance";
+    EXPECT_NE(book.ledger->balance(), balance) << "the closed positions' profit went into the balance";
 
     // The app sees the triggered order among its positions.
     reloadPositions();

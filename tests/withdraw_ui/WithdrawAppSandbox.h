@@ -40,7 +40,7 @@ protected:
         AppSandbox::SetUp();
         withdraw->reset(MarketOperations::demoUser());
         TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
-        book.balance = TradeOperations::StartBalance;
+        book.ledger->clear();
         book.positions.clear();
         book.identityStatus = QStringLiteral("APPROVED");
         launch();
@@ -75,7 +75,7 @@ protected:
     static void restoreDesk() { withdraw = std::make_unique<WithdrawOperations>(*server, sandbox->api, *trade); }
 
     WithdrawOperations::Desk &demoDesk() const { return withdraw->desk(MarketOperations::demoUser()); }
-    double balance() const { return trade->book(MarketOperations::demoUser()).balance; }
+    double balance() const { return trade->book(MarketOperations::demoUser()).ledger->balance(); }
 
     NavigationController *stack() const { return tabs->selectedViewController(); }
 

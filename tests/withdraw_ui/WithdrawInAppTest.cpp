@@ -385,7 +385,7 @@ TEST_F(WithdrawInAppTest, ARefusedSubmissionOffersADepositAndKeepsThePage)
     BasePopupView *popup = shownPopup(QStringLiteral("confirmWithdrawalPopup"));
     ASSERT_NE(popup, nullptr);
     // The money went elsewhere between the calculation and the submission.
-    trade->book(MarketOperations::demoUser()).balance = 100;
+    trade->book(MarketOperations::demoUser()).ledger->setBalance(100);
     tap(buttonTitled(popup, QStringLiteral("Confirm")));
     BasePopupView *alert = shownPopup(QStringLiteral("depositFirstAlert"));
     ASSERT_NE(alert, nullptr);
@@ -425,7 +425,7 @@ TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
     auto *title = page->findChild<QLabel *>(QStringLiteral("availableTitle"));
     auto *tip = page->findChild<QLabel *>(QStringLiteral("amountTip"));
     // Money leaves the account elsewhere: the title follows, the amount typed is checked at its next edit.
-    trade->book(MarketOperations::demoUser()).balance = 5000;
+    trade->book(MarketOperations::demoUser()).ledger->setBalance(5000);
     AccountManager::shared()->refresh();
     ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$5,000.00")); }, 5000));
     // The amount fits its row: drawn taller, the comma's tail was cut off and it read as "$5.000.00".
@@ -436,7 +436,7 @@ TEST_F(WithdrawInAppTest, TheCardFollowsTheCapital)
     EXPECT_EQ(tip->text(), QStringLiteral("Withdraw amount can not exceed available amount."));
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
     // More money comes: the error stays until the amount is edited again.
-    trade->book(MarketOperations::demoUser()).balance = 9500;
+    trade->book(MarketOperations::demoUser()).ledger->setBalance(9500);
     AccountManager::shared()->refresh();
     ASSERT_TRUE(QTest::qWaitFor([title] { return title->text().contains(QStringLiteral("$9,500.00")); }, 5000));
     EXPECT_FALSE(page->withdrawButton()->isEnabled());
