@@ -234,11 +234,11 @@ TEST_F(OrderFiguresInAppTest, ALargeFreeMarginKeepsTheSubmitButtonOnTheSheet)
 {
     struct Restore
     {
-        double &balance;
+        Ledger &book;
         const double was;
-        ~Restore() { balance = was; }
-    } restore{book().balance, book().balance};
-    book().balance = 1234567.89;
+        ~Restore() { book.setBalance(was); }
+    } restore{*book().ledger, book().ledger->balance()};
+    book().ledger->setBalance(1234567.89);
     std::optional<bool> loaded;
     manager().loadCapital([&](bool ok) { loaded = ok; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.has_value(); }, 5000) && *loaded);
