@@ -43,7 +43,10 @@ void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, Inv
     cashback.identityVerified = verified;
     invitations.identityVerified = verified;
     rewards.identityVerified = verified;
-    invitations.cashBackTotal = [&cashback](const QString &user) { return cashback.figures(user).bonus; };
+    // The invitations' cashback is the friends' cashback of the cashback page.
+    invitations.cashBackTotal = [&cashback](const QString &user) {
+        return cashback.figures(user).value(QStringLiteral("friendBonus")).toString();
+    };
 }
 
 void shareTrades(const ApiOperations &api, TradeOperations &trade, TaskOperations &tasks)

@@ -1,6 +1,7 @@
 #include "CashbackOperations.h"
 
 #include "ApiOperations.h"
+#include "MarketOperations.h"
 #include "extension/DecimalText.h"
 
 #include <QDateTime>
@@ -23,18 +24,8 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
             return op(*user);
         });
     };
-    on("GET", "/activity/bonus/bonusInfo", [this](const QString &user) {
-        const Figures &f = figures(user);
-        return SandboxReply::envelope(QJsonObject{{QStringLiteral("bonus"), f.bonus},
-                                                  {QStringLiteral("withdrawBonus"), f.withdrawBonus},
-                                                  {QStringLiteral("convertibleBonus"), f.convertibleBonus},
-                                                  {QStringLiteral("myBonus"), f.myBonus},
-                                                  {QStringLiteral("cumulativeHandMonth"), f.cumulativeHandMonth},
-                                                  {QStringLiteral("stageMoney"), f.stageMoney},
-                                                  {QStringLiteral("exchangeRestCount"), 3},
-                                                  {QStringLiteral("friendBonus"), QStringLiteral("12")},
-                                                  {QStringLiteral("friendCount"), 2}});
-    });
+    on("GET", "/activity/bonus/bonusInfo",
+       [this](const QString &user) { return SandboxReply::envelope(figures(user)); });
     on("GET", "/activity/bonus/recommendTask", [this](const QString &user) {
         QJsonArray tasks;
         // Identity is done only for a verified user.
@@ -55,17 +46,10 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
         return SandboxReply::envelope(tasks);
     });
     on("POST", "/activity/bonus/bonusExchange", [this](const QString &user) {
-        Figures &f = figures(user);
-        if (f.convertibleBonus.toDouble() <= 0)
+        m_rewards.desk(user);
+        // It goes to the trading account as cash.
+        if (m_api.ledger(MarketOperations::demoUser()).exchangeCashback(m_now()) <= 0)
             return SandboxReply::error(400, QStringLiteral("Nothing to exchange yet"));
-        m_rewards.desk(user).exchanges.prepend(
-            QJsonObject{{QStringLiteral("id"), QStringLiteral("ex-%1").arg(m_rewards.desk(user).exchanges.size() + 1)},
-                        {QStringLiteral("money"), f.convertibleBonus},
-                        {QStringLiteral("status"), QStringLiteral("Completed")},
-                        {QStringLiteral("createTime"), QString::number(m_now())}});
-        f.withdrawBonus = decimalCalculate(f.withdrawBonus, DecimalOperation::add, f.convertibleBonus);
-        f.bonus = decimalCalculate(f.bonus, DecimalOperation::subtract, f.convertibleBonus);
-        f.convertibleBonus = QStringLiteral("0");
         return SandboxReply::envelope(QJsonValue());
     });
 
@@ -75,9 +59,40 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
             return SandboxReply::envelope(QJsonValue());
         });
     };
+    // The pot holds that much from now on: what it held is used up, and a new credit brings the amount.
     hook("/sandbox/cashback/convertible", [this](const QUrlQuery &q) {
-        figures(m_api.demoUserId()).convertibleBonus = q.queryItemValue(QStringLiteral("amount"));
+        m_rewards.desk(m_api.demoUserId());
+        Ledger &book = m_api.ledger(MarketOperations::demoUser());
+        for (Ledger::Entry &e : book.entries())
+            e.leftCents = 0;
+        const double amount = q.queryItemValue(QStringLiteral("amount")).toDouble();
+        if (amount > 0) {
+            Ledger::Entry &credit =
+                book.post(Ledger::Kind::CashbackCredit, amount, QStringLiteral("Trading cashback"), {}, m_now());
+            credit.source = QStringLiteral("TRADE");
+            credit.expireTime = m_now() + 30LL * 86'400'000;
+        }
     });
     hook("/sandbox/cashback/fail",
          [this](const QUrlQuery &q) { m_failing = q.queryItemValue(QStringLiteral("on")) == u"1"; });
+}
+
+QJsonObject CashbackOperations::figures(const QString &userId) const
+{
+    m_rewards.desk(userId);
+    const Ledger &book = m_api.ledger(MarketOperations::demoUser());
+    const qint64 now = m_now();
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now).date();
+    const qint64 monthStart = QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toMSecsSinceEpoch();
+    const QString available = Ledger::text(book.cashbackAvailable(now));
+    return QJsonObject{{QStringLiteral("bonus"), available},
+                       {QStringLiteral("withdrawBonus"), Ledger::text(book.cashbackExchanged())},
+                       // The whole pot can be exchanged.
+                       {QStringLiteral("convertibleBonus"), available},
+                       {QStringLiteral("myBonus"), Ledger::text(book.cashbackEarned(QStringLiteral("FRIEND"), true))},
+                       {QStringLiteral("cumulativeHandMonth"), QString::number(book.lotsSince(monthStart), 'g', 10)},
+                       {QStringLiteral("stageMoney"), QStringLiteral("500")},
+                       {QStringLiteral("exchangeRestCount"), 3},
+                       {QStringLiteral("friendBonus"), Ledger::text(book.cashbackEarned(QStringLiteral("FRIEND")))},
+                       {QStringLiteral("friendCount"), 2}};
 }

@@ -8,8 +8,9 @@
 
 class ApiOperations;
 
-// The cashback figures, kept per user beside the rewards desk: the bonus totals, the amount that can be exchanged
-// now (an exchange moves it into the exchange records), this month's lots and the recommended tasks.
+// The cashback page, read from the account's book: what the pot holds now (all of it can be exchanged), what it paid
+// out, the user's own and the friends' cashback, this month's lots, and the recommended tasks. An exchange moves the
+// pot into the balance as cash.
 // Test hooks on the demo user: POST /sandbox/cashback/convertible?amount=0.01, /sandbox/cashback/fail?on=1|0.
 class CashbackOperations
 {
@@ -19,21 +20,12 @@ public:
     // Whether the user's identity is verified (unset: always).
     std::function<bool(const QString &userId)> identityVerified;
 
-    struct Figures
-    {
-        QString bonus = QStringLiteral("86.5");
-        QString withdrawBonus = QStringLiteral("1234.5");
-        QString convertibleBonus = QStringLiteral("25");
-        QString myBonus = QStringLiteral("40.25");
-        QString cumulativeHandMonth = QStringLiteral("3.2");
-        QString stageMoney = QStringLiteral("500");
-    };
-    Figures &figures(const QString &userId) { return m_figures[userId]; }
+    // The page's figures ("bonus", "withdrawBonus", "convertibleBonus", "myBonus", "cumulativeHandMonth", ...).
+    QJsonObject figures(const QString &userId) const;
 
 private:
     ApiOperations &m_api;
     RewardOperations &m_rewards;
     std::function<qint64()> m_now;
-    QHash<QString, Figures> m_figures;
     bool m_failing = false;
 };

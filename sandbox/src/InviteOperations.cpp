@@ -1,6 +1,7 @@
 #include "InviteOperations.h"
 
 #include "ApiOperations.h"
+#include "MarketOperations.h"
 #include "extension/DecimalText.h"
 
 #include <QDateTime>
@@ -106,7 +107,7 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
             {QStringLiteral("inviteCount"), int(d.invitees.size())},
             {QStringLiteral("monthCanReceiveCash"), d.monthCanReceiveCash},
             {QStringLiteral("totalCash"), totalCash(d)},
-            {QStringLiteral("totalCashBonus"), QStringLiteral("1234.5")},
+            {QStringLiteral("totalCashBonus"), cashBonusEarned(d)},
             {QStringLiteral("totalCashBack"), cashBackTotal ? cashBackTotal(user) : QStringLiteral("86.2")},
             {QStringLiteral("bind"), !d.inviterNickname.isEmpty()},
             {QStringLiteral("kyc"), identityVerified && identityVerified(user)},
@@ -139,6 +140,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                            {QStringLiteral("money"), d.monthCanReceiveCash},
                            {QStringLiteral("receiveWay"), QStringLiteral("MANUAL")}};
         d.monthFlows[monthText(0)].prepend(credit);
+        // The friends' cash goes to the trading account.
+        m_api.ledger(MarketOperations::demoUser())
+            .post(Ledger::Kind::Cash, d.monthCanReceiveCash.toDouble(), QStringLiteral("Friends' cash"));
         d.receivedCash = decimalCalculate(d.receivedCash, DecimalOperation::add, d.monthCanReceiveCash);
         d.monthCanReceiveCash = QStringLiteral("0");
         return SandboxReply::envelope(QJsonValue());
@@ -161,8 +165,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         return found ? SandboxReply::envelope(QJsonValue())
                      : SandboxReply::error(400, QStringLiteral("Unknown friend"));
     });
-    on("POST", "/activity/invite/getRedPackage", "", [changeInvitee](const SandboxRequest &r, Desk &d) {
+    on("POST", "/activity/invite/getRedPackage", "", [this, changeInvitee](const SandboxRequest &r, Desk &d) {
         bool claimable = false;
+        QString money;
         const bool found = changeInvitee(d, r.params.value(QStringLiteral("inviteesId")), [&](QJsonObject &row) {
             claimable =
                 row.value(QStringLiteral("kycRedPackageStatus")).toString() == u"CAN_RECEIVE" &&
@@ -170,11 +175,17 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                     r.params.value(r.params.contains(QStringLiteral("redPackageId")) ? QStringLiteral("redPackageId")
                                                                                      : QStringLiteral("redpackageId"));
             // The broker pays the reward at once: the next list shows it received.
-            if (claimable)
+            if (claimable) {
                 row.insert(QStringLiteral("kycRedPackageStatus"), QStringLiteral("RECEIVED"));
+                money = row.value(QStringLiteral("kycRedPackageMoney")).toString();
+            }
         });
         if (!found || !claimable)
             return SandboxReply::error(400, QStringLiteral("This reward cannot be claimed"));
+        // The friend's identity reward is a cash bonus on the account.
+        m_api.ledger(MarketOperations::demoUser())
+            .post(Ledger::Kind::CashBonus, money.toDouble(), QStringLiteral("Friend verified"),
+                  r.params.value(QStringLiteral("inviteesId")));
         return SandboxReply::envelope(QJsonValue());
     });
     on("GET", "/activity/invite/historyStatistics", "history", [this](const SandboxRequest &r, Desk &d) {
@@ -260,6 +271,20 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         d.monthCanReceiveCash = q.queryItemValue(QStringLiteral("cash"));
         return SandboxReply::envelope(QJsonValue());
     });
+}
+
+QString InviteOperations::cashBonusEarned(const Desk &d)
+{
+    // Each friend's first deposit and each identity reward received.
+    QString total = QStringLiteral("0");
+    for (const QJsonObject &row : d.invitees) {
+        total =
+            decimalCalculate(total, DecimalOperation::add, row.value(QStringLiteral("inviterGetCashBonus")).toString());
+        if (row.value(QStringLiteral("kycRedPackageStatus")).toString() == u"RECEIVED")
+            total = decimalCalculate(total, DecimalOperation::add,
+                                     row.value(QStringLiteral("kycRedPackageMoney")).toString());
+    }
+    return total;
 }
 
 void InviteOperations::setListFailing(const QString &list, bool failing)

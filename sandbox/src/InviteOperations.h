@@ -43,6 +43,8 @@ public:
 
 private:
     Desk makeDesk(const QString &userId);
+    // All the cash bonus the invitations earned.
+    static QString cashBonusEarned(const Desk &desk);
     QString monthText(int monthsAgo) const;
 
     ApiOperations &m_api;

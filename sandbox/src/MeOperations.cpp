@@ -3,9 +3,12 @@
 #include "ApiOperations.h"
 #include "BrokerPages.h"
 #include "HomeOperations.h"
+#include "MarketOperations.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -220,6 +223,8 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
         return SandboxReply::error(500, QStringLiteral("Messages are resting"));
     const int pageNo = request.params.value(QStringLiteral("pageNo")).toInt();
     const QString type = announcements ? QStringLiteral("ANNOUNCEMENT") : request.params.value(QStringLiteral("type"));
+    if (type == QLatin1String("BONUS") || type == QLatin1String("CASH_BONUS"))
+        return bonusPage(pageNo, std::max(1, request.params.value(QStringLiteral("pageSize")).toInt()));
     QJsonArray list;
     // Two pages of three messages per kind, then nothing.
     if (pageNo >= 1 && pageNo <= 2) {
@@ -241,6 +246,32 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list},
                                               {QStringLiteral("haveNext"), pageNo == 1},
                                               {QStringLiteral("totalRecords"), 6}});
+}
+
+SandboxReply MeOperations::bonusPage(int pageNo, int pageSize) const
+{
+    // One message for every cash bonus the account's book received, newest first.
+    QList<Ledger::Entry> credits;
+    for (const Ledger::Entry &e : m_api.ledger(MarketOperations::demoUser()).entries()) {
+        if (e.kind == Ledger::Kind::CashBonus)
+            credits.prepend(e);
+    }
+    QJsonArray list;
+    for (qsizetype i = qsizetype(std::max(1, pageNo) - 1) * pageSize; i < credits.size() && list.size() < pageSize;
+         ++i) {
+        const Ledger::Entry &e = credits.at(i);
+        list.append(QJsonObject{
+            {QStringLiteral("id"), QStringLiteral("BONUS-%1").arg(e.id)},
+            {QStringLiteral("title"), e.title},
+            {QStringLiteral("content"), QStringLiteral("$%1 of cash bonus was credited to your trading account.")
+                                            .arg(QString::number(Ledger::dollarsOf(e.cents), 'f', 2))},
+            {QStringLiteral("link"), QString()},
+            {QStringLiteral("time"), double(e.time)}});
+    }
+    return SandboxReply::envelope(
+        QJsonObject{{QStringLiteral("list"), list},
+                    {QStringLiteral("haveNext"), qsizetype(pageNo) * pageSize < credits.size()},
+                    {QStringLiteral("totalRecords"), int(credits.size())}});
 }
 
 SandboxReply MeOperations::feedback(const SandboxRequest &request)

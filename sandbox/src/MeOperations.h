@@ -27,6 +27,8 @@ public:
 private:
     SandboxReply menu(const SandboxRequest &request) const;
     SandboxReply page(const SandboxRequest &request, bool announcements) const;
+    // The cash bonus messages: the account's bonus credits.
+    SandboxReply bonusPage(int pageNo, int pageSize) const;
     SandboxReply feedback(const SandboxRequest &request);
 
     SandboxServer &m_server;

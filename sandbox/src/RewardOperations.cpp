@@ -1,6 +1,7 @@
 #include "RewardOperations.h"
 
 #include "ApiOperations.h"
+#include "MarketOperations.h"
 
 #include <QJsonArray>
 
@@ -95,8 +96,21 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
                 return loginExpired();
             if (m_failingLists.contains(QStringLiteral("cashback")))
                 return SandboxReply::error(500, QStringLiteral("Cashback service busy"));
-            const Desk &d = desk(*user);
-            return page(r, exchanges ? d.exchanges : d.cashBack, "pageNum");
+            desk(*user);
+            const qint64 now = m_now();
+            const Ledger &book = m_api.ledger(MarketOperations::demoUser());
+            QList<QJsonObject> rows;
+            // Newest first.
+            for (auto it = book.entries().crbegin(); it != book.entries().crend(); ++it) {
+                if (!exchanges && it->kind == Ledger::Kind::CashbackCredit)
+                    rows.append(cashbackJson(*it, now));
+                if (exchanges && it->kind == Ledger::Kind::CashbackExchange)
+                    rows.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("ex-%1").arg(it->id)},
+                                            {QStringLiteral("money"), Ledger::text(Ledger::dollarsOf(it->cents))},
+                                            {QStringLiteral("status"), QStringLiteral("Completed")},
+                                            {QStringLiteral("createTime"), QString::number(it->time)}});
+            }
+            return page(r, rows, "pageNum");
         };
     };
     on("POST", "/activity/bonus/bonusRecord", cashBack(false));
@@ -160,9 +174,59 @@ void RewardOperations::setListFailing(const QString &list, bool failing)
 RewardOperations::Desk &RewardOperations::desk(const QString &userId)
 {
     auto it = m_desks.find(userId);
-    if (it == m_desks.end())
+    if (it == m_desks.end()) {
         it = m_desks.insert(userId, makeDesk());
+        seedCashback(m_api.ledger(MarketOperations::demoUser()), m_now());
+    }
     return *it;
+}
+
+void RewardOperations::seedCashback(Ledger &book, qint64 now)
+{
+    if (book.has(Ledger::Kind::CashbackCredit))
+        return;
+    struct Seed
+    {
+        const char *title, *source;
+        double money, left;
+        int createdDaysAgo, expiresInDays;
+    } seeds[] = {
+        {"Friend's trading cashback", "FRIEND", 12, 0, 40, -10},
+        {"Trading cashback", "TRADE", 3, 3, 2, 0},
+        {"Trading cashback", "TRADE", 12.5, 12.5, 1, 5},
+        {"Deposit cashback", "DEPOSIT", 12.5, 12.5, 0, 10},
+    };
+    for (const Seed &s : seeds) {
+        Ledger::Entry &credit =
+            book.post(Ledger::Kind::CashbackCredit, s.money, QLatin1String(s.title), {}, now - s.createdDaysAgo * kDay);
+        credit.source = QLatin1String(s.source);
+        credit.leftCents = Ledger::centsOf(s.left);
+        credit.expireTime = now + s.expiresInDays * kDay;
+        credit.opening = true;
+    }
+    // Exchanged long ago: already inside the opening balance.
+    book.post(Ledger::Kind::CashbackExchange, 1234.5, QStringLiteral("Cashback exchange"), {}, now - 3 * kDay).opening =
+        true;
+    // This month's lots before the sandbox started.
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now).date();
+    Ledger::Entry &lots = book.post(Ledger::Kind::TradeProfit, 0, QStringLiteral("Trades this month"), {},
+                                    QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toMSecsSinceEpoch());
+    lots.lots = 3.2;
+    lots.opening = true;
+}
+
+QJsonObject RewardOperations::cashbackJson(const Ledger::Entry &credit, qint64 now)
+{
+    // Settled as coupons are: expired once its expiry time has come.
+    const bool expired = credit.expireTime <= now;
+    return QJsonObject{{QStringLiteral("id"), QStringLiteral("cb-%1").arg(credit.id)},
+                       {QStringLiteral("type"), credit.title},
+                       {QStringLiteral("source"), credit.source},
+                       {QStringLiteral("money"), Ledger::text(Ledger::dollarsOf(credit.cents))},
+                       {QStringLiteral("surplus"), Ledger::text(Ledger::dollarsOf(credit.leftCents))},
+                       {QStringLiteral("status"), expired ? QStringLiteral("TIMEOUT") : QStringLiteral("AVAILABLE")},
+                       {QStringLiteral("createTime"), QString::number(credit.time)},
+                       {QStringLiteral("expireTime"), QString::number(credit.expireTime)}};
 }
 
 bool RewardOperations::voucherAvailable(const QString &userId)
@@ -225,21 +289,6 @@ RewardOperations::Desk RewardOperations::makeDesk() const
                                     {QStringLiteral("exchangeTime"), double(now - i * kDay)},
                                     {QStringLiteral("rewardVolume"), QStringLiteral("1")}});
     }
-    for (int i = 0; i < 3; ++i) {
-        d.cashBack.append(QJsonObject{
-            {QStringLiteral("id"), QStringLiteral("cb-%1").arg(i)},
-            {QStringLiteral("type"), i == 0 ? QStringLiteral("Deposit cashback") : QStringLiteral("Trading cashback")},
-            {QStringLiteral("source"), QStringLiteral("DEPOSIT")},
-            {QStringLiteral("money"), i == 2 ? QStringLiteral("0") : QStringLiteral("12.5")},
-            {QStringLiteral("surplus"), QStringLiteral("3")},
-            {QStringLiteral("status"), i == 1 ? QStringLiteral("TIMEOUT") : QStringLiteral("AVAILABLE")},
-            {QStringLiteral("createTime"), QString::number(now - i * kDay)},
-            {QStringLiteral("expireTime"), QString::number(now + (10 - 5 * i) * kDay)}});
-    }
-    d.exchanges.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("ex-1")},
-                                   {QStringLiteral("money"), QStringLiteral("1234.5")},
-                                   {QStringLiteral("status"), QStringLiteral("Completed")},
-                                   {QStringLiteral("createTime"), QString::number(now - 3 * kDay)}});
     return d;
 }
 
@@ -284,6 +333,24 @@ SandboxReply RewardOperations::coupons(const SandboxRequest &request, bool archi
     return page(request, rows, "pageNum");
 }
 
+void RewardOperations::pay(const QJsonObject &coupon)
+{
+    const QString kind = coupon.value(QStringLiteral("receiveType")).toString();
+    const double money = coupon.value(QStringLiteral("rewardMoney")).toString().toDouble();
+    const QString name = coupon.value(QStringLiteral("name")).toString();
+    const QString id = coupon.value(QStringLiteral("id")).toString();
+    Ledger &book = m_api.ledger(MarketOperations::demoUser());
+    if (kind == u"CASH_BONUS" || kind == u"DEMO_ACCOUNT_BONUS") {
+        book.post(Ledger::Kind::CashBonus, money, name, id);
+    } else if (kind == u"CASH") {
+        book.post(Ledger::Kind::Cash, money, name, id);
+    } else if (kind == u"CASH_BACK") {
+        Ledger::Entry &credit = book.post(Ledger::Kind::CashbackCredit, money, name, id, m_now());
+        credit.source = QStringLiteral("COUPON");
+        credit.expireTime = m_now() + 30 * kDay;
+    }
+}
+
 SandboxReply RewardOperations::receive(const SandboxRequest &request)
 {
     const auto user = m_api.userOf(request);
@@ -302,6 +369,7 @@ SandboxReply RewardOperations::receive(const SandboxRequest &request)
         if (status != u"CAN_RECEIVE")
             return SandboxReply::error(400, QStringLiteral("This coupon cannot be received"));
         c.insert(QStringLiteral("status"), QStringLiteral("RECEIVED"));
+        pay(c);
         // A received coupon joins the end of the archive.
         d.coupons.move(i, d.coupons.size() - 1);
         return SandboxReply::envelope(QJsonValue());

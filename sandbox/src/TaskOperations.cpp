@@ -2,6 +2,7 @@
 
 #include "ApiOperations.h"
 #include "FixtureStore.h"
+#include "MarketOperations.h"
 #include "RewardOperations.h"
 
 #include <QDateTime>
@@ -279,6 +280,12 @@ void TaskOperations::addPoints(const QString &userId, const QString &title, cons
                                  {QStringLiteral("rewardVolume"), QString()}});
 }
 
+void TaskOperations::addCash(const QString &title, const QString &cash, const QString &reference)
+{
+    if (cash.toDouble() > 0)
+        m_api.ledger(MarketOperations::demoUser()).post(Ledger::Kind::Cash, cash.toDouble(), title, reference, now());
+}
+
 SandboxReply TaskOperations::claim(const SandboxRequest &request)
 {
     const auto user = m_api.userOf(request);
@@ -296,6 +303,8 @@ SandboxReply TaskOperations::claim(const SandboxRequest &request)
         t.status = QStringLiteral("RECEIVED");
         if (t.receiveType == u"INTEGRAL")
             addPoints(*user, t.name, t.reward);
+        if (t.receiveType == u"CASH")
+            addCash(t.name, t.reward, t.id);
         return SandboxReply::envelope(QJsonValue());
     }
     return SandboxReply::error(400, QStringLiteral("Unknown task"));
@@ -354,9 +363,11 @@ SandboxReply TaskOperations::boxOpen(const SandboxRequest &request)
     current(*user).openedBoxes.insert(boxKey(box, weekly ? weekOf(day) : day));
     const QString points = weekly ? QStringLiteral("100") : QStringLiteral("50");
     addPoints(*user, weekly ? QStringLiteral("Weekly chest") : QStringLiteral("Daily chest"), points);
+    const QString cash = weekly ? QString() : QStringLiteral("1.5");
+    addCash(QStringLiteral("Daily chest"), cash, box);
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("rewardIntegral"), points},
-                    {QStringLiteral("rewardMoney"), weekly ? QString() : QStringLiteral("1.5")},
+                    {QStringLiteral("rewardMoney"), cash},
                     {QStringLiteral("rewardVolume"), weekly ? QStringLiteral("0.01") : QString()},
                     {QStringLiteral("symbolCode"), weekly ? QStringLiteral("XAUUSD") : QString()}});
 }
@@ -434,6 +445,7 @@ SandboxReply TaskOperations::signIn(const SandboxRequest &request)
                                      {QStringLiteral("rewardIntegral"), QString(points + QStringLiteral(".00"))},
                                      {QStringLiteral("signDay"), position + 1}});
     addPoints(*user, QStringLiteral("Daily sign-in"), points);
+    addCash(QStringLiteral("Sign-in chest"), cash, QStringLiteral("sign-%1").arg(position + 1));
     finish(*user, QStringLiteral("d1"));
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("rewardCash"), cash}, {QStringLiteral("rewardIntegral"), points}});

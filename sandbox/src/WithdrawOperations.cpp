@@ -50,6 +50,8 @@ QJsonObject epaySeed()
 {
     return QJsonObject{{QStringLiteral("idType"), QStringLiteral("Passport")},
                        {QStringLiteral("idNumber"), QStringLiteral("TK1234567")},
+                       {QStringLiteral("issueDate"), QStringLiteral("2019-04-01")},
+                       {QStringLiteral("expireDate"), QStringLiteral("2029-03-31")},
                        {QStringLiteral("firstname"), QStringLiteral("Demo")},
                        {QStringLiteral("lastname"), QStringLiteral("Trader")},
                        {QStringLiteral("bankId"), QStringLiteral("101")},

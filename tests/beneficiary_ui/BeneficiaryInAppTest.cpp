@@ -467,17 +467,16 @@ TEST_F(BeneficiaryInAppTest, ModifyInformationUpdatesTheKeptRecord)
         number->field()->selectAll();
         QTest::keyClicks(number->field(), QStringLiteral("5555666677"));
         if (c.row == 0) {
-            // The kept record was made before the form asked for the ID dates: that row is refused first.
-            sendAndTypeCode(form);
-            EXPECT_EQ(submitAndMarked(form), T::issueDate);
-            tapRow(form, T::issueDate);
-            pickDate();
-            tapRow(form, T::expireDate);
-            pickDate();
+            // The kept record's document dates show in their rows, ready to be sent again.
+            for (const auto &[row, date] :
+                 {std::pair{T::issueDate, "2019-04-01"}, std::pair{T::expireDate, "2029-03-31"}}) {
+                WithdrawalFillInfoCell *dateCell = textCell(form, row);
+                ASSERT_NE(dateCell, nullptr);
+                EXPECT_EQ(dateCell->field()->text(), QLatin1String(date));
+            }
             // Its own bank stands: nothing to pick again.
-        } else {
-            sendAndTypeCode(form);
         }
+        sendAndTypeCode(form);
         tap(form->submitButton());
         ASSERT_NE(waitForTop<WithdrawalConfirmViewController>(), nullptr);
         // Opened with a record, the form updates it rather than adding a second one.

@@ -252,7 +252,8 @@ TEST_F(InviterPagesTest, ProgressRowActions)
 {
     auto *page = push(new InviteProgressViewController);
     WAIT_TRUE(page->orv_datas().size() == 3);
-    WAIT_TRUE(page->dataView()->cashBonusLabel()->text() == "$1,234.50");
+    // Mia's first deposit ($12.50) and Lena's identity ($5).
+    WAIT_TRUE(page->dataView()->cashBonusLabel()->text() == "$17.50");
     EXPECT_EQ(page->dataView()->cashBackLabel()->text(), "$86.20");
     EXPECT_EQ(page->avatar()->titleLabel()->text(), "3");
     QList<InviteProgressCell *> rows;

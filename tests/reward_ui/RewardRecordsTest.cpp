@@ -1,3 +1,4 @@
+#include "MarketOperations.h"
 #include "MeOperations.h"
 #include "RewardSandbox.h"
 #include "class/reward/controller/CashBackRecordsViewController.h"
@@ -74,9 +75,14 @@ TEST_F(RewardRecordsTest, CashbackTabs)
     auto *screen = push(new CashBackRecordsViewController);
     auto *history = dynamic_cast<CashBackHistoryController *>(screen->controllers.at(0));
     ASSERT_NE(history, nullptr);
-    WAIT_TRUE(history->orv_datas().size() == 3);
-    WAIT_TRUE(!history->orv_table()->visibleCells().empty());
-    auto *expired = qobject_cast<CashBackHistoryCell *>(history->orv_table()->visibleCells().at(1));
+    WAIT_TRUE(history->orv_datas().size() == 4);
+    WAIT_TRUE(history->orv_table()->visibleCells().size() == 4);
+    // Newest first; each credit's status follows its expiry: one expiring in five days is available, one that
+    // expired today is not.
+    auto *inFiveDays = qobject_cast<CashBackHistoryCell *>(history->orv_table()->visibleCells().at(1));
+    ASSERT_NE(inFiveDays, nullptr);
+    EXPECT_EQ(inFiveDays->descLabel()->text(), "Available: $12.5");
+    auto *expired = qobject_cast<CashBackHistoryCell *>(history->orv_table()->visibleCells().at(2));
     ASSERT_NE(expired, nullptr);
     EXPECT_EQ(expired->descLabel()->text(), "$3.00 has expired");
     EXPECT_EQ(expired->descLabel()->palette().color(QPalette::WindowText), Palette::disabledTheme());
@@ -104,19 +110,23 @@ TEST_F(RewardRecordsTest, MallShowsItsFrame)
     EXPECT_EQ(server->requestLog().size(), before);
 }
 
-// The cash-bonus messages: the server's "BONUS" list in cards whose height follows the text.
+// The cash-bonus messages: the server's "BONUS" list in cards whose height follows the text, one for each cash
+// bonus the account received, newest first.
 TEST_F(RewardRecordsTest, CashBonusMessagesInCards)
 {
     MeOperations messages(*server, *api);
+    Ledger &book = api->ledger(MarketOperations::demoUser());
+    book.post(Ledger::Kind::CashBonus, 15, QStringLiteral("First deposit bonus"));
+    const qint64 time = book.post(Ledger::Kind::CashBonus, 5, QStringLiteral("First trade bonus")).time;
     auto *list = push(new CashBonusViewController);
-    WAIT_TRUE(list->orv_datas().size() == 3);
+    WAIT_TRUE(list->orv_datas().size() == 2);
     EXPECT_TRUE(list->paging().hasNoMore());
     WAIT_TRUE(!list->orv_table()->visibleCells().empty());
     auto *cell = qobject_cast<CashBonusCell *>(list->orv_table()->visibleCells().front());
     ASSERT_NE(cell, nullptr);
-    // The broker titles only its "BONUS" messages so.
-    EXPECT_EQ(cell->titleLabel()->text(), "Cash bonus 1");
-    EXPECT_EQ(cell->timeLabel()->text(), CashBonusCell::timeText(MeOperations::messageTime(1)));
+    EXPECT_EQ(cell->titleLabel()->text(), "First trade bonus");
+    EXPECT_EQ(cell->contentLabel()->text(), "$5.00 of cash bonus was credited to your trading account.");
+    EXPECT_EQ(cell->timeLabel()->text(), CashBonusCell::timeText(double(time)));
     Screenshots::save(phone.window.get(), QStringLiteral("reward-cash-bonus"));
 }
 

@@ -387,7 +387,7 @@ TEST_F(BrokerRoadTest, TheFirstDepositBonusIsWhatTheActivityPageShows)
 }
 
 // The identity task of the cashback page and the invitation summary follow the identity review; the summary's
-// cashback is the cashback page's.
+// cashback is the friends' cashback of the cashback page.
 TEST_F(BrokerRoadTest, TheIdentityAndTheCashbackAgreeEverywhere)
 {
     const auto identityTask = [this] {
@@ -406,7 +406,7 @@ TEST_F(BrokerRoadTest, TheIdentityAndTheCashbackAgreeEverywhere)
     EXPECT_TRUE(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("kyc")].toBool());
 
     EXPECT_EQ(dataOf(ORVNetwork::inviterData())[QStringLiteral("totalCashBack")].toString(),
-              dataOf(ORVNetwork::cashBackInfo())[QStringLiteral("bonus")].toString());
+              dataOf(ORVNetwork::cashBackInfo())[QStringLiteral("friendBonus")].toString());
 }
 
 } // namespace

@@ -145,7 +145,8 @@ TEST_F(RewardPagesTest, cashbackPageExchangesOnlyAboveZeroAndShowsTheDetailsShee
     ASSERT_TRUE(
         waitFor([&] { return cash->controller()->stat().has_value() && cash->controller()->tasks().size() == 4; }));
     auto *exchange = child<QPushButton>(QStringLiteral("exchangeButton"));
-    EXPECT_EQ(visibleTexts(QStringLiteral("bonusAvailable")), QStringList{"$86.5"});
+    // All the pot holds can be exchanged.
+    EXPECT_EQ(visibleTexts(QStringLiteral("bonusAvailable")), QStringList{"$25"});
     EXPECT_EQ(visibleTexts(QStringLiteral("convertibleBonus")), QStringList{"$25"});
     EXPECT_TRUE(visibleTexts(QStringLiteral("exchangeHint")).value(0).contains(QStringLiteral(" 500 ")));
     EXPECT_TRUE(exchange->isEnabled());
@@ -190,8 +191,8 @@ TEST_F(RewardPagesTest, cashbackRulesHistoryAndBonusRecordPages)
     shot(QStringLiteral("cashback-rules"));
 
     open(QStringLiteral("/app/person/bonus/history"));
-    ASSERT_TRUE(waitFor([&] { return visibleTexts(QStringLiteral("recordMoney")).size() == 3; }));
-    EXPECT_EQ(visibleTexts(QStringLiteral("recordMoney")), (QStringList{"+$12.5", "+$12.5", "$0"}));
+    ASSERT_TRUE(waitFor([&] { return visibleTexts(QStringLiteral("recordMoney")).size() == 4; }));
+    EXPECT_EQ(visibleTexts(QStringLiteral("recordMoney")), (QStringList{"+$12.5", "+$12.5", "+$3", "+$12"}));
     EXPECT_EQ(seen(QStringLiteral("/activity/bonus/bonusRecord")).value(0).method, QStringLiteral("POST"));
     EXPECT_EQ(
         seen(QStringLiteral("/activity/bonus/bonusRecord")).value(0).query.queryItemValue(QStringLiteral("pageNum")),
@@ -209,6 +210,6 @@ TEST_F(RewardPagesTest, cashbackRulesHistoryAndBonusRecordPages)
     EXPECT_EQ(bonus.params.value(QStringLiteral("type")), QStringLiteral("BONUS"));
     EXPECT_EQ(bonus.params.value(QStringLiteral("pageNo")), QStringLiteral("1"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    ASSERT_TRUE(waitFor([&] { return visibleTexts(QStringLiteral("recordMoney")).size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return visibleTexts(QStringLiteral("recordMoney")).size() == 4; }));
     shot(QStringLiteral("bonus-record"));
 }
