@@ -2,8 +2,8 @@
 
 #include "ApiWire.h"
 #include "FixtureStore.h"
-#include "MasterRecord.h"
 #include "Ledger.h"
+#include "MasterRecord.h"
 #include "SandboxServer.h"
 #include "UserOperations.h"
 
