@@ -139,11 +139,7 @@ void PictureLoader::finish(const QString &key, const QHash<QString, QImage> &pic
         QImage picture = pictures.value(sized);
         if (picture.isNull() && !pictures.isEmpty()) {
             // A size asked while the others decoded: the nearest decoded picture, scaled once more here.
-            picture = pictures.cbegin().value().scaled(waiter.pixels, Qt::KeepAspectRatioByExpanding,
-                                                       Qt::SmoothTransformation);
-            picture = picture.copy(QRect(
-                QPoint((picture.width() - waiter.pixels.width()) / 2, (picture.height() - waiter.pixels.height()) / 2),
-                waiter.pixels));
+            picture = PictureDecode::filled(pictures.cbegin().value(), waiter.pixels);
         }
         waiter.done(picture);
     }

@@ -3,6 +3,7 @@
 #include "SandboxServer.h"
 #include "base/KitTestSupport.h"
 #include "base/view/image/ImageView.h"
+#include "support/core/PeakMemory.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -301,6 +302,14 @@ TEST_F(ImageLoaderTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
          ImageLoader::Failure::None,
          {4096, 341}},
         {"small", PictureOperations::blackPng(40, 30, 30), ImageLoader::Failure::None, {40, 30}},
+        {"one pixel wide, taller than a side",
+         PictureOperations::blackPng(1, 5000, 5000),
+         ImageLoader::Failure::None,
+         {1, 4096}},
+        {"one pixel high, wider than a side",
+         PictureOperations::blackPng(5000, 1, 1),
+         ImageLoader::Failure::None,
+         {4096, 1}},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -326,6 +335,35 @@ TEST_F(ImageLoaderTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
     WAIT_TRUE(!first.isLoading() && !second.isLoading());
     EXPECT_TRUE(first.image().isNull());
     EXPECT_TRUE(second.image().isNull());
+}
+
+// A strip of one pixel's width, shown filling a square avatar: the square shows the strip's middle, and painting it
+// holds no more than the square.
+TEST_F(ImageLoaderTest, AStripFillingASquareIsScaledOnlyWhereItShows)
+{
+    server.setHandler(QStringLiteral("GET"), QLatin1String(PictureOperations::Root) + QStringLiteral("strip.png"),
+                      [](const SandboxRequest &) {
+                          SandboxReply reply;
+                          reply.raw = PictureOperations::blackPng(1, 5000, 5000);
+                          reply.contentType = "image/png";
+                          return reply;
+                      });
+    // The first load of a run sets up what every later one shares.
+    ASSERT_TRUE(loadNow(address(QStringLiteral("avatar-3.jpg"))).ok());
+    ImageView view;
+    view.setContentMode(ImageView::ContentMode::scaleAspectFill);
+    view.resize(60, 60);
+    view.setVisible(true);
+    const PeakMemory peak;
+    ASSERT_TRUE(peak.measures());
+    view.setImageUrl(address(QStringLiteral("strip.png")));
+    WAIT_TRUE(!view.isLoading());
+    ASSERT_EQ(view.image().size(), QSize(1, 4096));
+    const QImage shown = view.grab().toImage();
+    for (const QPoint at : {QPoint(0, 0), QPoint(30, 30), QPoint(59, 59)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::black)) << at.x() << "," << at.y();
+    // Scaled to cover the square whole, the strip would be 60 x 245760 pixels.
+    EXPECT_LT(peak.growthMb(), 8);
 }
 
 // When a user leaves, no picture of theirs stays for the next: not in memory, not on the disk, not from a load that

@@ -1,15 +1,19 @@
 #include "pages/widget/ImageWidget.h"
 
 #include "pages/global/ModuleContext.h"
+#include "pages/ui/ranking/RankingRows.h"
 
 #include "PictureOperations.h"
 #include "SandboxServer.h"
 #include "support/QStringPrinter.h"
+#include "support/core/HostilePictures.h"
+#include "support/core/PeakMemory.h"
 
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +118,59 @@ TEST(ImageWidget, servesManyRowsOfOneHugeAvatarFromOneRequestAtTheShownSize)
     ASSERT_TRUE(refused.wait(10'000));
     EXPECT_FALSE(refused.first().first().toBool()) << "more pixels declared than the budget";
     EXPECT_FALSE(over.hasPicture());
+}
+
+// One user's avatar, a strip of a few bytes declaring millions of pixels, shown on every row of a ranking: each row
+// shows it at its own size, and the module never holds more than the strip itself.
+TEST(ImageWidget, aRankingOfStripAvatarsHoldsNoMoreThanOneStrip)
+{
+    SandboxServer server;
+    ASSERT_NE(server.start(), 0);
+    const struct
+    {
+        const char *path;
+        QByteArray bytes;
+        const char *type;
+    } strips[] = {
+        {"/tall.bmp", HostilePictures::rleBmp(16, 131072), "image/bmp"},
+        {"/wide.bmp", HostilePictures::rleBmp(131072, 16), "image/bmp"},
+        {"/tall.png", HostilePictures::png(16, 131072), "image/png"},
+    };
+    for (const auto &strip : strips) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(strip.path),
+                          [bytes = strip.bytes, type = strip.type](const SandboxRequest &) {
+                              SandboxReply reply = picture(bytes);
+                              reply.contentType = type;
+                              return reply;
+                          });
+    }
+    QNetworkAccessManager network;
+    for (const auto &strip : strips) {
+        SCOPED_TRACE(strip.path);
+        const PeakMemory peak;
+        ASSERT_TRUE(peak.measures());
+        QWidget page;
+        page.resize(375, 812);
+        auto *column = new QVBoxLayout(&page);
+        for (int i = 0; i < 10; ++i) {
+            RankingProfitModel m;
+            m.nickname = QStringLiteral("Trader %1").arg(i + 1);
+            m.profilePhoto = server.baseUrl() + QLatin1String(strip.path);
+            m.ranking = QString::number(i + 1);
+            column->addWidget(
+                RankingRows::profitRow(m, i < 3 ? std::optional<QRgb>(0xffd4a017) : std::nullopt, &network));
+        }
+        page.show();
+        const QList<ImageWidget *> avatars = page.findChildren<ImageWidget *>();
+        ASSERT_EQ(avatars.size(), 10);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::all_of(avatars.begin(), avatars.end(), [](auto *a) { return a->hasPicture(); }); },
+            20'000));
+        for (const ImageWidget *avatar : avatars)
+            EXPECT_EQ(avatar->picture().size(), avatar->size() * avatar->devicePixelRatio());
+        // The strip is 2 M pixels; scaled to cover an avatar before the cut it was 7 M.
+        EXPECT_LT(peak.growthMb(), 16);
+    }
 }
 
 // Redirects: followed up to five hops, each asked once, never to another scheme.

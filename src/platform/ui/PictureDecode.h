@@ -25,9 +25,39 @@ struct Result
     Outcome outcome = Outcome::undecodable;
 };
 
+// The centred part of a picture of size that has fill's shape: what covering fill with the picture shows, in the
+// picture's own pixels. Cutting that first and scaling it to fill never makes a copy larger than the picture; a
+// thin strip scaled to cover first would be millions of pixels long.
+inline QRect coveredPart(QSize size, QSize fill)
+{
+    const qint64 wide = qint64(size.width()) * fill.height();
+    const qint64 tall = qint64(size.height()) * fill.width();
+    QSize part = size;
+    if (wide > tall)
+        part.setWidth(int(std::clamp<qint64>((tall + fill.height() / 2) / fill.height(), 1, size.width())));
+    else if (tall > wide)
+        part.setHeight(int(std::clamp<qint64>((wide + fill.width() / 2) / fill.width(), 1, size.height())));
+    return QRect(QPoint((size.width() - part.width()) / 2, (size.height() - part.height()) / 2), part);
+}
+
+// What a view of fill's size shows of image covered over it: its covered part, scaled to fill.
+inline QImage filled(const QImage &image, QSize fill)
+{
+    return image.copy(coveredPart(image.size(), fill)).scaled(fill, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Size scaled to fit within MaxSide a side, keeping its shape; a side never rounds to nothing.
+inline QSize withinMaxSide(QSize size)
+{
+    if (size.width() <= MaxSide && size.height() <= MaxSide)
+        return size;
+    const QSize scaled = size.scaled(MaxSide, MaxSide, Qt::KeepAspectRatio);
+    return {std::max(1, scaled.width()), std::max(1, scaled.height())};
+}
+
 // Decodes bytes off the UI thread. The declared size is read from the header first: more than maxPixels is refused
-// before anything is decoded. With fill (device pixels), the picture is scaled to cover it and cut to it, centred,
-// so that only what a view of that size shows is kept; without, it is kept whole, at most MaxSide a side. The
+// before anything is decoded. With fill (device pixels), the picture is cut to fill's shape, centred, and scaled to
+// it, so that only what a view of that size shows is kept; without, it is kept whole, at most MaxSide a side. The
 // result is in a format the painter draws without converting.
 inline Result decode(const QByteArray &bytes, qint64 maxPixels = DefaultMaxPixels, QSize fill = {})
 {
@@ -42,23 +72,20 @@ inline Result decode(const QByteArray &bytes, qint64 maxPixels = DefaultMaxPixel
         return {QImage(), Outcome::tooLarge};
     reader.setAllocationLimit(int(std::clamp<qint64>(maxPixels * 4 / (1024 * 1024), 1, 1 << 20)));
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    if (size.isValid() && fill.isValid() && !fill.isEmpty() && !turned) {
-        // Scaling and cutting in the reader lets a JPEG decode at a fraction of its size.
-        const QSize covering = size.scaled(fill, Qt::KeepAspectRatioByExpanding);
-        reader.setScaledSize(covering);
-        reader.setScaledClipRect(
-            QRect(QPoint((covering.width() - fill.width()) / 2, (covering.height() - fill.height()) / 2), fill));
-    } else if (size.isValid() && !fill.isValid() && (size.width() > MaxSide || size.height() > MaxSide)) {
-        reader.setScaledSize(size.scaled(MaxSide, MaxSide, Qt::KeepAspectRatio));
+    const bool filling = fill.isValid() && !fill.isEmpty();
+    if (size.isValid() && !size.isEmpty() && filling && !turned) {
+        // Cutting and scaling in the reader lets a JPEG decode at a fraction of its size.
+        reader.setClipRect(coveredPart(size, fill));
+        reader.setScaledSize(fill);
+    } else if (size.isValid() && !filling && withinMaxSide(size) != size) {
+        reader.setScaledSize(withinMaxSide(size));
     }
     QImage image = reader.read();
     if (image.isNull())
         return {QImage(), Outcome::undecodable};
-    if (fill.isValid() && !fill.isEmpty() && image.size() != fill) {
-        // A turned picture, or one without a declared size: scaled here instead.
-        image = image.scaled(fill, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        image =
-            image.copy(QRect(QPoint((image.width() - fill.width()) / 2, (image.height() - fill.height()) / 2), fill));
+    if (filling && image.size() != fill) {
+        // A turned picture, or one without a declared size: cut and scaled here instead.
+        image = filled(image, fill);
     }
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != format)

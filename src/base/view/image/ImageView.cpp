@@ -1,6 +1,7 @@
 #include "base/view/image/ImageView.h"
 
 #include "base/view/image/ImageLoader.h"
+#include "platform/ui/PictureDecode.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -96,13 +97,18 @@ QRectF ImageView::targetRect(const QSizeF &pointSize) const
 
 void ImageView::drawPicture(QPainter &painter, const QImage &image)
 {
-    const QRectF target = targetRect(image.deviceIndependentSize());
+    // Filling, only the part of the picture inside the bounds is scaled: a thin strip scaled to cover them whole
+    // would be millions of pixels long.
+    const bool filling = m_mode == ContentMode::scaleAspectFill;
+    const QRectF target = filling ? QRectF(rect()) : targetRect(image.deviceIndependentSize());
     const qreal dpr = devicePixelRatioF();
     const QRect pixels = QRectF(target.topLeft() * dpr, target.size() * dpr).toAlignedRect();
     if (m_scaled.isNull() || m_scaledRect != pixels) {
-        m_scaled = QPixmap::fromImage(image.size() == pixels.size() ? image
-                                                                    : image.scaled(pixels.size(), Qt::IgnoreAspectRatio,
-                                                                                   Qt::SmoothTransformation));
+        QImage scaled = image;
+        if (image.size() != pixels.size())
+            scaled = filling ? PictureDecode::filled(image, pixels.size())
+                             : image.scaled(pixels.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = QPixmap::fromImage(scaled);
         m_scaled.setDevicePixelRatio(dpr);
         m_scaledRect = pixels;
     }
