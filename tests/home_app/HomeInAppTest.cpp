@@ -38,6 +38,7 @@
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "support/UrlCatcher.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
 #include <QDesktopServices>
@@ -47,16 +48,6 @@
 // The Home tab in the running app against the in-process broker: the first screen after launch, its banners,
 // entrances and master orders opening their screens, and the forced update popup.
 namespace {
-
-// Takes the addresses the app hands to the system opener.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class HomeInAppTest : public AppDriving<TradingAppSandbox>
 {
@@ -511,5 +502,3 @@ TEST_F(HomeSlowFirstLoadTest, TheLaunchPopupsWaitForHomesFirstLoad)
 }
 
 } // namespace
-
-#include "HomeInAppTest.moc"

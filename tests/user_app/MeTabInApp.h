@@ -5,19 +5,25 @@
 #include "app/AppSandbox.h"
 #include "base/controller/BaseTableViewController.h"
 #include "base/navigation/NavigationController.h"
+#include "base/popup/AlertActionPopupView.h"
 #include "base/view/KitButton.h"
+#include "base/view/OneLineLabel.h"
 #include "base/view/collection/CollectionView.h"
 #include "base/view/table/TableView.h"
 #include "base/view/table/TableViewCell.h"
 #include "class/login/manager/UserManager.h"
 #include "class/user/controller/SettingViewController.h"
 #include "class/user/controller/UserViewController.h"
+#include "class/user/controller/setting/ServiceListViewController.h"
+#include "class/user/view/UserUnloginView.h"
 #include "platform/AppConfig.h"
 #include "platform/Localization.h"
 #include "platform/UserDefaults.h"
 #include "support/AppDriving.h"
+#include "support/Screenshots.h"
 #include "tool/chat/CustomerChatDesk.h"
 
+#include <QLabel>
 #include <QTest>
 
 // The running app against the in-process broker with the Me tab's operations and the support desk, signed in for
@@ -89,6 +95,31 @@ protected:
             return nullptr;
         Q_UNUSED(screen);
         return front<ViewController>();
+    }
+    // The customer-service list from the logged-out Me tab, its two groups shown.
+    ServiceListViewController *openServiceList(UserViewController *user)
+    {
+        tap(user->unloginView()->serviceButton());
+        auto *service = waitFront<ServiceListViewController>();
+        if (!service || !QTest::qWaitFor([&] { return service->groups().size() == 2; }, 5000) || !settle())
+            return nullptr;
+        return service;
+    }
+    // The "Tips" alert saying content, shot and closed with its one button; with content empty, none shows.
+    void closeTipsAlert(const QString &content, const char *shot)
+    {
+        AlertActionPopupView *alert = content.isEmpty() ? shownAlert() : nullptr;
+        if (content.isEmpty()) {
+            EXPECT_EQ(alert, nullptr);
+            return;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 3000));
+        EXPECT_EQ(alert->titleL()->text(), QStringLiteral("Tips"));
+        EXPECT_TRUE(alert->contentL()->text().contains(content)) << alert->contentL()->text().toStdString();
+        ASSERT_EQ(alert->actionButtons().size(), 1u);
+        Screenshots::save(wiring->window(), QLatin1String(shot));
+        tap(alert->actionButtons().front());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
     }
     // The settings' Log out, confirmed: back on the Me tab's root.
     void logOutInTheSettings(UserViewController *user)

@@ -37,10 +37,13 @@
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "support/UrlCatcher.h"
+#include "support/core/TestDesktop.h"
 #include "tool/config/CommonSwitchManager.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -486,11 +489,8 @@ TEST_F(MeTabInAppTest, CustomerServiceAndRatingAskTheSystem)
     launch();
     UserViewController *user = openMeTab();
     ASSERT_NE(user, nullptr);
-    tap(user->unloginView()->serviceButton());
-    auto *service = waitFront<ServiceListViewController>();
+    ServiceListViewController *service = openServiceList(user);
     ASSERT_NE(service, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service->groups().size() == 2; }, 5000));
-    ASSERT_TRUE(settle());
 
     struct Case
     {
@@ -531,18 +531,7 @@ TEST_F(MeTabInAppTest, CustomerServiceAndRatingAskTheSystem)
         ASSERT_TRUE(settle());
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(front<ViewController>(), service) << "nothing is pushed";
-        AlertActionPopupView *alert = c.alert.isEmpty() ? shownAlert() : nullptr;
-        if (!c.alert.isEmpty()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (alert = shownAlert()) != nullptr; }, 3000));
-            EXPECT_EQ(alert->titleL()->text(), QStringLiteral("Tips"));
-            EXPECT_TRUE(alert->contentL()->text().contains(c.alert)) << alert->contentL()->text().toStdString();
-            ASSERT_EQ(alert->actionButtons().size(), 1u);
-            Screenshots::save(wiring->window(), QStringLiteral("me-service-unsupported"));
-            tap(alert->actionButtons().front());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return shownAlert() == nullptr; }, 3000));
-        } else {
-            EXPECT_EQ(alert, nullptr);
-        }
+        closeTipsAlert(c.alert, "me-service-unsupported");
     }
     back();
 
@@ -565,6 +554,70 @@ TEST_F(MeTabInAppTest, CustomerServiceAndRatingAskTheSystem)
                   QStringList{QStringLiteral("tms-apps://apps.apple.com/app/id0000000000?mt=8&action=write-review")});
         EXPECT_EQ(front<ViewController>(), about);
         EXPECT_EQ(shownAlert(), nullptr);
+    }
+}
+
+// With the desktop's own opener, its registered handlers answer: where none would take a phone number or an e-mail
+// address, the row says so and nothing is started; a messenger without one goes to its web page in the browser.
+TEST_F(MeTabInAppTest, CustomerServiceAsksTheDesktopsRegisteredHandlers)
+{
+    UrlCatcher catcher;
+    const QStringList schemes{QStringLiteral("tel"), QStringLiteral("mailto"), QStringLiteral("whatsapp"),
+                              QStringLiteral("https")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    struct Restore
+    {
+        const QStringList &schemes;
+        ~Restore()
+        {
+            for (const QString &scheme : schemes)
+                QDesktopServices::unsetUrlHandler(scheme);
+        }
+    } restore{schemes};
+
+    launch();
+    UserViewController *user = openMeTab();
+    ASSERT_NE(user, nullptr);
+    ServiceListViewController *service = openServiceList(user);
+    ASSERT_NE(service, nullptr);
+
+    struct Case
+    {
+        const char *label;
+        const char *handles; // the MimeType line of the desktop's one application, or none
+        int section;
+        int row;
+        QStringList opened;
+        QString alert; // the content of the "Tips" alert, empty for none
+    };
+    const QString wa = QStringLiteral("whatsapp://send?phone=85212345678");
+    const Case cases[] = {
+        {"no dialler", nullptr, 0, 0, {}, QStringLiteral("Phone service is not supported")},
+        {"no mail program", nullptr, 0, 1, {}, QStringLiteral("Email service is not supported")},
+        {"no messenger", nullptr, 1, 1, {QStringLiteral("https://wa.me/85212345678")}, {}},
+        {"a browser only", "x-scheme-handler/https;", 0, 0, {}, QStringLiteral("Phone service is not supported")},
+        {"a dialler", "x-scheme-handler/tel;", 0, 0, {QStringLiteral("tel:+85212345678")}, {}},
+        {"a mail program", "x-scheme-handler/mailto;", 0, 1, {QStringLiteral("mailto:support@veltra.test")}, {}},
+        {"a messenger", "x-scheme-handler/whatsapp;", 1, 1, {wa}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const TestDesktop desktop(true);
+        if (c.handles)
+            desktop.application(QStringLiteral("share/applications/handler.desktop"),
+                                QByteArray("MimeType=") + c.handles + '\n');
+        catcher.urls.clear();
+        QWidget *cell = row(service->orv_table(), c.section, c.row);
+        ASSERT_NE(cell, nullptr);
+        tap(cell);
+        ASSERT_TRUE(settle());
+        QStringList opened;
+        for (const QUrl &url : std::as_const(catcher.urls))
+            opened.append(url.toString());
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(front<ViewController>(), service) << "nothing is pushed";
+        closeTipsAlert(c.alert, "me-service-no-handler");
     }
 }
 

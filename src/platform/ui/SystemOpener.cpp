@@ -1,6 +1,7 @@
 #include "SystemOpener.h"
 
 #include "platform/Logging.h"
+#include "platform/SchemeHandlers.h"
 
 #include <QDesktopServices>
 
@@ -14,11 +15,22 @@ Opener &installed()
     return opener;
 }
 
+// The browser takes the web. Any other scheme goes only to a handler the desktop registered for it: the opener
+// starts whether or not one is there, and then finds nothing and ends, so its start says nothing.
+bool openOnDesktop(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!web && !SchemeHandlers::hasHandler(scheme))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
 } // namespace
 
 bool open(const QUrl &url)
 {
-    const bool taken = installed() ? installed()(url) : QDesktopServices::openUrl(url);
+    const bool taken = installed() ? installed()(url) : openOnDesktop(url);
     // The scheme only: the rest of an address may name a person.
     if (taken)
         LOG(LogLevel::Info, QStringLiteral("system open"), url.scheme());

@@ -8,7 +8,8 @@
 // store, browser). Tests install their own to see what was asked and to answer "cannot open".
 namespace SystemOpener {
 
-// Asks the system to open url; false when nothing takes it (no handler, or the handler could not be started).
+// Asks the system to open url; false when nothing takes it (no handler registered for its scheme, or the handler
+// could not be started).
 bool open(const QUrl &url);
 
 using Opener = std::function<bool(const QUrl &url)>;
