@@ -325,7 +325,9 @@ TEST_F(MeTabInAppTest, ReadingAMessageOpensItsLinkAndClearsItsDot)
         EXPECT_EQ(text->text(), announcements->messages().at(r).content);
         EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the text is cut off";
     }
-    EXPECT_GT(rows->cellForRow({0, 1})->height(), rows->cellForRow({0, 0})->height());
+    const QList<MessageListModel> shown = announcements->messages();
+    const int longer = shown.at(0).content.size() > shown.at(1).content.size() ? 0 : 1;
+    EXPECT_GT(rows->cellForRow({0, longer})->height(), rows->cellForRow({0, 1 - longer})->height());
     Screenshots::save(wiring->window(), QStringLiteral("me-messages"));
     const QString id = announcements->messages().first().id;
     EXPECT_FALSE(MessageManager::shared().isRead(id, true));
