@@ -156,6 +156,48 @@ TEST_F(InviterPagesTest, FriendsCashEmptyMonthKeepsTheHeaderInReach)
     EXPECT_FALSE(placeholderShown());
 }
 
+// A sort or month change whose first page fails lists nobody: never the friends of the order or month before.
+TEST_F(InviterPagesTest, FriendsCashChangeThatFailsEmptiesTheList)
+{
+    struct Case
+    {
+        const char *label;
+        std::function<void(InviteFriendCashViewController *)> change;
+    };
+    const Case cases[] = {
+        {"sort order",
+         [this](InviteFriendCashViewController *page) {
+             click(page->sectionHeader()->sortButton());
+             EXPECT_EQ(page->sectionHeader()->sortType(), SortType::asc);
+         }},
+        {"month",
+         [this](InviteFriendCashViewController *page) {
+             tapOnScreen(page->sectionHeader()->titleButton());
+             WAIT_TRUE(monthSheet() != nullptr);
+             monthSheet()->tapAction(0);
+             WAIT_TRUE(page->sectionHeader()->yearMonth() == "2023-01");
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        toasts.clear();
+        invites->setListFailing(QStringLiteral("friends"), false);
+        auto *page = push(new InviteFriendCashViewController);
+        WAIT_TRUE(page->orv_datas().size() == 3);
+        WAIT_TRUE(cells<InviteFriendsCashCell>(page).size() == 3);
+
+        invites->setListFailing(QStringLiteral("friends"), true);
+        c.change(page);
+        WAIT_TRUE(!toasts.isEmpty() && !page->paging().isLoading());
+        EXPECT_TRUE(page->orv_datas().isEmpty());
+        QTest::qWait(50); // the table redraws a turn later
+        EXPECT_TRUE(cells<InviteFriendsCashCell>(page).isEmpty());
+        EXPECT_TRUE(page->sectionHeader()->isVisible()) << "the header stays to pick again";
+        nav->popViewController(false);
+    }
+    invites->setListFailing(QStringLiteral("friends"), false);
+}
+
 // The first load's placeholder waits for both answers: the friends come first, the header's figures later (and
 // fail).
 TEST_F(InviterPagesTest, FirstLoadWaitsForBothAnswers)

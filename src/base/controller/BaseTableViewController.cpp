@@ -192,6 +192,8 @@ ListPaging::Outcome BaseTableViewController::handlePageData(const PageRequest &r
 
 ListPaging::Outcome BaseTableViewController::handlePageFailed(const PageRequest &request)
 {
+    if (m_failedFirstPageEmpties && request.page == 1)
+        return handlePageData(request, {});
     const ListPaging::Outcome outcome = m_paging.accept(request, std::nullopt);
     if (outcome == ListPaging::Outcome::stale)
         return outcome;

@@ -46,6 +46,9 @@ public:
     void setCoversScreenWhileLoading(bool on) { m_coversScreenWhileLoading = on; }
     // Off: the network error of a failed first page offers no retry.
     void setOffersRetry(bool on) { m_offersRetry = on; }
+    // On: a failed page 1 is an empty page, so that rows asked for under another filter do not stay under the new
+    // one; a later page that fails still keeps the rows.
+    void setFailedFirstPageEmpties(bool on) { m_failedFirstPageEmpties = on; }
 
     virtual void setupUI();
     virtual void layoutTableHeader();
@@ -92,6 +95,7 @@ private:
     PageLoader m_loader;
     bool m_coversScreenWhileLoading = true;
     bool m_offersRetry = true;
+    bool m_failedFirstPageEmpties = false;
 
     void send(const std::optional<PageRequest> &request);
 };

@@ -78,6 +78,8 @@ void InviteFriendCashViewController::viewDidLoad()
     // An empty month is an empty list under the header: the month and sort buttons stay in reach.
     setEmptySuperView(nullptr);
     setCoversScreenWhileLoading(false);
+    // A month or order whose first page fails must not list the friends of the one before.
+    setFailedFirstPageEmpties(true);
     addPagingControls([self](const PageRequest &request) {
         if (self)
             self->requestMonthInvitees(request, std::exchange(self->m_firstLoad, nullptr));
