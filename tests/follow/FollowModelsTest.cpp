@@ -162,9 +162,11 @@ TEST(EjectTest, ThePeriodIsTheWeekWhenRankedInIt)
     e.monthEndTime = ms(2024, 3, 31);
     e.volume = "0.5";
     EXPECT_EQ(e.periodText(), "Master of the week\n03/04-03/10");
-    EXPECT_TRUE(e.tipText().startsWith("Congratulations on becoming a Master of the week (rank 3) for the period of "
-                                       "03/04-03/10! Your orders over 0.5 lots"))
-        << e.tipText().toStdString();
+    // The system's own text, its typo and double blanks included.
+    EXPECT_EQ(e.tipText(), "Congratulations on becoming a Master of the week (rank 3) for the period of 03/04-03/10!  "
+                           "Your orders over 0.5 lots can now be automatically posted if you have set up the feature "
+                           "in your settings. You can receive a bonus if other traders follow your orders, amd the "
+                           "greater the number of  followers, the higher the bonus will be.");
     e.weekRanking = 0;
     EXPECT_EQ(e.period().rank, 7);
     EXPECT_EQ(e.periodText(), "Master of the month\n03/01-03/31");

@@ -38,6 +38,7 @@
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "support/TextLines.h"
 #include "support/UrlCatcher.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
@@ -318,6 +319,7 @@ TEST_F(HomeInAppTest, TheMasterPopupComesOncePerRankingPeriod)
     GeniusRankingPopup *popup = shownMasterPopup();
     EXPECT_EQ(popup->model.weekRanking, 3);
     EXPECT_TRUE(popup->tipLabel()->text().contains(QStringLiteral("Master of the week")));
+    EXPECT_TRUE(linesJustified(popup->tipLabel())) << "the tip is a justified paragraph";
     QTest::qWait(600);
     Screenshots::save(popup->window(), QStringLiteral("home-master-popup"));
     QPointer<GeniusRankingPopup> watched(popup);

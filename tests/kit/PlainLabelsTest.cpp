@@ -6,6 +6,7 @@
 #include "extension/ui/Palette.h"
 #include "support/HostileTexts.h"
 #include "support/QStringPrinter.h"
+#include "support/TextLines.h"
 
 #include <QLabel>
 #include <QTest>
@@ -53,4 +54,31 @@ TEST(PlainLabels, AttributedTextStillRendersItsRuns)
     text.applyTo(label);
     EXPECT_EQ(shown(label), QStringLiteral("Pay <now> $100"));
     delete label;
+}
+
+// A spaced paragraph keeps the alignment it was given: justified lines all reach the right edge, left ones do not.
+TEST(PlainLabels, SpacedLinesKeepTheirAlignment)
+{
+    const QString text = QStringLiteral("You can receive a bonus if other traders follow your orders, amd the greater "
+                                        "the number of  followers, the higher the bonus will be.");
+    struct Case
+    {
+        const char *label;
+        Qt::Alignment alignment;
+        bool justified;
+    };
+    const Case cases[] = {{"justified", Qt::AlignJustify, true}, {"left", Qt::AlignLeft, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget host;
+        host.resize(375, 300);
+        QLabel *label = makeLabel(QString(), Fonts::system(12), Palette::text(), &host);
+        AttributedString(text, TextAttributes::spacedLines(Fonts::system(12), Palette::text(), c.alignment))
+            .applyTo(label);
+        label->setGeometry(10, 10, 200, label->heightForWidth(200));
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        EXPECT_GE(drawnLines(label).size(), 3);
+        EXPECT_EQ(linesJustified(label), c.justified);
+    }
 }

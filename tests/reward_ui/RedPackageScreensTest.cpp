@@ -8,6 +8,7 @@
 #include "class/reward/view/RedpackageCell.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "support/TextLines.h"
 
 #include <QFontMetricsF>
 #include <QJsonObject>
@@ -163,6 +164,45 @@ TEST_F(RedPackageScreensTest, LongTextsShrinkToFitTheCard)
     EXPECT_LE(amountWidth(value), value->width());
     EXPECT_LT(value->font().pixelSize(), shortOne->valueLabel()->font().pixelSize());
     EXPECT_TRUE(value->text().endsWith(QStringLiteral("123456789.00")));
+}
+
+// The condition is a spaced paragraph: lines 3 points apart and justified, and a code too long for a line breaks
+// inside rather than run out of the card.
+TEST_F(RedPackageScreensTest, ConditionLinesAreSpacedJustifiedAndBreakAnywhere)
+{
+    struct Case
+    {
+        const char *label;
+        QString condition;
+        bool justified;
+    };
+    const Case cases[] = {
+        {"a sentence",
+         QStringLiteral("Open your first trade on a live account within seven days of signing up and keep it open for "
+                        "one whole day"),
+         true},
+        {"one long code", QString(70, u'W'), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        demoDesk().coupons[0].insert(QStringLiteral("conditionDescribe"), c.condition);
+        auto *screen = push(new RedPackageViewController);
+        RedPackageListViewController *available = tab(screen, 0);
+        WAIT_TRUE(available->orv_datas().size() == 3);
+        RedpackageCell *cell = cellOf(available, "First trade bonus");
+        ASSERT_NE(cell, nullptr);
+        QLabel *condition = cell->contentLabel();
+        Screenshots::save(phone.window.get(), QStringLiteral("reward-coupons-condition"));
+        const QList<DrawnLine> lines = drawnLines(condition);
+        ASSERT_GE(lines.size(), 2);
+        const int pitch = lines[1].top - lines[0].top;
+        EXPECT_GE(pitch, QFontMetrics(condition->font()).lineSpacing() + 2) << "3 points between the lines";
+        if (c.justified)
+            EXPECT_TRUE(linesJustified(condition));
+        EXPECT_LE(condition->y() + condition->height(), cell->timeLabel()->y())
+            << "the whole condition above the countdown";
+        nav->popViewController(false);
+    }
 }
 
 } // namespace

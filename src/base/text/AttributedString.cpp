@@ -163,7 +163,8 @@ QString AttributedString::toHtml() const
         const Qt::Alignment al = *para.alignment;
         pstyle += al & Qt::AlignHCenter ? QStringLiteral("text-align:center;")
                   : al & Qt::AlignRight ? QStringLiteral("text-align:right;")
-                                        : QStringLiteral("text-align:left;");
+                  : al & Qt::AlignJustify ? QStringLiteral("text-align:justify;")
+                                          : QStringLiteral("text-align:left;");
     }
     return QStringLiteral("<p style=\"margin:0;%1\">%2</p>").arg(pstyle, body);
 }

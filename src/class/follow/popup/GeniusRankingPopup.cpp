@@ -22,15 +22,9 @@ constexpr int kTop = 28;
 
 QLabel *paragraphLabel(const QString &text, const QFont &font, Qt::Alignment alignment, QWidget *parent)
 {
-    TextAttributes attributes;
-    attributes.font = font;
-    attributes.foregroundColor = Palette::theme();
-    attributes.lineSpacing = 3;
-    attributes.alignment = alignment;
-    attributes.breakAnyCharacter = true;
     auto *label = new QLabel(parent);
     label->setWordWrap(true);
-    AttributedString(text, attributes).applyTo(label);
+    AttributedString(text, TextAttributes::spacedLines(font, Palette::theme(), alignment)).applyTo(label);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "RewardColors.h"
 #include "base/KitScreen.h"
+#include "base/text/AttributedString.h"
 #include "base/view/DashView.h"
 #include "base/view/KitButton.h"
 #include "base/view/KitImage.h"
@@ -76,7 +77,6 @@ void RedpackageCell::setupUI()
     m_titleLabel->setObjectName(QStringLiteral("title"));
     m_titleLabel->setWordWrap(false);
     m_contentLabel = makeLabel(QString(), Fonts::system(10 * s), RewardColors::couponCondition(), content);
-    m_contentLabel->setAlignment(Qt::AlignJustify | Qt::AlignTop);
     auto *dot = new KitView(content);
     dot->setBackgroundColor(Palette::theme());
     dot->setCornerRadius(2 * s);
@@ -234,7 +234,10 @@ void RedpackageCell::setModel(const std::optional<CouponsModel> &model)
         m_typeLabel->hide();
     }
     m_titleLabel->setText(coupon.name);
-    m_contentLabel->setText(coupon.conditionDescribe);
+    AttributedString(coupon.conditionDescribe,
+                     TextAttributes::spacedLines(Fonts::system(10 * Metrics::kWidthScale()),
+                                                 RewardColors::couponCondition(), Qt::AlignJustify))
+        .applyTo(m_contentLabel);
     updateCountdown();
 
     setLabelColor(m_valueLabel, live ? RewardColors::couponRed() : faded(Palette::text(), 0.2));

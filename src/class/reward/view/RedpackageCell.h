@@ -35,6 +35,7 @@ public:
     void actionTapped();
 
     QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *contentLabel() const { return m_contentLabel; }
     QLabel *timeLabel() const { return m_timeLabel; }
     QLabel *valueLabel() const { return m_valueLabel; }
     EdgeLabel *typeLabel() const { return m_typeLabel; }
