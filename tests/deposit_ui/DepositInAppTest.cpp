@@ -586,8 +586,8 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     tap(page->privacyButton());
     EXPECT_TRUE(deposit->isEnabled());
 
-    // The first tier ($100, $10 bonus) with the channel's 5% extra; the offer adds its total.
-    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$15 Bonus(The total $45.00)"));
+    // The first tier ($100, $10 bonus) with the channel's 5% extra; the total is the offer's own bonus.
+    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$15 Bonus(The total $30.00)"));
     EXPECT_EQ(page->currentChannel()->id, QStringLiteral("101"));
     // One amount, one bonus: the tier row and the amount information say the same $15 as the bar.
     auto *firstTier = qobject_cast<FirstDepositNoviceCell *>(table(page)->cellForRow({0, 0}));
@@ -666,7 +666,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     ASSERT_TRUE(waitIdle(page));
     EXPECT_EQ(page->currentModel()->money, QStringLiteral("550"));
     EXPECT_EQ(page->bottomView()->topText(), QStringLiteral("$550 Cashback+$5"));
-    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$87.5 Bonus(The total $117.50)"));
+    EXPECT_EQ(page->bottomView()->bottomText(), QStringLiteral("+$87.5 Bonus(The total $30.00)"));
 
     // The page's own back button asks first, like the plain page's.
     tap(page->customNavigationBar()->backB());

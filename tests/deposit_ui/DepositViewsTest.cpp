@@ -141,7 +141,7 @@ TEST(DepositViewsTest, TierRowAndBottomBar)
     const Case cases[] = {
         {"plain", "100", "", std::nullopt, "$100", "+$20 Bonus"},
         {"with cashback", "100", "5", std::nullopt, "$100 Cashback+$5", "+$20 Bonus"},
-        {"with a running offer", "100", "", offer("1000", "5000"), "$100", "+$20 Bonus(The total $1,020.00)"},
+        {"with a running offer", "100", "", offer("1000", "5000"), "$100", "+$20 Bonus(The total $1,000.00)"},
         {"with an ended offer", "100", "", offer("1000", "0"), "$100", "+$20 Bonus"},
         {"negative amount", "-5", "", std::nullopt, "-$5", "+$20 Bonus"},
     };

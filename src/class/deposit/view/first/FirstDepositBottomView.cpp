@@ -63,16 +63,6 @@ QString FirstDepositBottomView::topLine(const FirstDepositNoviceModel &model)
     return text;
 }
 
-namespace {
-
-// The total is what the user ends with: this deposit's bonus and the offered bonus it turns into real money.
-QString totalBonus(const FirstDepositNoviceModel &model)
-{
-    return decimalCalculate(model.cashBonus, DecimalOperation::add, model.u_transfer->cashBonus);
-}
-
-} // namespace
-
 QString FirstDepositBottomView::bottomLine(const FirstDepositNoviceModel &model)
 {
     QString text =
@@ -81,7 +71,7 @@ QString FirstDepositBottomView::bottomLine(const FirstDepositNoviceModel &model)
         text += u'(' +
                 DepositAmounts::fillFormat(
                     localized(QStringLiteral("First_Deposit_Total")),
-                    {formatAmountAsCurrency(totalBonus(model), QStringLiteral("--"), QStringLiteral("$"))}) +
+                    {formatAmountAsCurrency(model.u_transfer->cashBonus, QStringLiteral("--"), QStringLiteral("$"))}) +
                 u')';
     return text;
 }
