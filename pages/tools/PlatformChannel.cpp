@@ -123,6 +123,11 @@ void PlatformChannel::uploadImage(const QString &uploadType, Callback done)
     invoke(QStringLiteral("uploadImage"), QJsonObject{{QStringLiteral("uploadType"), uploadType}}, std::move(done));
 }
 
+void PlatformChannel::showToast(const QString &text)
+{
+    invoke(QStringLiteral("showToast"), QJsonObject{{QStringLiteral("text"), text}}, {});
+}
+
 void PlatformChannel::popPage()
 {
     if (m_host.popPage)

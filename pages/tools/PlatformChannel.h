@@ -49,6 +49,8 @@ public:
     void getUserInfo(std::function<void(std::optional<UserProfile>)> done);
     void getAppName(Callback done);
     void uploadImage(const QString &uploadType, Callback done);
+    // A short message on the app's window, which outlives the page.
+    void showToast(const QString &text);
     // Leaves the page: the app closes it.
     void popPage();
 

@@ -83,6 +83,9 @@ void ModuleRoot::back()
         m_stack->setCurrentIndex(m_stack->count() - 1);
         return;
     }
+    // The toast would close with the module: the app shows it on its own window instead.
+    if (const QString showing = toastText(); !showing.isEmpty())
+        m_context->channel()->showToast(showing);
     m_context->channel()->popPage();
 }
 

@@ -67,6 +67,11 @@ TEST_F(ModulePagesInAppTest, feedbackGoesOutUnderTheAppsCipherAndClosesThePage)
     QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("feedBackConfirm")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->viewControllers().size() == 1; }, 5000))
         << "sent: the module's first page closes";
+    QWidget *toast = wiring->window()->findChild<QWidget *>(QStringLiteral("toast"));
+    ASSERT_NE(toast, nullptr) << "the module's toast went with it: the app shows it";
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->findChild<QLabel *>()->text(), QStringLiteral("Successful"));
+    Screenshots::save(wiring->window(), QStringLiteral("app-module-feedback-sent"));
     const auto call = sandbox->api.wire().last(QStringLiteral("/front/common/feedback"));
     ASSERT_TRUE(call.has_value());
     EXPECT_GT(sandbox->api.wire().received().size(), before);

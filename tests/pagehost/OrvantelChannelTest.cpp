@@ -210,6 +210,8 @@ TEST_F(OrvantelChannelTest, EveryMethodIsAnswered)
          QStringLiteral("https://cdn.example/u/1.png"),
          {}},
         {"upload with a text argument", "uploadImage", "\"FEED_BACK\"", Error, {}, "bad-arguments"},
+        {"toast", "showToast", "{\"text\":\"Sent\"}", Success, std::nullopt, {}},
+        {"toast without text", "showToast", "{\"message\":\"Sent\"}", Error, {}, "bad-arguments"},
         {"unknown method", "nope", "null", NotImplemented, {}, {}},
         {"method in other letter case", "GETTOKEN", "null", NotImplemented, {}, {}},
         {"argument that is not JSON", "getToken", "{oops", Error, {}, "bad-arguments"},
@@ -234,8 +236,9 @@ TEST_F(OrvantelChannelTest, EveryMethodIsAnswered)
     EXPECT_EQ(shared.at(0), (QVariantList{QStringLiteral("T"), QUrl(QStringLiteral("https://x.example/a"))}));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !saved.isEmpty(); }, 5000));
     EXPECT_EQ(saved.at(0).size(), QSize(4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !toasts.isEmpty(); }, 1000));
-    EXPECT_EQ(toasts.at(0), QStringLiteral("Successful"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return toasts.size() == 2; }, 1000));
+    EXPECT_TRUE(toasts.contains(QStringLiteral("Sent")));
+    EXPECT_TRUE(toasts.contains(QStringLiteral("Successful"))) << "the saved image";
 }
 
 TEST_F(OrvantelChannelTest, MissingDataIsAnEmptyText)

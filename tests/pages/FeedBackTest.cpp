@@ -195,7 +195,10 @@ TEST_F(FeedBackPageTest, sendingChecksTheProblemAndKeepsTheFormOnFailure)
     reply = SandboxReply::envelope(QJsonValue());
     confirm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.pops == 1; }, 3000)) << "the first page closes the module";
-    EXPECT_EQ(root->toastText(), QStringLiteral("Successful"));
+    // Its toast would go with it: the app shows it.
+    ASSERT_TRUE(host.methods().contains(QStringLiteral("showToast")));
+    EXPECT_EQ(host.calls.last().first, QStringLiteral("showToast"));
+    EXPECT_EQ(host.calls.last().second.value(QStringLiteral("text")).toString(), QStringLiteral("Successful"));
     const auto sent = seenAt(QStringLiteral("/front/common/feedback"));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.last().params.value(QStringLiteral("contact")), QString(100, u'c'));
@@ -211,6 +214,8 @@ TEST_F(FeedBackPageTest, aSentPageOnTopOfAnotherGoesBackToIt)
     confirm();
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->pageCount() == 1; }, 3000));
     EXPECT_EQ(host.pops, 0);
+    EXPECT_EQ(root->toastText(), QStringLiteral("Successful")) << "shown by the module, which stays";
+    EXPECT_FALSE(host.methods().contains(QStringLiteral("showToast")));
 }
 
 } // namespace

@@ -139,6 +139,14 @@ void Orvantel::handleMethodCall(const MethodCall &call, MethodResult result)
         const QString plain = method == u"encryptParams" ? services.queryString(*params)
                                                          : CompactJson::write(*params).value_or(QString());
         result.success(CompactJson::write(services.encryptParams(plain)).value_or(QString()));
+    } else if (method == u"showToast") {
+        const auto shown = args ? text(*args, QStringLiteral("text")) : std::nullopt;
+        if (!shown)
+            return result.error(badArguments, QStringLiteral("showToast needs a text"));
+        // On the window, not on the page: the page may be closing.
+        QWidget *top = services.topViewController();
+        services.showToast(top ? top->window() : nullptr, *shown);
+        result.success();
     } else if (method == u"uploadImage") {
         const auto type = args ? text(*args, QStringLiteral("uploadType")) : std::nullopt;
         if (!type)
