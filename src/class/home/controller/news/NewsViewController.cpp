@@ -26,6 +26,8 @@ void NewsViewController::viewDidLoad()
     BasePagingChildViewController::viewDidLoad();
     // The news has no end: load-more stays offered after the last page and asks for the next one.
     setPagingEndRule(ListPaging::EndRule::never);
+    // A failed page offers no retry of its own: a pull asks again.
+    setOffersRetry(false);
     m_filter = new NewsFilterView(this);
     m_filter->block = [this](const QuotationCategoryModel &) { categoryChosen(); };
     TableView *table = orv_table();

@@ -30,6 +30,8 @@ void MessageListViewController::viewDidLoad()
     BasePagingChildViewController::viewDidLoad();
     orv_table()->registerCell<MessageListCell>();
     orv_table()->setBackgroundColor(Palette::lightBackground());
+    // A failed page offers no retry of its own: a pull asks again.
+    setOffersRetry(false);
     QPointer<MessageListViewController> self(this);
     addPagingControls([self](const PageRequest &request) {
         if (self)
