@@ -1,4 +1,5 @@
 #include "OrderInAppFixture.h"
+#include "class/transcation/popup/QuickTranscationPopupTableHeader.h"
 #include "platform/Localization.h"
 #include "support/core/AwaitAnswer.h"
 
@@ -462,6 +463,67 @@ TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
     EXPECT_FALSE(**answered);
     EXPECT_TRUE(manager().positionArray().first().sl.isEmpty());
     EXPECT_TRUE(screenTakesTouches());
+}
+
+} // namespace
+
+namespace {
+
+// While the channel is down the sheets' prices may have moved: the bid/ask line, the chosen side and the submit
+// button turn grey, and the symbol's first fresh tick gives them their colours back.
+TEST_F(OrderLifecycleInAppTest, TheSheetsGreyStalePricesUntilAFreshTick)
+{
+    struct Case
+    {
+        const char *label;
+        const char *symbol;
+        std::function<OrderSheet *()> open;
+    };
+    const Case cases[] = {
+        {"cash", "EURUSD",
+         [this]() -> OrderSheet * {
+             QuotationDetailViewController *page = openDetail(QStringLiteral("EURUSD"));
+             if (!page)
+                 return nullptr;
+             tap(page->operationView()->buyButton());
+             return pricedOrderSheet();
+         }},
+        {"voucher", "XAUUSD", [this]() -> OrderSheet * { return openVoucherBuy(); }},
+    };
+    const QString grey = Palette::staleText().name(QColor::HexArgb);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString symbol = QString::fromLatin1(c.symbol);
+        OrderSheet *sheet = c.open();
+        ASSERT_NE(sheet, nullptr);
+        QLabel *askBid = sheet->header()->askBidLabel();
+        KitButton *buy = sheet->header()->buyButton();
+        auto *submit = sheet->findChild<KitButton *>(QStringLiteral("orderSubmit"));
+        EXPECT_FALSE(askBid->text().contains(grey, Qt::CaseInsensitive));
+        EXPECT_EQ(buy->backgroundColor(), Palette::increase());
+        EXPECT_EQ(submit->backgroundColor(), Palette::increase());
+
+        sandbox->simulator.stop();
+        sandbox->broker.dropAllConnections();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QuotationSocket::shared().isStale(symbol); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(askBid->text().contains(grey, Qt::CaseInsensitive)) << askBid->text().toStdString();
+        EXPECT_FALSE(askBid->text().contains(Palette::increase().name(QColor::HexArgb), Qt::CaseInsensitive));
+        EXPECT_EQ(buy->backgroundColor(), Palette::staleText());
+        EXPECT_EQ(submit->backgroundColor(), Palette::staleText());
+        Screenshots::save(wiring->window(), QStringLiteral("order-sheet-stale-%1").arg(QLatin1String(c.label)));
+
+        sandbox->simulator.start(15, 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QuotationSocket::shared().isStale(symbol); }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(askBid->text().contains(grey, Qt::CaseInsensitive));
+        EXPECT_EQ(buy->backgroundColor(), Palette::increase());
+        EXPECT_EQ(submit->backgroundColor(), Palette::increase());
+        sheet->hide();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->isVisible(); }, 3000));
+        tabs->selectedViewController()->popToRootViewController(false);
+        ASSERT_TRUE(settle());
+    }
 }
 
 } // namespace

@@ -213,7 +213,7 @@ TEST(OrderHeaderTest, TheOrdersDirectionIsSelectedAndTapsAreTold)
 TEST(OrderHeaderTest, PricesTheirTickColoursAndTheSpread)
 {
     QuickTranscationPopupTableHeader header(CommonTranscationType::sell());
-    header.setModel(quoted(QStringLiteral("1.08480"), QStringLiteral("1.08500")));
+    header.setModel(quoted(QStringLiteral("1.08480"), QStringLiteral("1.08500")), false);
     EXPECT_EQ(header.titleLabel()->text(), QStringLiteral("EURUSD"));
     EXPECT_EQ(header.sellButton()->title(), QStringLiteral("1.08480\nSell"));
     EXPECT_EQ(header.buyButton()->title(), QStringLiteral("1.08500\nBuy"));
@@ -227,7 +227,7 @@ TEST(OrderHeaderTest, PricesTheirTickColoursAndTheSpread)
     // The bid rose and the ask fell: each half in its colour.
     QuotationSymbolDetailUnitModel moved = quoted(QStringLiteral("1.08480"), QStringLiteral("1.08500"));
     moved.symbol->updateQuote(QStringLiteral("1.08495"), QStringLiteral("1.08490"));
-    header.setModel(moved);
+    header.setModel(moved, false);
     const QString line = header.askBidLabel()->text();
     const qsizetype bid = line.indexOf(QStringLiteral("Bid: 1.08490"));
     const qsizetype ask = line.indexOf(QStringLiteral("Ask: 1.08495"));
@@ -238,7 +238,7 @@ TEST(OrderHeaderTest, PricesTheirTickColoursAndTheSpread)
     EXPECT_EQ(header.spreadLabel()->text(), QStringLiteral("5"));
 
     // A model without a quote leaves the header as it was.
-    header.setModel(QuotationSymbolDetailUnitModel{});
+    header.setModel(QuotationSymbolDetailUnitModel{}, false);
     EXPECT_EQ(header.askBidLabel()->text(), line);
     EXPECT_TRUE(header.sellButton()->isSelected()) << "a redraw never changes the selection";
 }
@@ -252,7 +252,7 @@ TEST(OrderHeaderTest, AWideSpreadShrinksIntoTheGapBetweenTheButtons)
     btc.symbol->symbolCode = QStringLiteral("BTCUSD");
     btc.symbol->tickSize = QStringLiteral("0.01");
     btc.symbol->priceScale = 2;
-    header.setModel(btc);
+    header.setModel(btc, false);
     auto *spread = qobject_cast<TailLabel *>(header.spreadLabel());
     ASSERT_NE(spread, nullptr);
     EXPECT_EQ(spread->text(), QStringLiteral("2500"));

@@ -100,12 +100,25 @@ QuickTranscationPopupTableHeader *OrderSheet::makeHeader(std::function<void(bool
     return m_header;
 }
 
+bool OrderSheet::pricesStale() const
+{
+    return m_socket && m_socket->isStale(m_symbolCode);
+}
+
+void OrderSheet::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    if ((!symbolCode.isEmpty() && symbolCode != m_symbolCode) || !m_header || !m_actionB)
+        return;
+    updateHeader();
+    updateActionView();
+}
+
 void OrderSheet::paintActionButton(bool marketOpen)
 {
     const auto unit = m_viewModel->unitModel();
     const bool isBuy = m_submit->type.isBuy();
-    m_actionB->setBackgroundColor(marketOpen ? (isBuy ? Palette::increase() : Palette::decrease())
-                                             : Palette::disabledTheme());
+    const QColor side = pricesStale() ? Palette::staleText() : isBuy ? Palette::increase() : Palette::decrease();
+    m_actionB->setBackgroundColor(marketOpen ? side : Palette::disabledTheme());
     QString title = localized(isBuy ? QStringLiteral("Deal_Buy") : QStringLiteral("Deal_Sell"));
     if (unit && unit->symbol)
         title += u' ' + (isBuy ? unit->symbol->ask : unit->symbol->bid);
@@ -304,7 +317,7 @@ OrderEntryCheck OrderSheet::entryCheck(const QuotationSymbolDetailUnitModel &uni
 {
     OrderEntryCheck check;
     check.tradeOpen = !unit.info || unit.info->tradeOpen;
-    check.priceStale = m_socket && m_socket->isStale(m_symbolCode);
+    check.priceStale = pricesStale();
     check.volumeSize = unit.info ? unit.info->volumeSize : QString();
     check.takeProfitOn = m_isTPOn;
     check.stopLossOn = m_isSLOn;

@@ -39,6 +39,8 @@ public:
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
     // A rate of the symbol's profit currency refreshes the stop rows' expected results.
     void didReceiveLatestRate(const LatestRateModel &model) override;
+    // A drop greys the prices and the side colours; the symbol's first fresh tick gives them back.
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
     bool isSLOn() const { return m_isSLOn; }
     // Shows the closed-market notice for a next opening time; the app installs it.
     static void setMarketClosedHandler(std::function<void(double nextOpenTime)> handler);
@@ -56,6 +58,8 @@ protected:
 
     // Follows the symbol's quotes and asks for its terms; detailLoaded() runs when they come.
     void startLoading();
+    // The prices shown may have moved since: the market channel dropped and no fresh tick of the symbol came yet.
+    bool pricesStale() const;
     virtual void detailLoaded() = 0;
     virtual void updateHeader() = 0;
     virtual void updateActionView() = 0;

@@ -104,7 +104,7 @@ void QuickTranscationPopup::detailLoaded()
 
 void QuickTranscationPopup::updateHeader()
 {
-    m_header->setModel(m_viewModel->unitModel());
+    m_header->setModel(m_viewModel->unitModel(), pricesStale());
 }
 
 void QuickTranscationPopup::updateRows(bool keepTypedText)

@@ -66,25 +66,37 @@ QuickTranscationPopupTableHeader::QuickTranscationPopupTableHeader(const CommonT
 
 void QuickTranscationPopupTableHeader::select(bool isBuy)
 {
+    m_isBuy = isBuy;
     m_buyB->setSelected(isBuy);
     m_sellB->setSelected(!isBuy);
-    m_buyB->setBackgroundColor(isBuy ? Palette::increase() : Palette::lightBackground(), Palette::disabledTheme());
-    m_sellB->setBackgroundColor(isBuy ? Palette::lightBackground() : Palette::decrease(), Palette::disabledTheme());
+    paintSides();
 }
 
-void QuickTranscationPopupTableHeader::setModel(const std::optional<QuotationSymbolDetailUnitModel> &model)
+void QuickTranscationPopupTableHeader::paintSides()
+{
+    const QColor buy = m_stale ? Palette::staleText() : Palette::increase();
+    const QColor sell = m_stale ? Palette::staleText() : Palette::decrease();
+    m_buyB->setBackgroundColor(m_isBuy ? buy : Palette::lightBackground(), Palette::disabledTheme());
+    m_sellB->setBackgroundColor(m_isBuy ? Palette::lightBackground() : sell, Palette::disabledTheme());
+    for (KitButton *side : {m_buyB, m_sellB})
+        side->setTitleColor(m_stale ? Palette::staleText() : Palette::subText());
+}
+
+void QuickTranscationPopupTableHeader::setModel(const std::optional<QuotationSymbolDetailUnitModel> &model, bool stale)
 {
     if (!model || !model->symbol)
         return;
+    m_stale = stale;
+    paintSides();
     const QuotationSymbolModel &symbol = *model->symbol;
     m_titleLabel->setText(symbol.symbolCode);
     const QFont font = Fonts::din(12);
     AttributedText line;
     line.append({localized(QStringLiteral("Market_Bid")) + QStringLiteral(": ") + symbol.bid, font,
-                 QuotationPriceStyle::directionColor(symbol.u_bidRiseType)});
+                 stale ? Palette::staleText() : QuotationPriceStyle::directionColor(symbol.u_bidRiseType)});
     line.append({QStringLiteral("    "), font, Palette::subText()});
     line.append({localized(QStringLiteral("Market_Ask")) + QStringLiteral(": ") + symbol.ask, font,
-                 QuotationPriceStyle::directionColor(symbol.u_askRiseType)});
+                 stale ? Palette::staleText() : QuotationPriceStyle::directionColor(symbol.u_askRiseType)});
     m_askBidLabel->setText(line.toHtml());
     m_sellB->setTitle(symbol.bid + u'\n' + localized(QStringLiteral("Deal_Sell")));
     m_buyB->setTitle(symbol.ask + u'\n' + localized(QStringLiteral("Deal_Buy")));

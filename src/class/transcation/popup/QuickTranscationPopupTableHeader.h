@@ -28,8 +28,8 @@ public:
     std::function<void(bool isBuy)> sideChangedBlock;
 
     // Redraws texts and colours from the quote; a model without one leaves the header as it is. The selection
-    // changes only by taps.
-    void setModel(const std::optional<QuotationSymbolDetailUnitModel> &model);
+    // changes only by taps. Stale prices (and the sides' colours) show grey until a fresh tick.
+    void setModel(const std::optional<QuotationSymbolDetailUnitModel> &model, bool stale);
 
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *askBidLabel() const { return m_askBidLabel; }
@@ -43,6 +43,7 @@ protected:
 
 private:
     void select(bool isBuy);
+    void paintSides();
     void layoutControls();
 
     QLabel *m_titleLabel = nullptr;
@@ -51,4 +52,6 @@ private:
     KitButton *m_sellB = nullptr;
     KitButton *m_buyB = nullptr;
     QLabel *m_spreadL = nullptr;
+    bool m_isBuy = true;
+    bool m_stale = false;
 };

@@ -99,7 +99,7 @@ void VoucherTranscationPopup::updateHeader()
         opened.symbol = m_symbol;
         unit = opened;
     }
-    m_header->setModel(unit);
+    m_header->setModel(unit, pricesStale());
 }
 
 void VoucherTranscationPopup::updateActionView()
