@@ -197,8 +197,9 @@ TEST_F(RedPackageScreensTest, ConditionLinesAreSpacedJustifiedAndBreakAnywhere)
         ASSERT_GE(lines.size(), 2);
         const int pitch = lines[1].top - lines[0].top;
         EXPECT_GE(pitch, QFontMetrics(condition->font()).lineSpacing() + 2) << "3 points between the lines";
-        if (c.justified)
+        if (c.justified) {
             EXPECT_TRUE(linesJustified(condition));
+        }
         EXPECT_LE(condition->y() + condition->height(), cell->timeLabel()->y())
             << "the whole condition above the countdown";
         nav->popViewController(false);
