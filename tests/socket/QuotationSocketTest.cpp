@@ -92,12 +92,13 @@ TEST_F(QuotationSocketTest, ListenersReceiveDecodedQuotesInOrder)
     QStringList symbols;
     for (const QString &line : quotesA)
         symbols.append(line.section(u':', 1).section(u'@', 0, 0));
-    EXPECT_EQ(symbols, (QStringList{"EURUSD", "GBPUSD", "XAUUSD", "BTCUSD", "US30", "EURUSD", "GBPUSD", "XAUUSD"}));
+    EXPECT_EQ(symbols,
+              (QStringList{"EURUSD", "GBPUSD", "USDJPY", "AUDUSD", "XAUUSD", "XAGUSD", "BTCUSD", "ETHUSD"}));
     // Each tick reaches A then B before the next tick; prices keep the instrument's decimals.
     const qsizetype firstA = log.indexOf(quotesA[0]);
     EXPECT_TRUE(log[firstA + 1].startsWith("B:EURUSD@"));
     EXPECT_EQ(quotesA[0].section(u'@', 1).section(u'/', 0, 0).section(u'.', 1).size(), 5);
-    EXPECT_EQ(quotesA[4].section(u'@', 1).section(u'/', 0, 0).section(u'.', 1).size(), 1);
+    EXPECT_EQ(quotesA[4].section(u'@', 1).section(u'/', 0, 0).section(u'.', 1).size(), 2);
 }
 
 TEST_F(QuotationSocketTest, GroupChangesSubscribeOncePerChange)
