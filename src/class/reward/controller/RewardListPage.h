@@ -23,6 +23,9 @@ public:
         return orv_datas().at(row).template value<M>();
     }
 
+    // A failed first page with no rows shown is an empty list, with no retry of its own: a pull asks again.
+    void showLoadFailedView() override { showEmptyView(); }
+
 protected:
     // The request of one page.
     virtual ORVNetwork pageTarget(int page) const = 0;

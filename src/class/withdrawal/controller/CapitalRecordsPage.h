@@ -50,6 +50,8 @@ protected:
         TableView *table = orv_table();
         table->setBackgroundColor(Palette::lightBackground());
         table->registerCell<CapitalRecordsCell>();
+        // A failed page offers no retry of its own: a pull asks again.
+        setOffersRetry(false);
         QPointer<CapitalRecordsPage> self(this);
         addPagingControls([self](const PageRequest &request) {
             if (self)
