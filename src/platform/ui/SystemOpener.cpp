@@ -26,11 +26,19 @@ bool openOnDesktop(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+// Addresses that name no other application but a file, a script or content of their own: whatever handler claims
+// them would open what the address's author chose on this machine.
+bool refused(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("file") || scheme == QLatin1String("javascript") || scheme == QLatin1String("data");
+}
+
 } // namespace
 
 bool open(const QUrl &url)
 {
-    const bool taken = installed() ? installed()(url) : openOnDesktop(url);
+    const bool taken = !refused(url) && (installed() ? installed()(url) : openOnDesktop(url));
     // The scheme only: the rest of an address may name a person.
     if (taken)
         LOG(LogLevel::Info, QStringLiteral("system open"), url.scheme());

@@ -9,7 +9,7 @@
 namespace SystemOpener {
 
 // Asks the system to open url; false when nothing takes it (no handler registered for its scheme, or the handler
-// could not be started).
+// could not be started). A "file:", "javascript:" or "data:" address is never handed over.
 bool open(const QUrl &url);
 
 using Opener = std::function<bool(const QUrl &url)>;
