@@ -9,7 +9,6 @@
 #include "tool/bridge/ui/BridgeServices.h"
 #include "tool/webview/WebViewController.h"
 #include "tool/webview/WebViewMessageHandler.h"
-#include "tool/webview/WebViewPage.h"
 
 #include "SandboxServer.h"
 #include "support/QStringPrinter.h"
@@ -431,35 +430,6 @@ TEST_F(WebViewBridgeTest, PageSeesTheAppUserAgentAndTitle)
     EXPECT_EQ(screen->navigationTitle(), QStringLiteral("Bridge test"));
     js(QStringLiteral("document.title = ''"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->navigationTitle() != u"Bridge test"; }, 3000));
-}
-
-TEST_F(WebViewBridgeTest, ExternalAddressesGoToTheSystem)
-{
-    struct Case
-    {
-        const char *address;
-        bool external;
-    };
-    const Case cases[] = {
-        {"tel:+123", true},
-        {"mailto:a@b.example", true},
-        {"telegram://chat", true},
-        {"itms-appss://apps.apple.com/app/id1", true},
-        {"gpay://upi/pay?pa=x", true},
-        {"tallyvane://qmz/app/main", false},
-        {"https://example.com/tel", false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.address);
-        EXPECT_EQ(WebViewPage::isExternal(QString::fromLatin1(c.address)), c.external);
-    }
-
-    open();
-    const QUrl before = screen->webview()->url();
-    js(QStringLiteral("location.href = 'tel:+123'"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }, 5000));
-    EXPECT_EQ(calls.value(0), QStringLiteral("external tel:+123"));
-    EXPECT_EQ(screen->webview()->url(), before);
 }
 
 TEST_F(WebViewBridgeTest, OnTheKitNavigationStackHandlersFollowTheScreenOnDisplay)

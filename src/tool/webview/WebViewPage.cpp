@@ -12,8 +12,10 @@
 WebViewPage::WebViewPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 {
-    // Every address a page opens passes acceptNavigationRequest, also scripted ones, as in the phone's web view.
-    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
+    // Every external address is of a scheme the engine does not know, and the engine passes such an address on
+    // only with the user's activation: set by real input it forwarded to the page, never by a script's click,
+    // location change, frame or form, and short-lived. A page therefore cannot start a desktop handler unasked.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
 }
 
 QStringList WebViewPage::externalURLPrefixes()
@@ -21,7 +23,7 @@ QStringList WebViewPage::externalURLPrefixes()
     const QString storeHost =
         AppConfig::shared().value(QStringLiteral("web/appStoreHost"), QStringLiteral("apps.apple.com")).toString();
     return {
-        QStringLiteral("tel"),           QStringLiteral("mailto"),        QStringLiteral("itms-appss://") + storeHost,
+        QStringLiteral("tel:"),          QStringLiteral("mailto:"),       QStringLiteral("itms-appss://") + storeHost,
         QStringLiteral("paytmmp://upi"), QStringLiteral("phonepe://upi"), QStringLiteral("gpay://upi"),
         QStringLiteral("mobikwik://upi")};
 }
@@ -30,17 +32,23 @@ bool WebViewPage::isExternal(const QString &address)
 {
     const QStringList prefixes = externalURLPrefixes();
     for (const QString &prefix : prefixes) {
-        if (address.startsWith(prefix))
+        if (!address.startsWith(prefix))
+            continue;
+        // A scheme or a host is taken whole: "tel:" is not "telnet:", "upi" not "upi.example".
+        if (prefix.endsWith(u':') || address.size() == prefix.size() ||
+            QStringView(u"/?#").contains(address.at(prefix.size())))
             return true;
     }
     return false;
 }
 
-bool WebViewPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool)
+bool WebViewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     const QString address = url.toString(QUrl::FullyEncoded);
     if (!url.isEmpty() && isExternal(address)) {
-        BridgeServices::shared().openExternalURL(url);
+        // A link the user clicked in the page itself, not in a frame some other site may have put in it.
+        if (isMainFrame && type == NavigationTypeLinkClicked)
+            BridgeServices::shared().openExternalURL(url);
         return false;
     }
     // Other schemes the engine cannot show (the app's own links among them) stay in the page and do nothing:
