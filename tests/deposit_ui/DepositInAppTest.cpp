@@ -28,7 +28,11 @@
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
+#include "support/UrlCatcher.h"
+#include "support/core/TestDesktop.h"
 
+#include <QDesktopServices>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkReply>
@@ -70,6 +74,7 @@ protected:
             QObject::connect(page, &QObject::destroyed, [onClose = std::move(onClose)] { onClose(); });
             return page;
         };
+        wiredOpenExternalURL = hooks.openExternalURL;
         hooks.openExternalURL = [this](const QUrl &url) {
             externalUrls.append(url);
             return true;
@@ -151,6 +156,8 @@ protected:
     std::function<void(const ScriptMessage &)> webMessage;
     QList<QUrl> externalUrls;
     QStringList routedUrls;
+    // The app's own: the desktop's opener.
+    std::function<bool(const QUrl &)> wiredOpenExternalURL;
 };
 
 TEST_F(DepositInAppTest, EachRoadShowsItsSectionsAndWhatTheAmountCosts)
@@ -479,6 +486,65 @@ TEST_F(DepositInAppTest, ExternalPaymentOpensTheBrowserAndAsksNothing)
     EXPECT_TRUE(externalUrls.first().toString().startsWith(server->baseUrl()));
     QTest::qWait(200);
     EXPECT_EQ(shownAlert(), nullptr);
+    EXPECT_EQ(front<DepositViewController>(), page);
+}
+
+// The server's payment address for a browser channel reaches the desktop as any other link does: a file, a script or
+// data is never handed over, whatever handler claims it.
+TEST_F(DepositInAppTest, ExternalPaymentNeverHandsTheDesktopAFileAScriptOrData)
+{
+    const TestDesktop desktop(true);
+    desktop.application(QStringLiteral("share/applications/claims-all.desktop"),
+                        "MimeType=x-scheme-handler/file;x-scheme-handler/javascript;x-scheme-handler/data;\n");
+    UrlCatcher catcher;
+    const QStringList schemes{QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("data"),
+                              QStringLiteral("http")};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    QString address;
+    int served = 0;
+    server->setReplyFilter([&](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path != QLatin1String("/pay/h5/h5Page"))
+            return;
+        ++served;
+        if (!address.isEmpty())
+            reply.data = QJsonObject{{QStringLiteral("openAddress"), address}};
+    });
+    struct Restore
+    {
+        const QStringList &schemes;
+        ~Restore()
+        {
+            for (const QString &scheme : schemes)
+                QDesktopServices::unsetUrlHandler(scheme);
+            server->setReplyFilter({});
+        }
+    } restore{schemes};
+    DepositScreens::Hooks hooks = DepositScreens::hooks();
+    hooks.openExternalURL = wiredOpenExternalURL;
+    DepositScreens::install(hooks);
+
+    DepositViewController *page = openDepositPage();
+    ASSERT_NE(page, nullptr);
+    tapRow(page, {sectionOf(page, S::channel), 1});
+    ASSERT_TRUE(waitIdle(page));
+    typeAmount(page->customAmountCell(), QStringLiteral("60"));
+    ASSERT_TRUE(waitIdle(page));
+    const char *const refused[] = {"file:///etc/passwd", "javascript:alert(document.cookie)",
+                                   "data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg=="};
+    for (const char *refusedAddress : refused) {
+        SCOPED_TRACE(refusedAddress);
+        address = QString::fromLatin1(refusedAddress);
+        const int before = served;
+        tap(page->depositButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return served > before && !ScreenLock::isLocked(page); }, 5000));
+        EXPECT_TRUE(catcher.urls.isEmpty());
+    }
+    // The sandbox's own payment page goes to the browser.
+    address.clear();
+    tap(page->depositButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.urls.isEmpty(); }, 5000));
+    EXPECT_TRUE(catcher.urls.first().toString().startsWith(server->baseUrl()));
     EXPECT_EQ(front<DepositViewController>(), page);
 }
 
