@@ -31,7 +31,6 @@
 #include "support/UrlCatcher.h"
 #include "support/core/TestDesktop.h"
 
-#include <QDesktopServices>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +97,18 @@ protected:
             return nullptr;
         QTest::qWait(20);
         return page;
+    }
+    // The deposit page with the channel that pays in the browser selected, for 60.
+    DepositViewController *openBrowserChannel()
+    {
+        DepositViewController *page = openDepositPage();
+        if (!page)
+            return nullptr;
+        tapRow(page, {sectionOf(page, S::channel), 1});
+        if (!waitIdle(page))
+            return nullptr;
+        typeAmount(page->customAmountCell(), QStringLiteral("60"));
+        return waitIdle(page) ? page : nullptr;
     }
     TableView *table(DepositViewController *page) const { return page->orv_table(); }
     int sectionOf(DepositViewController *page, S kind) const { return int(page->sections().indexOf(kind)); }
@@ -475,12 +486,8 @@ TEST_F(DepositInAppTest, AnOrderNumberFromAnUnlistedPageOpensNothing)
 
 TEST_F(DepositInAppTest, ExternalPaymentOpensTheBrowserAndAsksNothing)
 {
-    DepositViewController *page = openDepositPage();
+    DepositViewController *page = openBrowserChannel();
     ASSERT_NE(page, nullptr);
-    tapRow(page, {sectionOf(page, S::channel), 1});
-    ASSERT_TRUE(waitIdle(page));
-    typeAmount(page->customAmountCell(), QStringLiteral("60"));
-    ASSERT_TRUE(waitIdle(page));
     tap(page->depositButton());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !externalUrls.isEmpty(); }, 5000));
     EXPECT_TRUE(externalUrls.first().toString().startsWith(server->baseUrl()));
@@ -496,11 +503,8 @@ TEST_F(DepositInAppTest, ExternalPaymentNeverHandsTheDesktopAFileAScriptOrData)
     const TestDesktop desktop(true);
     desktop.application(QStringLiteral("share/applications/claims-all.desktop"),
                         "MimeType=x-scheme-handler/file;x-scheme-handler/javascript;x-scheme-handler/data;\n");
-    UrlCatcher catcher;
-    const QStringList schemes{QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("data"),
-                              QStringLiteral("http")};
-    for (const QString &scheme : schemes)
-        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    UrlCatcher catcher(
+        {QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("data"), QStringLiteral("http")});
     QString address;
     int served = 0;
     server->setReplyFilter([&](const SandboxRequest &request, SandboxReply &reply) {
@@ -512,24 +516,14 @@ TEST_F(DepositInAppTest, ExternalPaymentNeverHandsTheDesktopAFileAScriptOrData)
     });
     struct Restore
     {
-        const QStringList &schemes;
-        ~Restore()
-        {
-            for (const QString &scheme : schemes)
-                QDesktopServices::unsetUrlHandler(scheme);
-            server->setReplyFilter({});
-        }
-    } restore{schemes};
+        ~Restore() { server->setReplyFilter({}); }
+    } restore;
     DepositScreens::Hooks hooks = DepositScreens::hooks();
     hooks.openExternalURL = wiredOpenExternalURL;
     DepositScreens::install(hooks);
 
-    DepositViewController *page = openDepositPage();
+    DepositViewController *page = openBrowserChannel();
     ASSERT_NE(page, nullptr);
-    tapRow(page, {sectionOf(page, S::channel), 1});
-    ASSERT_TRUE(waitIdle(page));
-    typeAmount(page->customAmountCell(), QStringLiteral("60"));
-    ASSERT_TRUE(waitIdle(page));
     const char *const refused[] = {"file:///etc/passwd", "javascript:alert(document.cookie)",
                                    "data:text/html;base64,PHNjcmlwdD5hbGVydCgxKTwvc2NyaXB0Pg=="};
     for (const char *refusedAddress : refused) {

@@ -9,7 +9,6 @@
 #include "support/UrlCatcher.h"
 #include "support/core/TestDesktop.h"
 
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -58,15 +57,11 @@ protected:
 
         desktop.application(QStringLiteral("share/applications/dialler.desktop"),
                             "MimeType=x-scheme-handler/tel;x-scheme-handler/telx-odd;x-scheme-handler/telnet;\n");
-        for (const QString &scheme : schemes)
-            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     }
 
     void TearDown() override
     {
         delete screen;
-        for (const QString &scheme : schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
         BridgeServices::reset();
     }
 
@@ -107,18 +102,9 @@ protected:
         QTest::mouseClick(screen->webview()->focusProxy(), Qt::LeftButton, {}, at);
     }
 
-    QStringList opened() const
-    {
-        QStringList out;
-        for (const QUrl &url : catcher.urls)
-            out << url.toString();
-        return out;
-    }
-
     SandboxServer server;
     const TestDesktop desktop;
-    const QStringList schemes{QStringLiteral("tel"), QStringLiteral("telx-odd"), QStringLiteral("telnet")};
-    UrlCatcher catcher;
+    UrlCatcher catcher{{QStringLiteral("tel"), QStringLiteral("telx-odd"), QStringLiteral("telnet")}};
     WebViewController *screen = nullptr;
 };
 
@@ -167,7 +153,7 @@ TEST_F(WebPageLinksTest, OnlyALinkTheUserClicksInThePageStartsTheDesktopHandler)
     click(QStringLiteral("document.getElementById('call')"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.urls.isEmpty(); }, 5000));
     js(QStringLiteral("1")); // anything still on its way has arrived by the answer
-    EXPECT_EQ(opened(), QStringList{QStringLiteral("tel:+441632960001")});
+    EXPECT_EQ(catcher.texts(), QStringList{QStringLiteral("tel:+441632960001")});
     EXPECT_EQ(screen->webview()->url(), page);
 }
 
