@@ -135,8 +135,7 @@ std::optional<SandboxReply> ApiWire::gate(SandboxRequest &request)
     if (!general.isObject() || general.object().value(QStringLiteral("appType")).toString().isEmpty())
         return reject(QStringLiteral("GeneralParam is not the device object"));
     call.generalParam = general.object();
-    if (!request.headers.contains(QStringLiteral("authorization")))
-        return reject(QStringLiteral("Authorization header missing"));
+    // The page module leaves the header out when signed out; the app sends it empty: both are a guest's request.
     call.authorization = request.headers.value(QStringLiteral("authorization"));
 
     const QByteArray contentType = request.headers.value(QStringLiteral("content-type"));

@@ -24,7 +24,8 @@ struct ReceivedCall
     QByteArray fileBytes;
 };
 
-// The broker's wire rules: every API request carries "GeneralParam" (a JSON object) and "Authorization";
+// The broker's wire rules: every API request carries "GeneralParam" (a JSON object), and "Authorization" when signed
+// in (a guest's request has none, or an empty one);
 // PUT and POST bodies are {"data", "stamp"} with the parameters encrypted under a fresh stamp, as form fields or as
 // the fields of a multipart form, except the multipart file upload. A request that breaks them is answered with code
 // 400 and never reaches an operation.

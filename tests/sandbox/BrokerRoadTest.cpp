@@ -313,6 +313,20 @@ TEST_F(BrokerRoadTest, TheWatchListTellsAGuestFromAnExpiredSession)
     EXPECT_EQ(codes(402), QStringList()) << "a forgotten token: no list";
 }
 
+// Signed out, the page module sends no "Authorization" at all: a guest's request, as one with an empty header is.
+TEST_F(BrokerRoadTest, AGuestsRequestWithoutTheTokenHeaderIsAnswered)
+{
+    QNetworkRequest request(QUrl(server.baseUrl() + QStringLiteral("/front/common/profitPost?pageNo=1&pageSize=10")));
+    request.setRawHeader("GeneralParam", R"({"appType":"IOS","locale":"en"})");
+    QNetworkReply *reply = pages.get(request);
+    ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+    reply->deleteLater();
+    const QJsonObject envelope = QJsonDocument::fromJson(reply->readAll()).object();
+    EXPECT_EQ(envelope[QStringLiteral("code")].toInt(), 200)
+        << envelope[QStringLiteral("msg")].toString().toStdString();
+    EXPECT_FALSE(envelope[QStringLiteral("data")][QStringLiteral("list")].toArray().isEmpty());
+}
+
 // Every page the broker links to is there: a news story's own page, and the live share and teacher page.
 TEST_F(BrokerRoadTest, TheLinkedPagesExist)
 {
