@@ -185,13 +185,14 @@ TEST_F(InviterPagesTest, FriendsCashChangeThatFailsEmptiesTheList)
         auto *page = push(new InviteFriendCashViewController);
         WAIT_TRUE(page->orv_datas().size() == 3);
         WAIT_TRUE(cells<InviteFriendsCashCell>(page).size() == 3);
+        // The first load's cover stays until the header's figures answer too; a tap before lands on it.
+        WAIT_TRUE(!placeholderShown());
 
         invites->setListFailing(QStringLiteral("friends"), true);
         c.change(page);
         WAIT_TRUE(!toasts.isEmpty() && !page->paging().isLoading());
         EXPECT_TRUE(page->orv_datas().isEmpty());
-        QTest::qWait(50); // the table redraws a turn later
-        EXPECT_TRUE(cells<InviteFriendsCashCell>(page).isEmpty());
+        WAIT_TRUE(cells<InviteFriendsCashCell>(page).isEmpty()); // the table redraws a turn later
         EXPECT_TRUE(page->sectionHeader()->isVisible()) << "the header stays to pick again";
         nav->popViewController(false);
     }
