@@ -57,6 +57,10 @@ ChatDeskOperations::ChatDeskOperations(SandboxServer &server, int answerDelayMs)
                       [this](const SandboxRequest &r) { return message(r); });
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/chat"),
                       [this](const SandboxRequest &) { return SandboxReply::envelope(m_conversations); });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/chat/reset"), [this](const SandboxRequest &) {
+        forgetConversations();
+        return SandboxReply::envelope(QJsonValue(true));
+    });
 }
 
 SandboxReply ChatDeskOperations::visit(const SandboxRequest &request)
@@ -65,7 +69,7 @@ SandboxReply ChatDeskOperations::visit(const SandboxRequest &request)
     if (!body.isObject())
         return SandboxReply::error(400, QStringLiteral("The visit is not a JSON object"));
     const QJsonObject visit = body.object();
-    const QString chatId = QStringLiteral("C%1").arg(m_conversations.size() + 1);
+    const QString chatId = QStringLiteral("C%1").arg(m_nextChat++);
     const QString name = visit.value(QStringLiteral("name")).toString();
     const QString greeting = (name.isEmpty() ? QStringLiteral("Hello") : QStringLiteral("Hello %1").arg(name)) +
                              QStringLiteral(", welcome to Veltra Trading support. How can I help you today?");
