@@ -151,7 +151,7 @@ void AppWiring::installServices()
     Router::setHooks(m_hooks);
     SessionWiring::installServices(*m_delegate, m_hooks.analytics);
     // The session's ends: an expiry while the app runs, a logout that takes the user off the screens.
-    m_sessionEnds = std::make_unique<SessionEnds>();
+    m_sessionEnds = std::make_unique<SessionEnds>(m_hooks.chat);
     NotificationCenter::addNotificationObserver(this, CommonNotificationType::loginStateChanged,
                                                 [](const Notification &) {
                                                     if (!UserSession::shared().isLoggedIn())

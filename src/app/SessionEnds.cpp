@@ -13,13 +13,15 @@
 #include "platform/Logging.h"
 #include "platform/NotificationCenter.h"
 #include "router/Router.h"
+#include "tool/sdk/CustomerChatSdk.h"
 #include "tool/session/UserSession.h"
 
 #include <QPointer>
 #include <QTimer>
 
-SessionEnds::SessionEnds(QObject *parent)
+SessionEnds::SessionEnds(CustomerChatSdk *chat, QObject *parent)
     : QObject(parent)
+    , m_chat(chat)
 {
     QPointer<SessionEnds> self(this);
     RequestContext::shared().setSessionExpiredSink([self](const QString &) { return self && self->sessionExpired(); });
@@ -76,6 +78,8 @@ void SessionEnds::forgetUserData()
 {
     WebViewLoader::clearBrowsingData();
     ImageLoader::shared().clear();
+    if (m_chat)
+        m_chat->clearSession();
 }
 
 void SessionEnds::closePopups()

@@ -1,6 +1,8 @@
 #include "tool/chat/CustomerChatDesk.h"
 #include "ChatDeskOperations.h"
 #include "SandboxServer.h"
+#include "platform/AppConfig.h"
+#include "tool/sdk/LocalSdks.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,7 +10,8 @@
 #include <gtest/gtest.h>
 
 // The customer chat against the sandbox's support desk: what is typed before the conversation is open waits for it,
-// a line the desk does not take is marked and can be sent again, and reaches the desk once.
+// a line the desk does not take is marked and can be sent again, and reaches the desk once; a conversation the desk
+// forgot gives way to a new one; each signed-in user has a conversation of its own.
 namespace {
 
 class CustomerChatDeskTest : public ::testing::Test
@@ -97,6 +100,67 @@ TEST_F(CustomerChatDeskTest, ARefusedLineIsMarkedAndSentAgain)
             held += message[QStringLiteral("text")].toString() == QLatin1String("hello");
         EXPECT_EQ(held, 1);
     }
+}
+
+// The desk restarted while two lines were on their way: both go to one new conversation and are answered there. A
+// desk that forgets the new conversation too has the line marked failed, not sent round again and again.
+TEST_F(CustomerChatDeskTest, AConversationTheDeskForgotGivesWayToOneNewOne)
+{
+    CustomerChatDesk desk(base());
+    desk.open({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.isOpen(); }, 5000));
+    operations.forgetConversations();
+    desk.send(QStringLiteral("about my deposit"));
+    desk.send(QStringLiteral("and my password"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.lines().size() == 5; }, 5000));
+    EXPECT_EQ(senders(desk), (QList<From>{From::Desk, From::Visitor, From::Visitor, From::Desk, From::Desk}))
+        << "the greeting shows once";
+    EXPECT_FALSE(desk.lines()[1].failed || desk.lines()[2].failed);
+    ASSERT_EQ(operations.conversations().size(), 1) << "one new visit";
+    EXPECT_EQ(operations.conversations()[0][QStringLiteral("messages")].toArray().size(), 5);
+
+    int visits = 0;
+    server.setReplyFilter([&visits](const SandboxRequest &request, SandboxReply &reply) {
+        visits += request.path == QLatin1String("/sandbox/chat/visit");
+        if (request.path == QLatin1String("/sandbox/chat/message"))
+            reply = SandboxReply::error(404, QStringLiteral("No such conversation"));
+    });
+    QSignalSpy failed(&desk, &CustomerChatDesk::failed);
+    desk.send(QStringLiteral("still there?"));
+    const int line = int(desk.lines().size()) - 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return desk.lines()[line].failed; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_FALSE(desk.lines()[line].sending);
+}
+
+// Two users who signed up by phone under one name have no e-mail to tell them apart: the chat keeps a conversation
+// per signed-in user, and none once the session ended.
+TEST_F(CustomerChatDeskTest, TheChatKeepsAConversationPerUserUntilTheSessionEnds)
+{
+    AppConfig::shared().setValue(QLatin1String(CustomerChatDesk::EndpointSetting), base().toString());
+    LocalSdks sdks;
+    std::shared_ptr<CustomerChatDesk> shown;
+    sdks.setChatWindow([&shown](std::shared_ptr<CustomerChatDesk> desk) { shown = std::move(desk); });
+    const auto visitor = [](const char *id) {
+        CustomerChatVisit visit;
+        visit.visitorId = QLatin1String(id);
+        visit.name = QStringLiteral("Sam Lee");
+        visit.groupId = QStringLiteral("12");
+        return visit;
+    };
+    sdks.presentChat(visitor("300001"));
+    const std::shared_ptr<CustomerChatDesk> first = shown;
+    sdks.presentChat(visitor("300001"));
+    EXPECT_EQ(shown.get(), first.get()) << "opened again, the conversation goes on";
+    sdks.presentChat(visitor("300002"));
+    EXPECT_NE(shown.get(), first.get()) << "another user of that name";
+    const std::shared_ptr<CustomerChatDesk> second = shown;
+    sdks.clearSession();
+    sdks.presentChat(visitor("300002"));
+    EXPECT_NE(shown.get(), second.get()) << "the same user after the session ended";
+    AppConfig::shared().loadFile(QString());
 }
 
 } // namespace

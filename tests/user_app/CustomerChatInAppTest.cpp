@@ -1,5 +1,7 @@
 #include "MeTabInApp.h"
 #include "app/AppWindow.h"
+#include "app/CommonClass.h"
+#include "app/router/RouteScreens.h"
 #include "class/user/controller/setting/ServiceListViewController.h"
 #include "class/user/view/UserUnloginView.h"
 #include "extension/ui/Fonts.h"
@@ -14,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QWheelEvent>
 
@@ -97,6 +101,27 @@ protected:
         return all;
     }
     static QJsonArray heldMessages() { return chatDesk->conversations().last()[QStringLiteral("messages")].toArray(); }
+    static QStringList heldTexts(const QJsonValue &conversation)
+    {
+        QStringList all;
+        for (const QJsonValue &message : conversation[QStringLiteral("messages")].toArray())
+            all.append(message[QStringLiteral("text")].toString());
+        return all;
+    }
+    // A sandbox hook, posted as a developer would with curl.
+    bool postHook(const QString &path)
+    {
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(
+            network.post(QNetworkRequest(QUrl(server->baseUrl() + path)), QByteArray()));
+        return QTest::qWaitFor([&] { return reply->isFinished(); }, 5000) && reply->error() == QNetworkReply::NoError;
+    }
+    // Back from the chat to the Me tab's root.
+    void leaveChat()
+    {
+        while (front<ViewController>() && !front<UserViewController>())
+            back();
+    }
 
     void chatWithTheDesk(bool signedIn)
     {
@@ -282,41 +307,195 @@ TEST_F(CustomerChatInAppTest, OpenedAgainItGoesOnWithTheConversation)
     Screenshots::save(wiring->window(), QStringLiteral("customer-chat-opened-again"));
 }
 
-// The desk took a line but its answer was lost: the line is marked, a tap sends it again, and the desk holds and
-// answers it once.
+// The desk took a line but its answer was lost or came too late: the line is marked, a tap sends it again, and the
+// desk holds and answers it once, in the same conversation.
 TEST_F(CustomerChatInAppTest, ALineSentAgainReachesTheDeskOnce)
 {
-    bool loseAnswer = true;
-    server->setReplyFilter([&loseAnswer](const SandboxRequest &request, SandboxReply &reply) {
-        if (request.path == QLatin1String("/sandbox/chat/message") && std::exchange(loseAnswer, false)) {
-            reply = SandboxReply::error(504, QStringLiteral("Gateway timeout"));
-            reply.httpStatus = 504;
+    bool loseAnswer = false;
+    bool late = false; // the answer comes after the request gave up, else as a gateway's error
+    server->setReplyFilter([&](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path != QLatin1String("/sandbox/chat/message") || !std::exchange(loseAnswer, false))
+            return;
+        if (late) {
+            reply.delayMs = 3000;
+            return;
         }
+        reply = SandboxReply::error(504, QStringLiteral("Gateway timeout"));
+        reply.httpStatus = 504;
     });
     launch();
     CustomerChatViewController *chat = openChat();
     ASSERT_NE(chat, nullptr);
     CustomerChatDesk *desk = chat->desk();
+    const qsizetype conversations = chatDesk->conversations().size();
+    const struct
+    {
+        const char *label;
+        bool late;
+        const char *text;
+    } cases[] = {{"gateway error", false, "Where is my deposit?"}, {"timeout", true, "And my withdrawal?"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        loseAnswer = true;
+        late = c.late;
+        AppConfig::shared().setValue(QStringLiteral("network/timeoutMs"), late ? 500 : 10000);
+        const int row = int(desk->lines().size());
+        const qsizetype held = heldMessages().size();
+        QLineEdit *field = chat->inputBar()->field();
+        tap(field);
+        QTest::keyClicks(field, QLatin1String(c.text));
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_EQ(desk->lines().size(), row + 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desk->lines()[row].failed; }, 5000));
+        ASSERT_EQ(heldMessages().size(), held + 2) << "the desk took the line";
+
+        CustomerChatCell *failed = shownCell(chat, row);
+        ASSERT_NE(failed, nullptr);
+        ASSERT_TRUE(failed->line().failed);
+        EXPECT_EQ(failed->note(), QStringLiteral("Network error"));
+        tap(failed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desk->lines().size() == row + 2; }, 5000)) << "the desk's answer";
+        EXPECT_FALSE(desk->lines()[row].failed);
+        EXPECT_EQ(desk->lines()[row + 1].from, From::Desk);
+
+        EXPECT_EQ(chatDesk->conversations().size(), conversations) << "the conversation stays";
+        const QJsonArray messages = heldMessages();
+        ASSERT_EQ(messages.size(), held + 2) << "the line once and its answer";
+        EXPECT_EQ(messages[held][QStringLiteral("text")].toString(), QLatin1String(c.text));
+        EXPECT_EQ(messages[held + 1][QStringLiteral("text")].toString(), desk->lines()[row + 1].text)
+            << "the answer it gave the first time";
+    }
+}
+
+// Two users who signed up by phone under one name (so neither has an e-mail), one after the other on the device:
+// the second meets only the desk's greeting, and the desk holds a conversation for each. A session's end takes its
+// conversation along, also when the same user comes back, and after an expiry as after a logout.
+TEST_F(CustomerChatInAppTest, EachSessionHasAConversationOfItsOwn)
+{
+    QString userId;
+    server->setReplyFilter([&userId](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path != QLatin1String("/user/info") || reply.code != 200)
+            return;
+        QJsonObject user = reply.data.toObject();
+        user.insert(QStringLiteral("id"), userId);
+        user.insert(QStringLiteral("name"), QStringLiteral("Sam Lee"));
+        user.insert(QStringLiteral("email"), QString());
+        reply.data = user;
+    });
+    const struct
+    {
+        const char *label;
+        const char *next; // the id of who signs in next
+        bool expiry;      // the broker forgets the session, else the user logs out
+    } cases[] = {
+        {"another phone user after a logout", "300002", false},
+        {"the same user again after a logout", "300001", false},
+        {"another phone user after an expiry", "300002", true},
+    };
+    launch();
+    const QString secret = QStringLiteral("my card ends 4242");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        userId = QStringLiteral("300001");
+        signInForReal();
+        CustomerChatViewController *chat = openChat(true);
+        ASSERT_NE(chat, nullptr);
+        ASSERT_EQ(chat->desk()->lines().size(), 1) << "each case starts with a session of its own";
+        ASSERT_TRUE(say(chat, secret));
+        const qsizetype conversations = chatDesk->conversations().size();
+
+        if (c.expiry) {
+            sandbox->api.forgetSessions();
+            UserManager::shared().loadUserInfo();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] { return RouteScreens::isLoginOrRegister(CommonClass::topViewController()) && settle(); },
+                5000));
+            userId = QLatin1String(c.next);
+            signInForReal();
+            back(); // the login that came over the tab
+        } else {
+            leaveChat();
+            logOutInTheSettings(front<UserViewController>());
+            userId = QLatin1String(c.next);
+            signInForReal();
+        }
+        chat = openChat(true);
+        ASSERT_NE(chat, nullptr);
+        ASSERT_EQ(chat->desk()->lines().size(), 1) << texts(chat->desk()->lines()).join(u'|').toStdString();
+        EXPECT_EQ(chat->desk()->lines()[0].from, From::Desk);
+        EXPECT_TRUE(chat->desk()->lines()[0].text.startsWith(QStringLiteral("Hello Sam Lee")));
+        ASSERT_EQ(chatDesk->conversations().size(), conversations + 1) << "a visit of its own at the desk";
+        ASSERT_TRUE(say(chat, QStringLiteral("Where is my deposit?")));
+        const QStringList first = heldTexts(chatDesk->conversations()[conversations - 1]);
+        const QStringList second = heldTexts(chatDesk->conversations()[conversations]);
+        EXPECT_EQ(first.count(secret), 1);
+        EXPECT_FALSE(first.contains(QStringLiteral("Where is my deposit?")));
+        EXPECT_FALSE(second.contains(secret));
+        EXPECT_EQ(second.size(), 3) << "the greeting, the line and its answer";
+        if (c.expiry)
+            Screenshots::save(wiring->window(), QStringLiteral("customer-chat-next-user"));
+        leaveChat();
+        logOutInTheSettings(front<UserViewController>());
+    }
+}
+
+// The desk restarted and forgot the conversation: the next line opens a new visit and is answered there, under the
+// lines so far, and the conversation goes on in the new visit.
+TEST_F(CustomerChatInAppTest, ALineAfterTheDeskForgotTheConversationGoesToANewOne)
+{
+    launch();
+    CustomerChatViewController *chat = openChat();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(say(chat, QStringLiteral("How long does a deposit take?")));
+    const QStringList earlier = texts(chat->desk()->lines());
+    ASSERT_TRUE(postHook(QStringLiteral("/sandbox/chat/reset")));
+    ASSERT_TRUE(chatDesk->conversations().isEmpty());
+
+    ASSERT_TRUE(say(chat, QStringLiteral("And a withdrawal?")))
+        << texts(chat->desk()->lines()).join(u'|').toStdString();
+    const QList<CustomerChatLine> &lines = chat->desk()->lines();
+    EXPECT_EQ(texts(lines).mid(0, earlier.size()), earlier) << "the lines so far stay";
+    ASSERT_EQ(lines.size(), earlier.size() + 2) << texts(lines).join(u'|').toStdString();
+    EXPECT_FALSE(lines[earlier.size()].failed);
+    EXPECT_EQ(lines.last().from, From::Desk);
+    EXPECT_TRUE(lines.last().text.contains(QStringLiteral("Withdrawals"))) << lines.last().text.toStdString();
+    ASSERT_EQ(chatDesk->conversations().size(), 1) << "one new visit";
+    ASSERT_TRUE(say(chat, QStringLiteral("Thank you")));
+    ASSERT_EQ(chatDesk->conversations().size(), 1);
+    EXPECT_EQ(heldMessages().size(), 5) << "the new visit goes on";
+    for (int row = 0; row < lines.size(); ++row) {
+        CustomerChatCell *cell = shownCell(chat, row);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->line().text, lines[row].text);
+        EXPECT_TRUE(cell->note().isEmpty()) << row;
+    }
+    Screenshots::save(wiring->window(), QStringLiteral("customer-chat-after-desk-restart"));
+}
+
+// A slow desk: the line says it is being sent until the desk's answer comes.
+TEST_F(CustomerChatInAppTest, ALineWaitingForTheDeskSaysItIsBeingSent)
+{
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path == QLatin1String("/sandbox/chat/message"))
+            reply.delayMs = 3000;
+    });
+    launch();
+    CustomerChatViewController *chat = openChat();
+    ASSERT_NE(chat, nullptr);
     QLineEdit *field = chat->inputBar()->field();
     tap(field);
-    QTest::keyClicks(field, QStringLiteral("Where is my deposit?"));
+    QTest::keyClicks(field, QStringLiteral("Is anybody there?"));
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_EQ(desk->lines().size(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk->lines()[1].failed; }, 5000));
-    ASSERT_EQ(heldMessages().size(), 3) << "the desk took the line";
+    CustomerChatCell *line = shownCell(chat, 1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->note(), QStringLiteral("Sending..."));
+    EXPECT_GE(line->height(), line->bubble().rect.bottom() + 18) << "the note has room under the bubble";
+    Screenshots::save(wiring->window(), QStringLiteral("customer-chat-sending"));
 
-    CustomerChatCell *failed = shownCell(chat, 1);
-    ASSERT_NE(failed, nullptr);
-    ASSERT_TRUE(failed->line().failed);
-    tap(failed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return desk->lines().size() == 3; }, 5000)) << "the desk's answer";
-    EXPECT_FALSE(desk->lines()[1].failed);
-
-    const QJsonArray held = heldMessages();
-    ASSERT_EQ(held.size(), 3) << "the greeting, the line once and its answer";
-    EXPECT_EQ(held[1][QStringLiteral("text")].toString(), QStringLiteral("Where is my deposit?"));
-    EXPECT_EQ(held[2][QStringLiteral("text")].toString(), desk->lines()[2].text) << "the answer it gave the first time";
-    EXPECT_EQ(desk->lines()[2].from, From::Desk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chat->desk()->lines().size() == 3; }, 10000)) << "the desk answers";
+    line = shownCell(chat, 1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->note().isEmpty()) << line->note().toStdString();
 }
 
 } // namespace

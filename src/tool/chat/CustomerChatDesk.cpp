@@ -56,28 +56,29 @@ void CustomerChatDesk::open(const CustomerChatVisit &visit)
 
 bool CustomerChatDesk::isFor(const CustomerChatVisit &visit) const
 {
-    return visit.name == m_visit.name && visit.email == m_visit.email && visit.groupId == m_visit.groupId;
+    return visit.visitorId == m_visit.visitorId && visit.name == m_visit.name && visit.email == m_visit.email &&
+           visit.groupId == m_visit.groupId;
 }
 
 void CustomerChatDesk::startVisit()
 {
     m_opening = true;
-    post(QStringLiteral("/visit"), visitBody(m_visit), [this](const std::optional<QJsonObject> &data) {
+    post(QStringLiteral("/visit"), visitBody(m_visit), [this](const std::optional<QJsonObject> &data, const QString &) {
         m_opening = false;
         const QString chatId = data ? data->value(QStringLiteral("chatId")).toString() : QString();
+        const QList<Waiting> waiting = std::exchange(m_waiting, {});
         if (chatId.isEmpty()) {
-            const QList<int> waiting = std::exchange(m_waiting, {});
-            for (int index : waiting)
-                fail(index);
+            for (const Waiting &line : waiting)
+                fail(line.index);
             Q_EMIT failed();
             return;
         }
         m_chatId = chatId;
-        addLine({CustomerChatLine::From::Desk, QString(), data->value(QStringLiteral("author")).toString(),
-                 data->value(QStringLiteral("text")).toString()});
-        const QList<int> waiting = std::exchange(m_waiting, {});
-        for (int index : waiting)
-            deliver(index);
+        if (!std::exchange(m_greeted, true))
+            addLine({CustomerChatLine::From::Desk, QString(), data->value(QStringLiteral("author")).toString(),
+                     data->value(QStringLiteral("text")).toString()});
+        for (const Waiting &line : waiting)
+            deliver(line.index, line.again);
     });
 }
 
@@ -85,8 +86,10 @@ void CustomerChatDesk::send(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return;
-    deliver(addLine({CustomerChatLine::From::Visitor, QUuid::createUuid().toString(QUuid::WithoutBraces),
-                     m_visit.name.value_or(QString()), text}));
+    CustomerChatLine line{CustomerChatLine::From::Visitor, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                          m_visit.name.value_or(QString()), text};
+    line.sending = true;
+    deliver(addLine(std::move(line)));
 }
 
 void CustomerChatDesk::resend(int index)
@@ -94,37 +97,58 @@ void CustomerChatDesk::resend(int index)
     if (index < 0 || index >= m_lines.size() || !m_lines[index].failed)
         return;
     m_lines[index].failed = false;
+    m_lines[index].sending = true;
     Q_EMIT lineChanged(index);
     deliver(index);
 }
 
-void CustomerChatDesk::deliver(int index)
+void CustomerChatDesk::deliver(int index, bool again)
 {
     if (m_chatId.isEmpty()) {
-        m_waiting.append(index);
+        m_waiting.append({index, again});
         // A conversation that could not be opened is tried again with the next line.
         if (!m_opening)
             startVisit();
         return;
     }
     const CustomerChatLine &line = m_lines[index];
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("chatId"), m_chatId},
+    const QString chatId = m_chatId;
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("chatId"), chatId},
                                                       {QStringLiteral("id"), line.id},
                                                       {QStringLiteral("text"), line.text}})
                                 .toJson(QJsonDocument::Compact);
-    post(QStringLiteral("/message"), body, [this, index](const std::optional<QJsonObject> &data) {
-        const QString answer = data ? data->value(QStringLiteral("text")).toString() : QString();
-        if (answer.isEmpty()) {
-            fail(index);
-            Q_EMIT failed();
-            return;
-        }
-        addLine({CustomerChatLine::From::Desk, QString(), data->value(QStringLiteral("author")).toString(), answer});
-    });
+    post(QStringLiteral("/message"), body,
+         [this, index, chatId, again](const std::optional<QJsonObject> &data, const QString &refusal) {
+             if (data && !data->value(QStringLiteral("text")).toString().isEmpty()) {
+                 answered(index, *data);
+                 return;
+             }
+             // The desk forgot the conversation: the line goes to a new one, once. A line whose answer was lost or
+             // late stays with this conversation, so that sending it again gives the desk no second copy.
+             if (refusal == QLatin1String("No such conversation")) {
+                 if (m_chatId == chatId)
+                     m_chatId.clear();
+                 if (!again) {
+                     deliver(index, true);
+                     return;
+                 }
+             }
+             fail(index);
+             Q_EMIT failed();
+         });
+}
+
+void CustomerChatDesk::answered(int index, const QJsonObject &data)
+{
+    m_lines[index].sending = false;
+    Q_EMIT lineChanged(index);
+    addLine({CustomerChatLine::From::Desk, QString(), data.value(QStringLiteral("author")).toString(),
+             data.value(QStringLiteral("text")).toString()});
 }
 
 void CustomerChatDesk::fail(int index)
 {
+    m_lines[index].sending = false;
     m_lines[index].failed = true;
     Q_EMIT lineChanged(index);
 }
@@ -137,8 +161,7 @@ int CustomerChatDesk::addLine(CustomerChatLine line)
     return index;
 }
 
-void CustomerChatDesk::post(const QString &path, const QByteArray &body,
-                            std::function<void(const std::optional<QJsonObject> &data)> done)
+void CustomerChatDesk::post(const QString &path, const QByteArray &body, Done done)
 {
     QUrl url = m_base;
     url.setPath(m_base.path() + path);
@@ -149,10 +172,10 @@ void CustomerChatDesk::post(const QString &path, const QByteArray &body,
     HttpReplyGuard::keepRedirectsOnOrigin(request);
     QNetworkReply *reply = m_network->post(request, body);
     auto settled = std::make_shared<bool>(false);
-    auto finish = [done, settled](const std::optional<QJsonObject> &data) {
+    auto finish = [done, settled](const std::optional<QJsonObject> &data, const QString &refusal = QString()) {
         if (std::exchange(*settled, true))
             return;
-        done(data);
+        done(data, refusal);
     };
     const qint64 cap = HttpReplyGuard::validCap(
         AppConfig::shared().value(QLatin1String(HttpReplyGuard::MaxReplyBytesSetting), 0).toLongLong());
@@ -168,7 +191,7 @@ void CustomerChatDesk::post(const QString &path, const QByteArray &body,
         }
         const QJsonObject envelope = QJsonDocument::fromJson(reply->readAll()).object();
         if (envelope.value(QStringLiteral("code")).toInt() != 200) {
-            finish(std::nullopt);
+            finish(std::nullopt, envelope.value(QStringLiteral("msg")).toString());
             return;
         }
         finish(envelope.value(QStringLiteral("data")).toObject());

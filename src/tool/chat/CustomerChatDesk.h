@@ -23,6 +23,8 @@ struct CustomerChatLine
     QString id;
     QString author;
     QString text;
+    // A visitor's line on its way to the desk, not answered yet.
+    bool sending = false;
     // A visitor's line the desk did not take (it can be sent again).
     bool failed = false;
 };
@@ -30,7 +32,8 @@ struct CustomerChatLine
 // The conversation with the support desk (setting "endpoints/chat", the sandbox's desk by default). Opening hands
 // the desk the visit (visitor, group, custom variables); the visitor's lines show at once and the desk's answers
 // come as they arrive. Lines typed before the conversation is open wait for it. Opening it again goes on with the
-// conversation so far.
+// conversation so far. When the desk no longer knows the conversation (it restarted), a new one is opened and the
+// line goes there; the lines so far stay shown.
 class CustomerChatDesk : public QObject
 {
     Q_OBJECT
@@ -42,7 +45,8 @@ public:
     static QUrl configuredBase();
 
     void open(const CustomerChatVisit &visit);
-    // Whether a visit goes on with this conversation: the same visitor in the same group.
+    // Whether a visit goes on with this conversation: the same signed-in user (or nobody), under the same name and
+    // e-mail, in the same group.
     bool isFor(const CustomerChatVisit &visit) const;
     void send(const QString &text);
     // Sends a failed visitor's line again.
@@ -58,10 +62,14 @@ Q_SIGNALS:
     void failed();
 
 private:
-    void post(const QString &path, const QByteArray &body,
-              std::function<void(const std::optional<QJsonObject> &data)> done);
+    // data: the envelope's data when the desk took the request; refusal: the desk's message when it answered
+    // with another code (empty when no answer came).
+    using Done = std::function<void(const std::optional<QJsonObject> &data, const QString &refusal)>;
+    void post(const QString &path, const QByteArray &body, Done done);
     void startVisit();
-    void deliver(int index);
+    // again: the line is on its way to a conversation opened because the desk had forgotten the one before.
+    void deliver(int index, bool again = false);
+    void answered(int index, const QJsonObject &data);
     void fail(int index);
     int addLine(CustomerChatLine line);
 
@@ -70,6 +78,13 @@ private:
     CustomerChatVisit m_visit;
     QString m_chatId;
     bool m_opening = false;
-    QList<int> m_waiting;
+    // The greeting shows once: a conversation opened again goes on under the lines so far.
+    bool m_greeted = false;
+    struct Waiting
+    {
+        int index;
+        bool again;
+    };
+    QList<Waiting> m_waiting;
     QList<CustomerChatLine> m_lines;
 };

@@ -10,6 +10,8 @@
 // support staff see beside the conversation.
 struct CustomerChatVisit
 {
+    // The signed-in user's id, empty without one: names and e-mails are not unique (phone users have none).
+    QString visitorId;
     std::optional<QString> name;
     std::optional<QString> email;
     QString groupId;

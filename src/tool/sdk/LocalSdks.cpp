@@ -171,6 +171,12 @@ void LocalSdks::presentChat(const CustomerChatVisit &visit)
     m_chatWindow(m_chat);
 }
 
+void LocalSdks::clearSession()
+{
+    record(QStringLiteral("chat.clearSession"));
+    m_chat.reset();
+}
+
 QString LocalSdks::vendorIdentifier() const
 {
     return QStringLiteral("00000000-0000-0000-0000-000000000001");

@@ -65,8 +65,10 @@ public:
 
     void setChatDelegate(bool set) override;
     void presentChat(const CustomerChatVisit &visit) override;
+    void clearSession() override;
     // The chat window that presentChat opens after recording the call (none: only recorded), on the conversation
-    // with the desk. The conversation goes on from one opening to the next while the visitor and the group stay.
+    // with the desk. The conversation goes on from one opening to the next while the visitor and the group stay,
+    // until the session ends.
     using ChatWindow = std::function<void(std::shared_ptr<CustomerChatDesk>)>;
     void setChatWindow(ChatWindow present) { m_chatWindow = std::move(present); }
 

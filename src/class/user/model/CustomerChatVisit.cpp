@@ -20,6 +20,7 @@ CustomerChatVisit make(const std::optional<UserModel> &user, const QJsonObject &
     CustomerChatVisit visit;
     visit.groupId = groupId;
     if (user) {
+        visit.visitorId = user->id;
         visit.name = user->name;
         visit.email = user->email;
         const QJsonObject json = user->toJson();

@@ -18,7 +18,7 @@ constexpr double kGap = 6;
 constexpr double kPadX = 12;
 constexpr double kPadY = 9;
 constexpr double kAuthorHeight = 18;
-constexpr double kFailedHeight = 18;
+constexpr double kNoteHeight = 18;
 
 QFont textFont()
 {
@@ -95,7 +95,16 @@ CustomerChatCell::Bubble CustomerChatCell::bubbleFor(const CustomerChatLine &lin
 
 double CustomerChatCell::heightFor(const CustomerChatLine &line, double width)
 {
-    return bubbleFor(line, width).rect.bottom() + (line.failed ? kFailedHeight : 0) + kGap;
+    return bubbleFor(line, width).rect.bottom() + (noteFor(line).isEmpty() ? 0 : kNoteHeight) + kGap;
+}
+
+QString CustomerChatCell::noteFor(const CustomerChatLine &line)
+{
+    if (line.failed)
+        return localized(QStringLiteral("Load_Tip_NetError"));
+    if (line.sending)
+        return localized(QStringLiteral("Service_Chat_Sending"));
+    return QString();
 }
 
 void CustomerChatCell::paintEvent(QPaintEvent *)
@@ -117,10 +126,11 @@ void CustomerChatCell::paintEvent(QPaintEvent *)
     layOut(layout, textWidthFor(width()));
     painter.setPen(desk ? Palette::text() : Palette::whiteText());
     layout.draw(&painter, shown.textRect.topLeft());
-    if (m_line.failed) {
+    const QString noted = note();
+    if (!noted.isEmpty()) {
         painter.setFont(noteFont());
-        painter.setPen(Palette::red());
-        painter.drawText(QRectF(kSide, shown.rect.bottom(), width() - 2 * kSide, kFailedHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, localized(QStringLiteral("Load_Tip_NetError")));
+        painter.setPen(m_line.failed ? Palette::red() : Palette::subText());
+        painter.drawText(QRectF(kSide, shown.rect.bottom(), width() - 2 * kSide, kNoteHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, noted);
     }
 }

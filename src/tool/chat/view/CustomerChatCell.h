@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // One line of the customer chat: the visitor's on the right in the theme colour, the desk's on the left under the
-// agent's name; a line the desk did not take says so under it.
+// agent's name; a line on its way to the desk, or one the desk did not take, says so under it.
 class CustomerChatCell : public TableViewCell
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public:
     const CustomerChatLine &line() const { return m_line; }
     Bubble bubble() const { return bubbleFor(m_line, width()); }
     static double heightFor(const CustomerChatLine &line, double width);
+    // What shows under a line: that it is being sent, or that it failed; empty for the others.
+    static QString noteFor(const CustomerChatLine &line);
+    QString note() const { return noteFor(m_line); }
     static Bubble bubbleFor(const CustomerChatLine &line, double width);
 
 protected:
