@@ -3,6 +3,7 @@
 #include "ApiOperations.h"
 #include "FixtureStore.h"
 #include "MarketOperations.h"
+#include "WireInput.h"
 #include "extension/DecimalText.h"
 
 #include <QDateTime>
@@ -210,24 +211,41 @@ QJsonObject DepositOperations::rateOf(const QString &channelId)
     return rates.value(channelId);
 }
 
+QJsonObject DepositOperations::channelOf(const QString &channelId)
+{
+    const FixtureStore fixtures;
+    for (const char *list : {"/pay/channel/list", "/pay/channel/sublist"}) {
+        for (const QJsonValue &channel :
+             fixtures.find(QStringLiteral("GET"), QLatin1String(list)).value_or(QJsonValue()).toArray()) {
+            if (channel[QStringLiteral("id")].toString() == channelId)
+                return channel.toObject();
+        }
+    }
+    return {};
+}
+
+WireInput::Checked DepositOperations::checkAmount(const QString &dollars, const QJsonObject &channel)
+{
+    return WireInput::amount(dollars, channel[QStringLiteral("limitMinMoney")].toString(),
+                             channel[QStringLiteral("limitMaxMoney")].toString());
+}
+
 SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
 {
     if (!m_api.hasSession(request))
         return SandboxReply::error(402, QStringLiteral("Please log in"));
     const QString channelId = request.params.value(QStringLiteral("channelId"));
-    const QString money = request.params.value(QStringLiteral("money"));
-    if (rateOf(channelId).isEmpty() || money.isEmpty())
+    const QJsonObject channel = channelOf(channelId);
+    if (rateOf(channelId).isEmpty() || channel.isEmpty())
         return SandboxReply::error(500, QStringLiteral("Unknown channel"));
+    const WireInput::Checked amount = checkAmount(request.params.value(QStringLiteral("money")), channel);
+    if (!amount)
+        return amount.reply();
+    const QString money = amount.value.toString();
     Order order{QStringLiteral("D%1").arg(20261217000 + m_nextOrder++), channelId, money, false};
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
     // The fee the deposit page announced for this channel.
-    FixtureStore fixtures;
-    const QJsonArray channels =
-        fixtures.find(QStringLiteral("GET"), QStringLiteral("/pay/channel/list")).value_or(QJsonValue()).toArray();
-    for (const QJsonValue &channel : channels) {
-        if (channel[QStringLiteral("id")].toString() == channelId)
-            order.feeRate = channel[QStringLiteral("commission")].toString();
-    }
+    order.feeRate = channel[QStringLiteral("commission")].toString();
     if (order.feeRate.isEmpty())
         order.feeRate = QStringLiteral("0");
     order.fee = decimalCalculate(decimalCalculate(money, DecimalOperation::multiply, order.feeRate),

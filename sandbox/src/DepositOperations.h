@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SandboxServer.h"
+#include "WireInput.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -71,6 +72,10 @@ public:
     static constexpr qint64 TransferOfferMs = 2 * 3600 * 1000;
     // Exchange rates by channel: currency, rate and digits.
     static QJsonObject rateOf(const QString &channelId);
+    // A channel of the deposit page or a network of its digital-currency channel, as the channel lists give it.
+    static QJsonObject channelOf(const QString &channelId);
+    // An amount of dollars to deposit through a channel: within its limits.
+    static WireInput::Checked checkAmount(const QString &dollars, const QJsonObject &channel);
 
 private:
     static std::optional<QJsonObject> tierOf(double amount);

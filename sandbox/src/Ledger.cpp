@@ -29,6 +29,10 @@ QString Ledger::text(double dollars)
 
 Ledger::Entry &Ledger::post(Kind kind, double amount, const QString &title, const QString &reference, qint64 time)
 {
+    if (!fits(amount)) {
+        m_refused = Entry();
+        return m_refused;
+    }
     Entry entry;
     entry.id = m_nextId++;
     entry.kind = kind;
@@ -73,6 +77,8 @@ bool Ledger::has(Kind kind) const
 
 void Ledger::setBalance(double dollars)
 {
+    if (!fits(dollars))
+        return;
     const qint64 change = centsOf(dollars) - centsOf(balance());
     if (change != 0)
         post(Kind::Adjustment, dollarsOf(change), QStringLiteral("Balance set"));

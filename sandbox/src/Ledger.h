@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <cmath>
+
 // One user's money book. Every money event of the broker posts here, and every money figure it answers (the capital,
 // the capital and bonus records, the cashback page, the invitation summary, what a withdrawal may take) is read from
 // here, so that no two answers can disagree. Amounts are kept in whole cents.
@@ -40,8 +42,12 @@ public:
     };
 
     static constexpr double OpeningBalance = 10000;
+    // The most one event may move either way: far beyond any account, far inside what the sums of cents can hold.
+    static constexpr double MaxAmount = 1e12;
+    static bool fits(double amount) { return std::isfinite(amount) && std::abs(amount) <= MaxAmount; }
 
-    // Posts an event of so many dollars (cut to cents) and returns it.
+    // Posts an event of so many dollars (cut to cents) and returns it. An amount that does not fit posts nothing, so
+    // no figure can turn into not-a-number or wrap: the entry returned then belongs to no book (its id is 0).
     Entry &post(Kind kind, double amount, const QString &title, const QString &reference = {}, qint64 time = 0);
     const QList<Entry> &entries() const { return m_entries; }
     QList<Entry> &entries() { return m_entries; }
@@ -74,5 +80,6 @@ public:
 
 private:
     QList<Entry> m_entries;
+    Entry m_refused;
     qint64 m_nextId = 1;
 };

@@ -3,6 +3,7 @@
 #include "ApiOperations.h"
 #include "DepositOperations.h"
 #include "MarketOperations.h"
+#include "WireInput.h"
 #include "extension/Decimal.h"
 #include "extension/DecimalText.h"
 
@@ -214,10 +215,14 @@ QJsonObject OfflineOrderOperations::json(const Order &o) const
 SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool remit)
 {
     const QString channelId = request.params.value(QStringLiteral("channelId"));
-    const QString recharge = request.params.value(QStringLiteral("orderRecharge"));
-    const auto amount = Decimal::parse(recharge);
-    if (!amount || *amount <= Decimal(0))
-        return SandboxReply::error(400, QStringLiteral("Enter an amount"));
+    const QJsonObject channel = DepositOperations::channelOf(channelId);
+    if (channel.isEmpty())
+        return SandboxReply::error(400, remit ? QStringLiteral("Unknown channel") : QStringLiteral("Unknown network"));
+    const WireInput::Checked amount =
+        DepositOperations::checkAmount(request.params.value(QStringLiteral("orderRecharge")), channel);
+    if (!amount)
+        return amount.reply();
+    const QString recharge = amount.value.toString();
     Order o;
     o.remit = remit;
     o.channelId = channelId;
@@ -274,6 +279,12 @@ SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool 
         }
         if (!isUploaded(request.params.value(QStringLiteral("pictureVoucher"))))
             return SandboxReply::error(400, QStringLiteral("Upload the screenshot first"));
+        // What a digital-currency report says was sent is what the order credits.
+        if (!remit) {
+            if (const WireInput::Checked sent = WireInput::amount(request.params.value(QStringLiteral("amount")));
+                !sent)
+                return sent.reply();
+        }
         for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
             o.report.insert(it.key(), it.value());
         o.status = QStringLiteral("WAIT");

@@ -2,6 +2,8 @@
 
 #include "ApiOperations.h"
 #include "MarketOperations.h"
+#include "SymbolTerms.h"
+#include "WireInput.h"
 
 #include <QDateTime>
 
@@ -18,12 +20,6 @@ SandboxReply refused(const QString &msg)
 QString level(const QString &text)
 {
     return text.isEmpty() || text.toDouble() == 0 ? QString() : text;
-}
-
-bool onStep(double volume)
-{
-    const double steps = volume / OrderOperations::VolumeStep;
-    return std::abs(steps - std::round(steps)) < 1e-6;
 }
 
 } // namespace
@@ -69,10 +65,13 @@ SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
         TradeOperations::Position &p = b.positions[i];
         if (p.orderId != orderId || !p.voucherOrderNo.isEmpty())
             continue;
-        bool ok = false;
-        const double volume = r.params.value(QStringLiteral("volume")).toDouble(&ok);
-        if (!ok || volume <= 0 || volume > p.volume + 1e-9 || !onStep(volume))
-            return refused(QStringLiteral("Invalid volume"));
+        // A close takes at most what the position holds.
+        SymbolTerms::Terms held = *SymbolTerms::of(p.symbol);
+        held.maxVolume = QString::number(p.volume);
+        const WireInput::Checked checked = WireInput::volume(r.params.value(QStringLiteral("volume")), held);
+        if (!checked)
+            return checked.reply();
+        const double volume = checked.value.toDouble();
         if (r.params.value(QStringLiteral("price")).isEmpty())
             return refused(QStringLiteral("price is required"));
         const double share = volume / p.volume;
@@ -83,7 +82,7 @@ SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
         if (std::abs(volume - p.volume) < 1e-9)
             b.positions.removeAt(i);
         else
-            p.volume = std::round((p.volume - volume) / VolumeStep) * VolumeStep;
+            p.volume = (Decimal::fromString(held.maxVolume) - checked.value).toDouble();
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId},
                                                   {QStringLiteral("profit"), QString::number(profit, 'f', 2)}});
     }
@@ -149,9 +148,12 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
     const auto q = m_trade.quote(code);
     if (!q)
         return refused(QStringLiteral("Unknown symbol: ") + code);
-    const double volume = r.params.value(QStringLiteral("volume")).toDouble();
-    if (volume <= 0 || r.params.value(QStringLiteral("voucherId")).isEmpty())
-        return refused(QStringLiteral("voucherId and volume are required"));
+    if (r.params.value(QStringLiteral("voucherId")).isEmpty())
+        return refused(QStringLiteral("voucherId is required"));
+    const WireInput::Checked volume =
+        WireInput::volume(r.params.value(QStringLiteral("volume")), *SymbolTerms::of(code));
+    if (!volume)
+        return volume.reply();
     if (takeVoucher && !takeVoucher(r))
         return refused(QStringLiteral("The voucher has been used"));
     TradeOperations::Position p;
@@ -159,7 +161,7 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
     p.voucherOrderNo = QStringLiteral("VO%1").arg(m_nextVoucherOrder++, 6, 10, QLatin1Char('0'));
     p.symbol = code;
     p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
-    p.volume = volume;
+    p.volume = volume.value.toDouble();
     p.openPrice = p.buy ? q->second : q->first;
     p.openTime = double(QDateTime::currentMSecsSinceEpoch());
     const MarketOperations::Symbol *symbol = nullptr;

@@ -11,7 +11,6 @@ public:
     OrderOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
                     TradeOperations::UserOf userOf = {});
 
-    static constexpr double VolumeStep = 0.01;
     // Takes the caller's voucher for a voucher order; false when it holds none (unset: vouchers never run out).
     std::function<bool(const SandboxRequest &)> takeVoucher;
 

@@ -14,6 +14,10 @@ struct Terms
     double marginRate = 1; // initial margin rate
     QString profitCurrency;
     double limitLevel = 10; // the nearest a stop or a pending price may lie to the market, in ticks
+    // The lots an order may hold: a multiple of the step, from the smallest to the largest order.
+    QString volumeSize = QStringLiteral("0.01");
+    QString minVolume = QStringLiteral("0.01");
+    QString maxVolume = QStringLiteral("50");
 };
 // Dollars per unit of the margin and the profit currency at a quote of the symbol itself (every listed symbol is
 // quoted against the dollar), rounded as their texts travel. A buy's margin takes the ask, a sell's the bid; a

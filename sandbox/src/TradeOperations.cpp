@@ -4,6 +4,7 @@
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SymbolTerms.h"
+#include "WireInput.h"
 
 #include <QDateTime>
 
@@ -225,6 +226,7 @@ QJsonObject TradeOperations::capitalJson(const Book &b) const
 QJsonObject TradeOperations::positionJson(const Position &p) const
 {
     const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
+    const SymbolTerms::Terms *terms = SymbolTerms::of(p.symbol);
     const auto q = quote(p.symbol);
     const int scale = symbol ? symbol->scale : 5;
     return withTerms(
@@ -244,7 +246,7 @@ QJsonObject TradeOperations::positionJson(const Position &p) const
             {QStringLiteral("tp"), p.tp},
             {QStringLiteral("priceScale"), scale},
             {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
-            {QStringLiteral("volumeSize"), QStringLiteral("0.01")},
+            {QStringLiteral("volumeSize"), terms ? terms->volumeSize : QStringLiteral("0.01")},
             {QStringLiteral("volumeScale"), 2},
             {QStringLiteral("tradeOpen"), true},
             {QStringLiteral("tradeOpenType"),
@@ -272,14 +274,14 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
     const auto q = quote(code);
     if (!q)
         return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
-    bool ok = false;
-    const double volume = r.params.value(QStringLiteral("volume")).toDouble(&ok);
-    if (!ok || volume <= 0)
-        return SandboxReply::error(400, QStringLiteral("volume is required"));
+    const WireInput::Checked volume =
+        WireInput::volume(r.params.value(QStringLiteral("volume")), *SymbolTerms::of(code));
+    if (!volume)
+        return volume.reply();
     Position p;
     p.symbol = code;
     p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
-    p.volume = volume;
+    p.volume = volume.value.toDouble();
     p.openPrice = p.buy ? q->second : q->first;
     p.openTime = double(QDateTime::currentMSecsSinceEpoch());
     p.sl = r.params.value(QStringLiteral("sl"));
@@ -307,10 +309,14 @@ SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
     const QString code = r.params.value(QStringLiteral("symbol"));
     if (!symbolOf(code))
         return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
+    const WireInput::Checked volume =
+        WireInput::volume(r.params.value(QStringLiteral("volume")), *SymbolTerms::of(code));
+    if (!volume)
+        return volume.reply();
     Pending p;
     p.symbol = code;
     p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
-    p.volume = r.params.value(QStringLiteral("volume")).toDouble();
+    p.volume = volume.value.toDouble();
     p.pendingPrice = r.params.value(QStringLiteral("pendingPrice"));
     p.sl = r.params.value(QStringLiteral("sl"));
     p.tp = r.params.value(QStringLiteral("tp"));

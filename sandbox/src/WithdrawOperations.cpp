@@ -3,6 +3,7 @@
 #include "ApiOperations.h"
 #include "MarketOperations.h"
 #include "TradeOperations.h"
+#include "WireInput.h"
 #include "extension/Decimal.h"
 
 #include <QDateTime>
@@ -280,13 +281,12 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
     const auto channel = channelOf(request.params.value(QStringLiteral("channelId")));
     if (!channel)
         return SandboxReply::error(400, QStringLiteral("Unknown channel"));
-    const QString moneyText = request.params.value(QStringLiteral("money"));
-    const auto money = Decimal::parse(moneyText);
-    if (!money || *money <= Decimal(0) || money->fractionDigits() > 2)
-        return SandboxReply::error(400, QStringLiteral("Invalid amount"));
-    if (*money < dec(channel->bottomLimit) || *money > dec(channel->topLimit))
-        return SandboxReply::error(400, QStringLiteral("Please enter the amount within the limit."));
-    if (*money > dec(withdrawable(MarketOperations::demoUser(), d)))
+    const WireInput::Checked checked =
+        WireInput::amount(request.params.value(QStringLiteral("money")), channel->bottomLimit, channel->topLimit);
+    if (!checked)
+        return checked.reply();
+    const Decimal &money = checked.value;
+    if (money > dec(withdrawable(MarketOperations::demoUser(), d)))
         return SandboxReply::error(1003, QStringLiteral("The withdrawable amount is not enough. Deposit to go on?"));
     const bool zota = channel->type == QLatin1String("ZOTA");
     const std::optional<QJsonObject> &beneficiary = zota ? d.zota : d.epay;
@@ -294,11 +294,11 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
         return SandboxReply::error(400, QStringLiteral("Please add a beneficiary first"));
     Decimal fee(0);
     if (!channel->freeOfCharge) {
-        fee = *money * dec(channel->feeRate) / Decimal(100) + dec(channel->fee);
+        fee = money * dec(channel->feeRate) / Decimal(100) + dec(channel->fee);
         if (fee < dec(channel->minFee))
             fee = dec(channel->minFee);
     }
-    const Decimal actual = *money - fee;
+    const Decimal actual = money - fee;
     if (!submit) {
         const QString cardNo =
             beneficiary->value(zota ? QStringLiteral("bankAccountNumber") : QStringLiteral("cardNumber")).toString();
@@ -307,22 +307,22 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
              beneficiary->value(zota ? QStringLiteral("bankName") : QStringLiteral("cardBank")).toString()},
             {QStringLiteral("cardNo"), cardNo.size() > 4 ? QStringLiteral("****") + cardNo.right(4) : cardNo},
             {QStringLiteral("exchangeRate"), channel->rate},
-            {QStringLiteral("exchangeRateMoney"), inCurrency(*money, channel->rate)},
+            {QStringLiteral("exchangeRateMoney"), inCurrency(money, channel->rate)},
             {QStringLiteral("fee"), fee.toString()},
             {QStringLiteral("receiveCurrency"), channel->currency},
             {QStringLiteral("receiveMoney"), inCurrency(actual, channel->rate)},
-            {QStringLiteral("withdrawMoney"), money->toString()},
+            {QStringLiteral("withdrawMoney"), money.toString()},
             {QStringLiteral("withdrawActualMoney"), actual.toString()}});
     }
     Order order;
     order.withdrawNo = QStringLiteral("WD%1").arg(20261217000 + m_nextOrder++);
     order.channelId = channel->id;
-    order.money = money->toString();
+    order.money = money.toString();
     order.fee = fee.toString();
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
     d.orders.prepend(order);
     m_trade.book(MarketOperations::demoUser())
-        .ledger->post(Ledger::Kind::Withdrawal, -money->toDouble(), QStringLiteral("Withdrawal"), order.withdrawNo);
+        .ledger->post(Ledger::Kind::Withdrawal, -money.toDouble(), QStringLiteral("Withdrawal"), order.withdrawNo);
     return SandboxReply::envelope(order.withdrawNo);
 }
 

@@ -119,7 +119,8 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     type(lots, QStringLiteral("0.5"));
     tap(close->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
     EXPECT_TRUE(gone<TradeClosePositionPopup>());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == QStringLiteral("Invalid volume"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return toastText() == QStringLiteral("The volume must be between 0.01 and 0.2 lots"); }, 5000));
     EXPECT_EQ(managed(opened.orderId)->volume.toDouble(), 0.2);
     EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return screenTakesTouches(); }, 2000));

@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 // One user's money road through the broker: every step is a money event, and after each one every money figure the
@@ -292,6 +294,183 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
     expected.balance += 50;
     expected.withdrawalsTaken -= 50;
     expectFigures("a withdrawal revoked");
+}
+
+// What the app sends is checked before anything happens: a refused amount or volume gets the wire's error envelope
+// with a message a user can read, makes no order and posts nothing, so the book stays its opening and its posts.
+class RefusedInputTest : public MoneyRoadTest
+{
+protected:
+    std::pair<qint64, QString> answerOf(const ORVNetwork &target)
+    {
+        const auto answer = awaitAnswer<CommonResponse>(target);
+        EXPECT_TRUE(answer.has_value());
+        return answer ? std::pair{answer->code, answer->msg} : std::pair{qint64(-1), QString()};
+    }
+    // The book as the capital answers it, and every figure of it a number.
+    double balance()
+    {
+        const QJsonValue capital = dataOf(ORVNetwork::mtAccountCapital(accountId));
+        for (const char *key : {"balance", "equity", "margin", "freeMargin", "floatProfitLoss"})
+            EXPECT_TRUE(std::isfinite(number(capital[QLatin1String(key)])))
+                << key << ": " << capital[QLatin1String(key)].toString().toStdString();
+        return number(capital[QStringLiteral("balance")]);
+    }
+    const Ledger &book() { return api.ledger(MarketOperations::demoUser()); }
+
+    // A row of a table: the text sent down one road, and the refusal it meets (empty: taken).
+    struct Case
+    {
+        const char *label;
+        int road;
+        const char *text;
+        QString refusal;
+    };
+};
+
+TEST_F(RefusedInputTest, AmountsOutsideTheRulesAreRefused)
+{
+    enum Road { Deposit, Remittance, Coins, Withdrawal };
+    const QString invalid = QStringLiteral("Please enter a valid amount");
+    const QString notPositive = QStringLiteral("The amount must be greater than 0");
+    const QString cents = QStringLiteral("The amount can have at most two decimals");
+    const Case cases[] = {
+        {"a negative deposit", Deposit, "-100", notPositive},
+        {"a deposit of nothing", Deposit, "0", notPositive},
+        {"a deposit of 1e30", Deposit, "1e30", QStringLiteral("Please enter an amount between $10 and $5000")},
+        {"a deposit of nan", Deposit, "nan", invalid},
+        {"a deposit of inf", Deposit, "inf", invalid},
+        {"a deposit of letters", Deposit, "abc", invalid},
+        {"a deposit above the channel", Deposit, "5001",
+         QStringLiteral("Please enter an amount between $10 and $5000")},
+        {"a deposit below the channel", Deposit, "9.99",
+         QStringLiteral("Please enter an amount between $10 and $5000")},
+        {"a deposit of a part of a cent", Deposit, "100.005", cents},
+        {"a deposit at the channel's floor", Deposit, "10", {}},
+        {"a deposit at the channel's ceiling", Deposit, "5000", {}},
+        {"a remittance below the channel", Remittance, "99.99",
+         QStringLiteral("Please enter an amount between $100 and $50000")},
+        {"a remittance of nan", Remittance, "nan", invalid},
+        {"a remittance of a part of a cent", Remittance, "150.001", cents},
+        {"a remittance", Remittance, "150", {}},
+        {"coins below the network", Coins, "49", QStringLiteral("Please enter an amount between $50 and $100000")},
+        {"coins of letters", Coins, "abc", invalid},
+        {"coins", Coins, "50", {}},
+        {"a negative withdrawal", Withdrawal, "-100", notPositive},
+        {"a withdrawal of nan", Withdrawal, "nan", invalid},
+        {"a withdrawal of 1e30", Withdrawal, "1e30", QStringLiteral("Please enter an amount between $10 and $50000")},
+        {"a withdrawal of a part of a cent", Withdrawal, "20.001", cents},
+        {"a withdrawal", Withdrawal, "20.5", {}},
+    };
+    double posted = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const qsizetype entries = book().entries().size();
+        const qsizetype deposits = this->deposits.orders().size();
+        const qsizetype offlineOrders = offline.orders(MarketOperations::demoUser()).size();
+        const QString amount = QLatin1String(c.text);
+        const auto [code, message] =
+            answerOf(c.road == Deposit      ? ORVNetwork::h5PayAddress(QStringLiteral("101"), amount)
+                     : c.road == Remittance ? ORVNetwork::addRemit(QStringLiteral("104"), amount)
+                     : c.road == Coins      ? ORVNetwork::addUSDT(QStringLiteral("1052"), amount)
+                                            : ORVNetwork::withdrawal(amount, QStringLiteral("11")));
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(code, 200) << message.toStdString();
+            if (c.road == Withdrawal)
+                posted -= amount.toDouble();
+        } else {
+            EXPECT_EQ(code, 400);
+            EXPECT_EQ(message, c.refusal);
+            EXPECT_EQ(book().entries().size(), entries) << "nothing posts";
+            EXPECT_EQ(this->deposits.orders().size(), deposits) << "no deposit order";
+            EXPECT_EQ(offline.orders(MarketOperations::demoUser()).size(), offlineOrders) << "no offline order";
+        }
+        EXPECT_DOUBLE_EQ(balance(), Ledger::OpeningBalance + posted);
+    }
+}
+
+TEST_F(RefusedInputTest, VolumesOutsideTheSymbolsTermsAreRefused)
+{
+    enum Road { Open, Pending, Close };
+    const QString invalid = QStringLiteral("Please enter a valid volume");
+    const QString notPositive = QStringLiteral("The volume must be greater than 0");
+    const QString step = QStringLiteral("The volume must be a multiple of 0.01 lots");
+    const QString range = QStringLiteral("The volume must be between 0.01 and 50 lots");
+    const Case cases[] = {
+        {"an order of nan", Open, "nan", invalid},
+        {"an order of 1e30", Open, "1e30", range},
+        {"an order above the largest", Open, "100", range},
+        {"an order off the step", Open, "0.015", step},
+        {"an order of nothing", Open, "0", notPositive},
+        {"an order of letters", Open, "abc", invalid},
+        {"an order", Open, "0.2", {}},
+        {"a pending order of letters", Pending, "abc", invalid},
+        {"a negative pending order", Pending, "-1", notPositive},
+        {"a pending order of nan", Pending, "nan", invalid},
+        {"a pending order of nothing", Pending, "0", notPositive},
+        {"a pending order off the step", Pending, "0.015", step},
+        {"a pending order above the largest", Pending, "51", range},
+        {"a pending order", Pending, "50", {}},
+        {"a close off the step", Close, "0.015", step},
+        {"a close of more than the position", Close, "0.5",
+         QStringLiteral("The volume must be between 0.01 and 0.2 lots")},
+        {"a close of nan", Close, "nan", invalid},
+        {"a close of nothing", Close, "0", notPositive},
+        {"a close of a part", Close, "0.05", {}},
+    };
+    double posted = 0;
+    QString orderId;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const qsizetype entries = book().entries().size();
+        const TradeOperations::Book &held = trade.book(MarketOperations::demoUser());
+        const qsizetype positions = held.positions.size();
+        const qsizetype pendings = held.pendings.size();
+        TranscationSubmitModel order;
+        order.symbolCode = QStringLiteral("EURUSD");
+        order.lots = QLatin1String(c.text);
+        if (c.road == Pending)
+            order.pendingPrice = QStringLiteral("1.00000");
+        const ORVNetwork target = c.road == Open ? ORVNetwork::openOrder(order, {})
+                                  : c.road == Pending
+                                      ? ORVNetwork::addPendingOrder(order)
+                                      : ORVNetwork::closeOrder(orderId, QLatin1String(c.text), QStringLiteral("1"));
+        if (c.refusal.isEmpty()) {
+            const QJsonValue data = dataOf(target);
+            if (c.road == Open)
+                orderId = QString::number(qint64(number(data[QStringLiteral("orderId")])));
+            if (c.road == Close)
+                posted += number(data[QStringLiteral("profit")]);
+        } else {
+            const auto [code, message] = answerOf(target);
+            EXPECT_EQ(code, 400);
+            EXPECT_EQ(message, c.refusal);
+            EXPECT_EQ(book().entries().size(), entries) << "nothing posts";
+            EXPECT_EQ(held.positions.size(), positions) << "no position";
+            EXPECT_EQ(held.pendings.size(), pendings) << "no pending order";
+            if (c.road == Close) {
+                EXPECT_DOUBLE_EQ(held.positions.first().volume, 0.2) << "the position stays whole";
+            }
+        }
+        EXPECT_NEAR(balance(), Ledger::OpeningBalance + posted, 0.005);
+    }
+    ASSERT_EQ(trade.book(MarketOperations::demoUser()).positions.size(), 1);
+    EXPECT_DOUBLE_EQ(trade.book(MarketOperations::demoUser()).positions.first().volume, 0.15);
+}
+
+// The last line of defence: an amount no book can hold is refused by the book itself.
+TEST(LedgerTest, AnAmountThatDoesNotFitPostsNothing)
+{
+    Ledger book;
+    book.post(Ledger::Kind::Deposit, 12.5, QStringLiteral("Deposit"));
+    for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e30, -1e13}) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(book.post(Ledger::Kind::Deposit, amount, QStringLiteral("Deposit")).id, 0);
+        book.setBalance(amount);
+        EXPECT_EQ(book.entries().size(), 1);
+        EXPECT_EQ(book.balance(), Ledger::OpeningBalance + 12.5);
+    }
+    EXPECT_NE(book.post(Ledger::Kind::Deposit, -Ledger::MaxAmount, QStringLiteral("Deposit")).id, 0);
 }
 
 } // namespace
