@@ -1,12 +1,16 @@
 #include "base/cell/BaseTextCell.h"
 #include "base/view/KitButton.h"
+#include "base/view/KitView.h"
 #include "base/view/scroll/RefreshControl.h"
 #include "base/view/table/TableView.h"
+#include "base/view/table/TableViewCell.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Section headers of a plain table hang at the top of the visible rows while their section is on screen, over the
@@ -17,7 +21,7 @@ namespace {
 struct Sections : TableViewDataSource, TableViewDelegate
 {
     int sections = 1;
-    std::vector<KitButton *> headers;
+    std::vector<QWidget *> headers;
     int numberOfSections(TableView *) override { return sections; }
     int numberOfRows(TableView *, int) override { return 30; }
     TableViewCell *cellForRow(TableView *table, IndexPath ip) override
@@ -103,7 +107,8 @@ TEST(SectionHeaderTest, PlainHeadersHangAtTheTopOfTheirSection)
         }
 
         // A finger on the header where it shows reaches it, not the row drawn under it.
-        for (KitButton *header : source.headers) {
+        for (QWidget *view : source.headers) {
+            auto *header = static_cast<KitButton *>(view);
             const int top = topOf(header);
             if (top + 56 <= 10 || top >= 700)
                 continue;
@@ -115,6 +120,86 @@ TEST(SectionHeaderTest, PlainHeadersHangAtTheTopOfTheirSection)
             QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&table, finger));
             EXPECT_EQ(taps, before + 1);
         }
+    }
+}
+
+// A pinned header hangs over rows moving under it: one that fills nothing itself shows the table's background there,
+// never the rows; one with a fill of its own keeps it.
+TEST(SectionHeaderTest, APinnedHeaderHidesTheRowsUnderIt)
+{
+    const QColor tableBackground(0x20, 0x40, 0x60);
+    const QColor own(0xC0, 0x30, 0x30);
+    struct Kind
+    {
+        const char *label;
+        std::function<QWidget *()> make;
+        bool ownFill;
+        // The part of the header where only the background shows (a title takes the left).
+        QRect clear;
+    };
+    const Kind kinds[] = {
+        {"a bare view", [] { return new QWidget; }, false, QRect(0, 0, 375, 56)},
+        {"the kit's header view", [] { return new TableViewHeaderFooterView(QStringLiteral("h")); }, false,
+         QRect(0, 0, 375, 56)},
+        {"a bare title",
+         [] {
+             auto *title = new QLabel(QStringLiteral("Commonly used"));
+             title->setContentsMargins(15, 0, 15, 0);
+             return title;
+         },
+         false, QRect(200, 0, 175, 56)},
+        {"a view filling itself",
+         [&own] {
+             auto *view = new KitView;
+             view->setBackgroundColor(own);
+             return view;
+         },
+         true, QRect(0, 0, 375, 56)},
+        {"an auto-filled view",
+         [&own] {
+             auto *view = new QWidget;
+             view->setAutoFillBackground(true);
+             QPalette pal = view->palette();
+             pal.setColor(QPalette::Window, own);
+             view->setPalette(pal);
+             return view;
+         },
+         true, QRect(0, 0, 375, 56)},
+    };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.label);
+        Sections source;
+        source.headers.push_back(k.make());
+        TableView table(TableView::Style::Plain);
+        table.setBackgroundColor(tableBackground);
+        table.registerCell<BaseTextCell>(QStringLiteral("BaseTextCell"));
+        table.setDataSource(&source);
+        table.setDelegate(&source);
+        table.resize(375, 700);
+        table.show();
+        table.reloadData();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        // Rows 3 and 4 (texts "Row 0.3", "Row 0.4") pass under the header hanging at the top.
+        table.setContentOffset(QPointF(0, 3 * 44 + 20));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(source.headers[0]->mapTo(&table, QPoint()).y(), 0);
+        ASSERT_NE(table.cellForRow({0, 3}), nullptr);
+
+        const QImage shot = table.grab().toImage();
+        const QColor expected = k.ownFill ? own : tableBackground;
+        int other = 0;
+        for (int y = k.clear.top(); y <= k.clear.bottom(); ++y) {
+            for (int x = k.clear.left(); x <= k.clear.right(); ++x)
+                other += shot.pixelColor(x, y).rgb() != expected.rgb() ? 1 : 0;
+        }
+        EXPECT_EQ(other, 0) << "pixels of the rows show through the header";
+        // Below it the rows draw their texts.
+        int text = 0;
+        for (int y = 60; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x)
+                text += shot.pixelColor(x, y).rgb() != tableBackground.rgb() ? 1 : 0;
+        }
+        EXPECT_GT(text, 0);
     }
 }
 

@@ -23,6 +23,8 @@
 #include "platform/SecureStore.h"
 #include "support/QStringPrinter.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -466,6 +468,52 @@ TEST_F(SignInEndToEndTest, TheCountryListLoadsUnderThePagePlaceholder)
     ASSERT_TRUE(waitFor([&] { return !picker->regions().isEmpty(); }, 5000));
     EXPECT_EQ(PageLoadView::pageLoadView(picker), nullptr);
     server->setReplyFilter({});
+}
+
+// A region list longer than the screen, scrolled: the title of the codes hangs at the top over the rows moving under
+// it and looks as it does over the empty table, with no row showing through.
+TEST_F(SignInEndToEndTest, ScrolledRegionsDoNotShowThroughTheirTitle)
+{
+    server->setReplyFilter([](const SandboxRequest &request, SandboxReply &reply) {
+        if (request.path != QLatin1String("/common/region/code"))
+            return;
+        QJsonArray regions = reply.data.toArray();
+        for (int i = 0; i < 30; ++i)
+            regions.append(QJsonObject{{QStringLiteral("code"), QStringLiteral("X%1").arg(i)},
+                                       {QStringLiteral("desc"), QStringLiteral("Region %1").arg(i)},
+                                       {QStringLiteral("phoneCode"), QString::number(900 + i)},
+                                       {QStringLiteral("selectFlag"), false}});
+        reply.data = regions;
+    });
+    const auto cleanUp = qScopeGuard([this] { server->setReplyFilter({}); });
+    CountrySelectModel::rememberPick(UserDefaults::standard(), QStringLiteral("49"));
+    LoginViewController *login = openGate();
+    ASSERT_NE(login, nullptr);
+    click(login->phoneView()->countryL());
+    auto *picker = topAs<CountrySelectViewController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(waitFor([&] { return picker->regions().size() > 40; }, 5000));
+    TableView *table = picker->orv_table();
+    ASSERT_EQ(table->numberOfSections(), 2);
+    ASSERT_GT(table->contentSize().height(), 2 * table->height());
+    QLabel *title = nullptr;
+    for (QLabel *label : table->contentView()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && label->text() == localized(QStringLiteral("Region_Other")))
+            title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    QWidget *window = phone.window.get();
+    const auto band = [&] { return window->grab(QRect(title->mapTo(window, QPoint()), title->size())).toImage(); };
+    const QImage atRest = band();
+
+    const QPoint from = table->mapTo(window, QPoint(187, table->height() - 100));
+    swipe(window, from, from - QPoint(0, 400));
+    ASSERT_TRUE(waitFor([&] { return !table->isDragging() && !table->isDecelerating(); }, 5000));
+    const int top = int(table->contentInset().top());
+    ASSERT_EQ(title->mapTo(table, QPoint()).y(), top) << "the title hangs at the top of the rows";
+    EXPECT_GT(table->contentOffset().y(), 300);
+    shot("country-scrolled");
+    EXPECT_EQ(band(), atRest) << "a row shows through the title";
 }
 
 TEST_F(SignInEndToEndTest, RegistrationAnsweredWithoutATokenStaysAndSaysSo)

@@ -308,6 +308,50 @@ TEST_F(MarketsMouseTest, OfflinePagesOfferRetryAndLoadWhenTheBrokerIsBack)
     RequestContext::shared().setToastSink([](const QString &) {});
 }
 
+// The column titles stay at the top of a long watch list dragged up under them, and the rows passing under them do
+// not show through: the titles look as they do over the empty top of the list.
+TEST_F(MarketsMouseTest, RowsDraggedUnderTheColumnTitlesDoNotShowThrough)
+{
+    login();
+    QStringList all;
+    for (const auto &symbol : MarketOperations::symbols())
+        all << symbol.code;
+    ASSERT_EQ(all.size(), 10);
+    market->setWatchList(MarketOperations::demoUser(), all);
+    auto *tab = openTab();
+    auto *watch = tab->watchlist;
+    WAIT_TRUE(watch->rows().size() == 10);
+    TableView *table = watch->orv_table();
+    QuotationListHeaderView *header = nullptr;
+    for (auto *h : table->findChildren<QuotationListHeaderView *>()) {
+        if (h->isVisible())
+            header = h;
+    }
+    ASSERT_NE(header, nullptr);
+    WAIT_TRUE(!table->findChild<RefreshHeader *>()->isRefreshing());
+    const auto band = [&] { return phone.window->grab(QRect(inWindow(header, QPointF()), header->size())).toImage(); };
+    const QImage atRest = band();
+
+    const QPoint from = rowCentre(table, 3);
+    QTest::mousePress(win(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(win(), from - QPoint(0, 30 * i));
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(header->mapTo(table, QPoint()).y(), 0) << "the titles hang at the top of the list";
+    const QRect titles(inWindow(header, QPointF()), header->size());
+    bool rowUnder = false;
+    for (int row = 0; row < 10; ++row) {
+        const QRectF frame = table->rectForRow({0, row});
+        const QRect inWin(inWindow(table->contentView(), frame.topLeft()), frame.size().toSize());
+        rowUnder = rowUnder || (table->cellForRow({0, row}) && titles.intersects(inWin));
+    }
+    EXPECT_TRUE(rowUnder) << "a row passes under the titles";
+    Screenshots::save(phone.window.get(), QStringLiteral("quotation_markets_dragged_under_titles"));
+    EXPECT_EQ(band(), atRest) << "a row shows through the titles";
+    QTest::mouseRelease(win(), Qt::LeftButton, {}, from - QPoint(0, 300));
+}
+
 TEST_F(MarketsMouseTest, PricesTitlesHeadersAndToastsKeepTheirShape)
 {
     login();

@@ -40,10 +40,41 @@ private:
     TableView *m_table;
 };
 
+// Lays the table's background under a plain header that fills nothing itself: pinned, it hangs over rows moving
+// under it, and none of them may show through. Its own painting, done after this, keeps any fill it has.
+class TableView::HeaderBackground : public QObject
+{
+public:
+    explicit HeaderBackground(TableView *table)
+        : QObject(table)
+        , m_table(table)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *header = static_cast<QWidget *>(watched);
+        if (header->parentWidget() != m_table->contentView()) {
+            header->removeEventFilter(this);
+            return false;
+        }
+        // An auto-filled background is painted before this runs: it is the header's own.
+        if (!header->autoFillBackground())
+            QPainter(header).fillRect(static_cast<QPaintEvent *>(event)->rect(), m_table->backgroundColor());
+        return false;
+    }
+
+private:
+    TableView *m_table;
+};
+
 TableView::TableView(Style style, QWidget *parent)
     : ScrollView(parent)
     , m_style(style)
     , m_separators(new Separators(this))
+    , m_headerBackground(new HeaderBackground(this))
 {
     setBackgroundColor(style == Style::Grouped ? Palette::groupedBackground() : Palette::background());
     connect(this, &ScrollView::didScroll, this, [this] {
@@ -282,6 +313,8 @@ void TableView::reloadData()
                     hf->setParent(contentView());
             }
         }
+        if (sec.header && m_style == Style::Plain)
+            sec.header->installEventFilter(m_headerBackground);
         m_sections.push_back(std::move(sec));
     }
     for (auto &pool : m_reusePool) {

@@ -41,7 +41,8 @@ public:
 
 // A list of rows in sections, with section headers and footers, a table header and footer view, separators and
 // cell reuse by identifier. In the plain style the header of a section on screen stays at the top of the visible
-// rows, over them, until the end of its section pushes it up; grouped headers scroll with their rows. Only the rows on
+// rows, over them, until the end of its section pushes it up; grouped headers scroll with their rows. A plain header
+// that fills nothing itself is drawn on the table's background, so no row shows through it. Only the rows on
 // screen (plus a margin) have cells: rows that scroll away give their cells back to the reuse pool, rows that come on
 // screen ask the data source, so a long list costs what a screen of it costs.
 class TableView : public ScrollView
@@ -132,6 +133,7 @@ private:
         std::vector<Row> rows;
     };
     class Separators;
+    class HeaderBackground;
     void relayout(bool askHeights = true);
     // Gives off-screen rows' cells back and fills the rows that came on screen.
     void layoutVisibleRows();
@@ -154,6 +156,7 @@ private:
     QHash<QString, std::vector<QPointer<QWidget>>> m_reusePool;
     std::vector<Section> m_sections;
     Separators *m_separators;
+    HeaderBackground *m_headerBackground;
     QPointer<QWidget> m_pressed;
     QPointF m_pressAt;
     // Cells without a reuse identifier that left the screen: dropped at the next reload unless handed back.
