@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -119,6 +120,16 @@ protected:
         Screenshots::save(wiring->window(), QStringLiteral("alerts-picker"));
         tap(tile);
         return waitFront<QuotationWarningViewController>();
+    }
+
+    // All alerts, from the alerts of a symbol.
+    QuotationAllWarningViewController *openAllAlerts(const QString &code)
+    {
+        QuotationWarningViewController *screen = openSymbolAlerts(code);
+        if (!screen)
+            return nullptr;
+        tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
+        return waitFront<QuotationAllWarningViewController>();
     }
 
     static QLineEdit *priceField(QuotationAddWarningViewController *form) { return form->form()->editView()->field(); }
@@ -302,10 +313,7 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
 {
     stored().append({QStringLiteral("77"), QStringLiteral("EURUSD"), QStringLiteral("EVERY_ONCE"), QStringLiteral("GE"),
                      QStringLiteral("BUY"), QStringLiteral("1.2"), true});
-    QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
-    ASSERT_NE(screen, nullptr);
-    tap(button(screen->navigationController(), QStringLiteral("allAlerts")));
-    auto *all = waitFront<QuotationAllWarningViewController>();
+    auto *all = openAllAlerts(QStringLiteral("EURUSD"));
     ASSERT_NE(all, nullptr);
     QuotationWarningListViewController *page = all->currentPage();
     ASSERT_NE(page, nullptr);
@@ -580,6 +588,53 @@ TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored().isEmpty() && !ScreenLock::isLocked(watch); }, 5000));
     EXPECT_TRUE(watch->sections().isEmpty());
     EXPECT_EQ(page->sections().size(), 1) << "a page with no selection keeps its rows";
+}
+
+// All alerts is a plain list with a header per symbol: the header of the symbol on screen stays at the top, opaque,
+// while its alerts are dragged up under it, until the next symbol's header takes its place.
+TEST_F(AlertsInAppTest, ASymbolsHeaderStaysAtTheTopWhileItsAlertsScrollUnderIt)
+{
+    for (const char *code : {"EURUSD", "XAUUSD"}) {
+        for (int i = 0; i < 12; ++i)
+            stored().append({QString::number(stored().size() + 100), QLatin1String(code), QStringLiteral("ONLY_ONCE"),
+                             QStringLiteral("GE"), QStringLiteral("SELL"), QStringLiteral("%1").arg(1 + i), true});
+    }
+    auto *all = openAllAlerts(QStringLiteral("EURUSD"));
+    ASSERT_NE(all, nullptr);
+    QuotationWarningListViewController *page = all->currentPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->sections().size() == 2; }, 5000));
+    ScrollView *table = page->listScrollView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->refreshHeader()->isRefreshing(); }, 5000));
+    const auto header = [&](int section) {
+        return page->findChild<QWidget *>(QStringLiteral("section%1").arg(section));
+    };
+    ASSERT_TRUE(header(0) && header(1));
+
+    QWindow *window = wiring->window()->windowHandle();
+    const QPoint from = table->mapTo(wiring->window(), QPoint(120, table->height() - 60));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(window, from - QPoint(0, 30 * i));
+        QTest::qWait(10);
+    }
+    ASSERT_GT(table->contentOffset().y(), 200);
+    Screenshots::save(wiring->window(), QStringLiteral("alerts-all-scrolled"));
+    EXPECT_EQ(header(0)->mapTo(table, QPoint()).y(), 0) << "the symbol's header scrolled away with its alerts";
+    QWidget *onTop = table->childAt(QPoint(200, 25));
+    EXPECT_TRUE(onTop == header(0) || header(0)->isAncestorOf(onTop)) << "the header hangs over the rows";
+    const QImage shot = table->grab(QRect(0, 0, table->width(), 4)).toImage();
+    for (int x = 0; x < shot.width(); ++x)
+        ASSERT_EQ(shot.pixelColor(x, 2), Palette::line()) << "at x " << x;
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from - QPoint(0, 300));
+    for (KitButton *remove : page->findChildren<KitButton *>(QStringLiteral("swipeDelete")))
+        EXPECT_FALSE(remove->isVisible()) << "an upward drag is no swipe to delete";
+
+    // The next symbol's header takes the top.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->isDecelerating(); }, 5000));
+    table->setContentOffset(QPointF(0, 50 + 12 * 56 + 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header(1)->mapTo(table, QPoint()).y(), 0);
+    EXPECT_LT(header(0)->mapTo(table, QPoint()).y() + header(0)->height(), 1);
 }
 
 TEST_F(AlertsInAppTest, ThePickerShowsLoadingUntilTheCategoriesArrive)

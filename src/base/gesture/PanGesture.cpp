@@ -32,6 +32,15 @@ bool PanGesture::wouldBegin(QPointF start, QPointF delta) const
     return !shouldBegin || shouldBegin(start, delta);
 }
 
+namespace {
+int cancellingPresses = 0;
+} // namespace
+
+bool PanGesture::isCancellingPress()
+{
+    return cancellingPresses > 0;
+}
+
 void PanGesture::cancelPress()
 {
     if (!m_pressTarget)
@@ -43,7 +52,9 @@ void PanGesture::cancelPress()
     QPointer<QWidget> target = m_pressTarget;
     m_pressTarget = nullptr;
     m_cancelling = true;
+    ++cancellingPresses;
     QApplication::sendEvent(target, &release);
+    --cancellingPresses;
     m_cancelling = false;
 }
 

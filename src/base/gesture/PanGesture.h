@@ -48,6 +48,10 @@ public:
     QPointF velocity() const { return m_velocity; }
     QPoint candidateStartGlobal() const { return m_candidateStart; }
 
+    // True while a drag that began ends the press of the child under it: the release on its way is no click, nor
+    // the end of a swipe of the child's own.
+    static bool isCancellingPress();
+
     static constexpr double kSlop = 8;
     // The pointer's speed is measured over this much of its latest movement, and a finger that rested this long
     // before lifting has none.

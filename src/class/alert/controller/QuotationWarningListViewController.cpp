@@ -2,68 +2,30 @@
 
 #include "AlertRequests.h"
 #include "AlertViews.h"
-#include "base/view/KitButton.h"
+#include "QuotationWarningAllCell.h"
 #include "base/view/Toast.h"
 #include "base/view/scroll/PagedReply.h"
 #include "base/view/scroll/RefreshControl.h"
-#include "base/view/scroll/ScrollView.h"
 #include "extension/ui/Fonts.h"
-#include "extension/ui/Palette.h"
 #include "platform/Localization.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QVBoxLayout>
-
-namespace {
-// A row that reports a tap, and a swipe to the left that reveals its delete button.
-class TapRow : public QWidget
-{
-public:
-    TapRow(std::function<void()> tapped, QWidget *deleteButton)
-        : m_tapped(std::move(tapped))
-        , m_delete(deleteButton)
-    {
-        m_delete->hide();
-    }
-
-    static constexpr int SwipeDistance = 40;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { m_pressX = event->position().x(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        const double dx = event->position().x() - m_pressX;
-        if (dx <= -SwipeDistance) {
-            m_delete->show();
-            return;
-        }
-        if (m_delete->isVisible()) {
-            m_delete->hide();
-            return;
-        }
-        if (std::abs(dx) < SwipeDistance && rect().contains(event->position().toPoint()) && m_tapped)
-            m_tapped();
-    }
-
-private:
-    std::function<void()> m_tapped;
-    QWidget *m_delete;
-    double m_pressX = 0;
-};
-} // namespace
 
 QuotationWarningListViewController::QuotationWarningListViewController(QWidget *parent)
     : QWidget(parent)
-    , m_scroll(new ScrollView(this))
+    , m_table(new TableView(TableView::Style::Plain, this))
 {
-    m_rowsLayout = new QVBoxLayout(m_scroll->contentView());
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
-    m_rowsLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    m_table->setObjectName(QStringLiteral("alertsTable"));
+    m_table->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_table->setShowsVerticalScrollIndicator(false);
+    m_table->setRowHeight(56);
+    m_table->registerCell<QuotationWarningAllCell>();
+    m_table->registerCell<QuotationWarningAllEditingCell>();
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
     QPointer<QuotationWarningListViewController> self(this);
-    addHeaderRefresh(m_scroll, [self] {
+    addHeaderRefresh(m_table, [self] {
         if (self)
             self->requestAllWarnings();
     });
@@ -77,9 +39,9 @@ QWidget *QuotationWarningListViewController::listView()
 
 void QuotationWarningListViewController::listViewDidScrollCallback(std::function<void(ScrollView *)> callback)
 {
-    connect(m_scroll, &ScrollView::didScroll, this, [this, callback] {
+    connect(m_table, &ScrollView::didScroll, this, [this, callback] {
         if (callback)
-            callback(m_scroll);
+            callback(m_table);
     });
 }
 
@@ -94,17 +56,7 @@ void QuotationWarningListViewController::showEvent(QShowEvent *event)
 void QuotationWarningListViewController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_scroll->setGeometry(rect());
-    updateContentSize();
-}
-
-void QuotationWarningListViewController::updateContentSize()
-{
-    const int width = m_scroll->width();
-    const int height =
-        m_rowsLayout->hasHeightForWidth() ? m_rowsLayout->heightForWidth(width) : m_rowsLayout->sizeHint().height();
-    m_scroll->setContentSize(QSizeF(width, height + (m_editFlag ? 65 : 0)));
-    m_scroll->contentView()->resize(width, std::max(height, m_scroll->height()));
+    m_table->setGeometry(rect());
 }
 
 void QuotationWarningListViewController::requestAllWarnings()
@@ -118,7 +70,7 @@ void QuotationWarningListViewController::requestAllWarnings()
             if (!self)
                 return;
             const auto page =
-                acceptPage(self->m_paging, self->m_scroll, request, data, AlertRequests::listReplyCode(data, code));
+                acceptPage(self->m_paging, self->m_table, request, data, AlertRequests::listReplyCode(data, code));
             if (!page)
                 return;
             self->m_loaded = true;
@@ -129,78 +81,82 @@ void QuotationWarningListViewController::requestAllWarnings()
         });
 }
 
+int QuotationWarningListViewController::numberOfSections(TableView *)
+{
+    return int(m_sections.size());
+}
+
+int QuotationWarningListViewController::numberOfRows(TableView *, int section)
+{
+    return int(m_sections.value(section).marketAlarmList.size());
+}
+
+TableViewCell *QuotationWarningListViewController::cellForRow(TableView *table, IndexPath indexPath)
+{
+    auto *cell = static_cast<QuotationWarningAllCell *>(table->dequeueReusableCell(
+        m_editFlag ? QStringLiteral("QuotationWarningAllEditingCell") : QStringLiteral("QuotationWarningAllCell")));
+    const int s = indexPath.section;
+    const QuotationWarningModel warning = m_sections.value(s).marketAlarmList.value(indexPath.row);
+    cell->setModel(warning);
+    QPointer<QuotationWarningListViewController> self(this);
+    cell->tapBlock = [self, s, warning] {
+        if (!self)
+            return;
+        if (self->m_editFlag)
+            self->setSectionSelected(s, !self->m_sections.value(s).u_selectFlag, true);
+        else if (self->editWarning)
+            self->editWarning(warning);
+    };
+    cell->deleteBlock = [self, id = warning.id] {
+        if (self)
+            self->deleteWarning(id);
+    };
+    return cell;
+}
+
+double QuotationWarningListViewController::heightForHeader(TableView *, int)
+{
+    return 50;
+}
+
+QWidget *QuotationWarningListViewController::viewForHeader(TableView *, int section)
+{
+    const QuotationAllWarningModel &model = m_sections[section];
+    QuotationWarningAllHeaderView *header = nullptr;
+    if (m_editFlag) {
+        auto *editing = new QuotationWarningAllHeaderEditingView;
+        editing->setModel(model);
+        // The check shows its new state itself; the rows stay as they are.
+        QPointer<QuotationWarningListViewController> self(this);
+        editing->selectBlock = [self, section](bool on) {
+            if (self)
+                self->setSectionSelected(section, on, false);
+        };
+        header = editing;
+    } else {
+        header = new QuotationWarningAllHeaderView;
+        header->setModel(model);
+    }
+    header->setObjectName(QStringLiteral("section%1").arg(section));
+    return header;
+}
+
 void QuotationWarningListViewController::reloadRows()
 {
-    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        // A row may be the one whose tap is running: it goes once its event is over.
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
+    const bool empty = m_sections.isEmpty() && m_loaded;
+    if (empty && !m_empty) {
+        m_empty = new QLabel(localized(QStringLiteral("Load_Tip_Empty")));
+        m_empty->setObjectName(QStringLiteral("empty"));
+        m_empty->setAlignment(Qt::AlignCenter);
+        m_empty->setFont(Fonts::system(14));
+        m_empty->resize(m_table->width(), 200);
+        m_table->setTableFooterView(m_empty);
+    } else if (!empty && m_empty) {
+        m_table->setTableFooterView(nullptr);
+        m_empty->deleteLater();
+        m_empty = nullptr;
     }
-    QPointer<QuotationWarningListViewController> self(this);
-    for (int s = 0; s < m_sections.size(); ++s) {
-        const QuotationAllWarningModel &section = m_sections[s];
-        QuotationWarningAllHeaderView *header = nullptr;
-        if (m_editFlag) {
-            auto *editing = new QuotationWarningAllHeaderEditingView;
-            editing->setModel(section);
-            // The check shows its new state itself; the rows stay as they are.
-            editing->selectBlock = [self, s](bool on) {
-                if (self)
-                    self->setSectionSelected(s, on, false);
-            };
-            header = editing;
-        } else {
-            header = new QuotationWarningAllHeaderView;
-            header->setModel(section);
-        }
-        header->setObjectName(QStringLiteral("section%1").arg(s));
-        m_rowsLayout->addWidget(header);
-        for (const QuotationWarningModel &warning : section.marketAlarmList) {
-            auto *swipeDelete = new KitButton;
-            swipeDelete->setObjectName(QStringLiteral("swipeDelete"));
-            swipeDelete->setTitle(localized(QStringLiteral("Btn_Delete")));
-            swipeDelete->setTitleColor(Palette::whiteText());
-            swipeDelete->setBackgroundColor(Palette::red());
-            swipeDelete->setFixedSize(80, 56);
-            const QString id = warning.id;
-            swipeDelete->addTapAction([self, id](KitButton *) {
-                if (self)
-                    self->deleteWarning(id);
-            });
-            auto *tapRow = new TapRow(
-                [self, s, warning] {
-                    if (!self)
-                        return;
-                    if (self->m_editFlag)
-                        self->setSectionSelected(s, !self->m_sections.value(s).u_selectFlag, true);
-                    else if (self->editWarning)
-                        self->editWarning(warning);
-                },
-                swipeDelete);
-            tapRow->setObjectName(QStringLiteral("alertRow"));
-            auto *rowLayout = new QHBoxLayout(tapRow);
-            // In the editing mode the text lines up with the symbol code after the check.
-            rowLayout->setContentsMargins(m_editFlag ? 27 : 0, 0, 0, 0);
-            rowLayout->setSpacing(0);
-            rowLayout->addWidget(new QuotationWarningCell(warning, false), 1);
-            rowLayout->addWidget(swipeDelete);
-            m_rowsLayout->addWidget(tapRow);
-        }
-    }
-    if (m_sections.isEmpty() && m_loaded) {
-        auto *empty = new QLabel(localized(QStringLiteral("Load_Tip_Empty")));
-        empty->setObjectName(QStringLiteral("empty"));
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setFont(Fonts::system(14));
-        empty->setMinimumHeight(200);
-        m_rowsLayout->addWidget(empty);
-    }
-    m_rowsLayout->addStretch(1);
-    m_rowsLayout->activate();
-    updateContentSize();
+    m_table->reloadData();
 }
 
 void QuotationWarningListViewController::setEditFlag(bool on)
@@ -208,6 +164,8 @@ void QuotationWarningListViewController::setEditFlag(bool on)
     if (m_editFlag == on)
         return;
     m_editFlag = on;
+    // The editing bar covers the end of the list.
+    m_table->setContentInset(QMarginsF(0, 0, 0, m_editFlag ? QuotationWarningAllBottomView::kHeight : 0));
     reloadRows();
 }
 

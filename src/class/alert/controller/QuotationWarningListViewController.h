@@ -2,6 +2,7 @@
 
 #include "base/model/ListPaging.h"
 #include "base/view/paging/PagingView.h"
+#include "base/view/table/TableView.h"
 #include "class/alert/model/QuotationWarningModel.h"
 
 #include <QList>
@@ -10,12 +11,14 @@
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
-class ScrollView;
+class QLabel;
 
-// One category page of all alerts: a section per symbol, a row per alert. A row opens its alert (normal mode) or
-// selects its symbol (editing mode); a swipe to the left reveals its delete.
-class QuotationWarningListViewController : public QWidget, public PagingViewListViewDelegate
+// One category page of all alerts: a section per symbol under its header, a row per alert. A row opens its alert
+// (normal mode) or selects its symbol (editing mode); a swipe to the left reveals its delete.
+class QuotationWarningListViewController : public QWidget,
+                                           public PagingViewListViewDelegate,
+                                           public TableViewDataSource,
+                                           public TableViewDelegate
 {
     Q_OBJECT
 public:
@@ -44,8 +47,14 @@ public:
     void deleteWarning(const QString &id);
 
     QWidget *listView() override;
-    ScrollView *listScrollView() override { return m_scroll; }
+    ScrollView *listScrollView() override { return m_table; }
     void listViewDidScrollCallback(std::function<void(ScrollView *)> callback) override;
+
+    int numberOfSections(TableView *table) override;
+    int numberOfRows(TableView *table, int section) override;
+    TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
+    double heightForHeader(TableView *table, int section) override;
+    QWidget *viewForHeader(TableView *table, int section) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,11 +62,10 @@ protected:
 
 private:
     void reloadRows();
-    void updateContentSize();
     void sendDelete(const QStringList &ids, const QList<QuotationAllWarningModel> &before);
 
-    ScrollView *m_scroll = nullptr;
-    QVBoxLayout *m_rowsLayout = nullptr;
+    TableView *m_table = nullptr;
+    QLabel *m_empty = nullptr;
     QList<QuotationAllWarningModel> m_sections;
     bool m_editFlag = false;
     bool m_loaded = false;
