@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <ctime>
@@ -211,6 +212,33 @@ void BM_ScrollWhilePicturesArrive(benchmark::State &state)
     report(state, frames);
 }
 BENCHMARK(BM_ScrollWhilePicturesArrive)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 4000 x 3000 photo filling a 60-point avatar: the first paint after it is set (the photo scaled to the view) and
+// a repaint of the same view.
+void BM_PaintFilledPhoto(benchmark::State &state)
+{
+    const bool first = state.range(0) == 0;
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(40, 120, 160));
+    ImageView view;
+    view.setContentMode(ImageView::ContentMode::scaleAspectFill);
+    view.resize(60, 60);
+    view.setVisible(true);
+    // Painting waits for the window on screen.
+    QElapsedTimer shown;
+    shown.start();
+    while ((!view.windowHandle() || !view.windowHandle()->isExposed()) && shown.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    view.setImage(photo);
+    view.repaint();
+    for (auto _ : state) {
+        if (first)
+            view.setImage(photo);
+        view.repaint();
+    }
+    state.SetLabel(first ? "first paint" : "repaint");
+}
+BENCHMARK(BM_PaintFilledPhoto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Decoding one picture on a worker (per picture kind and size).
 void BM_DecodePicture(benchmark::State &state)

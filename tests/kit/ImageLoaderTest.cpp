@@ -5,6 +5,8 @@
 #include "base/view/image/ImageView.h"
 #include "support/core/PeakMemory.h"
 
+#include <QBuffer>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -337,33 +339,78 @@ TEST_F(ImageLoaderTest, PicturesDeclaringTooManyPixelsAreRefusedBeforeDecoding)
     EXPECT_TRUE(second.image().isNull());
 }
 
-// A strip of one pixel's width, shown filling a square avatar: the square shows the strip's middle, and painting it
-// holds no more than the square.
-TEST_F(ImageLoaderTest, AStripFillingASquareIsScaledOnlyWhereItShows)
+// Pictures of any shape shown filling a small square avatar: the square shows the picture's middle, and painting it
+// holds no more than the square. A strip scaled to cover the square whole would be millions of pixels long; a
+// photo's covered part copied before scaling is tens of megabytes.
+TEST_F(ImageLoaderTest, APictureFillingASquareIsScaledOnlyWhereItShows)
 {
-    server.setHandler(QStringLiteral("GET"), QLatin1String(PictureOperations::Root) + QStringLiteral("strip.png"),
-                      [](const SandboxRequest &) {
-                          SandboxReply reply;
-                          reply.raw = PictureOperations::blackPng(1, 5000, 5000);
-                          reply.contentType = "image/png";
-                          return reply;
-                      });
+    const auto photo = [](int width, int height) {
+        // Red, green and blue bands across.
+        QImage image(width, height, QImage::Format_RGB32);
+        QPainter p(&image);
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRect(width * i / 3, 0, width / 3 + 1, height), colours[i]);
+        p.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+        return bytes;
+    };
+    struct Case
+    {
+        const char *label;
+        QString name;
+        QByteArray bytes;
+        QSize decoded;
+        QColor middle;
+    };
+    const Case cases[] = {
+        {"one pixel wide strip",
+         QStringLiteral("strip.png"),
+         PictureOperations::blackPng(1, 5000, 5000),
+         {1, 4096},
+         Qt::black},
+        {"square photo", QStringLiteral("square.jpg"), photo(4096, 4096), {4096, 4096}, Qt::green},
+        {"wide photo", QStringLiteral("wide.jpg"), photo(4000, 3000), {4000, 3000}, Qt::green},
+    };
+    for (const Case &c : cases) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(PictureOperations::Root) + c.name,
+                          [bytes = c.bytes, png = c.name.endsWith(u".png")](const SandboxRequest &) {
+                              SandboxReply reply;
+                              reply.raw = bytes;
+                              reply.contentType = png ? "image/png" : "image/jpeg";
+                              return reply;
+                          });
+    }
+    // Room in memory for the photos, so that a view shows them at once.
+    ImageLoader::Options options;
+    options.memoryCacheBytes = 256 * 1024 * 1024;
+    restart(options);
     // The first load of a run sets up what every later one shares.
     ASSERT_TRUE(loadNow(address(QStringLiteral("avatar-3.jpg"))).ok());
-    ImageView view;
-    view.setContentMode(ImageView::ContentMode::scaleAspectFill);
-    view.resize(60, 60);
-    view.setVisible(true);
-    const PeakMemory peak;
-    ASSERT_TRUE(peak.measures());
-    view.setImageUrl(address(QStringLiteral("strip.png")));
-    WAIT_TRUE(!view.isLoading());
-    ASSERT_EQ(view.image().size(), QSize(1, 4096));
-    const QImage shown = view.grab().toImage();
-    for (const QPoint at : {QPoint(0, 0), QPoint(30, 30), QPoint(59, 59)})
-        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::black)) << at.x() << "," << at.y();
-    // Scaled to cover the square whole, the strip would be 60 x 245760 pixels.
-    EXPECT_LT(peak.growthMb(), 8);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(loadNow(address(c.name), 20000).image.size(), c.decoded);
+        ImageView view;
+        view.setContentMode(ImageView::ContentMode::scaleAspectFill);
+        view.resize(60, 60);
+        view.setVisible(true);
+        const PeakMemory peak;
+        ASSERT_TRUE(peak.measures());
+        view.setImageUrl(address(c.name));
+        ASSERT_FALSE(view.isLoading());
+        const QImage shown = view.grab().toImage();
+        EXPECT_LT(peak.growthMb(), 8);
+        for (const QPoint at : {QPoint(30, 30), QPoint(30, 1), QPoint(30, 58)}) {
+            const QColor colour = shown.pixelColor(at);
+            EXPECT_LT(std::abs(colour.red() - c.middle.red()) + std::abs(colour.green() - c.middle.green()) +
+                          std::abs(colour.blue() - c.middle.blue()),
+                      30)
+                << at.x() << "," << at.y() << " " << qPrintable(colour.name());
+        }
+    }
 }
 
 // When a user leaves, no picture of theirs stays for the next: not in memory, not on the disk, not from a load that

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Three upright bands, red, green and blue, as a PNG.
-QByteArray bands(int width, int height)
+// Three bands, red, green and blue, across the picture's longer side.
+QImage bandsImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
@@ -22,6 +22,13 @@ QByteArray bands(int width, int height)
                         : QRect(0, height * i / 3, width, height / 3 + 1),
                    colours[i]);
     p.end();
+    return image;
+}
+
+// The same as a PNG.
+QByteArray bands(int width, int height)
+{
+    const QImage image = bandsImage(width, height);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -93,5 +100,38 @@ TEST(PictureDecode, ASquareShowsThePicturesMiddle)
         ASSERT_EQ(shown.size(), QSize(60, 60));
         for (const QPoint at : {QPoint(1, 1), QPoint(58, 1), QPoint(30, 30), QPoint(1, 58), QPoint(58, 58)})
             EXPECT_EQ(shown.pixelColor(at), QColor(Qt::green)) << at.x() << "," << at.y();
+    }
+}
+
+// A picture already in memory, filled into a small view: whatever its shape, only the view's pixels are made, never
+// a copy of the part it shows (a 4096 x 4096 photo's is 64 MB) nor a strip scaled to cover the view whole.
+TEST(PictureDecode, FillingMakesNoCopyOfThePicture)
+{
+    struct Case
+    {
+        const char *label;
+        QSize picture;
+        QSize fill;
+    };
+    const Case cases[] = {
+        {"square photo", {4096, 4096}, {60, 60}},      {"wide photo", {4000, 3000}, {60, 60}},
+        {"tall photo", {3000, 4000}, {60, 60}},        {"photo into a banner", {4000, 3000}, {345, 120}},
+        {"tall strip", {16, 131072}, {60, 60}},        {"wide strip", {131072, 16}, {60, 60}},
+        {"smaller than the view", {40, 20}, {60, 60}}, {"the view's own size once cut", {120, 60}, {60, 60}},
+    };
+    // The first scaling of a run sets up what every later one shares.
+    ASSERT_EQ(PictureDecode::filled(bandsImage(300, 100), {10, 10}).size(), QSize(10, 10));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QImage picture = bandsImage(c.picture.width(), c.picture.height());
+        const PeakMemory peak;
+        ASSERT_TRUE(peak.measures());
+        const QImage shown = PictureDecode::filled(picture, c.fill);
+        EXPECT_LT(peak.growthMb(), 4);
+        ASSERT_EQ(shown.size(), c.fill);
+        EXPECT_EQ(shown.pixelColor(c.fill.width() / 2, c.fill.height() / 2), QColor(Qt::green));
+        // The view's pixels are its own: they outlive the picture.
+        const uchar *first = picture.constBits();
+        EXPECT_FALSE(shown.constBits() >= first && shown.constBits() < first + picture.sizeInBytes());
     }
 }

@@ -40,10 +40,23 @@ inline QRect coveredPart(QSize size, QSize fill)
     return QRect(QPoint((size.width() - part.width()) / 2, (size.height() - part.height()) / 2), part);
 }
 
-// What a view of fill's size shows of image covered over it: its covered part, scaled to fill.
+// What a view of fill's size shows of image covered over it: its covered part, scaled to fill. The part is scaled
+// where it lies in the picture: a copy of it first is most of a photo, tens of megabytes for a small avatar.
 inline QImage filled(const QImage &image, QSize fill)
 {
-    return image.copy(coveredPart(image.size(), fill)).scaled(fill, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QRect part = coveredPart(image.size(), fill);
+    if (part == image.rect())
+        return image.scaled(fill, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Pixels narrower than a byte cannot start a row mid-byte: those few pictures (one bit a pixel) are cut first.
+    if (image.depth() < 8)
+        return image.copy(part).scaled(fill, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage cut(image.constScanLine(part.y()) + qsizetype(part.x()) * (image.depth() / 8), part.width(), part.height(),
+               image.bytesPerLine(), image.format());
+    cut.setColorTable(image.colorTable());
+    // Scaled to its own size the cut comes back as it is, still on the picture's pixels.
+    if (part.size() == fill)
+        return cut.copy();
+    return cut.scaled(fill, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Size scaled to fit within MaxSide a side, keeping its shape; a side never rounds to nothing.
