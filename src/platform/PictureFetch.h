@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -116,9 +117,16 @@ private:
     {
         if (reply != m_reply || isRedirect(status(reply)))
             return;
-        m_bytes += reply->read(m_limits.maxBytes + 1 - m_bytes.size());
+        readArrived(reply);
         if (m_bytes.size() > m_limits.maxBytes)
             settle(Outcome::tooLarge);
+    }
+
+    // What has arrived, up to a byte past the cap: a read asks for a buffer of the size it names, so asking for the
+    // whole remaining cap would make one of megabytes for every chunk.
+    void readArrived(QNetworkReply *reply)
+    {
+        m_bytes += reply->read(std::min(reply->bytesAvailable(), m_limits.maxBytes + 1 - m_bytes.size()));
     }
 
     void finished(QNetworkReply *reply)
@@ -131,7 +139,7 @@ private:
             return;
         }
         if (reply->isOpen())
-            m_bytes += reply->read(m_limits.maxBytes + 1 - m_bytes.size());
+            readArrived(reply);
         if (m_bytes.size() > m_limits.maxBytes)
             settle(Outcome::tooLarge);
         else if (reply->error() != QNetworkReply::NoError || code < 200 || code >= 300)
