@@ -12,6 +12,10 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +45,22 @@ KitView *makeRoundedWhiteView(QWidget *parent)
     return view;
 }
 
+// The pixels a white card of that size covers wholly: all but those its rounded top corners leave, or cover only in
+// part, along their curves. The bottom corners stand on the white card behind the bar.
+QRegion whollyCovered(QSize size, double radius)
+{
+    const double r = std::min({radius, size.width() / 2.0, size.height() / 2.0});
+    const int band = int(std::ceil(r));
+    QRegion covered(0, band, size.width(), size.height() - band);
+    for (int y = 0; y < band; ++y) {
+        // The row's top edge is the farthest from the corner's centre: the curve is widest there.
+        const double dy = r - y;
+        const int inset = int(std::ceil(r - std::sqrt(std::max(0.0, r * r - dy * dy))));
+        covered += QRect(inset, y, size.width() - 2 * inset, 1);
+    }
+    return covered;
+}
+
 ViewController *routeScreen(const QString &screenClass)
 {
     if (!RouteScreens::shared().hasFactory(screenClass))
@@ -62,6 +82,7 @@ BaseTabBarController::BaseTabBarController(ScreenFactory factory, QWidget *paren
     : ViewController(parent)
     , m_tabbarBackgroundView(makeRoundedWhiteView(this))
     , m_tabBar(makeRoundedWhiteView(this))
+    , m_tabBarPlate(new QWidget(m_tabBar))
     , m_group(new QButtonGroup(this))
     , m_factory(std::move(factory))
 {
@@ -144,6 +165,15 @@ void BaseTabBarController::updateTabBarVisibility()
 
 void BaseTabBarController::setupTabBarBackground()
 {
+    // An opaque plate under the buttons tells the window what the white bar hides: rows that tick or move under it
+    // are then not painted, and neither is the bar over them. It leaves out the top corners, where the rows show
+    // round the bar; the bottom ones stand on the white card behind, so the plate may cover them.
+    m_tabBarPlate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_tabBarPlate->setAutoFillBackground(true);
+    QPalette plate = m_tabBarPlate->palette();
+    plate.setColor(QPalette::Window, m_tabBar->backgroundColor());
+    m_tabBarPlate->setPalette(plate);
+    m_tabBarPlate->lower();
     // Drawn once and copied on every repaint: prices tick under the bar many times a second.
     m_tabbarBackgroundView->setShadow(Palette::grayGreen(), 20, QPointF(0, -2), 1.0);
     m_tabbarBackgroundView->raise();
@@ -160,6 +190,8 @@ void BaseTabBarController::layoutTabBar()
         stack->setGeometry(rect());
     m_tabBar->setGeometry(0, height() - barHeight, width(), barHeight);
     m_tabbarBackgroundView->setGeometry(m_tabBar->geometry().adjusted(0, 0, 0, cardExtraHeight));
+    m_tabBarPlate->setGeometry(m_tabBar->rect());
+    m_tabBarPlate->setMask(whollyCovered(m_tabBar->size(), m_tabBar->cornerRadius()));
     if (auto *row = qobject_cast<QHBoxLayout *>(m_tabBar->layout()))
         row->setContentsMargins(0, 0, 0, bottom);
 }

@@ -69,7 +69,8 @@ private:
     void updateTabBarVisibility();
 
     KitView *m_tabbarBackgroundView;
-    QWidget *m_tabBar;
+    KitView *m_tabBar;
+    QWidget *m_tabBarPlate;
     QButtonGroup *m_group;
     QList<NavigationController *> m_stacks;
     int m_selected = -1;

@@ -447,6 +447,44 @@ TEST_F(HomeOptionalUpdateTest, NotificationPromptConfirmOpensTheNotificationSett
     EXPECT_NE(waitFront<NotifySettingViewController>(), nullptr);
 }
 
+// Idle on a filled Home while prices tick in the rows under the tab bar: nothing on the bar changes, so none of its
+// buttons is painted.
+TEST_F(HomeInAppTest, AnIdleHomeNeverPaintsTheTabBar)
+{
+    ASSERT_NE(filledHome(), nullptr);
+    QWidget *window = wiring->window();
+    const QRect bar(tabs->tabBar()->mapTo(window, QPoint()), tabs->tabBar()->size());
+    const QList<HomeWatchListCell *> cells = window->findChildren<HomeWatchListCell *>();
+    ASSERT_TRUE(std::any_of(cells.begin(), cells.end(), [&](HomeWatchListCell *cell) {
+        return cell->isVisible() && bar.intersects(QRect(cell->mapTo(window, QPoint()), cell->size()));
+    })) << "a row of prices lies under the bar";
+    QTest::qWait(300); // the paints of the launch itself
+    struct PaintCount : QObject
+    {
+        QStringList painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                const QRect r = static_cast<QPaintEvent *>(event)->rect();
+                painted << QStringLiteral("%1 at %2,%3 %4x%5")
+                               .arg(static_cast<TabBarItemButton *>(watched)->text())
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height());
+            }
+            return false;
+        }
+    } count;
+    for (TabBarItemButton *item : tabs->items())
+        item->installEventFilter(&count);
+    const int ticks = sandbox->simulator.ticks();
+    QTest::qWait(2000);
+    ASSERT_GT(sandbox->simulator.ticks(), ticks + 50) << "prices ticked meanwhile";
+    EXPECT_TRUE(count.painted.isEmpty()) << count.painted.size()
+                                         << " paints: " << count.painted.join(u", ").toStdString();
+}
+
 // A launch whose Home load is slow: its menus answer late.
 class HomeSlowFirstLoadTest : public HomeInAppTest
 {
