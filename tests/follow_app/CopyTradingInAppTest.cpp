@@ -373,6 +373,84 @@ TEST_F(CopyTradingInAppTest, TheDetailRouteShowsTheOrderAndOffersCopyAlsoWhenItI
     EXPECT_EQ(notice->objectName(), QStringLiteral("copyNotice"));
 }
 
+// While the market channel is down a price shown may have moved: the copy sheet's price line and send button and the
+// detail card's current price turn grey, and the symbol's first fresh tick gives them their colours back.
+TEST_F(CopyTradingInAppTest, ThePricesGreyWhileTheChannelIsDownUntilAFreshTick)
+{
+    UserDefaults::standard().setBool(CopyFlow::kGeniusFollowAlertKey, true);
+    struct Case
+    {
+        const char *label;
+        QString symbol;
+        // Opens the view and gives its price label, or nullptr.
+        std::function<QLabel *()> open;
+        std::function<void()> close;
+        // The view's button that shows a price on its side's colour, if it has one.
+        std::function<KitButton *()> sideButton = [] { return nullptr; };
+    };
+    const Case cases[] = {
+        {"copy sheet's price line", QStringLiteral("EURUSD"),
+         [this]() -> QLabel * {
+             FollowListModel order = *JsonModel::fromJson<FollowListModel>(
+                 QJsonObject{{"followOrderId", openOrderWithStops(QStringLiteral("EURUSD")).followOrderId},
+                             {"symbol", "EURUSD"},
+                             {"direction", "BUY"},
+                             {"openVolume", "0.01"}});
+             FollowNavigation::startCopyOrder(order);
+             FollowPopup *popup = nullptr;
+             const bool priced = QTest::qWaitFor(
+                 [&] { return (popup = arrived<FollowPopup>(200)) && !popup->priceLabel()->text().isEmpty(); }, 5000);
+             return priced ? popup->priceLabel() : nullptr;
+         },
+         [this] {
+             arrived<FollowPopup>()->closeTapped();
+             ASSERT_TRUE(gone<FollowPopup>());
+         },
+         [this] { return arrived<FollowPopup>()->actionButton(); }},
+        {"detail card's current price", QStringLiteral("XAUUSD"),
+         [this]() -> QLabel * {
+             Router::openType(RouterType::follow,
+                              LinkQuery::pair(QStringLiteral("followOrderId"),
+                                              openOrderWithStops(QStringLiteral("XAUUSD")).followOrderId));
+             auto *detail = front<FollowDetailViewController>();
+             if (!detail || !QTest::qWaitFor([&] { return detail->card() != nullptr; }, 5000))
+                 return nullptr;
+             return detail->card()->currentPriceView()->topLabel();
+         },
+         [this] {
+             tabs->selectedViewController()->popToRootViewController(false);
+             ASSERT_TRUE(settle());
+         }},
+    };
+    const auto colour = [](QLabel *label) { return label->palette().color(QPalette::WindowText); };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QLabel *price = c.open();
+        ASSERT_NE(price, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QuotationSocket::shared().isStale(c.symbol); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_NE(colour(price), Palette::staleText());
+        KitButton *side = c.sideButton();
+        const auto sideIs = [side](const QColor &wanted) { return !side || side->backgroundColor() == wanted; };
+        EXPECT_TRUE(sideIs(Palette::increase()));
+
+        sandbox->simulator.stop();
+        sandbox->broker.dropAllConnections();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QuotationSocket::shared().isStale(c.symbol); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(colour(price), Palette::staleText()) << price->text().toStdString();
+        EXPECT_TRUE(sideIs(Palette::staleText()));
+        Screenshots::save(wiring->window(), QStringLiteral("follow-stale-%1").arg(c.symbol));
+
+        sandbox->simulator.start(15, 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QuotationSocket::shared().isStale(c.symbol); }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_NE(colour(price), Palette::staleText());
+        EXPECT_TRUE(sideIs(Palette::increase()));
+        c.close();
+    }
+}
+
 TEST_F(CopyTradingInAppTest, RankingLeadsToAMastersProfileWithNoFollowButton)
 {
     // No route opens the native ranking (the rank route opens the page module's); it is pushed here by hand.

@@ -1,6 +1,7 @@
 #include "FakeMediaBackend.h"
 #include "Ink.h"
 #include "LiveSandbox.h"
+#include "QuoteSimulator.h"
 #include "base/KitScreen.h"
 #include "base/view/ImageTextView.h"
 #include "base/view/KitButton.h"
@@ -25,14 +26,18 @@
 #include "class/live/view/LiveListBannerView.h"
 #include "class/live/view/LiveListHeaderView.h"
 #include "class/live/view/LiveMarketsCell.h"
+#include "class/quotation/view/QuotationPriceStyle.h"
 #include "extension/ui/Palette.h"
 #include "network/socket/ChatroomSocket.h"
+#include "network/socket/QuotationSocket.h"
 #include "quandel/QDLDeviceInfo.h"
+#include "support/Screenshots.h"
 #include "tool/player/CLPlayer.h"
 #include "tool/transcation/view/ActionDisabledField.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -54,6 +59,19 @@ protected:
         return room;
     }
     static QString room() { return QString::number(LiveOperations::kLivingId); }
+    // The on-air room's markets page, shown by a tap on its title, once its three rows are on screen.
+    LiveMarketsViewController *openMarkets()
+    {
+        LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+        if (!waitFor([&] { return roomScreen->market() && roomScreen->market()->rows().rows().size() == 3; }))
+            return nullptr;
+        SegmentedTitleBar *bar = roomScreen->segmented();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemFrame(1).center().toPoint());
+        TableView *table = roomScreen->market()->orv_table();
+        if (!waitFor([&] { return table->isVisible() && table->visibleCells().size() == 3; }))
+            return nullptr;
+        return roomScreen->market();
+    }
 };
 
 TEST_F(LiveScreensTest, TheListShowsWhatIsOnAirTheNoticesAndTheRecordings)
@@ -171,12 +189,9 @@ TEST_F(LiveScreensTest, ALikeCountsOnceOnTheRecordShownNow)
 // five digits must fit its column.
 TEST_F(LiveScreensTest, TheFeaturedMarketsShowTheirRowsWhenTheirTitleIsTapped)
 {
-    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
-    WAIT_TRUE(roomScreen->market() && roomScreen->market()->rows().rows().size() == 3);
-    SegmentedTitleBar *bar = roomScreen->segmented();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemFrame(1).center().toPoint());
-    TableView *table = roomScreen->market()->orv_table();
-    WAIT_TRUE(table->isVisible() && table->visibleCells().size() == 3);
+    LiveMarketsViewController *page = openMarkets();
+    ASSERT_NE(page, nullptr);
+    TableView *table = page->orv_table();
     for (TableViewCell *cell : table->visibleCells()) {
         auto *row = static_cast<LiveMarketsCell *>(cell);
         for (TitleValueLabelView *price : {row->bidView(), row->askView()}) {
@@ -202,6 +217,81 @@ TEST_F(LiveScreensTest, AMarketRowTakesTheLatestPricesWhenDrawnAgain)
     fresh.setSymbol(page->rows().rows().first());
     EXPECT_EQ(fresh.askView()->topLabel()->text(), QStringLiteral("99999"));
     EXPECT_EQ(page->rows().rows().first().u_bidRiseType, CommonDirectionType::increase);
+}
+
+// While the market channel is down the rows' prices may have moved: every row greys at the drop, and each takes its
+// colours back at its own symbol's first tick after the reconnection.
+TEST_F(LiveScreensTest, TheMarketRowsGreyWhileTheChannelIsDownUntilTheirOwnTick)
+{
+    QuoteSimulator simulator(broker, 5);
+    QuotationSocket &channel = QuotationSocket::shared();
+    channel.startMarketConnection(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()));
+    const auto closeChannel = qScopeGuard([&] { channel.setWebSocket(nullptr); });
+    simulator.start(15, 1000);
+
+    LiveMarketsViewController *page = openMarkets();
+    ASSERT_NE(page, nullptr);
+    TableView *table = page->orv_table();
+    const auto priceColour = [](TitleValueLabelView *price) {
+        return price->topLabel()->palette().color(QPalette::WindowText);
+    };
+    const auto greyRows = [&] {
+        QStringList grey;
+        for (TableViewCell *cell : table->visibleCells()) {
+            auto *row = static_cast<LiveMarketsCell *>(cell);
+            const bool bidGrey = priceColour(row->bidView()) == Palette::staleText();
+            EXPECT_EQ(bidGrey, priceColour(row->askView()) == Palette::staleText()) << "bid and ask go together";
+            if (bidGrey)
+                grey.append(row->symbolLabel()->text());
+        }
+        grey.sort();
+        return grey;
+    };
+    QStringList listed;
+    for (const QuotationSymbolModel &symbol : page->rows().rows())
+        listed.append(symbol.symbolCode);
+    listed.sort();
+    ASSERT_TRUE(waitFor([&] { return greyRows().isEmpty(); }, 10000)) << "every listed symbol ticks";
+
+    simulator.stop();
+    const QString topic = QuotationSocket::latestQuotationTopic(channel.currentGroupId().value_or(QString()));
+    const int subscribes = broker->subscribeCount(topic);
+    broker->dropAllConnections();
+    WAIT_TRUE(greyRows() == listed);
+    Screenshots::save(phone.window.get(), QStringLiteral("live-markets-stale"));
+
+    // Reconnected, no tick yet: still grey. Then ticks by hand until one of the room's symbols has one.
+    ASSERT_TRUE(waitFor([&] { return broker->subscribeCount(topic) > subscribes; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(greyRows(), listed);
+    struct TickRecorder : QuotationWebSocketDelegate
+    {
+        QStringList symbols;
+        void didReceiveLatestQuotation(const LatestQuotationModel &model) override { symbols.append(model.s); }
+    } recorder;
+    const auto listening = channel.addListener(&recorder);
+    QString fresh;
+    for (int i = 0; i < 40 && fresh.isEmpty(); ++i) {
+        const qsizetype before = recorder.symbols.size();
+        simulator.tick();
+        WAIT_TRUE(recorder.symbols.size() > before);
+        if (listed.contains(recorder.symbols.last()))
+            fresh = recorder.symbols.last();
+    }
+    ASSERT_FALSE(fresh.isEmpty());
+    QStringList stillGrey = listed;
+    stillGrey.removeAll(fresh);
+    WAIT_TRUE(greyRows() == stillGrey);
+    for (TableViewCell *cell : table->visibleCells()) {
+        auto *row = static_cast<LiveMarketsCell *>(cell);
+        if (row->symbolLabel()->text() == fresh) {
+            EXPECT_EQ(priceColour(row->bidView()), QuotationPriceStyle::directionColor(row->symbol()->u_bidRiseType));
+            EXPECT_EQ(priceColour(row->askView()), QuotationPriceStyle::directionColor(row->symbol()->u_askRiseType));
+        }
+    }
+
+    simulator.start(15, 1000);
+    ASSERT_TRUE(waitFor([&] { return greyRows().isEmpty(); }, 10000));
 }
 
 TEST_F(LiveScreensTest, ChatBetweenTwoClientsInOneRoom)

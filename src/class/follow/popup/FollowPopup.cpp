@@ -9,6 +9,7 @@
 #include "base/view/switch/SwitchView.h"
 #include "class/account/manager/AccountManager.h"
 #include "class/quotation/model/detail/QuotationDetailViewModel.h"
+#include "class/quotation/view/QuotationPriceStyle.h"
 #include "class/transcation/popup/QuickTranscationLotsCell.h"
 #include "class/transcation/popup/QuickTranscationSLTPSwitchCell.h"
 #include "extension/ui/Fonts.h"
@@ -117,12 +118,7 @@ void FollowPopup::updateHeader()
     m_priceL->setText(localized(isBuy ? QStringLiteral("Market_Ask") : QStringLiteral("Market_Bid")) +
                       QStringLiteral(": ") + (isBuy ? symbol.ask : symbol.bid));
     const CommonDirectionType move = isBuy ? symbol.u_askRiseType : symbol.u_bidRiseType;
-    const QColor colour = move == CommonDirectionType::increase
-                              ? Palette::increase()
-                              : (move == CommonDirectionType::decrease ? Palette::decrease() : Palette::subText());
-    QPalette palette = m_priceL->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_priceL->setPalette(palette);
+    setLabelColor(m_priceL, pricesStale() ? Palette::staleText() : QuotationPriceStyle::directionColor(move));
 }
 
 void FollowPopup::updateActionView()

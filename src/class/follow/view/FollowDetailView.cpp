@@ -129,12 +129,20 @@ FollowDetailView::FollowDetailView(const FollowListModel &model, QWidget *parent
     }
     m_profitLabel->setText(formatAmountAsCurrency(m.shownProfit(), QStringLiteral("--"), QStringLiteral("$")));
     setLabelColor(m_profitLabel, FollowViewKit::signColor(m.shownProfit(), Palette::subText()));
+    paintCurrentPrice();
     m_listener = QuotationSocket::shared().addListener(this, m.symbol);
+}
+
+void FollowDetailView::paintCurrentPrice()
+{
+    const bool stale = QuotationSocket::shared().isStale(m_model.symbol);
+    setLabelColor(m_currentPriceView->topLabel(), stale ? Palette::staleText() : Palette::text());
 }
 
 void FollowDetailView::redraw()
 {
     m_currentPriceView->topLabel()->setText(m_model.currentPrice);
+    paintCurrentPrice();
     if (m_model.alreadyCloseAll)
         return;
     m_profitLabel->setText(formatAmountAsCurrency(m_model.profit, QStringLiteral("--"), QStringLiteral("$")));
@@ -154,4 +162,10 @@ void FollowDetailView::didReceiveLatestRate(const LatestRateModel &rate)
 {
     if (LiveTrade::apply(m_model, rate))
         redraw();
+}
+
+void FollowDetailView::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    if (symbolCode.isEmpty() || symbolCode == m_model.symbol)
+        paintCurrentPrice();
 }

@@ -27,9 +27,12 @@ public:
 
     void didReceiveLatestQuotation(const LatestQuotationModel &quote) override;
     void didReceiveLatestRate(const LatestRateModel &rate) override;
+    // While the market channel is down the current price may have moved: grey until the symbol's next tick.
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 private:
     void redraw();
+    void paintCurrentPrice();
 
     FollowListModel m_model;
     QLabel *m_profitLabel = nullptr;

@@ -83,7 +83,22 @@ TableViewCell *LiveMarketsViewController::cellForRow(TableView *table, IndexPath
 void LiveMarketsViewController::didReceiveLatestQuotation(const LatestQuotationModel &model)
 {
     const int row = m_rows.apply(model);
-    if (row < 0 || !orv_table())
+    if (row >= 0)
+        redrawRow(row);
+}
+
+void LiveMarketsViewController::quotationStaleChanged(const QString &symbolCode, bool)
+{
+    // A drop greys every row; a symbol's first fresh tick is followed by its quote, which redraws its row.
+    if (!symbolCode.isEmpty())
+        return;
+    for (int row = 0; row < int(m_rows.rows().size()); ++row)
+        redrawRow(row);
+}
+
+void LiveMarketsViewController::redrawRow(int row)
+{
+    if (!orv_table())
         return;
     if (auto *cell = static_cast<LiveMarketsCell *>(orv_table()->cellForRow(IndexPath{0, row})))
         cell->setSymbol(m_rows.rows().at(row));

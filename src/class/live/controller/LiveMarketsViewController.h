@@ -27,12 +27,14 @@ public:
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
     double heightForRow(TableView *, IndexPath) override { return 130; }
     void didReceiveLatestQuotation(const LatestQuotationModel &model) override;
+    void quotationStaleChanged(const QString &symbolCode, bool stale) override;
 
 protected:
     void viewDidLoad() override;
 
 private:
     void applyRows();
+    void redrawRow(int row);
     std::optional<LivePlaybackModel> m_detail;
     LiveMarketRows m_rows;
     EdgeLabel *m_footer = nullptr;

@@ -7,6 +7,8 @@
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/EdgeLabel.h"
 #include "base/view/view/TitleValueLabelView.h"
+#include "class/quotation/view/QuotationPriceStyle.h"
+#include "class/quotation/view/detail/QuotationDetailColors.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
 #include "platform/Localization.h"
@@ -18,17 +20,6 @@ namespace {
 constexpr double kPriceWidth = 62;
 constexpr double kSpreadWidth = 48;
 
-QColor directionColor(CommonDirectionType type)
-{
-    switch (type) {
-    case CommonDirectionType::increase:
-        return Palette::increase();
-    case CommonDirectionType::decrease:
-        return Palette::decrease();
-    default:
-        return Palette::subText();
-    }
-}
 } // namespace
 
 LiveMarketsCell::LiveMarketsCell(const QString &reuseIdentifier, QWidget *parent)
@@ -102,14 +93,15 @@ void LiveMarketsCell::setSymbol(const std::optional<QuotationSymbolModel> &symbo
     m_symbol = symbol;
     m_symbolLabel->setText(symbol->symbolCode);
     m_symbolLabel->adjustSize();
+    // While the market channel is down the prices may have moved: grey until the symbol's next tick.
+    const bool stale = QuotationDetailColors::isStale(symbol);
+    const auto colour = [stale](CommonDirectionType move) {
+        return stale ? Palette::staleText() : QuotationPriceStyle::directionColor(move);
+    };
     m_bidView->topLabel()->setText(symbol->bid);
-    QPalette bid = m_bidView->topLabel()->palette();
-    bid.setColor(QPalette::WindowText, directionColor(symbol->u_bidRiseType));
-    m_bidView->topLabel()->setPalette(bid);
+    setLabelColor(m_bidView->topLabel(), colour(symbol->u_bidRiseType));
     m_askView->topLabel()->setText(symbol->ask);
-    QPalette ask = m_askView->topLabel()->palette();
-    ask.setColor(QPalette::WindowText, directionColor(symbol->u_askRiseType));
-    m_askView->topLabel()->setPalette(ask);
+    setLabelColor(m_askView->topLabel(), colour(symbol->u_askRiseType));
     m_spreadLabel->setText(symbol->spread());
     // Prices of five digits and more are wider than the row gives them.
     LabelFit::shrinkToFit(m_bidView->topLabel(), kPriceWidth, 16, 8);

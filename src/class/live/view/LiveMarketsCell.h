@@ -13,8 +13,9 @@ class KitView;
 class QLabel;
 class TitleValueLabelView;
 
-// A symbol of a live broadcast: its bid and ask coloured by their last move, the spread, and the Pending, Sell and
-// Buy buttons that open the order popup. It draws whatever symbol it is given; the page keeps the latest prices.
+// A symbol of a live broadcast: its bid and ask coloured by their last move (grey while stale), the spread, and the
+// Pending, Sell and Buy buttons that open the order popup. It draws whatever symbol it is given; the page keeps the
+// latest prices.
 class LiveMarketsCell : public BaseTableViewCell
 {
     Q_OBJECT

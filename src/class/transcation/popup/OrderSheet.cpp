@@ -107,7 +107,7 @@ bool OrderSheet::pricesStale() const
 
 void OrderSheet::quotationStaleChanged(const QString &symbolCode, bool)
 {
-    if ((!symbolCode.isEmpty() && symbolCode != m_symbolCode) || !m_header || !m_actionB)
+    if ((!symbolCode.isEmpty() && symbolCode != m_symbolCode) || !m_actionB)
         return;
     updateHeader();
     updateActionView();
