@@ -133,7 +133,7 @@ TEST(DepositAmountsTest, LimitAndBonusTexts)
     EXPECT_EQ(DepositAmounts::limitRange(channel("-5", "10.00"), false), QStringLiteral("-$5-$10.00"));
     DepositChannelModel bonus = channel("1", "2");
     bonus.rewardCashbonus = QStringLiteral("50.0");
-    EXPECT_EQ(DepositAmounts::cashBonusTag(bonus, QStringLiteral("Bonus")), QStringLiteral("+50% Bonus"));
+    EXPECT_EQ(DepositAmounts::cashBonusTag(bonus, QStringLiteral("Bonus")), QStringLiteral("+50%% Bonus"));
     EXPECT_TRUE(DepositAmounts::cashBonusTag(channel("1", "2"), QStringLiteral("Bonus")).isEmpty());
 }
 

@@ -52,9 +52,9 @@ TEST(DepositViewsTest, ChannelRow)
         const char *tag;
     };
     const Case cases[] = {
-        {"trailing zeros dropped", "10.00", "5000", "50", "Limit $10-$5000", "+50% Bonus"},
+        {"trailing zeros dropped", "10.00", "5000", "50", "Limit $10-$5000", "+50%% Bonus"},
         {"non-numbers as sent", "100.50", "abc", "", "Limit $100.5-$abc", ""},
-        {"a bonus again", "1", "2", "5.50", "Limit $1-$2", "+5.5% Bonus"},
+        {"a bonus again", "1", "2", "5.50", "Limit $1-$2", "+5.5%% Bonus"},
     };
     DepositChannelCell cell;
     cell.setupIfNeeded();

@@ -107,7 +107,8 @@ QString cashBonusTag(const DepositChannelModel &channel, const QString &bonusTex
 {
     if (channel.rewardCashbonus.isEmpty())
         return {};
-    return u'+' + normalised(channel.rewardCashbonus) + QStringLiteral("% ") + bonusText;
+    // The tag's "%% " is its text as it stands (it is never used as a format), so both signs show.
+    return u'+' + normalised(channel.rewardCashbonus) + QStringLiteral("%% ") + bonusText;
 }
 
 HoursMinutesSeconds secondsToHoursMinutesSeconds(double seconds)

@@ -45,7 +45,7 @@ struct InfoTexts
 QString amountInformation(const DepositChannelRateModel &rate, const FirstDepositNoviceModel &model,
                           const DepositChannelModel &channel, const InfoTexts &texts = {});
 
-// The cash-bonus badge of a channel row ("+50% Bonus"); empty without a bonus.
+// The cash-bonus badge of a channel row ("+50%% Bonus"); empty without a bonus.
 QString cashBonusTag(const DepositChannelModel &channel, const QString &bonusText);
 
 // hours, minutes and seconds of a count of seconds, each truncated toward zero.
