@@ -2,6 +2,7 @@
 #include "base/popup/AlertController.h"
 #include "base/view/KitButton.h"
 #include "base/view/ScreenLock.h"
+#include "base/view/label/EdgeLabel.h"
 #include "base/view/loading/PageLoadView.h"
 #include "base/view/picker/PickerViewViewController.h"
 #include "base/view/picker/PickerWheel.h"
@@ -16,6 +17,7 @@
 #include "support/QStringPrinter.h"
 #include "support/Screenshots.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QJsonArray>
 
@@ -368,6 +370,45 @@ TEST(InviteeNames, NicknamesThatLookLikeMarkupShowAsTyped)
         friendRow.nickname = c.text;
         cash.setModel(friendRow);
         EXPECT_TRUE(HostileTexts::showsAsTyped(&cash, c.text)) << "cash row";
+    }
+}
+
+// The days tag takes its text's width on every friend: a longer count after a shorter one, and the same friend drawn
+// again, shows whole, with the coins mark after it. The row is laid out again on its way when the phone number's
+// width and the coins mark change with the friend.
+TEST(InviteFriendsCashRow, TheDaysTagHoldsItsText)
+{
+    PhoneWindow phone;
+    auto *cell = new InviteFriendsCashCell(QStringLiteral("InviteFriendsCashCell"), phone.window.get());
+    cell->setGeometry(0, 0, 375, 68);
+    cell->show();
+    struct Friend
+    {
+        const char *label;
+        qint64 registerDays;
+        bool doubleFlag;
+        const char *mobile;
+    };
+    const Friend friends[] = {
+        {"three days", 3, false, "33-612345678"},
+        {"forty days with the coins", 40, true, "49-15112345678"},
+        {"the same after a reload", 40, true, "49-15112345678"},
+    };
+    for (const Friend &f : friends) {
+        SCOPED_TRACE(f.label);
+        InviterDataMonthModel row;
+        row.nickname = QStringLiteral("Mia");
+        row.registerDays = f.registerDays;
+        row.doubleFlag = f.doubleFlag;
+        row.mobile = QLatin1String(f.mobile);
+        cell->setModel(row);
+        QCoreApplication::processEvents();
+        EdgeLabel *tag = cell->daysLabel();
+        EXPECT_EQ(tag->text(), QString::number(f.registerDays) + QStringLiteral(" Day(s)"));
+        const double text = QFontMetricsF(tag->font()).horizontalAdvance(tag->text());
+        EXPECT_GE(tag->width(), text + tag->edge().left() + tag->edge().right()) << "the text is cut";
+        EXPECT_EQ(cell->coinsImageView()->isVisible(), f.doubleFlag);
+        EXPECT_EQ(cell->coinsImageView()->x(), tag->geometry().right() + 1 + 6);
     }
 }
 

@@ -363,7 +363,6 @@ void InviteFriendsCashCell::setModel(const std::optional<InviterDataMonthModel> 
     m_nameLabel->setText(InviteTexts::friendName(*model));
     m_phoneLabel->setText(InviteTexts::friendPhone(model->mobile));
     m_daysLabel->setText(InviteTexts::friendDays(model->registerDays));
-    m_daysLabel->sizeToFit();
     m_amountLabel->setText(InviteTexts::friendAmount(*model));
     const InviteTexts::Highlighted lots = InviteTexts::friendLots(*model);
     TextAttributes theme;
@@ -372,11 +371,7 @@ void InviteFriendsCashCell::setModel(const std::optional<InviterDataMonthModel> 
     m_lotsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_coins->setVisible(model->doubleFlag);
     m_avatar->setImageUrl(model->profilePhoto, placeholderAvatar());
-    AnchorLayout::remake(m_daysLabel)
-        .left(rightOf(m_phoneLabel), 4)
-        .centerY(centerYOf(m_phoneLabel))
-        .height(15)
-        .width(m_daysLabel->width());
+    // The tag has no width of its own: each layout takes it from the text shown then.
     AnchorLayout::of(contentView())->apply();
 }
 

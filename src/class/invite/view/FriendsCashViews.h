@@ -120,6 +120,7 @@ public:
     QLabel *indexLabel() const { return m_indexLabel; }
     QLabel *nameLabel() const { return m_nameLabel; }
     QLabel *phoneLabel() const { return m_phoneLabel; }
+    EdgeLabel *daysLabel() const { return m_daysLabel; }
     QLabel *amountLabel() const { return m_amountLabel; }
     QLabel *lotsLabel() const { return m_lotsLabel; }
     QLabel *coinsImageView() const { return m_coins; }
