@@ -83,9 +83,12 @@ void ModuleRoot::back()
         m_stack->setCurrentIndex(m_stack->count() - 1);
         return;
     }
-    // The toast would close with the module: the app shows it on its own window instead.
-    if (const QString showing = toastText(); !showing.isEmpty())
+    // The toast would close with the module: the app shows it on its own window instead, and only there while the
+    // module slides away.
+    if (const QString showing = toastText(); !showing.isEmpty()) {
         m_context->channel()->showToast(showing);
+        PageToast::hide(this);
+    }
     m_context->channel()->popPage();
 }
 

@@ -199,6 +199,7 @@ TEST_F(FeedBackPageTest, sendingChecksTheProblemAndKeepsTheFormOnFailure)
     ASSERT_TRUE(host.methods().contains(QStringLiteral("showToast")));
     EXPECT_EQ(host.calls.last().first, QStringLiteral("showToast"));
     EXPECT_EQ(host.calls.last().second.value(QStringLiteral("text")).toString(), QStringLiteral("Successful"));
+    EXPECT_EQ(root->toastText(), QString()) << "handed over, the module's own goes: one toast while it slides away";
     const auto sent = seenAt(QStringLiteral("/front/common/feedback"));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.last().params.value(QStringLiteral("contact")), QString(100, u'c'));

@@ -51,12 +51,23 @@ void show(QWidget *page, const QString &text)
     toast->findChild<QTimer *>()->start();
 }
 
+namespace {
+QLabel *toastOver(const QWidget *page)
+{
+    return page ? toastHost(page)->findChild<QLabel *>(toastName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+} // namespace
+
 QString current(const QWidget *page)
 {
-    if (!page)
-        return {};
-    const auto *toast = toastHost(page)->findChild<QLabel *>(toastName, Qt::FindDirectChildrenOnly);
+    const QLabel *toast = toastOver(page);
     return toast && toast->isVisible() ? toast->text() : QString();
+}
+
+void hide(const QWidget *page)
+{
+    if (QLabel *toast = toastOver(page))
+        toast->hide();
 }
 
 } // namespace lumen::PageToast

@@ -12,6 +12,8 @@ namespace PageToast {
 void show(QWidget *page, const QString &text);
 // The message showing over the page's root, empty when none.
 QString current(const QWidget *page);
+// Takes the message showing over the page's root away at once.
+void hide(const QWidget *page);
 } // namespace PageToast
 
 } // namespace lumen
