@@ -27,7 +27,7 @@ void shareDeposits(const ApiOperations &api, DepositOperations &deposits, Offlin
 {
     // Each order posts its own amount to the account's book; the first one to arrive is the first deposit.
     offline.onSucceeded = [&deposits](const OfflineOrderOperations::Order &order) {
-        deposits.depositArrived(OfflineOrderOperations::arrivedOf(order), order.channelId);
+        deposits.depositArrived(order.recharge, order.channelId);
     };
     deposits.onFirstDeposit = [&api, &rewards](double) {
         rewards.desk(api.demoUserId()).bonusInfo.insert(QStringLiteral("finishFirstDeposit"), true);

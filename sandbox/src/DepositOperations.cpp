@@ -245,11 +245,8 @@ SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
     Order order{QStringLiteral("D%1").arg(20261217000 + m_nextOrder++), channelId, money, false};
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
     // The fee the deposit page announced for this channel.
-    order.feeRate = channel[QStringLiteral("commission")].toString();
-    if (order.feeRate.isEmpty())
-        order.feeRate = QStringLiteral("0");
-    order.fee = decimalCalculate(decimalCalculate(money, DecimalOperation::multiply, order.feeRate),
-                                 DecimalOperation::divide, QStringLiteral("100"));
+    order.feeRate = commissionOf(channel);
+    order.fee = feeOf(money, order.feeRate);
     m_orders.insert(order.orderNo, order);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("orderNo"), order.orderNo);
@@ -258,11 +255,29 @@ SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
                                                                       u'?' + query.toString(QUrl::FullyEncoded))}});
 }
 
+QString DepositOperations::commissionOf(const QJsonObject &channel)
+{
+    const QString commission = channel[QStringLiteral("commission")].toString();
+    return commission.isEmpty() ? QStringLiteral("0") : commission;
+}
+
+QString DepositOperations::feeOf(const QString &dollars, const QString &commission)
+{
+    return decimalCalculate(decimalCalculate(dollars, DecimalOperation::multiply, commission), DecimalOperation::divide,
+                            QStringLiteral("100"));
+}
+
+QString DepositOperations::convert(const QString &dollars, const QString &channelId)
+{
+    const QJsonObject rate = rateOf(channelId);
+    return decimalCalculate(dollars, DecimalOperation::multiply, rate.value(QStringLiteral("rate")).toString(),
+                            rate.value(QStringLiteral("digits")).toInt(), false);
+}
+
 QString DepositOperations::paymentOf(const Order &order)
 {
     // As the deposit page works it out: the amount and its fee, at the channel's rate.
-    return decimalCalculate(decimalCalculate(order.money, DecimalOperation::add, order.fee), DecimalOperation::multiply,
-                            rateOf(order.channelId).value(QStringLiteral("rate")).toString(), 2, false);
+    return convert(decimalCalculate(order.money, DecimalOperation::add, order.fee), order.channelId);
 }
 
 SandboxReply DepositOperations::payPage(const SandboxRequest &request) const

@@ -76,6 +76,12 @@ public:
     static QJsonObject channelOf(const QString &channelId);
     // An amount of dollars to deposit through a channel: within its limits.
     static WireInput::Checked checkAmount(const QString &dollars, const QJsonObject &channel);
+    // That many dollars in the channel's currency: at its rate, rounded to its digits, as the deposit page converts.
+    static QString convert(const QString &dollars, const QString &channelId);
+    // A channel's commission in percent ("0" when it has none), as its row shows it.
+    static QString commissionOf(const QJsonObject &channel);
+    // What a commission of that many percent charges on that many dollars.
+    static QString feeOf(const QString &dollars, const QString &commission);
 
 private:
     static std::optional<QJsonObject> tierOf(double amount);

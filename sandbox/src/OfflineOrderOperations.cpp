@@ -13,12 +13,6 @@
 
 #include <algorithm>
 
-QString OfflineOrderOperations::arrivedOf(const Order &o)
-{
-    return !o.remit && o.report.contains(QStringLiteral("amount")) ? o.report.value(QStringLiteral("amount")).toString()
-                                                                   : o.recharge;
-}
-
 namespace {
 
 SandboxReply expired()
@@ -42,16 +36,17 @@ QString statusName(const QString &status)
     return names.value(status);
 }
 
+// The networks of the deposit page's digital-currency channel.
 struct Network
 {
     const char *id;
+    const char *channel;
     const char *name;
     const char *address;
-    const char *fee;
 };
 const Network networks[] = {
-    {"1051", "USDT-TRC20", "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE", "0"},
-    {"1052", "USDT-ERC20", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", "1"},
+    {"1051", "105", "USDT-TRC20", "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE"},
+    {"1052", "105", "USDT-ERC20", "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed"},
 };
 
 const Network *networkOf(const QString &id)
@@ -66,6 +61,17 @@ const Network *networkOf(const QString &id)
 bool isUploaded(const QString &address)
 {
     return address.contains(QLatin1String("/files/upload-"));
+}
+
+// A coin order's figures for a top-up of that many dollars: the network's fee on them, and both together in coins at
+// the channel's rate, the one its deposit page converts by.
+void priceCoins(OfflineOrderOperations::Order &o, const Network &network, const QString &dollars)
+{
+    o.recharge = dollars;
+    o.feeRate = DepositOperations::commissionOf(DepositOperations::channelOf(QLatin1String(network.id)));
+    o.fee = DepositOperations::feeOf(dollars, o.feeRate);
+    o.money = DepositOperations::convert(decimalCalculate(dollars, DecimalOperation::add, o.fee),
+                                         QLatin1String(network.channel));
 }
 } // namespace
 
@@ -106,7 +112,7 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                     o.status = status;
                     if (credits) {
                         m_api.ledger(MarketOperations::demoUser())
-                            .post(Ledger::Kind::Deposit, arrivedOf(o).toDouble(),
+                            .post(Ledger::Kind::Deposit, o.recharge.toDouble(),
                                   o.remit ? QStringLiteral("Bank remittance") : QStringLiteral("USDT"), o.orderNo);
                         if (onSucceeded)
                             onSucceeded(o);
@@ -144,9 +150,11 @@ OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QSt
 {
     Order o;
     o.remit = remit;
-    o.channelId = remit ? QStringLiteral("104") : QStringLiteral("1051");
+    o.channelId = remit ? QStringLiteral("104") : QLatin1String(networks[0].id);
     o.recharge = recharge;
     o.money = recharge;
+    if (!remit)
+        priceCoins(o, networks[0], recharge);
     o.currency = remit ? QStringLiteral("USD") : QStringLiteral("USDT");
     o.status = status;
     return keep(o);
@@ -176,7 +184,7 @@ QJsonObject OfflineOrderOperations::json(const Order &o) const
                     {"mtId", 0},
                     {"orderNo", o.orderNo},
                     {"remittanceNo", QString(QStringLiteral("R") + o.orderNo)},
-                    {"orderRecharge", arrivedOf(o)},
+                    {"orderRecharge", o.recharge},
                     {"orderMoney", o.money},
                     {"actualRecharge", success ? o.recharge : QString()},
                     {"actualMoney", success ? o.money : QString()},
@@ -232,16 +240,13 @@ SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool 
         if (rate.isEmpty())
             return SandboxReply::error(400, QStringLiteral("Unknown channel"));
         o.currency = rate.value(QStringLiteral("currency")).toString();
-        o.money = decimalCalculate(recharge, DecimalOperation::multiply, rate.value(QStringLiteral("rate")).toString(),
-                                   2, false);
+        o.money = DepositOperations::convert(recharge, channelId);
     } else {
         const Network *network = networkOf(channelId);
         if (!network)
             return SandboxReply::error(400, QStringLiteral("Unknown network"));
         o.currency = QStringLiteral("USDT");
-        o.fee = QLatin1String(network->fee);
-        o.feeRate = o.fee == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
-        o.money = decimalCalculate(recharge, DecimalOperation::add, o.fee);
+        priceCoins(o, *network, recharge);
     }
     return SandboxReply::envelope(json(keep(o)));
 }
@@ -279,14 +284,19 @@ SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool 
         }
         if (!isUploaded(request.params.value(QStringLiteral("pictureVoucher"))))
             return SandboxReply::error(400, QStringLiteral("Upload the screenshot first"));
-        // What a digital-currency report says was sent is what the order credits.
+        QString sent;
         if (!remit) {
-            if (const WireInput::Checked sent = WireInput::amount(request.params.value(QStringLiteral("amount")));
-                !sent)
-                return sent.reply();
+            const WireInput::Checked amount = WireInput::amount(request.params.value(QStringLiteral("amount")));
+            if (!amount)
+                return amount.reply();
+            sent = amount.value.toString();
         }
         for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
             o.report.insert(it.key(), it.value());
+        // The dollars a coin transfer's report says were sent are the order's top-up from then on: what is credited,
+        // with its fee and coins, so every page shows the one amount at the one rate.
+        if (const Network *network = remit ? nullptr : networkOf(o.channelId))
+            priceCoins(o, *network, sent);
         o.status = QStringLiteral("WAIT");
         return SandboxReply::envelope(QJsonValue());
     }
@@ -327,7 +337,7 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
                                                   {"handingFeeRate", o.feeRate},
                                                   {"id", o.id},
                                                   {"orderNo", o.orderNo},
-                                                  {"orderRecharge", arrivedOf(o)},
+                                                  {"orderRecharge", o.recharge},
                                                   {"orderStatus", o.status}});
     }
     if (m_web && m_web->orders().contains(orderNo)) {
@@ -365,7 +375,7 @@ SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
     }
     for (Order &o : orders(MarketOperations::demoUser())) {
         find(MarketOperations::demoUser(), o.id, o.remit); // times out a lapsed order
-        rows.append(row(o.createTime, arrivedOf(o), o.status, o.channelId, o.orderNo));
+        rows.append(row(o.createTime, o.recharge, o.status, o.channelId, o.orderNo));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(QStringLiteral("orderTime")).toDouble() > b.value(QStringLiteral("orderTime")).toDouble();

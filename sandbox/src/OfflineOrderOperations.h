@@ -27,7 +27,7 @@ public:
         bool remit = true;
         QString orderNo;
         QString channelId;
-        QString recharge;
+        QString recharge; // the top-up in dollars, what the account is credited
         QString money;
         QString currency;
         QString fee = QStringLiteral("0");
@@ -38,9 +38,6 @@ public:
         QJsonObject report; // what the user reported
     };
     QList<Order> &orders(const QString &user) { return m_orders[user]; }
-    // What arrives when the order succeeds: a digital-currency report says how much was sent, and that is the
-    // order's amount from then on.
-    static QString arrivedOf(const Order &order);
     // Runs once when an order turns successful, after its amount posted to the account's book.
     std::function<void(const Order &order)> onSucceeded;
     void reset()

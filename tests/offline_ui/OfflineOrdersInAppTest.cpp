@@ -386,7 +386,7 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     ASSERT_TRUE(QTest::qWaitFor([orderPage] { return orderPage->bottomView() != nullptr; }, 5000));
     const auto order = orderPage->model;
     EXPECT_EQ(order->payChannel, QStringLiteral("USDT-ERC20"));
-    EXPECT_EQ(order->orderMoney, QStringLiteral("101")) << "ERC20 adds its fee of 1";
+    EXPECT_EQ(order->orderMoney, QStringLiteral("100.8687")) << "with ERC20's 1% fee, at the channel's rate";
     auto *receiver = orderPage->findChild<USDTInfoReceiverView *>();
     ASSERT_NE(receiver, nullptr);
     EXPECT_EQ(readQr(receiver->qrCode()), order->receiveAddress);
@@ -402,6 +402,11 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     EXPECT_EQ(readQr(saved), order->receiveAddress) << "the saved picture is the wallet's code";
     auto *card = orderPage->findChild<DepositInfoCardView *>();
     ASSERT_NE(card, nullptr);
+    QStringList cardTexts;
+    for (const QLabel *label : card->findChildren<QLabel *>())
+        cardTexts.append(label->text());
+    for (const char *text : {"Fee: (1%)", "1USD", "101USD", "101USD=100.8687USDT"})
+        EXPECT_TRUE(cardTexts.contains(QLatin1String(text))) << text << " in " << cardTexts.join(u'|').toStdString();
     tap(card->findChild<QWidget *>(QStringLiteral("amountCopyButton")));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), order->orderRecharge) << "the top-up amount, not the 101 shown";
     EXPECT_EQ(order->orderRecharge, QStringLiteral("100"));

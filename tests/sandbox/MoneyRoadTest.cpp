@@ -12,6 +12,9 @@
 #include "TaskOperations.h"
 #include "TradeOperations.h"
 #include "WithdrawOperations.h"
+#include "class/capital/model/DepositInfoModel.h"
+#include "class/deposit/model/DepositAmounts.h"
+#include "network/JsonModel.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
 #include "platform/AppConfig.h"
@@ -215,6 +218,84 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
     expected.balance += 600;
     expected.depositsArrived += 600;
     expectFigures("a remittance");
+
+    // Coin transfers on both networks. The order card asks for the top-up and the network's fee (the percentage its
+    // label shows) in coins at the rate the deposit page converts by; a report of another amount sent makes that the
+    // top-up, which is credited and which every row shows.
+    struct Coins
+    {
+        const char *network, *dollars, *page, *feeRate, *fee, *card, *sent, *sentCard, *record;
+    };
+    const Coins transfers[] = {
+        {"1051", "100", "100USD=99.87USDT", "0", "0", "100USD=99.87USDT", "98.5", "98.5USD=98.372USDT", "$98.50"},
+        {"1051", "500", "500USD=499.35USDT", "0", "0", "500USD=499.35USDT", "480", "480USD=479.376USDT", "$480.00"},
+        {"1052", "100", "100USD=99.87USDT", "1", "1", "101USD=100.8687USDT", "99", "99.99USD=99.86USDT", "$99.00"},
+        {"1052", "500", "500USD=499.35USDT", "1", "5", "505USD=504.3435USDT", "510", "515.1USD=514.4304USDT",
+         "$510.00"},
+    };
+    const auto channel105 = [this] {
+        for (const QJsonValue &c : listOf(ORVNetwork::channelList())) {
+            if (c[QStringLiteral("id")].toString() == u"105")
+                return JsonModel::fromJson<DepositChannelModel>(c.toObject()).value_or(DepositChannelModel());
+        }
+        return DepositChannelModel();
+    }();
+    const auto rate =
+        JsonModel::fromJson<DepositChannelRateModel>(dataOf(ORVNetwork::channelRate(QStringLiteral("105"))).toObject())
+            .value_or(DepositChannelRateModel());
+    // The card's rate row, as the card builds it.
+    const auto cardRate = [](const QJsonValue &answer) -> QString {
+        const auto order =
+            JsonModel::fromJson<USDTDepositInfoModel>(answer.toObject()).value_or(USDTDepositInfoModel());
+        return order.totalRecharge() + QStringLiteral("USD=") + order.orderMoney + order.currencyType;
+    };
+    const auto rowOf = [](const QJsonArray &rows, const QString &orderNo) {
+        for (const QJsonValue &row : rows) {
+            if (row[QStringLiteral("orderNo")].toString() == orderNo)
+                return row.toObject();
+        }
+        return QJsonObject();
+    };
+    const QString screenshot = dataOf(ORVNetwork::upload(QByteArrayLiteral("\xff\xd8\xff jpeg"),
+                                                         CommonImageUploadType::identifier, 0.7, nullptr))
+                                   .toArray()
+                                   .first()
+                                   .toString();
+    for (const Coins &c : transfers) {
+        SCOPED_TRACE(std::string(c.network) + " $" + c.dollars);
+        FirstDepositNoviceModel chosen;
+        chosen.money = QLatin1String(c.dollars);
+        EXPECT_TRUE(DepositAmounts::amountInformation(rate, chosen, channel105).endsWith(QLatin1String(c.page)))
+            << "the deposit page";
+        const QJsonValue made = dataOf(ORVNetwork::addUSDT(QLatin1String(c.network), QLatin1String(c.dollars)));
+        const QString id = QString::number(made[QStringLiteral("id")].toInteger());
+        const QString orderNo = made[QStringLiteral("orderNo")].toString();
+        const QJsonValue card = dataOf(ORVNetwork::USDTDetail(id));
+        EXPECT_EQ(card[QStringLiteral("handingFeeRate")].toString(), QLatin1String(c.feeRate));
+        EXPECT_EQ(card[QStringLiteral("handingFee")].toString(), QLatin1String(c.fee));
+        EXPECT_EQ(cardRate(card), QLatin1String(c.card)) << "the order card";
+
+        dataOf(ORVNetwork::USDTInfo(QLatin1String(c.sent), QStringLiteral("0xabc"), QStringLiteral("0xfeed"),
+                                    made[QStringLiteral("remittanceNo")].toString(), screenshot));
+        EXPECT_EQ(cardRate(dataOf(ORVNetwork::USDTDetail(id))), QLatin1String(c.sentCard)) << "the card once reported";
+        ASSERT_EQ(hook(QStringLiteral("/sandbox/offline/status?status=SUCCESS&orderNo=") + orderNo), 200);
+        expected.balance += QString::fromLatin1(c.sent).toDouble();
+        expected.depositsArrived += QString::fromLatin1(c.sent).toDouble();
+        expectFigures("a coin transfer");
+
+        const auto record = JsonModel::fromJson<USDTDepositInfoModel>(rowOf(listOf(ORVNetwork::USDTList(1)), orderNo));
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->detailRows().first().second, QLatin1String(c.record)) << "the records row";
+        const auto capital = JsonModel::fromJson<DepositRecordsModel>(rowOf(listOf(ORVNetwork::orderList(1)), orderNo));
+        ASSERT_TRUE(capital.has_value());
+        EXPECT_EQ(capital->detailRows().first().second, QLatin1String(c.record)) << "the capital record";
+        const auto audit =
+            JsonModel::fromJson<DepositOrderDetailModel>(dataOf(ORVNetwork::orderDetail(orderNo)).toObject());
+        ASSERT_TRUE(audit.has_value());
+        EXPECT_EQ(audit->orderRecharge, QLatin1String(c.sent)) << "the audit page's amount";
+        EXPECT_EQ(audit->auditRows().at(2).value(QStringLiteral("content")), QLatin1String(c.sentCard))
+            << "the audit page's rate";
+    }
 
     // The cashback pot goes to the trading account as cash.
     dataOf(ORVNetwork::cashBackExchange());
