@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 
 namespace lumen {
@@ -16,13 +17,39 @@ ModuleContext::ModuleContext(const OrvPageHost &host, const QString &apiBase, QO
     , m_http(new HttpUtil(m_channel, m_loading, apiBase, this))
 {}
 
+namespace {
+
+QPointer<QNetworkAccessManager> &sharedPictures()
+{
+    static QPointer<QNetworkAccessManager> shared;
+    return shared;
+}
+
+// Qt deletes the application's children only once the application has gone: the manager's HTTP thread could then
+// be left winding down, with its connections, at exit. The module ends it while the application still stands, its
+// replies aborted first so that none is left to that thread.
+void endPictures()
+{
+    QNetworkAccessManager *manager = sharedPictures();
+    if (!manager)
+        return;
+    for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>())
+        reply->abort();
+    delete manager;
+}
+
+} // namespace
+
 QNetworkAccessManager *ModuleContext::pictures()
 {
     // One for every page: a fetch two pages wait on lives on when the page that started it closes, and the
     // connections to the picture servers stay open from page to page.
-    static QPointer<QNetworkAccessManager> shared;
-    if (!shared)
+    QPointer<QNetworkAccessManager> &shared = sharedPictures();
+    if (!shared) {
         shared = new QNetworkAccessManager(QCoreApplication::instance());
+        // Post routines run as the application starts ending; they are cleared once run.
+        qAddPostRoutine(endPictures);
+    }
     return shared;
 }
 

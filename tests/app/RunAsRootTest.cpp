@@ -3,9 +3,9 @@
 // started without the switch the test set-up gives every other test.
 #include "app/WebViewLoader.h"
 #include "base/controller/ViewController.h"
+#include "support/core/ChildRun.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,18 +48,11 @@ TEST(RunAsRootTest, AWebPageOpensAsRoot)
         GTEST_SKIP() << "only root meets the web engine's sandbox refusal";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
-    environment.insert(QString::fromLatin1(childFlag), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RunAsRootTest.ChildOpensAWebPage")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << qPrintable(output);
-    EXPECT_EQ(child.exitCode(), 0) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << qPrintable(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("without the web engine's sandbox"))) << "the warning says so";
+    const ChildRun child =
+        runChildTest(QStringLiteral("RunAsRootTest.ChildOpensAWebPage"), childFlag, environment, 120000);
+    ASSERT_TRUE(child.finished);
+    EXPECT_TRUE(child.passed) << qPrintable(child.output);
+    EXPECT_TRUE(child.output.contains(QStringLiteral("without the web engine's sandbox"))) << "the warning says so";
 }
 
 TEST(RunAsRootTest, OnlyRootTurnsTheSandboxOff)

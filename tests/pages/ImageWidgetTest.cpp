@@ -6,16 +6,23 @@
 #include "PictureOperations.h"
 #include "SandboxServer.h"
 #include "support/QStringPrinter.h"
+#include "support/core/ChildRun.h"
 #include "support/core/HostilePictures.h"
 #include "support/core/PeakMemory.h"
 
 #include <QBuffer>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
 
 using namespace lumen;
 
@@ -26,6 +33,14 @@ SandboxReply picture(const QByteArray &bytes)
     reply.raw = bytes;
     reply.contentType = "image/png";
     return reply;
+}
+
+const char *const endingChild = "ORV_PICTURES_ENDING_CHILD";
+
+// What the program's end does to the module's pictures, told on the error output as it happens.
+void tell(const char *what)
+{
+    std::fprintf(stderr, "%s: %s\n", what, QCoreApplication::instance() ? "application standing" : "application gone");
 }
 
 QByteArray png()
@@ -251,4 +266,45 @@ TEST(ImageWidget, aPictureTwoPagesWaitForStillComesWhenTheFirstPageClosesMidFetc
     ASSERT_TRUE(done.wait(10'000));
     EXPECT_TRUE(done.first().first().toBool());
     EXPECT_TRUE(staying.hasPicture());
+}
+
+// Run by the next test in a child of this program: a picture is still on its way when the program ends.
+TEST(ImageWidget, childEndsWithAPictureOnItsWay)
+{
+    if (!qEnvironmentVariableIsSet(endingChild))
+        GTEST_SKIP() << "runs in the child that thePictureManagerEndsWhileTheApplicationStands starts";
+    // A server that takes the request and never answers; it goes with the application.
+    auto *silent = new QTcpServer(QCoreApplication::instance());
+    ASSERT_TRUE(silent->listen(QHostAddress::LocalHost));
+    const auto asked = std::make_shared<bool>(false);
+    QObject::connect(silent, &QTcpServer::newConnection, silent, [silent, asked] {
+        while (QTcpSocket *socket = silent->nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [asked] { *asked = true; });
+    });
+    const QString url = QStringLiteral("http://127.0.0.1:%1/avatar.png").arg(silent->serverPort());
+    // The page closes; the fetch it started lives on, as one that another page waits on does.
+    std::make_unique<ImageWidget>(url, 36, 36, true, ModuleContext::pictures()).reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *asked; }, 10'000));
+    QNetworkAccessManager *pictures = ModuleContext::pictures();
+    const QList<QNetworkReply *> replies = pictures->findChildren<QNetworkReply *>();
+    ASSERT_EQ(replies.size(), 1);
+    QObject::connect(replies.first(), &QNetworkReply::errorOccurred, [](QNetworkReply::NetworkError error) {
+        if (error == QNetworkReply::OperationCanceledError)
+            tell("picture reply aborted");
+    });
+    QObject::connect(pictures, &QObject::destroyed, [] { tell("picture manager went"); });
+}
+
+// The module's shared picture manager ends while the program's application still stands, its replies aborted first:
+// left to the application's own end, its HTTP thread may still hold connections when the program exits.
+TEST(ImageWidget, thePictureManagerEndsWhileTheApplicationStands)
+{
+    const ChildRun child = runChildTest(QStringLiteral("ImageWidget.childEndsWithAPictureOnItsWay"), endingChild);
+    ASSERT_TRUE(child.finished);
+    EXPECT_TRUE(child.passed) << qPrintable(child.output);
+    const QString &output = child.output;
+    const qsizetype aborted = output.indexOf(QStringLiteral("picture reply aborted: application standing"));
+    const qsizetype went = output.indexOf(QStringLiteral("picture manager went: application standing"));
+    EXPECT_GE(aborted, 0) << qPrintable(output);
+    EXPECT_GT(went, aborted) << qPrintable(output);
 }
