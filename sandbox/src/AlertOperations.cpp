@@ -43,9 +43,7 @@ AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api
     , m_pushFolder(std::move(pushFolder))
 {
     if (!m_userOf) {
-        m_userOf = [&api](const SandboxRequest &r) {
-            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
-        };
+        m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     auto handle = [&](const char *method, const char *path,
                       std::function<SandboxReply(const SandboxRequest &, QList<Alert> &)> answer) {

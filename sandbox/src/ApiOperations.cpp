@@ -106,16 +106,20 @@ SandboxReply ApiOperations::upload(const SandboxRequest &request)
     return SandboxReply::envelope(QJsonArray{QString(m_server.baseUrl() + path)});
 }
 
-Ledger &ApiOperations::ledger(const QString &account) const
+MasterRecord &ApiOperations::tradeRecord(const QString &userId) const
 {
-    std::shared_ptr<Ledger> &book = (*m_ledgers)[account];
+    if (userId == demoUserId())
+        return *m_masterRecord;
+    std::shared_ptr<MasterRecord> &record = (*m_records)[userId];
+    if (!record)
+        record = std::make_shared<MasterRecord>();
+    return *record;
+}
+
+Ledger &ApiOperations::ledger(const QString &userId) const
+{
+    std::shared_ptr<Ledger> &book = (*m_ledgers)[userId];
     if (!book)
         book = std::make_shared<Ledger>();
     return *book;
-}
-
-QString ApiOperations::demoUserId() const
-{
-    const auto demo = m_users->findByEmail(QLatin1String(DemoEmail));
-    return demo ? demo->id : QString();
 }

@@ -28,8 +28,8 @@ public:
     static constexpr const char *DemoEmail = "demo@veltra.test";
     static constexpr const char *DemoMobile = "49-15112345678";
     static constexpr const char *DemoPassword = "Demo&Pass1";
-    // The demo user's id, "" before the users are loaded.
-    QString demoUserId() const;
+    // The demo user's id: the user every test hook acts on.
+    static QString demoUserId() { return QLatin1String(UserOperations::DemoUserId); }
 
     // Whether the request carries a token this broker handed out.
     bool hasSession(const SandboxRequest &request) const;
@@ -40,13 +40,17 @@ public:
     void forgetSessions() { m_tokens.clear(); }
     // The user whose token the request carries.
     std::optional<QString> userOf(const SandboxRequest &request) const;
-    // The demo user's closed trades, which every master figure is read from; each close of the trading side
-    // posts to it.
+    // The same, "" for a guest or an expired session.
+    QString userIdOf(const SandboxRequest &request) const { return userOf(request).value_or(QString()); }
+    // The demo user's closed trades, which every master figure is read from; each close of its book posts to it.
     MasterRecord &masterRecord() const { return *m_masterRecord; }
+    // A user's closed trades, which its trade statistics are read from: the master record for the demo user, a
+    // record of its own closes for any other.
+    MasterRecord &tradeRecord(const QString &userId) const;
 
-    // The money book of a trading account (the trading desk's key of its user), which every operation posts to and
-    // reads its money figures from.
-    Ledger &ledger(const QString &account) const;
+    // A user's money book, which every operation on the user's behalf posts to and reads its money figures from.
+    // Each user the broker knows has its own, opened at the same balance.
+    Ledger &ledger(const QString &userId) const;
     // Starts every book over.
     void clearLedgers() const
     {
@@ -68,5 +72,7 @@ private:
     // Held apart so that the operations that only read the sessions may still post.
     std::unique_ptr<QHash<QString, std::shared_ptr<Ledger>>> m_ledgers =
         std::make_unique<QHash<QString, std::shared_ptr<Ledger>>>();
+    std::unique_ptr<QHash<QString, std::shared_ptr<MasterRecord>>> m_records =
+        std::make_unique<QHash<QString, std::shared_ptr<MasterRecord>>>();
     int m_uploads = 0;
 };

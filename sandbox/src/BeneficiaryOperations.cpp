@@ -1,7 +1,6 @@
 #include "BeneficiaryOperations.h"
 
 #include "ApiOperations.h"
-#include "MarketOperations.h"
 #include "WithdrawOperations.h"
 
 #include <QJsonArray>
@@ -105,7 +104,7 @@ bool BeneficiaryOperations::codeAccepted(const SandboxRequest &request) const
 
 SandboxReply BeneficiaryOperations::saveEpay(const SandboxRequest &r, bool update)
 {
-    WithdrawOperations::Desk &desk = m_withdraw.desk(MarketOperations::demoUser());
+    WithdrawOperations::Desk &desk = m_withdraw.desk(m_api.userIdOf(r));
     if (!codeAccepted(r))
         return SandboxReply::error(601, QStringLiteral("Verification code is incorrect"));
     for (const char *key : {"firstname", "lastname", "bankId", "cardBank", "cardNumber", "phone"}) {
@@ -126,7 +125,7 @@ SandboxReply BeneficiaryOperations::saveEpay(const SandboxRequest &r, bool updat
 
 SandboxReply BeneficiaryOperations::saveZota(const SandboxRequest &r, bool update)
 {
-    WithdrawOperations::Desk &desk = m_withdraw.desk(MarketOperations::demoUser());
+    WithdrawOperations::Desk &desk = m_withdraw.desk(m_api.userIdOf(r));
     if (!codeAccepted(r))
         return SandboxReply::error(601, QStringLiteral("Verification code is incorrect"));
     bool numeric = false;

@@ -5,7 +5,6 @@
 #include "DepositOperations.h"
 #include "DetailOperations.h"
 #include "InviteOperations.h"
-#include "MarketOperations.h"
 #include "OfflineOrderOperations.h"
 #include "OrderOperations.h"
 #include "RewardOperations.h"
@@ -22,23 +21,23 @@ void shareVoucher(const ApiOperations &api, RewardOperations &rewards, DetailOpe
     orders.takeVoucher = [&rewards, userOf](const SandboxRequest &r) { return rewards.useVoucher(userOf(r)); };
 }
 
-void shareDeposits(const ApiOperations &api, DepositOperations &deposits, OfflineOrderOperations &offline,
+void shareDeposits(const ApiOperations &, DepositOperations &deposits, OfflineOrderOperations &offline,
                    TradeOperations &, RewardOperations &rewards)
 {
     // Each order posts its own amount to the account's book; the first one to arrive is the first deposit.
     offline.onSucceeded = [&deposits](const OfflineOrderOperations::Order &order) {
-        deposits.depositArrived(order.recharge, order.channelId);
+        deposits.depositArrived(order.userId, order.recharge, order.channelId);
     };
-    deposits.onFirstDeposit = [&api, &rewards](double) {
-        rewards.desk(api.demoUserId()).bonusInfo.insert(QStringLiteral("finishFirstDeposit"), true);
+    deposits.onFirstDeposit = [&rewards](const QString &user, double) {
+        rewards.desk(user).bonusInfo.insert(QStringLiteral("finishFirstDeposit"), true);
     };
 }
 
 void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations,
                        RewardOperations &rewards)
 {
-    const auto verified = [&trade](const QString &) {
-        return trade.book(MarketOperations::demoUser()).identityStatus == QLatin1String("APPROVED");
+    const auto verified = [&trade](const QString &user) {
+        return trade.book(user).identityStatus == QLatin1String("APPROVED");
     };
     cashback.identityVerified = verified;
     invitations.identityVerified = verified;

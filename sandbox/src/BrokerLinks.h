@@ -18,8 +18,8 @@ namespace BrokerLinks {
 void shareVoucher(const ApiOperations &api, RewardOperations &rewards, DetailOperations &detail,
                   OrderOperations &orders);
 
-// Deposits reach the demo account: every paid or succeeded order posts to its book, and the first one also what
-// the first-deposit pages promised it, and ends their offers.
+// Deposits reach their user's account: every paid or succeeded order posts to its book, and the user's first one
+// also what the first-deposit pages promised it, and ends their offers.
 void shareDeposits(const ApiOperations &api, DepositOperations &deposits, OfflineOrderOperations &offline,
                    TradeOperations &trade, RewardOperations &rewards);
 

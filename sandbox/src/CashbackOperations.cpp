@@ -1,7 +1,6 @@
 #include "CashbackOperations.h"
 
 #include "ApiOperations.h"
-#include "MarketOperations.h"
 #include "extension/DecimalText.h"
 
 #include <QDateTime>
@@ -48,7 +47,7 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
     on("POST", "/activity/bonus/bonusExchange", [this](const QString &user) {
         m_rewards.desk(user);
         // It goes to the trading account as cash.
-        if (m_api.ledger(MarketOperations::demoUser()).exchangeCashback(m_now()) <= 0)
+        if (m_api.ledger(user).exchangeCashback(m_now()) <= 0)
             return SandboxReply::error(400, QStringLiteral("Nothing to exchange yet"));
         return SandboxReply::envelope(QJsonValue());
     });
@@ -62,7 +61,7 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
     // The pot holds that much from now on: what it held is used up, and a new credit brings the amount.
     hook("/sandbox/cashback/convertible", [this](const QUrlQuery &q) {
         m_rewards.desk(m_api.demoUserId());
-        Ledger &book = m_api.ledger(MarketOperations::demoUser());
+        Ledger &book = m_api.ledger(m_api.demoUserId());
         for (Ledger::Entry &e : book.entries())
             e.leftCents = 0;
         const double amount = q.queryItemValue(QStringLiteral("amount")).toDouble();
@@ -80,7 +79,7 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
 QJsonObject CashbackOperations::figures(const QString &userId) const
 {
     m_rewards.desk(userId);
-    const Ledger &book = m_api.ledger(MarketOperations::demoUser());
+    const Ledger &book = m_api.ledger(userId);
     const qint64 now = m_now();
     const QDate today = QDateTime::fromMSecsSinceEpoch(now).date();
     const qint64 monthStart = QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toMSecsSinceEpoch();

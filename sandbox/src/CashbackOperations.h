@@ -8,7 +8,7 @@
 
 class ApiOperations;
 
-// The cashback page, read from the account's book: what the pot holds now (all of it can be exchanged), what it paid
+// The cashback page, read from the user's book: what the pot holds now (all of it can be exchanged), what it paid
 // out, the user's own and the friends' cashback, this month's lots, and the recommended tasks. An exchange moves the
 // pot into the balance as cash.
 // Test hooks on the demo user: POST /sandbox/cashback/convertible?amount=0.01, /sandbox/cashback/fail?on=1|0.

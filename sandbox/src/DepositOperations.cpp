@@ -2,7 +2,6 @@
 
 #include "ApiOperations.h"
 #include "FixtureStore.h"
-#include "MarketOperations.h"
 #include "WireInput.h"
 #include "extension/DecimalText.h"
 
@@ -75,8 +74,8 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
                       [this](const SandboxRequest &r) { return payPage(r); });
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/h5/pay/confirm"),
                       [this](const SandboxRequest &r) { return confirm(r); });
-    server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"), [this](const SandboxRequest &) {
-        if (!activityOffered())
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/deposit/info"), [this](const SandboxRequest &r) {
+        if (!activityOffered(m_api.userIdOf(r)))
             return SandboxReply::error(500, QStringLiteral("No activity"));
         QJsonObject info = activity(m_server.baseUrl());
         // The latest deposits of other clients came in the last hours.
@@ -92,26 +91,29 @@ DepositOperations::DepositOperations(SandboxServer &server, const ApiOperations 
     // The offer ends at one moment: every answer tells the time left until then, so a countdown shown again goes
     // on where it was.
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"),
-                      [this](const SandboxRequest &) {
-                          if (!m_transferDeadline)
-                              m_transferDeadline = clock() + TransferOfferMs;
-                          return SandboxReply::envelope(transferOffer());
+                      [this](const SandboxRequest &r) {
+                          const QString user = m_api.userIdOf(r);
+                          if (!m_transferDeadlines.contains(user))
+                              m_transferDeadlines.insert(user, clock() + TransferOfferMs);
+                          return SandboxReply::envelope(transferOffer(user));
                       });
 }
 
-QJsonObject DepositOperations::transferOffer() const
+QJsonObject DepositOperations::transferOffer(const QString &userId) const
 {
     QJsonObject offer = FixtureStore()
                             .find(QStringLiteral("GET"), QStringLiteral("/activity/transfer/calcTransferInfo"))
                             .value_or(QJsonValue())
                             .toObject();
     // The first deposit takes the offer up: nothing is left to offer after it.
-    if (m_deposited) {
+    if (!activityOffered(userId)) {
         for (const char *key : {"cashBonus", "lossMoney", "nextTime"})
             offer.insert(QLatin1String(key), QStringLiteral("0"));
         return offer;
     }
-    const qint64 left = m_transferDeadline ? std::max<qint64>(0, *m_transferDeadline - clock()) : TransferOfferMs;
+    const auto deadline = m_transferDeadlines.constFind(userId);
+    const qint64 left =
+        deadline != m_transferDeadlines.cend() ? std::max<qint64>(0, *deadline - clock()) : TransferOfferMs;
     // Past the deadline the part it warned of is lost.
     if (left == 0) {
         offer.insert(QStringLiteral("cashBonus"),
@@ -123,16 +125,16 @@ QJsonObject DepositOperations::transferOffer() const
     return offer;
 }
 
-void DepositOperations::depositArrived(const QString &dollars, const QString &channelId)
+void DepositOperations::depositArrived(const QString &userId, const QString &dollars, const QString &channelId)
 {
-    if (m_deposited)
+    if (!activityOffered(userId))
         return;
     // What the pages promised this deposit: the activity's bonus for its amount and channel, and the transfer offer's
     // total when that is more (the bar shows the activity's bonus and the offer's total beside it).
     const double bonus = firstDepositBonus(dollars, channelId);
-    const double offered = transferOffer().value(QStringLiteral("cashBonus")).toString().toDouble();
-    m_deposited = true;
-    Ledger &book = m_api.ledger(MarketOperations::demoUser());
+    const double offered = transferOffer(userId).value(QStringLiteral("cashBonus")).toString().toDouble();
+    m_deposited.insert(userId);
+    Ledger &book = m_api.ledger(userId);
     if (bonus > 0)
         book.post(Ledger::Kind::CashBonus, bonus, QStringLiteral("First deposit bonus"));
     if (offered > bonus)
@@ -145,7 +147,7 @@ void DepositOperations::depositArrived(const QString &dollars, const QString &ch
         credit.expireTime = clock() + CashbackLifeMs;
     }
     if (onFirstDeposit)
-        onFirstDeposit(std::max(bonus, offered));
+        onFirstDeposit(userId, std::max(bonus, offered));
 }
 
 QJsonObject DepositOperations::activity(const QString &baseUrl)
@@ -232,7 +234,8 @@ WireInput::Checked DepositOperations::checkAmount(const QString &dollars, const 
 
 SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
 {
-    if (!m_api.hasSession(request))
+    const QString user = m_api.userIdOf(request);
+    if (user.isEmpty())
         return SandboxReply::error(402, QStringLiteral("Please log in"));
     const QString channelId = request.params.value(QStringLiteral("channelId"));
     const QJsonObject channel = channelOf(channelId);
@@ -242,7 +245,7 @@ SandboxReply DepositOperations::h5Page(const SandboxRequest &request)
     if (!amount)
         return amount.reply();
     const QString money = amount.value.toString();
-    Order order{QStringLiteral("D%1").arg(20261217000 + m_nextOrder++), channelId, money, false};
+    Order order{user, QStringLiteral("D%1").arg(20261217000 + m_nextOrder++), channelId, money, false};
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
     // The fee the deposit page announced for this channel.
     order.feeRate = commissionOf(channel);
@@ -303,11 +306,11 @@ SandboxReply DepositOperations::confirm(const SandboxRequest &request)
         return SandboxReply::error(500, QStringLiteral("Unknown order"));
     if (!order->paid) {
         order->paid = true;
-        m_api.ledger(MarketOperations::demoUser())
+        m_api.ledger(order->userId)
             .post(Ledger::Kind::Deposit, order->money.toDouble(), QStringLiteral("Deposit"), order->orderNo);
         if (onPaid)
             onPaid(*order);
-        depositArrived(order->money, order->channelId);
+        depositArrived(order->userId, order->money, order->channelId);
     }
     return SandboxReply::envelope(QJsonObject{{"orderNo", order->orderNo}});
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,8 @@ class ApiOperations;
 // Deposits: the channels, rates, tutorial and transfer offer come from the fixtures under data/pay and
 // data/activity; this adds what needs state. "/pay/h5/h5Page" makes an order and answers the address of the
 // sandbox's own payment page, which shows the order and, on "Pay", marks it paid, posts "rechargeEvent" with the
-// order number and closes. The first-deposit activity is offered until the user has paid an order.
+// order number and closes. Each user has its own first-deposit activity and transfer offer, offered until the user's
+// first deposit arrives.
 class DepositOperations
 {
 public:
@@ -27,6 +29,8 @@ public:
 
     struct Order
     {
+        // The user who made it, whose book it credits.
+        QString userId;
         QString orderNo;
         QString channelId;
         QString money;
@@ -43,16 +47,16 @@ public:
     void reset()
     {
         m_orders.clear();
-        m_deposited = false;
+        m_deposited.clear();
     }
-    // The first deposit that arrives ends the first-deposit activity.
-    bool activityOffered() const { return !m_deposited; }
+    // The user's first deposit that arrives ends the user's first-deposit activity.
+    bool activityOffered(const QString &userId) const { return !m_deposited.contains(userId); }
     // A deposit of this many dollars arrived through a channel (a paid order here, or an offline order that
-    // succeeded) and posted to the account's book. The first one earns what the pages promised it (posted to the
+    // succeeded) and posted to the user's book. The first one earns what the pages promised it (posted to the
     // book too: the activity's cash bonus and cashback, or the transfer offer's total when that is more), ends the
     // activity and the offer, and tells onFirstDeposit the cash bonus it earned.
-    void depositArrived(const QString &dollars, const QString &channelId);
-    std::function<void(double cashBonus)> onFirstDeposit;
+    void depositArrived(const QString &userId, const QString &dollars, const QString &channelId);
+    std::function<void(const QString &userId, double cashBonus)> onFirstDeposit;
     // The cash bonus the activity page promises for a first deposit of that many dollars through that channel: its
     // best tier that the amount reaches, and the channel's own reward in percent of the amount.
     static double firstDepositBonus(const QString &dollars, const QString &channelId);
@@ -60,8 +64,9 @@ public:
     static double firstDepositCashback(const QString &dollars);
     // The first-deposit activity: its tiers and the channels it names, with the deposit page's terms of each.
     static QJsonObject activity(const QString &baseUrl = {});
-    // The deposit-transfer offer as it stands: running, past its deadline (less what it warned of), or taken up.
-    QJsonObject transferOffer() const;
+    // The user's deposit-transfer offer as it stands: running, past its deadline (less what it warned of), or taken
+    // up.
+    QJsonObject transferOffer(const QString &userId) const;
     // What the order asks the payer for: the amount and its fee, in the channel's currency.
     static QString paymentOf(const Order &order);
     // A cashback credit lasts this long.
@@ -92,7 +97,9 @@ private:
     SandboxServer &m_server;
     const ApiOperations &m_api;
     QHash<QString, Order> m_orders;
-    bool m_deposited = false;
+    // The users whose first deposit has arrived.
+    QSet<QString> m_deposited;
     int m_nextOrder = 1;
-    std::optional<qint64> m_transferDeadline;
+    // When each user's offer ends, from its first showing.
+    QHash<QString, qint64> m_transferDeadlines;
 };

@@ -39,9 +39,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
-        m_userOf = [&api](const SandboxRequest &r) {
-            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
-        };
+        m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     // A copy counts as a copier as soon as it opens.
     m_trade.listenToOpens([this](const SandboxRequest &r, const TradeOperations::Position &p) {

@@ -27,9 +27,7 @@ HistoryOperations::HistoryOperations(SandboxServer &server, const ApiOperations 
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
-        m_userOf = [&api](const SandboxRequest &r) {
-            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
-        };
+        m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     m_trade.onClosed = [this](const TradeOperations::Book &book, const TradeOperations::Position &position,
                               double closePrice, double profit,
@@ -92,9 +90,8 @@ void HistoryOperations::record(const TradeOperations::Book &book, const TradeOpe
         {QStringLiteral("margin"), QStringLiteral("0")},
     };
     m_closed[book.accountId].prepend(ClosedTrade{json, !p.voucherOrderNo.isEmpty()});
-    // The sandbox keeps one trading book for whoever signs in: its trades are the demo user's.
-    m_api.masterRecord().post(MasterRecord::Trade{qint64(p.openTime), qint64(json.value(QStringLiteral("closeTime")).toDouble()),
-                                                  p.volume, profit});
+    m_api.tradeRecord(book.user).post(MasterRecord::Trade{
+        qint64(p.openTime), qint64(json.value(QStringLiteral("closeTime")).toDouble()), p.volume, profit});
 }
 
 SandboxReply HistoryOperations::page(const SandboxRequest &r, bool voucher)

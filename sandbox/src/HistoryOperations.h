@@ -12,7 +12,8 @@
 class ApiOperations;
 
 // The broker's record of closed trades and the account's leverage, per account: every position the trading side
-// closes becomes a closed trade (newest first, paged), with its detail, and goes into the master record; the leverage list marks the present one,
+// closes becomes a closed trade (newest first, paged), with its detail, and goes into its user's trade record (the
+// demo user's is the master record); the leverage list marks the present one,
 // and lowering the leverage while positions are open is refused with code 634.
 class HistoryOperations
 {

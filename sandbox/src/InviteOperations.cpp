@@ -1,7 +1,6 @@
 #include "InviteOperations.h"
 
 #include "ApiOperations.h"
-#include "MarketOperations.h"
 #include "extension/DecimalText.h"
 
 #include <QDateTime>
@@ -133,7 +132,7 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         });
         return pageOf(r, rows);
     });
-    on("POST", "/activity/invite/receiveCash", "", [this](const SandboxRequest &, Desk &d) {
+    on("POST", "/activity/invite/receiveCash", "", [this](const SandboxRequest &r, Desk &d) {
         if (d.monthCanReceiveCash == u"0")
             return SandboxReply::error(400, QStringLiteral("There is no cash to claim"));
         QJsonObject credit{{QStringLiteral("createTime"), double(m_now())},
@@ -141,7 +140,7 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                            {QStringLiteral("receiveWay"), QStringLiteral("MANUAL")}};
         d.monthFlows[monthText(0)].prepend(credit);
         // The friends' cash goes to the trading account.
-        m_api.ledger(MarketOperations::demoUser())
+        m_api.ledger(m_api.userIdOf(r))
             .post(Ledger::Kind::Cash, d.monthCanReceiveCash.toDouble(), QStringLiteral("Friends' cash"));
         d.receivedCash = decimalCalculate(d.receivedCash, DecimalOperation::add, d.monthCanReceiveCash);
         d.monthCanReceiveCash = QStringLiteral("0");
@@ -183,7 +182,7 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         if (!found || !claimable)
             return SandboxReply::error(400, QStringLiteral("This reward cannot be claimed"));
         // The friend's identity reward is a cash bonus on the account.
-        m_api.ledger(MarketOperations::demoUser())
+        m_api.ledger(m_api.userIdOf(r))
             .post(Ledger::Kind::CashBonus, money.toDouble(), QStringLiteral("Friend verified"),
                   r.params.value(QStringLiteral("inviteesId")));
         return SandboxReply::envelope(QJsonValue());

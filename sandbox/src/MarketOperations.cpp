@@ -69,7 +69,7 @@ QStringList MarketOperations::defaultWatchList()
 
 QString MarketOperations::userOf(const SandboxRequest &request) const
 {
-    return m_api.hasSession(request) ? demoUser() : guestUser();
+    return m_api.userIdOf(request);
 }
 
 QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const

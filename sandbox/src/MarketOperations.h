@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SandboxServer.h"
+#include "UserOperations.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -43,8 +44,8 @@ public:
     const QuoteSimulator *simulator() const { return m_simulator; }
     QStringList watchList(const QString &user) const { return m_watchLists.value(user, defaultWatchList()); }
     void setWatchList(const QString &user, const QStringList &codes) { m_watchLists.insert(user, codes); }
-    // What the broker answers for the signed-in user and for guests.
-    static QString demoUser() { return QStringLiteral("demo"); }
+    // The demo user (the one the test hooks act on), and whom the lists of a request without a session belong to.
+    static QString demoUser() { return QLatin1String(UserOperations::DemoUserId); }
     static QString guestUser() { return QString(); }
 
 private:

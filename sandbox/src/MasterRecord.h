@@ -38,6 +38,8 @@ public:
 
     // The earlier trades lie at fixed distances before now: today, the six days before and the months behind them.
     explicit MasterRecord(qint64 now);
+    // No trades yet: a user the broker registered.
+    MasterRecord() = default;
     void post(const Trade &trade) { m_trades.append(trade); }
     const QList<Trade> &trades() const { return m_trades; }
 

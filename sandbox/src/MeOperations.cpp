@@ -224,7 +224,8 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     const int pageNo = request.params.value(QStringLiteral("pageNo")).toInt();
     const QString type = announcements ? QStringLiteral("ANNOUNCEMENT") : request.params.value(QStringLiteral("type"));
     if (type == QLatin1String("BONUS") || type == QLatin1String("CASH_BONUS"))
-        return bonusPage(pageNo, std::max(1, request.params.value(QStringLiteral("pageSize")).toInt()));
+        return bonusPage(m_api.userIdOf(request), pageNo,
+                         std::max(1, request.params.value(QStringLiteral("pageSize")).toInt()));
     QJsonArray list;
     // Two pages of three messages per kind, then nothing.
     if (pageNo >= 1 && pageNo <= 2) {
@@ -248,11 +249,11 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
                                               {QStringLiteral("totalRecords"), 6}});
 }
 
-SandboxReply MeOperations::bonusPage(int pageNo, int pageSize) const
+SandboxReply MeOperations::bonusPage(const QString &userId, int pageNo, int pageSize) const
 {
     // One message for every cash bonus the account's book received, newest first.
     QList<Ledger::Entry> credits;
-    for (const Ledger::Entry &e : m_api.ledger(MarketOperations::demoUser()).entries()) {
+    for (const Ledger::Entry &e : m_api.ledger(userId).entries()) {
         if (e.kind == Ledger::Kind::CashBonus)
             credits.prepend(e);
     }

@@ -28,7 +28,7 @@ private:
     SandboxReply menu(const SandboxRequest &request) const;
     SandboxReply page(const SandboxRequest &request, bool announcements) const;
     // The cash bonus messages: the account's bonus credits.
-    SandboxReply bonusPage(int pageNo, int pageSize) const;
+    SandboxReply bonusPage(const QString &userId, int pageNo, int pageSize) const;
     SandboxReply feedback(const SandboxRequest &request);
 
     SandboxServer &m_server;

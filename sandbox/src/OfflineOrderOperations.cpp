@@ -106,14 +106,16 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
             const QString status = r.query.queryItemValue(QStringLiteral("status"));
             if (statusName(status).isEmpty())
                 return SandboxReply::error(400, QStringLiteral("Unknown status"));
-            for (Order &o : orders(MarketOperations::demoUser())) {
-                if (o.orderNo == r.query.queryItemValue(QStringLiteral("orderNo"))) {
+            for (QList<Order> &list : m_orders) {
+                for (Order &o : list) {
+                    if (o.orderNo != r.query.queryItemValue(QStringLiteral("orderNo")))
+                        continue;
                     const bool credits = status == u"SUCCESS" && o.status != u"SUCCESS";
                     o.status = status;
                     if (credits) {
-                        m_api.ledger(MarketOperations::demoUser())
-                            .post(Ledger::Kind::Deposit, o.recharge.toDouble(),
-                                  o.remit ? QStringLiteral("Bank remittance") : QStringLiteral("USDT"), o.orderNo);
+                        m_api.ledger(o.userId).post(
+                            Ledger::Kind::Deposit, o.recharge.toDouble(),
+                            o.remit ? QStringLiteral("Bank remittance") : QStringLiteral("USDT"), o.orderNo);
                         if (onSucceeded)
                             onSucceeded(o);
                     }
@@ -141,14 +143,16 @@ OfflineOrderOperations::Order &OfflineOrderOperations::keep(Order o)
     o.orderNo = QStringLiteral("%1%2").arg(o.remit ? QStringLiteral("R") : QStringLiteral("U")).arg(20261217500 + o.id);
     o.createTime = double(QDateTime::currentMSecsSinceEpoch());
     o.deadline = o.createTime + double(m_payWindowMs);
-    QList<Order> &list = orders(MarketOperations::demoUser());
+    QList<Order> &list = orders(o.userId);
     list.prepend(o);
     return list.first();
 }
 
-OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QString &status, const QString &recharge)
+OfflineOrderOperations::Order &OfflineOrderOperations::add(bool remit, const QString &status, const QString &recharge,
+                                                           const QString &userId)
 {
     Order o;
+    o.userId = userId.isEmpty() ? MarketOperations::demoUser() : userId;
     o.remit = remit;
     o.channelId = remit ? QStringLiteral("104") : QLatin1String(networks[0].id);
     o.recharge = recharge;
@@ -197,7 +201,7 @@ QJsonObject OfflineOrderOperations::json(const Order &o) const
                     {"remittanceStatus", o.status},
                     {"remittanceStatusName", statusName(o.status)},
                     {"pictureVoucher", o.report.value(QStringLiteral("pictureVoucher"))},
-                    {"userId", MarketOperations::demoUser()}};
+                    {"userId", o.userId}};
     if (o.remit) {
         out.insert("receiptAccountName", QStringLiteral("Veltra Trading Ltd"));
         out.insert("receiptCardNo", QStringLiteral("GB29NWBK60161331926819"));
@@ -232,6 +236,7 @@ SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool 
         return amount.reply();
     const QString recharge = amount.value.toString();
     Order o;
+    o.userId = m_api.userIdOf(request);
     o.remit = remit;
     o.channelId = channelId;
     o.recharge = recharge;
@@ -253,13 +258,13 @@ SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool 
 
 SandboxReply OfflineOrderOperations::detail(const SandboxRequest &request, bool remit)
 {
-    const Order *o = find(MarketOperations::demoUser(), request.params.value(QStringLiteral("id")).toLongLong(), remit);
+    const Order *o = find(m_api.userIdOf(request), request.params.value(QStringLiteral("id")).toLongLong(), remit);
     return o ? SandboxReply::envelope(json(*o)) : SandboxReply::error(404, QStringLiteral("No such order"));
 }
 
 SandboxReply OfflineOrderOperations::cancel(const SandboxRequest &request, bool remit)
 {
-    Order *o = find(MarketOperations::demoUser(), request.params.value(QStringLiteral("id")).toLongLong(), remit);
+    Order *o = find(m_api.userIdOf(request), request.params.value(QStringLiteral("id")).toLongLong(), remit);
     if (!o)
         return SandboxReply::error(404, QStringLiteral("No such order"));
     if (o->status != QLatin1String("ORDER"))
@@ -271,7 +276,7 @@ SandboxReply OfflineOrderOperations::cancel(const SandboxRequest &request, bool 
 SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool remit)
 {
     const QString remittanceNo = request.params.value(QStringLiteral("remittanceNo"));
-    for (Order &o : orders(MarketOperations::demoUser())) {
+    for (Order &o : orders(m_api.userIdOf(request))) {
         if (o.remit != remit || QStringLiteral("R") + o.orderNo != remittanceNo)
             continue;
         if (o.status != QLatin1String("ORDER") && o.status != QLatin1String("WAIT"))
@@ -311,10 +316,11 @@ SandboxReply OfflineOrderOperations::list(const SandboxRequest &request, bool re
     const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
     QJsonArray page;
     int index = 0;
-    for (Order &o : orders(MarketOperations::demoUser())) {
+    const QString user = m_api.userIdOf(request);
+    for (Order &o : orders(user)) {
         if (o.remit != remit)
             continue;
-        find(MarketOperations::demoUser(), o.id, remit); // times out a lapsed order
+        find(user, o.id, remit); // times out a lapsed order
         if (index >= (pageNo - 1) * pageSize && index < pageNo * pageSize)
             page.append(json(o));
         ++index;
@@ -325,7 +331,8 @@ SandboxReply OfflineOrderOperations::list(const SandboxRequest &request, bool re
 SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
 {
     const QString orderNo = request.params.value(QStringLiteral("orderNo"));
-    for (const Order &o : orders(MarketOperations::demoUser())) {
+    const QString user = m_api.userIdOf(request);
+    for (const Order &o : orders(user)) {
         if (o.orderNo != orderNo)
             continue;
         return SandboxReply::envelope(QJsonObject{{"currencyType", o.currency},
@@ -340,7 +347,7 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
                                                   {"orderRecharge", o.recharge},
                                                   {"orderStatus", o.status}});
     }
-    if (m_web && m_web->orders().contains(orderNo)) {
+    if (m_web && m_web->orders().value(orderNo).userId == user) {
         const DepositOperations::Order &o = m_web->orders().value(orderNo);
         const QJsonObject rate = DepositOperations::rateOf(o.channelId);
         return SandboxReply::envelope(
@@ -368,13 +375,17 @@ SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
                            {"payChannel", channelId}, {"orderNo", orderNo},
                            {"channelName", QString()}};
     };
+    const QString user = m_api.userIdOf(request);
     if (m_web) {
-        for (const DepositOperations::Order &o : m_web->orders())
+        for (const DepositOperations::Order &o : m_web->orders()) {
+            if (o.userId != user)
+                continue;
             rows.append(row(o.createTime, o.money, o.paid ? QStringLiteral("SUCCESS") : QStringLiteral("WAIT"),
                             o.channelId, o.orderNo));
+        }
     }
-    for (Order &o : orders(MarketOperations::demoUser())) {
-        find(MarketOperations::demoUser(), o.id, o.remit); // times out a lapsed order
+    for (Order &o : orders(user)) {
+        find(user, o.id, o.remit); // times out a lapsed order
         rows.append(row(o.createTime, o.recharge, o.status, o.channelId, o.orderNo));
     }
     std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {

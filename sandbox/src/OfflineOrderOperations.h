@@ -12,7 +12,8 @@ class DepositOperations;
 // Offline deposit orders, kept per user: bank remittances and coin transfers that the user pays outside the app
 // and reports with a screenshot uploaded before. A new order waits for payment ("ORDER") for half an hour; a report
 // moves it to "WAIT"; a cancel to "CANCEL". The channel orders of the deposit page's web payments come from
-// DepositOperations, when given. Test hooks: POST /sandbox/offline/status?orderNo=&status= moves an order;
+// DepositOperations, when given. Test hooks: POST /sandbox/offline/status?orderNo=&status= moves an order (of
+// whichever user);
 // POST /sandbox/offline/records?fail=1 makes the record lists fail (fail=0 mends them); POST
 // /sandbox/offline/paywindow?seconds=N gives the orders made from then on N seconds to be paid (0 restores the half
 // hour).
@@ -23,6 +24,8 @@ public:
 
     struct Order
     {
+        // The user who made it, whose book it credits.
+        QString userId;
         qint64 id = 0;
         bool remit = true;
         QString orderNo;
@@ -46,8 +49,9 @@ public:
         m_recordsFail = false;
         m_payWindowMs = PayWindowMs;
     }
-    // A made-up order as the broker would list it (for tests that need many or odd ones).
-    Order &add(bool remit, const QString &status, const QString &recharge);
+    // A made-up order as the broker would list it (for tests that need many or odd ones), the demo user's unless
+    // another is named.
+    Order &add(bool remit, const QString &status, const QString &recharge, const QString &userId = {});
     static constexpr qint64 PayWindowMs = 30 * 60 * 1000;
 
 private:
@@ -58,7 +62,7 @@ private:
     SandboxReply list(const SandboxRequest &request, bool remit);
     SandboxReply orderDetail(const SandboxRequest &request);
     SandboxReply orderList(const SandboxRequest &request);
-    // Numbers and dates a new order and puts it first in the demo user's list.
+    // Numbers and dates a new order and puts it first in its user's list.
     Order &keep(Order order);
     Order *find(const QString &user, qint64 id, bool remit);
     QJsonObject json(const Order &order) const;

@@ -30,9 +30,7 @@ OrderOperations::OrderOperations(SandboxServer &server, const ApiOperations &api
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
-        m_userOf = [&api](const SandboxRequest &r) {
-            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
-        };
+        m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     const auto route = [&](const char *method, const char *path,
                            SandboxReply (OrderOperations::*answer)(const SandboxRequest &, Book &)) {

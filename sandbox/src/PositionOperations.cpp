@@ -1,7 +1,6 @@
 #include "PositionOperations.h"
 
 #include "ApiOperations.h"
-#include "MarketOperations.h"
 #include "TradeOperations.h"
 
 namespace {
@@ -28,9 +27,10 @@ PositionOperations::PositionOperations(SandboxServer &server, const ApiOperation
                    this](const char *method, const char *path,
                          std::function<SandboxReply(const SandboxRequest &, TradeOperations::Book &)> answer) {
         server.setHandler(QLatin1String(method), QLatin1String(path), [&api, this, answer](const SandboxRequest &r) {
-            if (!api.hasSession(r))
+            const QString user = api.userIdOf(r);
+            if (user.isEmpty())
                 return expired();
-            TradeOperations::Book &book = m_trade.book(MarketOperations::demoUser());
+            TradeOperations::Book &book = m_trade.book(user);
             m_trade.settle(book);
             return answer(r, book);
         });

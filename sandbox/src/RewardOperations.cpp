@@ -1,7 +1,6 @@
 #include "RewardOperations.h"
 
 #include "ApiOperations.h"
-#include "MarketOperations.h"
 
 #include <QJsonArray>
 
@@ -98,7 +97,7 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
                 return SandboxReply::error(500, QStringLiteral("Cashback service busy"));
             desk(*user);
             const qint64 now = m_now();
-            const Ledger &book = m_api.ledger(MarketOperations::demoUser());
+            const Ledger &book = m_api.ledger(*user);
             QList<QJsonObject> rows;
             // Newest first.
             for (auto it = book.entries().crbegin(); it != book.entries().crend(); ++it) {
@@ -176,7 +175,7 @@ RewardOperations::Desk &RewardOperations::desk(const QString &userId)
     auto it = m_desks.find(userId);
     if (it == m_desks.end()) {
         it = m_desks.insert(userId, makeDesk());
-        seedCashback(m_api.ledger(MarketOperations::demoUser()), m_now());
+        seedCashback(m_api.ledger(userId), m_now());
     }
     return *it;
 }
@@ -333,13 +332,13 @@ SandboxReply RewardOperations::coupons(const SandboxRequest &request, bool archi
     return page(request, rows, "pageNum");
 }
 
-void RewardOperations::pay(const QJsonObject &coupon)
+void RewardOperations::pay(const QString &userId, const QJsonObject &coupon)
 {
     const QString kind = coupon.value(QStringLiteral("receiveType")).toString();
     const double money = coupon.value(QStringLiteral("rewardMoney")).toString().toDouble();
     const QString name = coupon.value(QStringLiteral("name")).toString();
     const QString id = coupon.value(QStringLiteral("id")).toString();
-    Ledger &book = m_api.ledger(MarketOperations::demoUser());
+    Ledger &book = m_api.ledger(userId);
     if (kind == u"CASH_BONUS" || kind == u"DEMO_ACCOUNT_BONUS") {
         book.post(Ledger::Kind::CashBonus, money, name, id);
     } else if (kind == u"CASH") {
@@ -369,7 +368,7 @@ SandboxReply RewardOperations::receive(const SandboxRequest &request)
         if (status != u"CAN_RECEIVE")
             return SandboxReply::error(400, QStringLiteral("This coupon cannot be received"));
         c.insert(QStringLiteral("status"), QStringLiteral("RECEIVED"));
-        pay(c);
+        pay(*user, c);
         // A received coupon joins the end of the archive.
         d.coupons.move(i, d.coupons.size() - 1);
         return SandboxReply::envelope(QJsonValue());

@@ -14,7 +14,7 @@
 class ApiOperations;
 
 // Vouchers and rewards, kept per user: the new-user voucher, the welcome-bonus figures, coupons (red packages) to
-// receive, points movements, and the cashback credits and exchanges of the account's book. A coupon past its expiry
+// receive, points movements, and the cashback credits and exchanges of the user's book. A coupon past its expiry
 // is archived as expired, and so is a cashback credit. A received coupon pays into the book: a cash bonus (also the
 // demo account's bonus) to the account's Bonus, cashback to the cashback pot.
 // Test hooks act on the demo user: POST /sandbox/reward/voucher?state=offer|none|expire, ?fail=N (the next N
@@ -55,8 +55,8 @@ private:
     SandboxReply page(const SandboxRequest &request, const QList<QJsonObject> &rows, const char *pageKey) const;
     SandboxReply coupons(const SandboxRequest &request, bool archive);
     SandboxReply receive(const SandboxRequest &request);
-    // What a received coupon pays, posted to the account's book.
-    void pay(const QJsonObject &coupon);
+    // What a received coupon pays, posted to the user's book.
+    void pay(const QString &userId, const QJsonObject &coupon);
     void settleExpiries(Desk &desk) const;
     Desk makeDesk() const;
 

@@ -2,7 +2,6 @@
 
 #include "ApiOperations.h"
 #include "FixtureStore.h"
-#include "MarketOperations.h"
 #include "RewardOperations.h"
 
 #include <QDateTime>
@@ -280,10 +279,10 @@ void TaskOperations::addPoints(const QString &userId, const QString &title, cons
                                  {QStringLiteral("rewardVolume"), QString()}});
 }
 
-void TaskOperations::addCash(const QString &title, const QString &cash, const QString &reference)
+void TaskOperations::addCash(const QString &userId, const QString &title, const QString &cash, const QString &reference)
 {
     if (cash.toDouble() > 0)
-        m_api.ledger(MarketOperations::demoUser()).post(Ledger::Kind::Cash, cash.toDouble(), title, reference, now());
+        m_api.ledger(userId).post(Ledger::Kind::Cash, cash.toDouble(), title, reference, now());
 }
 
 SandboxReply TaskOperations::claim(const SandboxRequest &request)
@@ -304,7 +303,7 @@ SandboxReply TaskOperations::claim(const SandboxRequest &request)
         if (t.receiveType == u"INTEGRAL")
             addPoints(*user, t.name, t.reward);
         if (t.receiveType == u"CASH")
-            addCash(t.name, t.reward, t.id);
+            addCash(*user, t.name, t.reward, t.id);
         return SandboxReply::envelope(QJsonValue());
     }
     return SandboxReply::error(400, QStringLiteral("Unknown task"));
@@ -364,7 +363,7 @@ SandboxReply TaskOperations::boxOpen(const SandboxRequest &request)
     const QString points = weekly ? QStringLiteral("100") : QStringLiteral("50");
     addPoints(*user, weekly ? QStringLiteral("Weekly chest") : QStringLiteral("Daily chest"), points);
     const QString cash = weekly ? QString() : QStringLiteral("1.5");
-    addCash(QStringLiteral("Daily chest"), cash, box);
+    addCash(*user, QStringLiteral("Daily chest"), cash, box);
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("rewardIntegral"), points},
                     {QStringLiteral("rewardMoney"), cash},
@@ -445,7 +444,7 @@ SandboxReply TaskOperations::signIn(const SandboxRequest &request)
                                      {QStringLiteral("rewardIntegral"), QString(points + QStringLiteral(".00"))},
                                      {QStringLiteral("signDay"), position + 1}});
     addPoints(*user, QStringLiteral("Daily sign-in"), points);
-    addCash(QStringLiteral("Sign-in chest"), cash, QStringLiteral("sign-%1").arg(position + 1));
+    addCash(*user, QStringLiteral("Sign-in chest"), cash, QStringLiteral("sign-%1").arg(position + 1));
     finish(*user, QStringLiteral("d1"));
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("rewardCash"), cash}, {QStringLiteral("rewardIntegral"), points}});

@@ -79,7 +79,7 @@ private:
     int streak(const Desk &desk) const;
     void addPoints(const QString &userId, const QString &title, const QString &points);
     // Cash rewards go to the trading account.
-    void addCash(const QString &title, const QString &cash, const QString &reference);
+    void addCash(const QString &userId, const QString &title, const QString &cash, const QString &reference);
 
     ApiOperations &m_api;
     RewardOperations &m_rewards;

@@ -38,9 +38,7 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
-        m_userOf = [&api](const SandboxRequest &r) {
-            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
-        };
+        m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     auto get = [&](const char *path, std::function<SandboxReply(const SandboxRequest &, Book &)> answer) {
         server.setHandler(QStringLiteral("GET"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
@@ -90,8 +88,9 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
         }
         return SandboxReply::envelope(list);
     });
-    get("/trade/account/open/info", [](const SandboxRequest &, Book &) {
-        return SandboxReply::envelope(QJsonObject{{QStringLiteral("email"), QLatin1String(ApiOperations::DemoEmail)},
+    get("/trade/account/open/info", [&api](const SandboxRequest &, Book &b) {
+        const auto user = api.users().findById(b.user);
+        return SandboxReply::envelope(QJsonObject{{QStringLiteral("email"), user ? user->email : QString()},
                                                   {QStringLiteral("underReview"), false}});
     });
     get("/user/info/identity/status", [](const SandboxRequest &, Book &b) {
@@ -110,6 +109,7 @@ TradeOperations::Book &TradeOperations::book(const QString &user)
     auto it = m_books.find(user);
     if (it == m_books.end()) {
         Book fresh;
+        fresh.user = user;
         fresh.accountId = QString::number(m_nextAccount++);
         fresh.ledger = &m_api.ledger(user);
         it = m_books.insert(user, fresh);

@@ -53,6 +53,8 @@ public:
     };
     struct Book
     {
+        // The user the account belongs to.
+        QString user;
         QString accountId;
         // Empty: the simulator's ungrouped topics.
         QString groupId;

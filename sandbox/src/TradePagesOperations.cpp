@@ -18,9 +18,7 @@ TradePagesOperations::TradePagesOperations(SandboxServer &server, const ApiOpera
     , m_userOf(std::move(userOf))
 {
     if (!m_userOf) {
-        m_userOf = [&api](const SandboxRequest &r) {
-            return api.hasSession(r) ? MarketOperations::demoUser() : QString();
-        };
+        m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     // One menu entry per ranked day, today first; "daysAgo" goes back as the ranking's parameter.
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/follow/master/profitRankingDate"),
@@ -41,11 +39,13 @@ TradePagesOperations::TradePagesOperations(SandboxServer &server, const ApiOpera
 
 SandboxReply TradePagesOperations::ownRanking(const SandboxRequest &request) const
 {
-    if (m_userOf(request).isEmpty())
+    const QString user = m_userOf(request);
+    if (user.isEmpty())
         return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
-    // Today's trades of the record, in the place today's ranking gives them (0 when it does not rank them).
-    const MasterRecord::Block today = m_api.masterRecord().day(0);
-    const QJsonObject entry = m_community.ownEntry(0);
+    // Today's trades of the record, in the place today's ranking gives them (0 when it does not rank them: the
+    // rankings hold the demo user only).
+    const MasterRecord::Block today = m_api.tradeRecord(user).day(0);
+    const QJsonObject entry = user == m_api.demoUserId() ? m_community.ownEntry(0) : QJsonObject();
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("closeCount"), today.closeCount},
                     {QStringLiteral("date"), double(today.start)},
@@ -64,8 +64,8 @@ SandboxReply TradePagesOperations::statistic(const SandboxRequest &request)
         return SandboxReply::error(400, QStringLiteral("Unknown account"));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     constexpr qint64 day = 24 * 3600 * 1000;
-    // The closed trades are the master record's, the month's trades its month's closes, the open lots the book's.
-    const MasterRecord &record = m_api.masterRecord();
+    // The closed trades are the user's record's, the month's trades its month's closes, the open lots the book's.
+    const MasterRecord &record = m_api.tradeRecord(user);
     double profit = 0, held = 0, open = 0;
     int winners = 0;
     qint64 firstProfit = 0;

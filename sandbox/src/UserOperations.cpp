@@ -31,7 +31,7 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
     : m_server(server)
     , m_sessions(std::move(sessions))
 {
-    m_users.append(User{QStringLiteral("100238"), QStringLiteral("49-15112345678"), QStringLiteral("demo@veltra.test"),
+    m_users.append(User{QLatin1String(DemoUserId), QStringLiteral("49-15112345678"), QStringLiteral("demo@veltra.test"),
                         QStringLiteral("Demo&Pass1"), QStringLiteral("Demo Trader")});
 
     const auto on = [this](const char *method, const char *path,

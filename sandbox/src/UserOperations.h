@@ -27,6 +27,8 @@ public:
 
     UserOperations(SandboxServer &server, Sessions sessions);
 
+    // The demo user, there from the start.
+    static constexpr const char *DemoUserId = "100238";
     // Credentials rejected by login: a wrong password, an account that does not exist.
     static constexpr int WrongPasswordCode = 603;
     static constexpr int UnknownAccountCode = 604;

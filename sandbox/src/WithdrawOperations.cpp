@@ -201,14 +201,16 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
             return answer(r.query, desk(MarketOperations::demoUser()));
         });
     };
-    hook("/sandbox/withdraw/status", [this](const QUrlQuery &q, Desk &d) {
+    hook("/sandbox/withdraw/status", [this](const QUrlQuery &q, Desk &) {
         const QString status = q.queryItemValue(QStringLiteral("status"));
         if (statusName(status) == status)
             return SandboxReply::error(400, QStringLiteral("Unknown status"));
-        for (Order &o : d.orders) {
-            if (o.withdrawNo == q.queryItemValue(QStringLiteral("withdrawNo"))) {
-                setStatus(d, o, status, q.queryItemValue(QStringLiteral("failReason"), QUrl::FullyDecoded));
-                return SandboxReply::envelope(orderJson(o, d));
+        for (Desk &d : m_desks) {
+            for (Order &o : d.orders) {
+                if (o.withdrawNo == q.queryItemValue(QStringLiteral("withdrawNo"))) {
+                    setStatus(d, o, status, q.queryItemValue(QStringLiteral("failReason"), QUrl::FullyDecoded));
+                    return SandboxReply::envelope(orderJson(o, d));
+                }
             }
         }
         return SandboxReply::error(404, QStringLiteral("No such withdrawal"));
@@ -249,6 +251,7 @@ WithdrawOperations::Desk &WithdrawOperations::desk(const QString &user)
     auto it = m_desks.find(user);
     if (it == m_desks.end()) {
         Desk fresh;
+        fresh.user = user;
         fresh.epay = epaySeed();
         fresh.zota = zotaSeed();
         it = m_desks.insert(user, fresh);
@@ -259,14 +262,15 @@ WithdrawOperations::Desk &WithdrawOperations::desk(const QString &user)
 SandboxReply WithdrawOperations::guarded(const SandboxRequest &request,
                                          const std::function<SandboxReply(Desk &)> &answer)
 {
-    if (!m_api.hasSession(request))
+    const QString user = m_api.userIdOf(request);
+    if (user.isEmpty())
         return expired();
-    return answer(desk(MarketOperations::demoUser()));
+    return answer(desk(user));
 }
 
-QString WithdrawOperations::withdrawable(const QString &user, const Desk &d) const
+QString WithdrawOperations::withdrawable(const Desk &d) const
 {
-    TradeOperations::Book &book = m_trade.book(user);
+    TradeOperations::Book &book = m_trade.book(d.user);
     m_trade.settle(book);
     const QJsonObject capital = m_trade.capitalJson(book);
     const Decimal balance = dec(capital.value(QStringLiteral("balance")).toString());
@@ -286,7 +290,7 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
     if (!checked)
         return checked.reply();
     const Decimal &money = checked.value;
-    if (money > dec(withdrawable(MarketOperations::demoUser(), d)))
+    if (money > dec(withdrawable(d)))
         return SandboxReply::error(1003, QStringLiteral("The withdrawable amount is not enough. Deposit to go on?"));
     const bool zota = channel->type == QLatin1String("ZOTA");
     const std::optional<QJsonObject> &beneficiary = zota ? d.zota : d.epay;
@@ -321,20 +325,19 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
     order.fee = fee.toString();
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
     d.orders.prepend(order);
-    m_trade.book(MarketOperations::demoUser())
-        .ledger->post(Ledger::Kind::Withdrawal, -money.toDouble(), QStringLiteral("Withdrawal"), order.withdrawNo);
+    m_trade.book(d.user).ledger->post(Ledger::Kind::Withdrawal, -money.toDouble(), QStringLiteral("Withdrawal"),
+                                      order.withdrawNo);
     return SandboxReply::envelope(order.withdrawNo);
 }
 
-void WithdrawOperations::setStatus(Desk &, Order &order, const QString &status, const QString &reason)
+void WithdrawOperations::setStatus(Desk &d, Order &order, const QString &status, const QString &reason)
 {
     order.status = status;
     order.failReason = reason;
     if (givesMoneyBack(status) && !order.refunded) {
         order.refunded = true;
-        m_trade.book(MarketOperations::demoUser())
-            .ledger->post(Ledger::Kind::WithdrawalReturn, dec(order.money).toDouble(),
-                          QStringLiteral("Withdrawal returned"), order.withdrawNo);
+        m_trade.book(d.user).ledger->post(Ledger::Kind::WithdrawalReturn, dec(order.money).toDouble(),
+                                          QStringLiteral("Withdrawal returned"), order.withdrawNo);
     }
 }
 

@@ -14,7 +14,8 @@ class TradeOperations;
 // The withdrawal side of the broker, kept per user: orders taken out of the trading account's balance (never more
 // than it can spare after the cash-bonus hold), their fees, the revoke of a waiting order, and the beneficiary of
 // each channel kind. Test hooks under /sandbox/withdraw/ move an order's status, set the hold, switch the
-// beneficiary answers, make the fee rule or the records list fail and set the demo user's identity review state.
+// beneficiary answers, make the fee rule or the records list fail and set the demo user's identity review state
+// (the status hook finds the order of whichever user; the others act on the demo user).
 class WithdrawOperations
 {
 public:
@@ -45,6 +46,8 @@ public:
     };
     struct Desk
     {
+        // The user whose book the orders take from.
+        QString user;
         QList<Order> orders; // newest first
         std::optional<QJsonObject> epay;
         std::optional<QJsonObject> zota;
@@ -61,8 +64,8 @@ public:
 
 private:
     SandboxReply guarded(const SandboxRequest &request, const std::function<SandboxReply(Desk &)> &answer);
-    // What the account can spare now: the smaller of the balance and the free margin, less the hold.
-    QString withdrawable(const QString &user, const Desk &desk) const;
+    // What the desk's account can spare now: the smaller of the balance and the free margin, less the hold.
+    QString withdrawable(const Desk &desk) const;
     SandboxReply calculate(const SandboxRequest &request, Desk &desk, bool submit);
     QJsonObject orderJson(const Order &order, const Desk &desk) const;
     void setStatus(Desk &desk, Order &order, const QString &status, const QString &reason);

@@ -1,4 +1,5 @@
 #include "DepositOperations.h"
+#include "MarketOperations.h"
 #include "OfflineOrderOperations.h"
 #include "TradingDesk.h"
 #include "app/AppSandbox.h"
@@ -259,8 +260,8 @@ TEST_F(OfflineOrdersInAppTest, RemittanceIsOrderedReportedAndFollowedToSuccess)
     tap(form->submitButton());
     // No time picked and no remark: the report leaves both out rather than sending empty texts.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !offline->orders(QStringLiteral("demo")).first().report.isEmpty(); }, 5000));
-    const QJsonObject report = offline->orders(QStringLiteral("demo")).first().report;
+        QTest::qWaitFor([&] { return !offline->orders(MarketOperations::demoUser()).first().report.isEmpty(); }, 5000));
+    const QJsonObject report = offline->orders(MarketOperations::demoUser()).first().report;
     for (const char *key : {"time", "remark"})
         EXPECT_FALSE(report.contains(QLatin1String(key))) << key;
     EXPECT_EQ(report.value(QStringLiteral("name")).toString(), QStringLiteral("Demo Trader"));
@@ -346,7 +347,7 @@ TEST_F(OfflineOrdersInAppTest, ACancelledOrderLosesItsBarAndTheRemitterIsForgott
             tap(b);
     ASSERT_TRUE(QTest::qWaitFor([this] { return front<RemitInfoViewController>() == nullptr; }, 5000))
         << "a cancelled order's page closes";
-    EXPECT_EQ(offline->orders(QStringLiteral("demo")).first().status, QStringLiteral("CANCEL"));
+    EXPECT_EQ(offline->orders(MarketOperations::demoUser()).first().status, QStringLiteral("CANCEL"));
 
     // The remembered remitter is not offered to the next user.
     OfflineOrderRules::RemitterMemory::write(QStringLiteral("Ann"), QStringLiteral("1"));
@@ -435,7 +436,7 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
     EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("99")) << "the amount reported as sent";
-    const auto &stored = offline->orders(QStringLiteral("demo")).first();
+    const auto &stored = offline->orders(MarketOperations::demoUser()).first();
     EXPECT_EQ(stored.report.value(QStringLiteral("amount")).toString(), QStringLiteral("99"));
     EXPECT_EQ(stored.report.value(QStringLiteral("txID")).toString(), QStringLiteral("0xfeed"));
 
@@ -668,7 +669,7 @@ TEST_F(OfflineOrdersInAppTest, ThePaymentTimeRunningOutReloadsTheOrderOncePerEnd
         home()->pushViewController(page, false);
         ASSERT_TRUE(QTest::qWaitFor([page] { return page->bottomView() != nullptr; }, 5000));
         ASSERT_EQ(loads(), before + 1);
-        for (OfflineOrderOperations::Order &o : offline->orders(QStringLiteral("demo"))) {
+        for (OfflineOrderOperations::Order &o : offline->orders(MarketOperations::demoUser())) {
             if (o.id == id)
                 o.deadline += c.moreTimeMs;
         }
@@ -740,9 +741,9 @@ TEST_F(OfflineOrdersInAppTest, ThePaymentTimeEndingUnderAnOpenReportKeepsTheUser
         for (const auto &[row, text] : c.typed)
             EXPECT_NE(form->fieldCell(row)->outlineColor(), Palette::red()) << "row " << row << " marked as missing";
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !offline->orders(QStringLiteral("demo")).first().report.isEmpty(); }, 5000))
+            QTest::qWaitFor([&] { return !offline->orders(MarketOperations::demoUser()).first().report.isEmpty(); }, 5000))
             << "the report is sent";
-        const QJsonObject report = offline->orders(QStringLiteral("demo")).first().report;
+        const QJsonObject report = offline->orders(MarketOperations::demoUser()).first().report;
         for (const auto &[key, value] : c.reported)
             EXPECT_EQ(report.value(QLatin1String(key)).toString(), value) << key;
         EXPECT_TRUE(

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-// The trading pages against a broker that keeps one signed-in user "u1": the copy-trading desk, the community's
+// The trading pages against a broker whose one signed-in user is the demo user: the copy-trading desk, the community's
 // posts and rankings, and the days and statistics of the trading pages. The app side lends a token, a header,
 // the user and the app name, and records the links it is asked to open.
 class TradingPagesSandbox : public ::testing::Test
@@ -28,7 +28,7 @@ protected:
     {
         ASSERT_NE(server.start(), 0);
         api = std::make_unique<ApiOperations>(server);
-        const TradeOperations::UserOf user = [](const SandboxRequest &) { return QStringLiteral("u1"); };
+        const TradeOperations::UserOf user = [](const SandboxRequest &) { return ApiOperations::demoUserId(); };
         trade = std::make_unique<TradeOperations>(server, *api, nullptr, user);
         follow = std::make_unique<FollowOperations>(server, *api, *trade, user);
         community = std::make_unique<CommunityOperations>(server, *api);

@@ -496,7 +496,7 @@ TEST_F(TradingPages, followingRowsUnfollowAndOpen)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return page->controller()->followingList().size() == left &&
-                       !follow->isFollowing("u1", left ? "2001" : "2003");
+                       !follow->isFollowing(ApiOperations::demoUserId(), left ? "2001" : "2003");
             },
             5000));
     }
@@ -542,7 +542,8 @@ TEST_F(TradingPages, statisticsOfTheTradingAccount)
     settle();
     const auto sent = calls(QStringLiteral("/trade/query/statistic"));
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.first().params.value(QStringLiteral("accountId")), trade->book(QStringLiteral("u1")).accountId);
+    EXPECT_EQ(sent.first().params.value(QStringLiteral("accountId")),
+              trade->book(ApiOperations::demoUserId()).accountId);
     EXPECT_NE(sent.first().params.value(QStringLiteral("accountId")), QStringLiteral("77"));
     struct Case
     {

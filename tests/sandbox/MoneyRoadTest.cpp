@@ -2,6 +2,7 @@
 #include "BrokerLinks.h"
 #include "CashbackOperations.h"
 #include "DepositOperations.h"
+#include "HistoryOperations.h"
 #include "InviteOperations.h"
 #include "MarketOperations.h"
 #include "MeOperations.h"
@@ -169,6 +170,7 @@ protected:
     OfflineOrderOperations offline{server, api, &deposits};
     TradeOperations trade{server, api};
     OrderOperations orders{server, api, trade};
+    HistoryOperations history{server, api, trade};
     WithdrawOperations withdrawals{server, api, trade};
     RewardOperations rewards{server, api};
     TaskOperations tasks{server, api, rewards};
@@ -375,6 +377,91 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
     expected.balance += 50;
     expected.withdrawalsTaken -= 50;
     expectFigures("a withdrawal revoked");
+}
+
+// Two users side by side: every money, trade and reward operation reads and posts the book of the request's user,
+// and each user's capital, records and positions are its own.
+TEST_F(MoneyRoadTest, EachUserKeepsItsOwnBook)
+{
+    api.users().addUser({QStringLiteral("200900"), QString(), QStringLiteral("ana@veltra.test"),
+                         QStringLiteral("Ana&Pass1"), QStringLiteral("Ana")});
+    struct Side
+    {
+        const char *name;
+        QString user, token, account, position;
+        double balance = Ledger::OpeningBalance;
+        QStringList deposits, withdrawals;
+    };
+    Side demo{"the demo user", MarketOperations::demoUser(), token};
+    Side ana{"Ana", QStringLiteral("200900")};
+    ana.token = dataOf(ORVNetwork::login(QString(), QStringLiteral("ana@veltra.test"),
+                                         QStringLiteral("Ana&Pass1")))[QStringLiteral("token")]
+                    .toString();
+    ASSERT_FALSE(ana.token.isEmpty());
+    Side *const sides[] = {&demo, &ana};
+    for (Side *s : sides) {
+        token = s->token;
+        s->account = listOf(ORVNetwork::mtAccountList()).first()[QStringLiteral("accountId")].toString();
+    }
+    ASSERT_NE(demo.account, ana.account);
+
+    const auto step = [&](Side &s, const char *amount, const char *lots, const char *withdrawal) {
+        token = s.token;
+        const QUrl payPage(dataOf(ORVNetwork::h5PayAddress(QStringLiteral("101"),
+                                                           QLatin1String(amount)))[QStringLiteral("openAddress")]
+                               .toString());
+        s.deposits << QUrlQuery(payPage).queryItemValue(QStringLiteral("orderNo"));
+        get(QStringLiteral("/h5/pay/confirm?orderNo=") + s.deposits.last());
+        s.balance += QString::fromLatin1(amount).toDouble();
+        TranscationSubmitModel buy;
+        buy.symbolCode = QStringLiteral("EURUSD");
+        buy.lots = QLatin1String(lots);
+        s.position = QString::number(qint64(number(dataOf(ORVNetwork::openOrder(buy, {}))[QStringLiteral("orderId")])));
+        // The friends' cash of the month goes to the claimer's balance.
+        dataOf(ORVNetwork::receiveCash());
+        s.balance += 12.5;
+        s.withdrawals << dataOf(ORVNetwork::withdrawal(QLatin1String(withdrawal), QStringLiteral("11"))).toString();
+        s.balance -= QString::fromLatin1(withdrawal).toDouble();
+    };
+    step(demo, "100", "0.01", "50");
+    step(ana, "250", "0.02", "30");
+
+    const qsizetype masterTrades = api.masterRecord().trades().size();
+    for (Side *s : sides) {
+        SCOPED_TRACE(s->name);
+        token = s->token;
+        const Side &other = s == &demo ? ana : demo;
+        QStringList positions;
+        for (const QJsonValue &p : listOf(ORVNetwork::positionList()))
+            positions << QString::number(qint64(number(p[QStringLiteral("orderId")])));
+        EXPECT_EQ(positions, QStringList{s->position});
+        const double profit = number(
+            dataOf(ORVNetwork::closeOrder(s->position, s == &demo ? QStringLiteral("0.01") : QStringLiteral("0.02"),
+                                          QStringLiteral("1")))[QStringLiteral("profit")]);
+        s->balance += profit;
+        const QJsonValue capital = dataOf(ORVNetwork::mtAccountCapital(s->account));
+        EXPECT_NEAR(number(capital[QStringLiteral("balance")]), s->balance, 0.005);
+        // The first deposit's bonus: the transfer offer's $30, in the user's Bonus and its own bonus records.
+        EXPECT_EQ(number(capital[QStringLiteral("cashBonusBalance")]), 30);
+        EXPECT_NEAR(api.ledger(s->user).balance(), s->balance, 0.005);
+        EXPECT_NE(awaitAnswer<CommonResponse>(ORVNetwork::mtAccountCapital(other.account))->code, 200)
+            << "the other user's account is not this user's";
+        QStringList deposits, withdrawals;
+        for (const QJsonValue &row : listOf(ORVNetwork::orderList(1)))
+            deposits << row[QStringLiteral("orderNo")].toString();
+        for (const QJsonValue &row : listOf(ORVNetwork::withdrawalRecordList(1)))
+            withdrawals << row[QStringLiteral("withdrawNo")].toString();
+        EXPECT_EQ(deposits, s->deposits);
+        EXPECT_EQ(withdrawals, s->withdrawals);
+        double bonusRecords = 0;
+        static const QRegularExpression amount(QStringLiteral("\\$([0-9.]+)"));
+        for (const QJsonValue &row : listOf(ORVNetwork::messageList(QStringLiteral("BONUS"), 1)))
+            bonusRecords += amount.match(row[QStringLiteral("content")].toString()).captured(1).toDouble();
+        EXPECT_EQ(bonusRecords, 30);
+        EXPECT_TRUE(listOf(ORVNetwork::positionList()).isEmpty());
+    }
+    EXPECT_EQ(api.masterRecord().trades().size(), masterTrades + 1) << "the demo user's close only";
+    EXPECT_EQ(api.tradeRecord(ana.user).trades().size(), 1);
 }
 
 // What the app sends is checked before anything happens: a refused amount or volume gets the wire's error envelope
