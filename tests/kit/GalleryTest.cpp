@@ -229,7 +229,7 @@ TEST(Gallery, FieldsAndRows)
     Screenshots::save(&rows, QStringLiteral("kit_gallery_rows"));
 }
 
-// The number keyboard as it comes up under a focused stepper.
+// The number keyboard as it comes up under a stepper tapped into.
 TEST(Gallery, NumberKeyboard)
 {
     QWidget window;
@@ -241,7 +241,7 @@ TEST(Gallery, NumberKeyboard)
     stepper->configure(std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
     window.show();
     QApplication::setActiveWindow(&window);
-    stepper->field()->setFocus();
+    QTest::mouseClick(stepper->field(), Qt::LeftButton);
     QApplication::processEvents();
     stepper->keyboard()->keyAction(KeyboardNumberType::five);
     EXPECT_TRUE(stepper->keyboard()->isVisible());

@@ -1,6 +1,7 @@
 #include "base/view/keyboard/KeyboardView.h"
 #include "base/view/keyboard/KeyboardViewDelegate.h"
 #include "base/view/textfield/BaseTipTextField.h"
+#include "tool/transcation/view/AmountAddOrMinusView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -179,9 +182,9 @@ TEST(KeyboardView, FieldDestroyedWhileFocusedTakesItsKeyboardAlong)
         keyboard = KeyboardView::makeForInput(nullptr, field.get());
         window.show();
         QApplication::setActiveWindow(&window);
-        field->setFocus();
+        QTest::mouseClick(field.get(), Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_EQ(keyboard->parentWidget(), &window) << "focus puts the keyboard on the window";
+        ASSERT_EQ(keyboard->parentWidget(), &window) << "a tap puts the keyboard on the window";
         ASSERT_TRUE(keyboard->isVisible());
         // The field's base destructors send focus and hide events to the filter after the line edit is gone.
     }
@@ -191,4 +194,58 @@ TEST(KeyboardView, FieldDestroyedWhileFocusedTakesItsKeyboardAlong)
     QTest::keyClick(&window, Qt::Key_5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(keyboard) << "the keyboard went with its field";
+}
+
+// The kit's number fields get their keyboard for a tap only: the first field of a window that comes forward gets
+// the window's focus but no keyboard, and a field being edited keeps its keyboard while the window is away.
+TEST(KeyboardView, ComesUpForATapNotForTheWindowsFocus)
+{
+    struct Field
+    {
+        const char *label;
+        std::function<std::pair<QLineEdit *, KeyboardView *>(QWidget *)> make;
+    };
+    const Field fields[] = {
+        {"the tip field",
+         [](QWidget *window) {
+             auto *tip = new BaseTipTextField(window);
+             tip->setGeometry(0, 100, 375, 80);
+             return std::pair<QLineEdit *, KeyboardView *>{tip->field(), tip->keyboard()};
+         }},
+        {"the amount stepper",
+         [](QWidget *window) {
+             auto *stepper = new AmountAddOrMinusView(window);
+             stepper->setGeometry(138, 300, 98, 18);
+             stepper->setupUI();
+             return std::pair<QLineEdit *, KeyboardView *>{stepper->field(), stepper->keyboard()};
+         }},
+    };
+    const auto awayAndBack = [](QWidget *window) {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+    };
+    for (const Field &f : fields) {
+        SCOPED_TRACE(f.label);
+        QWidget window;
+        window.resize(375, 812);
+        const auto [field, keyboard] = f.make(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        EXPECT_TRUE(field->hasFocus()) << "the window gives its first field the focus";
+        EXPECT_FALSE(keyboard->isVisible());
+        awayAndBack(&window);
+        EXPECT_FALSE(keyboard->isVisible());
+
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 4, field->height() / 2));
+        EXPECT_TRUE(keyboard->isVisible());
+        awayAndBack(&window);
+        EXPECT_TRUE(keyboard->isVisible()) << "the field being edited keeps its keyboard";
+        EXPECT_TRUE(field->hasFocus());
+        keyboard->keyAction(K::board);
+        EXPECT_FALSE(keyboard->isVisible());
+        awayAndBack(&window);
+        EXPECT_FALSE(keyboard->isVisible());
+    }
 }

@@ -3,6 +3,7 @@
 #include "base/view/KitIcons.h"
 #include "base/view/keyboard/KeyboardViewDelegate.h"
 #include "base/view/textfield/CocoaTextField.h"
+#include "base/view/textfield/FieldEditing.h"
 #include "base/view/textfield/FieldOwners.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Metrics.h"
@@ -47,6 +48,17 @@ KeyboardView::KeyboardView(KeyboardViewDelegate *delegate, QLineEdit *input)
     setupNumberKeys();
     setupFunctionKeys();
     hide();
+    m_editing = new FieldEditing(
+        input,
+        [this](bool up) {
+            if (!up) {
+                hide();
+                dropLiftedPanel();
+            } else if (m_input && m_input->window() != m_input) {
+                showAtBottom();
+            }
+        },
+        this);
     if (input) {
         input->installEventFilter(this);
         m_filtered = input;
@@ -254,12 +266,9 @@ bool KeyboardView::eventFilter(QObject *watched, QEvent *event)
     }
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (m_input->window() != m_input)
-            showAtBottom();
-        break;
     case QEvent::FocusOut:
-        hide();
-        dropLiftedPanel();
+    case QEvent::MouseButtonPress:
+        m_editing->handle(event);
         break;
     case QEvent::ContextMenu:
         return true;

@@ -7,13 +7,15 @@
 
 #include <functional>
 
+class FieldEditing;
 class QLineEdit;
 class QPushButton;
 class KeyboardViewDelegate;
 
 // The in-app keyboard for decimal amounts: digits, a point, delete and hide. It stands in for the system keyboard
-// of one field: it appears at the bottom of the field's window while the field has focus, and the field's own key
-// presses and pastes go through it too, so the delegate judges every edit.
+// of one field: it appears at the bottom of the field's window while the user edits the field (from a tap into it;
+// not for a focus the window hands back), and the field's own key presses and pastes go through it too, so the
+// delegate judges every edit.
 class KeyboardView : public BaseView
 {
     Q_OBJECT
@@ -64,6 +66,7 @@ private:
     QWidget *m_numbers = nullptr;
     QWidget *m_functions = nullptr;
     bool m_allowsPaste = true;
+    FieldEditing *m_editing = nullptr;
     QPointer<QWidget> m_lifted;
     int m_liftedBy = 0;
 };

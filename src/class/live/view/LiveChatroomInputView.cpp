@@ -9,6 +9,7 @@
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
 #include "base/view/Toast.h"
+#include "base/view/textfield/FieldEditing.h"
 #include "class/live/model/LiveExpressions.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -17,9 +18,7 @@
 #include "tool/transcation/view/ActionDisabledField.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QPointer>
-#include <QTimer>
 
 LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     : BaseView(parent)
@@ -46,6 +45,16 @@ LiveChatroomInputView::LiveChatroomInputView(QWidget *parent)
     // expression keyboard.
     connect(m_input, &QLineEdit::textChanged, this, [this](const QString &text) { checkChange(text); });
     connect(m_input, &QLineEdit::returnPressed, this, [this] { returnPressed(); });
+    // A tap into the expression-only field brings its keyboard up, as the button does; a window coming forward is
+    // no tap, and gives the focus back, so a room the launch link opened looks as one opened any other way.
+    m_editing = new FieldEditing(
+        m_input,
+        [this](bool up) {
+            if (up && !freeTyping())
+                showExpressionKeyboard(true);
+        },
+        this);
+    m_editing->setGivesBackWindowFocus(true);
     m_input->installEventFilter(this);
     m_emojiButton = new KitButton(this);
     m_emojiButton->setObjectName(QStringLiteral("emojiButton"));
@@ -111,26 +120,8 @@ void LiveChatroomInputView::showExpressionKeyboard(bool shown)
 
 bool LiveChatroomInputView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_input && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool byWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-        if (!byWindow) {
-            m_editing = event->type() == QEvent::FocusIn;
-        } else if (event->type() == QEvent::FocusIn) {
-            // A window coming forward gives its first field the focus by itself: no tap, so a room the launch link
-            // opened looks as one opened any other way. A field the user was editing gets its focus back.
-            if (!m_editing)
-                QTimer::singleShot(0, this, [this] {
-                    if (!m_editing)
-                        m_input->clearFocus();
-                });
-            return BaseView::eventFilter(watched, event);
-        }
-    }
-    // A tap into the expression-only field brings its keyboard up, as the button does.
-    const bool tapped = event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress;
-    if (watched == m_input && tapped && !freeTyping())
-        showExpressionKeyboard(true);
+    if (watched == m_input)
+        m_editing->handle(event);
     return BaseView::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class ActionDisabledField;
+class FieldEditing;
 class KitButton;
 class KitView;
 
@@ -51,8 +52,7 @@ private:
     ActionDisabledField *m_input = nullptr;
     KitButton *m_emojiButton = nullptr;
     bool m_keyboardShown = false;
-    // The user put the focus in the field (a tap, a key, the button), not a window coming forward.
-    bool m_editing = false;
+    FieldEditing *m_editing = nullptr;
     QString m_accepted; // the field's text as last accepted
     bool m_reverting = false;
 };
