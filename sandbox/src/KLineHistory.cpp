@@ -1,6 +1,7 @@
 #include "KLineHistory.h"
 
 #include "MarketOperations.h"
+#include "MarketPath.h"
 #include "QuoteSimulator.h"
 
 #include "SandboxServer.h"
@@ -13,7 +14,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace KLineHistory {
@@ -22,6 +22,8 @@ namespace {
 std::optional<qint64> g_now;
 
 constexpr int kBarCount = 300;
+constexpr qint64 kMinute = 60000;
+constexpr qint64 kDay = 86400000;
 
 qint64 barLength(const QString &type)
 {
@@ -35,101 +37,74 @@ qint64 barLength(const QString &type)
     return lengths.value(type, -1);
 }
 
-double waveAt(double seconds)
-{
-    const double hours = seconds / 3600.0;
-    return 0.004 * std::sin(hours / 5.0) + 0.012 * std::sin(hours / 97.0) + 0.03 * std::sin(hours / 2011.0);
-}
+using MarketPath::Ohlc;
 
-// The relative swing of the "price" at a moment: smooth waves with a little hashed noise per second.
-double shapeAt(double seconds, quint32 seed)
+// One symbol's series as far as `nowMs`: the deterministic minutes until its first live quote, the tape's from
+// then on (a minute nobody quoted stays at the close before it).
+class Series
 {
-    quint32 h = quint32(qint64(seconds)) * 2654435761u ^ seed;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    const double noise = (double(h % 10000) / 10000.0 - 0.5) * 0.0003;
-    return waveAt(seconds) + noise;
-}
-
-struct Series
-{
-    double base; // the level the waves swing around
-    quint32 seed;
-    int places;
-    qint64 nowMs; // no bar reads the future: the newest one closes here
-    // From liveFrom on, the prices are the tape's (none quoted yet: liveStart).
-    qint64 liveFrom = std::numeric_limits<qint64>::max();
-    double liveStart = 0;
-    const QMap<qint64, QuoteSimulator::Minute> *tape = nullptr;
-
-    double at(qint64 ms) const
+public:
+    Series(const QString &symbol, qint64 nowMs, const QuoteSimulator *live)
+        : m_path(symbol)
+        , m_nowMs(nowMs)
     {
-        ms = std::min(ms, nowMs);
-        if (ms < liveFrom)
-            return base * (1 + shapeAt(double(ms) / 1000, seed));
-        auto it = tape->upperBound(ms);
-        return it == tape->cbegin() ? liveStart : std::prev(it)->close;
-    }
-};
-
-// The series of a symbol: going on with the live quotes when `live` quotes it (its level chosen so that the moment
-// they began is at their first bid), else ending at the reference price at `nowMs`.
-Series seriesOf(const QString &symbol, qint64 nowMs, const QuoteSimulator *live)
-{
-    double reference = 100;
-    int places = 2;
-    for (const auto &s : MarketOperations::symbols()) {
-        if (s.code == symbol) {
-            reference = QString::number(s.price - s.spread / 2, 'f', s.scale).toDouble();
-            places = s.scale;
+        const QuoteSimulator::Instrument *instrument = live ? live->instrument(symbol) : nullptr;
+        if (instrument && !instrument->tape.isEmpty() && instrument->tape.firstKey() <= nowMs) {
+            m_tape = &instrument->tape;
+            m_liveFrom = m_tape->firstKey();
         }
     }
-    const quint32 seed = quint32(qHash(symbol));
-    Series series{0, seed, places, nowMs};
-    const QuoteSimulator::Instrument *instrument = live ? live->instrument(symbol) : nullptr;
-    qint64 anchor = nowMs;
-    if (instrument && nowMs >= live->startMs()) {
-        anchor = series.liveFrom = live->startMs();
-        series.liveStart = reference;
-        series.tape = &instrument->tape;
-    }
-    series.base = reference / (1 + shapeAt(double(anchor) / 1000, seed));
-    return series;
-}
 
-struct Ohlc
-{
-    double open, high, low, close;
+    int places() const { return m_path.places(); }
+
+    // The bar of [fromMs, toMs) (whole minutes, fromMs at most now) as far as now: the minute that holds now is
+    // the part of it so far.
+    Ohlc span(qint64 fromMs, qint64 toMs) const
+    {
+        MarketPath::Span span;
+        const qint64 nowMinute = m_nowMs - m_nowMs % kMinute;
+        const qint64 pathEnd = std::min({toMs, m_liveFrom, nowMinute});
+        if (fromMs < pathEnd)
+            m_path.addMinutes(fromMs / kMinute, pathEnd / kMinute, span);
+        if (nowMinute < m_liveFrom && fromMs <= nowMinute && nowMinute < toMs)
+            span.add(partialMinute(nowMinute));
+        if (m_tape && toMs > m_liveFrom)
+            addTape(std::max(fromMs, m_liveFrom), std::min(toMs, nowMinute + kMinute), span);
+        return span.bar;
+    }
+
+    // The part of the minute that holds now: from its open straight towards its close.
+    Ohlc partialMinute(qint64 minuteMs) const
+    {
+        const Ohlc whole = m_path.minute(minuteMs / kMinute);
+        const double done = double(m_nowMs - minuteMs) / double(kMinute);
+        const double close = whole.open + (whole.close - whole.open) * done;
+        return {whole.open, std::max(whole.open, close), std::min(whole.open, close), close};
+    }
+
+private:
+    void addTape(qint64 fromMs, qint64 toMs, MarketPath::Span &span) const
+    {
+        if (fromMs >= toMs)
+            return;
+        auto it = m_tape->lowerBound(fromMs);
+        if ((it == m_tape->cend() || it.key() != fromMs) && it != m_tape->cbegin()) {
+            const double close = std::prev(it)->close;
+            span.add({close, close, close, close});
+        }
+        for (; it != m_tape->cend() && it.key() < toMs; ++it)
+            span.add({it->open, it->high, it->low, it->close});
+    }
+
+    MarketPath::Walker m_path;
+    qint64 m_nowMs;
+    const QMap<qint64, QuoteSimulator::Minute> *m_tape = nullptr;
+    qint64 m_liveFrom = std::numeric_limits<qint64>::max();
 };
 
-Ohlc barOf(const Series &series, qint64 start, qint64 end)
+QJsonObject barJson(const Ohlc &b, qint64 start, int places)
 {
-    Ohlc bar{series.at(start), 0, 0, 0};
-    // The bar that holds the moment closes at it, even in its last second.
-    bar.close = series.at(end > series.nowMs ? series.nowMs : end - 1000);
-    bar.high = std::max(bar.open, bar.close);
-    bar.low = std::min(bar.open, bar.close);
-    // Sample inside the bar for the wicks, and take every quoted minute in it.
-    for (int i = 1; i < 4; ++i) {
-        const double p = series.at(start + (end - start) * i / 4);
-        bar.high = std::max(bar.high, p);
-        bar.low = std::min(bar.low, p);
-    }
-    if (series.tape && end > series.liveFrom) {
-        for (auto it = series.tape->lowerBound(std::max(start, series.liveFrom));
-             it != series.tape->cend() && it.key() < end; ++it) {
-            bar.high = std::max(bar.high, it->high);
-            bar.low = std::min(bar.low, it->low);
-        }
-    }
-    return bar;
-}
-
-QJsonObject bar(const Series &series, qint64 start, qint64 end)
-{
-    const Ohlc b = barOf(series, start, end);
-    const auto text = [&series](double v) { return QString::number(v, 'f', series.places); };
+    const auto text = [places](double v) { return QString::number(v, 'f', places); };
     return QJsonObject{{QStringLiteral("o"), text(b.open)},
                        {QStringLiteral("h"), text(b.high)},
                        {QStringLiteral("l"), text(b.low)},
@@ -156,46 +131,50 @@ QJsonArray bars(const QString &symbolCode, const QString &type, qint64 nowMs, bo
     QJsonArray out;
     if (length < 0)
         return out;
-    const Series series = seriesOf(symbolCode, nowMs, live);
+    const Series series(symbolCode, nowMs, live);
     if (length == 0) {
         const QDate today = QDateTime::fromMSecsSinceEpoch(nowMs, QTimeZone::utc()).date();
         const QDate first(today.year(), today.month(), 1);
         for (int i = kBarCount / 3 - 1; i >= 0; --i) {
             const QDateTime start(first.addMonths(-i), QTime(0, 0), QTimeZone::utc());
-            out.append(bar(series, start.toMSecsSinceEpoch(), start.addMonths(1).toMSecsSinceEpoch()));
+            const qint64 from = start.toMSecsSinceEpoch();
+            out.append(barJson(series.span(from, start.addMonths(1).toMSecsSinceEpoch()), from, series.places()));
         }
         return out;
     }
     const qint64 newest = nowMs - nowMs % length;
     qint64 first = newest - qint64(kBarCount - 1) * length;
     if (currentDay)
-        first = nowMs - nowMs % 86400000; // the UTC day so far
+        first = nowMs - nowMs % kDay; // the UTC day so far
     for (qint64 start = first; start <= newest; start += length)
-        out.append(bar(series, start, start + length));
+        out.append(barJson(series.span(start, start + length), start, series.places()));
+    return out;
+}
+
+QJsonArray minuteCloses(const QString &symbolCode, qint64 nowMs, qint64 firstMs, int count, const QuoteSimulator *live)
+{
+    const Series series(symbolCode, nowMs, live);
+    QJsonArray out;
+    for (qint64 start = firstMs; start < firstMs + count * kMinute; start += kMinute)
+        out.append(QJsonObject{
+            {QStringLiteral("c"), QString::number(series.span(start, start + kMinute).close, 'f', series.places())},
+            {QStringLiteral("t"), double(start)}});
     return out;
 }
 
 Day day(const QString &symbolCode, qint64 nowMs, const QuoteSimulator *live)
 {
-    const Series series = seriesOf(symbolCode, nowMs, live);
-    const qint64 dayStart = nowMs - nowMs % 86400000;
-    const auto rounded = [&series](double v) { return QString::number(v, 'f', series.places).toDouble(); };
-    Day d;
-    d.previousClose = rounded(series.at(dayStart - 1000));
-    for (qint64 start = dayStart; start <= nowMs; start += 60000) {
-        const Ohlc b = barOf(series, start, start + 60000);
-        if (start == dayStart) {
-            d.open = b.open;
-            d.high = b.high;
-            d.low = b.low;
-        }
-        d.high = std::max(d.high, b.high);
-        d.low = std::min(d.low, b.low);
-    }
-    d.open = rounded(d.open);
-    d.high = rounded(d.high);
-    d.low = rounded(d.low);
-    return d;
+    const Series series(symbolCode, nowMs, live);
+    const qint64 dayStart = nowMs - nowMs % kDay;
+    const Ohlc today = series.span(dayStart, dayStart + kDay);
+    const auto rounded = [&series](double v) { return QString::number(v, 'f', series.places()).toDouble(); };
+    return Day{rounded(today.open), rounded(today.high), rounded(today.low),
+               rounded(series.span(dayStart - kMinute, dayStart).close)};
+}
+
+double priceAt(const QString &symbolCode, qint64 ms)
+{
+    return Series(symbolCode, ms, nullptr).partialMinute(ms - ms % kMinute).close;
 }
 
 void install(SandboxServer &server, const QuoteSimulator *live)

@@ -74,16 +74,12 @@ QString MarketOperations::userOf(const SandboxRequest &request) const
 
 QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const
 {
-    double mid = symbol.price;
-    if (m_simulator) {
-        for (const auto &instrument : m_simulator->instruments()) {
-            if (instrument.symbol == symbol.code)
-                mid = instrument.mid;
-        }
-    }
+    // The price of the moment: the live quote, else where the history stands.
+    const qint64 now = KLineHistory::now();
+    const QuoteSimulator::Instrument *instrument = m_simulator ? m_simulator->instrument(symbol.code) : nullptr;
+    const double mid = instrument ? instrument->mid : KLineHistory::priceAt(symbol.code, now) + symbol.spread / 2;
     const auto text = [&](double value) { return QString::number(value, 'f', symbol.scale); };
     // The day's range and the previous close come from the series the chart's bars come from.
-    const qint64 now = KLineHistory::now();
     const KLineHistory::Day day = KLineHistory::day(symbol.code, now, m_simulator);
     return QJsonObject{
         {QStringLiteral("symbolCode"), symbol.code},
@@ -97,20 +93,23 @@ QJsonObject MarketOperations::symbolJson(const Symbol &symbol) const
         {QStringLiteral("h"), text(day.high)},
         {QStringLiteral("l"), text(day.low)},
         {QStringLiteral("t"), double(QDateTime::currentMSecsSinceEpoch())},
-        {QStringLiteral("selectKlineCache"), minuteBars(symbol.code, now)},
+        {QStringLiteral("selectKlineCache"), miniChart(symbol.code, now)},
     };
 }
 
-QJsonArray MarketOperations::minuteBars(const QString &code, qint64 nowMs) const
+QJsonArray MarketOperations::miniChart(const QString &code, qint64 nowMs) const
 {
-    // The closes of the chart's last thirty one-minute bars.
-    const QJsonArray all = KLineHistory::bars(code, QStringLiteral("MINUTE1"), nowMs, false, m_simulator);
-    QJsonArray closes;
-    for (qsizetype i = std::max<qsizetype>(0, all.size() - 30); i < all.size(); ++i) {
-        const QJsonObject bar = all.at(i).toObject();
-        closes.append(QJsonObject{{QStringLiteral("c"), bar.value(QStringLiteral("c"))},
-                                  {QStringLiteral("t"), bar.value(QStringLiteral("t"))}});
-    }
+    // The closes of the chart's last thirty one-minute bars: the finished ones change only with the minute.
+    constexpr int kMinutes = 30;
+    const qint64 minute = nowMs - nowMs % 60000;
+    const QuoteSimulator::Instrument *instrument = m_simulator ? m_simulator->instrument(code) : nullptr;
+    const int pastChanges = instrument ? instrument->pastChanges : 0;
+    MiniChart &chart = m_miniCharts[code];
+    if (chart.minute != minute || chart.pastChanges != pastChanges)
+        chart = {minute, pastChanges,
+                 KLineHistory::minuteCloses(code, nowMs, minute - (kMinutes - 1) * 60000, kMinutes - 1, m_simulator)};
+    QJsonArray closes = chart.finished;
+    closes.append(KLineHistory::minuteCloses(code, nowMs, minute, 1, m_simulator).first());
     return closes;
 }
 

@@ -50,7 +50,6 @@ public:
 
 private:
     QString userOf(const SandboxRequest &request) const;
-    QJsonArray minuteBars(const QString &code, qint64 nowMs) const;
     QJsonArray symbolsJson(const QStringList &codes) const;
 
     SandboxReply categoryList(const SandboxRequest &request) const;
@@ -59,7 +58,17 @@ private:
     SandboxReply getWatchList(const SandboxRequest &request) const;
     SandboxReply updateWatchList(const SandboxRequest &request);
 
+    QJsonArray miniChart(const QString &code, qint64 nowMs) const;
+
     const ApiOperations &m_api;
     const QuoteSimulator *m_simulator;
+    // Each symbol's mini chart but its newest minute, kept while that minute lasts and the past holds.
+    struct MiniChart
+    {
+        qint64 minute = -1;
+        int pastChanges = 0;
+        QJsonArray finished;
+    };
+    mutable QHash<QString, MiniChart> m_miniCharts;
     QHash<QString, QStringList> m_watchLists;
 };

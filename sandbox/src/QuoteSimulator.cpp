@@ -1,9 +1,9 @@
 #include "QuoteSimulator.h"
 
+#include "KLineHistory.h"
 #include "MarketOperations.h"
 #include "StompBroker.h"
 
-#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,17 +15,18 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
     , m_broker(broker)
     , m_random(seed)
 {
-    // Every listed symbol moves, from its reference price.
-    for (const MarketOperations::Symbol &s : MarketOperations::symbols())
-        m_instruments.push_back({s.code, s.category.toLower(), s.price, s.scale, s.spread, s.price, s.perSecond});
+    // Every listed symbol moves, from where its history stands.
+    const qint64 now = KLineHistory::now();
+    for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
+        const double mid = KLineHistory::priceAt(s.code, now) + s.spread / 2;
+        m_instruments.push_back({s.code, s.category.toLower(), mid, s.scale, s.spread, mid, s.perSecond, {}, 0});
+    }
     m_rates = {
         {QStringLiteral("EURUSD"), 1.08520, 5, 1.08520},
         {QStringLiteral("GBPUSD"), 1.27110, 5, 1.27110},
         {QStringLiteral("USDJPY"), 151.320, 3, 151.320},
         {QStringLiteral("AUDUSD"), 0.65870, 5, 0.65870},
     };
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    m_startMs = now - now % 60000;
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, &QuoteSimulator::timerFired);
 }
@@ -90,18 +91,28 @@ void QuoteSimulator::tick()
         return;
     Instrument &instrument = m_instruments[m_next];
     m_next = (m_next + 1) % m_instruments.size();
-    const double before = bidOf(instrument);
-    // Each symbol moves once a round of the instruments.
+    const qint64 now = KLineHistory::now();
+    const qint64 minuteStart = now - now % 60000;
+    const double path = KLineHistory::priceAt(instrument.symbol, now) + instrument.spread / 2;
+    // The first quote goes on from the history's minute, later ones from the quote before.
+    double before = bidOf(instrument);
+    if (instrument.tape.isEmpty()) {
+        instrument.mid = path;
+        before = QString::number(KLineHistory::priceAt(instrument.symbol, minuteStart), 'f', instrument.decimals)
+                     .toDouble();
+    }
+    // Each symbol moves once a round of the instruments, pulled towards the history's path.
     const double seconds = double(m_intervalMs) * double(m_instruments.size()) / 1000.0;
-    instrument.mid = step(instrument.mid, instrument.reference, instrument.perSecond * std::sqrt(seconds));
+    instrument.mid = step(instrument.mid, path, instrument.perSecond * std::sqrt(seconds));
     const double bid = instrument.mid - instrument.spread / 2;
     const double ask = instrument.mid + instrument.spread / 2;
     // The tape the chart history and the day's range are read from.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const double quoted = bidOf(instrument);
-    auto minute = instrument.tape.find(now - now % 60000);
+    if (instrument.tape.isEmpty() || minuteStart < instrument.tape.lastKey())
+        ++instrument.pastChanges;
+    auto minute = instrument.tape.find(minuteStart);
     if (minute == instrument.tape.end())
-        minute = instrument.tape.insert(now - now % 60000, Minute{before, before, before, before});
+        minute = instrument.tape.insert(minuteStart, Minute{before, before, before, before});
     minute->high = std::max(minute->high, quoted);
     minute->low = std::min(minute->low, quoted);
     minute->close = quoted;

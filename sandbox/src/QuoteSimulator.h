@@ -12,8 +12,8 @@
 class StompBroker;
 
 // Random-walk quotes and exchange rates for the sandbox market endpoint. Each tick moves one symbol about as far
-// as its market moves in that time, pulled back slowly towards its reference price so that a long run stays
-// realistic.
+// as its market moves in that time, pulled slowly towards the path of its history (KLineHistory) so that a long run
+// stays realistic and a restart finds the market near where it was. The clock is the history's.
 class QuoteSimulator : public QObject
 {
     Q_OBJECT
@@ -27,13 +27,16 @@ public:
     {
         QString symbol;
         QString category; // the first part of the quotation destination
-        double reference;
+        double reference; // the mid it began at
         int decimals;
         double spread; // in price units
         double mid;
         double perSecond; // a typical move in one second (one standard deviation), in price units
         // The bids quoted since the simulator was made, by the start of their minute (ms since 1970).
         QMap<qint64, Minute> tape;
+        // Quotes that began the tape or went into a minute before its newest one (a clock set back): what was read
+        // of the finished minutes holds until this changes.
+        int pastChanges = 0;
     };
     struct Rate
     {
@@ -57,8 +60,6 @@ public:
 
     const std::vector<Instrument> &instruments() const { return m_instruments; }
     const Instrument *instrument(const QString &symbol) const;
-    // The start of the minute the simulator was made in: from then on the market is what it quotes.
-    qint64 startMs() const { return m_startMs; }
     // The bid an instrument stands at, as its quotes carry it.
     static double bidOf(const Instrument &instrument);
     const std::vector<Rate> &rates() const { return m_rates; }
@@ -76,7 +77,6 @@ private:
     std::vector<Rate> m_rates;
     size_t m_next = 0;
     int m_ticks = 0;
-    qint64 m_startMs = 0;
     int m_rateEveryTicks = 10;
     int m_intervalMs = 100;
     QElapsedTimer m_since;   // the timer's start

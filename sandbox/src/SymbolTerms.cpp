@@ -9,7 +9,9 @@ namespace SymbolTerms {
 namespace {
 double cents(double amount)
 {
-    return std::round(amount * 100) / 100;
+    // Half a cent rounds as the decimal figure it stands for (as the app's decimals do), not as the nearest double,
+    // which lies just below it as often as not: the binary error under a millionth of a cent is dropped first.
+    return std::round(std::round(amount * 1e8) / 1e6) / 100;
 }
 
 double rounded(double rate)

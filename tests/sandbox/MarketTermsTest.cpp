@@ -202,9 +202,35 @@ TEST_F(MarketTermsTest, TheDetailTermsChargeAndPayWhatThePositionHolds)
     }
 }
 
-// The day's High and Low come from the series the chart's bars come from: every bar of the day lies inside them,
-// the live quote too, and as the market moves the High never falls nor the Low rises; the previous close is the
-// previous day's bar's close.
+// A margin that lies on half a cent is what the order sheet's decimals make of it, not what the nearest double below
+// it rounds to: at these quotes every listed kind of margin lands on half a cent.
+TEST(SymbolTermsTest, AMarginOnHalfACentRoundsAsTheOrderSheetDoes)
+{
+    const struct
+    {
+        const char *symbol;
+        const char *price;
+        const char *lots;
+    } cases[] = {{"AUDUSD", "0.62945", "0.1"}, {"EURUSD", "1.08525", "0.1"}, {"GBPUSD", "1.27115", "0.1"},
+                 {"XAUUSD", "2345.125", "0.01"}, {"BTCUSD", "67250.05", "0.01"}, {"US30", "39150.5", "0.01"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const SymbolTerms::Terms &terms = *SymbolTerms::of(QLatin1String(c.symbol));
+        const double price = QByteArray(c.price).toDouble();
+        const SymbolTerms::Rates rates = SymbolTerms::rates(QLatin1String(c.symbol), price, price);
+        const QString sheet = calculateMargin(QLatin1String(c.price), QLatin1String(c.lots),
+                                              QString::number(terms.contractSize, 'f', 0),
+                                              SymbolTerms::rateText(terms.marginRate), 100,
+                                              SymbolTerms::rateText(rates.marginAsk), terms.type);
+        EXPECT_EQ(QString::number(SymbolTerms::margin(terms, QByteArray(c.lots).toDouble(), price, rates.marginAsk, 100),
+                                  'f', 2),
+                  sheet);
+    }
+}
+
+// The day's High and Low come from the series the chart's bars come from: they are the day bar's, every bar of the
+// day lies inside them, the live quote too, and as the market moves the High never falls nor the Low rises; the
+// previous close is the previous day's bar's close.
 TEST_F(MarketTermsTest, TheDayRangeHoldsEveryBarOfTheDayAndNeverShrinks)
 {
     QStringList codes;
@@ -237,6 +263,8 @@ TEST_F(MarketTermsTest, TheDayRangeHoldsEveryBarOfTheDayAndNeverShrinks)
             const QJsonArray days = dataOf(ORVNetwork::kLine(code, CommonKLineType::d1, 0)).toArray();
             ASSERT_GE(days.size(), 2);
             EXPECT_EQ(row[QStringLiteral("yc")].toString(), days.at(days.size() - 2)[QStringLiteral("c")].toString());
+            EXPECT_EQ(row[QStringLiteral("h")].toString(), days.last()[QStringLiteral("h")].toString());
+            EXPECT_EQ(row[QStringLiteral("l")].toString(), days.last()[QStringLiteral("l")].toString());
             if (before.contains(code)) {
                 EXPECT_GE(high, before[code].first);
                 EXPECT_LE(low, before[code].second);
