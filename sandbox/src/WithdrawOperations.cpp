@@ -120,7 +120,7 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
             return guarded(r, [&r, answer](Desk &d) { return answer(r, d); });
         });
     };
-    on("GET", "/pay/withdraw/common/pageInfo", [](const SandboxRequest &r, Desk &d) {
+    on("GET", "/pay/withdraw/common/pageInfo", [this](const SandboxRequest &r, Desk &d) {
         const auto channel = channelOf(r.params.value(QStringLiteral("channelId")));
         if (!channel)
             return SandboxReply::error(400, QStringLiteral("Unknown channel"));
@@ -130,7 +130,7 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
             {QStringLiteral("extraPrompt"),
              QStringLiteral("1. Withdrawals are reviewed on working days and usually arrive within 1-3 working "
                             "days.\n2. The beneficiary account must be in your own name.")},
-            {QStringLiteral("riskAmount"), d.riskAmount},
+            {QStringLiteral("riskAmount"), hold(d)},
             {QStringLiteral("riskAmountDescContent"),
              QStringLiteral("A cash bonus stays in the account until its trading volume is reached.")},
             {QStringLiteral("bonusLossDesc"), QStringLiteral("This withdrawal forfeits ${amount} of your cash bonus.")},
@@ -138,7 +138,7 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
             {QStringLiteral("bonusLossReason"),
              QStringLiteral("Each dollar withdrawn before the bonus is released forfeits 10 cents of it.")},
             {QStringLiteral("cashBonusUseRuleTips"),
-             dec(d.riskAmount) > Decimal(0)
+             dec(hold(d)) > Decimal(0)
                  ? QStringLiteral("Your cash bonus is held back from withdrawals until it is released.")
                  : QString()}});
     });
@@ -236,8 +236,12 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
         d.recordsFail = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
         return SandboxReply::envelope(QJsonValue());
     });
-    hook("/sandbox/withdraw/risk", [](const QUrlQuery &q, Desk &d) {
-        d.riskAmount = q.queryItemValue(QStringLiteral("amount"));
+    // The hold is the book's cash bonus: the hook credits or takes back what brings it to the amount.
+    hook("/sandbox/withdraw/risk", [this](const QUrlQuery &q, Desk &d) {
+        Ledger &book = *m_trade.book(d.user).ledger;
+        const double change = q.queryItemValue(QStringLiteral("amount")).toDouble() - book.cashBonus();
+        if (change != 0)
+            book.post(Ledger::Kind::CashBonus, change, QStringLiteral("Cash bonus"));
         return SandboxReply::envelope(QJsonValue());
     });
     hook("/sandbox/withdraw/fee", [](const QUrlQuery &q, Desk &d) {
@@ -268,6 +272,11 @@ SandboxReply WithdrawOperations::guarded(const SandboxRequest &request,
     return answer(desk(user));
 }
 
+QString WithdrawOperations::hold(const Desk &d) const
+{
+    return Ledger::text(m_trade.book(d.user).ledger->cashBonus());
+}
+
 QString WithdrawOperations::withdrawable(const Desk &d) const
 {
     TradeOperations::Book &book = m_trade.book(d.user);
@@ -276,7 +285,7 @@ QString WithdrawOperations::withdrawable(const Desk &d) const
     const Decimal balance = dec(capital.value(QStringLiteral("balance")).toString());
     const Decimal free = dec(capital.value(QStringLiteral("freeMargin")).toString()) -
                          dec(capital.value(QStringLiteral("creadit")).toString());
-    const Decimal spare = (balance < free ? balance : free) - dec(d.riskAmount);
+    const Decimal spare = (balance < free ? balance : free) - dec(hold(d));
     return spare > Decimal(0) ? spare.toString() : QStringLiteral("0");
 }
 

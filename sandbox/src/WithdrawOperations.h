@@ -12,10 +12,10 @@ class ApiOperations;
 class TradeOperations;
 
 // The withdrawal side of the broker, kept per user: orders taken out of the trading account's balance (never more
-// than it can spare after the cash-bonus hold), their fees, the revoke of a waiting order, and the beneficiary of
-// each channel kind. Test hooks under /sandbox/withdraw/ move an order's status, set the hold, switch the
-// beneficiary answers, make the fee rule or the records list fail and set the demo user's identity review state
-// (the status hook finds the order of whichever user; the others act on the demo user).
+// than it can spare after the cash-bonus hold, the cash bonus its book holds), their fees, the revoke of a waiting
+// order, and the beneficiary of each channel kind. Test hooks under /sandbox/withdraw/ move an order's status, set the
+// hold, switch the beneficiary answers, make the fee rule or the records list fail and set the demo user's identity
+// review state (the status hook finds the order of whichever user; the others act on the demo user).
 class WithdrawOperations
 {
 public:
@@ -54,7 +54,6 @@ public:
         // The code the beneficiary checks answer with (200, 1001, 1002).
         int epayCheckCode = 200;
         int zotaCheckCode = 200;
-        QString riskAmount = QStringLiteral("0");
         bool feeFails = false;
         bool recordsFail = false;
     };
@@ -64,6 +63,8 @@ public:
 
 private:
     SandboxReply guarded(const SandboxRequest &request, const std::function<SandboxReply(Desk &)> &answer);
+    // The cash bonus held in the desk's account, which a withdrawal cannot take.
+    QString hold(const Desk &desk) const;
     // What the desk's account can spare now: the smaller of the balance and the free margin, less the hold.
     QString withdrawable(const Desk &desk) const;
     SandboxReply calculate(const SandboxRequest &request, Desk &desk, bool submit);

@@ -42,7 +42,7 @@ namespace {
 // The figures, as the app reads them over the wire.
 struct Figures
 {
-    double balance = 0, equity = 0, floating = 0, cashBonus = 0;
+    double balance = 0, equity = 0, floating = 0, cashBonus = 0, withdrawalHold = 0;
     double depositsArrived = 0, withdrawalsTaken = 0;
     double bonusMessages = 0;
     double cashbackAvailable = 0, cashbackConvertible = 0, cashbackExchanged = 0, cashbackRecordsLeft = 0;
@@ -111,6 +111,8 @@ protected:
         f.equity = number(capital[QStringLiteral("equity")]);
         f.floating = number(capital[QStringLiteral("floatProfitLoss")]);
         f.cashBonus = number(capital[QStringLiteral("cashBonusBalance")]);
+        f.withdrawalHold =
+            number(dataOf(ORVNetwork::withdrawalPageInfo(QStringLiteral("11")))[QStringLiteral("riskAmount")]);
         for (const QJsonValue &row : listOf(ORVNetwork::orderList(1))) {
             if (row[QStringLiteral("orderStatus")].toString() == u"SUCCESS")
                 f.depositsArrived += number(row[QStringLiteral("orderMoney")]);
@@ -153,6 +155,7 @@ protected:
         EXPECT_PRED2(near, f.depositsArrived, expected.depositsArrived) << "deposit records";
         EXPECT_PRED2(near, f.withdrawalsTaken, expected.withdrawalsTaken) << "withdrawal records";
         EXPECT_PRED2(near, f.bonusMessages, expected.cashBonus) << "bonus records add up to the Bonus";
+        EXPECT_PRED2(near, f.withdrawalHold, expected.cashBonus) << "the withdrawal page holds the Bonus back";
         EXPECT_PRED2(near, f.cashbackAvailable, expected.cashbackAvailable) << "cashback available";
         EXPECT_PRED2(near, f.cashbackConvertible, expected.cashbackAvailable) << "cashback to exchange";
         EXPECT_PRED2(near, f.cashbackRecordsLeft, expected.cashbackAvailable) << "cashback records left";
@@ -377,6 +380,10 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
     expected.balance += 50;
     expected.withdrawalsTaken -= 50;
     expectFigures("a withdrawal revoked");
+    // The Bonus stays in the account: a withdrawal may take all the rest, not a cent more.
+    const QString beyond = QString::number(expected.balance - expected.cashBonus + 0.01, 'f', 2);
+    EXPECT_EQ(awaitAnswer<CommonResponse>(ORVNetwork::withdrawal(beyond, QStringLiteral("11")))->code, 1003);
+    expectFigures("a withdrawal beyond the hold");
 }
 
 // Two users side by side: every money, trade and reward operation reads and posts the book of the request's user,
