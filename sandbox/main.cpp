@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
     KycOperations kyc(server, operations);
     RewardOperations rewards(server, operations);
     BrokerLinks::shareVoucher(operations, rewards, detail, desk.orders);
+    BrokerLinks::shareLeverage(operations, desk.trade, detail);
     BrokerLinks::shareDeposits(operations, deposits, offlineOrders, desk.trade, rewards);
     TaskOperations tasks(server, operations, rewards);
     BrokerLinks::shareTrades(operations, desk.trade, tasks);

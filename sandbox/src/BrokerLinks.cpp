@@ -48,6 +48,14 @@ void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, Inv
     };
 }
 
+void shareLeverage(const ApiOperations &api, TradeOperations &trade, DetailOperations &detail)
+{
+    detail.leverageOf = [&api, &trade](const SandboxRequest &r) {
+        const QString user = api.userIdOf(r);
+        return user.isEmpty() ? int(TradeOperations::Leverage) : trade.book(user).leverage;
+    };
+}
+
 void shareTrades(const ApiOperations &api, TradeOperations &trade, TaskOperations &tasks)
 {
     trade.listenToOpens([&api, &tasks](const SandboxRequest &r, const TradeOperations::Position &p) {

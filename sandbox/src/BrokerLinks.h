@@ -28,6 +28,9 @@ void shareDeposits(const ApiOperations &api, DepositOperations &deposits, Offlin
 void shareAccountState(TradeOperations &trade, CashbackOperations &cashback, InviteOperations &invitations,
                        RewardOperations &rewards);
 
+// The symbol detail's leverage is the one the user chose for its account, as the books charge the margin.
+void shareLeverage(const ApiOperations &api, TradeOperations &trade, DetailOperations &detail);
+
 // The trading missions follow the positions the user opens.
 void shareTrades(const ApiOperations &api, TradeOperations &trade, TaskOperations &tasks);
 

@@ -79,7 +79,7 @@ SandboxReply DetailOperations::newDetail(const SandboxRequest &request) const
         {QStringLiteral("minVolume"), terms.minVolume},
         {QStringLiteral("maxVolume"), terms.maxVolume},
         {QStringLiteral("volumeInterval"), QStringLiteral("0.01,0.05,0.1,1")},
-        {QStringLiteral("leverage"), int(TradeOperations::Leverage)},
+        {QStringLiteral("leverage"), leverageOf ? leverageOf(request) : int(TradeOperations::Leverage)},
         {QStringLiteral("type"), terms.type},
         {QStringLiteral("initialMarginRate"), SymbolTerms::rateText(terms.marginRate)},
         {QStringLiteral("marginAskExchangeRate"), SymbolTerms::rateText(rates.marginAsk)},

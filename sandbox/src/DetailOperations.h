@@ -19,6 +19,8 @@ public:
     static QStringList voucherSymbols() { return {QStringLiteral("XAUUSD")}; }
     // Whether the caller still holds a voucher to trade with (unset: always, while signed in).
     std::function<bool(const SandboxRequest &)> holdsVoucher;
+    // The leverage of the caller's account, which the order sheets charge the margin at (unset: the opening one).
+    std::function<int(const SandboxRequest &)> leverageOf;
     // Whether a symbol's switch of that type ("NEWS_ANALYSIS", "MARKET_FLUCTUATION") is on.
     bool isSymbolSwitchOn(const QString &symbolCode, const QString &type) const
     {

@@ -134,7 +134,7 @@ SandboxReply HistoryOperations::leverageList(const SandboxRequest &r)
     TradeOperations::Book *book = bookOf(r);
     if (!book)
         return expired();
-    const int present = leverage(book->accountId);
+    const int present = book->leverage;
     QJsonArray list;
     for (int option : Leverages)
         list.append(QJsonObject{{QStringLiteral("current"), option == present},
@@ -151,9 +151,9 @@ SandboxReply HistoryOperations::changeLeverage(const SandboxRequest &r)
     const int wanted = r.params.value(QStringLiteral("leverage")).toInt(&ok);
     if (!ok || !Leverages.contains(wanted))
         return SandboxReply::error(400, QStringLiteral("Unsupported leverage"));
-    if (wanted < leverage(book->accountId) && !book->positions.isEmpty())
+    if (wanted < book->leverage && !book->positions.isEmpty())
         return SandboxReply::error(int(LeverageRefusedCode),
                                    QStringLiteral("Please close all positions before lowering the leverage"));
-    m_leverage.insert(book->accountId, wanted);
+    book->leverage = wanted;
     return SandboxReply::envelope(QJsonValue());
 }

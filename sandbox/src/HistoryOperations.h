@@ -31,7 +31,6 @@ public:
     };
     // The closed trades of an account, newest first.
     QList<ClosedTrade> &closed(const QString &accountId) { return m_closed[accountId]; }
-    int leverage(const QString &accountId) const { return m_leverage.value(accountId, int(TradeOperations::Leverage)); }
 
 private:
     void record(const TradeOperations::Book &book, const TradeOperations::Position &position, double closePrice,
@@ -46,6 +45,5 @@ private:
     TradeOperations &m_trade;
     UserOf m_userOf;
     QHash<QString, QList<ClosedTrade>> m_closed;
-    QHash<QString, int> m_leverage;
     qint64 m_nextDealId = 9100001;
 };

@@ -40,7 +40,7 @@ PositionOperations::PositionOperations(SandboxServer &server, const ApiOperation
         const qint64 id = orderIdOf(r);
         for (const TradeOperations::Position &p : std::as_const(b.positions)) {
             if (p.orderId == id)
-                return SandboxReply::envelope(m_trade.positionJson(p));
+                return SandboxReply::envelope(m_trade.positionJson(p, b.leverage));
         }
         return SandboxReply::error(404, QStringLiteral("Position not found"));
     });

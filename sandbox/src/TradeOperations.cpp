@@ -51,7 +51,7 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
                                                              {QStringLiteral("mtId"), b.accountId},
                                                              {QStringLiteral("groupId"), b.groupId},
                                                              {QStringLiteral("underReview"), false},
-                                                             {QStringLiteral("leverage"), int(Leverage)}}});
+                                                             {QStringLiteral("leverage"), b.leverage}}});
     });
     get("/trade/account/capital", [this](const SandboxRequest &r, Book &b) {
         if (r.params.value(QStringLiteral("accountId")) != b.accountId)
@@ -61,7 +61,7 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
     get("/trade/query/holdPositionRealtime/list", [this](const SandboxRequest &, Book &b) {
         QJsonArray list;
         for (const Position &p : std::as_const(b.positions))
-            list.append(positionJson(p));
+            list.append(positionJson(p, b.leverage));
         return SandboxReply::envelope(list);
     });
     get("/trade/query/pendingRealtime/list", [this](const SandboxRequest &, Book &b) {
@@ -173,14 +173,14 @@ void TradeOperations::realise(Book &b, const Position &closed, double profit, co
     onClosed(b, closed, q ? (closed.buy ? q->first : q->second) : 0, profit, reason);
 }
 
-double TradeOperations::marginOf(const Position &p) const
+double TradeOperations::marginOf(const Position &p, double leverage) const
 {
     // Held at the rates of the fill: a buy filled at the ask, a sell at the bid.
     const SymbolTerms::Terms *terms = SymbolTerms::of(p.symbol);
     if (!terms)
         return 0;
     const SymbolTerms::Rates rates = SymbolTerms::rates(p.symbol, p.openPrice, p.openPrice);
-    return SymbolTerms::margin(*terms, p.volume, p.openPrice, p.buy ? rates.marginAsk : rates.marginBid, Leverage);
+    return SymbolTerms::margin(*terms, p.volume, p.openPrice, p.buy ? rates.marginAsk : rates.marginBid, leverage);
 }
 
 QJsonObject TradeOperations::withTerms(QJsonObject order, const QString &symbol,
@@ -208,7 +208,7 @@ QJsonObject TradeOperations::capitalJson(const Book &b) const
         if (!p.voucherOrderNo.isEmpty())
             continue;
         floating += profitOf(p);
-        margin += marginOf(p);
+        margin += marginOf(p, b.leverage);
     }
     const double balance = b.ledger->balance();
     const double cashBonus = b.ledger->cashBonus();
@@ -223,7 +223,7 @@ QJsonObject TradeOperations::capitalJson(const Book &b) const
                        {QStringLiteral("cashBonusBalance"), cashBonus > 0 ? money(cashBonus) : QStringLiteral("0")}};
 }
 
-QJsonObject TradeOperations::positionJson(const Position &p) const
+QJsonObject TradeOperations::positionJson(const Position &p, double leverage) const
 {
     const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
     const SymbolTerms::Terms *terms = SymbolTerms::of(p.symbol);
@@ -253,7 +253,7 @@ QJsonObject TradeOperations::positionJson(const Position &p) const
              p.voucherOrderNo.isEmpty() ? QStringLiteral("CASH") : QStringLiteral("VOUCHER")},
             {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
             {QStringLiteral("copyId"), p.copyId},
-            {QStringLiteral("margin"), money(marginOf(p))},
+            {QStringLiteral("margin"), money(marginOf(p, leverage))},
             {QStringLiteral("openReason"), QStringLiteral("Client")},
         },
         p.symbol, q);
@@ -291,7 +291,7 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
     if (!stopsFit(p.buy, p.buy ? q->first : q->second, p.sl, p.tp))
         return SandboxReply::error(400, QStringLiteral("Invalid stop loss or take profit"));
     const QJsonObject capital = capitalJson(b);
-    if (capital.value(QStringLiteral("freeMargin")).toString().toDouble() < marginOf(p))
+    if (capital.value(QStringLiteral("freeMargin")).toString().toDouble() < marginOf(p, b.leverage))
         return SandboxReply::error(803, QStringLiteral("Insufficient balance"));
     p.orderId = m_nextOrderId++;
     b.positions.append(p);

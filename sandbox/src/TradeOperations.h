@@ -12,9 +12,10 @@
 class ApiOperations;
 class QuoteSimulator;
 
-// The trading side of the broker, kept per user: one demo account with its balance, open positions and pending
-// orders. Market orders fill at the simulator's current price (ask for a buy, bid for a sell) when the free margin
-// covers them (code 803 otherwise); capital and positions are answered from that state at current prices.
+// The trading side of the broker, kept per user: one demo account with its balance, leverage, open positions and
+// pending orders. Market orders fill at the simulator's current price (ask for a buy, bid for a sell) when the free
+// margin covers them (code 803 otherwise); capital and positions are answered from that state at current prices, the
+// margin at the account's leverage.
 class TradeOperations
 {
 public:
@@ -24,6 +25,7 @@ public:
                     UserOf userOf = {});
 
     static constexpr double StartBalance = Ledger::OpeningBalance;
+    // An account's leverage until its user chooses another.
     static constexpr double Leverage = 100;
 
     struct Position
@@ -62,6 +64,8 @@ public:
         Ledger *ledger = nullptr;
         // The identity review's state ("" until the user applies).
         QString identityStatus;
+        // What the margin of every position is charged at.
+        int leverage = int(Leverage);
         QList<Position> positions;
         QList<Pending> pendings;
     };
@@ -99,8 +103,8 @@ public:
     // it.
     void realise(Book &book, const Position &closed, double profit, const QString &reason);
     qint64 nextOrderId() { return m_nextOrderId++; }
-    // A position as the positions list answers it, at current prices.
-    QJsonObject positionJson(const Position &position) const;
+    // A position as the positions list answers it, at current prices, its margin at that leverage.
+    QJsonObject positionJson(const Position &position, double leverage = Leverage) const;
     // An order's JSON with its symbol's terms added (contract size, stop level, profit currency and the profit
     // rates at the quote), as positions and pending orders carry them.
     static QJsonObject withTerms(QJsonObject order, const QString &symbol,
@@ -110,7 +114,7 @@ public:
 
 private:
     SandboxReply guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer);
-    double marginOf(const Position &position) const;
+    double marginOf(const Position &position, double leverage) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);
 

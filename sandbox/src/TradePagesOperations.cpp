@@ -84,7 +84,7 @@ SandboxReply TradePagesOperations::statistic(const SandboxRequest &request)
                           {QStringLiteral("registerTime"), double(now - 128 * day)},
                           {QStringLiteral("closeProfitLoss"), MasterRecord::money(profit)},
                           {QStringLiteral("profitTradeCount"), winners},
-                          {QStringLiteral("leverage"), int(TradeOperations::Leverage)},
+                          {QStringLiteral("leverage"), book.leverage},
                           {QStringLiteral("tradeCount"), record.period(true, 0, now).closeCount},
                           {QStringLiteral("tradeCycle"), QString::number(count > 0 ? qint64(held / count) : 0)},
                           {QStringLiteral("openVolume"), MasterRecord::figure(open)}};

@@ -54,6 +54,7 @@ protected:
     {
         TradingAppSandbox::SetUp();
         book().positions.clear();
+        book().leverage = int(TradeOperations::Leverage);
         manager().loadPositions();
     }
     // A fresh record per test, whose answers replace the scripted pages a test put in; the one it replaces is
@@ -368,7 +369,7 @@ TEST_F(HistoryInAppTest, LeverageChipsFollowTheRuleAndTheServersAnswers)
     // No open position: lowering is sent, and the new leverage comes back highlighted.
     tap(chip(QStringLiteral("50")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return current() == QLatin1String("50"); }, 5000));
-    EXPECT_EQ(history->leverage(book().accountId), 50);
+    EXPECT_EQ(book().leverage, 50);
     EXPECT_TRUE(screen->isEnabled());
 
     // With a position: raising is sent; lowering is refused on the phone with the tip, and nothing is sent.
@@ -391,12 +392,12 @@ TEST_F(HistoryInAppTest, LeverageChipsFollowTheRuleAndTheServersAnswers)
     // The tip reads in the alert's own content style, centred.
     EXPECT_TRUE(tip->contentL()->alignment() & Qt::AlignHCenter);
     Screenshots::save(wiring->window(), QStringLiteral("settings-leverage-tip"));
-    EXPECT_EQ(history->leverage(book().accountId), 200);
+    EXPECT_EQ(book().leverage, 200);
     const int tradeTab = 2;
     ASSERT_NE(tabs->selectedIndex(), tradeTab);
     tap(titled(tip, QStringLiteral("Position_Close")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->selectedIndex() == tradeTab; }, 3000)) << "the tip leads to Trade";
-    EXPECT_EQ(history->leverage(book().accountId), 200);
+    EXPECT_EQ(book().leverage, 200);
 }
 
 TEST_F(HistoryInAppTest, ALeverageChangeTheServerRefusesIsShownAndNothingReloads)

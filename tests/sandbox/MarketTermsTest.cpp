@@ -1,4 +1,5 @@
 #include "ApiOperations.h"
+#include "BrokerLinks.h"
 #include "CommunityOperations.h"
 #include "DetailOperations.h"
 #include "LiveOperations.h"
@@ -8,6 +9,7 @@
 #include "SandboxServer.h"
 #include "StompBroker.h"
 #include "SymbolTerms.h"
+#include "TradePagesOperations.h"
 #include "TradingDesk.h"
 #include "extension/TradeComputations.h"
 #include "network/RequestContext.h"
@@ -106,6 +108,7 @@ protected:
     MeOperations me{server, api};
     TradingDesk desk{server, api, &simulator};
     DetailOperations detail{server, api, market};
+    TradePagesOperations tradePages{server, api, community, desk.trade};
     QNetworkAccessManager nam;
     QString token;
 };
@@ -225,6 +228,60 @@ TEST(SymbolTermsTest, AMarginOnHalfACentRoundsAsTheOrderSheetDoes)
         EXPECT_EQ(QString::number(SymbolTerms::margin(terms, QByteArray(c.lots).toDouble(), price, rates.marginAsk, 100),
                                   'f', 2),
                   sheet);
+    }
+}
+
+// The leverage chosen in the trade settings is the account's everywhere: the list marks it, the account and the
+// symbol detail carry it, and every position's margin, the capital's and the statistics are charged at it.
+TEST_F(MarketTermsTest, AChosenLeverageSetsTheMarginEverywhere)
+{
+    BrokerLinks::shareLeverage(api, desk.trade, detail);
+    const QString orderId = QString::number(dataOf(ORVNetwork::openOrder(
+        order(QStringLiteral("XAUUSD"), CommonTranscationType::buy(), QStringLiteral("0.1")),
+        QString()))[QStringLiteral("orderId")]
+                                                .toInteger());
+    const double atOpening = position(orderId)[QStringLiteral("margin")].toString().toDouble();
+    ASSERT_GT(atOpening, 0);
+    // Raised while the position is open; lowered only once it is closed.
+    for (const int leverage : {200, 500, 50}) {
+        SCOPED_TRACE(leverage);
+        if (leverage < 100)
+            dataOf(ORVNetwork::closeOrder(orderId, QStringLiteral("0.1"), QStringLiteral("1")));
+        dataOf(ORVNetwork::updateLeverage(QString::number(leverage)));
+        const QString id =
+            leverage < 100 ? QString::number(dataOf(ORVNetwork::openOrder(
+                                 order(QStringLiteral("XAUUSD"), CommonTranscationType::buy(), QStringLiteral("0.1")),
+                                 QString()))[QStringLiteral("orderId")]
+                                                 .toInteger())
+                           : orderId;
+        QStringList current;
+        for (const QJsonValue &row : dataOf(ORVNetwork::leverageList(true)).toArray()) {
+            if (row[QStringLiteral("current")].toBool())
+                current << row[QStringLiteral("proportion")].toString();
+        }
+        EXPECT_EQ(current, QStringList{QString::number(leverage)});
+        const QJsonObject account = dataOf(ORVNetwork::mtAccountList()).toArray().first().toObject();
+        EXPECT_EQ(account[QStringLiteral("leverage")].toInt(), leverage);
+        const QJsonObject info = dataOf(ORVNetwork::marketSymbolNewDetail(QStringLiteral("XAUUSD")))
+                                     .toObject()[QStringLiteral("symbolTradeInfoDTO")]
+                                     .toObject();
+        EXPECT_EQ(info[QStringLiteral("leverage")].toInt(), leverage);
+        // The statistics as the page module asks for them, with the account named.
+        QNetworkRequest statistic(QUrl(server.baseUrl() + QStringLiteral("/trade/query/statistic?accountId=") +
+                                       account[QStringLiteral("accountId")].toString()));
+        statistic.setRawHeader("GeneralParam", R"({"appType":"IOS"})");
+        statistic.setRawHeader("Authorization", "Bearer " + token.toLatin1());
+        QNetworkReply *reply = nam.get(statistic);
+        ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000));
+        reply->deleteLater();
+        EXPECT_EQ(QJsonDocument::fromJson(reply->readAll())[QStringLiteral("data")][QStringLiteral("leverage")].toInt(),
+                  leverage);
+        // The price has not moved: the margin is the opening one at the new leverage.
+        const double margin = position(id)[QStringLiteral("margin")].toString().toDouble();
+        EXPECT_NEAR(margin, atOpening * 100 / leverage, 0.011);
+        const QJsonObject capital =
+            dataOf(ORVNetwork::mtAccountCapital(account[QStringLiteral("accountId")].toString())).toObject();
+        EXPECT_DOUBLE_EQ(capital[QStringLiteral("margin")].toString().toDouble(), margin);
     }
 }
 
