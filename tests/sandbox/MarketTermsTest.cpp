@@ -11,6 +11,7 @@
 #include "SymbolTerms.h"
 #include "TradePagesOperations.h"
 #include "TradingDesk.h"
+#include "extension/DecimalText.h"
 #include "extension/TradeComputations.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
@@ -31,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 // One market behind every price: every listed symbol is quoted, the symbol detail's terms charge and pay what the
 // books then do, and the broker's pages and chat hold what its answers point at.
@@ -186,17 +186,19 @@ TEST_F(MarketTermsTest, TheDetailTermsChargeAndPayWhatThePositionHolds)
                 const QJsonObject now = dataOf(ORVNetwork::marketSymbolNewDetail(symbol.code)).toObject();
                 const QJsonObject terms = now[QStringLiteral("symbolTradeInfoDTO")].toObject();
                 const QJsonObject at = now[QStringLiteral("symbolPriceList")][0].toObject();
-                const double close = at[buy ? QStringLiteral("bid") : QStringLiteral("ask")].toString().toDouble();
-                const double change = buy ? close - price.toDouble() : price.toDouble() - close;
-                const double rate = terms[change < 0 ? QStringLiteral("profitAskExchangeRate")
-                                                     : QStringLiteral("profitBidExchangeRate")]
-                                        .toString()
-                                        .toDouble();
-                const double expected =
-                    std::round(change * lots.toDouble() * terms[QStringLiteral("contractSize")].toString().toDouble() *
-                               rate * 100) /
-                    100;
-                EXPECT_NEAR(position(orderId)[QStringLiteral("profit")].toString().toDouble(), expected, 1e-9)
+                // In decimals, as the rows do: a result on half a cent rounds as the figure it stands for.
+                const QString close = at[buy ? QStringLiteral("bid") : QStringLiteral("ask")].toString();
+                const QString change = buy ? decimalCalculate(close, DecimalOperation::subtract, price)
+                                           : decimalCalculate(price, DecimalOperation::subtract, close);
+                const QString rate = terms[change.startsWith(u'-') ? QStringLiteral("profitAskExchangeRate")
+                                                                   : QStringLiteral("profitBidExchangeRate")]
+                                         .toString();
+                QString expected = decimalCalculate(change, DecimalOperation::multiply, lots);
+                expected = decimalCalculate(expected, DecimalOperation::multiply,
+                                            terms[QStringLiteral("contractSize")].toString());
+                expected = decimalCalculate(expected, DecimalOperation::multiply, rate, 2, false);
+                EXPECT_NEAR(position(orderId)[QStringLiteral("profit")].toString().toDouble(), expected.toDouble(),
+                            1e-9)
                     << "after " << moves << " rounds of quotes";
                 for (int i = 0; i < 400; ++i)
                     simulator.tick();
