@@ -78,23 +78,25 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
     {
         const char *name, *direction, *symbol, *volume, *open, *close, *profit;
         qint64 agoMinutes;
-    } people[] = {{"Aurora Vance", "BUY", "XAUUSD", "0.5", "2331.40", "2345.12", "686.00", 12},
-                  {"Kenji Moriyama", "SELL", "EURUSD", "1", "1.08710", "1.08520", "190.00", 47},
-                  {"Lena Hofmann", "BUY", "BTCUSD", "0.1", "66120.50", "67250.50", "113.00", 95},
-                  {"Marco Bellini", "BUY", "US30", "0.2", "39010.5", "39150.5", "28.00", 180},
-                  {"Sade Okafor", "SELL", "GBPUSD", "0.3", "1.27410", "1.27110", "90.00", 300}};
-    // The five latest posts as above, then each an other trade of its trader: every symbol in turn, its figures
-    // worked out by the symbol's terms as the books would pay them.
+        int avatar; // the trader's picture, as the copy-trading desk shows it too
+    } people[] = {{"Aurora Vance", "BUY", "XAUUSD", "0.5", "2331.40", "2345.12", "686.00", 12, 1},
+                  {"Kenji Moriyama", "SELL", "EURUSD", "1", "1.08710", "1.08520", "190.00", 47, 2},
+                  {"Lena Hofmann", "BUY", "BTCUSD", "0.1", "66120.50", "67250.50", "113.00", 95, 3},
+                  {"Marco Bellini", "BUY", "US30", "0.2", "39010.5", "39150.5", "28.00", 180, 4},
+                  {"Sade Okafor", "SELL", "GBPUSD", "0.3", "1.27410", "1.27110", "90.00", 300, 1}};
+    // The five latest posts as above, then each an other trade of its trader, an hour older than the one before:
+    // every symbol in turn, its figures worked out by the symbol's terms as the books would pay them.
     const auto &symbols = MarketOperations::symbols();
     const double volumes[] = {0.1, 0.2, 0.5, 1, 0.3};
     for (int i = 0; i < 30; ++i) {
         const auto &p = people[i % 5];
+        const qint64 agoMinutes = i < 5 ? p.agoMinutes : people[4].agoMinutes + (i - 4) * 61;
         QJsonObject post{{QStringLiteral("closePrice"), QLatin1String(p.close)},
-                         {QStringLiteral("closeTime"), QString::number(now - (p.agoMinutes + i * 61) * 60'000)},
+                         {QStringLiteral("closeTime"), QString::number(now - agoMinutes * 60'000)},
                          {QStringLiteral("nickname"), QLatin1String(p.name)},
                          {QStringLiteral("openDirection"), QLatin1String(p.direction)},
                          {QStringLiteral("openPrice"), QLatin1String(p.open)},
-                         {QStringLiteral("profilePhoto"), images.arg(i % 4 + 1)},
+                         {QStringLiteral("profilePhoto"), images.arg(p.avatar)},
                          {QStringLiteral("profit"), QLatin1String(p.profit)},
                          {QStringLiteral("symbol"), QLatin1String(p.symbol)},
                          {QStringLiteral("volume"), QLatin1String(p.volume)}};

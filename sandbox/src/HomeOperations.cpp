@@ -2,6 +2,7 @@
 
 #include "BrokerPages.h"
 #include "PictureOperations.h"
+#include "ServedTexts.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -35,30 +36,31 @@ QString storyTitle(int category, int n)
         .arg(n + 1);
 }
 
-QJsonObject menu(const char *name, const QString &icon, const QString &link)
+QJsonObject menu(const char *name, const QString &icon, const QString &link, const QString &language)
 {
     return QJsonObject{{QStringLiteral("category"), QStringLiteral("INDEX")},
                        {QStringLiteral("desc"), QString()},
                        {QStringLiteral("icon"), icon},
                        {QStringLiteral("link"), link},
                        {QStringLiteral("menu"), QStringLiteral("INDEX")},
-                       {QStringLiteral("menuName"), QLatin1String(name)}};
+                       {QStringLiteral("menuName"), ServedTexts::translated(QLatin1String(name), language)}};
 }
 
 } // namespace
 
-QJsonArray HomeOperations::indexMenus(const QString &baseUrl)
+QJsonArray HomeOperations::indexMenus(const QString &baseUrl, const QString &language)
 {
     return QJsonArray{
-        menu("Deposit", picture(baseUrl, "icon-card@2x.png"), QStringLiteral("tallyvane://qmz/account/recharge")),
+        menu("Deposit", picture(baseUrl, "icon-card@2x.png"), QStringLiteral("tallyvane://qmz/account/recharge"),
+             language),
         menu("Master ranking", picture(baseUrl, "icon-wallet@2x.png"),
-             QStringLiteral("tallyvane://qmz/app/master/ranking?type=master")),
+             QStringLiteral("tallyvane://qmz/app/master/ranking?type=master"), language),
         menu("Gold", picture(baseUrl, "icon-usdt@2x.png"),
-             QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")),
-        menu("Points mall", picture(baseUrl, "icon-bank@2x.png"),
-             QStringLiteral("tallyvane://qmz/app/home/pointsMall")),
+             QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD"), language),
+        menu("Points mall", picture(baseUrl, "icon-bank@2x.png"), QStringLiteral("tallyvane://qmz/app/home/pointsMall"),
+             language),
         menu("Help centre", picture(baseUrl, "icon-remit@2x.png"),
-             QString(baseUrl + QLatin1String(BrokerPages::HelpLink))),
+             QString(baseUrl + QLatin1String(BrokerPages::HelpLink)), language),
     };
 }
 
@@ -80,13 +82,13 @@ HomeOperations::HomeOperations(SandboxServer &server)
             QJsonObject{{QStringLiteral("img"), picture(base, "banner-2.jpg")},
                         {QStringLiteral("link"), QString(base + QStringLiteral("/h5/bridge-demo.html"))}}});
     });
-    get("/front/message/notice/index", [this](const SandboxRequest &) {
+    get("/front/message/notice/index", [this](const SandboxRequest &r) {
         if (m_failing.contains(QStringLiteral("notices")))
             return SandboxReply::error(500, QStringLiteral("Notices are resting"));
-        const auto notice = [](const char *id, const char *content, const QString &link) {
+        const auto notice = [&r](const char *id, const char *content, const QString &link) {
             return QJsonObject{{QStringLiteral("id"), QLatin1String(id)},
-                               {QStringLiteral("content"), QLatin1String(content)},
-                               {QStringLiteral("title"), QLatin1String(content)},
+                               {QStringLiteral("content"), ServedTexts::translated(content, r)},
+                               {QStringLiteral("title"), ServedTexts::translated(content, r)},
                                {QStringLiteral("link"), link},
                                {QStringLiteral("time"), QStringLiteral("2026-12-17 09:00")}};
         };
@@ -110,11 +112,11 @@ HomeOperations::HomeOperations(SandboxServer &server)
                             {QStringLiteral("profit"), QString::number(120.5 * (i + 1), 'f', 2)}});
         return SandboxReply::envelope(posts);
     });
-    get("/news/category", [](const SandboxRequest &) {
+    get("/news/category", [](const SandboxRequest &r) {
         QJsonArray list;
         for (const Category &c : kCategories)
             list.append(QJsonObject{{QStringLiteral("categoryCode"), QLatin1String(c.code)},
-                                    {QStringLiteral("categoryName"), QLatin1String(c.name)}});
+                                    {QStringLiteral("categoryName"), ServedTexts::translated(c.name, r)}});
         return SandboxReply::envelope(list);
     });
     get("/news/list", [this](const SandboxRequest &r) { return news(r); });

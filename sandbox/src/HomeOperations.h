@@ -14,7 +14,7 @@ public:
     explicit HomeOperations(SandboxServer &server);
 
     // The home menu ("/front/common/menu" with type INDEX): five entrances, so the row has two pages.
-    static QJsonArray indexMenus(const QString &baseUrl);
+    static QJsonArray indexMenus(const QString &baseUrl, const QString &language);
     // A news story's page ("?id=" the story's id), where the list's "jumpURL" points.
     static constexpr const char *ArticlePath = "/h5/news/article";
 

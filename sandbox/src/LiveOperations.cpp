@@ -3,6 +3,7 @@
 #include "ApiOperations.h"
 #include "MarketOperations.h"
 #include "PictureOperations.h"
+#include "ServedTexts.h"
 #include "StompBroker.h"
 
 #include <QDateTime>
@@ -109,7 +110,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
                 continue;
             if (seen >= (page - 1) * size && seen < page * size) {
                 // The list's entries carry the list's number forms, which both record kinds read.
-                QJsonObject entry = detailJson(rec, userOf(r));
+                QJsonObject entry = detailJson(rec, userOf(r), ServedTexts::languageOf(r));
                 entry.insert(QStringLiteral("status"), 2);
                 entry.insert(QStringLiteral("subscribeFlag"),
                              m_subscribed.value(userOf(r)).contains(rec.columnId) ? 1 : 0);
@@ -121,7 +122,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
     });
     get("/live/recordDetail", [this](const SandboxRequest &r) {
         const Record *rec = record(r.params.value(QStringLiteral("recordId")).toLongLong());
-        return rec ? SandboxReply::envelope(detailJson(*rec, userOf(r)))
+        return rec ? SandboxReply::envelope(detailJson(*rec, userOf(r), ServedTexts::languageOf(r)))
                    : SandboxReply::error(400, QStringLiteral("No such live record"));
     });
     postOp("/live/addPageviews", [this](const SandboxRequest &r) {
@@ -356,7 +357,7 @@ QJsonObject LiveOperations::listJson(const Record &r, const QString &user) const
                        {QStringLiteral("categoryList"), symbols}};
 }
 
-QJsonObject LiveOperations::detailJson(const Record &r, const QString &user) const
+QJsonObject LiveOperations::detailJson(const Record &r, const QString &user, const QString &language) const
 {
     QJsonObject o = listJson(r, user);
     o.insert(QStringLiteral("status"), r.status);
@@ -366,7 +367,7 @@ QJsonObject LiveOperations::detailJson(const Record &r, const QString &user) con
     o.insert(QStringLiteral("supportFlag"), m_liked.value(user).contains(r.id));
     o.insert(QStringLiteral("commentCount"), history(QString::number(r.id)).size());
     o.insert(QStringLiteral("liveTeacher"), QStringLiteral("Teacher Lin"));
-    o.insert(QStringLiteral("subheading"), r.subheading);
+    o.insert(QStringLiteral("subheading"), ServedTexts::translated(r.subheading, language));
     o.insert(QStringLiteral("banStatus"), r.banStatus);
     return o;
 }

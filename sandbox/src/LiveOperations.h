@@ -56,7 +56,8 @@ private:
     };
     const Record *record(qint64 id) const;
     QJsonObject listJson(const Record &r, const QString &user) const;
-    QJsonObject detailJson(const Record &r, const QString &user) const;
+    // Its description in the request's language.
+    QJsonObject detailJson(const Record &r, const QString &user, const QString &language) const;
     QString userOf(const SandboxRequest &request) const;
 
     SandboxServer &m_server;

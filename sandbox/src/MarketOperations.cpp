@@ -3,6 +3,7 @@
 #include "ApiOperations.h"
 #include "KLineHistory.h"
 #include "QuoteSimulator.h"
+#include "ServedTexts.h"
 
 #include <QDateTime>
 
@@ -125,8 +126,9 @@ QJsonArray MarketOperations::symbolsJson(const QStringList &codes) const
     return array;
 }
 
-SandboxReply MarketOperations::categoryList(const SandboxRequest &) const
+SandboxReply MarketOperations::categoryList(const SandboxRequest &request) const
 {
+    const QString language = ServedTexts::languageOf(request);
     QJsonArray array;
     for (const auto &category : categories()) {
         QJsonArray list;
@@ -135,7 +137,7 @@ SandboxReply MarketOperations::categoryList(const SandboxRequest &) const
                 list.append(symbolJson(symbol));
         }
         array.append(QJsonObject{{QStringLiteral("categoryCode"), category.code},
-                                 {QStringLiteral("categoryName"), category.name},
+                                 {QStringLiteral("categoryName"), ServedTexts::translated(category.name, language)},
                                  {QStringLiteral("symbolList"), list}});
     }
     return SandboxReply::envelope(array);

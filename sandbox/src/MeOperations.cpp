@@ -4,6 +4,7 @@
 #include "BrokerPages.h"
 #include "HomeOperations.h"
 #include "MarketOperations.h"
+#include "ServedTexts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,14 +18,15 @@ SandboxReply sessionExpired()
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
 }
 
-QJsonObject entry(const char *name, const char *desc, const QString &icon, const QString &link)
+QJsonObject entry(const char *name, const char *desc, const QString &icon, const QString &link,
+                  const SandboxRequest &request)
 {
     return QJsonObject{{QStringLiteral("category"), QStringLiteral("MINE")},
-                       {QStringLiteral("desc"), QLatin1String(desc)},
+                       {QStringLiteral("desc"), ServedTexts::translated(desc, request)},
                        {QStringLiteral("icon"), icon},
                        {QStringLiteral("link"), link},
                        {QStringLiteral("menu"), QStringLiteral("MINE")},
-                       {QStringLiteral("menuName"), QLatin1String(name)}};
+                       {QStringLiteral("menuName"), ServedTexts::translated(name, request)}};
 }
 
 } // namespace
@@ -105,9 +107,11 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
 
 double MeOperations::messageTime(int n)
 {
-    // The newest this morning, each older one five hours before the next.
-    const QDateTime morning(QDate::currentDate(), QTime(8, 0));
-    return double(morning.toMSecsSinceEpoch() - qint64(n - 1) * 5 * 3'600'000);
+    // The newest on the full hour an hour or two ago (so never ahead of the clock, and the same all the hour), each
+    // older one five hours before the next.
+    constexpr qint64 kHour = 3'600'000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    return double(now - now % kHour - kHour - qint64(n - 1) * 5 * kHour);
 }
 
 namespace {
@@ -191,26 +195,26 @@ SandboxReply MeOperations::menu(const SandboxRequest &request) const
     QJsonArray menus;
     if (type == QLatin1String("MINE_SERVICE")) {
         menus.append(entry("Forex", "Major and minor currency pairs", pictures + QStringLiteral("icon-card@2x.png"),
-                           QStringLiteral("tallyvane://qmz/app/main?tab=quotation")));
+                           QStringLiteral("tallyvane://qmz/app/main?tab=quotation"), request));
         menus.append(entry("Gold", "Spot gold against the dollar", pictures + QStringLiteral("icon-usdt@2x.png"),
-                           QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD")));
+                           QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=XAUUSD"), request));
     } else if (type == QLatin1String("INDEX")) {
-        menus = HomeOperations::indexMenus(m_server.baseUrl());
+        menus = HomeOperations::indexMenus(m_server.baseUrl(), ServedTexts::languageOf(request));
     } else if (type == QLatin1String("MINE")) {
         menus.append(entry("Capital records", "Deposits and withdrawals", pictures + QStringLiteral("icon-bank@2x.png"),
-                           QStringLiteral("tallyvane://qmz/account/history")));
+                           QStringLiteral("tallyvane://qmz/account/history"), request));
         menus.append(entry("Price alerts", "All your alerts in one place",
                            pictures + QStringLiteral("icon-wallet@2x.png"),
-                           QStringLiteral("tallyvane://qmz/app/quotes/warn/all")));
+                           QStringLiteral("tallyvane://qmz/app/quotes/warn/all"), request));
         menus.append(entry("Help centre", "Answers to common questions, guides and the trading rules of the broker",
                            pictures + QStringLiteral("icon-remit@2x.png"),
-                           m_server.baseUrl() + QLatin1String(BrokerPages::HelpLink)));
+                           m_server.baseUrl() + QLatin1String(BrokerPages::HelpLink), request));
         menus.append(entry("Task center", "Daily tasks, treasure chests and points",
                            pictures + QStringLiteral("icon-usdt@2x.png"),
-                           QStringLiteral("tallyvane://qmz/app/home/taskCenter")));
+                           QStringLiteral("tallyvane://qmz/app/home/taskCenter"), request));
         menus.append(entry("Daily sign-in", "Sign in every day for points",
-                           pictures + QStringLiteral("icon-card@2x.png"),
-                           QStringLiteral("tallyvane://qmz/app/signin")));
+                           pictures + QStringLiteral("icon-card@2x.png"), QStringLiteral("tallyvane://qmz/app/signin"),
+                           request));
     }
     return SandboxReply::envelope(menus);
 }

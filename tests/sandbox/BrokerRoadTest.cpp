@@ -10,6 +10,7 @@
 #include "InviteOperations.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
+#include "MeOperations.h"
 #include "OfflineOrderOperations.h"
 #include "OrderOperations.h"
 #include "RewardOperations.h"
@@ -17,6 +18,7 @@
 #include "StompBroker.h"
 #include "TradeOperations.h"
 #include "TradePagesOperations.h"
+#include "network/GeneralParameters.h"
 #include "network/H5Url.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
@@ -120,6 +122,7 @@ protected:
     OrderOperations orders{server, api, trade};
     OfflineOrderOperations offline{server, api, &deposits};
     CashbackOperations cashback{server, api, rewards};
+    MeOperations me{server, api};
     QNetworkAccessManager pages;
     QString token;
     QStringList toasts;
@@ -421,6 +424,100 @@ TEST_F(BrokerRoadTest, TheIdentityAndTheCashbackAgreeEverywhere)
 
     EXPECT_EQ(dataOf(ORVNetwork::inviterData())[QStringLiteral("totalCashBack")].toString(),
               dataOf(ORVNetwork::cashBackInfo())[QStringLiteral("friendBonus")].toString());
+}
+
+// Profit posts come newest first, on every page, and each trader has one picture on all of them.
+TEST_F(BrokerRoadTest, ProfitPostsAreNewestFirstAndEachTraderHasOnePicture)
+{
+    QHash<QString, QString> pictures;
+    qint64 previous = QDateTime::currentMSecsSinceEpoch();
+    for (qint64 page = 1; page <= 2; ++page) {
+        const QJsonArray posts = dataOf(ORVNetwork::profitPostList(page))[QStringLiteral("list")].toArray();
+        ASSERT_FALSE(posts.isEmpty());
+        for (const QJsonValue &post : posts) {
+            const QString name = post[QStringLiteral("nickname")].toString();
+            const qint64 closed = post[QStringLiteral("closeTime")].toString().toLongLong();
+            EXPECT_LT(closed, previous) << name.toStdString();
+            previous = closed;
+            const QString picture = post[QStringLiteral("profilePhoto")].toString();
+            EXPECT_EQ(pictures.value(name, picture), picture) << name.toStdString();
+            pictures.insert(name, picture);
+        }
+    }
+}
+
+// Every message is dated in the past, the newest first, on both pages of the announcements and of each kind.
+TEST_F(BrokerRoadTest, MessagesAreDatedInThePastNewestFirst)
+{
+    const struct
+    {
+        const char *name;
+        std::function<ORVNetwork(qint64)> page;
+    } lists[] = {{"announcements", [](qint64 n) { return ORVNetwork::noticeList(n); }},
+                 {"system", [](qint64 n) { return ORVNetwork::messageList(QStringLiteral("SYSTEM"), n); }},
+                 {"promotions", [](qint64 n) { return ORVNetwork::messageList(QStringLiteral("PROMOTION"), n); }}};
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.name);
+        double previous = double(QDateTime::currentMSecsSinceEpoch());
+        for (qint64 page = 1; page <= 2; ++page) {
+            const QJsonArray messages = dataOf(list.page(page))[QStringLiteral("list")].toArray();
+            ASSERT_FALSE(messages.isEmpty());
+            for (const QJsonValue &message : messages) {
+                EXPECT_LT(message[QStringLiteral("time")].toDouble(), previous)
+                    << message[QStringLiteral("title")].toString().toStdString();
+                previous = message[QStringLiteral("time")].toDouble();
+            }
+        }
+    }
+}
+
+// Me's menu, Home's entrances and the Markets categories answer in the language the app sends, for each language of
+// its catalogue, and in English for any other (or none).
+TEST_F(BrokerRoadTest, TheTextsAnswerInTheAppsLanguage)
+{
+    const struct
+    {
+        const char *locale;
+        const char *meMenu; // the first entry of Me's menu, and the line under it
+        const char *meLine;
+        const char *homeEntrance; // the first of Home's entrances
+        const char *category;     // the second category of the markets
+    } cases[] = {
+        {"en", "Capital records", "Deposits and withdrawals", "Deposit", "Metals"},
+        {"zh-Hans", "资金记录", "入金与出金", "入金", "贵金属"},
+        {"vi", "Lịch sử nạp rút", "Nạp tiền và rút tiền", "Nạp tiền", "Kim loại"},
+        {"ja", "資金履歴", "入金と出金", "入金", "貴金属"},
+        {"th", "ประวัติเงินทุน", "การฝากและถอนเงิน", "ฝากเงิน", "โลหะ"},
+        {"de", "Kapitalverlauf", "Ein- und Auszahlungen", "Einzahlen", "Metalle"},
+        {"it", "Storico fondi", "Depositi e prelievi", "Deposita", "Metalli"},
+        {"es", "Historial de fondos", "Depósitos y retiros", "Depositar", "Metales"},
+        {"hi", "फंड रिकॉर्ड", "जमा और निकासी", "डिपॉज़िट", "धातुएँ"},
+        {"ms", "Rekod modal", "Deposit dan pengeluaran", "Deposit", "Logam"},
+        {"ko", "자금 내역", "입금 및 출금", "입금", "금속"},
+        {"pt-PT", "Histórico de fundos", "Depósitos e levantamentos", "Depositar", "Metais"},
+        {"fr", "Capital records", "Deposits and withdrawals", "Deposit", "Metals"},
+        {"", "Capital records", "Deposits and withdrawals", "Deposit", "Metals"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale);
+        GeneralParameters::setValue(QStringLiteral("locale"), QString::fromUtf8(c.locale));
+        const QJsonValue me = valueOf(ORVNetwork::menu(QStringLiteral("MINE")))[0];
+        EXPECT_EQ(me[QStringLiteral("menuName")].toString(), QString::fromUtf8(c.meMenu));
+        EXPECT_EQ(me[QStringLiteral("desc")].toString(), QString::fromUtf8(c.meLine));
+        EXPECT_EQ(valueOf(ORVNetwork::menu(QStringLiteral("INDEX")))[0][QStringLiteral("menuName")].toString(),
+                  QString::fromUtf8(c.homeEntrance));
+        EXPECT_EQ(valueOf(ORVNetwork::allCategorySymbolList())[1][QStringLiteral("categoryName")].toString(),
+                  QString::fromUtf8(c.category));
+    }
+    // Home's notice and the broadcast on air's description, read from the same table.
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("de"));
+    EXPECT_EQ(valueOf(ORVNetwork::noticeIndex())[1][QStringLiteral("content")].toString(),
+              QStringLiteral("Engere Gold-Spreads ab Montag"));
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("ja"));
+    const QJsonValue onAir = valueOf(ORVNetwork::recordDetail(LiveOperations::kLivingId));
+    EXPECT_EQ(onAir[QStringLiteral("subheading")].toString(),
+              QStringLiteral("中央銀行の発言と、金の今後の行方。チャットでご質問ください。"));
+    GeneralParameters::setValue(QStringLiteral("locale"), QString());
 }
 
 } // namespace
