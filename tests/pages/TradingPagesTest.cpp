@@ -1,3 +1,4 @@
+#include "FingerDrag.h"
 #include "TradingPagesSandbox.h"
 
 #include "pages/base/get/RefreshWidget.h"
@@ -128,20 +129,6 @@ TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
     EXPECT_GT(page->barOpacity(), 0.5);
 }
 
-// A finger on the screen: pressed on a widget at a point of the window, moved in small steps, let go; the points
-// stay where the finger is, whatever moves under it.
-void fingerDrag(QWidget *on, QPoint start, int dy)
-{
-    QWidget *window = on->window();
-    const QPoint from = on->mapTo(window, start);
-    QTest::mousePress(on, Qt::LeftButton, {}, start);
-    const int steps = 10;
-    for (int i = 1; i <= steps; ++i)
-        QTest::mouseMove(on, on->mapFrom(window, from + QPoint(0, dy * i / steps)));
-    QTest::mouseRelease(on, Qt::LeftButton, {}, on->mapFrom(window, from + QPoint(0, dy)));
-    QCoreApplication::processEvents();
-}
-
 // Module pages move with the finger as the app's lists do, also when the drag starts on a row's button (which then
 // does not fire), and a pull past the top of a list reloads it.
 TEST_F(TradingPages, pagesScrollWhenDraggedOverTheirRows)
@@ -186,11 +173,12 @@ TEST_F(TradingPages, pagesScrollWhenDraggedOverTheirRows)
                                    : QPoint(viewport->width() / 2, viewport->height() * 2 / 3);
         if (!under)
             under = viewport->childAt(start) ? viewport->childAt(start) : viewport;
-        fingerDrag(under, under->mapFrom(viewport, start), -distance);
+        // Let go at rest: the content stays where the finger left it, with no coasting on.
+        fingerDrag(under, under->mapFrom(viewport, start), -distance, 200);
         EXPECT_GE(bar->value(), distance - 10) << "the content follows the finger";
         EXPECT_LE(bar->value(), distance + 10);
         EXPECT_EQ(int(host.openedUrls().size()), opened) << "a drag is no tap";
-        fingerDrag(viewport, QPoint(viewport->width() / 2, 20), distance);
+        fingerDrag(viewport, QPoint(viewport->width() / 2, 20), distance, 200);
         EXPECT_LE(bar->value(), 10);
     }
 
@@ -202,7 +190,7 @@ TEST_F(TradingPages, pagesScrollWhenDraggedOverTheirRows)
     ASSERT_EQ(list->rows().size(), 20);
     const qsizetype loads = calls(QStringLiteral("/front/common/profitPost")).size();
     QWidget *row = list->rows().value(1);
-    fingerDrag(row, QPoint(row->width() / 2, 10), 200);
+    fingerDrag(row, QPoint(row->width() / 2, 10), 200, 1);
     EXPECT_TRUE(waitForCalls(QStringLiteral("/front/common/profitPost"), loads + 1));
     EXPECT_EQ(lastParam(QStringLiteral("/front/common/profitPost"), QStringLiteral("pageNo")), "1");
 }
