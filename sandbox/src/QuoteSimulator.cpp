@@ -21,12 +21,11 @@ QuoteSimulator::QuoteSimulator(StompBroker *broker, quint32 seed)
         const double mid = KLineHistory::priceAt(s.code, now) + s.spread / 2;
         m_instruments.push_back({s.code, s.category.toLower(), mid, s.scale, s.spread, mid, s.perSecond, {}, 0});
     }
-    m_rates = {
-        {QStringLiteral("EURUSD"), 1.08520, 5, 1.08520},
-        {QStringLiteral("GBPUSD"), 1.27110, 5, 1.27110},
-        {QStringLiteral("USDJPY"), 151.320, 3, 151.320},
-        {QStringLiteral("AUDUSD"), 0.65870, 5, 0.65870},
-    };
+    // The exchange rates begin where their pairs' quotes do.
+    for (const char *code : {"EURUSD", "GBPUSD", "USDJPY", "AUDUSD"}) {
+        const Instrument &pair = *instrument(QLatin1String(code));
+        m_rates.push_back({pair.symbol, pair.mid, pair.decimals, pair.mid});
+    }
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, &QuoteSimulator::timerFired);
 }
@@ -98,8 +97,8 @@ void QuoteSimulator::tick()
     double before = bidOf(instrument);
     if (instrument.tape.isEmpty()) {
         instrument.mid = path;
-        before = QString::number(KLineHistory::priceAt(instrument.symbol, minuteStart), 'f', instrument.decimals)
-                     .toDouble();
+        before =
+            QString::number(KLineHistory::priceAt(instrument.symbol, minuteStart), 'f', instrument.decimals).toDouble();
     }
     // Each symbol moves once a round of the instruments, pulled towards the history's path.
     const double seconds = double(m_intervalMs) * double(m_instruments.size()) / 1000.0;

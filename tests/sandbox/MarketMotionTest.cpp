@@ -70,6 +70,24 @@ TEST(MarketMotionTest, QuotesMoveAsFarAsTheirMarketsInASecond)
     }
 }
 
+// An exchange rate and its pair's quote tell one price: the rates begin where the quotes do and move as little.
+TEST(MarketMotionTest, TheExchangeRatesStayWithTheirPairsQuotes)
+{
+    SandboxServer server;
+    StompBroker broker(&server);
+    QuoteSimulator simulator(&broker, 5);
+    for (int round = 0; round < 2; ++round) {
+        for (const QuoteSimulator::Rate &rate : simulator.rates()) {
+            SCOPED_TRACE(rate.code.toStdString());
+            const QuoteSimulator::Instrument *pair = simulator.instrument(rate.code);
+            ASSERT_NE(pair, nullptr);
+            EXPECT_LT(std::abs(rate.mid / pair->mid - 1), 0.002) << "after " << round * 100 << " ticks";
+        }
+        for (int i = 0; i < 100; ++i)
+            simulator.tick();
+    }
+}
+
 QJsonArray fetchBars(QNetworkAccessManager &nam, const QString &url)
 {
     QNetworkReply *reply = nam.get(QNetworkRequest(QUrl(url)));
