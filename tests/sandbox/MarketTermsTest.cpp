@@ -2,6 +2,7 @@
 #include "BrokerLinks.h"
 #include "CommunityOperations.h"
 #include "DetailOperations.h"
+#include "KLineHistory.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
 #include "MeOperations.h"
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QWebSocket>
@@ -296,7 +298,12 @@ TEST_F(MarketTermsTest, TheDayRangeHoldsEveryBarOfTheDayAndNeverShrinks)
     for (const MarketOperations::Symbol &symbol : MarketOperations::symbols())
         codes.append(symbol.code);
     QHash<QString, std::pair<double, double>> before;
-    const qint64 dayStart = QDateTime::currentMSecsSinceEpoch() / 86400000 * 86400000;
+    // One moment for every answer of a round: a symbol not quoted yet moves with the clock, and the bars asked after
+    // the list would otherwise hold a later, wider day than the list's.
+    const qint64 moment = QDateTime::currentMSecsSinceEpoch();
+    KLineHistory::setNow(moment);
+    const auto realClock = qScopeGuard([] { KLineHistory::setNow(std::nullopt); });
+    const qint64 dayStart = moment / 86400000 * 86400000;
     for (int round = 0; round < 4; ++round) {
         for (const QJsonValue &row : dataOf(ORVNetwork::symbolsPrice(codes.join(u','))).toArray()) {
             const QString code = row[QStringLiteral("symbolCode")].toString();
