@@ -118,7 +118,7 @@ void FollowPopup::updateHeader()
     m_priceL->setText(localized(isBuy ? QStringLiteral("Market_Ask") : QStringLiteral("Market_Bid")) +
                       QStringLiteral(": ") + (isBuy ? symbol.ask : symbol.bid));
     const CommonDirectionType move = isBuy ? symbol.u_askRiseType : symbol.u_bidRiseType;
-    setLabelColor(m_priceL, pricesStale() ? Palette::staleText() : QuotationPriceStyle::directionColor(move));
+    setLabelColor(m_priceL, QuotationPriceStyle::priceColor(move, pricesStale()));
 }
 
 void FollowPopup::updateActionView()

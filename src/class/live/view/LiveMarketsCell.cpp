@@ -95,13 +95,10 @@ void LiveMarketsCell::setSymbol(const std::optional<QuotationSymbolModel> &symbo
     m_symbolLabel->adjustSize();
     // While the market channel is down the prices may have moved: grey until the symbol's next tick.
     const bool stale = QuotationDetailColors::isStale(symbol);
-    const auto colour = [stale](CommonDirectionType move) {
-        return stale ? Palette::staleText() : QuotationPriceStyle::directionColor(move);
-    };
     m_bidView->topLabel()->setText(symbol->bid);
-    setLabelColor(m_bidView->topLabel(), colour(symbol->u_bidRiseType));
+    setLabelColor(m_bidView->topLabel(), QuotationPriceStyle::priceColor(symbol->u_bidRiseType, stale));
     m_askView->topLabel()->setText(symbol->ask);
-    setLabelColor(m_askView->topLabel(), colour(symbol->u_askRiseType));
+    setLabelColor(m_askView->topLabel(), QuotationPriceStyle::priceColor(symbol->u_askRiseType, stale));
     m_spreadLabel->setText(symbol->spread());
     // Prices of five digits and more are wider than the row gives them.
     LabelFit::shrinkToFit(m_bidView->topLabel(), kPriceWidth, 16, 8);

@@ -18,6 +18,11 @@ QColor directionColor(CommonDirectionType direction)
     return Palette::subText();
 }
 
+QColor priceColor(CommonDirectionType direction, bool stale)
+{
+    return stale ? Palette::staleText() : directionColor(direction);
+}
+
 AttributedText attributed(const QuotationPriceText &price)
 {
     if (price.isEmpty())

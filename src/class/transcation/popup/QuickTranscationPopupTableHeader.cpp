@@ -93,10 +93,10 @@ void QuickTranscationPopupTableHeader::setModel(const std::optional<QuotationSym
     const QFont font = Fonts::din(12);
     AttributedText line;
     line.append({localized(QStringLiteral("Market_Bid")) + QStringLiteral(": ") + symbol.bid, font,
-                 stale ? Palette::staleText() : QuotationPriceStyle::directionColor(symbol.u_bidRiseType)});
+                 QuotationPriceStyle::priceColor(symbol.u_bidRiseType, stale)});
     line.append({QStringLiteral("    "), font, Palette::subText()});
     line.append({localized(QStringLiteral("Market_Ask")) + QStringLiteral(": ") + symbol.ask, font,
-                 stale ? Palette::staleText() : QuotationPriceStyle::directionColor(symbol.u_askRiseType)});
+                 QuotationPriceStyle::priceColor(symbol.u_askRiseType, stale)});
     m_askBidLabel->setText(line.toHtml());
     m_sellB->setTitle(symbol.bid + u'\n' + localized(QStringLiteral("Deal_Sell")));
     m_buyB->setTitle(symbol.ask + u'\n' + localized(QStringLiteral("Deal_Buy")));
