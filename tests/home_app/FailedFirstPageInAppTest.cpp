@@ -148,16 +148,16 @@ TEST_F(FailedFirstPageInAppTest, APullLoadsTheRowsAndTakesTheErrorAway)
     const Case cases[] = {
         {"news", "/news/list", [this] { return pushed(new NewsViewController); }},
         {"invite progress", "/activity/invite/inviteesList",
-         [this] { return pushed(new InviteProgressViewController); }},
+         [this] { return pushed(new InviteProgressViewController); }, "Load_Tip_Empty"},
         {"announcements", "/front/message/notice/list",
          [this]() -> BaseTableViewController * {
              auto *centre = pushed(new MessagePagingViewController);
              BaseTableViewController *list = nullptr;
              [[maybe_unused]] const bool made = QTest::qWaitFor(
-                 [&] { return centre && (list = centre->findChild<MessageListViewController *>()) != nullptr; },
-                 5000);
+                 [&] { return centre && (list = centre->findChild<MessageListViewController *>()) != nullptr; }, 5000);
              return list;
-         }},
+         },
+         "Load_Tip_Empty"},
         {"market analyses", "/news/analysis/list", [this] { return pushed(new AnalysisViewController); }},
         {"profit posts", "/front/common/profitPost", [this] { return pushed(new ProfitPostViewController); }},
         {"a master's latest orders", "/follow/order/masterOrderList",

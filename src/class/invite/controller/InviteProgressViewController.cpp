@@ -60,8 +60,6 @@ void InviteProgressViewController::viewDidLoad()
 
     QPointer<InviteProgressViewController> self(this);
     // The first load's placeholder stays until the figures and the first page have both answered.
-    // A failed page offers no retry of its own: a pull asks again.
-    setOffersRetry(false);
     setCoversScreenWhileLoading(false);
     addPagingControls([self](const PageRequest &request) {
         if (self)

@@ -31,6 +31,8 @@ public:
     InviteProgressDataCardView *dataView() const { return m_dataView; }
 
     TableViewCell *cellForRow(TableView *table, IndexPath indexPath) override;
+    // A failed first page with no rows shown is an empty list, with no retry of its own: a pull asks again.
+    void showLoadFailedView() override { showEmptyView(); }
 
 protected:
     void viewDidLoad() override;

@@ -30,8 +30,6 @@ void MessageListViewController::viewDidLoad()
     BasePagingChildViewController::viewDidLoad();
     orv_table()->registerCell<MessageListCell>();
     orv_table()->setBackgroundColor(Palette::lightBackground());
-    // A failed page offers no retry of its own: a pull asks again.
-    setOffersRetry(false);
     QPointer<MessageListViewController> self(this);
     addPagingControls([self](const PageRequest &request) {
         if (self)
@@ -93,6 +91,12 @@ void MessageListViewController::showEmptyView()
     config.titleAttr = AttributedString(localized(QStringLiteral("Load_Tip_Empty")), themed);
     config.image = KitImage::named(QStringLiteral("icon_load_empty_for_message"));
     showPageLoad(emptySuperView(), config, Palette::background());
+}
+
+// A failed first page with no rows shown is an empty list, with no retry of its own: a pull asks again.
+void MessageListViewController::showLoadFailedView()
+{
+    showEmptyView();
 }
 
 void MessageListViewController::didSelectRow(TableView *, IndexPath indexPath)

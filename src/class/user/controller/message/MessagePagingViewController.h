@@ -23,6 +23,7 @@ public:
 protected:
     void viewDidLoad() override;
     void showEmptyView() override;
+    void showLoadFailedView() override;
 
 private:
     CommonMessageType m_type;
