@@ -41,6 +41,13 @@ const char *const framePage = R"(<!doctype html>
 
 const char *const refreshPage = R"(<meta http-equiv="refresh" content="0;url=tel:+441632960006">)";
 
+// A payment page whose button sends the browser to the payment app from its click handler.
+const char *const paymentPage = R"(<!doctype html>
+<html><head><meta charset="utf-8"><title>Pay</title>
+<style>body { margin: 0 } button { display: block; width: 200px; height: 60px }</style></head><body>
+<button id="pay" onclick="location.href = 'gpay://upi/pay?pa=veltra@axis&pn=Veltra&am=100.00&cu=INR'">Pay with UPI</button>
+</body></html>)";
+
 class WebPageLinksTest : public ::testing::Test
 {
 protected:
@@ -54,6 +61,7 @@ protected:
         serve(QStringLiteral("/links.html"), linksPage);
         serve(QStringLiteral("/frame.html"), framePage);
         serve(QStringLiteral("/refresh.html"), refreshPage);
+        serve(QStringLiteral("/pay.html"), paymentPage);
 
         desktop.application(QStringLiteral("share/applications/dialler.desktop"),
                             "MimeType=x-scheme-handler/tel;x-scheme-handler/telx-odd;x-scheme-handler/telnet;\n");
@@ -102,6 +110,16 @@ protected:
         QTest::mouseClick(screen->webview()->focusProxy(), Qt::LeftButton, {}, at);
     }
 
+    void open(const QString &path)
+    {
+        screen = new WebViewController(QUrl(server.baseUrl() + path));
+        screen->resize(375, 812);
+        screen->loadViewIfNeeded();
+        QSignalSpy loaded(screen->webview(), &QWebEngineView::loadFinished);
+        screen->show();
+        ASSERT_TRUE(loaded.wait(15000) || !loaded.isEmpty());
+    }
+
     SandboxServer server;
     const TestDesktop desktop;
     UrlCatcher catcher{{QStringLiteral("tel"), QStringLiteral("telx-odd"), QStringLiteral("telnet")}};
@@ -110,12 +128,7 @@ protected:
 
 TEST_F(WebPageLinksTest, OnlyALinkTheUserClicksInThePageStartsTheDesktopHandler)
 {
-    screen = new WebViewController(QUrl(server.baseUrl() + QStringLiteral("/links.html")));
-    screen->resize(375, 812);
-    screen->loadViewIfNeeded();
-    QSignalSpy loaded(screen->webview(), &QWebEngineView::loadFinished);
-    screen->show();
-    ASSERT_TRUE(loaded.wait(15000) || !loaded.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/links.html")));
     const QUrl page = screen->webview()->url();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return js(QStringLiteral("!!frames[0].document.getElementById('call')")).toBool(); }, 5000));
@@ -154,6 +167,23 @@ TEST_F(WebPageLinksTest, OnlyALinkTheUserClicksInThePageStartsTheDesktopHandler)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.urls.isEmpty(); }, 5000));
     js(QStringLiteral("1")); // anything still on its way has arrived by the answer
     EXPECT_EQ(catcher.texts(), QStringList{QStringLiteral("tel:+441632960001")});
+    EXPECT_EQ(screen->webview()->url(), page);
+}
+
+// The user's tap on a button whose click handler sets the location is the user's: the payment app opens, once.
+TEST_F(WebPageLinksTest, AButtonTheUserTapsThatSetsTheLocationOpensThePaymentAppOnce)
+{
+    desktop.application(QStringLiteral("share/applications/upi.desktop"), "MimeType=x-scheme-handler/gpay;\n");
+    UrlCatcher payments{{QStringLiteral("gpay")}};
+    ASSERT_NO_FATAL_FAILURE(open(QStringLiteral("/pay.html")));
+    const QUrl page = screen->webview()->url();
+
+    click(QStringLiteral("document.getElementById('pay')"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !payments.urls.isEmpty(); }, 5000));
+    js(QStringLiteral("1")); // anything still on its way has arrived by the answer
+    EXPECT_EQ(payments.texts(),
+              QStringList{QStringLiteral("gpay://upi/pay?pa=veltra@axis&pn=Veltra&am=100.00&cu=INR")});
+    EXPECT_TRUE(catcher.urls.isEmpty());
     EXPECT_EQ(screen->webview()->url(), page);
 }
 
