@@ -25,10 +25,13 @@
 #include "extension/ui/Palette.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 TEST(SwitchView, TapsFlipAndReportCodeDoesNot)
 {
@@ -228,6 +231,106 @@ TEST(ImageTextView, SizesFollowTheArrangement)
     ASSERT_EQ(dense.devicePixelRatio(), 2.0);
     ImageTextView upload(dense, caption, ImageTextPosition::imageTop, Palette::text(), font, 0, 36, 36, 15, 120);
     EXPECT_EQ(upload.imageView()->pixmap().deviceIndependentSize(), QSizeF(36, 36));
+}
+
+namespace {
+// Where a picture differs from its background.
+QRectF inkOf(const QImage &picture, const QColor &background)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                60)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(box);
+}
+
+// The ink of one part of the view, the other part hidden.
+QRectF partInk(ImageTextView &view, QWidget *hidden)
+{
+    hidden->hide();
+    const QImage shot = view.grab().toImage();
+    hidden->show();
+    return inkOf(shot, view.palette().color(QPalette::Window));
+}
+} // namespace
+
+// Owners place the view larger than it asked for (anchors widen the live room's like control) and change its text
+// afterwards (the count views): the image and the text keep their arrangement within the size they are given.
+TEST(ImageTextView, PartsFollowTheSizeTheOwnerGives)
+{
+    const QFont font = Fonts::system(14);
+    QPixmap block(20, 20); // solid, so its ink is exactly its area
+    block.fill(Qt::black);
+    const QString caption = QStringLiteral("Upload the front of your identity document in good light");
+    struct Case
+    {
+        const char *name;
+        ImageTextPosition position;
+        int lines;
+        double maxTextWidth;
+        QString first, later;
+    };
+    const Case cases[] = {
+        {"image left", ImageTextPosition::imageLeft, 1, 0, QStringLiteral("0"), QStringLiteral("128")},
+        {"image right", ImageTextPosition::imageRight, 1, 0, QStringLiteral("Closed"), QStringLiteral("Open")},
+        {"image top", ImageTextPosition::imageTop, 1, 0, QStringLiteral("0"), QStringLiteral("12")},
+        {"image bottom", ImageTextPosition::imageBottom, 1, 0, QStringLiteral("0"), QStringLiteral("12")},
+        {"wrapping caption", ImageTextPosition::imageTop, 0, 120, caption, caption},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageTextView view(block, c.first, c.position, Palette::text(), font, c.lines, 20, 20, 5, c.maxTextWidth);
+        view.show();
+        view.resize(view.size() + QSize(24, 10));
+        view.textL()->setText(c.later);
+        const ImageTextView fresh(block, c.later, c.position, Palette::text(), font, c.lines, 20, 20, 5,
+                                  c.maxTextWidth);
+        EXPECT_EQ(view.sizeHint(), fresh.size()) << "an owner laying it out by anchors gets the new text's size";
+
+        const double w = view.width(), h = view.height();
+        const QRectF image = partInk(view, view.textL());
+        const QRectF text = partInk(view, view.imageView());
+        ASSERT_EQ(image.size(), QSizeF(20, 20));
+        ASSERT_FALSE(text.isEmpty());
+        switch (c.position) {
+        case ImageTextPosition::imageLeft:
+        case ImageTextPosition::imageRight: {
+            const bool left = c.position == ImageTextPosition::imageLeft;
+            EXPECT_EQ(left ? image.left() : image.right(), left ? 0 : w) << "the image on its edge";
+            if (left) {
+                EXPECT_NEAR(text.left(), 25, 2) << "the text 5 points right of the image";
+            } else {
+                EXPECT_LE(text.right(), w - 25) << "the text left of the image";
+            }
+            EXPECT_NEAR(image.center().y(), h / 2, 0.5);
+            EXPECT_NEAR(text.center().y(), h / 2, 2);
+            break;
+        }
+        case ImageTextPosition::imageTop:
+        case ImageTextPosition::imageBottom: {
+            const bool top = c.position == ImageTextPosition::imageTop;
+            EXPECT_EQ(top ? image.top() : image.bottom(), top ? 0 : h) << "the image on its edge";
+            if (top) {
+                EXPECT_GE(text.top(), 25) << "the text 5 points below the image";
+            } else {
+                EXPECT_LE(text.bottom(), h - 25) << "the text above the image";
+            }
+            EXPECT_NEAR(image.center().x(), w / 2, 0.5);
+            EXPECT_NEAR(text.center().x(), w / 2, 1.5);
+            if (c.maxTextWidth > 0) {
+                EXPECT_LE(text.width(), c.maxTextWidth);
+            }
+            break;
+        }
+        }
+    }
 }
 
 TEST(TitleValueLabelView, HeightFollowsTheFonts)

@@ -38,6 +38,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QStyle>
 
 namespace {
 
@@ -183,6 +184,68 @@ TEST_F(LiveScreensTest, ALikeCountsOnceOnTheRecordShownNow)
     click(info->likeButton());
     EXPECT_EQ(info->model->supportCount, 7);
     EXPECT_FALSE(info->model->supportFlag);
+}
+
+// The heart, the count and the like control share one centre line: by where the count's label sets its text and
+// by the ink it paints (the heart hidden, on the view's background).
+void expectLikeCentred(LiveInfoView *info, const QString &count)
+{
+    ImageTextView *like = info->likeButton();
+    QLabel *text = like->textL();
+    ASSERT_EQ(text->text(), count);
+    const double control = like->width() / 2.0;
+    const double heart = QRectF(like->imageView()->geometry()).center().x();
+    const QRectF line = QStyle::alignedRect(text->layoutDirection(), text->alignment(),
+                                            QFontMetricsF(text->font()).size(0, count).toSize(), text->contentsRect());
+    const double number = text->x() + line.center().x();
+    EXPECT_NEAR(heart, control, 0.5);
+    EXPECT_NEAR(number, control, 0.5);
+    like->imageView()->hide();
+    const QImage shot = info->grab(like->geometry()).toImage();
+    like->imageView()->show();
+    const QRect ink = Ink::of(shot, Palette::background()).box;
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(QRectF(ink).center().x(), control, 1.5) << "the digits as painted";
+}
+
+TEST_F(LiveScreensTest, TheLikeCountStaysUnderTheHeartOnEveryReload)
+{
+    ASSERT_EQ(KitScreen::width(), 375);
+    LiveViewController *roomScreen = openRoom(LiveOperations::kLivingId, LiveType::live);
+    WAIT_TRUE(roomScreen->infoView() && roomScreen->infoView()->model && !roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    LiveInfoView *info = roomScreen->infoView();
+    ASSERT_EQ(info->width(), 375);
+    {
+        SCOPED_TRACE("the first detail");
+        expectLikeCentred(info, QStringLiteral("7"));
+    }
+    LivePlaybackModel next = *info->model;
+    next.supportCount = 12;
+    info->model = next;
+    info->reloadData();
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("a later detail");
+        expectLikeCentred(info, QStringLiteral("12"));
+    }
+
+    // The user taps the heart.
+    ImageTextView *like = info->likeButton();
+    QTest::mouseClick(like, Qt::LeftButton, {}, like->imageView()->geometry().center());
+    WAIT_TRUE(!ScreenLock::isLocked(top()));
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("after the like");
+        expectLikeCentred(info, QStringLiteral("13"));
+    }
+    roomScreen->requestDetail(false);
+    WAIT_TRUE(!roomScreen->isRequestingDetail());
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("the server's detail after the like");
+        expectLikeCentred(info, QStringLiteral("8"));
+    }
 }
 
 // The page is made while the room is on screen: its list must show when the user taps its title, and a price of

@@ -6,10 +6,27 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+bool sideBySide(ImageTextPosition position)
+{
+    return position == ImageTextPosition::imageLeft || position == ImageTextPosition::imageRight;
+}
+
+double textLimit(double maxTextWidth)
+{
+    return maxTextWidth > 0 ? maxTextWidth : std::numeric_limits<int>::max() / 4.0;
+}
+} // namespace
+
 ImageTextView::ImageTextView(const QPixmap &image, const QString &text, ImageTextPosition position,
                              const QColor &textColor, const QFont &font, int numberOfLines, double imageWidth,
                              double imageHeight, double spacing, double maxTextWidth, QWidget *parent)
     : QWidget(parent)
+    , m_position(position)
+    , m_numberOfLines(numberOfLines)
+    , m_imageSize(imageWidth, imageHeight)
+    , m_spacing(spacing)
+    , m_maxTextWidth(maxTextWidth)
 {
     m_imageView = new QLabel(this);
     m_imageView->setAlignment(Qt::AlignCenter);
@@ -24,53 +41,74 @@ ImageTextView::ImageTextView(const QPixmap &image, const QString &text, ImageTex
     m_textL = new QLabel(text, this);
     m_textL->setTextFormat(Qt::PlainText);
     m_textL->setFont(font);
+    m_textL->setWordWrap(numberOfLines != 1);
+    m_textL->setAlignment(sideBySide(position) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignTop);
     QPalette pal = m_textL->palette();
     pal.setColor(QPalette::WindowText, textColor);
     m_textL->setPalette(pal);
+    setGeometry(QRect(QPoint(0, 0), sizeHint()));
+    layoutParts(); // a hidden widget hears of its size only when shown
+}
 
-    // The text's size: one line unless lines are allowed, wrapped within the maximum width when one is set.
-    const QFontMetricsF metrics(font);
-    const double limit = maxTextWidth > 0 ? maxTextWidth : std::numeric_limits<int>::max() / 4.0;
-    QSizeF textSize;
-    if (numberOfLines == 1) {
-        textSize = QSizeF(std::min(metrics.horizontalAdvance(text), limit), metrics.height());
-    } else {
-        m_textL->setWordWrap(true);
-        QRectF bounds =
-            metrics.boundingRect(QRectF(0, 0, limit, std::numeric_limits<int>::max() / 4.0), Qt::TextWordWrap, text);
-        double height = bounds.height();
-        if (numberOfLines > 1)
-            height = std::min(height, numberOfLines * metrics.lineSpacing());
-        textSize = QSizeF(std::min(bounds.width(), limit), std::max(height, metrics.height()));
-    }
+// The text's size: one line unless lines are allowed, wrapped within the maximum width when one is set.
+QSizeF ImageTextView::textSize() const
+{
+    const QString text = m_textL->text();
+    const QFontMetricsF metrics(m_textL->font());
     if (text.isEmpty())
-        textSize = QSizeF(0, metrics.height());
-    const double tw = std::ceil(textSize.width()), th = std::ceil(textSize.height());
+        return QSizeF(0, metrics.height());
+    const double limit = textLimit(m_maxTextWidth);
+    if (m_numberOfLines == 1)
+        return QSizeF(std::min(metrics.horizontalAdvance(text), limit), metrics.height());
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, limit, std::numeric_limits<int>::max() / 4.0), Qt::TextWordWrap, text);
+    double height = bounds.height();
+    if (m_numberOfLines > 1)
+        height = std::min(height, m_numberOfLines * metrics.lineSpacing());
+    return QSizeF(std::min(bounds.width(), limit), std::max(height, metrics.height()));
+}
 
-    double w = 0, h = 0;
+QSize ImageTextView::sizeHint() const
+{
+    const QSizeF text = textSize();
+    const double tw = std::ceil(text.width()), th = std::ceil(text.height());
+    const double w = sideBySide(m_position) ? m_imageSize.width() + m_spacing + tw : std::max(m_imageSize.width(), tw);
+    const double h =
+        sideBySide(m_position) ? std::max(m_imageSize.height(), th) : m_imageSize.height() + m_spacing + th;
+    return QSize(int(std::ceil(w)), int(std::ceil(h)));
+}
+
+void ImageTextView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+// The parts span the view's current size, the label aligning its text, so a new text needs no new placing.
+void ImageTextView::layoutParts()
+{
+    const double w = width(), h = height();
+    const double iw = m_imageSize.width(), ih = m_imageSize.height();
     QRectF imageRect, textRect;
-    switch (position) {
+    switch (m_position) {
     case ImageTextPosition::imageLeft:
-    case ImageTextPosition::imageRight: {
-        w = imageWidth + spacing + tw;
-        h = std::max(imageHeight, th);
-        const bool left = position == ImageTextPosition::imageLeft;
-        imageRect = QRectF(left ? 0 : tw + spacing, (h - imageHeight) / 2, imageWidth, imageHeight);
-        textRect = QRectF(left ? imageWidth + spacing : 0, (h - th) / 2, tw, th);
+        imageRect = QRectF(0, (h - ih) / 2, iw, ih);
+        textRect = QRectF(iw + m_spacing, 0, std::max(0.0, w - iw - m_spacing), h);
         break;
-    }
+    case ImageTextPosition::imageRight:
+        textRect = QRectF(0, 0, std::max(0.0, w - iw - m_spacing), h);
+        imageRect = QRectF(w - iw, (h - ih) / 2, iw, ih);
+        break;
     case ImageTextPosition::imageTop:
     case ImageTextPosition::imageBottom: {
-        w = std::max(imageWidth, tw);
-        h = imageHeight + spacing + th;
-        const bool top = position == ImageTextPosition::imageTop;
-        imageRect = QRectF((w - imageWidth) / 2, top ? 0 : th + spacing, imageWidth, imageHeight);
-        textRect = QRectF((w - tw) / 2, top ? imageHeight + spacing : 0, tw, th);
-        m_textL->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        const double tw = std::min(w, textLimit(m_maxTextWidth));
+        const double th = std::max(0.0, h - ih - m_spacing);
+        const bool top = m_position == ImageTextPosition::imageTop;
+        imageRect = QRectF((w - iw) / 2, top ? 0 : h - ih, iw, ih);
+        textRect = QRectF((w - tw) / 2, top ? ih + m_spacing : 0, tw, th);
         break;
     }
     }
     m_imageView->setGeometry(imageRect.toRect());
     m_textL->setGeometry(textRect.toRect());
-    setGeometry(0, 0, int(std::ceil(w)), int(std::ceil(h)));
 }

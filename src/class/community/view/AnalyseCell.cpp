@@ -95,22 +95,18 @@ void AnalyseCell::setupUI()
 void AnalyseCell::setCounter(ImageTextView *view, const QString &image, const QString &text)
 {
     view->imageView()->setPixmap(KitIcons::pixmap(image, QSize(13, 13)));
-    QLabel *label = view->textL();
-    label->setText(text);
-    const int textWidth = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)));
-    label->resize(textWidth, label->height());
-    view->resize(label->x() + textWidth, view->height());
+    view->textL()->setText(text);
     QWidget *content = contentView();
     if (view == m_seeView) {
         AnchorLayout::remake(m_seeView)
             .right(rightOf(content), -kInset)
             .centerY(centerYOf(m_timeLabel))
-            .size(view->size());
+            .size(view->sizeHint());
     } else {
         AnchorLayout::remake(m_likeView)
             .right(leftOf(m_seeView), -kInset)
             .centerY(centerYOf(m_timeLabel))
-            .size(view->size());
+            .size(view->sizeHint());
     }
 }
 

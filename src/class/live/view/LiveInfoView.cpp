@@ -20,20 +20,8 @@
 #include "tool/player/CLPlayer.h"
 #include "tool/session/UserSession.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
-
-namespace {
-// A count beside its icon: the view grows with the number.
-void showCount(ImageTextView *view, qint64 value)
-{
-    QLabel *text = view->textL();
-    text->setText(QString::number(value));
-    text->resize(text->sizeHint().width(), text->height());
-    view->resize(text->geometry().right() + 1, view->height());
-}
-} // namespace
 
 LiveInfoView::LiveInfoView(QWidget *parent)
     : BaseView(parent)
@@ -126,8 +114,9 @@ void LiveInfoView::reloadData()
     m_timeLabel->sizeToFit();
     m_timeLabel->setVisible(!tag.isEmpty());
     m_titleLabel->setText(model->title);
-    showCount(m_seenView, model->pageviews);
-    showCount(m_commentView, model->commentCount);
+    // The counts grow with their numbers: the layout below sizes them to their content.
+    m_seenView->textL()->setText(QString::number(model->pageviews));
+    m_commentView->textL()->setText(QString::number(model->commentCount));
     updateLike();
 
     double descriptionHeight = 0;
@@ -158,10 +147,7 @@ void LiveInfoView::updateLike()
         return;
     m_likeButton->imageView()->setPixmap(KitImage::named(
         model->supportFlag ? QStringLiteral("icon_living_like_selected") : QStringLiteral("icon_living_like_normal")));
-    // The count sits centred under the icon across the control's width.
-    QLabel *count = m_likeButton->textL();
-    count->setText(QString::number(model->supportCount));
-    count->setGeometry(0, count->y(), m_likeButton->width(), count->height());
+    m_likeButton->textL()->setText(QString::number(model->supportCount));
 }
 
 void LiveInfoView::updatePlayer()

@@ -25,8 +25,6 @@ ImageTextView *countView(const QString &icon, QWidget *parent)
 void setCount(ImageTextView *view, qint64 count)
 {
     view->textL()->setText(QString::number(count));
-    view->textL()->adjustSize();
-    view->adjustSize();
 }
 
 } // namespace
