@@ -26,7 +26,7 @@ void shareDeposits(const ApiOperations &, DepositOperations &deposits, OfflineOr
 {
     // Each order posts its own amount to the account's book; the first one to arrive is the first deposit.
     offline.onSucceeded = [&deposits](const OfflineOrderOperations::Order &order) {
-        deposits.depositArrived(order.userId, order.recharge, order.channelId);
+        return deposits.depositArrived(order.userId, order.recharge, order.channelId);
     };
     deposits.onFirstDeposit = [&rewards](const QString &user, double) {
         rewards.desk(user).bonusInfo.insert(QStringLiteral("finishFirstDeposit"), true);

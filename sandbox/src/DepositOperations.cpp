@@ -33,6 +33,12 @@ function pay() {
   var request = new XMLHttpRequest();
   request.open('GET', '/h5/pay/confirm?orderNo=' + encodeURIComponent(order));
   request.onloadend = function () {
+    var answer = {};
+    try { answer = JSON.parse(request.responseText); } catch (e) {}
+    if (answer.code !== 200) {
+      document.getElementById('state').textContent = answer.msg || 'The payment failed';
+      return;
+    }
     document.getElementById('state').textContent = 'Paid';
     post('rechargeEvent', {orderNo: order});
     setTimeout(function () { post('close', {}); }, 300);
@@ -125,29 +131,37 @@ QJsonObject DepositOperations::transferOffer(const QString &userId) const
     return offer;
 }
 
-void DepositOperations::depositArrived(const QString &userId, const QString &dollars, const QString &channelId)
+bool DepositOperations::depositArrived(const QString &userId, const QString &dollars, const QString &channelId)
 {
     if (!activityOffered(userId))
-        return;
+        return true;
     // What the pages promised this deposit: the activity's bonus for its amount and channel, and the transfer offer's
     // total when that is more (the bar shows the activity's bonus and the offer's total beside it).
     const double bonus = firstDepositBonus(dollars, channelId);
     const double offered = transferOffer(userId).value(QStringLiteral("cashBonus")).toString().toDouble();
-    m_deposited.insert(userId);
     Ledger &book = m_api.ledger(userId);
-    if (bonus > 0)
-        book.post(Ledger::Kind::CashBonus, bonus, QStringLiteral("First deposit bonus"));
-    if (offered > bonus)
-        book.post(Ledger::Kind::CashBonus, offered - bonus, QStringLiteral("Deposit now bonus"));
+    const qsizetype posted = book.entries().size();
+    const auto refused = [&book, posted] {
+        book.rollBack(posted);
+        return false;
+    };
+    if (bonus > 0 && !book.post(Ledger::Kind::CashBonus, bonus, QStringLiteral("First deposit bonus")))
+        return refused();
+    if (offered > bonus && !book.post(Ledger::Kind::CashBonus, offered - bonus, QStringLiteral("Deposit now bonus")))
+        return refused();
     const double cashback = firstDepositCashback(dollars);
     if (cashback > 0) {
-        Ledger::Entry &credit =
+        Ledger::Entry *credit =
             book.post(Ledger::Kind::CashbackCredit, cashback, QStringLiteral("Deposit cashback"), {}, clock());
-        credit.source = QStringLiteral("DEPOSIT");
-        credit.expireTime = clock() + CashbackLifeMs;
+        if (!credit)
+            return refused();
+        credit->source = QStringLiteral("DEPOSIT");
+        credit->expireTime = clock() + CashbackLifeMs;
     }
+    m_deposited.insert(userId);
     if (onFirstDeposit)
         onFirstDeposit(userId, std::max(bonus, offered));
+    return true;
 }
 
 QJsonObject DepositOperations::activity(const QString &baseUrl)
@@ -305,12 +319,17 @@ SandboxReply DepositOperations::confirm(const SandboxRequest &request)
     if (order == m_orders.end())
         return SandboxReply::error(500, QStringLiteral("Unknown order"));
     if (!order->paid) {
+        // Paid with its credit or not at all.
+        Ledger &book = m_api.ledger(order->userId);
+        const qsizetype posted = book.entries().size();
+        if (!book.post(Ledger::Kind::Deposit, order->money.toDouble(), QStringLiteral("Deposit"), order->orderNo) ||
+            !depositArrived(order->userId, order->money, order->channelId)) {
+            book.rollBack(posted);
+            return SandboxReply::error(500, QStringLiteral("This order's amount cannot be credited"));
+        }
         order->paid = true;
-        m_api.ledger(order->userId)
-            .post(Ledger::Kind::Deposit, order->money.toDouble(), QStringLiteral("Deposit"), order->orderNo);
         if (onPaid)
             onPaid(*order);
-        depositArrived(order->userId, order->money, order->channelId);
     }
     return SandboxReply::envelope(QJsonObject{{"orderNo", order->orderNo}});
 }

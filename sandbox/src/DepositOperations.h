@@ -54,8 +54,9 @@ public:
     // A deposit of this many dollars arrived through a channel (a paid order here, or an offline order that
     // succeeded) and posted to the user's book. The first one earns what the pages promised it (posted to the
     // book too: the activity's cash bonus and cashback, or the transfer offer's total when that is more), ends the
-    // activity and the offer, and tells onFirstDeposit the cash bonus it earned.
-    void depositArrived(const QString &userId, const QString &dollars, const QString &channelId);
+    // activity and the offer, and tells onFirstDeposit the cash bonus it earned. False when the book refused one of
+    // those posts: then none of them stands and the activity goes on.
+    [[nodiscard]] bool depositArrived(const QString &userId, const QString &dollars, const QString &channelId);
     std::function<void(const QString &userId, double cashBonus)> onFirstDeposit;
     // The cash bonus the activity page promises for a first deposit of that many dollars through that channel: its
     // best tier that the amount reaches, and the channel's own reward in percent of the amount.

@@ -138,10 +138,11 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         QJsonObject credit{{QStringLiteral("createTime"), double(m_now())},
                            {QStringLiteral("money"), d.monthCanReceiveCash},
                            {QStringLiteral("receiveWay"), QStringLiteral("MANUAL")}};
-        d.monthFlows[monthText(0)].prepend(credit);
         // The friends' cash goes to the trading account.
-        m_api.ledger(m_api.userIdOf(r))
-            .post(Ledger::Kind::Cash, d.monthCanReceiveCash.toDouble(), QStringLiteral("Friends' cash"));
+        if (!m_api.ledger(m_api.userIdOf(r))
+                 .post(Ledger::Kind::Cash, d.monthCanReceiveCash.toDouble(), QStringLiteral("Friends' cash")))
+            return SandboxReply::error(500, QStringLiteral("The cash cannot be claimed now"));
+        d.monthFlows[monthText(0)].prepend(credit);
         d.receivedCash = decimalCalculate(d.receivedCash, DecimalOperation::add, d.monthCanReceiveCash);
         d.monthCanReceiveCash = QStringLiteral("0");
         return SandboxReply::envelope(QJsonValue());
@@ -181,10 +182,15 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         });
         if (!found || !claimable)
             return SandboxReply::error(400, QStringLiteral("This reward cannot be claimed"));
-        // The friend's identity reward is a cash bonus on the account.
-        m_api.ledger(m_api.userIdOf(r))
-            .post(Ledger::Kind::CashBonus, money.toDouble(), QStringLiteral("Friend verified"),
-                  r.params.value(QStringLiteral("inviteesId")));
+        // The friend's identity reward is a cash bonus on the account; one the book refuses stays to be claimed.
+        if (!m_api.ledger(m_api.userIdOf(r))
+                 .post(Ledger::Kind::CashBonus, money.toDouble(), QStringLiteral("Friend verified"),
+                       r.params.value(QStringLiteral("inviteesId")))) {
+            changeInvitee(d, r.params.value(QStringLiteral("inviteesId")), [](QJsonObject &row) {
+                row.insert(QStringLiteral("kycRedPackageStatus"), QStringLiteral("CAN_RECEIVE"));
+            });
+            return SandboxReply::error(500, QStringLiteral("The reward cannot be claimed now"));
+        }
         return SandboxReply::envelope(QJsonValue());
     });
     on("GET", "/activity/invite/historyStatistics", "history", [this](const SandboxRequest &r, Desk &d) {

@@ -27,12 +27,10 @@ QString Ledger::text(double dollars)
     return figure == QLatin1String("-0") ? QStringLiteral("0") : figure;
 }
 
-Ledger::Entry &Ledger::post(Kind kind, double amount, const QString &title, const QString &reference, qint64 time)
+Ledger::Entry *Ledger::post(Kind kind, double amount, const QString &title, const QString &reference, qint64 time)
 {
-    if (!fits(amount)) {
-        m_refused = Entry();
-        return m_refused;
-    }
+    if (!fits(amount))
+        return nullptr;
     Entry entry;
     entry.id = m_nextId++;
     entry.kind = kind;
@@ -42,7 +40,13 @@ Ledger::Entry &Ledger::post(Kind kind, double amount, const QString &title, cons
     entry.time = time > 0 ? time : QDateTime::currentMSecsSinceEpoch();
     entry.leftCents = kind == Kind::CashbackCredit ? entry.cents : 0;
     m_entries.append(entry);
-    return m_entries.last();
+    return &m_entries.last();
+}
+
+void Ledger::rollBack(qsizetype count)
+{
+    if (count >= 0 && count < m_entries.size())
+        m_entries.resize(count);
 }
 
 double Ledger::balance() const
@@ -75,13 +79,12 @@ bool Ledger::has(Kind kind) const
     return std::any_of(m_entries.cbegin(), m_entries.cend(), [kind](const Entry &e) { return e.kind == kind; });
 }
 
-void Ledger::setBalance(double dollars)
+bool Ledger::setBalance(double dollars)
 {
     if (!fits(dollars))
-        return;
+        return false;
     const qint64 change = centsOf(dollars) - centsOf(balance());
-    if (change != 0)
-        post(Kind::Adjustment, dollarsOf(change), QStringLiteral("Balance set"));
+    return change == 0 || post(Kind::Adjustment, dollarsOf(change), QStringLiteral("Balance set"));
 }
 
 double Ledger::cashbackAvailable(qint64 now) const
@@ -112,13 +115,12 @@ double Ledger::cashbackEarned(const QString &source, bool except) const
 double Ledger::exchangeCashback(qint64 now)
 {
     const double available = cashbackAvailable(now);
-    if (available <= 0)
+    if (available <= 0 || !post(Kind::CashbackExchange, available, QStringLiteral("Cashback exchange"), {}, now))
         return 0;
     for (Entry &e : m_entries) {
         if (e.kind == Kind::CashbackCredit && e.expireTime > now)
             e.leftCents = 0;
     }
-    post(Kind::CashbackExchange, available, QStringLiteral("Cashback exchange"), {}, now);
     return available;
 }
 

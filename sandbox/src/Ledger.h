@@ -46,9 +46,14 @@ public:
     static constexpr double MaxAmount = 1e12;
     static bool fits(double amount) { return std::isfinite(amount) && std::abs(amount) <= MaxAmount; }
 
-    // Posts an event of so many dollars (cut to cents) and returns it. An amount that does not fit posts nothing, so
-    // no figure can turn into not-a-number or wrap: the entry returned then belongs to no book (its id is 0).
-    Entry &post(Kind kind, double amount, const QString &title, const QString &reference = {}, qint64 time = 0);
+    // Posts an event of so many dollars (cut to cents) and answers the entry posted. An amount that does not fit
+    // posts nothing and answers null, so no figure can turn into not-a-number or wrap, and the caller cannot take a
+    // refused post for a done one.
+    [[nodiscard]] Entry *post(Kind kind, double amount, const QString &title, const QString &reference = {},
+                              qint64 time = 0);
+    // Takes back every entry posted after the book held `count` entries: one event's later post was refused, so none
+    // of its posts stand.
+    void rollBack(qsizetype count);
     const QList<Entry> &entries() const { return m_entries; }
     QList<Entry> &entries() { return m_entries; }
     // Starts over with the opening balance and no events.
@@ -59,8 +64,8 @@ public:
     // The sum of one kind of event.
     double total(Kind kind) const;
     bool has(Kind kind) const;
-    // Posts what moves the balance to this figure.
-    void setBalance(double dollars);
+    // Posts what moves the balance to this figure; false when the figure does not fit.
+    bool setBalance(double dollars);
 
     // The cashback pot: what is left of the credits that have not expired by then.
     double cashbackAvailable(qint64 now) const;
@@ -80,6 +85,5 @@ public:
 
 private:
     QList<Entry> m_entries;
-    Entry m_refused;
     qint64 m_nextId = 1;
 };

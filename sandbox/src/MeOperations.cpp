@@ -265,13 +265,16 @@ SandboxReply MeOperations::bonusPage(const QString &userId, int pageNo, int page
     for (qsizetype i = qsizetype(std::max(1, pageNo) - 1) * pageSize; i < credits.size() && list.size() < pageSize;
          ++i) {
         const Ledger::Entry &e = credits.at(i);
-        list.append(QJsonObject{
-            {QStringLiteral("id"), QStringLiteral("BONUS-%1").arg(e.id)},
-            {QStringLiteral("title"), e.title},
-            {QStringLiteral("content"), QStringLiteral("$%1 of cash bonus was credited to your trading account.")
-                                            .arg(QString::number(Ledger::dollarsOf(e.cents), 'f', 2))},
-            {QStringLiteral("link"), QString()},
-            {QStringLiteral("time"), double(e.time)}});
+        const QString dollars = QString::number(Ledger::dollarsOf(qAbs(e.cents)), 'f', 2);
+        list.append(
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("BONUS-%1").arg(e.id)},
+                        {QStringLiteral("title"), e.title},
+                        {QStringLiteral("content"),
+                         (e.cents < 0 ? QStringLiteral("$%1 of cash bonus was taken from your trading account.")
+                                      : QStringLiteral("$%1 of cash bonus was credited to your trading account."))
+                             .arg(dollars)},
+                        {QStringLiteral("link"), QString()},
+                        {QStringLiteral("time"), double(e.time)}});
     }
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("list"), list},

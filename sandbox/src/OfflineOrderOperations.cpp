@@ -68,10 +68,43 @@ bool isUploaded(const QString &address)
 void priceCoins(OfflineOrderOperations::Order &o, const Network &network, const QString &dollars)
 {
     o.recharge = dollars;
+    o.rate = DepositOperations::rateOf(QLatin1String(network.channel)).value(QStringLiteral("rate")).toString();
     o.feeRate = DepositOperations::commissionOf(DepositOperations::channelOf(QLatin1String(network.id)));
     o.fee = DepositOperations::feeOf(dollars, o.feeRate);
     o.money = DepositOperations::convert(decimalCalculate(dollars, DecimalOperation::add, o.fee),
                                          QLatin1String(network.channel));
+}
+
+int coinDecimals(const Network &network)
+{
+    return DepositOperations::rateOf(QLatin1String(network.channel)).value(QStringLiteral("digits")).toInt();
+}
+
+// Coins per dollar of top-up: the order's rate with the network's fee on top.
+Decimal coinsPerDollar(const OfflineOrderOperations::Order &o)
+{
+    return Decimal::fromString(o.rate) * (Decimal(1) + Decimal::fromString(o.feeRate) / Decimal(100));
+}
+
+// The coins a report may say were sent: what the order's card asks for the network's smallest and largest top-up.
+std::pair<QString, QString> coinLimits(const OfflineOrderOperations::Order &o, const Network &network)
+{
+    const QJsonObject channel = DepositOperations::channelOf(QLatin1String(network.id));
+    const auto coinsOf = [&](const char *limit, Decimal::RoundingMode mode) {
+        return (Decimal::fromString(channel.value(QLatin1String(limit)).toString()) * coinsPerDollar(o))
+            .rounded(coinDecimals(network), mode)
+            .toString();
+    };
+    return {coinsOf("limitMinMoney", Decimal::RoundingMode::Up), coinsOf("limitMaxMoney", Decimal::RoundingMode::Down)};
+}
+
+// A coin transfer reported as so many coins sent: those coins are what the order asks for from then on, and their
+// dollars at the order's rate, less the network's fee, its top-up to the cent.
+void coinsReported(OfflineOrderOperations::Order &o, const Decimal &coins)
+{
+    o.money = coins.toString();
+    o.recharge = Decimal::quotient(coins, coinsPerDollar(o), 2, Decimal::RoundingMode::Plain).toString();
+    o.fee = DepositOperations::feeOf(o.recharge, o.feeRate);
 }
 } // namespace
 
@@ -111,13 +144,20 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                     if (o.orderNo != r.query.queryItemValue(QStringLiteral("orderNo")))
                         continue;
                     const bool credits = status == u"SUCCESS" && o.status != u"SUCCESS";
+                    const QString was = o.status;
                     o.status = status;
                     if (credits) {
-                        m_api.ledger(o.userId).post(
-                            Ledger::Kind::Deposit, o.recharge.toDouble(),
-                            o.remit ? QStringLiteral("Bank remittance") : QStringLiteral("USDT"), o.orderNo);
-                        if (onSucceeded)
-                            onSucceeded(o);
+                        // The order succeeds with its credit or not at all.
+                        Ledger &book = m_api.ledger(o.userId);
+                        const qsizetype posted = book.entries().size();
+                        if (!book.post(Ledger::Kind::Deposit, o.recharge.toDouble(),
+                                       o.remit ? QStringLiteral("Bank remittance") : QStringLiteral("USDT"),
+                                       o.orderNo) ||
+                            (onSucceeded && !onSucceeded(o))) {
+                            book.rollBack(posted);
+                            o.status = was;
+                            return SandboxReply::error(400, QStringLiteral("This order's amount cannot be credited"));
+                        }
                     }
                     return SandboxReply::envelope(json(o));
                 }
@@ -289,19 +329,28 @@ SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool 
         }
         if (!isUploaded(request.params.value(QStringLiteral("pictureVoucher"))))
             return SandboxReply::error(400, QStringLiteral("Upload the screenshot first"));
-        QString sent;
-        if (!remit) {
-            const WireInput::Checked amount = WireInput::amount(request.params.value(QStringLiteral("amount")));
-            if (!amount)
-                return amount.reply();
-            sent = amount.value.toString();
+        const Network *network = remit ? nullptr : networkOf(o.channelId);
+        if (!remit && !network)
+            return SandboxReply::error(400, QStringLiteral("Unknown network"));
+        // What the report says was sent, in the order's own currency: the remittance's money, a coin transfer's
+        // coins to the coin's decimals. Both are held to the channel's limits.
+        WireInput::Checked sent;
+        if (network) {
+            const auto [bottom, top] = coinLimits(o, *network);
+            sent = WireInput::coins(request.params.value(QStringLiteral("amount")), coinDecimals(*network), o.currency,
+                                    bottom, top);
+        } else {
+            sent = DepositOperations::checkAmount(request.params.value(QStringLiteral("actualMoney")),
+                                                  DepositOperations::channelOf(o.channelId));
         }
+        if (!sent)
+            return sent.reply();
         for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
             o.report.insert(it.key(), it.value());
-        // The dollars a coin transfer's report says were sent are the order's top-up from then on: what is credited,
-        // with its fee and coins, so every page shows the one amount at the one rate.
-        if (const Network *network = remit ? nullptr : networkOf(o.channelId))
-            priceCoins(o, *network, sent);
+        // The coins a transfer's report says were sent are the order's from then on: their dollars are what is
+        // credited, so every page shows the one amount at the one rate.
+        if (network)
+            coinsReported(o, sent.value);
         o.status = QStringLiteral("WAIT");
         return SandboxReply::envelope(QJsonValue());
     }
@@ -366,6 +415,8 @@ SandboxReply OfflineOrderOperations::orderDetail(const SandboxRequest &request)
 
 SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
 {
+    if (m_recordsFail)
+        return SandboxReply::error(500, QStringLiteral("Records unavailable"));
     // Every deposit the user made, through the web channels or offline, newest first.
     QList<QJsonObject> rows;
     const auto row = [](double time, const QString &money, const QString &status, const QString &channelId,

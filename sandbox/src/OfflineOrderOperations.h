@@ -31,8 +31,9 @@ public:
         QString orderNo;
         QString channelId;
         QString recharge; // the top-up in dollars, what the account is credited
-        QString money;
+        QString money;    // what the payer sends, in the order's currency
         QString currency;
+        QString rate; // a coin order's coins per dollar, as it was priced
         QString fee = QStringLiteral("0");
         QString feeRate = QStringLiteral("0");
         QString status = QStringLiteral("ORDER");
@@ -41,8 +42,9 @@ public:
         QJsonObject report; // what the user reported
     };
     QList<Order> &orders(const QString &user) { return m_orders[user]; }
-    // Runs once when an order turns successful, after its amount posted to the account's book.
-    std::function<void(const Order &order)> onSucceeded;
+    // Runs once when an order turns successful, after its amount posted to the account's book; false when a post it
+    // made was refused, and then the order stays as it was and nothing it posted stands.
+    std::function<bool(const Order &order)> onSucceeded;
     void reset()
     {
         m_orders.clear();

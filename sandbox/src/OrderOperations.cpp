@@ -76,7 +76,8 @@ SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
         const double profit = std::round(m_trade.profitOf(p) * share * 100) / 100;
         TradeOperations::Position closedPart = p;
         closedPart.volume = volume;
-        m_trade.realise(b, closedPart, profit, QStringLiteral("Manual"));
+        if (!m_trade.realise(b, closedPart, profit, QStringLiteral("Manual")))
+            return refused(TradeOperations::unbookableMessage());
         if (std::abs(volume - p.volume) < 1e-9)
             b.positions.removeAt(i);
         else
@@ -192,7 +193,10 @@ SandboxReply OrderOperations::closeVoucherOrder(const SandboxRequest &r, Book &b
         const double profit = std::max(0.0, m_trade.profitOf(p));
         const TradeOperations::Position closed = p;
         b.positions.removeAt(i);
-        m_trade.realise(b, closed, profit, QStringLiteral("Manual"));
+        if (!m_trade.realise(b, closed, profit, QStringLiteral("Manual"))) {
+            b.positions.insert(i, closed);
+            return refused(TradeOperations::unbookableMessage());
+        }
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), number}});
     }
     return refused(QStringLiteral("Voucher order not found"));

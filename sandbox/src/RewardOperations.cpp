@@ -195,23 +195,28 @@ void RewardOperations::seedCashback(Ledger &book, qint64 now)
         {"Trading cashback", "TRADE", 12.5, 12.5, 1, 5},
         {"Deposit cashback", "DEPOSIT", 12.5, 12.5, 0, 10},
     };
+    // The seeds' figures are the sandbox's own, all of which the book holds.
     for (const Seed &s : seeds) {
-        Ledger::Entry &credit =
-            book.post(Ledger::Kind::CashbackCredit, s.money, QLatin1String(s.title), {}, now - s.createdDaysAgo * kDay);
-        credit.source = QLatin1String(s.source);
-        credit.leftCents = Ledger::centsOf(s.left);
-        credit.expireTime = now + s.expiresInDays * kDay;
-        credit.opening = true;
+        if (Ledger::Entry *credit = book.post(Ledger::Kind::CashbackCredit, s.money, QLatin1String(s.title), {},
+                                              now - s.createdDaysAgo * kDay)) {
+            credit->source = QLatin1String(s.source);
+            credit->leftCents = Ledger::centsOf(s.left);
+            credit->expireTime = now + s.expiresInDays * kDay;
+            credit->opening = true;
+        }
     }
     // Exchanged long ago: already inside the opening balance.
-    book.post(Ledger::Kind::CashbackExchange, 1234.5, QStringLiteral("Cashback exchange"), {}, now - 3 * kDay).opening =
-        true;
+    if (Ledger::Entry *exchange =
+            book.post(Ledger::Kind::CashbackExchange, 1234.5, QStringLiteral("Cashback exchange"), {}, now - 3 * kDay))
+        exchange->opening = true;
     // This month's lots before the sandbox started.
     const QDate today = QDateTime::fromMSecsSinceEpoch(now).date();
-    Ledger::Entry &lots = book.post(Ledger::Kind::TradeProfit, 0, QStringLiteral("Trades this month"), {},
-                                    QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toMSecsSinceEpoch());
-    lots.lots = 3.2;
-    lots.opening = true;
+    if (Ledger::Entry *lots =
+            book.post(Ledger::Kind::TradeProfit, 0, QStringLiteral("Trades this month"), {},
+                      QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toMSecsSinceEpoch())) {
+        lots->lots = 3.2;
+        lots->opening = true;
+    }
 }
 
 QJsonObject RewardOperations::cashbackJson(const Ledger::Entry &credit, qint64 now)
@@ -332,22 +337,25 @@ SandboxReply RewardOperations::coupons(const SandboxRequest &request, bool archi
     return page(request, rows, "pageNum");
 }
 
-void RewardOperations::pay(const QString &userId, const QJsonObject &coupon)
+bool RewardOperations::pay(const QString &userId, const QJsonObject &coupon)
 {
     const QString kind = coupon.value(QStringLiteral("receiveType")).toString();
     const double money = coupon.value(QStringLiteral("rewardMoney")).toString().toDouble();
     const QString name = coupon.value(QStringLiteral("name")).toString();
     const QString id = coupon.value(QStringLiteral("id")).toString();
     Ledger &book = m_api.ledger(userId);
-    if (kind == u"CASH_BONUS" || kind == u"DEMO_ACCOUNT_BONUS") {
-        book.post(Ledger::Kind::CashBonus, money, name, id);
-    } else if (kind == u"CASH") {
-        book.post(Ledger::Kind::Cash, money, name, id);
-    } else if (kind == u"CASH_BACK") {
-        Ledger::Entry &credit = book.post(Ledger::Kind::CashbackCredit, money, name, id, m_now());
-        credit.source = QStringLiteral("COUPON");
-        credit.expireTime = m_now() + 30 * kDay;
+    if (kind == u"CASH_BONUS" || kind == u"DEMO_ACCOUNT_BONUS")
+        return book.post(Ledger::Kind::CashBonus, money, name, id) != nullptr;
+    if (kind == u"CASH")
+        return book.post(Ledger::Kind::Cash, money, name, id) != nullptr;
+    if (kind == u"CASH_BACK") {
+        Ledger::Entry *credit = book.post(Ledger::Kind::CashbackCredit, money, name, id, m_now());
+        if (!credit)
+            return false;
+        credit->source = QStringLiteral("COUPON");
+        credit->expireTime = m_now() + 30 * kDay;
     }
+    return true;
 }
 
 SandboxReply RewardOperations::receive(const SandboxRequest &request)
@@ -367,8 +375,9 @@ SandboxReply RewardOperations::receive(const SandboxRequest &request)
             return SandboxReply::error(400, QStringLiteral("This coupon has expired"));
         if (status != u"CAN_RECEIVE")
             return SandboxReply::error(400, QStringLiteral("This coupon cannot be received"));
+        if (!pay(*user, c))
+            return SandboxReply::error(500, QStringLiteral("This coupon cannot be received now"));
         c.insert(QStringLiteral("status"), QStringLiteral("RECEIVED"));
-        pay(*user, c);
         // A received coupon joins the end of the archive.
         d.coupons.move(i, d.coupons.size() - 1);
         return SandboxReply::envelope(QJsonValue());

@@ -55,8 +55,8 @@ private:
     SandboxReply page(const SandboxRequest &request, const QList<QJsonObject> &rows, const char *pageKey) const;
     SandboxReply coupons(const SandboxRequest &request, bool archive);
     SandboxReply receive(const SandboxRequest &request);
-    // What a received coupon pays, posted to the user's book.
-    void pay(const QString &userId, const QJsonObject &coupon);
+    // What a received coupon pays, posted to the user's book; false when the book refused it (nothing posted).
+    [[nodiscard]] bool pay(const QString &userId, const QJsonObject &coupon);
     void settleExpiries(Desk &desk) const;
     Desk makeDesk() const;
 

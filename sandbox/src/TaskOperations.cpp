@@ -20,6 +20,11 @@ SandboxReply loginExpired()
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
 }
 
+SandboxReply refusedCash()
+{
+    return SandboxReply::error(500, QStringLiteral("The reward cannot be paid now"));
+}
+
 bool isDone(const TaskOperations::Task &task)
 {
     return task.status == u"CAN_RECEIVE" || task.status == u"RECEIVED";
@@ -279,10 +284,10 @@ void TaskOperations::addPoints(const QString &userId, const QString &title, cons
                                  {QStringLiteral("rewardVolume"), QString()}});
 }
 
-void TaskOperations::addCash(const QString &userId, const QString &title, const QString &cash, const QString &reference)
+bool TaskOperations::addCash(const QString &userId, const QString &title, const QString &cash, const QString &reference)
 {
-    if (cash.toDouble() > 0)
-        m_api.ledger(userId).post(Ledger::Kind::Cash, cash.toDouble(), title, reference, now());
+    return !(cash.toDouble() > 0) ||
+           m_api.ledger(userId).post(Ledger::Kind::Cash, cash.toDouble(), title, reference, now());
 }
 
 SandboxReply TaskOperations::claim(const SandboxRequest &request)
@@ -299,11 +304,11 @@ SandboxReply TaskOperations::claim(const SandboxRequest &request)
             continue;
         if (t.status != u"CAN_RECEIVE")
             return SandboxReply::error(400, QStringLiteral("This task cannot be received"));
+        if (t.receiveType == u"CASH" && !addCash(*user, t.name, t.reward, t.id))
+            return refusedCash();
         t.status = QStringLiteral("RECEIVED");
         if (t.receiveType == u"INTEGRAL")
             addPoints(*user, t.name, t.reward);
-        if (t.receiveType == u"CASH")
-            addCash(*user, t.name, t.reward, t.id);
         return SandboxReply::envelope(QJsonValue());
     }
     return SandboxReply::error(400, QStringLiteral("Unknown task"));
@@ -359,11 +364,12 @@ SandboxReply TaskOperations::boxOpen(const SandboxRequest &request)
         return SandboxReply::error(400, QStringLiteral("This chest cannot be opened yet"));
     const bool weekly = box == u"WEEK_TREASURE_CHEST";
     const qint64 day = dayOf(now());
+    const QString cash = weekly ? QString() : QStringLiteral("1.5");
+    if (!addCash(*user, QStringLiteral("Daily chest"), cash, box))
+        return refusedCash();
     current(*user).openedBoxes.insert(boxKey(box, weekly ? weekOf(day) : day));
     const QString points = weekly ? QStringLiteral("100") : QStringLiteral("50");
     addPoints(*user, weekly ? QStringLiteral("Weekly chest") : QStringLiteral("Daily chest"), points);
-    const QString cash = weekly ? QString() : QStringLiteral("1.5");
-    addCash(*user, QStringLiteral("Daily chest"), cash, box);
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("rewardIntegral"), points},
                     {QStringLiteral("rewardMoney"), cash},
@@ -437,6 +443,8 @@ SandboxReply TaskOperations::signIn(const SandboxRequest &request)
     const bool box = entry.value(QStringLiteral("type")).toString() == u"box";
     const QString points = box ? QStringLiteral("10") : entry.value(QStringLiteral("reward")).toString();
     const QString cash = box ? QStringLiteral("1.50") : QStringLiteral("0");
+    if (!addCash(*user, QStringLiteral("Sign-in chest"), cash, QStringLiteral("sign-%1").arg(position + 1)))
+        return refusedCash();
     d.signedDays.append(today);
     d.signRecords.append(QJsonObject{{QStringLiteral("createTime"), double(now())},
                                      {QStringLiteral("id"), int(d.signRecords.size() + 1)},
@@ -444,7 +452,6 @@ SandboxReply TaskOperations::signIn(const SandboxRequest &request)
                                      {QStringLiteral("rewardIntegral"), QString(points + QStringLiteral(".00"))},
                                      {QStringLiteral("signDay"), position + 1}});
     addPoints(*user, QStringLiteral("Daily sign-in"), points);
-    addCash(*user, QStringLiteral("Sign-in chest"), cash, QStringLiteral("sign-%1").arg(position + 1));
     finish(*user, QStringLiteral("d1"));
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("rewardCash"), cash}, {QStringLiteral("rewardIntegral"), points}});

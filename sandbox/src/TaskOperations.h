@@ -47,7 +47,7 @@ public:
         QList<qint64> signedDays;       // in signing order
         QList<QJsonObject> signRecords; // newest last
         QSet<QString> lockedCategories;
-        double lotsThisWeek = 0;        // lots of the positions the user opened this week
+        double lotsThisWeek = 0; // lots of the positions the user opened this week
     };
     Desk &desk(const QString &userId);
     // The sandbox's present time: the clock plus what the hooks moved it by.
@@ -78,8 +78,9 @@ private:
     QJsonObject progressOf(const Desk &desk) const;
     int streak(const Desk &desk) const;
     void addPoints(const QString &userId, const QString &title, const QString &points);
-    // Cash rewards go to the trading account.
-    void addCash(const QString &userId, const QString &title, const QString &cash, const QString &reference);
+    // Cash rewards go to the trading account; false when the book refused the cash (nothing posted).
+    [[nodiscard]] bool addCash(const QString &userId, const QString &title, const QString &cash,
+                               const QString &reference);
 
     ApiOperations &m_api;
     RewardOperations &m_rewards;

@@ -160,17 +160,20 @@ double TradeOperations::profitOf(const Position &p) const
                                SymbolTerms::rates(p.symbol, q->first, q->second));
 }
 
-void TradeOperations::realise(Book &b, const Position &closed, double profit, const QString &reason)
+bool TradeOperations::realise(Book &b, const Position &closed, double profit, const QString &reason)
 {
-    Ledger::Entry &entry =
+    Ledger::Entry *entry =
         b.ledger->post(Ledger::Kind::TradeProfit, profit,
                        closed.symbol + (closed.buy ? QStringLiteral(" buy") : QStringLiteral(" sell")),
                        QString::number(closed.orderId));
-    entry.lots = closed.volume;
+    if (!entry)
+        return false;
+    entry->lots = closed.volume;
     if (!onClosed)
-        return;
+        return true;
     const auto q = quote(closed.symbol);
     onClosed(b, closed, q ? (closed.buy ? q->first : q->second) : 0, profit, reason);
+    return true;
 }
 
 double TradeOperations::marginOf(const Position &p, double leverage) const
@@ -380,6 +383,8 @@ void TradeOperations::settle(Book &b)
         }
         const Position closed = p;
         b.positions.removeAt(i);
-        realise(b, closed, profitOf(closed), stopped ? QStringLiteral("SL") : QStringLiteral("TP"));
+        // A profit the book cannot hold closes nothing: the position stays open where it was.
+        if (!realise(b, closed, profitOf(closed), stopped ? QStringLiteral("SL") : QStringLiteral("TP")))
+            b.positions.insert(i++, closed);
     }
 }

@@ -100,8 +100,10 @@ public:
     // The profit of a position at the current price, and an order id for a new order.
     double profitOf(const Position &position) const;
     // A position or a part of it closed with that profit: the profit posts to the book, and whoever listens hears of
-    // it.
-    void realise(Book &book, const Position &closed, double profit, const QString &reason);
+    // it. False when the book refuses the profit (not a figure it can hold): nothing is posted or told, and the
+    // caller keeps the position.
+    [[nodiscard]] bool realise(Book &book, const Position &closed, double profit, const QString &reason);
+    static QString unbookableMessage() { return QStringLiteral("This position cannot be closed at this price"); }
     qint64 nextOrderId() { return m_nextOrderId++; }
     // A position as the positions list answers it, at current prices, its margin at that leverage.
     QJsonObject positionJson(const Position &position, double leverage = Leverage) const;

@@ -44,6 +44,27 @@ Checked amount(const QString &text, const QString &bottom, const QString &top)
     return {*value, {}};
 }
 
+Checked coins(const QString &text, int decimals, const QString &unit, const QString &bottom, const QString &top)
+{
+    const auto value = finite(text);
+    if (!value)
+        return {{}, QStringLiteral("Please enter a valid amount")};
+    if (*value <= Decimal(0))
+        return {*value, QStringLiteral("The amount must be greater than 0")};
+    if (value->fractionDigits() > decimals)
+        return {*value, QStringLiteral("The amount can have at most %1 decimals").arg(decimals)};
+    const auto low = Decimal::parse(bottom);
+    const auto high = Decimal::parse(top);
+    if ((low && *value < *low) || (high && *value > *high)) {
+        if (low && high)
+            return {*value,
+                    QStringLiteral("Please enter an amount between %1 and %2 %3").arg(plain(bottom), plain(top), unit)};
+        return {*value, low ? QStringLiteral("Please enter an amount of at least %1 %2").arg(plain(bottom), unit)
+                            : QStringLiteral("Please enter an amount of at most %1 %2").arg(plain(top), unit)};
+    }
+    return {*value, {}};
+}
+
 Checked volume(const QString &text, const SymbolTerms::Terms &terms)
 {
     const auto value = finite(text);

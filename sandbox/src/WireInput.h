@@ -27,6 +27,10 @@ struct Checked
 
 // An amount of dollars inside [bottom, top]; an empty limit leaves that side open.
 Checked amount(const QString &text, const QString &bottom = {}, const QString &top = {});
+// An amount of a coin (a digital currency: "USDT"), to the coin's decimals and inside [bottom, top] of it; an empty
+// limit leaves that side open.
+Checked coins(const QString &text, int decimals, const QString &unit, const QString &bottom = {},
+              const QString &top = {});
 // A volume of the symbol's lots: on its step and inside its smallest and largest order.
 Checked volume(const QString &text, const SymbolTerms::Terms &terms);
 

@@ -20,6 +20,14 @@ Decimal dec(const QString &text)
     return Decimal::parse(text).value_or(Decimal(0));
 }
 
+// Each dollar withdrawn forfeits this much of the cash bonus, as the withdrawal page warns.
+const QString bonusLossFactor = QStringLiteral("0.1");
+
+SandboxReply unbookable()
+{
+    return SandboxReply::error(500, QStringLiteral("This withdrawal cannot be booked"));
+}
+
 QString statusName(const QString &status)
 {
     static const QHash<QString, QString> names{
@@ -134,7 +142,7 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
             {QStringLiteral("riskAmountDescContent"),
              QStringLiteral("A cash bonus stays in the account until its trading volume is reached.")},
             {QStringLiteral("bonusLossDesc"), QStringLiteral("This withdrawal forfeits ${amount} of your cash bonus.")},
-            {QStringLiteral("bonusLossFactor"), QStringLiteral("0.1")},
+            {QStringLiteral("bonusLossFactor"), bonusLossFactor},
             {QStringLiteral("bonusLossReason"),
              QStringLiteral("Each dollar withdrawn before the bonus is released forfeits 10 cents of it.")},
             {QStringLiteral("cashBonusUseRuleTips"),
@@ -179,7 +187,8 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
                 continue;
             if (!isOpen(o.status))
                 return SandboxReply::error(400, QStringLiteral("This withdrawal can no longer be revoked"));
-            setStatus(d, o, QStringLiteral("CANCEL"), QStringLiteral("Revoked by the user"));
+            if (!setStatus(d, o, QStringLiteral("CANCEL"), QStringLiteral("Revoked by the user")))
+                return unbookable();
             return SandboxReply::envelope(QJsonValue());
         }
         return SandboxReply::error(404, QStringLiteral("No such withdrawal"));
@@ -208,7 +217,8 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
         for (Desk &d : m_desks) {
             for (Order &o : d.orders) {
                 if (o.withdrawNo == q.queryItemValue(QStringLiteral("withdrawNo"))) {
-                    setStatus(d, o, status, q.queryItemValue(QStringLiteral("failReason"), QUrl::FullyDecoded));
+                    if (!setStatus(d, o, status, q.queryItemValue(QStringLiteral("failReason"), QUrl::FullyDecoded)))
+                        return unbookable();
                     return SandboxReply::envelope(orderJson(o, d));
                 }
             }
@@ -240,8 +250,8 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
     hook("/sandbox/withdraw/risk", [this](const QUrlQuery &q, Desk &d) {
         Ledger &book = *m_trade.book(d.user).ledger;
         const double change = q.queryItemValue(QStringLiteral("amount")).toDouble() - book.cashBonus();
-        if (change != 0)
-            book.post(Ledger::Kind::CashBonus, change, QStringLiteral("Cash bonus"));
+        if (change != 0 && !book.post(Ledger::Kind::CashBonus, change, QStringLiteral("Cash bonus")))
+            return SandboxReply::error(400, QStringLiteral("The book cannot hold that cash bonus"));
         return SandboxReply::envelope(QJsonValue());
     });
     hook("/sandbox/withdraw/fee", [](const QUrlQuery &q, Desk &d) {
@@ -333,21 +343,45 @@ SandboxReply WithdrawOperations::calculate(const SandboxRequest &request, Desk &
     order.money = money.toString();
     order.fee = fee.toString();
     order.createTime = double(QDateTime::currentMSecsSinceEpoch());
+    // The page's warning holds: the withdrawal forfeits its share of the cash bonus, never more than the book holds.
+    const Decimal held = dec(hold(d));
+    Decimal forfeit = (money * dec(bonusLossFactor)).rounded(2, Decimal::RoundingMode::Plain);
+    if (forfeit > held)
+        forfeit = held;
+    if (forfeit < Decimal(0))
+        forfeit = Decimal(0);
+    order.forfeit = forfeit.toString();
+    Ledger &book = *m_trade.book(d.user).ledger;
+    const qsizetype posted = book.entries().size();
+    if (!book.post(Ledger::Kind::Withdrawal, -money.toDouble(), QStringLiteral("Withdrawal"), order.withdrawNo) ||
+        (forfeit > Decimal(0) && !book.post(Ledger::Kind::CashBonus, -forfeit.toDouble(),
+                                            QStringLiteral("Withdrawal bonus forfeit"), order.withdrawNo))) {
+        book.rollBack(posted);
+        return unbookable();
+    }
     d.orders.prepend(order);
-    m_trade.book(d.user).ledger->post(Ledger::Kind::Withdrawal, -money.toDouble(), QStringLiteral("Withdrawal"),
-                                      order.withdrawNo);
     return SandboxReply::envelope(order.withdrawNo);
 }
 
-void WithdrawOperations::setStatus(Desk &d, Order &order, const QString &status, const QString &reason)
+bool WithdrawOperations::setStatus(Desk &d, Order &order, const QString &status, const QString &reason)
 {
+    if (givesMoneyBack(status) && !order.refunded) {
+        // The withdrawal comes back whole: its amount and the cash bonus it forfeited.
+        Ledger &book = *m_trade.book(d.user).ledger;
+        const qsizetype posted = book.entries().size();
+        const Decimal forfeit = dec(order.forfeit);
+        if (!book.post(Ledger::Kind::WithdrawalReturn, dec(order.money).toDouble(),
+                       QStringLiteral("Withdrawal returned"), order.withdrawNo) ||
+            (forfeit > Decimal(0) && !book.post(Ledger::Kind::CashBonus, forfeit.toDouble(),
+                                                QStringLiteral("Withdrawal bonus returned"), order.withdrawNo))) {
+            book.rollBack(posted);
+            return false;
+        }
+        order.refunded = true;
+    }
     order.status = status;
     order.failReason = reason;
-    if (givesMoneyBack(status) && !order.refunded) {
-        order.refunded = true;
-        m_trade.book(d.user).ledger->post(Ledger::Kind::WithdrawalReturn, dec(order.money).toDouble(),
-                                          QStringLiteral("Withdrawal returned"), order.withdrawNo);
-    }
+    return true;
 }
 
 QJsonObject WithdrawOperations::orderJson(const Order &o, const Desk &d) const

@@ -43,6 +43,8 @@ public:
         QString failReason;
         double createTime = 0;
         bool refunded = false;
+        // The cash bonus it forfeited on submit, given back with the withdrawal.
+        QString forfeit = QStringLiteral("0");
     };
     struct Desk
     {
@@ -69,7 +71,8 @@ private:
     QString withdrawable(const Desk &desk) const;
     SandboxReply calculate(const SandboxRequest &request, Desk &desk, bool submit);
     QJsonObject orderJson(const Order &order, const Desk &desk) const;
-    void setStatus(Desk &desk, Order &order, const QString &status, const QString &reason);
+    // False when the book refused what the status gives back: the order stays as it was.
+    [[nodiscard]] bool setStatus(Desk &desk, Order &order, const QString &status, const QString &reason);
     static std::optional<Channel> channelOf(const QString &id);
 
     const ApiOperations &m_api;

@@ -52,8 +52,9 @@ protected:
             order.channelId = WithdrawOperations::channels().first().id;
             order.money = QStringLiteral("10");
             withdrawals->desk(MarketOperations::demoUser()).orders.append(order);
-            sandbox->api.ledger(MarketOperations::demoUser())
-                .post(Ledger::Kind::CashBonus, 15, QStringLiteral("First deposit bonus"));
+            EXPECT_NE(sandbox->api.ledger(MarketOperations::demoUser())
+                          .post(Ledger::Kind::CashBonus, 15, QStringLiteral("First deposit bonus")),
+                      nullptr);
         }
         // Sandbox replies of the failing path become a server error.
         server->setReplyFilter([this](const SandboxRequest &request, SandboxReply &reply) {

@@ -435,7 +435,8 @@ TEST_F(OfflineOrdersInAppTest, CoinTransferIsOrderedOnANetworkPaidToItsQrCodeAnd
     auto *audit = waitFront<DepositAuditResultViewController>();
     ASSERT_NE(audit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([audit] { return audit->info().has_value(); }, 5000));
-    EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("99")) << "the amount reported as sent";
+    // The report is in coins: 99 USDT at the order's rate, less ERC20's 1%, is the top-up.
+    EXPECT_EQ(audit->info()->orderRecharge, QStringLiteral("98.15")) << "the dollars of the coins reported as sent";
     const auto &stored = offline->orders(MarketOperations::demoUser()).first();
     EXPECT_EQ(stored.report.value(QStringLiteral("amount")).toString(), QStringLiteral("99"));
     EXPECT_EQ(stored.report.value(QStringLiteral("txID")).toString(), QStringLiteral("0xfeed"));

@@ -116,8 +116,10 @@ TEST_F(RewardRecordsTest, CashBonusMessagesInCards)
 {
     MeOperations messages(*server, *api);
     Ledger &book = api->ledger(MarketOperations::demoUser());
-    book.post(Ledger::Kind::CashBonus, 15, QStringLiteral("First deposit bonus"));
-    const qint64 time = book.post(Ledger::Kind::CashBonus, 5, QStringLiteral("First trade bonus")).time;
+    ASSERT_NE(book.post(Ledger::Kind::CashBonus, 15, QStringLiteral("First deposit bonus")), nullptr);
+    const Ledger::Entry *latest = book.post(Ledger::Kind::CashBonus, 5, QStringLiteral("First trade bonus"));
+    ASSERT_NE(latest, nullptr);
+    const qint64 time = latest->time;
     auto *list = push(new CashBonusViewController);
     WAIT_TRUE(list->orv_datas().size() == 2);
     EXPECT_TRUE(list->paging().hasNoMore());

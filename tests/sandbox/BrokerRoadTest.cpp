@@ -383,7 +383,7 @@ TEST_F(BrokerRoadTest, TheFirstDepositEarnsItsBonusAndEndsTheOffer)
     EXPECT_NE(send(ORVNetwork::depositActivity()).first, 200) << "the offer has ended";
     EXPECT_TRUE(dataOf(ORVNetwork::bonusInfo(true))[QStringLiteral("finishFirstDeposit")].toBool());
 
-    deposits.depositArrived(MarketOperations::demoUser(), QStringLiteral("1000"), QStringLiteral("101"));
+    EXPECT_TRUE(deposits.depositArrived(MarketOperations::demoUser(), QStringLiteral("1000"), QStringLiteral("101")));
     EXPECT_EQ(dataOf(ORVNetwork::mtAccountCapital(account))[QStringLiteral("cashBonusBalance")].toString(), "60.00");
 }
 

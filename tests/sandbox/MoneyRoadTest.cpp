@@ -15,6 +15,7 @@
 #include "WithdrawOperations.h"
 #include "class/capital/model/DepositInfoModel.h"
 #include "class/deposit/model/DepositAmounts.h"
+#include "class/withdrawal/model/WithdrawalPageInfoModel.h"
 #include "network/JsonModel.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
@@ -23,6 +24,7 @@
 #include "support/core/AwaitAnswer.h"
 #include "support/core/SandboxLogin.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,6 +105,24 @@ protected:
         return QJsonDocument::fromJson(reply->readAll()).object()[QStringLiteral("code")].toInt();
     }
 
+    // The bonus records as the user reads them: what each credited, less what each took.
+    double bonusRecords()
+    {
+        static const QRegularExpression amount(QStringLiteral("\\$([0-9.]+)"));
+        double total = 0;
+        for (qint64 page = 1; page < 100; ++page) {
+            const QJsonValue data = dataOf(ORVNetwork::messageList(QStringLiteral("BONUS"), page));
+            for (const QJsonValue &row : data[QStringLiteral("list")].toArray()) {
+                const QString content = row[QStringLiteral("content")].toString();
+                const double dollars = amount.match(content).captured(1).toDouble();
+                total += content.contains(QStringLiteral("taken from")) ? -dollars : dollars;
+            }
+            if (!data[QStringLiteral("haveNext")].toBool())
+                break;
+        }
+        return total;
+    }
+
     Figures read()
     {
         Figures f;
@@ -121,9 +141,7 @@ protected:
             if (row[QStringLiteral("cancelAble")].toBool() || row[QStringLiteral("status")].toString() == u"SUCCESS")
                 f.withdrawalsTaken += number(row[QStringLiteral("withdrawMoney")]);
         }
-        static const QRegularExpression amount(QStringLiteral("\\$([0-9.]+)"));
-        for (const QJsonValue &row : listOf(ORVNetwork::messageList(QStringLiteral("BONUS"), 1)))
-            f.bonusMessages += amount.match(row[QStringLiteral("content")].toString()).captured(1).toDouble();
+        f.bonusMessages = bonusRecords();
         const QJsonValue page = dataOf(ORVNetwork::cashBackInfo());
         f.cashbackAvailable = number(page[QStringLiteral("bonus")]);
         f.cashbackConvertible = number(page[QStringLiteral("convertibleBonus")]);
@@ -225,18 +243,22 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
     expectFigures("a remittance");
 
     // Coin transfers on both networks. The order card asks for the top-up and the network's fee (the percentage its
-    // label shows) in coins at the rate the deposit page converts by; a report of another amount sent makes that the
-    // top-up, which is credited and which every row shows.
+    // label shows) in coins at the rate the deposit page converts by. The report says how many coins were sent, to
+    // the coin's decimals: typed as the card shows them they bring the top-up asked for; another amount makes its
+    // dollars at the order's rate, less the fee, the top-up, which is credited and which every row shows.
     struct Coins
     {
-        const char *network, *dollars, *page, *feeRate, *fee, *card, *sent, *sentCard, *record;
+        const char *network, *dollars, *page, *feeRate, *fee, *card, *sent, *credited, *sentCard, *record;
     };
     const Coins transfers[] = {
-        {"1051", "100", "100USD=99.87USDT", "0", "0", "100USD=99.87USDT", "98.5", "98.5USD=98.372USDT", "$98.50"},
-        {"1051", "500", "500USD=499.35USDT", "0", "0", "500USD=499.35USDT", "480", "480USD=479.376USDT", "$480.00"},
-        {"1052", "100", "100USD=99.87USDT", "1", "1", "101USD=100.8687USDT", "99", "99.99USD=99.86USDT", "$99.00"},
-        {"1052", "500", "500USD=499.35USDT", "1", "5", "505USD=504.3435USDT", "510", "515.1USD=514.4304USDT",
-         "$510.00"},
+        {"1051", "100", "100USD=99.87USDT", "0", "0", "100USD=99.87USDT", "99.87", "100", "100USD=99.87USDT",
+         "$100.00"},
+        {"1051", "500", "500USD=499.35USDT", "0", "0", "500USD=499.35USDT", "480", "480.62", "480.62USD=480USDT",
+         "$480.62"},
+        {"1052", "100", "100USD=99.87USDT", "1", "1", "101USD=100.8687USDT", "100.8687", "100", "101USD=100.8687USDT",
+         "$100.00"},
+        {"1052", "500", "500USD=499.35USDT", "1", "5", "505USD=504.3435USDT", "605.2122", "600", "606USD=605.2122USDT",
+         "$600.00"},
     };
     const auto channel105 = [this] {
         for (const QJsonValue &c : listOf(ORVNetwork::channelList())) {
@@ -284,9 +306,11 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
                                     made[QStringLiteral("remittanceNo")].toString(), screenshot));
         EXPECT_EQ(cardRate(dataOf(ORVNetwork::USDTDetail(id))), QLatin1String(c.sentCard)) << "the card once reported";
         ASSERT_EQ(hook(QStringLiteral("/sandbox/offline/status?status=SUCCESS&orderNo=") + orderNo), 200);
-        expected.balance += QString::fromLatin1(c.sent).toDouble();
-        expected.depositsArrived += QString::fromLatin1(c.sent).toDouble();
+        expected.balance += QString::fromLatin1(c.credited).toDouble();
+        expected.depositsArrived += QString::fromLatin1(c.credited).toDouble();
         expectFigures("a coin transfer");
+        ASSERT_EQ(hook(QStringLiteral("/sandbox/offline/status?status=SUCCESS&orderNo=") + orderNo), 200);
+        expectFigures("a coin transfer reviewed twice is credited once");
 
         const auto record = JsonModel::fromJson<USDTDepositInfoModel>(rowOf(listOf(ORVNetwork::USDTList(1)), orderNo));
         ASSERT_TRUE(record.has_value());
@@ -297,7 +321,7 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
         const auto audit =
             JsonModel::fromJson<DepositOrderDetailModel>(dataOf(ORVNetwork::orderDetail(orderNo)).toObject());
         ASSERT_TRUE(audit.has_value());
-        EXPECT_EQ(audit->orderRecharge, QLatin1String(c.sent)) << "the audit page's amount";
+        EXPECT_EQ(audit->orderRecharge, QLatin1String(c.credited)) << "the audit page's amount";
         EXPECT_EQ(audit->auditRows().at(2).value(QStringLiteral("content")), QLatin1String(c.sentCard))
             << "the audit page's rate";
     }
@@ -370,15 +394,17 @@ TEST_F(MoneyRoadTest, EveryFigureIsTheSumOfTheEvents)
     expected.lotsThisMonth += 0.01;
     expectFigures("a trade closed");
 
-    // A withdrawal takes its amount; revoked, it gives it back.
+    // A withdrawal takes its amount and forfeits a tenth of it from the Bonus; revoked, it gives both back.
     const QString withdrawNo = dataOf(ORVNetwork::withdrawal(QStringLiteral("50"), QStringLiteral("11"))).toString();
     ASSERT_FALSE(withdrawNo.isEmpty());
     expected.balance -= 50;
     expected.withdrawalsTaken += 50;
+    expected.cashBonus -= 5;
     expectFigures("a withdrawal");
     dataOf(ORVNetwork::cancelWithdraw(withdrawNo));
     expected.balance += 50;
     expected.withdrawalsTaken -= 50;
+    expected.cashBonus += 5;
     expectFigures("a withdrawal revoked");
     // The Bonus stays in the account: a withdrawal may take all the rest, not a cent more.
     const QString beyond = QString::number(expected.balance - expected.cashBonus + 0.01, 'f', 2);
@@ -397,6 +423,7 @@ TEST_F(MoneyRoadTest, EachUserKeepsItsOwnBook)
         const char *name;
         QString user, token, account, position;
         double balance = Ledger::OpeningBalance;
+        double withdrawn = 0;
         QStringList deposits, withdrawals;
     };
     Side demo{"the demo user", MarketOperations::demoUser(), token};
@@ -428,7 +455,8 @@ TEST_F(MoneyRoadTest, EachUserKeepsItsOwnBook)
         dataOf(ORVNetwork::receiveCash());
         s.balance += 12.5;
         s.withdrawals << dataOf(ORVNetwork::withdrawal(QLatin1String(withdrawal), QStringLiteral("11"))).toString();
-        s.balance -= QString::fromLatin1(withdrawal).toDouble();
+        s.withdrawn = QString::fromLatin1(withdrawal).toDouble();
+        s.balance -= s.withdrawn;
     };
     step(demo, "100", "0.01", "50");
     step(ana, "250", "0.02", "30");
@@ -448,8 +476,10 @@ TEST_F(MoneyRoadTest, EachUserKeepsItsOwnBook)
         s->balance += profit;
         const QJsonValue capital = dataOf(ORVNetwork::mtAccountCapital(s->account));
         EXPECT_NEAR(number(capital[QStringLiteral("balance")]), s->balance, 0.005);
-        // The first deposit's bonus: the transfer offer's $30, in the user's Bonus and its own bonus records.
-        EXPECT_EQ(number(capital[QStringLiteral("cashBonusBalance")]), 30);
+        // The first deposit's bonus: the transfer offer's $30, less the tenth of its withdrawal that forfeited, in the
+        // user's Bonus and its own bonus records.
+        const double bonus = 30 - s->withdrawn / 10;
+        EXPECT_EQ(number(capital[QStringLiteral("cashBonusBalance")]), bonus);
         EXPECT_NEAR(api.ledger(s->user).balance(), s->balance, 0.005);
         EXPECT_NE(awaitAnswer<CommonResponse>(ORVNetwork::mtAccountCapital(other.account))->code, 200)
             << "the other user's account is not this user's";
@@ -460,15 +490,120 @@ TEST_F(MoneyRoadTest, EachUserKeepsItsOwnBook)
             withdrawals << row[QStringLiteral("withdrawNo")].toString();
         EXPECT_EQ(deposits, s->deposits);
         EXPECT_EQ(withdrawals, s->withdrawals);
-        double bonusRecords = 0;
-        static const QRegularExpression amount(QStringLiteral("\\$([0-9.]+)"));
-        for (const QJsonValue &row : listOf(ORVNetwork::messageList(QStringLiteral("BONUS"), 1)))
-            bonusRecords += amount.match(row[QStringLiteral("content")].toString()).captured(1).toDouble();
-        EXPECT_EQ(bonusRecords, 30);
+        EXPECT_DOUBLE_EQ(bonusRecords(), bonus);
         EXPECT_TRUE(listOf(ORVNetwork::positionList()).isEmpty());
     }
     EXPECT_EQ(api.masterRecord().trades().size(), masterTrades + 1) << "the demo user's close only";
     EXPECT_EQ(api.tradeRecord(ana.user).trades().size(), 1);
+}
+
+// A withdrawal forfeits the share of the cash bonus its page warns of, never more than the bonus held, and gives it
+// back when the withdrawal comes back; every figure of the bonus says so at each step.
+TEST_F(MoneyRoadTest, AWithdrawalForfeitsTheBonusItsPageWarnsOfUntilItComesBack)
+{
+    enum End { Revoke, Review };
+    struct Case
+    {
+        const char *label;
+        const char *bonus, *amount;
+        End end;
+        const char *status;
+        double forfeited, bonusAfter;
+    };
+    const Case cases[] = {
+        {"revoked", "30", "100", Revoke, "CANCEL", 10, 30},
+        {"failed", "30", "100", Review, "FAIL", 10, 30},
+        {"timed out", "30", "100", Review, "TIMEOUT", 10, 30},
+        {"refunded", "30", "100", Review, "REFUNDED", 10, 30},
+        {"paid out", "30", "100", Review, "SUCCESS", 10, 20},
+        {"forfeiting more than the bonus held", "3", "100", Review, "FAIL", 3, 3},
+        {"forfeiting part of a cent", "30", "10.05", Review, "FAIL", 1.01, 30},
+    };
+    const auto bonusIs = [this](double dollars, const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_DOUBLE_EQ(number(dataOf(ORVNetwork::mtAccountCapital(accountId))[QStringLiteral("cashBonusBalance")]),
+                         dollars)
+            << "the capital's Bonus";
+        EXPECT_DOUBLE_EQ(
+            number(dataOf(ORVNetwork::withdrawalPageInfo(QStringLiteral("11")))[QStringLiteral("riskAmount")]), dollars)
+            << "the withdrawal page's hold";
+        EXPECT_NEAR(bonusRecords(), dollars, 0.005) << "the bonus records";
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(hook(QStringLiteral("/sandbox/withdraw/risk?amount=") + QLatin1String(c.bonus)), 200);
+        const double bonus = QString::fromLatin1(c.bonus).toDouble();
+        bonusIs(bonus, "before");
+        const double balance = api.ledger(MarketOperations::demoUser()).balance();
+        // What the page warns of, as the app words it.
+        const auto page = JsonModel::fromJson<WithdrawalPageInfoModel>(
+            dataOf(ORVNetwork::withdrawalPageInfo(QStringLiteral("11"))).toObject());
+        ASSERT_TRUE(page.has_value());
+        EXPECT_DOUBLE_EQ(page->bonusLossAmount(QLatin1String(c.amount)).toDouble(), c.forfeited) << "the warning";
+
+        const QString withdrawNo =
+            dataOf(ORVNetwork::withdrawal(QLatin1String(c.amount), QStringLiteral("11"))).toString();
+        ASSERT_FALSE(withdrawNo.isEmpty());
+        bonusIs(bonus - c.forfeited, "after the submit");
+        EXPECT_NEAR(api.ledger(MarketOperations::demoUser()).balance(),
+                    balance - QString::fromLatin1(c.amount).toDouble(), 0.005);
+
+        if (c.end == Revoke)
+            dataOf(ORVNetwork::cancelWithdraw(withdrawNo));
+        else
+            ASSERT_EQ(hook(QStringLiteral("/sandbox/withdraw/status?status=%1&withdrawNo=%2")
+                               .arg(QLatin1String(c.status), withdrawNo)),
+                      200);
+        bonusIs(c.bonusAfter, "after the end");
+        // A later word on the same withdrawal gives nothing back twice.
+        ASSERT_EQ(hook(QStringLiteral("/sandbox/withdraw/status?status=REFUNDED&withdrawNo=") + withdrawNo), 200);
+        bonusIs(c.end == Revoke || QLatin1String(c.status) != QLatin1String("SUCCESS") ? c.bonusAfter : bonus,
+                "after another word");
+    }
+}
+
+// The coin chips of the deposit page show what their dollars buy: the coins the page converts each to.
+TEST_F(MoneyRoadTest, EachCoinChipShowsTheCoinsItsDollarsBuy)
+{
+    std::optional<DepositChannelModel> coins;
+    for (const QJsonValue &c : listOf(ORVNetwork::channelList())) {
+        if (c[QStringLiteral("id")].toString() == u"105")
+            coins = JsonModel::fromJson<DepositChannelModel>(c.toObject());
+    }
+    ASSERT_TRUE(coins && coins->amountList);
+    const auto rate =
+        JsonModel::fromJson<DepositChannelRateModel>(dataOf(ORVNetwork::channelRate(QStringLiteral("105"))).toObject());
+    ASSERT_TRUE(rate.has_value());
+    ASSERT_FALSE(coins->amountList->amount.isEmpty());
+    for (int i = 0; i < coins->amountList->amount.size(); ++i) {
+        const QString label = coins->amountList->currencySymbol + coins->amountList->amount.at(i);
+        SCOPED_TRACE(label.toStdString());
+        FirstDepositNoviceModel chosen;
+        chosen.money = DepositAmounts::chipAmount(*coins, i).value_or(QString());
+        const QString page = DepositAmounts::amountInformation(*rate, chosen, *coins);
+        EXPECT_TRUE(page.startsWith(QStringLiteral("Converted to USDT is: ") + coins->amountList->amount.at(i) +
+                                    QStringLiteral("USDT\n")))
+            << page.toStdString();
+    }
+}
+
+// The records hook fails every records list the deposit screens read, and mends them all.
+TEST_F(MoneyRoadTest, TheRecordsHookFailsEveryRecordsList)
+{
+    const std::pair<const char *, ORVNetwork> lists[] = {
+        {"the remittances", ORVNetwork::remitList(1)},
+        {"the coin transfers", ORVNetwork::USDTList(1)},
+        {"the capital records' deposits", ORVNetwork::orderList(1)},
+    };
+    for (const char *fail : {"1", "0"}) {
+        ASSERT_EQ(hook(QStringLiteral("/sandbox/offline/records?fail=") + QLatin1String(fail)), 200);
+        for (const auto &[name, list] : lists) {
+            SCOPED_TRACE(std::string(name) + " with fail=" + fail);
+            const auto answer = awaitAnswer<CommonResponse>(list);
+            ASSERT_TRUE(answer.has_value());
+            EXPECT_EQ(answer->code == 200, QLatin1String(fail) == QLatin1String("0"));
+        }
+    }
 }
 
 // What the app sends is checked before anything happens: a refused amount or volume gets the wire's error envelope
@@ -633,19 +768,160 @@ TEST_F(RefusedInputTest, VolumesOutsideTheSymbolsTermsAreRefused)
     EXPECT_DOUBLE_EQ(trade.book(MarketOperations::demoUser()).positions.first().volume, 0.15);
 }
 
+// What a report says was sent is an amount like every other: a coin transfer's coins to the coin's decimals inside
+// what its network takes, a remittance's money inside its channel's limits. A report refused leaves the order as it
+// was, and an order whose amount no book can hold never turns successful.
+TEST_F(RefusedInputTest, AReportOutsideItsLimitsIsRefusedAndNothingPosts)
+{
+    enum Road { Coins, Remittance };
+    const QString invalid = QStringLiteral("Please enter a valid amount");
+    const QString network = QStringLiteral("Please enter an amount between 50.4344 and 100868.7 USDT");
+    const QString channel = QStringLiteral("Please enter an amount between $100 and $50000");
+    const Case cases[] = {
+        {"coins above the network's top", Coins, "100868.8", network},
+        {"coins of 1e13", Coins, "1e13", network},
+        {"coins of 99,999,999,999,999", Coins, "99999999999999", network},
+        {"coins of nan", Coins, "nan", invalid},
+        {"coins of inf", Coins, "inf", invalid},
+        {"coins below the network's floor", Coins, "50.4343", network},
+        {"coins past the coin's decimals", Coins, "100.86871",
+         QStringLiteral("The amount can have at most 4 decimals")},
+        {"negative coins", Coins, "-5", QStringLiteral("The amount must be greater than 0")},
+        {"coins at the network's top", Coins, "100868.7", {}},
+        {"coins at the network's floor", Coins, "50.4344", {}},
+        {"a remittance of nan", Remittance, "nan", invalid},
+        {"a remittance of 1e13", Remittance, "1e13", channel},
+        {"a remittance of a part of a cent", Remittance, "150.001",
+         QStringLiteral("The amount can have at most two decimals")},
+        {"a remittance", Remittance, "300", {}},
+    };
+    const QString screenshot = dataOf(ORVNetwork::upload(QByteArrayLiteral("\xff\xd8\xff jpeg"),
+                                                         CommonImageUploadType::identifier, 0.7, nullptr))
+                                   .toArray()
+                                   .first()
+                                   .toString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QJsonValue made = c.road == Coins
+                                    ? dataOf(ORVNetwork::addUSDT(QStringLiteral("1052"), QStringLiteral("100")))
+                                    : dataOf(ORVNetwork::addRemit(QStringLiteral("104"), QStringLiteral("300")));
+        const QString remittanceNo = made[QStringLiteral("remittanceNo")].toString();
+        const OfflineOrderOperations::Order before = offline.orders(MarketOperations::demoUser()).first();
+        const qsizetype entries = book().entries().size();
+        const QString sent = QLatin1String(c.text);
+        const auto [code, message] =
+            answerOf(c.road == Coins ? ORVNetwork::USDTInfo(sent, QStringLiteral("0xabc"), QStringLiteral("0xfeed"),
+                                                            remittanceNo, screenshot)
+                                     : ORVNetwork::submitRemit(sent, QStringLiteral("DE89370400440532013000"),
+                                                               QStringLiteral("Demo Trader"), remittanceNo, screenshot,
+                                                               QString(), QString()));
+        const OfflineOrderOperations::Order &after = offline.orders(MarketOperations::demoUser()).first();
+        ASSERT_EQ(after.orderNo, before.orderNo);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(code, 200) << message.toStdString();
+            EXPECT_EQ(after.status, QStringLiteral("WAIT"));
+        } else {
+            EXPECT_EQ(code, 400);
+            EXPECT_EQ(message, c.refusal);
+            EXPECT_EQ(after.status, QStringLiteral("ORDER")) << "still awaiting payment";
+            EXPECT_TRUE(after.report.isEmpty()) << "nothing of the report is kept";
+            EXPECT_EQ(after.recharge, before.recharge);
+            EXPECT_EQ(after.money, before.money);
+        }
+        EXPECT_EQ(book().entries().size(), entries) << "nothing posts";
+    }
+
+    // Orders whose amount no book can hold, as a report without limits left them: the review cannot make them
+    // successful, and the first-deposit activity goes on.
+    const std::pair<bool, const char *> unfit[] = {{false, "99999999999999"}, {true, "nan"}};
+    for (const auto &[remit, recharge] : unfit) {
+        SCOPED_TRACE(recharge);
+        const QString orderNo = offline.add(remit, QStringLiteral("WAIT"), QLatin1String(recharge)).orderNo;
+        const qsizetype entries = book().entries().size();
+        EXPECT_NE(hook(QStringLiteral("/sandbox/offline/status?status=SUCCESS&orderNo=") + orderNo), 200);
+        EXPECT_EQ(offline.orders(MarketOperations::demoUser()).first().status, QStringLiteral("WAIT"));
+        EXPECT_EQ(book().entries().size(), entries) << "nothing posts";
+        EXPECT_TRUE(deposits.activityOffered(MarketOperations::demoUser()));
+        for (const QJsonValue &row : listOf(ORVNetwork::orderList(1))) {
+            if (row[QStringLiteral("orderNo")].toString() == orderNo) {
+                EXPECT_EQ(row[QStringLiteral("orderStatus")].toString(), QStringLiteral("WAIT")) << "the records";
+            }
+        }
+    }
+    EXPECT_DOUBLE_EQ(balance(), Ledger::OpeningBalance);
+}
+
+// A close whose profit the book cannot hold closes nothing: the user's close and the voucher close answer an error,
+// a take profit leaves the position open, and the book and the closed trades stay as they were.
+TEST_F(RefusedInputTest, AProfitTheBookCannotHoldClosesNothing)
+{
+    enum Road { Close, VoucherClose, TakeProfit };
+    struct Row
+    {
+        const char *label;
+        Road road;
+        double openPrice;
+    };
+    const Row rows[] = {
+        {"a close at an open price that is not a number", Close, std::nan("")},
+        {"a close whose profit is beyond any book", Close, -1e300},
+        {"a voucher close whose profit is beyond any book", VoucherClose, -1e300},
+        {"a take profit whose profit is beyond any book", TakeProfit, -1e300},
+    };
+    TradeOperations::Book &held = trade.book(MarketOperations::demoUser());
+    for (const Row &c : rows) {
+        SCOPED_TRACE(c.label);
+        TradeOperations::Position p;
+        p.orderId = trade.nextOrderId();
+        p.symbol = QStringLiteral("EURUSD");
+        p.volume = 0.1;
+        p.openPrice = c.openPrice;
+        p.openTime = double(QDateTime::currentMSecsSinceEpoch());
+        if (c.road == VoucherClose)
+            p.voucherOrderNo = QStringLiteral("VO9%1").arg(p.orderId);
+        if (c.road == TakeProfit)
+            p.tp = QStringLiteral("0.00001"); // a buy's take profit the bid is above
+        held.positions = {p};
+        const qsizetype entries = book().entries().size();
+        const qsizetype closes = api.masterRecord().trades().size();
+        if (c.road == TakeProfit) {
+            EXPECT_EQ(listOf(ORVNetwork::positionList()).size(), 1) << "still open";
+        } else {
+            const auto [code, message] =
+                answerOf(c.road == Close ? ORVNetwork::closeOrder(QString::number(p.orderId), QStringLiteral("0.1"),
+                                                                  QStringLiteral("1"))
+                                         : ORVNetwork::closeVoucherOrder(p.voucherOrderNo));
+            EXPECT_EQ(code, 400);
+            EXPECT_EQ(message, QStringLiteral("This position cannot be closed at this price"));
+        }
+        ASSERT_EQ(held.positions.size(), 1) << "the position stays";
+        EXPECT_EQ(held.positions.first().orderId, p.orderId);
+        EXPECT_DOUBLE_EQ(held.positions.first().volume, 0.1);
+        EXPECT_EQ(book().entries().size(), entries) << "nothing posts";
+        EXPECT_EQ(api.masterRecord().trades().size(), closes) << "no closed trade";
+    }
+    held.positions.clear();
+    EXPECT_DOUBLE_EQ(balance(), Ledger::OpeningBalance);
+}
+
 // The last line of defence: an amount no book can hold is refused by the book itself.
 TEST(LedgerTest, AnAmountThatDoesNotFitPostsNothing)
 {
     Ledger book;
-    book.post(Ledger::Kind::Deposit, 12.5, QStringLiteral("Deposit"));
+    ASSERT_NE(book.post(Ledger::Kind::Deposit, 12.5, QStringLiteral("Deposit")), nullptr);
     for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e30, -1e13}) {
         SCOPED_TRACE(amount);
-        EXPECT_EQ(book.post(Ledger::Kind::Deposit, amount, QStringLiteral("Deposit")).id, 0);
-        book.setBalance(amount);
+        EXPECT_EQ(book.post(Ledger::Kind::Deposit, amount, QStringLiteral("Deposit")), nullptr);
+        EXPECT_FALSE(book.setBalance(amount));
         EXPECT_EQ(book.entries().size(), 1);
         EXPECT_EQ(book.balance(), Ledger::OpeningBalance + 12.5);
     }
-    EXPECT_NE(book.post(Ledger::Kind::Deposit, -Ledger::MaxAmount, QStringLiteral("Deposit")).id, 0);
+    EXPECT_NE(book.post(Ledger::Kind::Deposit, -Ledger::MaxAmount, QStringLiteral("Deposit")), nullptr);
+    // An event whose later post is refused takes back the posts it made.
+    ASSERT_NE(book.post(Ledger::Kind::Withdrawal, -10, QStringLiteral("Withdrawal")), nullptr);
+    book.rollBack(2);
+    EXPECT_EQ(book.entries().size(), 2);
+    EXPECT_EQ(book.balance(), Ledger::OpeningBalance + 12.5 - Ledger::MaxAmount);
 }
 
 } // namespace
