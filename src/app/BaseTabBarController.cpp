@@ -81,8 +81,8 @@ BaseTabBarController::BaseTabBarController(QWidget *parent)
 BaseTabBarController::BaseTabBarController(ScreenFactory factory, QWidget *parent)
     : ViewController(parent)
     , m_tabbarBackgroundView(makeRoundedWhiteView(this))
+    , m_tabBarEdge(makeRoundedWhiteView(this))
     , m_tabBar(makeRoundedWhiteView(this))
-    , m_tabBarPlate(new QWidget(m_tabBar))
     , m_group(new QButtonGroup(this))
     , m_factory(std::move(factory))
 {
@@ -160,26 +160,33 @@ void BaseTabBarController::updateTabBarVisibility()
     ViewController *top = stack ? stack->topViewController() : nullptr;
     const bool hidden = m_hiddenRequest || (top && top->hidesBottomBarWhenPushed());
     m_tabBar->setHidden(hidden);
+    m_tabBarEdge->setHidden(hidden);
     m_tabbarBackgroundView->setHidden(hidden);
 }
 
 void BaseTabBarController::setupTabBarBackground()
 {
-    // An opaque plate under the buttons tells the window what the white bar hides: rows that tick or move under it
-    // are then not painted, and neither is the bar over them. It leaves out the top corners, where the rows show
-    // round the bar; the bottom ones stand on the white card behind, so the plate may cover them.
-    m_tabBarPlate->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_tabBarPlate->setAutoFillBackground(true);
-    QPalette plate = m_tabBarPlate->palette();
-    plate.setColor(QPalette::Window, m_tabBar->backgroundColor());
-    m_tabBarPlate->setPalette(plate);
-    m_tabBarPlate->lower();
+    // The bar is opaque where its white covers wholly (its mask), so the window paints nothing of what it hides: rows
+    // that tick or move under it, and the bar over them. Its rounded top corners, where the rows show round it, are
+    // drawn by the same white shape just under it; the buttons stand in the mask, so a row ticking at a corner
+    // repaints that shape, not them.
+    m_tabBar->setAutoFillBackground(true);
+    QPalette bar = m_tabBar->palette();
+    bar.setColor(QPalette::Window, m_tabBar->backgroundColor());
+    m_tabBar->setPalette(bar);
+    m_tabBarEdge->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Drawn once and copied on every repaint: prices tick under the bar many times a second.
     m_tabbarBackgroundView->setShadow(Palette::grayGreen(), 20, QPointF(0, -2), 1.0);
-    m_tabbarBackgroundView->raise();
-    m_tabBar->raise();
+    raiseTabBar();
     // The tab roots' lists end above the bar, not under it.
     ScrollView::setCoversScrollViews(m_tabBar);
+}
+
+void BaseTabBarController::raiseTabBar()
+{
+    m_tabbarBackgroundView->raise();
+    m_tabBarEdge->raise();
+    m_tabBar->raise();
 }
 
 void BaseTabBarController::layoutTabBar()
@@ -189,9 +196,9 @@ void BaseTabBarController::layoutTabBar()
     for (NavigationController *stack : m_stacks)
         stack->setGeometry(rect());
     m_tabBar->setGeometry(0, height() - barHeight, width(), barHeight);
+    m_tabBarEdge->setGeometry(m_tabBar->geometry());
     m_tabbarBackgroundView->setGeometry(m_tabBar->geometry().adjusted(0, 0, 0, cardExtraHeight));
-    m_tabBarPlate->setGeometry(m_tabBar->rect());
-    m_tabBarPlate->setMask(whollyCovered(m_tabBar->size(), m_tabBar->cornerRadius()));
+    m_tabBar->setMask(whollyCovered(m_tabBar->size(), m_tabBar->cornerRadius()));
     if (auto *row = qobject_cast<QHBoxLayout *>(m_tabBar->layout()))
         row->setContentsMargins(0, 0, 0, bottom);
 }
@@ -230,8 +237,7 @@ void BaseTabBarController::setSelectedIndex(int index)
     if (onScreen)
         to->beginAppearance(true, false);
     to->show();
-    m_tabbarBackgroundView->raise();
-    m_tabBar->raise();
+    raiseTabBar();
     updateTabBarVisibility();
     if (onScreen)
         to->endAppearance();

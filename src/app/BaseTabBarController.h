@@ -65,12 +65,13 @@ private:
     void addTab(const QString &title, const QString &image, const QString &selectedImage);
     void setupTabBarBackground();
     void layoutTabBar();
+    void raiseTabBar();
     void buildTabIfNeeded(int index);
     void updateTabBarVisibility();
 
     KitView *m_tabbarBackgroundView;
+    KitView *m_tabBarEdge; // the bar's white shape whole, under the bar: its corners' edges
     KitView *m_tabBar;
-    QWidget *m_tabBarPlate;
     QButtonGroup *m_group;
     QList<NavigationController *> m_stacks;
     int m_selected = -1;

@@ -42,8 +42,11 @@
 #include "support/UrlCatcher.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWheelEvent>
 
 // The Home tab in the running app against the in-process broker: the first screen after launch, its banners,
@@ -447,43 +450,103 @@ TEST_F(HomeOptionalUpdateTest, NotificationPromptConfirmOpensTheNotificationSett
     EXPECT_NE(waitFront<NotifySettingViewController>(), nullptr);
 }
 
-// Idle on a filled Home while prices tick in the rows under the tab bar: nothing on the bar changes, so none of its
-// buttons is painted.
-TEST_F(HomeInAppTest, AnIdleHomeNeverPaintsTheTabBar)
+// Idle on a filled Home while prices tick in the rows under the tab bar, signed in or out, on a phone with a home
+// indicator or without one: nothing on the bar changes, so none of its buttons is painted, and nothing the bar hides
+// wholly is painted either.
+struct IdleHomeRow
+{
+    const char *name;
+    bool signedIn;
+    const char *profile;
+};
+
+void PrintTo(const IdleHomeRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class HomeIdleTabBarTest : public HomeInAppTest, public ::testing::WithParamInterface<IdleHomeRow>
+{
+protected:
+    void prepareBroker() override
+    {
+        AppConfig::shared().setValue(QStringLiteral("device/profile"), QLatin1String(GetParam().profile));
+        HomeInAppTest::prepareBroker();
+    }
+};
+
+TEST_P(HomeIdleTabBarTest, AnIdleHomeNeverPaintsTheTabBar)
 {
     ASSERT_NE(filledHome(), nullptr);
+    if (!GetParam().signedIn) {
+        session->logout();
+        ASSERT_NE(filledHome(), nullptr);
+    }
     QWidget *window = wiring->window();
-    const QRect bar(tabs->tabBar()->mapTo(window, QPoint()), tabs->tabBar()->size());
+    QWidget *tabBar = tabs->tabBar();
+    const QRect bar(tabBar->mapTo(window, QPoint()), tabBar->size());
+    // The reach of the bar's shadow above it.
+    const QRect shaded = bar.adjusted(0, -20, 0, 0);
     const QList<HomeWatchListCell *> cells = window->findChildren<HomeWatchListCell *>();
     ASSERT_TRUE(std::any_of(cells.begin(), cells.end(), [&](HomeWatchListCell *cell) {
-        return cell->isVisible() && bar.intersects(QRect(cell->mapTo(window, QPoint()), cell->size()));
-    })) << "a row of prices lies under the bar";
+        return cell->isVisible() && shaded.intersects(QRect(cell->mapTo(window, QPoint()), cell->size()));
+    })) << "a row of prices lies under the bar or its shadow";
+    // What the white bar hides for certain: all of it but the squares of its rounded top corners.
+    const int corner = 20;
+    const QRegion hidden = QRegion(bar) - QRect(bar.topLeft(), QSize(corner, corner)) -
+                           QRect(bar.right() - corner + 1, bar.top(), corner, corner);
     QTest::qWait(300); // the paints of the launch itself
     struct PaintCount : QObject
     {
-        QStringList painted;
+        QWidget *window = nullptr;
+        QWidget *tabBar = nullptr;
+        QRegion hidden;
+        QStringList buttons;
+        QStringList covered;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint) {
-                const QRect r = static_cast<QPaintEvent *>(event)->rect();
-                painted << QStringLiteral("%1 at %2,%3 %4x%5")
-                               .arg(static_cast<TabBarItemButton *>(watched)->text())
-                               .arg(r.x())
-                               .arg(r.y())
-                               .arg(r.width())
-                               .arg(r.height());
-            }
+            if (event->type() != QEvent::Paint || !watched->isWidgetType())
+                return false;
+            auto *widget = static_cast<QWidget *>(watched);
+            const QRegion painted =
+                static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(window, QPoint()));
+            const QRect r = painted.boundingRect();
+            const QString at = QStringLiteral("%1 at %2,%3 %4x%5")
+                                   .arg(QLatin1String(widget->metaObject()->className()))
+                                   .arg(r.x())
+                                   .arg(r.y())
+                                   .arg(r.width())
+                                   .arg(r.height());
+            if (auto *item = qobject_cast<TabBarItemButton *>(widget))
+                buttons << item->text() + u' ' + at;
+            else if (widget->window() == window && !tabBar->isAncestorOf(widget) && widget != tabBar &&
+                     (painted - hidden).isEmpty())
+                covered << at;
             return false;
         }
     } count;
-    for (TabBarItemButton *item : tabs->items())
-        item->installEventFilter(&count);
+    count.window = window;
+    count.tabBar = tabBar;
+    count.hidden = hidden;
+    qApp->installEventFilter(&count);
     const int ticks = sandbox->simulator.ticks();
     QTest::qWait(2000);
+    qApp->removeEventFilter(&count);
     ASSERT_GT(sandbox->simulator.ticks(), ticks + 50) << "prices ticked meanwhile";
-    EXPECT_TRUE(count.painted.isEmpty()) << count.painted.size()
-                                         << " paints: " << count.painted.join(u", ").toStdString();
+    EXPECT_TRUE(count.buttons.isEmpty()) << count.buttons.size()
+                                         << " paints of the bar: " << count.buttons.join(u", ").toStdString();
+    EXPECT_TRUE(count.covered.isEmpty()) << count.covered.size()
+                                         << " paints under the bar: " << count.covered.join(u", ").toStdString();
 }
+
+constexpr IdleHomeRow idleHomeRows[] = {
+    {"SignedInNotched", true, "notched"},
+    {"SignedOutNotched", false, "notched"},
+    {"SignedOutClassic", false, "classic"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, HomeIdleTabBarTest, ::testing::ValuesIn(idleHomeRows),
+                         [](const ::testing::TestParamInfo<IdleHomeRow> &row) { return std::string(row.param.name); });
 
 // A launch whose Home load is slow: its menus answer late.
 class HomeSlowFirstLoadTest : public HomeInAppTest
