@@ -124,6 +124,39 @@ TEST(TailLabel, FittingTextsAreShownWhole)
     }
 }
 
+// A wrapped label whose text draws in a family behind its first one (a CJK or Thai font behind a Latin one) keeps as
+// many lines as fit at the height those fonts give them, not at the first family's line spacing.
+TEST(TailLabel, LinesInAFamilyBehindTheFirstAreCountedAtTheirOwnHeight)
+{
+    struct Case
+    {
+        const char *family;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Noto Sans CJK JP", QStringLiteral("マスターランキングとポイントモールとヘルプセンターと入金")},
+        {"Noto Sans Thai", QStringLiteral("อันดับมาสเตอร์ ร้านค้าแลกคะแนน ศูนย์ช่วยเหลือ ฝากเงิน ทองคำ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.family);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setFamilies({QStringLiteral("DejaVu Sans"), QLatin1String(c.family)});
+        font.setPixelSize(11);
+        const QFontMetrics first(font);
+        const qreal line = Fonts::lineHeight(font);
+        ASSERT_GT(line, first.lineSpacing() + 1) << "the family behind draws taller lines";
+        std::unique_ptr<TailLabel> label(qobject_cast<TailLabel *>(makeLabel(c.text, font, Palette::text())));
+        // Room for three lines of the first family, two of the one the text draws in.
+        label->resize(70, 3 * first.lineSpacing() + 1);
+        label->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(label->isCut());
+        const QStringList lines = label->shownLines();
+        EXPECT_EQ(lines.size(), int(label->height() / line)) << lines.join(u'|').toStdString();
+        EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.join(u'|').toStdString();
+    }
+}
+
 // What shapes a label's cut, set on a label as a whole.
 struct LabelState
 {

@@ -1,5 +1,7 @@
 #include "base/view/ImageTextView.h"
 
+#include "extension/ui/Fonts.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 
@@ -64,7 +66,7 @@ QSizeF ImageTextView::textSize() const
         metrics.boundingRect(QRectF(0, 0, limit, std::numeric_limits<int>::max() / 4.0), Qt::TextWordWrap, text);
     double height = bounds.height();
     if (m_numberOfLines > 1)
-        height = std::min(height, m_numberOfLines * metrics.lineSpacing());
+        height = std::min(height, double(Fonts::linesHeight(m_textL->font(), m_numberOfLines)));
     return QSizeF(std::min(bounds.width(), limit), std::max(height, metrics.height()));
 }
 

@@ -150,4 +150,27 @@ QFont pingFang(qreal size)
     return font;
 }
 
+qreal lineHeight(const QFont &font)
+{
+    const QFontMetricsF first(font);
+    qreal ascent = first.ascent(), descent = first.descent(), leading = first.leading();
+    if (QGuiApplication::instance()) {
+        const QStringList families = font.families();
+        for (qsizetype i = 1; i < families.size(); ++i) {
+            QFont behind = font;
+            behind.setFamilies({families.at(i)});
+            const QFontMetricsF metrics(behind);
+            ascent = std::max(ascent, metrics.ascent());
+            descent = std::max(descent, metrics.descent());
+            leading = std::max(leading, metrics.leading());
+        }
+    }
+    return ascent + descent + leading;
+}
+
+int linesHeight(const QFont &font, int lines)
+{
+    return int(std::ceil(lines * lineHeight(font)));
+}
+
 } // namespace Fonts

@@ -24,6 +24,13 @@ QFont pingFang(qreal size);
 // wide; the smallest when none is.
 QFont fittedDin(const QString &text, qreal width, qreal largest, qreal smallest);
 
+// The height a line of text takes in font as it is drawn: its own family and the families behind it (the language's
+// script families) each raise the line to their ascent and descent, so a CJK or Thai line is taller than the first
+// family's metrics say. Slots sized for a number of lines are sized from this.
+qreal lineHeight(const QFont &font);
+// lines lines of font, as a wrapped label stacks them.
+int linesHeight(const QFont &font, int lines);
+
 bool isFamilyAvailable(const QString &family);
 // Replaces the installed-family check (tests); an empty function restores the font database.
 void setFamilyCheck(std::function<bool(const QString &)> check);

@@ -1,5 +1,7 @@
 #include "base/view/label/TailLabel.h"
 
+#include "extension/ui/Fonts.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -74,37 +76,53 @@ QStringList TailLabel::shownLines() const
         return {text()};
     if (!m_cutLines)
         m_cutLines = layOutCutLines();
-    return *m_cutLines;
+    QStringList lines;
+    for (const CutLine &line : std::as_const(*m_cutLines))
+        lines.append(line.text);
+    return lines;
 }
 
-QStringList TailLabel::layOutCutLines() const
+QList<TailLabel::CutLine> TailLabel::layOutCutLines() const
 {
     const QString full = text();
     const QRect area = textArea();
     const QFontMetrics metrics(font());
     if (!wordWrap())
-        return {metrics.elidedText(full, Qt::ElideRight, area.width())};
-    // The lines that fit in the height, the last of them ending in "…" as text is left over.
+        return {{metrics.elidedText(full, Qt::ElideRight, area.width()), int(std::ceil(Fonts::lineHeight(font())))}};
+    // The lines that fit in the height, the last of them ending in "…" as text is left over. Each line is as tall as
+    // the fonts its characters are drawn in (a CJK or Thai family behind a Latin one makes it taller), as a wrapped
+    // label stacks them.
     QTextLayout layout(full, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    QList<QPair<int, int>> ranges;
+    struct Range
+    {
+        int start, length;
+        qreal height;
+    };
+    QList<Range> ranges;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
         line.setLineWidth(area.width());
-        ranges.append({line.textStart(), line.textLength()});
+        ranges.append({line.textStart(), line.textLength(), line.height()});
     }
     layout.endLayout();
-    const int fitting = std::max(1, int(std::floor((area.height() + 1.0) / metrics.lineSpacing())));
-    QStringList lines;
-    for (int i = 0; i < ranges.size() && i < fitting; ++i) {
+    qsizetype fitting = 0;
+    qreal used = 0;
+    while (fitting < ranges.size() && used + ranges[fitting].height <= area.height() + 1.0)
+        used += ranges[fitting++].height;
+    fitting = std::max<qsizetype>(1, fitting);
+    QList<CutLine> lines;
+    for (qsizetype i = 0; i < ranges.size() && i < fitting; ++i) {
+        const int height = int(std::ceil(ranges[i].height));
         if (i == fitting - 1 && ranges.size() > fitting) {
-            const QString rest = full.mid(ranges[i].first).replace(u'\n', u' ').simplified();
-            lines.append(metrics.elidedText(rest, Qt::ElideRight, area.width()));
+            const QString rest = full.mid(ranges[i].start).replace(u'\n', u' ').simplified();
+            lines.append({metrics.elidedText(rest, Qt::ElideRight, area.width()), height});
             break;
         }
-        lines.append(full.mid(ranges[i].first, ranges[i].second).trimmed());
+        lines.append({full.mid(ranges[i].start, ranges[i].length).trimmed(), height});
     }
     return lines;
 }
@@ -115,10 +133,12 @@ void TailLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    const QStringList lines = shownLines();
+    if (!m_cutLines)
+        m_cutLines = layOutCutLines();
     const QRect area = textArea();
-    const int lineHeight = fontMetrics().lineSpacing();
-    const int total = int(lines.size()) * lineHeight;
+    int total = 0;
+    for (const CutLine &line : std::as_const(*m_cutLines))
+        total += line.height;
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     int top = area.top();
     if (align & Qt::AlignBottom)
@@ -126,10 +146,10 @@ void TailLabel::paintEvent(QPaintEvent *event)
     else if (align & Qt::AlignVCenter)
         top = area.top() + (area.height() - total) / 2;
     QPainter painter(this);
-    for (const QString &line : lines) {
-        const QRect row(area.left(), top, area.width(), lineHeight);
+    for (const CutLine &line : std::as_const(*m_cutLines)) {
+        const QRect row(area.left(), top, area.width(), line.height);
         style()->drawItemText(&painter, row, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, palette(),
-                              isEnabled(), line, foregroundRole());
-        top += lineHeight;
+                              isEnabled(), line.text, foregroundRole());
+        top += line.height;
     }
 }

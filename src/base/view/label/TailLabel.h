@@ -26,7 +26,12 @@ protected:
 private:
     QRect textArea() const;
     bool measureCut() const;
-    QStringList layOutCutLines() const;
+    struct CutLine
+    {
+        QString text;
+        int height = 0;
+    };
+    QList<CutLine> layOutCutLines() const;
 
     // Everything the answers of isCut and shownLines follow: a label repainted unchanged (a list scrolling) asks
     // again without laying its text out.
@@ -49,7 +54,7 @@ private:
     mutable std::optional<Shape> m_measured;
     mutable bool m_cut = false;
     // The lines of a cut text, laid out at its first paint in that shape.
-    mutable std::optional<QStringList> m_cutLines;
+    mutable std::optional<QList<CutLine>> m_cutLines;
     // Heights do not follow the label's own size: their shape has none.
     mutable std::optional<Shape> m_heightsShape;
     mutable QList<QPair<int, int>> m_heights;

@@ -36,7 +36,7 @@ NoviceHeaderView::NoviceHeaderView(QWidget *parent)
     m_titleLabel->setWordWrap(true);
     const int titleWidth = width - 20 - 98;
     const int titleHeight =
-        std::min(m_titleLabel->heightForWidth(titleWidth), 2 * m_titleLabel->fontMetrics().lineSpacing());
+        std::min(m_titleLabel->heightForWidth(titleWidth), Fonts::linesHeight(m_titleLabel->font(), 2));
     m_titleLabel->setGeometry(20, topAdapted(75), titleWidth, titleHeight);
 
     m_descLabel = makeLabel(QStringLiteral("All are available"), Fonts::system(14), Palette::whiteText(), this);

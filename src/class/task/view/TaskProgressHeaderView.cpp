@@ -226,7 +226,7 @@ void TaskProgressHeaderView::layoutCard()
     // The title takes at most two lines beside the button; the countdown and the track follow it.
     AnchorLayout::of(m_container)->apply();
     const int textWidth = m_container->width() - 15 - 15 - 70 - 15;
-    const int twoLines = 2 * m_titleL->fontMetrics().lineSpacing() + 2;
+    const int twoLines = Fonts::linesHeight(m_titleL->font(), 2) + 2;
     const int titleHeight = std::min(twoLines, m_titleL->heightForWidth(textWidth));
     m_titleL->setGeometry(15, 12, textWidth, titleHeight);
     m_descL->setGeometry(15, m_titleL->geometry().bottom() + 1 + 4, textWidth, m_descL->fontMetrics().height());

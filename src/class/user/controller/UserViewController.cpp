@@ -411,7 +411,7 @@ QSizeF UserViewController::sizeForItem(CollectionView *, IndexPath indexPath)
         return {W / 4, UserVerticalItemCell::heightFor(titles, W / 4)};
     }
     case Kind::menu:
-        return {W / 2, 57};
+        return {W / 2, UserHorizontalItemCell::height()};
     }
     return {};
 }

@@ -13,6 +13,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// A menu entry's title line and the gap under it.
+constexpr int kMenuTitleTop = 8;
+constexpr int kMenuTitleHeight = 16;
+constexpr int kMenuSubTitleGap = 3;
+} // namespace
+
 UserSectionHeader::UserSectionHeader(QWidget *parent)
     : BaseCollectionReusabelView(parent)
 {
@@ -50,14 +57,17 @@ void UserVerticalItemCell::setupUI()
 
 double UserVerticalItemCell::heightFor(const QStringList &titles, double width)
 {
-    // Icon, gap and one line of title fit the row's design height; more lines make the row taller.
-    const QFontMetrics metrics(Fonts::system(13));
+    // Icon, gap and one line of title fit the row's design height; a second line makes the row taller, and a title
+    // longer than two lines is cut on its second.
+    const QFont font = Fonts::system(13);
+    const QFontMetrics metrics(font);
     double tallest = 0;
     for (const QString &title : titles) {
         const QRect text =
             metrics.boundingRect(QRect(0, 0, int(width) - 4, 10000), Qt::AlignHCenter | Qt::TextWordWrap, title);
         tallest = std::max(tallest, double(text.height()));
     }
+    tallest = std::min(tallest, double(Fonts::linesHeight(font, 2)));
     return std::max(74.0, std::ceil(12 + 27 + 8 + tallest + 6));
 }
 
@@ -90,15 +100,20 @@ void UserHorizontalItemCell::setupUI()
     AnchorLayout::make(m_imageView).left(leftOf(this), 15).centerY(centerYOf(this)).size(21, 21);
     AnchorLayout::make(m_titleLabel)
         .left(rightOf(m_imageView), 15)
-        .top(topOf(this), 8)
+        .top(topOf(this), kMenuTitleTop)
         .right(rightOf(this), -15)
-        .height(16);
+        .height(kMenuTitleHeight);
     // Two lines at most: the label is as tall as two lines of its font.
     AnchorLayout::make(m_subTitleLabel)
         .left(leftOf(m_titleLabel))
-        .top(bottomOf(m_titleLabel), 3)
+        .top(bottomOf(m_titleLabel), kMenuSubTitleGap)
         .right(rightOf(this), -15)
-        .height(2 * QFontMetrics(Fonts::system(11)).lineSpacing());
+        .height(Fonts::linesHeight(m_subTitleLabel->font(), 2));
+}
+
+double UserHorizontalItemCell::height()
+{
+    return std::max(57, kMenuTitleTop + kMenuTitleHeight + kMenuSubTitleGap + Fonts::linesHeight(Fonts::system(11), 2));
 }
 
 void UserHorizontalItemCell::setModel(const std::optional<MenuModel> &model)

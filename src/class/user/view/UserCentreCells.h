@@ -52,6 +52,8 @@ public:
     void setModel(const std::optional<MenuModel> &model);
     // An entry of the app itself: its caption and bundled icon, no subtitle.
     void setEntry(const UserViewContollerItemModel &entry);
+    // The row's height: the design's, or the title and two description lines where the language's font is taller.
+    static double height();
     const std::optional<MenuModel> &model() const { return m_model; }
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *subTitleLabel() const { return m_subTitleLabel; }

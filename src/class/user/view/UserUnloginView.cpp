@@ -73,13 +73,13 @@ void UserUnloginView::setupUI()
         .top(bottomOf(m_imageView), 20)
         .left(leftOf(m_container), 15)
         .right(rightOf(m_container), -15)
-        .height(QFontMetrics(Fonts::system(14)).lineSpacing() * 2 + 4);
+        .height(Fonts::linesHeight(m_contentLabel->font(), 2) + 4);
     AnchorLayout::make(m_registerButton)
         .top(bottomOf(m_contentLabel), 10)
         .centerX(centerXOf(m_container), -50)
         .size(80, 30);
     AnchorLayout::make(m_loginButton).top(topOf(m_registerButton)).left(rightOf(m_registerButton), 20).size(80, 30);
-    const double containerHeight = 64 + 20 + QFontMetrics(Fonts::system(14)).lineSpacing() * 2 + 4 + 10 + 30;
+    const double containerHeight = 64 + 20 + Fonts::linesHeight(m_contentLabel->font(), 2) + 4 + 10 + 30;
     AnchorLayout::make(m_container)
         .left(leftOf(this))
         .right(rightOf(this))

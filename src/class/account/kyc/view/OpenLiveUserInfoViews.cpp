@@ -31,11 +31,12 @@ int OpenLiveUserInfoCell::heightFor(const QString &tip)
 {
     if (tip.isEmpty())
         return kFieldHeight;
-    const QFontMetricsF metrics(Fonts::system(12));
+    const QFont font = Fonts::system(12);
+    const QFontMetricsF metrics(font);
     const QRectF box =
         metrics.boundingRect(QRectF(0, 0, KitScreen::width() - 30, 1e6), Qt::TextWordWrap | Qt::TextWrapAnywhere, tip);
     // Line spacing 3 between the lines of the tip.
-    const int lines = std::max(1, int(std::round(box.height() / metrics.lineSpacing())));
+    const int lines = std::max(1, int(std::round(box.height() / Fonts::lineHeight(font))));
     return kFieldHeight + 9 + int(std::ceil(box.height() + 3 * (lines - 1)));
 }
 

@@ -122,7 +122,7 @@ void DepositCustomAmountCell::relayout()
         // change the row's height (a table reload would end the typing).
         QLabel *tipLabel = m_fieldView->tipLabel();
         const int tipHeight = tipLabel->text().isEmpty() ? 0 : tipLabel->heightForWidth(int(width) - 30);
-        const int tipLine = QFontMetrics(tipLabel->font()).lineSpacing() + 2;
+        const int tipLine = Fonts::linesHeight(tipLabel->font(), 1) + 2;
         const int fieldHeight = m_fieldView->sizeHint().height() - tipHeight + std::max(tipLine, tipHeight);
         m_fieldView->setGeometry(0, int(y), int(width), fieldHeight);
         y += fieldHeight;

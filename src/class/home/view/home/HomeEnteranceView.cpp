@@ -15,7 +15,14 @@
 
 namespace {
 constexpr double kTrackWidth = 30;
-constexpr double kSlotHeight = 67;
+constexpr double kIconHeight = 28;
+constexpr double kTitleGap = 6;
+
+// The design's 67 points, or the icon and two title lines where the language's font is taller.
+double slotHeight()
+{
+    return std::max(67.0, kIconHeight + kTitleGap + Fonts::linesHeight(Fonts::system(11), 2));
+}
 } // namespace
 
 HomeEnteranceSliderView::HomeEnteranceSliderView(int pageNum, QWidget *parent)
@@ -59,12 +66,12 @@ HomeEnteranceGirdView::HomeEnteranceGirdView(QWidget *parent)
     m_titleLabel = makeLabel(QString(), Fonts::system(11), Palette::text(), this);
     m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_titleLabel->setWordWrap(true);
-    AnchorLayout::make(m_imageView).size(28, 28).centerX(centerXOf(this)).top(topOf(this));
+    AnchorLayout::make(m_imageView).size(kIconHeight, kIconHeight).centerX(centerXOf(this)).top(topOf(this));
     AnchorLayout::make(m_titleLabel)
         .left(leftOf(this), 8)
         .right(rightOf(this), -8)
-        .top(bottomOf(m_imageView), 6)
-        .height(30);
+        .top(bottomOf(m_imageView), kTitleGap)
+        .height(Fonts::linesHeight(m_titleLabel->font(), 2));
 }
 
 void HomeEnteranceGirdView::setMenu(const std::optional<MenuModel> &menu)
@@ -88,7 +95,7 @@ HomeEnteranceView::HomeEnteranceView(const QList<MenuModel> &menus, QWidget *par
 {
     setObjectName(QStringLiteral("HomeEnteranceView"));
     const int n = int(m_datas.size());
-    resize(int(KitScreen::width()), int(HomeLayoutRules::entranceViewHeight(n)));
+    resize(int(KitScreen::width()), int(HomeLayoutRules::entranceViewHeight(n) + slotHeight() - 67));
     setMinimumHeight(height());
     setupUI();
 }
@@ -100,10 +107,10 @@ void HomeEnteranceView::setupUI()
     const double slotW = pageW / HomeLayoutRules::kPerPage;
     m_collection = new HomePagerStrip(this);
     m_collection->setObjectName(QStringLiteral("entranceRow"));
-    m_collection->setGeometry(15, 18, int(pageW), int(kSlotHeight));
+    m_collection->setGeometry(15, 18, int(pageW), int(slotHeight()));
     for (int i = 0; i < HomeLayoutRules::slotCount(n); ++i) {
         auto *slot = new HomeEnteranceGirdView(m_collection->content());
-        slot->setGeometry(int(i * slotW), 0, int(slotW), int(kSlotHeight));
+        slot->setGeometry(int(i * slotW), 0, int(slotW), int(slotHeight()));
         slot->setMenu(i < n ? std::optional<MenuModel>(m_datas.at(i)) : std::nullopt);
         m_slots.append(slot);
     }
@@ -117,7 +124,7 @@ void HomeEnteranceView::setupUI()
     };
     if (HomeLayoutRules::hasSlider(n)) {
         m_slider = new HomeEnteranceSliderView(HomeLayoutRules::pageCount(n), this);
-        m_slider->move(int((KitScreen::width() - kTrackWidth) / 2), int(18 + kSlotHeight + 8));
+        m_slider->move(int((KitScreen::width() - kTrackWidth) / 2), int(18 + slotHeight() + 8));
         connect(m_collection, &HomePagerStrip::offsetChanged, this,
                 [this, pageW](double offset) { m_slider->setCurrentPage(HomeLayoutRules::pageAt(offset, pageW)); });
     }
