@@ -38,7 +38,8 @@ std::optional<QString> invalid(const SandboxRequest &r)
 
 AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api, QuoteOf quoteOf, QString pushFolder,
                                  int checkIntervalMs, UserOf userOf)
-    : m_quoteOf(std::move(quoteOf))
+    : m_api(api)
+    , m_quoteOf(std::move(quoteOf))
     , m_userOf(std::move(userOf))
     , m_pushFolder(std::move(pushFolder))
 {
@@ -210,6 +211,10 @@ QStringList AlertOperations::check(qint64 nowMs)
             // Repeating alerts stay on; the sandbox does not pace them by day.
             if (a.alarmType == QLatin1String("ONLY_ONCE"))
                 a.switchFlag = false;
+            m_api.notices(it.key()).append(
+                {QStringLiteral("A%1").arg(++m_fired), QStringLiteral("Your price alert fired"),
+                 QStringLiteral("%1 reached %2, the price of your alert.").arg(a.symbolCode, a.price),
+                 QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=") + a.symbolCode, nowMs});
             if (m_pushFolder.isEmpty())
                 continue;
             QDir().mkpath(m_pushFolder);

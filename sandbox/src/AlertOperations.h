@@ -16,7 +16,8 @@ class ApiOperations;
 
 // Price alerts, kept per user: list, add, change, switch and delete, and the all-alerts answer grouped by symbol.
 // Every check compares the switched-on alerts with the current prices; a fired alert is written as a push payload
-// file (when a folder is given) ready for `orvantis --push`, and a once-only alert switches itself off.
+// file (when a folder is given) ready for `orvantis --push` and told the user among its system messages, and a
+// once-only alert switches itself off.
 class AlertOperations : public QObject
 {
 public:
@@ -59,6 +60,7 @@ private:
     SandboxReply guarded(const SandboxRequest &request, const std::function<SandboxReply(QList<Alert> &)> &answer);
     static QJsonObject json(const Alert &alert);
 
+    const ApiOperations &m_api;
     QuoteOf m_quoteOf;
     UserOf m_userOf;
     QHash<QString, QList<Alert>> m_alerts;
@@ -67,4 +69,5 @@ private:
     QTimer m_timer;
     qint64 m_nextId = 1;
     int m_written = 0;
+    int m_fired = 0;
 };

@@ -21,12 +21,14 @@ ApiOperations::ApiOperations(SandboxServer &server)
         server, UserOperations::Sessions{[this](const QString &userId) {
                                              const QByteArray token = QUuid::createUuid().toByteArray(QUuid::Id128);
                                              m_tokens.insert(token, userId);
+                                             notices(userId); // a new user's welcome, dated now
                                              return QString::fromLatin1(token);
                                          },
                                          [this](const SandboxRequest &r) { return userOf(r); },
                                          [this](const SandboxRequest &r) {
                                              m_tokens.remove(r.headers.value(QStringLiteral("authorization")).mid(7));
                                          }});
+    notices(demoUserId());
     for (const QString &path :
          {QStringLiteral("/trade/account/list"), QStringLiteral("/trade/query/holdPositionRealtime/list")}) {
         m_server.setHandler(QStringLiteral("GET"), path,
@@ -122,4 +124,17 @@ Ledger &ApiOperations::ledger(const QString &userId) const
     if (!book)
         book = std::make_shared<Ledger>();
     return *book;
+}
+
+QList<ApiOperations::Notice> &ApiOperations::notices(const QString &userId) const
+{
+    auto it = m_notices->find(userId);
+    if (it == m_notices->end())
+        it = m_notices->insert(
+            userId,
+            {Notice{QStringLiteral("WELCOME"), QStringLiteral("Welcome to Veltra Trading"),
+                    QStringLiteral("Your demo account holds 10,000 USD to practise with; the Markets tab "
+                                   "lists every symbol you can trade."),
+                    QStringLiteral("tallyvane://qmz/app/main?tab=quotation"), QDateTime::currentMSecsSinceEpoch()}});
+    return *it;
 }

@@ -51,6 +51,14 @@ public:
     // A user's money book, which every operation on the user's behalf posts to and reads its money figures from.
     // Each user the broker knows has its own, opened at the same balance.
     Ledger &ledger(const QString &userId) const;
+    // A user's own notices, the system messages beside the money events of its book: its welcome, dated when it
+    // first signed in (the demo user's when the broker started), and each alert of its that fired, oldest first.
+    struct Notice
+    {
+        QString id, title, body, link;
+        qint64 time = 0;
+    };
+    QList<Notice> &notices(const QString &userId) const;
     // Starts every book over.
     void clearLedgers() const
     {
@@ -74,5 +82,6 @@ private:
         std::make_unique<QHash<QString, std::shared_ptr<Ledger>>>();
     std::unique_ptr<QHash<QString, std::shared_ptr<MasterRecord>>> m_records =
         std::make_unique<QHash<QString, std::shared_ptr<MasterRecord>>>();
+    std::unique_ptr<QHash<QString, QList<Notice>>> m_notices = std::make_unique<QHash<QString, QList<Notice>>>();
     int m_uploads = 0;
 };

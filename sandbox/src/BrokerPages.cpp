@@ -199,6 +199,11 @@ SandboxReply html(const QByteArray &body)
 
 } // namespace
 
+SandboxReply webPage(const QString &title, const QString &bodyHtml)
+{
+    return html(page(title.toHtmlEscaped(), bodyHtml));
+}
+
 SandboxReply article(const QString &title, const QString &source, const QStringList &paragraphs)
 {
     QString body = QStringLiteral("<p class=\"small\">%1</p>").arg(source.toHtmlEscaped());
@@ -223,14 +228,6 @@ void install(SandboxServer &server)
         for (const QString &at : {path, QString(path + u'/')})
             server.setHandler(QStringLiteral("GET"), at, [body](const SandboxRequest &) { return html(body); });
     }
-    const QByteArray service =
-        page(QStringLiteral("Customer service"),
-             QStringLiteral("<p>Our team answers every day from 08:00 to 22:00 (GMT+8).</p>"
-                            "<h2>Live chat</h2><p>Open Customer service in the app's Me tab and choose Live chat.</p>"
-                            "<h2>Email</h2><p>support@veltra.test, answered within one working day.</p>"
-                            "<h2>Phone</h2><p>+852 1234 5678</p>"));
-    server.setHandler(QStringLiteral("GET"), QLatin1String(ServicePath),
-                      [service](const SandboxRequest &) { return html(service); });
     const QByteArray help = page(QStringLiteral("Help centre"), QLatin1String(helpBody));
     server.setHandler(QStringLiteral("GET"), QLatin1String(HelpPath),
                       [help](const SandboxRequest &) { return html(help); });

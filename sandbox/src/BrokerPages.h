@@ -15,8 +15,10 @@ constexpr const char *HelpPath = "/h5/help-center/";
 constexpr const char *HelpLink = "/h5/help-center/#/help";
 // The live broadcasts' share and teacher page (the app puts the record or the teacher in the fragment).
 constexpr const char *LiveSharePath = "/h5/live-share";
-// The web customer service (the Me tab's "UDESK" channel).
+// The web customer service (the Me tab's "UDESK" channel), the support desk's web chat.
 constexpr const char *ServicePath = "/h5/customer-service";
+// A page of the broker's own look: its title (escaped) over a body of HTML as it is.
+SandboxReply webPage(const QString &title, const QString &bodyHtml);
 // A news story's page: its title, its source line and its paragraphs, each escaped.
 SandboxReply article(const QString &title, const QString &source, const QStringList &paragraphs);
 // The legal documents' paths, each with its page title.

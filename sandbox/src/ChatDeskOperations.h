@@ -9,7 +9,8 @@
 // e-mail, the support group and the custom variables (POST /sandbox/chat/visit), then sends messages (POST
 // /sandbox/chat/message); the desk answers each one a little later, as a person typing would. A message carries
 // its own id: one sent again is answered as the first time and held once. GET /sandbox/chat lists the conversations
-// with what the app handed over; POST /sandbox/chat/reset forgets them all, as a restart of the desk does.
+// with what the app handed over; POST /sandbox/chat/reset forgets them all, as a restart of the desk does. The web
+// customer service page (BrokerPages::ServicePath) is a chat on the same desk.
 class ChatDeskOperations
 {
 public:

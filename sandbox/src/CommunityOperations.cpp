@@ -2,10 +2,12 @@
 
 #include "ApiOperations.h"
 #include "BrokerPages.h"
+#include "KLineHistory.h"
 #include "MarketOperations.h"
 #include "SymbolTerms.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 namespace {
 
@@ -27,13 +29,47 @@ template <class T> QList<T> pageOf(const QList<T> &rows, const SandboxRequest &r
     return rows.mid(qsizetype(page - 1) * size, size);
 }
 
-QString categoryOf(const QString &symbol)
+constexpr qint64 kMinute = 60'000;
+constexpr qint64 kDay = 86'400'000;
+
+const MarketOperations::Symbol *symbolOf(const QString &code)
 {
     for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
-        if (s.code == symbol)
-            return s.category;
+        if (s.code == code)
+            return &s;
     }
-    return {};
+    return nullptr;
+}
+
+// A trade of the market closed at closeMs, held for about holdMinutes: on the side the market went, opened at the
+// ask and closed at the bid for a buy (the other way round for a sell), with the profit the symbol's terms pay on
+// such a close. A hold too short to clear the spread is held longer.
+QJsonObject profitPost(const MarketOperations::Symbol &symbol, double volume, qint64 closeMs, qint64 holdMinutes)
+{
+    const SymbolTerms::Terms &terms = *SymbolTerms::of(symbol.code);
+    const auto price = [&symbol](double v) { return QString::number(v, 'f', symbol.scale); };
+    const auto askOf = [&](double bid) { return price(bid + symbol.spread).toDouble(); };
+    const double closeBid = KLineHistory::bidAt(symbol.code, closeMs);
+    qint64 openMs = 0;
+    double open = 0, close = 0, profit = 0;
+    bool buy = true;
+    for (int longer = 0; longer < 6 && profit <= 0; ++longer, holdMinutes *= 2) {
+        openMs = closeMs - holdMinutes * kMinute;
+        const double openBid = KLineHistory::bidAt(symbol.code, openMs);
+        buy = closeBid >= openBid;
+        open = buy ? askOf(openBid) : openBid;
+        close = buy ? closeBid : askOf(closeBid);
+        profit = SymbolTerms::profit(terms, buy, open, close, volume,
+                                     SymbolTerms::rates(symbol.code, closeBid, askOf(closeBid)));
+    }
+    return QJsonObject{{QStringLiteral("closePrice"), price(close)},
+                       {QStringLiteral("closeTime"), QString::number(closeMs)},
+                       {QStringLiteral("openDirection"), buy ? QStringLiteral("BUY") : QStringLiteral("SELL")},
+                       {QStringLiteral("openPrice"), price(open)},
+                       {QStringLiteral("openTime"), QString::number(openMs)},
+                       {QStringLiteral("profit"), QString::number(profit, 'f', 2)},
+                       {QStringLiteral("symbol"), symbol.code},
+                       {QStringLiteral("volume"), QString::number(volume)}};
 }
 
 } // namespace
@@ -44,7 +80,7 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
     , m_api(api)
     , m_subscribed(std::move(subscribed))
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = KLineHistory::now();
     // Forex has more than a page of analyses; each other category a few.
     const QStringList forex{QStringLiteral("EURUSD"), QStringLiteral("GBPUSD"), QStringLiteral("USDJPY"),
                             QStringLiteral("AUDUSD")};
@@ -55,68 +91,77 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
                        "previous swing low."),
         QStringLiteral("Range trading continues ahead of the payrolls report."),
     };
+    // Written on the minute, so the price they name is the one that minute opened at.
+    const qint64 written = now - now % kMinute;
     qint64 id = 9001;
     for (int i = 0; i < 26; ++i) {
         const QString symbol = forex.at(i % forex.size());
         analyses.append(Analysis{id++, symbol, QStringLiteral("FOREX"),
                                  i % 3 == 1 ? QStringLiteral("DOWN") : QStringLiteral("UP"), texts.at(i % texts.size()),
-                                 now - qint64(i) * 3'600'000, 120 + i * 7, i % 4});
+                                 written - qint64(i) * 3'600'000, 120 + i * 7, i % 4});
     }
-    for (const auto &[symbol, direction, text] :
-         {std::tuple{"XAUUSD", "UP", "Gold keeps its bid while real yields ease; dips towards 2,320 are bought."},
-          std::tuple{"XAGUSD", "DOWN", "Silver lags gold; the ratio points lower for the week."},
-          std::tuple{"BTCUSD", "UP", "Bitcoin breaks out of the triangle on rising volume."},
-          std::tuple{"ETHUSD", "DOWN", "Ether fails at 3,600 again; the range top holds."},
-          std::tuple{"US30", "UP", "The Dow leads as cyclicals rotate back in."},
-          std::tuple{"NAS100", "UP", "Tech earnings lift the Nasdaq to a record close."}}) {
-        analyses.append(Analysis{id++, QLatin1String(symbol), categoryOf(QLatin1String(symbol)),
-                                 QLatin1String(direction), QLatin1String(text), now - 5'400'000, 88, 0});
+    // The other categories' analyses name the price they were written at and the last day's range then (%1 the
+    // price, %2 the low, %3 the high), and lean the way that day went.
+    for (const auto &[code, up, down] :
+         {std::tuple{"XAUUSD",
+                     "Gold keeps its bid at %1 while real yields ease; dips towards %2, the low of the last "
+                     "day, are bought.",
+                     "Gold slips to %1 as real yields firm; a break of %2, the low of the last day, opens the way "
+                     "lower."},
+          std::tuple{"XAGUSD", "Silver follows gold up to %1; %2, the low of the last day, holds as support.",
+                     "Silver lags gold at %1; the ratio points lower for the week while %3 caps it."},
+          std::tuple{"BTCUSD",
+                     "Bitcoin breaks out of the triangle at %1 on rising volume; %3, the high of the last "
+                     "day, is next.",
+                     "Bitcoin drops back to %1 as volume fades; %2, the low of the last day, is the line to hold."},
+          std::tuple{"ETHUSD",
+                     "Ether climbs to %1; a close above %3, the top of the last day's range, opens the way "
+                     "higher.",
+                     "Ether trades at %1 after failing at %3 again; the range top holds."},
+          std::tuple{"US30", "The Dow leads at %1 as cyclicals rotate back in.",
+                     "The Dow eases to %1 as cyclicals give back their gains; %2 is the day's support."},
+          std::tuple{"NAS100", "Tech earnings lift the Nasdaq to %1.",
+                     "The Nasdaq slips to %1 as tech earnings disappoint; %2, the low of the last day, is in "
+                     "sight."}}) {
+        const MarketOperations::Symbol *symbol = symbolOf(QLatin1String(code));
+        const qint64 at = written - 5'400'000;
+        const double price = KLineHistory::bidAt(symbol->code, at);
+        const MarketPath::Ohlc day = KLineHistory::span(symbol->code, at - kDay, at + kMinute);
+        const bool rising = price >= day.open;
+        const auto figure = [symbol](double v) { return QLocale(QLocale::English).toString(v, 'f', symbol->scale); };
+        QString text = QLatin1String(rising ? up : down);
+        text.replace(QLatin1String("%1"), figure(price))
+            .replace(QLatin1String("%2"), figure(std::min(day.low, price)))
+            .replace(QLatin1String("%3"), figure(std::max(day.high, price)));
+        analyses.append(Analysis{id++, symbol->code, symbol->category,
+                                 rising ? QStringLiteral("UP") : QStringLiteral("DOWN"), text, at, 88, 0});
     }
 
     const QString images = server.baseUrl() + QStringLiteral("/sandbox/images/avatar-%1.jpg");
     const struct
     {
-        const char *name, *direction, *symbol, *volume, *open, *close, *profit;
+        const char *name, *symbol;
+        double volume;
         qint64 agoMinutes;
         int avatar; // the trader's picture, as the copy-trading desk shows it too
-    } people[] = {{"Aurora Vance", "BUY", "XAUUSD", "0.5", "2331.40", "2345.12", "686.00", 12, 1},
-                  {"Kenji Moriyama", "SELL", "EURUSD", "1", "1.08710", "1.08520", "190.00", 47, 2},
-                  {"Lena Hofmann", "BUY", "BTCUSD", "0.1", "66120.50", "67250.50", "113.00", 95, 3},
-                  {"Marco Bellini", "BUY", "US30", "0.2", "39010.5", "39150.5", "28.00", 180, 4},
-                  {"Sade Okafor", "SELL", "GBPUSD", "0.3", "1.27410", "1.27110", "90.00", 300, 1}};
-    // The five latest posts as above, then each an other trade of its trader, an hour older than the one before:
-    // every symbol in turn, its figures worked out by the symbol's terms as the books would pay them.
+    } people[] = {{"Aurora Vance", "XAUUSD", 0.5, 12, 1},
+                  {"Kenji Moriyama", "EURUSD", 1, 47, 2},
+                  {"Lena Hofmann", "BTCUSD", 0.1, 95, 3},
+                  {"Marco Bellini", "US30", 0.2, 180, 4},
+                  {"Sade Okafor", "GBPUSD", 0.3, 300, 1}};
+    // The five latest posts as above, then each an other trade of its trader, an hour older than the one before,
+    // every symbol in turn: each a trade of the market at its times.
     const auto &symbols = MarketOperations::symbols();
     const double volumes[] = {0.1, 0.2, 0.5, 1, 0.3};
     for (int i = 0; i < 30; ++i) {
         const auto &p = people[i % 5];
         const qint64 agoMinutes = i < 5 ? p.agoMinutes : people[4].agoMinutes + (i - 4) * 61;
-        QJsonObject post{{QStringLiteral("closePrice"), QLatin1String(p.close)},
-                         {QStringLiteral("closeTime"), QString::number(now - agoMinutes * 60'000)},
-                         {QStringLiteral("nickname"), QLatin1String(p.name)},
-                         {QStringLiteral("openDirection"), QLatin1String(p.direction)},
-                         {QStringLiteral("openPrice"), QLatin1String(p.open)},
-                         {QStringLiteral("profilePhoto"), images.arg(p.avatar)},
-                         {QStringLiteral("profit"), QLatin1String(p.profit)},
-                         {QStringLiteral("symbol"), QLatin1String(p.symbol)},
-                         {QStringLiteral("volume"), QLatin1String(p.volume)}};
-        if (i >= 5) {
-            const MarketOperations::Symbol &symbol = symbols.at((i * 3) % symbols.size());
-            const bool buy = i % 3 != 1;
-            const double volume = volumes[(i / 5 + i) % 5];
-            const auto price = [&symbol](double v) { return QString::number(v, 'f', symbol.scale).toDouble(); };
-            const double close = price(symbol.price * (1 + 0.001 * (i % 4 - 1.5)));
-            const double move = price(symbol.price * (0.002 + 0.0007 * (i % 7)));
-            const double open = buy ? close - move : close + move;
-            const double profit = SymbolTerms::profit(*SymbolTerms::of(symbol.code), buy, open, close, volume,
-                                                      SymbolTerms::rates(symbol.code, close, close));
-            post.insert(QStringLiteral("closePrice"), QString::number(close, 'f', symbol.scale));
-            post.insert(QStringLiteral("openPrice"), QString::number(open, 'f', symbol.scale));
-            post.insert(QStringLiteral("openDirection"), buy ? QStringLiteral("BUY") : QStringLiteral("SELL"));
-            post.insert(QStringLiteral("profit"), QString::number(profit, 'f', 2));
-            post.insert(QStringLiteral("symbol"), symbol.code);
-            post.insert(QStringLiteral("volume"), QString::number(volume));
-        }
+        const MarketOperations::Symbol &symbol =
+            i < 5 ? *symbolOf(QLatin1String(p.symbol)) : symbols.at((i * 3) % symbols.size());
+        QJsonObject post = profitPost(symbol, i < 5 ? p.volume : volumes[(i / 5 + i) % 5], now - agoMinutes * 60'000,
+                                      20 + (i * 37) % 240);
+        post.insert(QStringLiteral("nickname"), QLatin1String(p.name));
+        post.insert(QStringLiteral("profilePhoto"), images.arg(p.avatar));
         posts.append(post);
     }
 

@@ -1,7 +1,9 @@
 #include "FollowOperations.h"
 
 #include "ApiOperations.h"
+#include "KLineHistory.h"
 #include "MarketOperations.h"
+#include "SymbolTerms.h"
 
 #include <QDateTime>
 
@@ -20,6 +22,14 @@ QString money(double v)
 qint64 now()
 {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+const MarketOperations::Symbol *symbolOf(const QString &code)
+{
+    const auto &all = MarketOperations::symbols();
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const MarketOperations::Symbol &s) { return s.code == code; });
+    return it == all.end() ? nullptr : &*it;
 }
 
 int intParam(const SandboxRequest &r, const char *key, int fallback)
@@ -68,10 +78,9 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
         [this](const SandboxRequest &r, const QString &) {
             const bool month = r.params.value(QStringLiteral("rankingRequest")) == QLatin1String("MONTH");
             const MasterRecord::Block period = record().period(month, 0, now());
-            return SandboxReply::envelope(
-                QJsonObject{{QStringLiteral("startTime"), double(period.start)},
-                            {QStringLiteral("endTime"), double(period.end)},
-                            {QStringLiteral("rankingList"), rankingList(month)}});
+            return SandboxReply::envelope(QJsonObject{{QStringLiteral("startTime"), double(period.start)},
+                                                      {QStringLiteral("endTime"), double(period.end)},
+                                                      {QStringLiteral("rankingList"), rankingList(month)}});
         },
         false);
     on(
@@ -241,14 +250,13 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
         [this](const SandboxRequest &, const QString &) {
             const qint64 t = now();
             const MasterRecord::Block week = record().period(false, 0, t), month = record().period(true, 0, t);
-            return SandboxReply::envelope(
-                QJsonObject{{QStringLiteral("weekRanking"), demoPlace(false)},
-                            {QStringLiteral("monthRanking"), demoPlace(true)},
-                            {QStringLiteral("weekStartTime"), QString::number(week.start)},
-                            {QStringLiteral("weekEndTime"), QString::number(week.end)},
-                            {QStringLiteral("monthStartTime"), QString::number(month.start)},
-                            {QStringLiteral("monthEndTime"), QString::number(month.end)},
-                            {QStringLiteral("volume"), QStringLiteral("0.5")}});
+            return SandboxReply::envelope(QJsonObject{{QStringLiteral("weekRanking"), demoPlace(false)},
+                                                      {QStringLiteral("monthRanking"), demoPlace(true)},
+                                                      {QStringLiteral("weekStartTime"), QString::number(week.start)},
+                                                      {QStringLiteral("weekEndTime"), QString::number(week.end)},
+                                                      {QStringLiteral("monthStartTime"), QString::number(month.start)},
+                                                      {QStringLiteral("monthEndTime"), QString::number(month.end)},
+                                                      {QStringLiteral("volume"), QStringLiteral("0.5")}});
         },
         true);
     // The demo user is a master: the trade settings show the switch that posts new orders.
@@ -285,16 +293,27 @@ const QList<FollowOperations::Order> &FollowOperations::orders()
 {
     if (!m_orders.isEmpty())
         return m_orders;
-    // Each master holds open orders a little away from today's prices and a closed one.
+    // Each master holds two open orders and a closed one, hours before midnight (UTC) of the history's clock: what
+    // the market did then no restart changes.
+    const qint64 now = KLineHistory::now();
+    const qint64 midnight = now - now % kDay;
     const QStringList symbols{QStringLiteral("EURUSD"), QStringLiteral("XAUUSD"), QStringLiteral("BTCUSD"),
                               QStringLiteral("US30")};
+    const QuoteSimulator *live = m_trade.simulator();
     int n = 0;
     for (const Master &m : m_masters) {
         for (int k = 0; k < 3; ++k, ++n) {
             const QString symbol = symbols.at((n + k) % symbols.size());
-            const auto q = m_trade.quote(symbol);
-            if (!q)
+            const MarketOperations::Symbol *s = symbolOf(symbol);
+            const SymbolTerms::Terms *terms = SymbolTerms::of(symbol);
+            if (!s || !terms)
                 continue;
+            const auto rounded = [s](double v) { return QString::number(v, 'f', s->scale).toDouble(); };
+            // A buy opens at the ask and closes at the bid, a sell the other way round.
+            const auto fill = [&](qint64 ms, bool ask) {
+                const double bid = KLineHistory::bidAt(symbol, ms, live);
+                return std::pair{bid, ask ? rounded(bid + s->spread) : bid};
+            };
             Order o;
             o.followOrderId = QStringLiteral("F%1").arg(880001 + n);
             o.masterId = m.userId;
@@ -303,20 +322,28 @@ const QList<FollowOperations::Order> &FollowOperations::orders()
             p.symbol = symbol;
             p.buy = n % 2 == 0;
             p.volume = 0.1 * (1 + n % 3);
-            const double mid = (q->first + q->second) / 2;
-            p.openPrice = mid * (p.buy ? 0.9985 : 1.0015);
-            p.openTime = double(now() - (n + 1) * 5 * 3600 * 1000);
-            const double step = mid * 0.004;
-            const int scale = symbol == QLatin1String("EURUSD") ? 5 : 2;
-            if (n % 3 != 2) {
-                p.sl = QString::number(p.buy ? mid - step : mid + step, 'f', scale);
-                p.tp = QString::number(p.buy ? mid + step : mid - step, 'f', scale);
-            }
+            const qint64 openMs = midnight - qint64(n + 1) * 5 * 3'600'000;
+            p.openTime = double(openMs);
+            p.openPrice = fill(openMs, p.buy).second;
             o.copiers = 3 + (n * 7) % 40;
             o.closed = k == 2;
             if (o.closed) {
-                o.closeProfit = std::round((p.buy ? 1 : -1) * (mid - p.openPrice) * 100 * p.volume) / 100;
+                o.closeTime = openMs + 3 * 3'600'000;
+                const auto [bid, close] = fill(o.closeTime, !p.buy);
+                o.closeProfit = SymbolTerms::profit(*terms, p.buy, p.openPrice, close, p.volume,
+                                                    SymbolTerms::rates(symbol, bid, rounded(bid + s->spread)));
                 o.bonus = 4.5 * (1 + n % 4);
+            }
+            // Stops beyond where the market went until midnight, so none of them was reached by then, by three times a
+            // day's typical move: a copy made today takes them, as they still lie on their sides of the price.
+            if (n % 3 != 2) {
+                const MarketPath::Ohlc since =
+                    KLineHistory::span(symbol, openMs, o.closed ? o.closeTime : midnight, live);
+                const double step = std::max(p.openPrice * 0.004, 3 * s->perSecond * std::sqrt(86400.0));
+                const double low = std::min(since.low, p.openPrice) - step;
+                const double high = std::max(since.high, p.openPrice) + step;
+                p.sl = QString::number(p.buy ? low : high, 'f', s->scale);
+                p.tp = QString::number(p.buy ? high : low, 'f', s->scale);
             }
             m_orders.append(o);
         }
@@ -343,7 +370,7 @@ QJsonObject FollowOperations::orderJson(const Order &o) const
         {QStringLiteral("openPrice"), pos.value(QStringLiteral("openPrice"))},
         {QStringLiteral("openTime"), QString::number(qint64(o.position.openTime))},
         {QStringLiteral("orderTime"), QString::number(qint64(o.position.openTime))},
-        {QStringLiteral("lastCloseTime"), o.closed ? QString::number(now() - kDay) : QString()},
+        {QStringLiteral("lastCloseTime"), o.closed ? QString::number(o.closeTime) : QString()},
         {QStringLiteral("sl"), o.position.sl},
         {QStringLiteral("tp"), o.position.tp},
         {QStringLiteral("openVolume"), QString::number(lots)},
@@ -381,18 +408,18 @@ QJsonObject FollowOperations::masterInfo(const QString &userId, const QString &u
         for (const MasterRecord::Trade &t : record().trades())
             (t.profit > 0 ? gains : losses) += t.profit;
         const Master demo = demoMaster();
-        return QJsonObject{{QStringLiteral("master"), true},
-                           {QStringLiteral("nickname"), ownNickname},
-                           {QStringLiteral("masterDays"), demo.masterDays},
-                           {QStringLiteral("fansCount"), demo.fans},
-                           {QStringLiteral("followPeopleCount"), 6},
-                           {QStringLiteral("publishOrderCount"), int(m_published.value(user).size())},
-                           {QStringLiteral("lastProfitPercent"),
-                            MasterRecord::figure(record().period(false, 0, now()).rate())},
-                           {QStringLiteral("totalProfit"), MasterRecord::money(gains)},
-                           {QStringLiteral("lossProfit"), MasterRecord::money(losses)},
-                           {QStringLiteral("totalTradeCount"), int(record().trades().size())},
-                           {QStringLiteral("userId"), userId}};
+        return QJsonObject{
+            {QStringLiteral("master"), true},
+            {QStringLiteral("nickname"), ownNickname},
+            {QStringLiteral("masterDays"), demo.masterDays},
+            {QStringLiteral("fansCount"), demo.fans},
+            {QStringLiteral("followPeopleCount"), 6},
+            {QStringLiteral("publishOrderCount"), int(m_published.value(user).size())},
+            {QStringLiteral("lastProfitPercent"), MasterRecord::figure(record().period(false, 0, now()).rate())},
+            {QStringLiteral("totalProfit"), MasterRecord::money(gains)},
+            {QStringLiteral("lossProfit"), MasterRecord::money(losses)},
+            {QStringLiteral("totalTradeCount"), int(record().trades().size())},
+            {QStringLiteral("userId"), userId}};
     }
     int copiers = 0, posts = 0;
     for (const Order &o : m_orders) {
@@ -455,13 +482,13 @@ QJsonArray FollowOperations::rankingList(bool month) const
     });
     QJsonArray list;
     for (const Master &m : ranked)
-        list.append(QJsonObject{
-            {QStringLiteral("ranking"), list.size() + 1},
-            {QStringLiteral("profilePhoto"), m.photo},
-            {QStringLiteral("nickname"), m.nickname},
-            {QStringLiteral("profitPercent"), MasterRecord::figure(month ? m.monthProfit : m.weekProfit)},
-            {QStringLiteral("masterDays"), QString::number(m.masterDays)},
-            {QStringLiteral("userId"), m.userId}});
+        list.append(
+            QJsonObject{{QStringLiteral("ranking"), list.size() + 1},
+                        {QStringLiteral("profilePhoto"), m.photo},
+                        {QStringLiteral("nickname"), m.nickname},
+                        {QStringLiteral("profitPercent"), MasterRecord::figure(month ? m.monthProfit : m.weekProfit)},
+                        {QStringLiteral("masterDays"), QString::number(m.masterDays)},
+                        {QStringLiteral("userId"), m.userId}});
     return list;
 }
 
@@ -469,8 +496,7 @@ QJsonObject FollowOperations::progress(bool month, int periodsAgo) const
 {
     // A running period has no final place yet; a past one has the place it qualified for.
     const MasterRecord::Block period = record().period(month, periodsAgo, now());
-    const int place =
-        periodsAgo > 0 && MasterRecord::qualifies(period, month) ? placeOf(period.rate(), month) : 0;
+    const int place = periodsAgo > 0 && MasterRecord::qualifies(period, month) ? placeOf(period.rate(), month) : 0;
     return MasterRecord::progressJson(period, month, place);
 }
 
@@ -486,8 +512,9 @@ QList<FollowOperations::Order> FollowOperations::copiedOrders(const QString &use
         if (open != positions.end()) {
             copy.position = *open;
             copy.closeProfit = std::round(m_trade.profitOf(*open) * 100) / 100;
-        } else {
+        } else if (!copy.closed) {
             copy.closed = true;
+            copy.closeTime = KLineHistory::now();
         }
     }
     return m_copies.value(user);

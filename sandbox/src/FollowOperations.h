@@ -31,6 +31,7 @@ public:
         QString masterId;
         TradeOperations::Position position;
         bool closed = false;
+        qint64 closeTime = 0;
         double closeProfit = 0;
         double bonus = 0;
         int copiers = 0;
@@ -40,7 +41,8 @@ public:
     {
         return m_follows.value(user).contains(masterId);
     }
-    // The desk's orders, made at the prices of the first look.
+    // The desk's orders: each opened (and the closed ones closed) at a fixed time before the start of the day on the
+    // history's clock, at the market's price then, so every start of the day shows the same orders.
     const QList<Order> &orders();
 
 private:
@@ -74,7 +76,7 @@ private:
     TradeOperations::UserOf m_userOf;
     QList<Master> m_masters;
     QList<Order> m_orders;
-    QHash<QString, QSet<QString>> m_follows;   // user -> followed master ids
-    QHash<QString, QList<Order>> m_copies;     // user -> the user's copies of master orders, newest first
-    QHash<QString, QList<Order>> m_published;  // user -> the user's own published orders
+    QHash<QString, QSet<QString>> m_follows;  // user -> followed master ids
+    QHash<QString, QList<Order>> m_copies;    // user -> the user's copies of master orders, newest first
+    QHash<QString, QList<Order>> m_published; // user -> the user's own published orders
 };

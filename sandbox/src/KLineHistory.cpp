@@ -177,6 +177,19 @@ double priceAt(const QString &symbolCode, qint64 ms)
     return Series(symbolCode, ms, nullptr).partialMinute(ms - ms % kMinute).close;
 }
 
+MarketPath::Ohlc span(const QString &symbolCode, qint64 fromMs, qint64 toMs, const QuoteSimulator *live)
+{
+    return Series(symbolCode, now(), live).span(fromMs - fromMs % kMinute, toMs);
+}
+
+double bidAt(const QString &symbolCode, qint64 ms, const QuoteSimulator *live)
+{
+    // The series as it stood then: the minute that holds the moment is read up to it.
+    const Series series(symbolCode, ms, live);
+    const qint64 minute = ms - ms % kMinute;
+    return QString::number(series.span(minute, minute + kMinute).close, 'f', series.places()).toDouble();
+}
+
 void install(SandboxServer &server, const QuoteSimulator *live)
 {
     const auto handler = [live](bool currentDay) {

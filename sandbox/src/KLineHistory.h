@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MarketPath.h"
+
 #include <QJsonArray>
 #include <QString>
 
@@ -39,6 +41,12 @@ struct Day
 Day day(const QString &symbolCode, qint64 nowMs, const QuoteSimulator *live = nullptr);
 // Where the deterministic series of a symbol stands at a moment (a bid, not rounded): where its live quotes begin.
 double priceAt(const QString &symbolCode, qint64 ms);
+// The bar of the series over [fromMs, toMs) (whole minutes) as far as the history's clock: the deterministic
+// minutes until the symbol's first live quote, the simulator's kept minutes from then on.
+MarketPath::Ohlc span(const QString &symbolCode, qint64 fromMs, qint64 toMs, const QuoteSimulator *live = nullptr);
+// The bid the series stood at a moment, rounded as quoted: inside the bar of that minute, so a price a fixture
+// names at a time is one the chart shows then.
+double bidAt(const QString &symbolCode, qint64 ms, const QuoteSimulator *live = nullptr);
 // The clock the history and the quotes read: the real one, or a test's fixed one.
 qint64 now();
 // A fixed clock for tests; nullopt goes back to the real one.

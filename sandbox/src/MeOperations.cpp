@@ -142,17 +142,6 @@ const QHash<QString, QList<Message>> &messages()
           {"Welcome to Veltra Trading",
            "Welcome! Your demo account holds 10,000 USD to practise with; the Markets tab lists every symbol you can "
            "trade."}}},
-        {QStringLiteral("SYSTEM"),
-         {{"Your password was changed",
-           "The password of your account was changed. If this was not you, reset it and contact customer service."},
-          {"Your deposit has arrived", "Your deposit has been credited to your trading account."},
-          {"Your withdrawal is under review",
-           "Your withdrawal request was received and is being reviewed; it usually arrives within one working day."},
-          {"A new sign-in to your account",
-           "Your account was signed in on a new device. If this was not you, change your password."},
-          {"Your price alert fired", "Gold reached the price of your alert."},
-          {"Your monthly statement is ready",
-           "Your statement for last month is ready: the trades, deposits and withdrawals of the month."}}},
         {QStringLiteral("PROMOTION"),
          {{"Weekend cashback is back",
            "Trade this weekend and get part of your spread back as cashback in the rewards centre."},
@@ -226,10 +215,12 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
     if (m_failMessages)
         return SandboxReply::error(500, QStringLiteral("Messages are resting"));
     const int pageNo = request.params.value(QStringLiteral("pageNo")).toInt();
+    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize")).toInt());
     const QString type = announcements ? QStringLiteral("ANNOUNCEMENT") : request.params.value(QStringLiteral("type"));
     if (type == QLatin1String("BONUS") || type == QLatin1String("CASH_BONUS"))
-        return bonusPage(m_api.userIdOf(request), pageNo,
-                         std::max(1, request.params.value(QStringLiteral("pageSize")).toInt()));
+        return bonusPage(m_api.userIdOf(request), pageNo, pageSize);
+    if (type == QLatin1String("SYSTEM"))
+        return systemPage(m_api.userIdOf(request), pageNo, pageSize);
     QJsonArray list;
     // Two pages of three messages per kind, then nothing.
     if (pageNo >= 1 && pageNo <= 2) {
@@ -280,6 +271,50 @@ SandboxReply MeOperations::bonusPage(const QString &userId, int pageNo, int page
         QJsonObject{{QStringLiteral("list"), list},
                     {QStringLiteral("haveNext"), qsizetype(pageNo) * pageSize < credits.size()},
                     {QStringLiteral("totalRecords"), int(credits.size())}});
+}
+
+SandboxReply MeOperations::systemPage(const QString &userId, int pageNo, int pageSize) const
+{
+    // The user's own events, each dated when it happened: its notices (the welcome, fired alerts) and the deposits
+    // and withdrawals of its book.
+    QList<QJsonObject> rows;
+    const auto add = [&rows](const QString &id, const QString &title, const QString &body, const QString &link,
+                             qint64 time) {
+        rows.append(QJsonObject{{QStringLiteral("id"), QString(QStringLiteral("SYSTEM-") + id)},
+                                {QStringLiteral("title"), title},
+                                {QStringLiteral("content"), body},
+                                {QStringLiteral("link"), link},
+                                {QStringLiteral("time"), double(time)}});
+    };
+    for (const ApiOperations::Notice &n : std::as_const(m_api.notices(userId)))
+        add(n.id, n.title, n.body, n.link, n.time);
+    const QString records = QStringLiteral("tallyvane://qmz/account/history");
+    for (const Ledger::Entry &e : m_api.ledger(userId).entries()) {
+        const QString dollars = QString::number(std::abs(Ledger::dollarsOf(e.cents)), 'f', 2);
+        if (e.opening)
+            continue;
+        if (e.kind == Ledger::Kind::Deposit)
+            add(QStringLiteral("D%1").arg(e.id), QStringLiteral("Your deposit has arrived"),
+                QStringLiteral("Your deposit of $%1 has been credited to your trading account.").arg(dollars), records,
+                e.time);
+        else if (e.kind == Ledger::Kind::Withdrawal)
+            add(QStringLiteral("W%1").arg(e.id), QStringLiteral("Your withdrawal is under review"),
+                QStringLiteral("Your withdrawal of $%1 was received and is being reviewed; it usually arrives within "
+                               "one working day.")
+                    .arg(dollars),
+                records, e.time);
+    }
+    // Newest first; of two at the same moment the later one.
+    std::reverse(rows.begin(), rows.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QStringLiteral("time")).toDouble() > b.value(QStringLiteral("time")).toDouble();
+    });
+    QJsonArray list;
+    for (qsizetype i = qsizetype(std::max(1, pageNo) - 1) * pageSize; i < rows.size() && list.size() < pageSize; ++i)
+        list.append(rows.at(i));
+    return SandboxReply::envelope(QJsonObject{{QStringLiteral("list"), list},
+                                              {QStringLiteral("haveNext"), qsizetype(pageNo) * pageSize < rows.size()},
+                                              {QStringLiteral("totalRecords"), int(rows.size())}});
 }
 
 SandboxReply MeOperations::feedback(const SandboxRequest &request)

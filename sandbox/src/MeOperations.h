@@ -29,6 +29,8 @@ private:
     SandboxReply page(const SandboxRequest &request, bool announcements) const;
     // The cash bonus messages: the account's bonus credits.
     SandboxReply bonusPage(const QString &userId, int pageNo, int pageSize) const;
+    // The system messages: the user's own events.
+    SandboxReply systemPage(const QString &userId, int pageNo, int pageSize) const;
     SandboxReply feedback(const SandboxRequest &request);
 
     SandboxServer &m_server;

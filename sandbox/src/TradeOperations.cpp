@@ -1,6 +1,7 @@
 #include "TradeOperations.h"
 
 #include "ApiOperations.h"
+#include "KLineHistory.h"
 #include "MarketOperations.h"
 #include "QuoteSimulator.h"
 #include "SymbolTerms.h"
@@ -132,7 +133,8 @@ std::optional<std::pair<double, double>> TradeOperations::quote(const QString &c
     const MarketOperations::Symbol *symbol = symbolOf(code);
     if (!symbol)
         return std::nullopt;
-    double mid = symbol->price;
+    // Where the market stands when no simulator quotes it, as the lists answer then.
+    double mid = KLineHistory::priceAt(code, KLineHistory::now()) + symbol->spread / 2;
     int decimals = symbol->scale;
     double spread = symbol->spread;
     if (m_simulator) {

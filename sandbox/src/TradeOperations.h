@@ -85,6 +85,8 @@ public:
 
     // Current bid and ask of a symbol; nothing for an unknown one.
     std::optional<std::pair<double, double>> quote(const QString &symbol) const;
+    // The simulator whose quotes the books fill at (none: the market's path).
+    const QuoteSimulator *simulator() const { return m_simulator; }
     Book &book(const QString &user);
     // Plays the market since the last look at a book: pending orders whose price has been reached become
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer

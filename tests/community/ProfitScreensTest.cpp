@@ -7,6 +7,7 @@
 #include "base/view/view/TitleValueLabelView.h"
 #include "class/community/controller/ProfitPostViewController.h"
 #include "class/community/controller/ProfitRankingViewController.h"
+#include "class/community/model/ProfitPostModel.h"
 #include "class/community/popup/ProfitRankingPopup.h"
 #include "class/community/view/HomeProfitPostCell.h"
 #include "class/community/view/HomeProfitPostView.h"
@@ -191,9 +192,16 @@ TEST_F(ProfitScreensTest, ProfitPostsPagesAndCopy)
     WAIT_TRUE(!screen->orv_table()->visibleCells().empty());
     auto *cell = qobject_cast<ProfitPostCell *>(screen->orv_table()->visibleCells().front());
     ASSERT_NE(cell, nullptr);
+    // The newest post, as the broker made it from its market.
+    const QJsonObject &newest = community->posts.first();
     EXPECT_EQ(cell->nickNameL()->text(), "Aurora Vance");
-    EXPECT_EQ(cell->contentV()->topLabel()->text(), "Buy XAUUSD 0.5 lots");
-    EXPECT_EQ(cell->profitV()->topLabel()->text(), "+$686.00");
+    EXPECT_EQ(cell->contentV()->topLabel()->text(),
+              QStringLiteral("%1 XAUUSD 0.5 lots")
+                  .arg(newest[QStringLiteral("openDirection")].toString() == u"BUY" ? "Buy" : "Sell"));
+    ProfitPostModel served;
+    served.profit = newest[QStringLiteral("profit")].toString();
+    EXPECT_TRUE(served.isGain());
+    EXPECT_EQ(cell->profitV()->topLabel()->text(), served.listProfitText());
     EXPECT_TRUE(cell->timeL()->text().endsWith("ago"));
     Screenshots::save(phone.window.get(), QStringLiteral("community-profit-posts"));
     tap(cell->copyB());

@@ -446,7 +446,7 @@ TEST_F(BrokerRoadTest, ProfitPostsAreNewestFirstAndEachTraderHasOnePicture)
     }
 }
 
-// Every message is dated in the past, the newest first, on both pages of the announcements and of each kind.
+// Every message is dated in the past, the newest first, on both pages of the announcements and of the promotions.
 TEST_F(BrokerRoadTest, MessagesAreDatedInThePastNewestFirst)
 {
     const struct
@@ -454,7 +454,6 @@ TEST_F(BrokerRoadTest, MessagesAreDatedInThePastNewestFirst)
         const char *name;
         std::function<ORVNetwork(qint64)> page;
     } lists[] = {{"announcements", [](qint64 n) { return ORVNetwork::noticeList(n); }},
-                 {"system", [](qint64 n) { return ORVNetwork::messageList(QStringLiteral("SYSTEM"), n); }},
                  {"promotions", [](qint64 n) { return ORVNetwork::messageList(QStringLiteral("PROMOTION"), n); }}};
     for (const auto &list : lists) {
         SCOPED_TRACE(list.name);

@@ -1,5 +1,6 @@
 #include "ApiOperations.h"
 #include "BrokerLinks.h"
+#include "ChatDeskOperations.h"
 #include "CommunityOperations.h"
 #include "DetailOperations.h"
 #include "KLineHistory.h"
@@ -108,6 +109,7 @@ protected:
     LiveOperations live{server, api, market, &broker};
     CommunityOperations community{server, api};
     MeOperations me{server, api};
+    ChatDeskOperations chatDesk{server, 0};
     TradingDesk desk{server, api, &simulator};
     DetailOperations detail{server, api, market};
     TradePagesOperations tradePages{server, api, community, desk.trade};
@@ -432,11 +434,11 @@ TEST_F(MarketTermsTest, ChatPostedThroughTheHookIsKept)
     EXPECT_FALSE(contents().contains(QStringLiteral("hello from outside")));
 }
 
-// Each message tells its own story, and each profit post is a trade of its own whose profit its terms pay.
+// Each message tells its own story, and each profit post is a trade of its own whose profit its terms pay on its
+// close (a buy's at the bid, a sell's at the ask, with the rates of that quote).
 TEST_F(MarketTermsTest, MessagesAndProfitPostsAreEachTheirOwn)
 {
-    for (const QString &type :
-         {QStringLiteral("ANNOUNCEMENT"), QStringLiteral("SYSTEM"), QStringLiteral("PROMOTION")}) {
+    for (const QString &type : {QStringLiteral("ANNOUNCEMENT"), QStringLiteral("PROMOTION")}) {
         QSet<QString> bodies;
         for (int page = 1; page <= 2; ++page) {
             for (const QJsonValue &m : dataOf(ORVNetwork::messageList(type, page))[QStringLiteral("list")].toArray())
@@ -455,10 +457,16 @@ TEST_F(MarketTermsTest, MessagesAndProfitPostsAreEachTheirOwn)
                           .join(u' '));
         const SymbolTerms::Terms *terms = SymbolTerms::of(symbol);
         ASSERT_NE(terms, nullptr);
+        const bool buy = post[QStringLiteral("openDirection")].toString() == u"BUY";
+        const auto s = std::find_if(MarketOperations::symbols().begin(), MarketOperations::symbols().end(),
+                                    [&](const MarketOperations::Symbol &m) { return m.code == symbol; });
+        ASSERT_NE(s, MarketOperations::symbols().end());
+        const auto rounded = [&](double v) { return QString::number(v, 'f', s->scale).toDouble(); };
+        const double bid = buy ? close : rounded(close - s->spread), ask = buy ? rounded(close + s->spread) : close;
         EXPECT_DOUBLE_EQ(post[QStringLiteral("profit")].toString().toDouble(),
-                         SymbolTerms::profit(*terms, post[QStringLiteral("openDirection")].toString() == u"BUY", open,
-                                             close, post[QStringLiteral("volume")].toString().toDouble(),
-                                             SymbolTerms::rates(symbol, close, close)))
+                         SymbolTerms::profit(*terms, buy, open, close,
+                                             post[QStringLiteral("volume")].toString().toDouble(),
+                                             SymbolTerms::rates(symbol, bid, ask)))
             << symbol.toStdString();
     }
     EXPECT_EQ(trades.size(), community.posts.size());
