@@ -99,8 +99,13 @@ TEST_F(TradingPages, profitPostsPageByPageUntilAnEmptyPage)
     EXPECT_EQ(lastParam(QStringLiteral("/front/common/profitPost"), QStringLiteral("pageNo")), "1");
     auto *first = qobject_cast<ProfitItemWidget *>(list->rows().value(0));
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("profit"))->text(), QStringLiteral("+$686.00"));
-    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("trade"))->text(), QStringLiteral("Buy XAUUSD 0.5 lots"));
+    // The newest post, as the broker made it from its market.
+    const QJsonObject &newest = community->posts.first();
+    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("profit"))->text(),
+              QStringLiteral("+$") + newest[QStringLiteral("profit")].toString());
+    EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("trade"))->text(),
+              QStringLiteral("%1 XAUUSD 0.5 lots")
+                  .arg(newest[QStringLiteral("openDirection")].toString() == u"BUY" ? "Buy" : "Sell"));
     EXPECT_EQ(first->findChild<QLabel *>(QStringLiteral("closeAge"))->text(), QStringLiteral("12 minutes ago"));
 
     // Scrolling to the end loads page 2 (the last 10 posts), then an empty page 3 ends the list.
