@@ -543,6 +543,7 @@ constexpr IdleHomeRow idleHomeRows[] = {
     {"SignedInNotched", true, "notched"},
     {"SignedOutNotched", false, "notched"},
     {"SignedOutClassic", false, "classic"},
+    {"SignedInClassic", true, "classic"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, HomeIdleTabBarTest, ::testing::ValuesIn(idleHomeRows),

@@ -59,9 +59,16 @@ void HomeWatchListCell::setupUI()
         .right({symbolLabel, A::Right})
         .top({symbolLabel, A::Bottom}, 6)
         .height(20);
-    AnchorLayout::make(offsetLabel).left({symbolLabel, A::Left}).top({priceLabel, A::Bottom}, 2).height(16);
+    // The change and its percent share one fixed line, the percent indented past the change: a tick changes their
+    // texts, never their geometry, so a card half under the tab bar repaints itself and not the bar above it.
+    AnchorLayout::make(offsetLabel)
+        .left({symbolLabel, A::Left})
+        .right({this, A::Right})
+        .top({priceLabel, A::Bottom}, 2)
+        .height(16);
     AnchorLayout::make(offsetPercentLabel)
-        .left({offsetLabel, A::Right}, 12)
+        .left({offsetLabel, A::Left})
+        .right({offsetLabel, A::Right})
         .centerY({offsetLabel, A::CenterY})
         .height(16);
     AnchorLayout::make(lineView).left({this, A::Left}).right({this, A::Right}).bottom({this, A::Bottom}).height(50);
@@ -133,9 +140,9 @@ void HomeWatchListCell::refresh()
     symbolLabel->setText(m_model->symbolCode);
     priceLabel->setText(m_model->bid);
     offsetLabel->setText(changeText(*m_model));
-    offsetLabel->adjustSize();
     offsetPercentLabel->setText(percentText(*m_model));
-    offsetPercentLabel->adjustSize();
+    // 12 points to the right of the change's text.
+    offsetPercentLabel->setIndent(offsetLabel->sizeHint().width() + 12);
     lineView->setModel(quotationLineSymbol(*m_model));
     const QColor color = m_stale ? Palette::staleText() : directionColor(*m_model);
     for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
