@@ -24,9 +24,9 @@ SandboxReply busy()
 // Page pageNo (from 1) of pageSize rows.
 template <class T> QList<T> pageOf(const QList<T> &rows, const SandboxRequest &request, const char *pageKey)
 {
-    const int page = std::max(1, request.params.value(QLatin1String(pageKey)).toInt());
-    const int size = std::clamp(request.params.value(QStringLiteral("pageSize")).toInt(), 1, 100);
-    return rows.mid(qsizetype(page - 1) * size, size);
+    const qint64 page = request.integer(QLatin1String(pageKey));
+    const qint64 size = request.integer(QStringLiteral("pageSize"));
+    return rows.mid(qsizetype((page - 1) * size), qsizetype(size));
 }
 
 constexpr qint64 kMinute = 60'000;
@@ -192,56 +192,75 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
     }
     m_ownPhoto = images.arg(4);
 
-    const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(op));
+    const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op,
+                        WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params), std::move(op));
     };
-    on("GET", AnalysisPath, [this](const SandboxRequest &r) {
-        const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
-        for (const Analysis &a : std::as_const(analyses)) {
-            if (a.id == id)
-                return BrokerPages::article(
-                    QStringLiteral("%1: %2").arg(a.symbol, a.direction == u"UP" ? QStringLiteral("bullish")
-                                                                                : QStringLiteral("bearish")),
-                    QStringLiteral("Veltra analysis desk"),
-                    {a.content, QStringLiteral("Trading CFDs carries a high risk of losing money; this analysis is no "
-                                               "investment advice.")});
-        }
-        return BrokerPages::article(QStringLiteral("This analysis is no longer available"),
-                                    QStringLiteral("Veltra analysis desk"), {});
-    });
-    on("GET", "/news/analysis/list", [this](const SandboxRequest &r) {
-        const QString category = r.params.value(QStringLiteral("categoryCode"));
-        QList<Analysis> rows;
-        for (const Analysis &a : std::as_const(analyses)) {
-            if (category.isEmpty() || a.category == category)
-                rows.append(a);
-        }
-        return analysisPage(r, rows);
-    });
-    on("GET", "/news/analysis/listBySymbolCode", [this](const SandboxRequest &r) {
-        const QString symbol = r.params.value(QStringLiteral("symbolCode"));
-        QList<Analysis> rows;
-        for (const Analysis &a : std::as_const(analyses)) {
-            if (a.symbol == symbol)
-                rows.append(a);
-        }
-        return analysisPage(r, rows);
-    });
+    using WireInput::Param;
+    const WireInput::Params pages{Param::page(QStringLiteral("pageNo")),
+                                  Param::size(QStringLiteral("pageSize"), 100, 20)};
+    on("GET", AnalysisPath,
+       [this](const SandboxRequest &r) {
+           const qint64 id = r.integer(QStringLiteral("id"));
+           for (const Analysis &a : std::as_const(analyses)) {
+               if (a.id == id)
+                   return BrokerPages::article(
+                       QStringLiteral("%1: %2").arg(a.symbol, a.direction == u"UP" ? QStringLiteral("bullish")
+                                                                                   : QStringLiteral("bearish")),
+                       QStringLiteral("Veltra analysis desk"),
+                       {a.content,
+                        QStringLiteral("Trading CFDs carries a high risk of losing money; this analysis is no "
+                                       "investment advice.")});
+           }
+           return BrokerPages::article(QStringLiteral("This analysis is no longer available"),
+                                       QStringLiteral("Veltra analysis desk"), {});
+       },
+       {Param::id(QStringLiteral("id"))});
+    on(
+        "GET", "/news/analysis/list",
+        [this](const SandboxRequest &r) {
+            const QString category = r.params.value(QStringLiteral("categoryCode"));
+            QList<Analysis> rows;
+            for (const Analysis &a : std::as_const(analyses)) {
+                if (category.isEmpty() || a.category == category)
+                    rows.append(a);
+            }
+            return analysisPage(r, rows);
+        },
+        pages);
+    on(
+        "GET", "/news/analysis/listBySymbolCode",
+        [this](const SandboxRequest &r) {
+            const QString symbol = r.params.value(QStringLiteral("symbolCode"));
+            QList<Analysis> rows;
+            for (const Analysis &a : std::as_const(analyses)) {
+                if (a.symbol == symbol)
+                    rows.append(a);
+            }
+            return analysisPage(r, rows);
+        },
+        pages);
     server.setSupportHandler(QStringLiteral("ANALYSIS"), [this](const SandboxRequest &r) { return like(r); });
-    on("GET", "/front/common/profitPost", [this](const SandboxRequest &r) {
-        if (m_failing.contains(QStringLiteral("posts")))
-            return busy();
-        QJsonArray list;
-        for (const QJsonObject &p : pageOf(posts, r, "pageNo"))
-            list.append(p);
-        // A page object: the app reads its "list", the page module its "haveNext" too.
-        const int page = std::max(1, r.params.value(QStringLiteral("pageNo")).toInt());
-        const int size = std::clamp(r.params.value(QStringLiteral("pageSize")).toInt(), 1, 100);
-        return SandboxReply::envelope(QJsonObject{{QStringLiteral("haveNext"), qsizetype(page) * size < posts.size()},
-                                                  {QStringLiteral("totalRecords"), posts.size()},
-                                                  {QStringLiteral("list"), list}});
-    });
-    on("GET", "/follow/master/profitRankingList", [this](const SandboxRequest &r) { return ranking(r); });
+    on(
+        "GET", "/front/common/profitPost",
+        [this](const SandboxRequest &r) {
+            if (m_failing.contains(QStringLiteral("posts")))
+                return busy();
+            QJsonArray list;
+            for (const QJsonObject &p : pageOf(posts, r, "pageNo"))
+                list.append(p);
+            // A page object: the app reads its "list", the page module its "haveNext" too.
+            const qint64 page = r.integer(QStringLiteral("pageNo"));
+            const qint64 size = r.integer(QStringLiteral("pageSize"));
+            return SandboxReply::envelope(QJsonObject{{QStringLiteral("haveNext"), page * size < posts.size()},
+                                                      {QStringLiteral("totalRecords"), posts.size()},
+                                                      {QStringLiteral("list"), list}});
+        },
+        pages);
+    // Without a page size the whole day at once (0).
+    on("GET", "/follow/master/profitRankingList", [this](const SandboxRequest &r) { return ranking(r); },
+       {Param::integer(QStringLiteral("daysAgo"), 0, 4, 0), Param::page(QStringLiteral("pageNum")),
+        Param::size(QStringLiteral("pageSize"), 100, 0)});
     on("GET", "/follow/master/profitRankingPopup", [this](const SandboxRequest &r) {
         if (!m_api.hasSession(r))
             return loginExpired();
@@ -304,7 +323,7 @@ SandboxReply CommunityOperations::like(const SandboxRequest &request)
     const auto user = m_api.userOf(request);
     if (!user)
         return loginExpired();
-    const qint64 id = request.params.value(QStringLiteral("supportId")).toLongLong();
+    const qint64 id = request.integer(QStringLiteral("supportId"));
     const bool on = request.flag(QStringLiteral("supportFlag"));
     const auto it = std::find_if(analyses.begin(), analyses.end(), [id](const Analysis &a) { return a.id == id; });
     if (it == analyses.end())
@@ -351,8 +370,8 @@ SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const
 {
     if (m_failing.contains(QStringLiteral("ranking")))
         return busy();
-    const int day = request.params.value(QStringLiteral("daysAgo")).toInt();
-    if (day < 0 || day >= rankings.size())
+    const qint64 day = request.integer(QStringLiteral("daysAgo"));
+    if (day >= rankings.size())
         return SandboxReply::error(400, QStringLiteral("daysAgo must be 0 to 4"));
     // The demo user's row in its place, under its nickname of the moment.
     QList<QJsonObject> all = rankings.at(day);
@@ -363,7 +382,7 @@ SandboxReply CommunityOperations::ranking(const SandboxRequest &request) const
     QJsonArray list;
     // The page module asks for the whole day at once, without paging.
     const QList<QJsonObject> rows =
-        request.params.contains(QStringLiteral("pageSize")) ? pageOf(all, request, "pageNum") : all;
+        request.integer(QStringLiteral("pageSize")) > 0 ? pageOf(all, request, "pageNum") : all;
     for (const QJsonObject &row : rows)
         list.append(row);
     QJsonObject data{{QStringLiteral("profitRankingList"), list}};

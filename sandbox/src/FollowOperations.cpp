@@ -342,8 +342,8 @@ const QList<FollowOperations::Order> &FollowOperations::orders()
                 const double step = std::max(p.openPrice * 0.004, 3 * s->perSecond * std::sqrt(86400.0));
                 const double low = std::min(since.low, p.openPrice) - step;
                 const double high = std::max(since.high, p.openPrice) + step;
-                p.sl = QString::number(p.buy ? low : high, 'f', s->scale);
-                p.tp = QString::number(p.buy ? high : low, 'f', s->scale);
+                p.sl = QString::number(p.buy ? low : high, 'f', s->scale).toDouble();
+                p.tp = QString::number(p.buy ? high : low, 'f', s->scale).toDouble();
             }
             m_orders.append(o);
         }
@@ -371,8 +371,8 @@ QJsonObject FollowOperations::orderJson(const Order &o) const
         {QStringLiteral("openTime"), QString::number(qint64(o.position.openTime))},
         {QStringLiteral("orderTime"), QString::number(qint64(o.position.openTime))},
         {QStringLiteral("lastCloseTime"), o.closed ? QString::number(o.closeTime) : QString()},
-        {QStringLiteral("sl"), o.position.sl},
-        {QStringLiteral("tp"), o.position.tp},
+        {QStringLiteral("sl"), TradeOperations::levelText(o.position.symbol, o.position.sl)},
+        {QStringLiteral("tp"), TradeOperations::levelText(o.position.symbol, o.position.tp)},
         {QStringLiteral("openVolume"), QString::number(lots)},
         {QStringLiteral("surplusVolume"), o.closed ? QStringLiteral("0") : QString::number(lots)},
         {QStringLiteral("alreadyCloseAll"), o.closed},

@@ -12,12 +12,6 @@ SandboxReply expired()
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
 }
 
-int positiveInt(const SandboxRequest &r, const QString &key, int fallback)
-{
-    bool ok = false;
-    const int value = r.params.value(key).toInt(&ok);
-    return ok && value > 0 ? value : fallback;
-}
 } // namespace
 
 HistoryOperations::HistoryOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
@@ -32,17 +26,24 @@ HistoryOperations::HistoryOperations(SandboxServer &server, const ApiOperations 
     m_trade.onClosed = [this](const TradeOperations::Book &book, const TradeOperations::Position &position,
                               double closePrice, double profit,
                               const QString &reason) { record(book, position, closePrice, profit, reason); };
-    auto handle = [&server](const char *method, const char *path,
-                            std::function<SandboxReply(const SandboxRequest &)> f) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(f));
+    auto handle = [&server](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> f,
+                            WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params), std::move(f));
     };
-    handle("GET", "/trade/query/closePosition/list", [this](const SandboxRequest &r) { return page(r, false); });
-    handle("GET", "/trade/query/voucherClosePosition/list", [this](const SandboxRequest &r) { return page(r, true); });
+    using WireInput::Param;
+    const WireInput::Params pages{Param::page(QStringLiteral("page")),
+                                  Param::size(QStringLiteral("pageSize"), 100, 20)};
+    handle(
+        "GET", "/trade/query/closePosition/list", [this](const SandboxRequest &r) { return page(r, false); }, pages);
+    handle(
+        "GET", "/trade/query/voucherClosePosition/list", [this](const SandboxRequest &r) { return page(r, true); },
+        pages);
     handle("GET", "/trade/query/closePosition/detail", [this](const SandboxRequest &r) { return detail(r, false); });
     handle("GET", "/trade/query/voucherOrderClosePosition/detail",
            [this](const SandboxRequest &r) { return detail(r, true); });
     handle("GET", "/trade/account/leverageList", [this](const SandboxRequest &r) { return leverageList(r); });
-    handle("PUT", "/trade/account/leverage", [this](const SandboxRequest &r) { return changeLeverage(r); });
+    handle("PUT", "/trade/account/leverage", [this](const SandboxRequest &r) { return changeLeverage(r); },
+           {Param::integer(QStringLiteral("leverage"), 1, 1000)});
 }
 
 TradeOperations::Book *HistoryOperations::bookOf(const SandboxRequest &request)
@@ -82,8 +83,8 @@ void HistoryOperations::record(const TradeOperations::Book &book, const TradeOpe
         {QStringLiteral("commission"), QStringLiteral("0")},
         {QStringLiteral("storage"), QStringLiteral("0")},
         {QStringLiteral("priceScale"), scale},
-        {QStringLiteral("sl"), p.sl},
-        {QStringLiteral("tp"), p.tp},
+        {QStringLiteral("sl"), TradeOperations::levelText(p.symbol, p.sl)},
+        {QStringLiteral("tp"), TradeOperations::levelText(p.symbol, p.tp)},
         {QStringLiteral("tradeOpenType"), p.voucherOrderNo.isEmpty() ? "CASH" : "VOUCHER"},
         {QStringLiteral("voucherOrderNo"), p.voucherOrderNo},
         {QStringLiteral("closeReason"), reason},
@@ -99,8 +100,8 @@ SandboxReply HistoryOperations::page(const SandboxRequest &r, bool voucher)
     TradeOperations::Book *book = bookOf(r);
     if (!book)
         return expired();
-    const int page = positiveInt(r, QStringLiteral("page"), 1);
-    const int size = std::min(positiveInt(r, QStringLiteral("pageSize"), 20), 100);
+    const qint64 page = r.integer(QStringLiteral("page"));
+    const qint64 size = r.integer(QStringLiteral("pageSize"));
     QJsonArray list;
     int index = 0;
     for (const ClosedTrade &trade : std::as_const(m_closed[book->accountId])) {
@@ -147,13 +148,12 @@ SandboxReply HistoryOperations::changeLeverage(const SandboxRequest &r)
     TradeOperations::Book *book = bookOf(r);
     if (!book)
         return expired();
-    bool ok = false;
-    const int wanted = r.params.value(QStringLiteral("leverage")).toInt(&ok);
-    if (!ok || !Leverages.contains(wanted))
-        return SandboxReply::error(400, QStringLiteral("Unsupported leverage"));
+    const qint64 wanted = r.integer(QStringLiteral("leverage"));
+    if (const WireInput::Checked offered = WireInput::leverage(wanted, Leverages); !offered)
+        return offered.reply();
     if (wanted < book->leverage && !book->positions.isEmpty())
         return SandboxReply::error(int(LeverageRefusedCode),
                                    QStringLiteral("Please close all positions before lowering the leverage"));
-    book->leverage = wanted;
+    book->leverage = int(wanted);
     return SandboxReply::envelope(QJsonValue());
 }

@@ -67,9 +67,11 @@ QJsonArray HomeOperations::indexMenus(const QString &baseUrl, const QString &lan
 HomeOperations::HomeOperations(SandboxServer &server)
     : m_server(server)
 {
-    const auto get = [&](const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
-        server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(op));
+    const auto get = [&](const char *path, std::function<SandboxReply(const SandboxRequest &)> op,
+                         WireInput::Params params = {}) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(params), std::move(op));
     };
+    using WireInput::Param;
     get("/front/common/banner", [this](const SandboxRequest &r) {
         if (m_failing.contains(QStringLiteral("banner")))
             return SandboxReply::error(500, QStringLiteral("Banners are resting"));
@@ -119,9 +121,10 @@ HomeOperations::HomeOperations(SandboxServer &server)
                                     {QStringLiteral("categoryName"), ServedTexts::translated(c.name, r)}});
         return SandboxReply::envelope(list);
     });
-    get("/news/list", [this](const SandboxRequest &r) { return news(r); });
+    get("/news/list", [this](const SandboxRequest &r) { return news(r); },
+        {Param::page(QStringLiteral("pageNo")), Param::size(QStringLiteral("pageSize"), 50, 20)});
     server.setSupportHandler(QStringLiteral("NEWS"), [this](const SandboxRequest &r) {
-        const qint64 id = r.params.value(QStringLiteral("supportId")).toLongLong();
+        const qint64 id = r.integer(QStringLiteral("supportId"));
         if (r.flag(QStringLiteral("supportFlag")))
             m_liked.insert(id);
         else
@@ -130,23 +133,27 @@ HomeOperations::HomeOperations(SandboxServer &server)
     });
     get("/front/common/update", [this](const SandboxRequest &) { return version(); });
     // Each story of the news list has its page.
-    get(ArticlePath, [](const SandboxRequest &r) {
-        const qint64 id = r.query.queryItemValue(QStringLiteral("id")).toLongLong();
-        const qint64 category = id / 1000 - 1;
-        const qint64 n = id % 1000;
-        if (category < 0 || category >= qint64(std::size(kCategories)) || n >= 45)
-            return BrokerPages::article(QStringLiteral("This story is no longer available"),
-                                        QStringLiteral("Veltra Desk"), {});
-        return BrokerPages::article(
-            storyTitle(int(category), int(n)), QStringLiteral("Veltra Desk"),
-            {QStringLiteral("Markets opened cautiously as traders weighed the latest central bank comments against "
-                            "firmer data from the United States."),
-             QStringLiteral("The dollar held near the week's high, gold kept its bid below the record and the "
-                            "major indices traded in narrow ranges ahead of the next releases."),
-             QStringLiteral("Analysts at the Veltra desk see the levels of the past sessions as the ones to watch: a "
-                            "break on a closing basis would set the tone for the days ahead."),
-             QStringLiteral("Trading CFDs carries a high risk of losing money; this story is no investment advice.")});
-    });
+    get(ArticlePath,
+        [](const SandboxRequest &r) {
+            const qint64 id = r.integer(QStringLiteral("id"));
+            const qint64 category = id / 1000 - 1;
+            const qint64 n = id % 1000;
+            if (category < 0 || category >= qint64(std::size(kCategories)) || n >= 45)
+                return BrokerPages::article(QStringLiteral("This story is no longer available"),
+                                            QStringLiteral("Veltra Desk"), {});
+            return BrokerPages::article(
+                storyTitle(int(category), int(n)), QStringLiteral("Veltra Desk"),
+                {QStringLiteral("Markets opened cautiously as traders weighed the latest central bank comments against "
+                                "firmer data from the United States."),
+                 QStringLiteral("The dollar held near the week's high, gold kept its bid below the record and the "
+                                "major indices traded in narrow ranges ahead of the next releases."),
+                 QStringLiteral(
+                     "Analysts at the Veltra desk see the levels of the past sessions as the ones to watch: a "
+                     "break on a closing basis would set the tone for the days ahead."),
+                 QStringLiteral(
+                     "Trading CFDs carries a high risk of losing money; this story is no investment advice.")});
+        },
+        {Param::id(QStringLiteral("id"))});
 
     const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &)> answer) {
         server.setHandler(QStringLiteral("POST"), QLatin1String(path),
@@ -178,8 +185,8 @@ SandboxReply HomeOperations::news(const SandboxRequest &request) const
     if (m_failing.contains(QStringLiteral("news")))
         return SandboxReply::error(500, QStringLiteral("News are resting"));
     const QString category = request.params.value(QStringLiteral("category"));
-    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
-    const int pageSize = std::clamp(request.params.value(QStringLiteral("pageSize")).toInt(), 1, 50);
+    const int pageNo = int(std::min<qint64>(request.integer(QStringLiteral("pageNo")), 1000));
+    const int pageSize = int(request.integer(QStringLiteral("pageSize")));
     int index = -1;
     for (int i = 0; i < int(std::size(kCategories)); ++i) {
         if (category == QLatin1String(kCategories[i].code))

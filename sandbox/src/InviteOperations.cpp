@@ -18,8 +18,8 @@ SandboxReply loginExpired()
 
 SandboxReply pageOf(const SandboxRequest &request, const QList<QJsonObject> &rows)
 {
-    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
-    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize")).toInt());
+    const qint64 pageNo = request.integer(QStringLiteral("pageNo"));
+    const qint64 pageSize = request.integer(QStringLiteral("pageSize"));
     QJsonArray list;
     for (qsizetype i = qsizetype(pageNo - 1) * pageSize; i < rows.size() && list.size() < pageSize; ++i)
         list.append(rows[i]);
@@ -76,8 +76,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
     , m_now(now ? std::move(now) : [] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     using Op = std::function<SandboxReply(const SandboxRequest &, Desk &)>;
-    const auto on = [&](const char *method, const char *path, const char *failKey, Op op) {
-        server.setHandler(QLatin1String(method), QLatin1String(path),
+    const auto on = [&](const char *method, const char *path, const char *failKey, Op op,
+                        WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
                           [this, op, failKey = QString::fromLatin1(failKey)](const SandboxRequest &r) {
                               const auto user = m_api.userOf(r);
                               if (!user)
@@ -90,6 +91,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                               return reply;
                           });
     };
+    using WireInput::Param;
+    const WireInput::Params pages{Param::page(QStringLiteral("pageNo")),
+                                  Param::size(QStringLiteral("pageSize"), 100, 20)};
     // All the cash the invitations earned, every month's: each summary's "totalCash" says the same.
     const auto totalCash = [](const Desk &d) {
         QString total = QStringLiteral("0");
@@ -122,16 +126,19 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                         {QStringLiteral("monthReceivedCash"), d.receivedCash},
                         {QStringLiteral("profilePhoto"), QStringLiteral("/sandbox/images/avatar-1.jpg")}});
     });
-    on("GET", "/activity/invite/monthInviteesList", "friends", [](const SandboxRequest &r, Desk &d) {
-        QList<QJsonObject> rows = d.monthFriends.value(r.params.value(QStringLiteral("yearMonth")));
-        const bool ascending = r.params.value(QStringLiteral("sortType")) == u"LOST_ASC";
-        std::stable_sort(rows.begin(), rows.end(), [ascending](const QJsonObject &a, const QJsonObject &b) {
-            const double va = a.value(QStringLiteral("volume")).toString().toDouble();
-            const double vb = b.value(QStringLiteral("volume")).toString().toDouble();
-            return ascending ? va < vb : va > vb;
-        });
-        return pageOf(r, rows);
-    });
+    on(
+        "GET", "/activity/invite/monthInviteesList", "friends",
+        [](const SandboxRequest &r, Desk &d) {
+            QList<QJsonObject> rows = d.monthFriends.value(r.params.value(QStringLiteral("yearMonth")));
+            const bool ascending = r.params.value(QStringLiteral("sortType")) == u"LOST_ASC";
+            std::stable_sort(rows.begin(), rows.end(), [ascending](const QJsonObject &a, const QJsonObject &b) {
+                const double va = a.value(QStringLiteral("volume")).toString().toDouble();
+                const double vb = b.value(QStringLiteral("volume")).toString().toDouble();
+                return ascending ? va < vb : va > vb;
+            });
+            return pageOf(r, rows);
+        },
+        pages);
     on("POST", "/activity/invite/receiveCash", "", [this](const SandboxRequest &r, Desk &d) {
         if (d.monthCanReceiveCash == u"0")
             return SandboxReply::error(400, QStringLiteral("There is no cash to claim"));
@@ -147,8 +154,9 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         d.monthCanReceiveCash = QStringLiteral("0");
         return SandboxReply::envelope(QJsonValue());
     });
-    on("GET", "/activity/invite/inviteesList", "invitees",
-       [](const SandboxRequest &r, Desk &d) { return pageOf(r, d.invitees); });
+    on(
+        "GET", "/activity/invite/inviteesList", "invitees",
+        [](const SandboxRequest &r, Desk &d) { return pageOf(r, d.invitees); }, pages);
     const auto changeInvitee = [](Desk &d, const QString &id, const std::function<void(QJsonObject &)> &change) {
         for (QJsonObject &row : d.invitees) {
             if (row.value(QStringLiteral("inviteesId")).toString() == id) {
@@ -193,24 +201,30 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         }
         return SandboxReply::envelope(QJsonValue());
     });
-    on("GET", "/activity/invite/historyStatistics", "history", [this](const SandboxRequest &r, Desk &d) {
-        QList<QJsonObject> months;
-        for (int ago = 0; ago < 3; ++ago) {
-            const QString month = monthText(ago);
-            const QList<QJsonObject> friends = d.monthFriends.value(month);
-            const QDate first = QDate::fromString(month + QStringLiteral("-15"), QStringLiteral("yyyy-MM-dd"));
-            months.append(QJsonObject{
-                {QStringLiteral("statisticsDate"),
-                 QString::number(QDateTime(first, QTime(12, 0), QTimeZone::systemTimeZone()).toMSecsSinceEpoch())},
-                {QStringLiteral("cash"), sum(friends, "inviterCash")},
-                {QStringLiteral("tradeUserCount"), QString::number(friends.size())},
-                {QStringLiteral("volume"), sum(friends, "volume")}});
-        }
-        return pageOf(r, months);
-    });
-    on("GET", "/activity/invite/rewardFlow", "flows", [](const SandboxRequest &r, Desk &d) {
-        return pageOf(r, d.monthFlows.value(r.params.value(QStringLiteral("yearMonth"))));
-    });
+    on(
+        "GET", "/activity/invite/historyStatistics", "history",
+        [this](const SandboxRequest &r, Desk &d) {
+            QList<QJsonObject> months;
+            for (int ago = 0; ago < 3; ++ago) {
+                const QString month = monthText(ago);
+                const QList<QJsonObject> friends = d.monthFriends.value(month);
+                const QDate first = QDate::fromString(month + QStringLiteral("-15"), QStringLiteral("yyyy-MM-dd"));
+                months.append(QJsonObject{
+                    {QStringLiteral("statisticsDate"),
+                     QString::number(QDateTime(first, QTime(12, 0), QTimeZone::systemTimeZone()).toMSecsSinceEpoch())},
+                    {QStringLiteral("cash"), sum(friends, "inviterCash")},
+                    {QStringLiteral("tradeUserCount"), QString::number(friends.size())},
+                    {QStringLiteral("volume"), sum(friends, "volume")}});
+            }
+            return pageOf(r, months);
+        },
+        pages);
+    on(
+        "GET", "/activity/invite/rewardFlow", "flows",
+        [](const SandboxRequest &r, Desk &d) {
+            return pageOf(r, d.monthFlows.value(r.params.value(QStringLiteral("yearMonth"))));
+        },
+        pages);
     on("GET", "/activity/invite/bindInfo", "", [](const SandboxRequest &, Desk &d) {
         if (d.inviterNickname.isEmpty())
             return SandboxReply::envelope(QJsonValue());
@@ -268,14 +282,18 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         return SandboxReply::envelope(QJsonValue());
     });
     // One list answers ms milliseconds late ("summary": the figures over the invitation pages); ms 0 is on time again.
-    hook("/sandbox/invite/slow", [this](const QUrlQuery &q, Desk &) {
-        m_slowMs.insert(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("ms")).toInt());
-        return SandboxReply::envelope(QJsonValue());
-    });
-    hook("/sandbox/invite/claimable", [](const QUrlQuery &q, Desk &d) {
-        d.monthCanReceiveCash = q.queryItemValue(QStringLiteral("cash"));
-        return SandboxReply::envelope(QJsonValue());
-    });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/invite/slow"),
+                      {Param::integer(QStringLiteral("ms"), 0, 60'000)}, [this](const SandboxRequest &r) {
+                          m_slowMs.insert(r.query.queryItemValue(QStringLiteral("list")),
+                                          int(r.integer(QStringLiteral("ms"))));
+                          return SandboxReply::envelope(QJsonValue());
+                      });
+    // The friends' cash to claim: 0 for none.
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/invite/claimable"),
+                      {Param::hookAmount(QStringLiteral("cash"), 1'000'000)}, [this](const SandboxRequest &r) {
+                          desk(m_api.demoUserId()).monthCanReceiveCash = r.decimal(QStringLiteral("cash")).toString();
+                          return SandboxReply::envelope(QJsonValue());
+                      });
 }
 
 QString InviteOperations::cashBonusEarned(const Desk &d)

@@ -78,12 +78,14 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
 
     serveClips(server);
 
-    const auto get = [&](const char *path, SandboxServer::Handler handler) {
-        server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(handler));
+    const auto get = [&](const char *path, SandboxServer::Handler handler, WireInput::Params params = {}) {
+        server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(params), std::move(handler));
     };
-    const auto postOp = [&](const char *path, SandboxServer::Handler handler) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(handler));
+    const auto postOp = [&](const char *path, SandboxServer::Handler handler, WireInput::Params params = {}) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(params), std::move(handler));
     };
+    using WireInput::Param;
+    const Param recordId = Param::id(QStringLiteral("recordId"));
     get("/live/livingList", [this](const SandboxRequest &r) {
         QJsonArray list;
         for (const Record &rec : std::as_const(m_records)) {
@@ -100,55 +102,63 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         }
         return SandboxReply::envelope(list);
     });
-    get("/live/playbackList", [this](const SandboxRequest &r) {
-        const int page = std::max(1, r.params.value(QStringLiteral("pageNo")).toInt());
-        const int size = std::max(1, r.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
-        QJsonArray list;
-        int seen = 0;
-        for (const Record &rec : std::as_const(m_records)) {
-            if (rec.status != QLatin1String("END"))
-                continue;
-            if (seen >= (page - 1) * size && seen < page * size) {
-                // The list's entries carry the list's number forms, which both record kinds read.
-                QJsonObject entry = detailJson(rec, userOf(r), ServedTexts::languageOf(r));
-                entry.insert(QStringLiteral("status"), 2);
-                entry.insert(QStringLiteral("subscribeFlag"),
-                             m_subscribed.value(userOf(r)).contains(rec.columnId) ? 1 : 0);
-                list.append(entry);
+    get("/live/playbackList",
+        [this](const SandboxRequest &r) {
+            const qint64 page = r.integer(QStringLiteral("pageNo"));
+            const qint64 size = r.integer(QStringLiteral("pageSize"));
+            QJsonArray list;
+            int seen = 0;
+            for (const Record &rec : std::as_const(m_records)) {
+                if (rec.status != QLatin1String("END"))
+                    continue;
+                if (seen >= (page - 1) * size && seen < page * size) {
+                    // The list's entries carry the list's number forms, which both record kinds read.
+                    QJsonObject entry = detailJson(rec, userOf(r), ServedTexts::languageOf(r));
+                    entry.insert(QStringLiteral("status"), 2);
+                    entry.insert(QStringLiteral("subscribeFlag"),
+                                 m_subscribed.value(userOf(r)).contains(rec.columnId) ? 1 : 0);
+                    list.append(entry);
+                }
+                ++seen;
             }
-            ++seen;
-        }
-        return SandboxReply::envelope(list);
-    });
-    get("/live/recordDetail", [this](const SandboxRequest &r) {
-        const Record *rec = record(r.params.value(QStringLiteral("recordId")).toLongLong());
-        return rec ? SandboxReply::envelope(detailJson(*rec, userOf(r), ServedTexts::languageOf(r)))
-                   : SandboxReply::error(400, QStringLiteral("No such live record"));
-    });
-    postOp("/live/addPageviews", [this](const SandboxRequest &r) {
-        const qint64 id = r.params.value(QStringLiteral("recordId")).toLongLong();
-        for (Record &rec : m_records) {
-            if (rec.id == id)
-                ++rec.pageviews;
-        }
-        return SandboxReply::envelope(QJsonValue());
-    });
-    postOp("/live/orderColumn", [this](const SandboxRequest &r) {
-        const QString user = userOf(r);
-        if (user.isEmpty())
-            return loginExpired();
-        const qint64 column = r.params.value(QStringLiteral("columnId")).toLongLong();
-        if (flagOf(r, "orderFlag"))
-            m_subscribed[user].insert(column);
-        else
-            m_subscribed[user].remove(column);
-        return SandboxReply::envelope(QJsonValue());
-    });
+            return SandboxReply::envelope(list);
+        },
+        {Param::page(QStringLiteral("pageNo")), Param::size(QStringLiteral("pageSize"), 100, 20)});
+    get("/live/recordDetail",
+        [this](const SandboxRequest &r) {
+            const Record *rec = record(r.integer(QStringLiteral("recordId")));
+            return rec ? SandboxReply::envelope(detailJson(*rec, userOf(r), ServedTexts::languageOf(r)))
+                       : SandboxReply::error(400, QStringLiteral("No such live record"));
+        },
+        {recordId});
+    postOp("/live/addPageviews",
+           [this](const SandboxRequest &r) {
+               const qint64 id = r.integer(QStringLiteral("recordId"));
+               for (Record &rec : m_records) {
+                   if (rec.id == id)
+                       ++rec.pageviews;
+               }
+               return SandboxReply::envelope(QJsonValue());
+           },
+           {recordId});
+    postOp("/live/orderColumn",
+           [this](const SandboxRequest &r) {
+               const QString user = userOf(r);
+               if (user.isEmpty())
+                   return loginExpired();
+               const qint64 column = r.integer(QStringLiteral("columnId"));
+               if (flagOf(r, "orderFlag"))
+                   m_subscribed[user].insert(column);
+               else
+                   m_subscribed[user].remove(column);
+               return SandboxReply::envelope(QJsonValue());
+           },
+           {Param::id(QStringLiteral("columnId"))});
     server.setSupportHandler(QStringLiteral("LIVE"), [this](const SandboxRequest &r) {
         const QString user = userOf(r);
         if (user.isEmpty())
             return loginExpired();
-        const qint64 id = r.params.value(QStringLiteral("supportId")).toLongLong();
+        const qint64 id = r.integer(QStringLiteral("supportId"));
         const bool like = flagOf(r, "supportFlag");
         for (Record &rec : m_records) {
             if (rec.id != id)
@@ -164,14 +174,16 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         }
         return SandboxReply::envelope(QJsonValue());
     });
-    get("/im/lastList", [this](const SandboxRequest &r) {
-        const QJsonArray all = history(r.params.value(QStringLiteral("roomId")));
-        const int length = std::max(1, r.params.value(QStringLiteral("length"), QStringLiteral("100")).toInt());
-        QJsonArray last;
-        for (qsizetype i = std::max<qsizetype>(0, all.size() - length); i < all.size(); ++i)
-            last.append(all.at(i));
-        return SandboxReply::envelope(last);
-    });
+    get("/im/lastList",
+        [this](const SandboxRequest &r) {
+            const QJsonArray all = history(r.params.value(QStringLiteral("roomId")));
+            const qint64 length = r.integer(QStringLiteral("length"));
+            QJsonArray last;
+            for (qsizetype i = std::max<qsizetype>(0, all.size() - length); i < all.size(); ++i)
+                last.append(all.at(i));
+            return SandboxReply::envelope(last);
+        },
+        {Param::integer(QStringLiteral("length"), 1, 1000, 100)});
     get("/im/houseMasterFlag", [this](const SandboxRequest &r) {
         if (userOf(r).isEmpty())
             return loginExpired();
@@ -195,19 +207,22 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
     });
     // Chat posted from outside goes through the room's history as typed messages do, so the room still shows it
     // when entered again; a blocked one leaves the history.
-    postOp("/sandbox/im/new_message", [this](const SandboxRequest &r) {
-        const QJsonObject body = QJsonDocument::fromJson(r.body).object();
-        const QString room = body.value(QStringLiteral("roomId")).toVariant().toString();
-        if (room.isEmpty())
-            return SandboxReply::error(400, QStringLiteral("roomId missing"));
-        const QString userId = body.value(QStringLiteral("userId")).toVariant().toString();
-        const QString nickname = body.value(QStringLiteral("nickname")).toString();
-        const QJsonObject message = post(
-            room, userId.isEmpty() ? QStringLiteral("visitor") : userId,
-            nickname.isEmpty() ? QStringLiteral("Visitor") : nickname, body.value(QStringLiteral("content")).toString(),
-            body.value(QStringLiteral("level")).toVariant().toInt(), body.value(QStringLiteral("masterFlag")).toBool());
-        return SandboxReply::envelope(message);
-    });
+    postOp("/sandbox/im/new_message",
+           [this](const SandboxRequest &r) {
+               const QJsonObject body = QJsonDocument::fromJson(r.body).object();
+               const QString room = body.value(QStringLiteral("roomId")).toVariant().toString();
+               if (room.isEmpty())
+                   return SandboxReply::error(400, QStringLiteral("roomId missing"));
+               const QString userId = body.value(QStringLiteral("userId")).toVariant().toString();
+               const QString nickname = body.value(QStringLiteral("nickname")).toString();
+               const QJsonObject message =
+                   post(room, userId.isEmpty() ? QStringLiteral("visitor") : userId,
+                        nickname.isEmpty() ? QStringLiteral("Visitor") : nickname,
+                        body.value(QStringLiteral("content")).toString(), int(r.integer(QStringLiteral("level"))),
+                        body.value(QStringLiteral("masterFlag")).toBool());
+               return SandboxReply::envelope(message);
+           },
+           {Param::integer(QStringLiteral("level"), 0, 999, 0)});
     postOp("/sandbox/im/message_blocked", [this](const SandboxRequest &r) {
         const QJsonObject body = QJsonDocument::fromJson(r.body).object();
         const QString room = body.value(QStringLiteral("roomId")).toVariant().toString();
@@ -227,16 +242,19 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
         return SandboxReply::envelope(
             block(r.query.queryItemValue(QStringLiteral("roomId")), r.query.queryItemValue(QStringLiteral("id"))));
     });
-    postOp("/sandbox/live/subheading", [this](const SandboxRequest &r) {
-        setSubheading(r.query.queryItemValue(QStringLiteral("recordId")).toLongLong(),
-                      r.query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
-        return SandboxReply::envelope(true);
-    });
-    postOp("/sandbox/live/ban", [this](const SandboxRequest &r) {
-        setBanStatus(r.query.queryItemValue(QStringLiteral("recordId")).toLongLong(),
-                     r.query.queryItemValue(QStringLiteral("status")));
-        return SandboxReply::envelope(true);
-    });
+    postOp("/sandbox/live/subheading",
+           [this](const SandboxRequest &r) {
+               setSubheading(r.integer(QStringLiteral("recordId")),
+                             r.query.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
+               return SandboxReply::envelope(true);
+           },
+           {recordId});
+    postOp("/sandbox/live/ban",
+           [this](const SandboxRequest &r) {
+               setBanStatus(r.integer(QStringLiteral("recordId")), r.query.queryItemValue(QStringLiteral("status")));
+               return SandboxReply::envelope(true);
+           },
+           {recordId});
 }
 
 void LiveOperations::serveClips(SandboxServer &server)
@@ -253,11 +271,10 @@ void LiveOperations::serveClips(SandboxServer &server)
                       [clipReply](const SandboxRequest &) { return clipReply(); });
     // The same clip from a slow server: each request answered after "ms" milliseconds (2000 by default).
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/live/slow-clip.avi"),
+                      {WireInput::Param::integer(QStringLiteral("ms"), 0, 60'000, 2000)},
                       [clipReply](const SandboxRequest &r) {
                           SandboxReply reply = clipReply();
-                          bool ok = false;
-                          const int ms = r.query.queryItemValue(QStringLiteral("ms")).toInt(&ok);
-                          reply.delayMs = ok ? ms : 2000;
+                          reply.delayMs = int(r.integer(QStringLiteral("ms")));
                           return reply;
                       });
 }

@@ -16,12 +16,6 @@ SandboxReply refused(const QString &msg)
     return SandboxReply::error(400, msg);
 }
 
-// "0" or empty: no level.
-QString level(const QString &text)
-{
-    return text.isEmpty() || text.toDouble() == 0 ? QString() : text;
-}
-
 } // namespace
 
 OrderOperations::OrderOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
@@ -32,18 +26,30 @@ OrderOperations::OrderOperations(SandboxServer &server, const ApiOperations &api
     if (!m_userOf) {
         m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
-    const auto route = [&](const char *method, const char *path,
+    const auto route = [&](const char *method, const char *path, WireInput::Params params,
                            SandboxReply (OrderOperations::*answer)(const SandboxRequest &, Book &)) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return guarded(r, [this, &r, answer](Book &b) { return (this->*answer)(r, b); });
-        });
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
+                          [this, answer](const SandboxRequest &r) {
+                              return guarded(r, [this, &r, answer](Book &b) { return (this->*answer)(r, b); });
+                          });
     };
-    route("POST", "/trade/order/close", &OrderOperations::closeOrder);
-    route("PUT", "/trade/order/update", &OrderOperations::updateOrder);
-    route("PUT", "/trade/pending/update", &OrderOperations::updatePending);
-    route("PUT", "/trade/pending/cancel", &OrderOperations::cancelPending);
-    route("POST", "/voucher/trade/order/open", &OrderOperations::openVoucherOrder);
-    route("POST", "/voucher/trade/order/close", &OrderOperations::closeVoucherOrder);
+    using WireInput::Param;
+    const Param orderId = Param::id(QStringLiteral("orderId"));
+    const Param sl = Param::stop(QStringLiteral("sl"));
+    const Param tp = Param::stop(QStringLiteral("tp"));
+    // Points of a voucher's stops from the fill; 0 for none.
+    const auto points = [](const char *key) { return Param::integer(QLatin1String(key), 0, 1'000'000, 0); };
+    route("POST", "/trade/order/close",
+          {orderId, Param::volume(QStringLiteral("volume")), Param::price(QStringLiteral("price"))},
+          &OrderOperations::closeOrder);
+    route("PUT", "/trade/order/update", {orderId, sl, tp}, &OrderOperations::updateOrder);
+    route("PUT", "/trade/pending/update", {orderId, Param::price(QStringLiteral("pendingPrice")), sl, tp},
+          &OrderOperations::updatePending);
+    route("PUT", "/trade/pending/cancel", {orderId}, &OrderOperations::cancelPending);
+    route("POST", "/voucher/trade/order/open",
+          {Param::volume(QStringLiteral("volume")), points("slPoint"), points("tpPoint")},
+          &OrderOperations::openVoucherOrder);
+    route("POST", "/voucher/trade/order/close", {}, &OrderOperations::closeVoucherOrder);
 }
 
 SandboxReply OrderOperations::guarded(const SandboxRequest &request, std::function<SandboxReply(Book &)> answer)
@@ -58,7 +64,7 @@ SandboxReply OrderOperations::guarded(const SandboxRequest &request, std::functi
 
 SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
 {
-    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    const qint64 orderId = r.integer(QStringLiteral("orderId"));
     for (qsizetype i = 0; i < b.positions.size(); ++i) {
         TradeOperations::Position &p = b.positions[i];
         if (p.orderId != orderId || !p.voucherOrderNo.isEmpty())
@@ -66,12 +72,13 @@ SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
         // A close takes at most what the position holds.
         SymbolTerms::Terms held = *SymbolTerms::of(p.symbol);
         held.maxVolume = QString::number(p.volume);
-        const WireInput::Checked checked = WireInput::volume(r.params.value(QStringLiteral("volume")), held);
+        const WireInput::Checked checked = WireInput::volume(r.decimal(QStringLiteral("volume")), held);
         if (!checked)
             return checked.reply();
         const double volume = checked.value.toDouble();
-        if (r.params.value(QStringLiteral("price")).isEmpty())
-            return refused(QStringLiteral("price is required"));
+        SandboxReply refusal;
+        if (!m_trade.checkedPrice(r, QStringLiteral("price"), p.symbol, refusal))
+            return refusal;
         const double share = volume / p.volume;
         const double profit = std::round(m_trade.profitOf(p) * share * 100) / 100;
         TradeOperations::Position closedPart = p;
@@ -90,17 +97,20 @@ SandboxReply OrderOperations::closeOrder(const SandboxRequest &r, Book &b)
 
 SandboxReply OrderOperations::updateOrder(const SandboxRequest &r, Book &b)
 {
-    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    const qint64 orderId = r.integer(QStringLiteral("orderId"));
     for (TradeOperations::Position &p : b.positions) {
         if (p.orderId != orderId)
             continue;
-        const QString sl = level(r.params.value(QStringLiteral("sl")));
-        const QString tp = level(r.params.value(QStringLiteral("tp")));
+        SandboxReply refusal;
+        const auto sl = m_trade.checkedPrice(r, QStringLiteral("sl"), p.symbol, refusal);
+        const auto tp = sl ? m_trade.checkedPrice(r, QStringLiteral("tp"), p.symbol, refusal) : std::nullopt;
+        if (!sl || !tp)
+            return refusal;
         const auto q = m_trade.quote(p.symbol);
-        if (!q || !TradeOperations::stopsFit(p.buy, p.buy ? q->first : q->second, sl, tp))
+        if (!q || !TradeOperations::stopsFit(p.buy, p.buy ? q->first : q->second, *sl, *tp))
             return refused(QStringLiteral("Invalid stop loss or take profit"));
-        p.sl = sl;
-        p.tp = tp;
+        p.sl = *sl;
+        p.tp = *tp;
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId}});
     }
     return refused(QStringLiteral("Position not found"));
@@ -108,25 +118,28 @@ SandboxReply OrderOperations::updateOrder(const SandboxRequest &r, Book &b)
 
 SandboxReply OrderOperations::updatePending(const SandboxRequest &r, Book &b)
 {
-    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    const qint64 orderId = r.integer(QStringLiteral("orderId"));
     for (TradeOperations::Pending &p : b.pendings) {
         if (p.orderId != orderId)
             continue;
-        const QString price = r.params.value(QStringLiteral("pendingPrice"));
-        if (price.toDouble() <= 0)
-            return refused(QStringLiteral("Invalid pending price"));
-        if (m_trade.nearMarket(p.symbol, p.buy, price.toDouble()))
+        SandboxReply refusal;
+        const auto price = m_trade.checkedPrice(r, QStringLiteral("pendingPrice"), p.symbol, refusal);
+        if (!price)
+            return refusal;
+        if (m_trade.nearMarket(p.symbol, p.buy, *price))
             return refused(TradeOperations::nearMarketMessage());
-        const QString sl = level(r.params.value(QStringLiteral("sl")));
-        const QString tp = level(r.params.value(QStringLiteral("tp")));
+        const auto sl = m_trade.checkedPrice(r, QStringLiteral("sl"), p.symbol, refusal);
+        const auto tp = sl ? m_trade.checkedPrice(r, QStringLiteral("tp"), p.symbol, refusal) : std::nullopt;
+        if (!sl || !tp)
+            return refusal;
         // The stops guard the price the order will fill at.
-        if (!TradeOperations::stopsFit(p.buy, price.toDouble(), sl, tp))
+        if (!TradeOperations::stopsFit(p.buy, *price, *sl, *tp))
             return refused(QStringLiteral("Invalid stop loss or take profit"));
-        p.pendingPrice = price;
-        p.sl = sl;
-        p.tp = tp;
+        p.pendingPrice = *price;
+        p.sl = *sl;
+        p.tp = *tp;
         if (const auto q = m_trade.quote(p.symbol))
-            p.above = price.toDouble() > (p.buy ? q->second : q->first);
+            p.above = *price > (p.buy ? q->second : q->first);
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId}});
     }
     return refused(QStringLiteral("Pending order not found"));
@@ -134,7 +147,7 @@ SandboxReply OrderOperations::updatePending(const SandboxRequest &r, Book &b)
 
 SandboxReply OrderOperations::cancelPending(const SandboxRequest &r, Book &b)
 {
-    const qint64 orderId = r.params.value(QStringLiteral("orderId")).toLongLong();
+    const qint64 orderId = r.integer(QStringLiteral("orderId"));
     const qsizetype removed = b.pendings.removeIf([orderId](const auto &p) { return p.orderId == orderId; });
     if (removed == 0)
         return refused(QStringLiteral("Pending order not found"));
@@ -149,8 +162,7 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
         return refused(QStringLiteral("Unknown symbol: ") + code);
     if (r.params.value(QStringLiteral("voucherId")).isEmpty())
         return refused(QStringLiteral("voucherId is required"));
-    const WireInput::Checked volume =
-        WireInput::volume(r.params.value(QStringLiteral("volume")), *SymbolTerms::of(code));
+    const WireInput::Checked volume = WireInput::volume(r.decimal(QStringLiteral("volume")), *SymbolTerms::of(code));
     if (!volume)
         return volume.reply();
     if (takeVoucher && !takeVoucher(r))
@@ -170,12 +182,14 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
     }
     const double tick = symbol ? symbol->tickSize.toDouble() : 0;
     const int scale = symbol ? symbol->scale : 5;
-    const double slDistance = r.params.value(QStringLiteral("slPoint")).toDouble() * tick;
-    const double tpDistance = r.params.value(QStringLiteral("tpPoint")).toDouble() * tick;
+    const double slDistance = double(r.integer(QStringLiteral("slPoint"))) * tick;
+    const double tpDistance = double(r.integer(QStringLiteral("tpPoint"))) * tick;
+    // On the symbol's digits, as the lists answer them.
+    const auto onDigits = [scale](double v) { return QString::number(v, 'f', scale).toDouble(); };
     if (slDistance > 0)
-        p.sl = QString::number(p.buy ? p.openPrice - slDistance : p.openPrice + slDistance, 'f', scale);
+        p.sl = onDigits(p.buy ? p.openPrice - slDistance : p.openPrice + slDistance);
     if (tpDistance > 0)
-        p.tp = QString::number(p.buy ? p.openPrice + tpDistance : p.openPrice - tpDistance, 'f', scale);
+        p.tp = onDigits(p.buy ? p.openPrice + tpDistance : p.openPrice - tpDistance);
     b.positions.append(p);
     m_trade.opened(r, p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), p.voucherOrderNo},

@@ -10,13 +10,6 @@ SandboxReply expired()
     return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
 }
 
-qint64 orderIdOf(const SandboxRequest &r)
-{
-    bool ok = false;
-    const qint64 id = r.params.value(QStringLiteral("orderId")).toLongLong(&ok);
-    return ok ? id : -1;
-}
-
 } // namespace
 
 PositionOperations::PositionOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade)
@@ -26,18 +19,19 @@ PositionOperations::PositionOperations(SandboxServer &server, const ApiOperation
     auto handle = [&server, &api,
                    this](const char *method, const char *path,
                          std::function<SandboxReply(const SandboxRequest &, TradeOperations::Book &)> answer) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), [&api, this, answer](const SandboxRequest &r) {
-            const QString user = api.userIdOf(r);
-            if (user.isEmpty())
-                return expired();
-            TradeOperations::Book &book = m_trade.book(user);
-            m_trade.settle(book);
-            return answer(r, book);
-        });
+        server.setHandler(QLatin1String(method), QLatin1String(path), {WireInput::Param::id(QStringLiteral("orderId"))},
+                          [&api, this, answer](const SandboxRequest &r) {
+                              const QString user = api.userIdOf(r);
+                              if (user.isEmpty())
+                                  return expired();
+                              TradeOperations::Book &book = m_trade.book(user);
+                              m_trade.settle(book);
+                              return answer(r, book);
+                          });
     };
 
     handle("GET", "/trade/query/holdPosition/detail", [this](const SandboxRequest &r, TradeOperations::Book &b) {
-        const qint64 id = orderIdOf(r);
+        const qint64 id = r.integer(QStringLiteral("orderId"));
         for (const TradeOperations::Position &p : std::as_const(b.positions)) {
             if (p.orderId == id)
                 return SandboxReply::envelope(m_trade.positionJson(p, b.leverage));

@@ -52,12 +52,13 @@ SandboxServer::SandboxServer(QObject *parent)
     KLineHistory::install(*this);
     PictureOperations::install(*this);
     BrokerPages::install(*this);
-    setHandler(QStringLiteral("GET"), QStringLiteral("/social/support"), [this](const SandboxRequest &request) {
-        const auto handler = m_supportHandlers.constFind(request.params.value(QStringLiteral("type")));
-        if (handler == m_supportHandlers.constEnd())
-            return SandboxReply::error(400, QStringLiteral("Unknown item"));
-        return (*handler)(request);
-    });
+    setHandler(QStringLiteral("GET"), QStringLiteral("/social/support"),
+               {WireInput::Param::id(QStringLiteral("supportId"))}, [this](const SandboxRequest &request) {
+                   const auto handler = m_supportHandlers.constFind(request.params.value(QStringLiteral("type")));
+                   if (handler == m_supportHandlers.constEnd())
+                       return SandboxReply::error(400, QStringLiteral("Unknown item"));
+                   return (*handler)(request);
+               });
 }
 
 quint16 SandboxServer::start(quint16 port, const QHostAddress &address)
@@ -87,9 +88,36 @@ QString SandboxServer::baseUrl() const
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
+QString SandboxRequest::text(const QString &key) const
+{
+    if (const auto it = params.constFind(key); it != params.constEnd())
+        return *it;
+    if (query.hasQueryItem(key))
+        return query.queryItemValue(key, QUrl::FullyDecoded);
+    const QJsonValue field = QJsonDocument::fromJson(body).object().value(key);
+    // A JSON number as its shortest exact text; anything but a number or a text is no number.
+    if (field.isDouble())
+        return QString::number(field.toDouble(), 'g', 17);
+    if (field.isString())
+        return field.toString();
+    return field.isUndefined() || field.isNull() ? QString() : QStringLiteral("?");
+}
+
 void SandboxServer::setHandler(const QString &method, const QString &path, Handler handler)
 {
-    m_handlers.insert(routeKey(method, path), std::move(handler));
+    setHandler(method, path, {}, std::move(handler));
+}
+
+void SandboxServer::setHandler(const QString &method, const QString &path, WireInput::Params params, Handler handler)
+{
+    const QString key = routeKey(method, path);
+    m_routes.insert(key, Route{method.toUpper(), path, std::move(params)});
+    m_handlers.insert(key, std::move(handler));
+}
+
+QList<SandboxServer::Route> SandboxServer::routes() const
+{
+    return m_routes.values();
 }
 
 void SandboxServer::setSupportHandler(const QString &type, Handler handler)
@@ -146,11 +174,15 @@ void SandboxServer::missingHandler(const QHttpServerRequest &request, QTcpSocket
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 
-SandboxReply SandboxServer::dispatch(const SandboxRequest &request)
+SandboxReply SandboxServer::dispatch(SandboxRequest &request)
 {
-    const auto handler = m_handlers.constFind(routeKey(request.method, request.path));
-    if (handler != m_handlers.constEnd())
+    const QString key = routeKey(request.method, request.path);
+    const auto handler = m_handlers.constFind(key);
+    if (handler != m_handlers.constEnd()) {
+        if (const auto refused = WireInput::read(m_routes.value(key).params, request))
+            return *refused;
         return (*handler)(request);
+    }
     if (const auto fixture = m_fixtures.find(request.method, request.path)) {
         const QJsonObject object = fixture->toObject();
         if (fixture->isObject() && object.contains(QStringLiteral("code")) && object.contains(QStringLiteral("msg")))

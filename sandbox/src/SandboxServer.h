@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixtureStore.h"
+#include "WireInput.h"
 
 #include <QAbstractHttpServer>
 #include <QHash>
@@ -21,6 +22,14 @@ struct SandboxRequest
     QByteArray body;
     QHash<QString, QByteArray> headers; // lower-case names
     QMap<QString, QString> params;      // decoded by the gate (query, or decrypted body)
+    // The route's declared numbers, read and checked before its handler runs.
+    QHash<QString, Decimal> numbers;
+
+    // A declared number's text: a parameter the gate decoded, else the query's or the JSON body's (the test hooks').
+    QString text(const QString &key) const;
+    // A declared number; zero for a stop level left out.
+    Decimal decimal(const QString &key) const { return numbers.value(key); }
+    qint64 integer(const QString &key) const { return qint64(numbers.value(key).toDouble()); }
 
     // A Boolean parameter as the app sends it: "true" or 1.
     bool flag(const QString &key) const
@@ -63,6 +72,17 @@ public:
     QString baseUrl() const;
 
     void setHandler(const QString &method, const QString &path, Handler handler);
+    // A route that reads numbers: each is read and checked as declared before the handler runs, and a number
+    // refused is answered with the wire's 400 envelope without running it.
+    void setHandler(const QString &method, const QString &path, WireInput::Params params, Handler handler);
+    struct Route
+    {
+        QString method;
+        QString path;
+        WireInput::Params params;
+    };
+    // Every route with the numbers it declares.
+    QList<Route> routes() const;
     // "/social/support" likes items of several kinds: each kind's owner answers for its own `type`.
     void setSupportHandler(const QString &type, Handler handler);
     // Runs before routing: may decode the request (params) or answer it itself by returning a reply.
@@ -89,11 +109,12 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
-    SandboxReply dispatch(const SandboxRequest &request);
+    SandboxReply dispatch(SandboxRequest &request);
     static QByteArray encode(const SandboxReply &reply);
 
     FixtureStore m_fixtures;
     QHash<QString, Handler> m_handlers;
+    QHash<QString, Route> m_routes;
     QHash<QString, Handler> m_supportHandlers;
     Gate m_gate;
     ReplyFilter m_replyFilter;

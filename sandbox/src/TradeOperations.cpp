@@ -57,7 +57,10 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
     get("/trade/account/capital", [this](const SandboxRequest &r, Book &b) {
         if (r.params.value(QStringLiteral("accountId")) != b.accountId)
             return SandboxReply::error(400, QStringLiteral("Unknown account"));
-        return SandboxReply::envelope(capitalJson(b));
+        const QJsonObject capital = capitalJson(b);
+        if (capital.isEmpty())
+            return SandboxReply::error(500, QStringLiteral("The account cannot be valued now"));
+        return SandboxReply::envelope(capital);
     });
     get("/trade/query/holdPositionRealtime/list", [this](const SandboxRequest &, Book &b) {
         QJsonArray list;
@@ -77,11 +80,11 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
                                     {QStringLiteral("symbol"), p.symbol},
                                     {QStringLiteral("direction"), p.buy ? "BUY" : "SELL"},
                                     {QStringLiteral("volume"), QString::number(p.volume)},
-                                    {QStringLiteral("pendingPrice"), p.pendingPrice},
+                                    {QStringLiteral("pendingPrice"), levelText(p.symbol, p.pendingPrice)},
                                     {QStringLiteral("currentPrice"),
                                      q ? QString::number(p.buy ? q->second : q->first, 'f', scale) : QString()},
-                                    {QStringLiteral("sl"), p.sl},
-                                    {QStringLiteral("tp"), p.tp},
+                                    {QStringLiteral("sl"), levelText(p.symbol, p.sl)},
+                                    {QStringLiteral("tp"), levelText(p.symbol, p.tp)},
                                     {QStringLiteral("time"), p.time},
                                     {QStringLiteral("priceScale"), scale},
                                     {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()}};
@@ -97,12 +100,16 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
     get("/user/info/identity/status", [](const SandboxRequest &, Book &b) {
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("status"), b.identityStatus}});
     });
-    server.setHandler(QStringLiteral("POST"), QStringLiteral("/trade/order/open"), [this](const SandboxRequest &r) {
-        return guarded(r, [this, &r](Book &b) { return openOrder(r, b); });
-    });
-    server.setHandler(QStringLiteral("POST"), QStringLiteral("/trade/pending/add"), [this](const SandboxRequest &r) {
-        return guarded(r, [this, &r](Book &b) { return addPending(r, b); });
-    });
+    using WireInput::Param;
+    server.setHandler(
+        QStringLiteral("POST"), QStringLiteral("/trade/order/open"),
+        {Param::volume(QStringLiteral("volume")), Param::stop(QStringLiteral("sl")), Param::stop(QStringLiteral("tp"))},
+        [this](const SandboxRequest &r) { return guarded(r, [this, &r](Book &b) { return openOrder(r, b); }); });
+    server.setHandler(
+        QStringLiteral("POST"), QStringLiteral("/trade/pending/add"),
+        {Param::volume(QStringLiteral("volume")), Param::price(QStringLiteral("pendingPrice")),
+         Param::stop(QStringLiteral("sl")), Param::stop(QStringLiteral("tp"))},
+        [this](const SandboxRequest &r) { return guarded(r, [this, &r](Book &b) { return addPending(r, b); }); });
 }
 
 TradeOperations::Book &TradeOperations::book(const QString &user)
@@ -204,28 +211,41 @@ QJsonObject TradeOperations::withTerms(QJsonObject order, const QString &symbol,
     return order;
 }
 
-QJsonObject TradeOperations::capitalJson(const Book &b) const
+std::optional<TradeOperations::Capital> TradeOperations::capitalOf(const Book &b) const
 {
-    double floating = 0;
-    double margin = 0;
+    Capital c;
     // A voucher position is the voucher's: its profit reaches the balance at the close, and it holds no margin.
     for (const Position &p : b.positions) {
         if (!p.voucherOrderNo.isEmpty())
             continue;
-        floating += profitOf(p);
-        margin += marginOf(p, b.leverage);
+        c.floating += profitOf(p);
+        c.margin += marginOf(p, b.leverage);
     }
-    const double balance = b.ledger->balance();
-    const double cashBonus = b.ledger->cashBonus();
-    const double equity = balance + floating;
-    return QJsonObject{{QStringLiteral("balance"), money(balance)},
-                       {QStringLiteral("creadit"), QStringLiteral("0")},
-                       {QStringLiteral("equity"), money(equity)},
-                       {QStringLiteral("floatProfitLoss"), money(floating)},
-                       {QStringLiteral("margin"), money(margin)},
-                       {QStringLiteral("freeMargin"), money(equity - margin)},
-                       {QStringLiteral("marginLevel"), margin > 0 ? money(equity / margin * 100) : QStringLiteral("0")},
-                       {QStringLiteral("cashBonusBalance"), cashBonus > 0 ? money(cashBonus) : QStringLiteral("0")}};
+    c.balance = b.ledger->balance();
+    c.cashBonus = b.ledger->cashBonus();
+    c.equity = c.balance + c.floating;
+    c.freeMargin = c.equity - c.margin;
+    for (const double figure : {c.balance, c.cashBonus, c.floating, c.margin, c.equity, c.freeMargin}) {
+        if (!std::isfinite(figure))
+            return std::nullopt;
+    }
+    return c;
+}
+
+QJsonObject TradeOperations::capitalJson(const Book &b) const
+{
+    const std::optional<Capital> c = capitalOf(b);
+    if (!c)
+        return {};
+    return QJsonObject{
+        {QStringLiteral("balance"), money(c->balance)},
+        {QStringLiteral("creadit"), QStringLiteral("0")},
+        {QStringLiteral("equity"), money(c->equity)},
+        {QStringLiteral("floatProfitLoss"), money(c->floating)},
+        {QStringLiteral("margin"), money(c->margin)},
+        {QStringLiteral("freeMargin"), money(c->freeMargin)},
+        {QStringLiteral("marginLevel"), c->margin > 0 ? money(c->equity / c->margin * 100) : QStringLiteral("0")},
+        {QStringLiteral("cashBonusBalance"), c->cashBonus > 0 ? money(c->cashBonus) : QStringLiteral("0")}};
 }
 
 QJsonObject TradeOperations::positionJson(const Position &p, double leverage) const
@@ -247,8 +267,8 @@ QJsonObject TradeOperations::positionJson(const Position &p, double leverage) co
             {QStringLiteral("profit"), money(profitOf(p))},
             {QStringLiteral("commission"), QStringLiteral("0")},
             {QStringLiteral("storage"), QStringLiteral("0")},
-            {QStringLiteral("sl"), p.sl},
-            {QStringLiteral("tp"), p.tp},
+            {QStringLiteral("sl"), levelText(p.symbol, p.sl)},
+            {QStringLiteral("tp"), levelText(p.symbol, p.tp)},
             {QStringLiteral("priceScale"), scale},
             {QStringLiteral("tickSize"), symbol ? symbol->tickSize : QString()},
             {QStringLiteral("volumeSize"), terms ? terms->volumeSize : QStringLiteral("0.01")},
@@ -264,13 +284,43 @@ QJsonObject TradeOperations::positionJson(const Position &p, double leverage) co
         p.symbol, q);
 }
 
-bool TradeOperations::stopsFit(bool buy, double price, const QString &sl, const QString &tp)
+bool TradeOperations::stopsFit(bool buy, double price, double sl, double tp)
 {
-    if (!sl.isEmpty() && sl.toDouble() != 0 && (buy ? sl.toDouble() >= price : sl.toDouble() <= price))
+    if (!std::isfinite(price) || !std::isfinite(sl) || !std::isfinite(tp))
         return false;
-    if (!tp.isEmpty() && tp.toDouble() != 0 && (buy ? tp.toDouble() <= price : tp.toDouble() >= price))
+    if (sl != 0 && (buy ? sl >= price : sl <= price))
+        return false;
+    if (tp != 0 && (buy ? tp <= price : tp >= price))
         return false;
     return true;
+}
+
+std::optional<double> TradeOperations::checkedPrice(const SandboxRequest &r, const QString &key, const QString &symbol,
+                                                    SandboxReply &refusal) const
+{
+    const MarketOperations::Symbol *listed = symbolOf(symbol);
+    const auto q = quote(symbol);
+    if (!listed || !q) {
+        refusal = SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + symbol);
+        return std::nullopt;
+    }
+    const Decimal value = r.decimal(key);
+    const bool stop = key != QLatin1String("pendingPrice") && key != QLatin1String("price");
+    const WireInput::Checked checked = stop ? WireInput::stop(value, listed->tickSize, q->second)
+                                            : WireInput::price(value, listed->tickSize, q->second);
+    if (!checked) {
+        refusal = checked.reply();
+        return std::nullopt;
+    }
+    return checked.value.toDouble();
+}
+
+QString TradeOperations::levelText(const QString &symbol, double level)
+{
+    if (level == 0)
+        return QString();
+    const MarketOperations::Symbol *listed = symbolOf(symbol);
+    return QString::number(level, 'f', listed ? listed->scale : 5);
 }
 
 SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
@@ -279,24 +329,30 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
     const auto q = quote(code);
     if (!q)
         return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
-    const WireInput::Checked volume =
-        WireInput::volume(r.params.value(QStringLiteral("volume")), *SymbolTerms::of(code));
+    const WireInput::Checked volume = WireInput::volume(r.decimal(QStringLiteral("volume")), *SymbolTerms::of(code));
     if (!volume)
         return volume.reply();
+    SandboxReply refusal;
+    const auto sl = checkedPrice(r, QStringLiteral("sl"), code, refusal);
+    const auto tp = sl ? checkedPrice(r, QStringLiteral("tp"), code, refusal) : std::nullopt;
+    if (!sl || !tp)
+        return refusal;
     Position p;
     p.symbol = code;
     p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
     p.volume = volume.value.toDouble();
     p.openPrice = p.buy ? q->second : q->first;
     p.openTime = double(QDateTime::currentMSecsSinceEpoch());
-    p.sl = r.params.value(QStringLiteral("sl"));
-    p.tp = r.params.value(QStringLiteral("tp"));
+    p.sl = *sl;
+    p.tp = *tp;
     p.copyId = r.params.value(QStringLiteral("copyId"));
     // Stops already passed by the price the position would close at are refused, not hit at once.
     if (!stopsFit(p.buy, p.buy ? q->first : q->second, p.sl, p.tp))
         return SandboxReply::error(400, QStringLiteral("Invalid stop loss or take profit"));
-    const QJsonObject capital = capitalJson(b);
-    if (capital.value(QStringLiteral("freeMargin")).toString().toDouble() < marginOf(p, b.leverage))
+    // A figure that is not a number answers no comparison: the order is refused rather than let through.
+    const std::optional<Capital> capital = capitalOf(b);
+    const double margin = marginOf(p, b.leverage);
+    if (!capital || !std::isfinite(margin) || !(capital->freeMargin >= margin))
         return SandboxReply::error(803, QStringLiteral("Insufficient balance"));
     p.orderId = m_nextOrderId++;
     b.positions.append(p);
@@ -314,23 +370,28 @@ SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
     const QString code = r.params.value(QStringLiteral("symbol"));
     if (!symbolOf(code))
         return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
-    const WireInput::Checked volume =
-        WireInput::volume(r.params.value(QStringLiteral("volume")), *SymbolTerms::of(code));
+    const WireInput::Checked volume = WireInput::volume(r.decimal(QStringLiteral("volume")), *SymbolTerms::of(code));
     if (!volume)
         return volume.reply();
+    SandboxReply refusal;
+    const auto price = checkedPrice(r, QStringLiteral("pendingPrice"), code, refusal);
+    const auto sl = price ? checkedPrice(r, QStringLiteral("sl"), code, refusal) : std::nullopt;
+    const auto tp = sl ? checkedPrice(r, QStringLiteral("tp"), code, refusal) : std::nullopt;
+    if (!price || !sl || !tp)
+        return refusal;
     Pending p;
     p.symbol = code;
     p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
     p.volume = volume.value.toDouble();
-    p.pendingPrice = r.params.value(QStringLiteral("pendingPrice"));
-    p.sl = r.params.value(QStringLiteral("sl"));
-    p.tp = r.params.value(QStringLiteral("tp"));
+    p.pendingPrice = *price;
+    p.sl = *sl;
+    p.tp = *tp;
     p.time = double(QDateTime::currentMSecsSinceEpoch());
-    if (nearMarket(code, p.buy, p.pendingPrice.toDouble()))
+    if (nearMarket(code, p.buy, p.pendingPrice))
         return SandboxReply::error(400, nearMarketMessage());
     p.orderId = m_nextOrderId++;
     if (const auto q = quote(code))
-        p.above = p.pendingPrice.toDouble() > (p.buy ? q->second : q->first);
+        p.above = p.pendingPrice > (p.buy ? q->second : q->first);
     b.pendings.append(p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), p.orderId}});
 }
@@ -353,8 +414,10 @@ void TradeOperations::settle(Book &b)
         const Pending &pending = b.pendings.at(i);
         const auto q = quote(pending.symbol);
         const double fill = q ? (pending.buy ? q->second : q->first) : 0;
-        const double level = pending.pendingPrice.toDouble();
-        if (!q || level <= 0 || (pending.above ? fill < level : fill > level)) {
+        const double level = pending.pendingPrice;
+        // A level that is not a finite price is never reached: no comparison with it decides a fill.
+        if (!q || !std::isfinite(level) || !std::isfinite(fill) || level <= 0 ||
+            !(pending.above ? fill >= level : fill <= level)) {
             ++i;
             continue;
         }
@@ -374,8 +437,8 @@ void TradeOperations::settle(Book &b)
         const Position &p = b.positions.at(i);
         const auto q = quote(p.symbol);
         const double close = q ? (p.buy ? q->first : q->second) : 0;
-        const double sl = p.sl.toDouble();
-        const double tp = p.tp.toDouble();
+        const double sl = std::isfinite(p.sl) ? p.sl : 0;
+        const double tp = std::isfinite(p.tp) ? p.tp : 0;
         // A buy closes at the bid: its stop loss lies below, its take profit above; a sell the other way round.
         const bool stopped = q && sl > 0 && (p.buy ? close <= sl : close >= sl);
         const bool taken = q && tp > 0 && (p.buy ? close >= tp : close <= tp);

@@ -36,7 +36,8 @@ public:
         double volume = 0;
         double openPrice = 0;
         double openTime = 0;
-        QString sl, tp;
+        // Stop loss and take profit; 0 for none.
+        double sl = 0, tp = 0;
         // Paid with a voucher: closed by its voucher order number, its loss is not the user's.
         QString voucherOrderNo;
         // The master order it copies ("" for the user's own order).
@@ -48,7 +49,9 @@ public:
         QString symbol;
         bool buy = true;
         double volume = 0;
-        QString pendingPrice, sl, tp;
+        double pendingPrice = 0;
+        // 0 for none.
+        double sl = 0, tp = 0;
         double time = 0;
         // The pending price stood above the fill price when placed: it triggers when the price rises to it.
         bool above = false;
@@ -92,9 +95,14 @@ public:
     // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
     // about a book runs it first.
     void settle(Book &book);
-    // Whether stops ("" for none) fit a price a position closes at: a buy's stop loss lies below it and its take
+    // Whether stops (0 for none) fit a price a position closes at: a buy's stop loss lies below it and its take
     // profit above; a sell the other way round.
-    static bool stopsFit(bool buy, double price, const QString &sl, const QString &tp);
+    static bool stopsFit(bool buy, double price, double sl, double tp);
+    // A price or stop level of a request, checked on the symbol's tick against where it trades.
+    std::optional<double> checkedPrice(const SandboxRequest &request, const QString &key, const QString &symbol,
+                                       SandboxReply &refusal) const;
+    // A level as the lists answer it: at the symbol's digits, "" for none.
+    static QString levelText(const QString &symbol, double level);
     // Whether a pending price lies closer to the market (the ask for a buy, the bid for a sell) than the symbol's
     // stop level allows; such an order is refused, on placing and on moving it.
     bool nearMarket(const QString &symbol, bool buy, double price) const;
@@ -113,7 +121,14 @@ public:
     // rates at the quote), as positions and pending orders carry them.
     static QJsonObject withTerms(QJsonObject order, const QString &symbol,
                                  std::optional<std::pair<double, double>> quote);
-    // The capital of a book at current prices, as the capital operation answers it.
+    // The figures of a book at current prices; nothing when one of them is not a finite number, which no answer
+    // and no check may take for one.
+    struct Capital
+    {
+        double balance = 0, cashBonus = 0, floating = 0, margin = 0, equity = 0, freeMargin = 0;
+    };
+    std::optional<Capital> capitalOf(const Book &book) const;
+    // The capital of a book at current prices, as the capital operation answers it; empty when capitalOf is nothing.
     QJsonObject capitalJson(const Book &book) const;
 
 private:

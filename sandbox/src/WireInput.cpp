@@ -1,5 +1,6 @@
 #include "WireInput.h"
 
+#include "SandboxServer.h"
 #include "SymbolTerms.h"
 
 namespace WireInput {
@@ -21,27 +22,110 @@ std::optional<Decimal> finite(const QString &text)
     return value;
 }
 
+Checked refused(const QString &why)
+{
+    return {{}, why};
+}
+
+Checked whole(const Param &param, const QString &text)
+{
+    const auto value = finite(text);
+    const QString range = param.high == std::numeric_limits<qint64>::max()
+                              ? QStringLiteral("of at least %1").arg(param.low)
+                              : QStringLiteral("from %1 to %2").arg(param.low).arg(param.high);
+    if (!value || !value->isInteger() || *value < Decimal(std::int64_t(param.low)) ||
+        *value > Decimal(std::int64_t(param.high)))
+        return refused(QStringLiteral("%1 must be a whole number %2").arg(param.name, range));
+    return {*value, {}};
+}
+
 } // namespace
+
+SandboxReply Checked::reply() const
+{
+    return SandboxReply::error(400, refusal);
+}
+
+Checked read(const Param &param, const QString &text)
+{
+    using Kind = Param::Kind;
+    if (text.isEmpty()) {
+        if (param.zeroIsNone)
+            return {Decimal(0), {}};
+        if (param.fallback)
+            return {Decimal(std::int64_t(*param.fallback)), {}};
+        return refused(QStringLiteral("%1 is required").arg(param.name));
+    }
+    switch (param.kind) {
+    case Kind::Integer:
+        return whole(param, text);
+    case Kind::Amount: {
+        const auto value = finite(text);
+        if (param.zeroIsNone && value && value->isZero())
+            return {*value, {}};
+        return amount(text, {},
+                      param.high == std::numeric_limits<qint64>::max() ? QString() : QString::number(param.high));
+    }
+    case Kind::Volume: {
+        const auto value = finite(text);
+        if (!value)
+            return refused(QStringLiteral("Please enter a valid volume"));
+        if (*value <= Decimal(0))
+            return {*value, QStringLiteral("The volume must be greater than 0")};
+        return {*value, {}};
+    }
+    case Kind::Price:
+    case Kind::Stop: {
+        const auto value = finite(text);
+        if (!value)
+            return refused(QStringLiteral("Please enter a valid price for %1").arg(param.name));
+        // The app sends "0" for a stop it leaves out.
+        if (param.zeroIsNone && value->isZero())
+            return {*value, {}};
+        if (*value <= Decimal(0))
+            return {*value, QStringLiteral("%1 must be greater than 0").arg(param.name)};
+        return {*value, {}};
+    }
+    }
+    return refused(QStringLiteral("%1 cannot be read").arg(param.name));
+}
+
+std::optional<SandboxReply> read(const Params &params, SandboxRequest &request)
+{
+    for (const Param &param : params) {
+        const Checked checked = read(param, request.text(param.name));
+        if (!checked)
+            return checked.reply();
+        request.numbers.insert(param.name, checked.value);
+    }
+    return std::nullopt;
+}
 
 Checked amount(const QString &text, const QString &bottom, const QString &top)
 {
     const auto value = finite(text);
     if (!value)
-        return {{}, QStringLiteral("Please enter a valid amount")};
-    if (*value <= Decimal(0))
-        return {*value, QStringLiteral("The amount must be greater than 0")};
-    if (value->fractionDigits() > 2)
-        return {*value, QStringLiteral("The amount can have at most two decimals")};
+        return refused(QStringLiteral("Please enter a valid amount"));
+    return amount(*value, bottom, top);
+}
+
+Checked amount(const Decimal &value, const QString &bottom, const QString &top)
+{
+    if (value.isNaN())
+        return refused(QStringLiteral("Please enter a valid amount"));
+    if (value <= Decimal(0))
+        return {value, QStringLiteral("The amount must be greater than 0")};
+    if (value.fractionDigits() > 2)
+        return {value, QStringLiteral("The amount can have at most two decimals")};
     const auto low = Decimal::parse(bottom);
     const auto high = Decimal::parse(top);
-    if ((low && *value < *low) || (high && *value > *high)) {
+    if ((low && value < *low) || (high && value > *high)) {
         if (low && high)
-            return {*value,
-                    QStringLiteral("Please enter an amount between $%1 and $%2").arg(plain(bottom), plain(top))};
-        return {*value, low ? QStringLiteral("Please enter an amount of at least $%1").arg(plain(bottom))
-                            : QStringLiteral("Please enter an amount of at most $%1").arg(plain(top))};
+            return {value, QStringLiteral("Please enter an amount between $%1 and $%2").arg(plain(bottom), plain(top))};
+        return {value, low ? QStringLiteral("Please enter an amount of at least $%1").arg(plain(bottom))
+                           : QStringLiteral("Please enter an amount of at most $%1").arg(plain(top))};
     }
-    return {*value, {}};
+    return {value, {}};
 }
 
 Checked coins(const QString &text, int decimals, const QString &unit, const QString &bottom, const QString &top)
@@ -69,16 +153,52 @@ Checked volume(const QString &text, const SymbolTerms::Terms &terms)
 {
     const auto value = finite(text);
     if (!value)
-        return {{}, QStringLiteral("Please enter a valid volume")};
-    if (*value <= Decimal(0))
-        return {*value, QStringLiteral("The volume must be greater than 0")};
+        return refused(QStringLiteral("Please enter a valid volume"));
+    return volume(*value, terms);
+}
+
+Checked volume(const Decimal &value, const SymbolTerms::Terms &terms)
+{
+    if (value.isNaN())
+        return refused(QStringLiteral("Please enter a valid volume"));
+    if (value <= Decimal(0))
+        return {value, QStringLiteral("The volume must be greater than 0")};
     const Decimal step = Decimal::fromString(terms.volumeSize);
-    if (!(*value / step).isInteger())
-        return {*value, QStringLiteral("The volume must be a multiple of %1 lots").arg(plain(terms.volumeSize))};
-    if (*value < Decimal::fromString(terms.minVolume) || *value > Decimal::fromString(terms.maxVolume))
-        return {*value, QStringLiteral("The volume must be between %1 and %2 lots")
-                            .arg(plain(terms.minVolume), plain(terms.maxVolume))};
-    return {*value, {}};
+    if (!(value / step).isInteger())
+        return {value, QStringLiteral("The volume must be a multiple of %1 lots").arg(plain(terms.volumeSize))};
+    if (value < Decimal::fromString(terms.minVolume) || value > Decimal::fromString(terms.maxVolume))
+        return {value, QStringLiteral("The volume must be between %1 and %2 lots")
+                           .arg(plain(terms.minVolume), plain(terms.maxVolume))};
+    return {value, {}};
+}
+
+Checked price(const Decimal &value, const QString &tickSize, double market)
+{
+    if (value.isNaN())
+        return refused(QStringLiteral("Please enter a valid price"));
+    if (value <= Decimal(0))
+        return {value, QStringLiteral("The price must be greater than 0")};
+    const Decimal tick = Decimal::fromString(tickSize);
+    if (!tick.isNaN() && !tick.isZero() && !(value / tick).isInteger())
+        return {value, QStringLiteral("The price must be a multiple of %1").arg(plain(tickSize))};
+    // Far beyond any price the symbol trades at: a typing slip, never a level the market reaches.
+    if (!(value.toDouble() <= market * 10))
+        return {value, QStringLiteral("The price must be at most %1").arg(QString::number(market * 10, 'f', 0))};
+    return {value, {}};
+}
+
+Checked stop(const Decimal &value, const QString &tickSize, double market)
+{
+    if (value.isZero())
+        return {value, {}};
+    return price(value, tickSize, market);
+}
+
+Checked leverage(qint64 value, const QList<int> &offered)
+{
+    if (!offered.contains(value))
+        return refused(QStringLiteral("Unsupported leverage"));
+    return {Decimal(std::int64_t(value)), {}};
 }
 
 } // namespace WireInput

@@ -47,11 +47,13 @@ protected:
         UserDefaults::standard().setBool(CopyFlow::kGeniusFollowAlertKey, false);
     }
     FollowOperations &desk() const { return OrderInAppFixture::desk->follow; }
+    // A master's stop as the desk answers it.
+    static QString levelOf(double level) { return TradeOperations::levelText(QStringLiteral("EURUSD"), level); }
     // The desk's first open order of a symbol that carries stops.
     FollowOperations::Order openOrderWithStops(const QString &symbol) const
     {
         for (const FollowOperations::Order &o : desk().orders()) {
-            if (!o.closed && o.position.symbol == symbol && !o.position.sl.isEmpty())
+            if (!o.closed && o.position.symbol == symbol && o.position.sl != 0)
                 return o;
         }
         return {};
@@ -95,7 +97,7 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     ASSERT_TRUE(settle());
     Screenshots::save(wiring->window(), QStringLiteral("follow-symbol-masters"));
     EXPECT_TRUE(row->followButton()->isVisible());
-    EXPECT_EQ(row->sltpView()->topLabel()->text(), master.position.sl + u'/' + master.position.tp);
+    EXPECT_EQ(row->sltpView()->topLabel()->text(), levelOf(master.position.sl) + u'/' + levelOf(master.position.tp));
 
     // The first copy shows the notice; "Do not remind" goes on to the popup and is remembered.
     tap(row->followButton());
@@ -122,8 +124,8 @@ TEST_F(CopyTradingInAppTest, CopyingAMastersOrderFromTheSymbolPageOpensItWithIts
     // The master's stops are copied as offered: switched on, his levels in the rows.
     EXPECT_TRUE(popup->isSLOn());
     EXPECT_TRUE(popup->isTPOn());
-    EXPECT_EQ(popup->stopLossCell()->amountView()->field()->text(), master.position.sl);
-    EXPECT_EQ(popup->takeProfitCell()->amountView()->field()->text(), master.position.tp);
+    EXPECT_EQ(popup->stopLossCell()->amountView()->field()->text(), levelOf(master.position.sl));
+    EXPECT_EQ(popup->takeProfitCell()->amountView()->field()->text(), levelOf(master.position.tp));
     EXPECT_EQ(popup->submitModel().lots, std::optional<QString>(QString::number(master.position.volume)));
     // "Total: " in the small system font; only the margin figure in the large figure font.
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup->totalLabel()->text().contains(u'$'); }, 5000));

@@ -236,7 +236,7 @@ TEST_F(HistoryInAppTest, ATradeTheBrokerClosesShowsInHistoryAndOpensItsDetail)
     ASSERT_TRUE(QTest::qWaitFor([&] { return code != 0; }, 5000));
     ASSERT_EQ(code, 200);
     ASSERT_EQ(book().positions.size(), 1);
-    book().positions[0].sl = QStringLiteral("9.99");
+    book().positions[0].sl = 9.99;
 
     auto *page = push(static_cast<TradeHistoryViewController *>(TradeHistoryScreens::makeHistoryPage()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows(page) == 1; }, 5000));

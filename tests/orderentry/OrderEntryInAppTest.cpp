@@ -202,9 +202,9 @@ TEST_F(OrderEntryInAppTest, APendingOrderFromAWebPageGuardsItsOwnPrice)
     book.pendings.clear();
     tap(popup->findChild<KitButton *>(QStringLiteral("orderSubmit")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return book.pendings.size() == 1; }, 5000));
-    EXPECT_EQ(book.pendings.first().pendingPrice, limit);
+    EXPECT_EQ(book.pendings.first().pendingPrice, limit.toDouble());
     EXPECT_TRUE(book.pendings.first().buy);
-    EXPECT_EQ(book.pendings.first().sl, stop);
+    EXPECT_EQ(book.pendings.first().sl, stop.toDouble());
     book.pendings.clear();
 }
 
@@ -248,7 +248,7 @@ TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
         p.symbol = QStringLiteral("EURUSD");
         p.buy = buy;
         p.volume = 0.1;
-        p.pendingPrice = QString::number(price, 'f', 5);
+        p.pendingPrice = QString::number(price, 'f', 5).toDouble();
         p.above = above;
         return p;
     };
@@ -259,8 +259,8 @@ TEST_F(OrderEntryInAppTest, TheBrokerTriggersPendingOrdersAndClosesAtStops)
         p.buy = buy;
         p.volume = 0.1;
         p.openPrice = 1;
-        p.sl = sl > 0 ? QString::number(sl, 'f', 5) : QString();
-        p.tp = tp > 0 ? QString::number(tp, 'f', 5) : QString();
+        p.sl = sl > 0 ? QString::number(sl, 'f', 5).toDouble() : 0;
+        p.tp = tp > 0 ? QString::number(tp, 'f', 5).toDouble() : 0;
         return p;
     };
     const double far = 0.05;

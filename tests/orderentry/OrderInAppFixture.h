@@ -75,7 +75,7 @@ protected:
         pending.symbol = placed.symbol;
         pending.direction = placed.buy ? QStringLiteral("BUY") : QStringLiteral("SELL");
         pending.volume = QString::number(placed.volume);
-        pending.pendingPrice = placed.pendingPrice;
+        pending.pendingPrice = QString::number(placed.pendingPrice, 'f', 5);
         pending.currentPrice = QString::number(ask, 'f', 5);
         pending.tickSize = QStringLiteral("0.00001");
         pending.priceScale = 5;

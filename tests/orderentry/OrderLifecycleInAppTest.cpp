@@ -190,8 +190,8 @@ TEST_F(OrderLifecycleInAppTest, APendingOrderIsPlacedAndEdited)
     type(edit->stopLossCell()->amountView(), sl);
     Screenshots::save(wiring->window(), QStringLiteral("pending-edit"));
     tap(edit->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return book().pendings.first().pendingPrice == moved; }, 5000));
-    EXPECT_EQ(book().pendings.first().sl, sl);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return book().pendings.first().pendingPrice == moved.toDouble(); }, 5000));
+    EXPECT_EQ(book().pendings.first().sl, sl.toDouble());
     ASSERT_TRUE(QTest::qWaitFor([&] { return notices == 1; }, 2000));
     EXPECT_EQ(heard.keys(), QStringList{"pending"});
     EXPECT_EQ(heard.value("pending").toMap().value("pendingPrice").toString(), moved);
@@ -208,9 +208,9 @@ TEST_F(OrderLifecycleInAppTest, APendingPriceTypedInsideTheBandIsRefusedOnConfir
     placed.orderId = trade->nextOrderId();
     placed.symbol = QStringLiteral("EURUSD");
     placed.volume = 0.1;
-    placed.pendingPrice = QString::number(ask - 0.01, 'f', 5);
+    placed.pendingPrice = QString::number(ask - 0.01, 'f', 5).toDouble();
     book().pendings.append(placed);
-    const double limit = placed.pendingPrice.toDouble();
+    const double limit = placed.pendingPrice;
 
     struct Row
     {
@@ -222,7 +222,7 @@ TEST_F(OrderLifecycleInAppTest, APendingPriceTypedInsideTheBandIsRefusedOnConfir
     const Row rows[] = {
         {"a tick above the order's price", QString::number(limit + 0.00001, 'f', 5), true},
         {"just inside the lower edge", QString::number(limit - 0.00009, 'f', 5), true},
-        {"the order's own price typed again", placed.pendingPrice, false},
+        {"the order's own price typed again", QString::number(limit, 'f', 5), false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.label);
@@ -245,13 +245,13 @@ TEST_F(OrderLifecycleInAppTest, APendingPriceTypedInsideTheBandIsRefusedOnConfir
             QTest::qWait(600);
             EXPECT_TRUE(edit->isVisible()) << "the sheet stays with the user's input";
             EXPECT_EQ(notices, 0);
-            EXPECT_TRUE(book().pendings.first().sl.isEmpty()) << "nothing was sent";
+            EXPECT_EQ(book().pendings.first().sl, 0) << "nothing was sent";
             edit->closeTapped();
             ASSERT_TRUE(gone<TradePendingSLTPPopup>());
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&] { return notices == 1; }, 5000));
-            EXPECT_FALSE(book().pendings.first().sl.isEmpty());
-            EXPECT_EQ(book().pendings.first().pendingPrice.toDouble(), limit);
+            EXPECT_NE(book().pendings.first().sl, 0);
+            EXPECT_EQ(book().pendings.first().pendingPrice, limit);
             EXPECT_TRUE(gone<TradePendingSLTPPopup>());
         }
         delete observerOwner;

@@ -1,4 +1,5 @@
 #include "ApiOperations.h"
+#include "BookInvariants.h"
 #include "BrokerLinks.h"
 #include "BrokerPages.h"
 #include "CashbackOperations.h"
@@ -233,6 +234,7 @@ TEST_F(BrokerRoadTest, TheCapitalCountsCashPositionsOnly)
     EXPECT_EQ(capital[QStringLiteral("floatProfitLoss")].toString(), QStringLiteral("100.00"));
     EXPECT_EQ(capital[QStringLiteral("equity")].toString(), QStringLiteral("10100.00"));
     EXPECT_NEAR(capital[QStringLiteral("margin")].toString().toDouble(), (bid - 0.001) * 100000 / 100, 0.01);
+    EXPECT_TRUE(booksHold(trade, book));
 }
 
 // The new-user voucher is one: once a voucher order took it, neither the popup nor the voucher lists offer it, and a
@@ -246,6 +248,7 @@ TEST_F(BrokerRoadTest, AVoucherTradedWithIsOfferedNoMore)
     TranscationSubmitModel order;
     order.symbolCode = QStringLiteral("XAUUSD");
     EXPECT_EQ(send(ORVNetwork::openVoucherOrder(order, *pre->data.model)).first, 200);
+    EXPECT_TRUE(booksHold(trade, trade.book(MarketOperations::demoUser())));
 
     EXPECT_TRUE(valueOf(ORVNetwork::indexVouchers()).isNull()) << "the launch popup and Home";
     EXPECT_TRUE(valueOf(ORVNetwork::voucherSymbolList()).toArray().isEmpty()) << "the Markets sheet and bar";

@@ -1,4 +1,5 @@
 #include "ApiOperations.h"
+#include "BookInvariants.h"
 #include "BrokerLinks.h"
 #include "CashbackOperations.h"
 #include "DepositOperations.h"
@@ -183,6 +184,7 @@ protected:
         EXPECT_PRED2(near, f.inviteCashBack, f.friendBonus) << "invitations' cashback is the friends' cashback";
         EXPECT_PRED2(near, f.friendsCashClaimable, expected.friendsCashClaimable) << "friends' cash to claim";
         EXPECT_PRED2(near, f.friendsCashReceived, expected.friendsCashReceived) << "friends' cash received";
+        EXPECT_TRUE(booksHold(trade, trade.book(MarketOperations::demoUser())));
     }
 
     SandboxServer server;
@@ -696,6 +698,7 @@ TEST_F(RefusedInputTest, AmountsOutsideTheRulesAreRefused)
             EXPECT_EQ(offline.orders(MarketOperations::demoUser()).size(), offlineOrders) << "no offline order";
         }
         EXPECT_DOUBLE_EQ(balance(), Ledger::OpeningBalance + posted);
+        EXPECT_TRUE(booksHold(trade, trade.book(MarketOperations::demoUser())));
     }
 }
 
@@ -763,6 +766,7 @@ TEST_F(RefusedInputTest, VolumesOutsideTheSymbolsTermsAreRefused)
             }
         }
         EXPECT_NEAR(balance(), Ledger::OpeningBalance + posted, 0.005);
+        EXPECT_TRUE(booksHold(trade, trade.book(MarketOperations::demoUser())));
     }
     ASSERT_EQ(trade.book(MarketOperations::demoUser()).positions.size(), 1);
     EXPECT_DOUBLE_EQ(trade.book(MarketOperations::demoUser()).positions.first().volume, 0.15);

@@ -314,7 +314,7 @@ TEST_F(TradeInAppTest, AStopLossHitByThePriceClosesThePositionAndTheListFollows)
     // The broker's stop for the buy, a little above the bid, is reached by the next look at the market.
     TradeOperations::Book &book = trade->book(MarketOperations::demoUser());
     ASSERT_EQ(book.positions.size(), 1);
-    book.positions[0].sl = QString::number(trade->quote("XAUUSD")->first + 5, 'f', 2);
+    book.positions[0].sl = trade->quote("XAUUSD")->first + 5;
     // The user pulls the list.
     beginHeaderRefreshing(page->orv_table());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->positions().isEmpty(); }, 5000));
@@ -425,7 +425,7 @@ TEST_F(TradeInAppTest, PendingListStartsOverForAnotherUser)
     pending.orderId = 991;
     pending.symbol = QStringLiteral("EURUSD");
     pending.volume = 0.1;
-    pending.pendingPrice = QStringLiteral("1.0");
+    pending.pendingPrice = 1.0;
     trade->book(MarketOperations::demoUser()).pendings.append(pending);
     tapSegment(tradeTab, 1);
     PendingViewController *page = tradeTab->pendingPage();
