@@ -80,7 +80,7 @@ protected:
         if (!openDetail(QStringLiteral("EURUSD")))
             return {};
         TradeOperations::Position held = holdEurusd();
-        book().positions.last().sl = QString::number(held.openPrice - 0.02, 'f', 5);
+        book().positions.last().sl = QString::number(held.openPrice - 0.02, 'f', 5).toDouble();
         reloadPositions();
         const std::optional<PositionModel> position = managed(held.orderId);
         if (!position)

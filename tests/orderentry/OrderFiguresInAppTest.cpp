@@ -95,7 +95,7 @@ TEST_F(OrderFiguresInAppTest, AStopSwitchedOnWithAnEmptiedFieldIsRefusedInEveryP
              TranscationPopups::showPositionStops(*managed(held.orderId));
              stopsSheet(arrived<TradePositionSLTPPopup>(), true);
          },
-         "Invalid stop loss", [this] { return book().positions.first().sl.isEmpty(); }},
+         "Invalid stop loss", [this] { return book().positions.first().sl == 0; }},
         {"pending edit, take profit",
          [&] {
              TradeOperations::Pending placed;
@@ -103,7 +103,7 @@ TEST_F(OrderFiguresInAppTest, AStopSwitchedOnWithAnEmptiedFieldIsRefusedInEveryP
              placed.symbol = QStringLiteral("EURUSD");
              placed.buy = true;
              placed.volume = 0.1;
-             placed.pendingPrice = pendingAt;
+             placed.pendingPrice = pendingAt.toDouble();
              book().pendings.append(placed);
              PendingModel pending;
              pending.orderId = placed.orderId;
@@ -120,7 +120,7 @@ TEST_F(OrderFiguresInAppTest, AStopSwitchedOnWithAnEmptiedFieldIsRefusedInEveryP
              TranscationPopups::showPendingEdit(pending);
              stopsSheet(arrived<TradePendingSLTPPopup>(), false);
          },
-         "Invalid take profit", [this] { return book().pendings.first().tp.isEmpty(); }},
+         "Invalid take profit", [this] { return book().pendings.first().tp == 0; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
