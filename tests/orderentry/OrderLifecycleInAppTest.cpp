@@ -104,8 +104,8 @@ TEST_F(OrderLifecycleInAppTest, AMarketBuyWithStopsIsEditedThenClosedHalfThenWho
     tap(stops->findChild<KitButton *>(QStringLiteral("sheetConfirm")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return managed(opened.orderId)->sl == closer; }, 5000));
     EXPECT_EQ(managed(opened.orderId)->tp, QString());
-    EXPECT_EQ(book().positions.first().sl, closer);
-    EXPECT_EQ(book().positions.first().tp, QString());
+    EXPECT_EQ(book().positions.first().sl, closer.toDouble());
+    EXPECT_EQ(book().positions.first().tp, 0);
     EXPECT_TRUE(gone<TradePositionSLTPPopup>());
     EXPECT_TRUE(screenTakesTouches());
 
@@ -451,7 +451,7 @@ TEST_F(OrderLifecycleInAppTest, TheBrokerRefusesWhatAPositionCannotGive)
     }
     ASSERT_EQ(book().positions.size(), 1);
     EXPECT_DOUBLE_EQ(book().positions.first().volume, 0.5);
-    EXPECT_TRUE(book().positions.first().sl.isEmpty());
+    EXPECT_EQ(book().positions.first().sl, 0);
 
     // A refused edit leaves the account's copy as it was and the screen usable.
     reloadPositions();
