@@ -884,7 +884,7 @@ TEST_F(RefusedInputTest, AProfitTheBookCannotHoldClosesNothing)
         if (c.road == VoucherClose)
             p.voucherOrderNo = QStringLiteral("VO9%1").arg(p.orderId);
         if (c.road == TakeProfit)
-            p.tp = QStringLiteral("0.00001"); // a buy's take profit the bid is above
+            p.tp = 0.00001; // a buy's take profit the bid is above
         held.positions = {p};
         const qsizetype entries = book().entries().size();
         const qsizetype closes = api.masterRecord().trades().size();
