@@ -20,6 +20,7 @@
 #include "network/model/TranscationSubmitModel.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
+#include "support/core/AnsweredData.h"
 #include "support/core/AwaitAnswer.h"
 #include "support/core/SandboxLogin.h"
 
@@ -102,17 +103,6 @@ protected:
         RequestContext::shared().setTokenProvider([this] { return token; });
         token = sandboxDemoToken();
         return !token.isEmpty();
-    }
-    QJsonValue dataOf(const ORVNetwork &target)
-    {
-        const auto answer = awaitAnswer<CommonResponse>(target);
-        EXPECT_TRUE(answer && answer->code == 200) << (answer ? answer->msg : QString()).toStdString();
-        return answer ? answer->data.envelope.data : QJsonValue();
-    }
-    QJsonArray listOf(const ORVNetwork &target)
-    {
-        const QJsonValue data = dataOf(target);
-        return data.isArray() ? data.toArray() : data[QStringLiteral("list")].toArray();
     }
     QByteArray http(const QString &pathAndQuery, const QByteArray &post = {})
     {

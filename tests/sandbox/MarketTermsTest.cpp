@@ -20,6 +20,7 @@
 #include "network/socket/StompFrameParser.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
+#include "support/core/AnsweredData.h"
 #include "support/core/AwaitAnswer.h"
 #include "support/core/SandboxLogin.h"
 
@@ -34,7 +35,6 @@
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
-
 
 // One market behind every price: every listed symbol is quoted, the symbol detail's terms charge and pay what the
 // books then do, and the broker's pages and chat hold what its answers point at.
@@ -65,12 +65,6 @@ protected:
         const auto reply = awaitAnswer<CommonResponse>(target);
         EXPECT_TRUE(reply.has_value());
         return reply ? *reply : Answer{};
-    }
-    QJsonValue dataOf(const ORVNetwork &target)
-    {
-        const Answer reply = answer(target);
-        EXPECT_EQ(reply.code, 200) << reply.msg.toStdString();
-        return reply.data.envelope.data;
     }
     // A page or hook as a browser or curl reaches it: the body, empty unless the status is 200.
     QByteArray fetch(const QString &address, const QByteArray &post = {})
@@ -220,19 +214,18 @@ TEST(SymbolTermsTest, AMarginOnHalfACentRoundsAsTheOrderSheetDoes)
         const char *symbol;
         const char *price;
         const char *lots;
-    } cases[] = {{"AUDUSD", "0.62945", "0.1"}, {"EURUSD", "1.08525", "0.1"}, {"GBPUSD", "1.27115", "0.1"},
+    } cases[] = {{"AUDUSD", "0.62945", "0.1"},   {"EURUSD", "1.08525", "0.1"},   {"GBPUSD", "1.27115", "0.1"},
                  {"XAUUSD", "2345.125", "0.01"}, {"BTCUSD", "67250.05", "0.01"}, {"US30", "39150.5", "0.01"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.symbol);
         const SymbolTerms::Terms &terms = *SymbolTerms::of(QLatin1String(c.symbol));
         const double price = QByteArray(c.price).toDouble();
         const SymbolTerms::Rates rates = SymbolTerms::rates(QLatin1String(c.symbol), price, price);
-        const QString sheet = calculateMargin(QLatin1String(c.price), QLatin1String(c.lots),
-                                              QString::number(terms.contractSize, 'f', 0),
-                                              SymbolTerms::rateText(terms.marginRate), 100,
-                                              SymbolTerms::rateText(rates.marginAsk), terms.type);
-        EXPECT_EQ(QString::number(SymbolTerms::margin(terms, QByteArray(c.lots).toDouble(), price, rates.marginAsk, 100),
-                                  'f', 2),
+        const QString sheet = calculateMargin(
+            QLatin1String(c.price), QLatin1String(c.lots), QString::number(terms.contractSize, 'f', 0),
+            SymbolTerms::rateText(terms.marginRate), 100, SymbolTerms::rateText(rates.marginAsk), terms.type);
+        EXPECT_EQ(QString::number(
+                      SymbolTerms::margin(terms, QByteArray(c.lots).toDouble(), price, rates.marginAsk, 100), 'f', 2),
                   sheet);
     }
 }

@@ -22,6 +22,7 @@
 #include "network/model/TranscationSubmitModel.h"
 #include "platform/AppConfig.h"
 #include "support/QStringPrinter.h"
+#include "support/core/AnsweredData.h"
 #include "support/core/AwaitAnswer.h"
 #include "support/core/SandboxLogin.h"
 
@@ -78,17 +79,6 @@ protected:
     {
         RequestContext::shared().reset();
         AppConfig::shared().loadFile(QString());
-    }
-    QJsonValue dataOf(const ORVNetwork &target)
-    {
-        const auto answer = awaitAnswer<CommonResponse>(target);
-        EXPECT_TRUE(answer && answer->code == 200) << (answer ? answer->msg : QString()).toStdString();
-        return answer ? answer->data.envelope.data : QJsonValue();
-    }
-    QJsonArray listOf(const ORVNetwork &target)
-    {
-        const QJsonValue data = dataOf(target);
-        return data.isArray() ? data.toArray() : data[QStringLiteral("list")].toArray();
     }
     QString get(const QString &pathAndQuery)
     {
