@@ -1,5 +1,8 @@
+#include "CommunityOperations.h"
 #include "FollowOperations.h"
 #include "HistoryOperations.h"
+#include "HomeOperations.h"
+#include "MeOperations.h"
 #include "OrderOperations.h"
 #include "PositionOperations.h"
 #include "ShownTexts.h"
@@ -10,6 +13,11 @@
 #include "base/popup/BasePopupViewGroup.h"
 #include "base/view/table/TableView.h"
 #include "base/view/table/TableViewCell.h"
+#include "class/home/controller/HomeViewController.h"
+#include "class/home/model/HomeViewModel.h"
+#include "class/home/view/home/HomeBannerView.h"
+#include "class/home/view/home/HomeEnteranceView.h"
+#include "class/quotation/controller/QuotationViewController.h"
 #include "class/quotation/controller/detail/QuotationDetailScreens.h"
 #include "class/quotation/controller/detail/QuotationDetailViewController.h"
 #include "class/quotation/view/detail/QuotationDetailTranscationOperationView.h"
@@ -78,7 +86,8 @@ bool hasShippedTable(const QString &code)
 class ScreensInLanguagesTest : public AppDriving<WithdrawAppSandbox>
 {
 protected:
-    // The rest of the trading desk: order entry, the Trade tab's lists and copy trading.
+    // The rest of the trading desk (order entry, the Trade tab's lists and copy trading) and the Home and Me tabs'
+    // menus and notices, which the broker serves in the language of each request.
     static void SetUpTestSuite()
     {
         WithdrawAppSandbox::SetUpTestSuite();
@@ -86,9 +95,16 @@ protected:
         positions = std::make_unique<PositionOperations>(*server, sandbox->api, *trade);
         history = std::make_unique<HistoryOperations>(*server, sandbox->api, *trade);
         follow = std::make_unique<FollowOperations>(*server, sandbox->api, *trade);
+        home = std::make_unique<HomeOperations>(*server);
+        me = std::make_unique<MeOperations>(*server, sandbox->api);
+        // Registered after Home's, as the running broker does: the profit posts are the Community tab's.
+        community = std::make_unique<CommunityOperations>(*server, sandbox->api);
     }
     static void TearDownTestSuite()
     {
+        community.reset();
+        me.reset();
+        home.reset();
         follow.reset();
         history.reset();
         positions.reset();
@@ -99,6 +115,9 @@ protected:
     static inline std::unique_ptr<PositionOperations> positions;
     static inline std::unique_ptr<HistoryOperations> history;
     static inline std::unique_ptr<FollowOperations> follow;
+    static inline std::unique_ptr<HomeOperations> home;
+    static inline std::unique_ptr<MeOperations> me;
+    static inline std::unique_ptr<CommunityOperations> community;
 
     void SetUp() override
     {
@@ -134,6 +153,38 @@ protected:
             return false;
         tabs = qobject_cast<BaseTabBarController *>(wiring->window()->rootViewController());
         return tabs && waitFront<LanguageSettingViewController>() != nullptr;
+    }
+
+    // Waits until the tab in front shows what the broker serves for it: Home its entrances and notices, Markets its
+    // categories, Me both menu groups. Judged before that, a screen would show none of those texts.
+    bool servedTextsShown(int tab)
+    {
+        const auto shown = [&]() -> bool {
+            if (tab == 0) {
+                auto *screen = front<HomeViewController>();
+                const HomeViewModel *model = screen ? screen->viewModel() : nullptr;
+                return model && !model->isLoading() && !model->menus.isEmpty() && !model->notices.isEmpty() &&
+                       screen->enteranceView() && screen->enteranceView()->datas().size() == model->menus.size() &&
+                       screen->noticeView()->isVisible();
+            }
+            if (tab == 1) {
+                auto *screen = front<QuotationViewController>();
+                return screen && screen->hasPages();
+            }
+            if (tab == 4) {
+                auto *screen = front<UserViewController>();
+                if (!screen || screen->pendingLoads() > 0)
+                    return false;
+                int groups = 0;
+                for (const UserViewControllerSectionType &section : screen->dataSource())
+                    groups += section.kind == UserViewControllerSectionType::Kind::menu && !section.menus.isEmpty();
+                return groups == 2;
+            }
+            return true;
+        };
+        const bool filled = QTest::qWaitFor(shown, 8000);
+        QCoreApplication::processEvents(); // the header or the list rebuilt after the last reply
+        return filled;
     }
 
     // Lets a screen's loads arrive and its animations end.
@@ -180,6 +231,7 @@ protected:
                 continue;
             tabs->setSelectedIndex(i);
             backToRoot();
+            EXPECT_TRUE(servedTextsShown(i)) << "the served texts of " << tabNames[i] << " did not come";
             record(texts, QLatin1String(tabNames[i]), code);
             // The Markets tab opens its voucher sheet over the list: the list once more, the sheet closed.
             if (i == 1) {
