@@ -56,12 +56,14 @@ BeneficiaryOperations::BeneficiaryOperations(SandboxServer &server, ApiOperation
     , m_withdraw(withdraw)
 {
     auto on = [this, &server](const char *method, const char *path,
-                              std::function<SandboxReply(const SandboxRequest &)> answer) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            if (!m_api.hasSession(r))
-                return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
-            return answer(r);
-        });
+                              std::function<SandboxReply(const SandboxRequest &)> answer,
+                              WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
+                          [this, answer](const SandboxRequest &r) {
+                              if (!m_api.hasSession(r))
+                                  return SandboxReply::error(402, QStringLiteral("Login expired, please log in again"));
+                              return answer(r);
+                          });
     };
     auto list = [this](const QString &name, const QJsonArray &items) {
         if (m_failing.contains(name))
@@ -81,8 +83,15 @@ BeneficiaryOperations::BeneficiaryOperations(SandboxServer &server, ApiOperation
        [list](const SandboxRequest &) { return list(QStringLiteral("zotaAccountTypes"), accountTypes(true)); });
     on("POST", "/pay/withdraw/user/add", [this](const SandboxRequest &r) { return saveEpay(r, false); });
     on("POST", "/pay/withdraw/user/update", [this](const SandboxRequest &r) { return saveEpay(r, true); });
-    on("POST", "/pay/withdraw/zota/account/add", [this](const SandboxRequest &r) { return saveZota(r, false); });
-    on("POST", "/pay/withdraw/zota/account/update", [this](const SandboxRequest &r) { return saveZota(r, true); });
+    // A Zota bank id is a whole number from 0: the form sends 0 for a listed bank whose id is no number ("Japan Post
+    // Bank"), and that request reaches the handler, which answers it as no bank it knows.
+    const WireInput::Params zota{
+        WireInput::Param::integer(QStringLiteral("bankId"), 0, std::numeric_limits<qint64>::max())};
+    on(
+        "POST", "/pay/withdraw/zota/account/add", [this](const SandboxRequest &r) { return saveZota(r, false); }, zota);
+    on(
+        "POST", "/pay/withdraw/zota/account/update", [this](const SandboxRequest &r) { return saveZota(r, true); },
+        zota);
 
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/beneficiary/fail"),
                       [this](const SandboxRequest &r) {
@@ -128,11 +137,10 @@ SandboxReply BeneficiaryOperations::saveZota(const SandboxRequest &r, bool updat
     WithdrawOperations::Desk &desk = m_withdraw.desk(m_api.userIdOf(r));
     if (!codeAccepted(r))
         return SandboxReply::error(601, QStringLiteral("Verification code is incorrect"));
-    bool numeric = false;
-    const qint64 bankId = r.params.value(QStringLiteral("bankId")).toLongLong(&numeric);
+    const qint64 bankId = r.integer(QStringLiteral("bankId"));
     QString bankName;
     for (const QJsonValue &bank : zotaBanks()) {
-        if (numeric && bank[QStringLiteral("id")].toString() == QString::number(bankId))
+        if (bank[QStringLiteral("id")].toString() == QString::number(bankId))
             bankName = bank[QStringLiteral("name")].toString();
     }
     if (bankName.isEmpty())

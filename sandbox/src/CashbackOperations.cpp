@@ -59,27 +59,28 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
         });
     };
     // The pot holds that much from now on: what it held is used up, and a new credit brings the amount.
-    server.setHandler(
-        QStringLiteral("POST"), QStringLiteral("/sandbox/cashback/convertible"), [this](const SandboxRequest &r) {
-            m_rewards.desk(m_api.demoUserId());
-            Ledger &book = m_api.ledger(m_api.demoUserId());
-            const double amount = r.query.queryItemValue(QStringLiteral("amount")).toDouble();
-            qint64 kept = 0;
-            if (amount > 0) {
-                Ledger::Entry *credit =
-                    book.post(Ledger::Kind::CashbackCredit, amount, QStringLiteral("Trading cashback"), {}, m_now());
-                if (!credit)
-                    return SandboxReply::error(400, QStringLiteral("The pot cannot hold that amount"));
-                credit->source = QStringLiteral("TRADE");
-                credit->expireTime = m_now() + 30LL * 86'400'000;
-                kept = credit->id;
-            }
-            for (Ledger::Entry &e : book.entries()) {
-                if (e.id != kept)
-                    e.leftCents = 0;
-            }
-            return SandboxReply::envelope(QJsonValue());
-        });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/cashback/convertible"),
+                      {WireInput::Param::hookAmount(QStringLiteral("amount"), 1'000'000)},
+                      [this](const SandboxRequest &r) {
+                          m_rewards.desk(m_api.demoUserId());
+                          Ledger &book = m_api.ledger(m_api.demoUserId());
+                          const double amount = r.decimal(QStringLiteral("amount")).toDouble();
+                          qint64 kept = 0;
+                          if (amount > 0) {
+                              Ledger::Entry *credit = book.post(Ledger::Kind::CashbackCredit, amount,
+                                                                QStringLiteral("Trading cashback"), {}, m_now());
+                              if (!credit)
+                                  return SandboxReply::error(400, QStringLiteral("The pot cannot hold that amount"));
+                              credit->source = QStringLiteral("TRADE");
+                              credit->expireTime = m_now() + 30LL * 86'400'000;
+                              kept = credit->id;
+                          }
+                          for (Ledger::Entry &e : book.entries()) {
+                              if (e.id != kept)
+                                  e.leftCents = 0;
+                          }
+                          return SandboxReply::envelope(QJsonValue());
+                      });
     hook("/sandbox/cashback/fail",
          [this](const QUrlQuery &q) { m_failing = q.queryItemValue(QStringLiteral("on")) == u"1"; });
 }

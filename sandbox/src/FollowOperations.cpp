@@ -32,13 +32,6 @@ const MarketOperations::Symbol *symbolOf(const QString &code)
     return it == all.end() ? nullptr : &*it;
 }
 
-int intParam(const SandboxRequest &r, const char *key, int fallback)
-{
-    bool ok = false;
-    const int value = r.params.value(QLatin1String(key)).toInt(&ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 } // namespace
 
 FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &api, TradeOperations &trade,
@@ -73,6 +66,8 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             Master{QLatin1String(p.id), QLatin1String(p.name), images.arg(p.avatar), p.days, p.week, p.month, p.fans});
     }
 
+    const WireInput::Params pages{WireInput::Param::page(QStringLiteral("pageNum")),
+                                  WireInput::Param::size(QStringLiteral("pageSize"), 100, 20)};
     on(
         "GET", "/follow/master/masterRankingList",
         [this](const SandboxRequest &r, const QString &) {
@@ -104,7 +99,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             }
             return page(r, list);
         },
-        false);
+        false, pages);
     // The Home tab's master orders: open orders of every master, in a category, by time, profit or copiers.
     on(
         "GET", "/follow/order/orderList",
@@ -142,7 +137,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
                 list.append(o);
             return page(r, list);
         },
-        false);
+        false, pages);
     on(
         "GET", "/follow/order/masterOrderList",
         [this](const SandboxRequest &r, const QString &) {
@@ -155,7 +150,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             }
             return page(r, list);
         },
-        false);
+        false, pages);
     on(
         "GET", "/follow/order/orderDetail",
         [this](const SandboxRequest &r, const QString &) {
@@ -181,7 +176,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             }
             return pageObject(r, list);
         },
-        true);
+        true, pages);
     on(
         "GET", "/follow/likeMaster/follow",
         [this](const SandboxRequest &r, const QString &user) {
@@ -211,24 +206,23 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             }
             return page(r, list);
         },
-        true);
-    on(
-        "POST", "/follow/order/publishOrder",
-        [this](const SandboxRequest &r, const QString &user) {
-            const qint64 id = r.params.value(QStringLiteral("openOrderId")).toLongLong();
-            for (const TradeOperations::Position &p : m_trade.book(user).positions) {
-                if (p.orderId != id)
-                    continue;
-                Order o;
-                o.followOrderId = QStringLiteral("P%1").arg(id);
-                o.masterId = QStringLiteral("1001");
-                o.position = p;
-                m_published[user].prepend(o);
-                return SandboxReply{200, QStringLiteral("Successfully posted"), QJsonValue()};
-            }
-            return SandboxReply::error(400, QStringLiteral("The order does not exist"));
-        },
-        true);
+        true, pages);
+    on("POST", "/follow/order/publishOrder",
+       [this](const SandboxRequest &r, const QString &user) {
+           const qint64 id = r.integer(QStringLiteral("openOrderId"));
+           for (const TradeOperations::Position &p : m_trade.book(user).positions) {
+               if (p.orderId != id)
+                   continue;
+               Order o;
+               o.followOrderId = QStringLiteral("P%1").arg(id);
+               o.masterId = QStringLiteral("1001");
+               o.position = p;
+               m_published[user].prepend(o);
+               return SandboxReply{200, QStringLiteral("Successfully posted"), QJsonValue()};
+           }
+           return SandboxReply::error(400, QStringLiteral("The order does not exist"));
+       },
+       true, {WireInput::Param::id(QStringLiteral("openOrderId"))});
     on(
         "GET", "/follow/master/beMasterHistory",
         [this](const SandboxRequest &r, const QString &) {
@@ -238,7 +232,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
                 list.append(progress(month, ago));
             return pageObject(r, list);
         },
-        true);
+        true, pages);
     on(
         "GET", "/follow/master/masterAlternativeProgress",
         [this](const SandboxRequest &, const QString &) {
@@ -269,9 +263,10 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
         true);
 }
 
-void FollowOperations::on(const char *method, const char *path, Handler handler, bool needsUser)
+void FollowOperations::on(const char *method, const char *path, Handler handler, bool needsUser,
+                          WireInput::Params params)
 {
-    m_server.setHandler(QLatin1String(method), QLatin1String(path),
+    m_server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
                         [this, handler, needsUser](const SandboxRequest &r) {
                             const QString user = m_userOf(r);
                             if (needsUser && user.isEmpty())
@@ -537,8 +532,8 @@ void FollowOperations::noteCopy(const QString &user, const TradeOperations::Posi
 
 SandboxReply FollowOperations::page(const SandboxRequest &r, const QJsonArray &all)
 {
-    const int size = std::min(intParam(r, "pageSize", 20), 100);
-    const int number = intParam(r, "pageNum", 1);
+    const qint64 size = r.integer(QStringLiteral("pageSize"));
+    const qint64 number = r.integer(QStringLiteral("pageNum"));
     QJsonArray list;
     for (qsizetype i = qsizetype(number - 1) * size; i < all.size() && list.size() < size; ++i)
         list.append(all.at(i));
@@ -548,8 +543,8 @@ SandboxReply FollowOperations::page(const SandboxRequest &r, const QJsonArray &a
 SandboxReply FollowOperations::pageObject(const SandboxRequest &r, const QJsonArray &all)
 {
     const QJsonArray list = page(r, all).data.toArray();
-    const int size = std::min(intParam(r, "pageSize", 20), 100);
-    const int number = intParam(r, "pageNum", 1);
+    const qint64 size = r.integer(QStringLiteral("pageSize"));
+    const qint64 number = r.integer(QStringLiteral("pageNum"));
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("haveNext"), qsizetype(number) * size < all.size()},
                                               {QStringLiteral("totalRecords"), all.size()},
                                               {QStringLiteral("list"), list}});

@@ -47,7 +47,7 @@ public:
 
 private:
     using Handler = std::function<SandboxReply(const SandboxRequest &, const QString &user)>;
-    void on(const char *method, const char *path, Handler handler, bool needsUser);
+    void on(const char *method, const char *path, Handler handler, bool needsUser, WireInput::Params params = {});
     const Master *master(const QString &userId) const;
     QJsonObject orderJson(const Order &order) const;
     // ownNickname: the caller's, for its own master page.

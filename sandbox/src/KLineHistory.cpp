@@ -203,7 +203,7 @@ void install(SandboxServer &server, const QuoteSimulator *live)
             if (std::none_of(known.begin(), known.end(), [&](const auto &s) { return s.code == symbol; }))
                 return SandboxReply::error(400, QStringLiteral("Unknown symbol"));
             // Older pages (a cursor, which no screen sends) answer with the recorded page.
-            if (request.query.queryItemValue(QStringLiteral("cursor")).toDouble() > 0) {
+            if (request.integer(QStringLiteral("cursor")) > 0) {
                 QFile page(QStringLiteral(":/sandbox/data/market/kLine.json"));
                 if (page.open(QIODevice::ReadOnly))
                     return SandboxReply::envelope(QJsonDocument::fromJson(page.readAll()).array());
@@ -212,8 +212,10 @@ void install(SandboxServer &server, const QuoteSimulator *live)
             return SandboxReply::envelope(bars(symbol, type, now(), currentDay, live));
         };
     };
-    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"), handler(false));
-    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLineByCurrentTradingDay"), handler(true));
+    // The cursor is a time in ms; none (or 0) asks for the latest bars.
+    const WireInput::Params cursor{WireInput::Param::integer(QStringLiteral("cursor"), 0, 4'102'444'800'000, 0)};
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"), cursor, handler(false));
+    server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLineByCurrentTradingDay"), cursor, handler(true));
 }
 
 } // namespace KLineHistory

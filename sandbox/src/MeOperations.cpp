@@ -54,9 +54,12 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
                                      {QStringLiteral("unreadCount"), 1}});
         return SandboxReply::envelope(types);
     });
-    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/list"),
+    using WireInput::Param;
+    const WireInput::Params pages{Param::page(QStringLiteral("pageNo")),
+                                  Param::size(QStringLiteral("pageSize"), 100, 20)};
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/list"), pages,
                         [this](const SandboxRequest &r) { return page(r, true); });
-    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/list"),
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/list"), pages,
                         [this](const SandboxRequest &r) { return page(r, false); });
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/unread"),
                         [this](const SandboxRequest &r) {
@@ -82,13 +85,15 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
         return SandboxReply::envelope(channels);
     });
 
-    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/vip"), [this](const SandboxRequest &r) {
-        const double days = r.query.queryItemValue(QStringLiteral("days")).toDouble();
-        setVip(r.query.queryItemValue(QStringLiteral("vip")) == QLatin1String("1"),
-               r.query.queryItemValue(QStringLiteral("trial")) == QLatin1String("1"),
-               double(QDateTime::currentMSecsSinceEpoch()) + days * 86400000.0);
-        return SandboxReply::envelope(m_vip);
-    });
+    // Days from now the VIP record runs out; a past day is an expired one.
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/vip"),
+                        {Param::integer(QStringLiteral("days"), -3650, 3650, 0)}, [this](const SandboxRequest &r) {
+                            const qint64 days = r.integer(QStringLiteral("days"));
+                            setVip(r.query.queryItemValue(QStringLiteral("vip")) == QLatin1String("1"),
+                                   r.query.queryItemValue(QStringLiteral("trial")) == QLatin1String("1"),
+                                   double(QDateTime::currentMSecsSinceEpoch() + days * 86'400'000));
+                            return SandboxReply::envelope(m_vip);
+                        });
     m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/front/common/feedback"),
                         [this](const SandboxRequest &r) { return feedback(r); });
     m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/feedback/fail"),
@@ -214,8 +219,8 @@ SandboxReply MeOperations::page(const SandboxRequest &request, bool announcement
         return sessionExpired();
     if (m_failMessages)
         return SandboxReply::error(500, QStringLiteral("Messages are resting"));
-    const int pageNo = request.params.value(QStringLiteral("pageNo")).toInt();
-    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize")).toInt());
+    const int pageNo = int(request.integer(QStringLiteral("pageNo")));
+    const int pageSize = int(request.integer(QStringLiteral("pageSize")));
     const QString type = announcements ? QStringLiteral("ANNOUNCEMENT") : request.params.value(QStringLiteral("type"));
     if (type == QLatin1String("BONUS") || type == QLatin1String("CASH_BONUS"))
         return bonusPage(m_api.userIdOf(request), pageNo, pageSize);

@@ -114,25 +114,35 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
     , m_web(web)
 {
     const auto on = [this, &server](const char *method, const char *path,
-                                    std::function<SandboxReply(const SandboxRequest &)> answer) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return m_api.hasSession(r) ? answer(r) : expired();
-        });
+                                    std::function<SandboxReply(const SandboxRequest &)> answer,
+                                    WireInput::Params params = {}) {
+        server.setHandler(
+            QLatin1String(method), QLatin1String(path), std::move(params),
+            [this, answer](const SandboxRequest &r) { return m_api.hasSession(r) ? answer(r) : expired(); });
     };
+    using WireInput::Param;
+    const WireInput::Params pages{Param::page(QStringLiteral("pageNo")),
+                                  Param::size(QStringLiteral("pageSize"), 100, 20)};
+    const WireInput::Params order{Param::id(QStringLiteral("id"))};
     for (const bool remit : {true, false}) {
         const QString base = remit ? QStringLiteral("/pay/remittance") : QStringLiteral("/pay/digital/currency");
         const auto path = [&base](const char *tail) { return (base + QLatin1String(tail)).toLatin1(); };
         on("POST", path("/order").constData(), [this, remit](const SandboxRequest &r) { return create(r, remit); });
-        on("GET", path("/transferDetail").constData(),
-           [this, remit](const SandboxRequest &r) { return detail(r, remit); });
-        on("POST", path("/cancelTransfer").constData(),
-           [this, remit](const SandboxRequest &r) { return cancel(r, remit); });
+        on(
+            "GET", path("/transferDetail").constData(),
+            [this, remit](const SandboxRequest &r) { return detail(r, remit); }, order);
+        on(
+            "POST", path("/cancelTransfer").constData(),
+            [this, remit](const SandboxRequest &r) { return cancel(r, remit); }, order);
         on("POST", path("/transferInfo").constData(),
            [this, remit](const SandboxRequest &r) { return report(r, remit); });
-        on("GET", path("/transferList").constData(), [this, remit](const SandboxRequest &r) { return list(r, remit); });
+        on(
+            "GET", path("/transferList").constData(), [this, remit](const SandboxRequest &r) { return list(r, remit); },
+            pages);
     }
     on("GET", "/pay/order/orderDetail", [this](const SandboxRequest &r) { return orderDetail(r); });
-    on("GET", "/pay/order/orderList", [this](const SandboxRequest &r) { return orderList(r); });
+    on(
+        "GET", "/pay/order/orderList", [this](const SandboxRequest &r) { return orderList(r); }, pages);
 
     server.setHandler(
         QStringLiteral("POST"), QStringLiteral("/sandbox/offline/status"), [this](const SandboxRequest &r) {
@@ -169,9 +179,10 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
                           m_recordsFail = r.query.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
                           return SandboxReply::envelope(QJsonValue());
                       });
+    // 0 or none puts the usual window back.
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/paywindow"),
-                      [this](const SandboxRequest &r) {
-                          const qint64 seconds = r.query.queryItemValue(QStringLiteral("seconds")).toLongLong();
+                      {Param::integer(QStringLiteral("seconds"), 0, 30 * 86'400, 0)}, [this](const SandboxRequest &r) {
+                          const qint64 seconds = r.integer(QStringLiteral("seconds"));
                           m_payWindowMs = seconds > 0 ? seconds * 1000 : PayWindowMs;
                           return SandboxReply::envelope(QJsonValue());
                       });
@@ -298,13 +309,13 @@ SandboxReply OfflineOrderOperations::create(const SandboxRequest &request, bool 
 
 SandboxReply OfflineOrderOperations::detail(const SandboxRequest &request, bool remit)
 {
-    const Order *o = find(m_api.userIdOf(request), request.params.value(QStringLiteral("id")).toLongLong(), remit);
+    const Order *o = find(m_api.userIdOf(request), request.integer(QStringLiteral("id")), remit);
     return o ? SandboxReply::envelope(json(*o)) : SandboxReply::error(404, QStringLiteral("No such order"));
 }
 
 SandboxReply OfflineOrderOperations::cancel(const SandboxRequest &request, bool remit)
 {
-    Order *o = find(m_api.userIdOf(request), request.params.value(QStringLiteral("id")).toLongLong(), remit);
+    Order *o = find(m_api.userIdOf(request), request.integer(QStringLiteral("id")), remit);
     if (!o)
         return SandboxReply::error(404, QStringLiteral("No such order"));
     if (o->status != QLatin1String("ORDER"))
@@ -361,8 +372,8 @@ SandboxReply OfflineOrderOperations::list(const SandboxRequest &request, bool re
 {
     if (m_recordsFail)
         return SandboxReply::error(500, QStringLiteral("Records unavailable"));
-    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
-    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
+    const qint64 pageNo = request.integer(QStringLiteral("pageNo"));
+    const qint64 pageSize = request.integer(QStringLiteral("pageSize"));
     QJsonArray page;
     int index = 0;
     const QString user = m_api.userIdOf(request);
@@ -442,8 +453,8 @@ SandboxReply OfflineOrderOperations::orderList(const SandboxRequest &request)
     std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(QStringLiteral("orderTime")).toDouble() > b.value(QStringLiteral("orderTime")).toDouble();
     });
-    const int pageNo = std::max(1, request.params.value(QStringLiteral("pageNo")).toInt());
-    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt());
+    const qint64 pageNo = request.integer(QStringLiteral("pageNo"));
+    const qint64 pageSize = request.integer(QStringLiteral("pageSize"));
     QJsonArray page;
     for (qsizetype i = qsizetype(pageNo - 1) * pageSize; i < rows.size() && page.size() < pageSize; ++i)
         page.append(rows.at(i));

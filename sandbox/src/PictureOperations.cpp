@@ -71,13 +71,13 @@ void PictureOperations::install(SandboxServer &server)
 
     QFile slowSource(QStringLiteral(":/sandbox/images/photo-64.png"));
     const QByteArray slowBytes = slowSource.open(QIODevice::ReadOnly) ? slowSource.readAll() : QByteArray();
-    server.setHandler(QStringLiteral("GET"), root + QStringLiteral("slow.png"), [slowBytes](const SandboxRequest &r) {
-        SandboxReply reply = picture(slowBytes, "image/png");
-        bool ok = false;
-        const int ms = r.query.queryItemValue(QStringLiteral("ms")).toInt(&ok);
-        reply.delayMs = ok ? ms : 2000;
-        return reply;
-    });
+    server.setHandler(QStringLiteral("GET"), root + QStringLiteral("slow.png"),
+                      {WireInput::Param::integer(QStringLiteral("ms"), 0, 60'000, 2000)},
+                      [slowBytes](const SandboxRequest &r) {
+                          SandboxReply reply = picture(slowBytes, "image/png");
+                          reply.delayMs = int(r.integer(QStringLiteral("ms")));
+                          return reply;
+                      });
     // A picture's signature over bytes that decode to nothing.
     server.setHandler(QStringLiteral("GET"), root + QStringLiteral("broken.png"), [](const SandboxRequest &) {
         return picture(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(512, '\x5a'), "image/png");

@@ -41,8 +41,13 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
     : m_api(api)
     , m_now(now ? std::move(now) : [] { return QDateTime::currentMSecsSinceEpoch(); })
 {
-    const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(op));
+    const auto on = [&](const char *method, const char *path, std::function<SandboxReply(const SandboxRequest &)> op,
+                        WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params), std::move(op));
+    };
+    using WireInput::Param;
+    const auto pages = [](const char *pageKey) {
+        return WireInput::Params{Param::page(QLatin1String(pageKey)), Param::size(QStringLiteral("pageSize"), 100, 20)};
     };
     on("GET", "/voucher/indexVoucher", [this](const SandboxRequest &r) {
         const auto user = m_api.userOf(r);
@@ -71,23 +76,29 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
             info.insert(QStringLiteral("kyc"), true);
         return SandboxReply::envelope(info);
     });
-    on("GET", "/redpackage/available", [this](const SandboxRequest &r) { return coupons(r, false); });
-    on("GET", "/redpackage/archive", [this](const SandboxRequest &r) { return coupons(r, true); });
+    on(
+        "GET", "/redpackage/available", [this](const SandboxRequest &r) { return coupons(r, false); },
+        pages("pageNum"));
+    on(
+        "GET", "/redpackage/archive", [this](const SandboxRequest &r) { return coupons(r, true); }, pages("pageNum"));
     on("POST", "/redpackage/get", [this](const SandboxRequest &r) { return receive(r); });
-    on("GET", "/integral/integralRecord", [this](const SandboxRequest &r) {
-        const auto user = m_api.userOf(r);
-        if (!user)
-            return loginExpired();
-        if (m_failingLists.contains(QStringLiteral("points")))
-            return SandboxReply::error(500, QStringLiteral("Points service busy"));
-        const QString direction = r.params.value(QStringLiteral("direction"));
-        QList<QJsonObject> rows;
-        for (const QJsonObject &p : desk(*user).points) {
-            if (p.value(QStringLiteral("direction")).toString() == direction)
-                rows.append(p);
-        }
-        return page(r, rows, "pageNo");
-    });
+    on(
+        "GET", "/integral/integralRecord",
+        [this](const SandboxRequest &r) {
+            const auto user = m_api.userOf(r);
+            if (!user)
+                return loginExpired();
+            if (m_failingLists.contains(QStringLiteral("points")))
+                return SandboxReply::error(500, QStringLiteral("Points service busy"));
+            const QString direction = r.params.value(QStringLiteral("direction"));
+            QList<QJsonObject> rows;
+            for (const QJsonObject &p : desk(*user).points) {
+                if (p.value(QStringLiteral("direction")).toString() == direction)
+                    rows.append(p);
+            }
+            return page(r, rows, "pageNo");
+        },
+        pages("pageNo"));
     const auto cashBack = [this](bool exchanges) {
         return [this, exchanges](const SandboxRequest &r) {
             const auto user = m_api.userOf(r);
@@ -112,52 +123,62 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
             return page(r, rows, "pageNum");
         };
     };
-    on("POST", "/activity/bonus/bonusRecord", cashBack(false));
-    on("POST", "/activity/bonus/exchangeRecord", cashBack(true));
+    on("POST", "/activity/bonus/bonusRecord", cashBack(false), pages("pageNum"));
+    on("POST", "/activity/bonus/exchangeRecord", cashBack(true), pages("pageNum"));
 
     // Test hooks, on the demo user.
-    const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return answer(r.query, desk(m_api.demoUserId()));
-        });
+    const auto hook = [&](const char *path, std::function<SandboxReply(const SandboxRequest &, Desk &)> answer,
+                          WireInput::Params params = {}) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(params),
+                          [this, answer](const SandboxRequest &r) { return answer(r, desk(m_api.demoUserId())); });
     };
-    hook("/sandbox/reward/voucher", [this](const QUrlQuery &q, Desk &d) {
-        if (q.hasQueryItem(QStringLiteral("fail")))
-            failingVoucherReplies = q.queryItemValue(QStringLiteral("fail")).toInt();
-        const QString state = q.queryItemValue(QStringLiteral("state"));
-        if (state == u"offer") {
-            d.voucherOffered = true;
-            d.voucherExpireTime = double(m_now() + 7 * kDay);
-        } else if (state == u"none") {
-            d.voucherOffered = false;
-        } else if (state == u"expire") {
-            d.voucherExpireTime = double(m_now() - 1);
-        }
-        return SandboxReply::envelope(QJsonValue());
-    });
-    hook("/sandbox/reward/coupon", [this](const QUrlQuery &q, Desk &d) {
-        const QString id = q.queryItemValue(QStringLiteral("id"));
-        const double expire = double(m_now() + q.queryItemValue(QStringLiteral("expireInMs")).toLongLong());
-        for (QJsonObject &c : d.coupons) {
-            if (c.value(QStringLiteral("id")).toString() == id) {
-                c.insert(QStringLiteral("expireTime"), expire);
-                return SandboxReply::envelope(c);
-            }
-        }
-        d.coupons.prepend(coupon(id, QStringLiteral("Flash bonus"), QStringLiteral("CAN_RECEIVE"),
-                                 QStringLiteral("CASH_BONUS"), QStringLiteral("8"), expire,
-                                 QStringLiteral("Receive it before the clock runs out")));
-        return SandboxReply::envelope(d.coupons.first());
-    });
-    hook("/sandbox/reward/bonus", [](const QUrlQuery &q, Desk &d) {
+    // fail=N: the next N voucher requests fail; left out, the count stays.
+    hook("/sandbox/reward/voucher",
+         [this](const SandboxRequest &r, Desk &d) {
+             const QUrlQuery &q = r.query;
+             if (q.hasQueryItem(QStringLiteral("fail")))
+                 failingVoucherReplies = int(r.integer(QStringLiteral("fail")));
+             const QString state = q.queryItemValue(QStringLiteral("state"));
+             if (state == u"offer") {
+                 d.voucherOffered = true;
+                 d.voucherExpireTime = double(m_now() + 7 * kDay);
+             } else if (state == u"none") {
+                 d.voucherOffered = false;
+             } else if (state == u"expire") {
+                 d.voucherExpireTime = double(m_now() - 1);
+             }
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::integer(QStringLiteral("fail"), 0, 1000, 0)});
+    // A coupon that expires expireInMs from now (an expired one when it is negative).
+    constexpr qint64 tenYears = 3650 * kDay;
+    hook("/sandbox/reward/coupon",
+         [this](const SandboxRequest &r, Desk &d) {
+             const QString id = r.query.queryItemValue(QStringLiteral("id"));
+             const double expire = double(m_now() + r.integer(QStringLiteral("expireInMs")));
+             for (QJsonObject &c : d.coupons) {
+                 if (c.value(QStringLiteral("id")).toString() == id) {
+                     c.insert(QStringLiteral("expireTime"), expire);
+                     return SandboxReply::envelope(c);
+                 }
+             }
+             d.coupons.prepend(coupon(id, QStringLiteral("Flash bonus"), QStringLiteral("CAN_RECEIVE"),
+                                      QStringLiteral("CASH_BONUS"), QStringLiteral("8"), expire,
+                                      QStringLiteral("Receive it before the clock runs out")));
+             return SandboxReply::envelope(d.coupons.first());
+         },
+         {Param::integer(QStringLiteral("expireInMs"), -tenYears, tenYears, 0)});
+    hook("/sandbox/reward/bonus", [](const SandboxRequest &r, Desk &d) {
+        const QUrlQuery &q = r.query;
         for (const char *key : {"finishFirstDeposit", "kyc"}) {
             if (q.hasQueryItem(QLatin1String(key)))
                 d.bonusInfo.insert(QLatin1String(key), q.queryItemValue(QLatin1String(key)) == u"1");
         }
         return SandboxReply::envelope(d.bonusInfo);
     });
-    hook("/sandbox/reward/fail", [this](const QUrlQuery &q, Desk &) {
-        setListFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) != u"0");
+    hook("/sandbox/reward/fail", [this](const SandboxRequest &r, Desk &) {
+        setListFailing(r.query.queryItemValue(QStringLiteral("list")),
+                       r.query.queryItemValue(QStringLiteral("on")) != u"0");
         return SandboxReply::envelope(QJsonValue());
     });
 }
@@ -309,8 +330,8 @@ void RewardOperations::settleExpiries(Desk &d) const
 SandboxReply RewardOperations::page(const SandboxRequest &request, const QList<QJsonObject> &rows,
                                     const char *pageKey) const
 {
-    const int pageNo = std::max(1, request.params.value(QLatin1String(pageKey)).toInt());
-    const int pageSize = std::max(1, request.params.value(QStringLiteral("pageSize")).toInt());
+    const qint64 pageNo = request.integer(QLatin1String(pageKey));
+    const qint64 pageSize = request.integer(QStringLiteral("pageSize"));
     QJsonArray list;
     for (qsizetype i = qsizetype(pageNo - 1) * pageSize; i < rows.size() && list.size() < pageSize; ++i)
         list.append(rows[i]);

@@ -116,11 +116,15 @@ TaskOperations::TaskOperations(SandboxServer &server, ApiOperations &api, Reward
         server.setHandler(QStringLiteral("POST"), QLatin1String(path),
                           [answer](const SandboxRequest &r) { return answer(r.query); });
     };
-    hook("/sandbox/task/clock", [this](const QUrlQuery &q) {
-        moveClock(q.queryItemValue(QStringLiteral("days")).toLongLong() * kDay +
-                  q.queryItemValue(QStringLiteral("ms")).toLongLong());
-        return SandboxReply::envelope(QJsonObject{{QStringLiteral("now"), double(this->now())}});
-    });
+    // Moves the day by days and ms, either way, up to ten years.
+    constexpr qint64 tenYears = 3650 * kDay;
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/task/clock"),
+                      {WireInput::Param::integer(QStringLiteral("days"), -3650, 3650, 0),
+                       WireInput::Param::integer(QStringLiteral("ms"), -tenYears, tenYears, 0)},
+                      [this](const SandboxRequest &r) {
+                          moveClock(r.integer(QStringLiteral("days")) * kDay + r.integer(QStringLiteral("ms")));
+                          return SandboxReply::envelope(QJsonObject{{QStringLiteral("now"), double(this->now())}});
+                      });
     hook("/sandbox/task/finish", [this](const QUrlQuery &q) {
         if (!finish(m_api.demoUserId(), q.queryItemValue(QStringLiteral("id"))))
             return SandboxReply::error(400, QStringLiteral("Unknown mission"));

@@ -123,11 +123,14 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
     , m_trade(trade)
 {
     auto on = [this, &server](const char *method, const char *path,
-                              std::function<SandboxReply(const SandboxRequest &, Desk &)> answer) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return guarded(r, [&r, answer](Desk &d) { return answer(r, d); });
-        });
+                              std::function<SandboxReply(const SandboxRequest &, Desk &)> answer,
+                              WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
+                          [this, answer](const SandboxRequest &r) {
+                              return guarded(r, [&r, answer](Desk &d) { return answer(r, d); });
+                          });
     };
+    using WireInput::Param;
     on("GET", "/pay/withdraw/common/pageInfo", [this](const SandboxRequest &r, Desk &d) {
         const auto channel = channelOf(r.params.value(QStringLiteral("channelId")));
         if (!channel)
@@ -164,16 +167,18 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
     on("GET", "/pay/withdraw/common/calcOrder",
        [this](const SandboxRequest &r, Desk &d) { return calculate(r, d, false); });
     on("POST", "/pay/withdraw/common", [this](const SandboxRequest &r, Desk &d) { return calculate(r, d, true); });
-    on("GET", "/pay/withdraw/common/records", [this](const SandboxRequest &r, Desk &d) {
-        if (d.recordsFail)
-            return SandboxReply::error(500, QStringLiteral("Records unavailable"));
-        const int page = qMax(1, r.params.value(QStringLiteral("pageNum")).toInt());
-        const int size = qBound(1, r.params.value(QStringLiteral("pageSize"), QStringLiteral("20")).toInt(), 100);
-        QJsonArray list;
-        for (int i = (page - 1) * size; i < qMin(int(d.orders.size()), page * size); ++i)
-            list.append(orderJson(d.orders[i], d));
-        return SandboxReply::envelope(list);
-    });
+    on("GET", "/pay/withdraw/common/records",
+       [this](const SandboxRequest &r, Desk &d) {
+           if (d.recordsFail)
+               return SandboxReply::error(500, QStringLiteral("Records unavailable"));
+           const qint64 page = r.integer(QStringLiteral("pageNum"));
+           const qint64 size = r.integer(QStringLiteral("pageSize"));
+           QJsonArray list;
+           for (qint64 i = (page - 1) * size; i < qMin(qint64(d.orders.size()), page * size); ++i)
+               list.append(orderJson(d.orders[i], d));
+           return SandboxReply::envelope(list);
+       },
+       {Param::page(QStringLiteral("pageNum")), Param::size(QStringLiteral("pageSize"), 100, 20)});
     on("GET", "/pay/withdraw/common/detail", [this](const SandboxRequest &r, Desk &d) {
         for (const Order &o : std::as_const(d.orders)) {
             if (o.withdrawNo == r.params.value(QStringLiteral("withdrawNo")))
@@ -247,13 +252,14 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
         return SandboxReply::envelope(QJsonValue());
     });
     // The hold is the book's cash bonus: the hook credits or takes back what brings it to the amount.
-    hook("/sandbox/withdraw/risk", [this](const QUrlQuery &q, Desk &d) {
-        Ledger &book = *m_trade.book(d.user).ledger;
-        const double change = q.queryItemValue(QStringLiteral("amount")).toDouble() - book.cashBonus();
-        if (change != 0 && !book.post(Ledger::Kind::CashBonus, change, QStringLiteral("Cash bonus")))
-            return SandboxReply::error(400, QStringLiteral("The book cannot hold that cash bonus"));
-        return SandboxReply::envelope(QJsonValue());
-    });
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/withdraw/risk"),
+                      {Param::hookAmount(QStringLiteral("amount"), 1'000'000)}, [this](const SandboxRequest &r) {
+                          Ledger &book = *m_trade.book(desk(MarketOperations::demoUser()).user).ledger;
+                          const double change = r.decimal(QStringLiteral("amount")).toDouble() - book.cashBonus();
+                          if (change != 0 && !book.post(Ledger::Kind::CashBonus, change, QStringLiteral("Cash bonus")))
+                              return SandboxReply::error(400, QStringLiteral("The book cannot hold that cash bonus"));
+                          return SandboxReply::envelope(QJsonValue());
+                      });
     hook("/sandbox/withdraw/fee", [](const QUrlQuery &q, Desk &d) {
         d.feeFails = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
         return SandboxReply::envelope(QJsonValue());
