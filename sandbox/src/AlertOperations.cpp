@@ -20,21 +20,36 @@ bool known(const QString &code, std::initializer_list<const char *> codes)
     return false;
 }
 
-std::optional<QString> invalid(const SandboxRequest &r)
+const MarketOperations::Symbol *listed(const QString &code)
+{
+    const auto &symbols = MarketOperations::symbols();
+    const auto it = std::find_if(symbols.begin(), symbols.end(),
+                                 [&code](const MarketOperations::Symbol &s) { return s.code == code; });
+    return it == symbols.end() ? nullptr : &*it;
+}
+} // namespace
+
+// The declared price is finite and above 0; here it is held to the symbol's tick and to where the symbol trades
+// (its quote on the alert's side, else its reference price).
+std::optional<SandboxReply> AlertOperations::invalid(const SandboxRequest &r) const
 {
     const auto &p = r.params;
     if (!known(p.value(QStringLiteral("alarmType")), {"ONLY_ONCE", "DAY_ONCE", "EVERY_ONCE"}) ||
         !known(p.value(QStringLiteral("compareOperator")), {"GE", "LE"}) ||
         !known(p.value(QStringLiteral("direction")), {"SELL", "BUY"}))
-        return QStringLiteral("Invalid alert");
-    bool ok = false;
-    if (p.value(QStringLiteral("price")).toDouble(&ok) <= 0 || !ok)
-        return QStringLiteral("The minimum alert price must greater than 0");
-    if (p.value(QStringLiteral("symbolCode")).isEmpty())
-        return QStringLiteral("Unknown symbol");
+        return SandboxReply::error(400, QStringLiteral("Invalid alert"));
+    const QString code = p.value(QStringLiteral("symbolCode"));
+    const MarketOperations::Symbol *symbol = listed(code);
+    const auto q = m_quoteOf ? m_quoteOf(code) : std::nullopt;
+    if (code.isEmpty() || (!symbol && !q))
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol"));
+    const double market = q ? (p.value(QStringLiteral("direction")) == u"BUY" ? q->second : q->first) : symbol->price;
+    if (const WireInput::Checked price =
+            WireInput::price(r.decimal(QStringLiteral("price")), symbol ? symbol->tickSize : QString(), market);
+        !price)
+        return price.reply();
     return std::nullopt;
 }
-} // namespace
 
 AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api, QuoteOf quoteOf, QString pushFolder,
                                  int checkIntervalMs, UserOf userOf)
@@ -47,11 +62,14 @@ AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api
         m_userOf = [&api](const SandboxRequest &r) { return api.userIdOf(r); };
     }
     auto handle = [&](const char *method, const char *path,
-                      std::function<SandboxReply(const SandboxRequest &, QList<Alert> &)> answer) {
-        server.setHandler(QLatin1String(method), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return guarded(r, [&r, answer](QList<Alert> &list) { return answer(r, list); });
-        });
+                      std::function<SandboxReply(const SandboxRequest &, QList<Alert> &)> answer,
+                      WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
+                          [this, answer](const SandboxRequest &r) {
+                              return guarded(r, [&r, answer](QList<Alert> &list) { return answer(r, list); });
+                          });
     };
+    const WireInput::Params price{WireInput::Param::price(QStringLiteral("price"))};
     handle("GET", "/market/alarm/list", [](const SandboxRequest &r, QList<Alert> &list) {
         QJsonArray out;
         for (const Alert &a : std::as_const(list)) {
@@ -87,37 +105,43 @@ AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api
         }
         return SandboxReply::envelope(out);
     });
-    handle("POST", "/market/alarm/add", [this](const SandboxRequest &r, QList<Alert> &list) {
-        if (const auto error = invalid(r))
-            return SandboxReply::error(400, *error);
-        if (list.size() >= MaxAlerts)
-            return SandboxReply::error(1501, QStringLiteral("The number of alert reaches the upper limit"));
-        Alert a;
-        a.id = QString::number(m_nextId++);
-        a.symbolCode = r.params.value(QStringLiteral("symbolCode"));
-        a.alarmType = r.params.value(QStringLiteral("alarmType"));
-        a.compareOperator = r.params.value(QStringLiteral("compareOperator"));
-        a.direction = r.params.value(QStringLiteral("direction"));
-        a.price = r.params.value(QStringLiteral("price"));
-        list.append(a);
-        return SandboxReply::envelope(QJsonValue());
-    });
-    handle("POST", "/market/alarm/update", [](const SandboxRequest &r, QList<Alert> &list) {
-        if (const auto error = invalid(r))
-            return SandboxReply::error(400, *error);
-        for (Alert &a : list) {
-            if (a.id != r.params.value(QStringLiteral("id")))
-                continue;
+    handle(
+        "POST", "/market/alarm/add",
+        [this](const SandboxRequest &r, QList<Alert> &list) {
+            if (const auto refused = invalid(r))
+                return *refused;
+            if (list.size() >= MaxAlerts)
+                return SandboxReply::error(1501, QStringLiteral("The number of alert reaches the upper limit"));
+            Alert a;
+            a.id = QString::number(m_nextId++);
             a.symbolCode = r.params.value(QStringLiteral("symbolCode"));
             a.alarmType = r.params.value(QStringLiteral("alarmType"));
             a.compareOperator = r.params.value(QStringLiteral("compareOperator"));
             a.direction = r.params.value(QStringLiteral("direction"));
-            a.price = r.params.value(QStringLiteral("price"));
-            a.switchFlag = r.params.value(QStringLiteral("switchFlag")) == QLatin1String("true");
+            a.price = r.decimal(QStringLiteral("price"));
+            list.append(a);
             return SandboxReply::envelope(QJsonValue());
-        }
-        return SandboxReply::error(404, QStringLiteral("Alert not found"));
-    });
+        },
+        price);
+    handle(
+        "POST", "/market/alarm/update",
+        [this](const SandboxRequest &r, QList<Alert> &list) {
+            if (const auto refused = invalid(r))
+                return *refused;
+            for (Alert &a : list) {
+                if (a.id != r.params.value(QStringLiteral("id")))
+                    continue;
+                a.symbolCode = r.params.value(QStringLiteral("symbolCode"));
+                a.alarmType = r.params.value(QStringLiteral("alarmType"));
+                a.compareOperator = r.params.value(QStringLiteral("compareOperator"));
+                a.direction = r.params.value(QStringLiteral("direction"));
+                a.price = r.decimal(QStringLiteral("price"));
+                a.switchFlag = r.params.value(QStringLiteral("switchFlag")) == QLatin1String("true");
+                return SandboxReply::envelope(QJsonValue());
+            }
+            return SandboxReply::error(404, QStringLiteral("Alert not found"));
+        },
+        price);
     handle("POST", "/market/alarm/updateSwitch", [](const SandboxRequest &r, QList<Alert> &list) {
         for (Alert &a : list) {
             if (a.id == r.params.value(QStringLiteral("id"))) {
@@ -162,26 +186,24 @@ QJsonObject AlertOperations::json(const Alert &a)
                        {QStringLiteral("alarmType"), a.alarmType},
                        {QStringLiteral("compareOperator"), a.compareOperator},
                        {QStringLiteral("direction"), a.direction},
-                       {QStringLiteral("price"), a.price},
+                       {QStringLiteral("price"), a.price.toString()},
                        {QStringLiteral("switchFlag"), a.switchFlag}};
 }
 
 QJsonObject AlertOperations::pushPayload(const Alert &a, double bid, double ask, qint64 timeMs)
 {
-    const QJsonObject notice{{QStringLiteral("bidPrice"), QString::number(bid)},
-                             {QStringLiteral("askPrice"), QString::number(ask)},
-                             {QStringLiteral("direction"), a.direction},
-                             {QStringLiteral("compareOperator"), a.compareOperator},
-                             {QStringLiteral("price"), a.price},
-                             {QStringLiteral("time"), double(timeMs)},
-                             {QStringLiteral("symbolCode"), a.symbolCode}};
+    const QJsonObject notice{
+        {QStringLiteral("bidPrice"), QString::number(bid)}, {QStringLiteral("askPrice"), QString::number(ask)},
+        {QStringLiteral("direction"), a.direction},         {QStringLiteral("compareOperator"), a.compareOperator},
+        {QStringLiteral("price"), a.price.toString()},      {QStringLiteral("time"), double(timeMs)},
+        {QStringLiteral("symbolCode"), a.symbolCode}};
     const QString json = QString::fromUtf8(QJsonDocument(notice).toJson(QJsonDocument::Compact));
     const QString link = QStringLiteral("tallyvane://qmz/market/alarm/detail?symbolCode=") + a.symbolCode +
                          QStringLiteral("&jsonParam=") + QString::fromLatin1(QUrl::toPercentEncoding(json)) +
                          QStringLiteral("&detailFlag=0");
     const QString body =
         a.symbolCode + (a.direction == QLatin1String("BUY") ? QStringLiteral(" ask ") : QStringLiteral(" bid ")) +
-        (a.compareOperator == QLatin1String("LE") ? QStringLiteral("≤ ") : QStringLiteral("≥ ")) + a.price;
+        (a.compareOperator == QLatin1String("LE") ? QStringLiteral("≤ ") : QStringLiteral("≥ ")) + a.price.toString();
     return QJsonObject{{QStringLiteral("aps"),
                         QJsonObject{{QStringLiteral("alert"), QJsonObject{{QStringLiteral("title"), a.symbolCode},
                                                                           {QStringLiteral("body"), body}}},
@@ -213,7 +235,7 @@ QStringList AlertOperations::check(qint64 nowMs)
                 a.switchFlag = false;
             m_api.notices(it.key()).append(
                 {QStringLiteral("A%1").arg(++m_fired), QStringLiteral("Your price alert fired"),
-                 QStringLiteral("%1 reached %2, the price of your alert.").arg(a.symbolCode, a.price),
+                 QStringLiteral("%1 reached %2, the price of your alert.").arg(a.symbolCode, a.price.toString()),
                  QStringLiteral("tallyvane://qmz/quotation/detail?symbolCode=") + a.symbolCode, nowMs});
             if (m_pushFolder.isEmpty())
                 continue;

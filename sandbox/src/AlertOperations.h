@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SandboxServer.h"
+#include "extension/Decimal.h"
 
 #include <QHash>
 #include <QList>
@@ -32,7 +33,7 @@ public:
         QString alarmType;
         QString compareOperator;
         QString direction;
-        QString price;
+        Decimal price;
         bool switchFlag = true;
         // A repeating alert fires again only after its price has left the condition.
         bool armed = true;
@@ -57,6 +58,8 @@ public:
     static QJsonObject pushPayload(const Alert &alert, double bid, double ask, qint64 timeMs);
 
 private:
+    // Why an added or changed alert is refused, if it is.
+    std::optional<SandboxReply> invalid(const SandboxRequest &request) const;
     SandboxReply guarded(const SandboxRequest &request, const std::function<SandboxReply(QList<Alert> &)> &answer);
     static QJsonObject json(const Alert &alert);
 

@@ -221,7 +221,7 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1; }, 5000));
     EXPECT_EQ(stored()[0].direction, "BUY");
     EXPECT_EQ(stored()[0].compareOperator, "LE");
-    EXPECT_EQ(stored()[0].price, "1.05");
+    EXPECT_EQ(stored()[0].price.toString(), "1.05");
     ASSERT_EQ(waitFront<QuotationWarningViewController>(), screen);
     // Coming back does not load the list again; a pull to refresh shows the new alert.
     QTest::qWait(500);
@@ -312,7 +312,7 @@ TEST_F(AlertsInAppTest, AddSeeSwitchOffAndDeleteAnAlert)
 TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
 {
     stored().append({QStringLiteral("77"), QStringLiteral("EURUSD"), QStringLiteral("EVERY_ONCE"), QStringLiteral("GE"),
-                     QStringLiteral("BUY"), QStringLiteral("1.2"), true});
+                     QStringLiteral("BUY"), Decimal::fromString(u"1.2"), true});
     auto *all = openAllAlerts(QStringLiteral("EURUSD"));
     ASSERT_NE(all, nullptr);
     QuotationWarningListViewController *page = all->currentPage();
@@ -330,7 +330,7 @@ TEST_F(AlertsInAppTest, ChangingAnAlertFromAllAlertsKeepsItsStoredChoices)
     tap(form->form()->remindPerDay());
     tap(button(form, QStringLiteral("modifyAlert")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stored()[0].alarmType == QLatin1String("DAY_ONCE"); }, 5000));
-    EXPECT_EQ(stored()[0].price, "1.2");
+    EXPECT_EQ(stored()[0].price.toString(), "1.2");
     EXPECT_TRUE(stored()[0].switchFlag);
     ASSERT_EQ(waitFront<QuotationAllWarningViewController>(), all);
 
@@ -369,7 +369,7 @@ TEST_F(AlertsInAppTest, AFiredAlertPushFromASecondLaunchShowsTheNoticeAndLeadsTo
     wiring->installDesktopEntries(instance, std::nullopt);
 
     stored().append({QStringLiteral("90"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
-                     QStringLiteral("SELL"), QStringLiteral("1.0"), true});
+                     QStringLiteral("SELL"), Decimal::fromString(u"1.005"), true});
     quote = std::make_pair(0.9, 0.95);
     EXPECT_TRUE(alerts->check(0).isEmpty());
     quote = std::make_pair(1.01, 1.02);
@@ -397,7 +397,7 @@ TEST_F(AlertsInAppTest, AFiredAlertPushFromASecondLaunchShowsTheNoticeAndLeadsTo
     // The content breaks at any character: drop the break marks to read it.
     const QString all = texts.join(QLatin1Char('|')).remove(QChar(0x200B));
     EXPECT_TRUE(all.contains(QStringLiteral("EURUSD"))) << all.toStdString();
-    EXPECT_TRUE(all.contains(QString::fromUtf8("Early Alert≥1.0"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromUtf8("Early Alert≥1.005"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("Bid:"))) << all.toStdString();
     QTest::qWait(400); // the popup fades in
     Screenshots::save(wiring->window(), QStringLiteral("alerts-notice"));
@@ -468,7 +468,7 @@ TEST_F(AlertsInAppTest, HeadersFollowTheirSymbolsTicksAndTheBarShowsWhileNotific
 TEST_F(AlertsInAppTest, WithAlertNoticesOffAlertsAreNeitherAddedNorOpenedUntilSwitchedOn)
 {
     stored().append({QStringLiteral("55"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
-                     QStringLiteral("SELL"), QStringLiteral("1.2"), true});
+                     QStringLiteral("SELL"), Decimal::fromString(u"1.2"), true});
     QuotationWarningViewController *screen = openSymbolAlerts(QStringLiteral("EURUSD"));
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alertNoticesOn(); }, 5000));
@@ -517,9 +517,9 @@ TEST_F(AlertsInAppTest, WithAlertNoticesOffAlertsAreNeitherAddedNorOpenedUntilSw
 TEST_F(AlertsInAppTest, PickerAndAllAlertsHaveAPagePerCategoryAfterTheWatchList)
 {
     stored().append({QStringLiteral("61"), QStringLiteral("EURUSD"), QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
-                     QStringLiteral("SELL"), QStringLiteral("1.2"), true});
+                     QStringLiteral("SELL"), Decimal::fromString(u"1.2"), true});
     stored().append({QStringLiteral("62"), QStringLiteral("XAUUSD"), QStringLiteral("DAY_ONCE"), QStringLiteral("LE"),
-                     QStringLiteral("BUY"), QStringLiteral("1900"), true});
+                     QStringLiteral("BUY"), Decimal::fromString(u"1900"), true});
     bool loaded = false;
     QuotationManager::shared().requestCategorySymbolList([&loaded](bool) { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 5000));
@@ -597,7 +597,7 @@ TEST_F(AlertsInAppTest, ASymbolsHeaderStaysAtTheTopWhileItsAlertsScrollUnderIt)
     for (const char *code : {"EURUSD", "XAUUSD"}) {
         for (int i = 0; i < 12; ++i)
             stored().append({QString::number(stored().size() + 100), QLatin1String(code), QStringLiteral("ONLY_ONCE"),
-                             QStringLiteral("GE"), QStringLiteral("SELL"), QStringLiteral("%1").arg(1 + i), true});
+                             QStringLiteral("GE"), QStringLiteral("SELL"), Decimal(1 + i), true});
     }
     auto *all = openAllAlerts(QStringLiteral("EURUSD"));
     ASSERT_NE(all, nullptr);

@@ -322,7 +322,7 @@ TEST_F(BrokerFixturesTest, SystemMessagesAreTheUsersOwnEvents)
          [&] {
              broker->alerts.alerts(user).append({QStringLiteral("7"), QStringLiteral("XAUUSD"),
                                                  QStringLiteral("ONLY_ONCE"), QStringLiteral("GE"),
-                                                 QStringLiteral("SELL"), QStringLiteral("1")});
+                                                 QStringLiteral("SELL"), Decimal(1)});
              broker->alerts.check(QDateTime::currentMSecsSinceEpoch());
          }},
     };

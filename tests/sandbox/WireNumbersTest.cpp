@@ -281,4 +281,37 @@ TEST_F(WireNumbersTest, APriceThatIsNoPriceLeavesTheMarginCheckStanding)
     EXPECT_TRUE(booksHold(desk.trade, book()));
 }
 
+// An alert's price is a number of the symbol's market: a text that is none is refused on adding and on changing,
+// and no alert is kept at it.
+TEST_F(WireNumbersTest, AnAlertPriceThatIsNoPriceKeepsNoAlert)
+{
+    const QVariantMap alert{{QStringLiteral("symbolCode"), QStringLiteral("EURUSD")},
+                            {QStringLiteral("alarmType"), QStringLiteral("ONLY_ONCE")},
+                            {QStringLiteral("compareOperator"), QStringLiteral("GE")},
+                            {QStringLiteral("direction"), QStringLiteral("BUY")},
+                            {QStringLiteral("price"), QStringLiteral("1.2")}};
+    QList<AlertOperations::Alert> &kept = alerts.alerts(MarketOperations::demoUser());
+    ASSERT_EQ(send(QStringLiteral("POST"), QStringLiteral("/market/alarm/add"), alert).code, 200);
+    ASSERT_EQ(kept.size(), 1);
+    QVariantMap change = alert;
+    change.insert(QStringLiteral("id"), kept.first().id);
+    change.insert(QStringLiteral("switchFlag"), QStringLiteral("true"));
+    for (const char *path : {"/market/alarm/add", "/market/alarm/update"}) {
+        for (const char *text : {"nan", "inf", "-inf", "abc", "-1", "0", "1e30"}) {
+            SCOPED_TRACE(std::string(path) + " price=" + text);
+            QVariantMap params = qstrcmp(path, "/market/alarm/add") == 0 ? alert : change;
+            params.insert(QStringLiteral("price"), QLatin1String(text));
+            const Answer answer = send(QStringLiteral("POST"), QLatin1String(path), params);
+            EXPECT_EQ(answer.code, 400) << answer.msg.toStdString();
+            EXPECT_FALSE(answer.msg.isEmpty());
+            ASSERT_EQ(kept.size(), 1) << "no alert is added";
+            EXPECT_EQ(kept.first().price.toString(), "1.2") << "the alert keeps its price";
+        }
+    }
+    // A price that is one is still taken, and kept as that number.
+    change.insert(QStringLiteral("price"), QStringLiteral("1.0835"));
+    EXPECT_EQ(send(QStringLiteral("POST"), QStringLiteral("/market/alarm/update"), change).code, 200);
+    EXPECT_EQ(kept.first().price.toString(), "1.0835");
+}
+
 } // namespace
