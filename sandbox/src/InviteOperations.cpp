@@ -225,7 +225,8 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
         [](const SandboxRequest &r, Desk &d) {
             return pageOf(r, d.monthFlows.value(r.params.value(QStringLiteral("yearMonth"))));
         },
-        pages);
+        // The app reads a month's credits as one page of 10000.
+        WireInput::Params{Param::page(QStringLiteral("pageNo")), Param::size(QStringLiteral("pageSize"), 10'000, 20)});
     on("GET", "/activity/invite/bindInfo", "", [](const SandboxRequest &, Desk &d) {
         if (d.inviterNickname.isEmpty())
             return SandboxReply::envelope(QJsonValue());
