@@ -92,9 +92,8 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                           });
     };
     using WireInput::Param;
-    // The app asks a month's credits in one page of 10000.
     const WireInput::Params pages{Param::page(QStringLiteral("pageNo")),
-                                  Param::size(QStringLiteral("pageSize"), 10000, 20)};
+                                  Param::size(QStringLiteral("pageSize"), 100, 20)};
     // All the cash the invitations earned, every month's: each summary's "totalCash" says the same.
     const auto totalCash = [](const Desk &d) {
         QString total = QStringLiteral("0");
