@@ -35,13 +35,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(0), 0);
-        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
-        RequestContext::shared().reset();
-        RequestContext::shared().setTokenProvider([this] { return token; });
+        ASSERT_TRUE(signInDemoAt(server.baseUrl(), token));
         RequestContext::shared().setFirstAccountIdProvider(
             [this] { return trade.book(MarketOperations::demoUser()).accountId; });
-        token = sandboxDemoToken();
-        ASSERT_FALSE(token.isEmpty());
         BrokerLinks::shareTrades(api, trade, tasks);
     }
     void TearDown() override

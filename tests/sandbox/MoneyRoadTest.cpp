@@ -66,11 +66,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(0), 0);
-        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
-        RequestContext::shared().reset();
-        RequestContext::shared().setTokenProvider([this] { return token; });
-        token = sandboxDemoToken();
-        ASSERT_FALSE(token.isEmpty());
+        ASSERT_TRUE(signInDemoAt(server.baseUrl(), token));
         BrokerLinks::shareDeposits(api, deposits, offline, trade, rewards);
         BrokerLinks::shareAccountState(trade, cashback, invitations, rewards);
         accountId = trade.book(MarketOperations::demoUser()).accountId;

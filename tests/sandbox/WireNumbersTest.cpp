@@ -50,11 +50,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(server.start(0), 0);
-        AppConfig::shared().setValue(QStringLiteral("endpoints/api"), server.baseUrl());
-        RequestContext::shared().reset();
-        RequestContext::shared().setTokenProvider([this] { return token; });
-        token = sandboxDemoToken();
-        ASSERT_FALSE(token.isEmpty());
+        ASSERT_TRUE(signInDemoAt(server.baseUrl(), token));
         BrokerLinks::shareVoucher(api, rewards, detail, desk.orders);
         BrokerLinks::shareLeverage(api, desk.trade, detail);
         BrokerLinks::shareDeposits(api, deposits, offline, desk.trade, rewards);

@@ -2,6 +2,8 @@
 
 #include "ApiOperations.h"
 #include "AwaitAnswer.h"
+#include "network/RequestContext.h"
+#include "platform/AppConfig.h"
 
 QString sandboxDemoToken(int timeoutMs)
 {
@@ -10,4 +12,13 @@ QString sandboxDemoToken(int timeoutMs)
                                                       QLatin1String(ApiOperations::DemoPassword)),
                                     timeoutMs);
     return answer ? answer->data.envelope.data.toObject().value(QStringLiteral("token")).toString() : QString();
+}
+
+bool signInDemoAt(const QString &baseUrl, QString &token)
+{
+    AppConfig::shared().setValue(QStringLiteral("endpoints/api"), baseUrl);
+    RequestContext::shared().reset();
+    RequestContext::shared().setTokenProvider([&token] { return token; });
+    token = sandboxDemoToken();
+    return !token.isEmpty();
 }
