@@ -122,24 +122,23 @@ SandboxReply OrderOperations::updatePending(const SandboxRequest &r, Book &b)
     for (TradeOperations::Pending &p : b.pendings) {
         if (p.orderId != orderId)
             continue;
-        SandboxReply refusal;
-        const auto price = m_trade.checkedPrice(r, QStringLiteral("pendingPrice"), p.symbol, refusal);
-        if (!price)
-            return refusal;
-        if (m_trade.nearMarket(p.symbol, p.buy, *price))
-            return refused(TradeOperations::nearMarketMessage());
-        const auto sl = m_trade.checkedPrice(r, QStringLiteral("sl"), p.symbol, refusal);
-        const auto tp = sl ? m_trade.checkedPrice(r, QStringLiteral("tp"), p.symbol, refusal) : std::nullopt;
-        if (!sl || !tp)
-            return refusal;
-        // The stops guard the price the order will fill at.
-        if (!TradeOperations::stopsFit(p.buy, *price, *sl, *tp))
-            return refused(QStringLiteral("Invalid stop loss or take profit"));
-        p.pendingPrice = *price;
-        p.sl = *sl;
-        p.tp = *tp;
+        // The order as it will stand: its own lots at the new price and stops.
+        TradeOperations::Order order;
+        order.road = TradeOperations::Road::Pending;
+        order.symbol = p.symbol;
+        order.buy = p.buy;
+        order.volume = Decimal::fromString(QString::number(p.volume, 'f', 2));
+        order.level = r.decimal(QStringLiteral("pendingPrice"));
+        order.sl = r.decimal(QStringLiteral("sl"));
+        order.tp = r.decimal(QStringLiteral("tp"));
+        TradeOperations::Position fill;
+        if (const std::optional<SandboxReply> refusal = m_trade.refusal(b, order, fill))
+            return *refusal;
+        p.pendingPrice = fill.openPrice;
+        p.sl = fill.sl;
+        p.tp = fill.tp;
         if (const auto q = m_trade.quote(p.symbol))
-            p.above = *price > (p.buy ? q->second : q->first);
+            p.above = p.pendingPrice > (p.buy ? q->second : q->first);
         return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), orderId}});
     }
     return refused(QStringLiteral("Pending order not found"));
@@ -162,34 +161,36 @@ SandboxReply OrderOperations::openVoucherOrder(const SandboxRequest &r, Book &b)
         return refused(QStringLiteral("Unknown symbol: ") + code);
     if (r.params.value(QStringLiteral("voucherId")).isEmpty())
         return refused(QStringLiteral("voucherId is required"));
-    const WireInput::Checked volume = WireInput::volume(r.decimal(QStringLiteral("volume")), *SymbolTerms::of(code));
-    if (!volume)
-        return volume.reply();
-    if (takeVoucher && !takeVoucher(r))
-        return refused(QStringLiteral("The voucher has been used"));
-    TradeOperations::Position p;
-    p.orderId = m_trade.nextOrderId();
-    p.voucherOrderNo = QStringLiteral("VO%1").arg(m_nextVoucherOrder++, 6, 10, QLatin1Char('0'));
-    p.symbol = code;
-    p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
-    p.volume = volume.value.toDouble();
-    p.openPrice = p.buy ? q->second : q->first;
-    p.openTime = double(QDateTime::currentMSecsSinceEpoch());
+    TradeOperations::Order order;
+    order.road = TradeOperations::Road::Voucher;
+    order.symbol = code;
+    order.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    order.volume = r.decimal(QStringLiteral("volume"));
     const MarketOperations::Symbol *symbol = nullptr;
     for (const MarketOperations::Symbol &s : MarketOperations::symbols()) {
         if (s.code == code)
             symbol = &s;
     }
-    const double tick = symbol ? symbol->tickSize.toDouble() : 0;
+    const Decimal tick = Decimal::fromString(symbol ? symbol->tickSize : QString());
     const int scale = symbol ? symbol->scale : 5;
-    const double slDistance = double(r.integer(QStringLiteral("slPoint"))) * tick;
-    const double tpDistance = double(r.integer(QStringLiteral("tpPoint"))) * tick;
-    // On the symbol's digits, as the lists answer them.
-    const auto onDigits = [scale](double v) { return QString::number(v, 'f', scale).toDouble(); };
-    if (slDistance > 0)
-        p.sl = onDigits(p.buy ? p.openPrice - slDistance : p.openPrice + slDistance);
-    if (tpDistance > 0)
-        p.tp = onDigits(p.buy ? p.openPrice + tpDistance : p.openPrice - tpDistance);
+    // The stops lie so many points from the fill, on the symbol's digits as the lists answer them; 0 for none.
+    const Decimal fill = Decimal::fromString(QString::number(order.buy ? q->second : q->first, 'f', scale));
+    const auto stop = [&](const char *key, bool below) {
+        const Decimal distance = Decimal(std::int64_t(r.integer(QLatin1String(key)))) * tick;
+        if (distance.isNaN() || distance.isZero())
+            return Decimal(0);
+        return below ? fill - distance : fill + distance;
+    };
+    order.sl = stop("slPoint", order.buy);
+    order.tp = stop("tpPoint", !order.buy);
+    TradeOperations::Position p;
+    if (const std::optional<SandboxReply> refusal = m_trade.refusal(b, order, p))
+        return *refusal;
+    if (takeVoucher && !takeVoucher(r))
+        return refused(QStringLiteral("The voucher has been used"));
+    p.orderId = m_trade.nextOrderId();
+    p.voucherOrderNo = QStringLiteral("VO%1").arg(m_nextVoucherOrder++, 6, 10, QLatin1Char('0'));
+    p.openTime = double(QDateTime::currentMSecsSinceEpoch());
     b.positions.append(p);
     m_trade.opened(r, p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("voucherOrderNo"), p.voucherOrderNo},

@@ -323,42 +323,69 @@ QString TradeOperations::levelText(const QString &symbol, double level)
     return QString::number(level, 'f', listed ? listed->scale : 5);
 }
 
-SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
+std::optional<SandboxReply> TradeOperations::refusal(const Book &b, const Order &o, Position &p) const
 {
-    const QString code = r.params.value(QStringLiteral("symbol"));
-    const auto q = quote(code);
-    if (!q)
-        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
-    const WireInput::Checked volume = WireInput::volume(r.decimal(QStringLiteral("volume")), *SymbolTerms::of(code));
+    const MarketOperations::Symbol *listed = symbolOf(o.symbol);
+    const SymbolTerms::Terms *terms = SymbolTerms::of(o.symbol);
+    const auto q = quote(o.symbol);
+    if (!listed || !terms || !q)
+        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + o.symbol);
+    const WireInput::Checked volume = WireInput::volume(o.volume, *terms);
     if (!volume)
         return volume.reply();
-    SandboxReply refusal;
-    const auto sl = checkedPrice(r, QStringLiteral("sl"), code, refusal);
-    const auto tp = sl ? checkedPrice(r, QStringLiteral("tp"), code, refusal) : std::nullopt;
-    if (!sl || !tp)
-        return refusal;
-    Position p;
-    p.symbol = code;
-    p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    const bool atLevel = o.road == Road::Pending || o.road == Road::Fill;
+    // The prices the user typed; the level the market reached was checked where it was typed.
+    if (o.road != Road::Fill) {
+        const WireInput::Checked checks[] = {
+            atLevel ? WireInput::price(o.level, listed->tickSize, q->second) : WireInput::Checked{},
+            WireInput::stop(o.sl, listed->tickSize, q->second), WireInput::stop(o.tp, listed->tickSize, q->second)};
+        for (const WireInput::Checked &checked : checks) {
+            if (!checked)
+                return checked.reply();
+        }
+    }
+    if (o.road == Road::Pending && nearMarket(o.symbol, o.buy, o.level.toDouble()))
+        return SandboxReply::error(400, nearMarketMessage());
+    p = Position{};
+    p.symbol = o.symbol;
+    p.buy = o.buy;
     p.volume = volume.value.toDouble();
-    p.openPrice = p.buy ? q->second : q->first;
-    p.openTime = double(QDateTime::currentMSecsSinceEpoch());
-    p.sl = *sl;
-    p.tp = *tp;
-    p.copyId = r.params.value(QStringLiteral("copyId"));
-    // Stops already passed by the price the position would close at are refused, not hit at once.
-    if (!stopsFit(p.buy, p.buy ? q->first : q->second, p.sl, p.tp))
+    p.openPrice = atLevel ? o.level.toDouble() : (o.buy ? q->second : q->first);
+    p.sl = o.sl.toDouble();
+    p.tp = o.tp.toDouble();
+    // A pending order's stops guard its level; a market order's the price it would close at now, so that no stop is
+    // hit at the fill.
+    if (!stopsFit(p.buy, atLevel ? p.openPrice : (p.buy ? q->first : q->second), p.sl, p.tp))
         return SandboxReply::error(400, QStringLiteral("Invalid stop loss or take profit"));
-    // A figure that is not a number answers no comparison: the order is refused rather than let through.
+    // What opens now counts at the quote too (a buy is worth the bid), so the book keeps a free margin of at least
+    // zero. A voucher holds no margin and bears its own loss. A figure that is not a number answers no comparison:
+    // the order is refused rather than let through.
     const std::optional<Capital> capital = capitalOf(b);
-    const double margin = marginOf(p, b.leverage);
-    if (!capital || !std::isfinite(margin) || !(capital->freeMargin >= margin))
-        return SandboxReply::error(803, QStringLiteral("Insufficient balance"));
+    const double margin = o.road == Road::Voucher ? 0 : marginOf(p, b.leverage);
+    const double floating = o.road == Road::Market || o.road == Road::Fill ? profitOf(p) : 0;
+    if (!capital || !std::isfinite(margin) || !std::isfinite(floating) || !(capital->freeMargin + floating >= margin))
+        return SandboxReply::error(InsufficientCode, insufficientMessage());
+    return std::nullopt;
+}
+
+SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
+{
+    Order o;
+    o.symbol = r.params.value(QStringLiteral("symbol"));
+    o.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    o.volume = r.decimal(QStringLiteral("volume"));
+    o.sl = r.decimal(QStringLiteral("sl"));
+    o.tp = r.decimal(QStringLiteral("tp"));
+    Position p;
+    if (const std::optional<SandboxReply> refused = refusal(b, o, p))
+        return *refused;
+    p.openTime = double(QDateTime::currentMSecsSinceEpoch());
+    p.copyId = r.params.value(QStringLiteral("copyId"));
     p.orderId = m_nextOrderId++;
     b.positions.append(p);
     opened(r, p);
     // The fill price, as the voucher order reports it: the price sent is the other side of the quote.
-    const MarketOperations::Symbol *symbol = symbolOf(code);
+    const MarketOperations::Symbol *symbol = symbolOf(p.symbol);
     return SandboxReply::envelope(
         QJsonObject{{QStringLiteral("orderId"), p.orderId},
                     {QStringLiteral("publishOrderFlag"), true},
@@ -367,30 +394,27 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
 
 SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
 {
-    const QString code = r.params.value(QStringLiteral("symbol"));
-    if (!symbolOf(code))
-        return SandboxReply::error(400, QStringLiteral("Unknown symbol: ") + code);
-    const WireInput::Checked volume = WireInput::volume(r.decimal(QStringLiteral("volume")), *SymbolTerms::of(code));
-    if (!volume)
-        return volume.reply();
-    SandboxReply refusal;
-    const auto price = checkedPrice(r, QStringLiteral("pendingPrice"), code, refusal);
-    const auto sl = price ? checkedPrice(r, QStringLiteral("sl"), code, refusal) : std::nullopt;
-    const auto tp = sl ? checkedPrice(r, QStringLiteral("tp"), code, refusal) : std::nullopt;
-    if (!price || !sl || !tp)
-        return refusal;
+    Order o;
+    o.road = Road::Pending;
+    o.symbol = r.params.value(QStringLiteral("symbol"));
+    o.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
+    o.volume = r.decimal(QStringLiteral("volume"));
+    o.level = r.decimal(QStringLiteral("pendingPrice"));
+    o.sl = r.decimal(QStringLiteral("sl"));
+    o.tp = r.decimal(QStringLiteral("tp"));
+    Position fill;
+    if (const std::optional<SandboxReply> refused = refusal(b, o, fill))
+        return *refused;
     Pending p;
-    p.symbol = code;
-    p.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
-    p.volume = volume.value.toDouble();
-    p.pendingPrice = *price;
-    p.sl = *sl;
-    p.tp = *tp;
+    p.symbol = fill.symbol;
+    p.buy = fill.buy;
+    p.volume = fill.volume;
+    p.pendingPrice = fill.openPrice;
+    p.sl = fill.sl;
+    p.tp = fill.tp;
     p.time = double(QDateTime::currentMSecsSinceEpoch());
-    if (nearMarket(code, p.buy, p.pendingPrice))
-        return SandboxReply::error(400, nearMarketMessage());
     p.orderId = m_nextOrderId++;
-    if (const auto q = quote(code))
+    if (const auto q = quote(p.symbol))
         p.above = p.pendingPrice > (p.buy ? q->second : q->first);
     b.pendings.append(p);
     return SandboxReply::envelope(QJsonObject{{QStringLiteral("orderId"), p.orderId}});
@@ -421,15 +445,25 @@ void TradeOperations::settle(Book &b)
             ++i;
             continue;
         }
+        // The order rule again, at the price it fills at: a pending order the book can no longer cover is cancelled,
+        // as a broker rejects an order it cannot cover, and kept with its reason.
+        const MarketOperations::Symbol *listed = symbolOf(pending.symbol);
+        const int scale = listed ? listed->scale : 5;
+        Order o;
+        o.road = Road::Fill;
+        o.symbol = pending.symbol;
+        o.buy = pending.buy;
+        o.volume = Decimal::fromString(QString::number(pending.volume, 'f', 2));
+        o.level = Decimal::fromString(QString::number(level, 'f', scale));
+        o.sl = Decimal::fromString(QString::number(pending.sl, 'f', scale));
+        o.tp = Decimal::fromString(QString::number(pending.tp, 'f', scale));
         Position p;
+        if (const std::optional<SandboxReply> refused = refusal(b, o, p)) {
+            cancel(b, i, refused->msg);
+            continue;
+        }
         p.orderId = pending.orderId;
-        p.symbol = pending.symbol;
-        p.buy = pending.buy;
-        p.volume = pending.volume;
-        p.openPrice = level;
         p.openTime = double(QDateTime::currentMSecsSinceEpoch());
-        p.sl = pending.sl;
-        p.tp = pending.tp;
         b.positions.append(p);
         b.pendings.removeAt(i);
     }
@@ -452,4 +486,18 @@ void TradeOperations::settle(Book &b)
         if (!realise(b, closed, profitOf(closed), stopped ? QStringLiteral("SL") : QStringLiteral("TP")))
             b.positions.insert(i++, closed);
     }
+}
+
+void TradeOperations::cancel(Book &b, qsizetype index, const QString &reason)
+{
+    const Pending order = b.pendings.takeAt(index);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    b.pendingHistory.append({order, reason, now});
+    m_api.notices(b.user).append(
+        {QStringLiteral("PENDING-%1").arg(order.orderId), QStringLiteral("Your pending order was cancelled"),
+         QStringLiteral("Your %1 order %2 of %3 lots %4 at %5 reached its price and was cancelled: %6.")
+             .arg(order.buy ? QStringLiteral("buy") : QStringLiteral("sell"))
+             .arg(order.orderId)
+             .arg(QString::number(order.volume), order.symbol, levelText(order.symbol, order.pendingPrice), reason),
+         QStringLiteral("tallyvane://qmz/app/main?tab=trade&type=pending"), now});
 }

@@ -56,6 +56,13 @@ public:
         // The pending price stood above the fill price when placed: it triggers when the price rises to it.
         bool above = false;
     };
+    // A pending order the broker cancelled itself, and why.
+    struct CancelledPending
+    {
+        Pending order;
+        QString reason;
+        qint64 time = 0;
+    };
     struct Book
     {
         // The user the account belongs to.
@@ -71,6 +78,8 @@ public:
         int leverage = int(Leverage);
         QList<Position> positions;
         QList<Pending> pendings;
+        // The pending orders the broker cancelled when the market reached them, oldest first.
+        QList<CancelledPending> pendingHistory;
     };
 
     // Told of every position the broker closes, with the closing price, the realised profit and the reason.
@@ -91,10 +100,33 @@ public:
     // The simulator whose quotes the books fill at (none: the market's path).
     const QuoteSimulator *simulator() const { return m_simulator; }
     Book &book(const QString &user);
-    // Plays the market since the last look at a book: pending orders whose price has been reached become
-    // positions, positions whose stop loss or take profit has been reached close into the balance. Every answer
-    // about a book runs it first.
+    // Plays the market since the last look at a book: pending orders whose price has been reached become positions
+    // when the order rule takes them at it (else they are cancelled), positions whose stop loss or take profit has
+    // been reached close into the balance. Every answer about a book runs it first.
     void settle(Book &book);
+    // An order as a road makes or changes it. A market or voucher order fills at the quote (a buy at the ask, a sell
+    // at the bid); a pending order at its level, which is checked on the symbol's tick and band where it is placed or
+    // moved, and taken as it stands where the market reaches it (its fill).
+    enum class Road { Market, Voucher, Pending, Fill };
+    struct Order
+    {
+        Road road = Road::Market;
+        QString symbol;
+        bool buy = true;
+        Decimal volume;
+        // A pending order's price.
+        Decimal level;
+        // 0 for none.
+        Decimal sl, tp;
+    };
+    // The one rule every road that makes or changes an order passes: the volume on the symbol's terms, the price on
+    // its tick and band, the stops on the right side of the price the order fills at (for a market order the price
+    // it would close at now) and the free margin at that price covering its margin (803 otherwise). The refusal, or
+    // nothing when the order is taken; `position` is then what it opens, or would open at its level, without an
+    // order id or a time.
+    std::optional<SandboxReply> refusal(const Book &book, const Order &order, Position &position) const;
+    static constexpr int InsufficientCode = 803;
+    static QString insufficientMessage() { return QStringLiteral("Insufficient balance"); }
     // Whether stops (0 for none) fit a price a position closes at: a buy's stop loss lies below it and its take
     // profit above; a sell the other way round.
     static bool stopsFit(bool buy, double price, double sl, double tp);
@@ -136,6 +168,8 @@ private:
     double marginOf(const Position &position, double leverage) const;
     SandboxReply openOrder(const SandboxRequest &request, Book &book);
     SandboxReply addPending(const SandboxRequest &request, Book &book);
+    // Takes a pending order out of the book into its history with the reason, and tells its user.
+    void cancel(Book &book, qsizetype index, const QString &reason);
 
     const ApiOperations &m_api;
     const QuoteSimulator *m_simulator;

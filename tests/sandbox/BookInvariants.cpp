@@ -56,6 +56,16 @@ bool levelText(const QJsonValue &value)
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult marginCovered(const TradeOperations &trade, const TradeOperations::Book &book)
+{
+    const QJsonObject capital = trade.capitalJson(book);
+    const double free = capital.value(QStringLiteral("freeMargin")).toString().toDouble();
+    if (capital.isEmpty() || !(free >= 0))
+        return ::testing::AssertionFailure() << "free margin " << free << " against margin "
+                                             << capital.value(QStringLiteral("margin")).toString().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 BookCounts BookCounts::of(const TradeOperations::Book &book)
 {
     return {book.positions.size(), book.pendings.size(), book.ledger->entries().size()};

@@ -9,6 +9,10 @@
 // each request a test sends.
 ::testing::AssertionResult booksHold(const TradeOperations &trade, const TradeOperations::Book &book);
 
+// The broker's margin after a request it took at a quote that has not moved since: the free margin is never below
+// zero, whatever the request made or changed.
+::testing::AssertionResult marginCovered(const TradeOperations &trade, const TradeOperations::Book &book);
+
 // What a refused request must leave as it was: the positions, the pending orders and the posts of a book.
 struct BookCounts
 {

@@ -717,6 +717,9 @@ TEST_F(RefusedInputTest, VolumesOutsideTheSymbolsTermsAreRefused)
         {"a close of nothing", Close, "0", notPositive},
         {"a close of a part", Close, "0.05", {}},
     };
+    // Enough to hold the margin of the largest pending order: 50 lots at 1.00000 hold $50,000 at 1:100.
+    constexpr double funded = 60000;
+    ASSERT_TRUE(api.ledger(MarketOperations::demoUser()).setBalance(funded));
     double posted = 0;
     QString orderId;
     for (const Case &c : cases) {
@@ -751,7 +754,7 @@ TEST_F(RefusedInputTest, VolumesOutsideTheSymbolsTermsAreRefused)
                 EXPECT_DOUBLE_EQ(held.positions.first().volume, 0.2) << "the position stays whole";
             }
         }
-        EXPECT_NEAR(balance(), Ledger::OpeningBalance + posted, 0.005);
+        EXPECT_NEAR(balance(), funded + posted, 0.005);
         EXPECT_TRUE(booksHold(trade, trade.book(MarketOperations::demoUser())));
     }
     ASSERT_EQ(trade.book(MarketOperations::demoUser()).positions.size(), 1);

@@ -197,6 +197,7 @@ TEST_F(WireNumbersTest, EveryNumberARouteReadsRefusesWhatNoRuleTakes)
                 EXPECT_EQ(BookCounts::of(book()), before) << "nothing made or posted";
                 desk.trade.settle(book());
                 EXPECT_TRUE(booksHold(desk.trade, book()));
+                EXPECT_TRUE(marginCovered(desk.trade, book()));
             }
         }
     }
