@@ -395,15 +395,35 @@ TEST_F(ScreensInLanguagesTest, SwitchRebuildsInTheNewLanguageAndKeepsTheSession)
     EXPECT_TRUE(QGuiApplication::font().families().contains(scriptFamilies.first()));
 }
 
-// The Trade card of a signed-in user with an account: in each language every title and value lies whole inside the
-// figure that holds it, none runs into another, and each is at least one line of its font high.
-class TradeCardInLanguages : public ScreensInLanguagesTest, public ::testing::WithParamInterface<const char *>
+// Every language of the catalogue, for the instantiations that take all of it.
+std::vector<std::string> catalogueCodes()
+{
+    std::vector<std::string> codes;
+    for (const AppLanguage::Entry &language : AppLanguage::appLanguages())
+        codes.push_back(language.code.toStdString());
+    return codes;
+}
+
+// The part of a widget that shows on the window: its own area cut by that of every widget that holds it.
+QRect visibleArea(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    QRect area(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget())
+        area &= QRect(holder->mapTo(window, QPoint()), holder->size());
+    return area;
+}
+
+// The Trade card of a signed-in user with an account: in each language every title, value and question mark lies
+// whole inside the figure, the picture and the card that hold it, none runs into another, each text is at least one
+// line of its font high; and English keeps the card's height and the gaps between its rows.
+class TradeCardInLanguages : public ScreensInLanguagesTest, public ::testing::WithParamInterface<std::string>
 {
 };
 
 TEST_P(TradeCardInLanguages, FiguresStandWholeAndApart)
 {
-    const QString code = QLatin1String(GetParam());
+    const QString code = QString::fromStdString(GetParam());
     if (!hasShippedTable(code))
         GTEST_SKIP() << "no text table " << code.toStdString() << ".json is shipped yet";
     if (code != QLatin1String("en")) {
@@ -422,11 +442,17 @@ TEST_P(TradeCardInLanguages, FiguresStandWholeAndApart)
     ASSERT_TRUE(QTest::qWaitFor([card] { return card->equityLabel()->text() != QLatin1String("--"); }, 5000));
     Screenshots::save(wiring->window(), QStringLiteral("lang-%1-trade-card").arg(code));
     QList<QLabel *> texts;
+    QList<QLabel *> pictures;
     for (QLabel *label : card->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(card) && label->pixmap().isNull() && !label->text().isEmpty())
+        if (!label->isVisibleTo(card))
+            continue;
+        if (!label->pixmap().isNull())
+            pictures.append(label);
+        else if (!label->text().isEmpty())
             texts.append(label);
     }
     ASSERT_GE(texts.size(), 10) << "five titles and five values";
+    ASSERT_GE(pictures.size(), 5) << "five question marks";
     const auto areaIn = [card](const QWidget *w) { return QRect(w->mapTo(card, QPoint()), w->size()); };
     for (QLabel *label : texts) {
         SCOPED_TRACE(label->text().toStdString());
@@ -439,10 +465,33 @@ TEST_P(TradeCardInLanguages, FiguresStandWholeAndApart)
             }
         }
     }
+    for (QLabel *label : texts + pictures) {
+        SCOPED_TRACE(label->text().toStdString());
+        const QSize visible = visibleArea(label).size();
+        EXPECT_EQ(visible, label->size())
+            << "cut by the picture, the card or the screen: " << visible.width() << " x " << visible.height() << " of "
+            << label->width() << " x " << label->height() << " show";
+    }
+
+    QWidget *equity = card->equityLabel()->parentWidget();
+    QWidget *profit = card->profitLabel()->parentWidget();
+    QWidget *freeMargin = card->freeMarginLabel()->parentWidget();
+    QWidget *picture = equity->parentWidget();
+    EXPECT_GE(card->height(), TradeCardView::kHeight);
+    if (code == QLatin1String("en")) {
+        EXPECT_EQ(card->height(), TradeCardView::kHeight);
+        EXPECT_EQ(picture->geometry(), QRect(15, 12, card->width() - 30, TradeCardView::kHeight - 27));
+        EXPECT_EQ(equity->y(), 16);
+        EXPECT_EQ(profit->y() - (equity->y() + equity->height()), 8);
+        EXPECT_EQ(freeMargin->y() - (profit->y() + profit->height()), 6);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TradeCardInLanguages, ::testing::Values("en", "de", "ja"),
-                         [](const auto &info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, TradeCardInLanguages, ::testing::ValuesIn(catalogueCodes()), [](const auto &info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+});
 
 // The launch's popups come once: a language switch builds the window anew, and its Home screen plays none of them.
 class LaunchPopupsInLanguages : public ScreensInLanguagesTest

@@ -55,6 +55,30 @@ private:
     QSize m_scaledTo;
 };
 
+// The picture's insets in the card, and the gaps above and between the rows of figures.
+constexpr int kPictureTop = 12;
+constexpr int kPictureBottom = 15;
+constexpr int kTopGap = 16;
+constexpr int kEquityGap = 8;
+constexpr int kRowGap = 6;
+
+struct RowGaps
+{
+    int top, afterEquity, betweenRows;
+    int grow; // points the card needs beyond its height
+};
+
+// Rows that a language's fonts draw taller than the picture holds close their gaps up by what they need, down to
+// half, and only then make the card taller: no figure is cut by the picture.
+RowGaps rowGaps(int figures)
+{
+    const int room = TradeCardView::kHeight - kPictureTop - kPictureBottom - figures;
+    const double share = std::clamp(double(room) / (kTopGap + kEquityGap + kRowGap), 0.5, 1.0);
+    RowGaps gaps{int(kTopGap * share), int(kEquityGap * share), int(kRowGap * share), 0};
+    gaps.grow = std::max(0, gaps.top + gaps.afterEquity + gaps.betweenRows - room);
+    return gaps;
+}
+
 } // namespace
 
 TradeCardView::TradeCardView(AccountManager *manager, QWidget *parent)
@@ -84,8 +108,8 @@ void TradeCardView::setupUI()
     AnchorLayout::make(background)
         .left(leftOf(this), 15)
         .right(rightOf(this), -15)
-        .top(topOf(this), 12)
-        .bottom(bottomOf(this), -15);
+        .top(topOf(this), kPictureTop)
+        .bottom(bottomOf(this), -kPictureBottom);
 
     m_equityView = makeFigure(QStringLiteral("Capital_TotalEquity"), true, QStringLiteral("Capital_TotalEquity"),
                               QStringLiteral("Trade_Total_Equity_Description"));
@@ -111,24 +135,33 @@ void TradeCardView::setupUI()
     });
 
     // Equity on top with the deposit button at its right; then two rows of two figures. Each figure is as high as
-    // its two lines in the language's fonts (taller in CJK scripts), so no title runs into its value.
+    // its two lines in the language's fonts (taller in CJK and Thai scripts), so no title runs into its value.
     const auto figureHeight = [](QWidget *figure, int least) { return std::max(least, figure->sizeHint().height()); };
+    const int equityHeight = figureHeight(m_equityView, 50);
+    int row = 38;
+    for (QWidget *figure : {static_cast<QWidget *>(m_profitView), static_cast<QWidget *>(m_marginView),
+                            static_cast<QWidget *>(m_freeMarginView), static_cast<QWidget *>(m_marginLevelView)})
+        row = figureHeight(figure, row);
+    const RowGaps gaps = rowGaps(equityHeight + 2 * row);
+    resize(width(), kHeight + gaps.grow);
     AnchorLayout::make(m_equityView)
         .left(leftOf(background), 20)
-        .top(topOf(background), 16)
-        .size(220, figureHeight(m_equityView, 50));
+        .top(topOf(background), gaps.top)
+        .size(220, equityHeight);
     AnchorLayout::make(m_depositButton)
         .right(rightOf(background), -20)
         .centerY(centerYOf(m_equityView))
         .size(std::max(64, m_depositButton->sizeHint().width()), 21);
     const double half = (KitScreen::width() - 30 - 40) / 2;
-    int row = 38;
-    for (QWidget *figure : {static_cast<QWidget *>(m_profitView), static_cast<QWidget *>(m_marginView),
-                            static_cast<QWidget *>(m_freeMarginView), static_cast<QWidget *>(m_marginLevelView)})
-        row = figureHeight(figure, row);
-    AnchorLayout::make(m_profitView).left(leftOf(background), 20).top(bottomOf(m_equityView), 8).size(half, row);
+    AnchorLayout::make(m_profitView)
+        .left(leftOf(background), 20)
+        .top(bottomOf(m_equityView), gaps.afterEquity)
+        .size(half, row);
     AnchorLayout::make(m_marginView).left(rightOf(m_profitView)).top(topOf(m_profitView)).size(half, row);
-    AnchorLayout::make(m_freeMarginView).left(leftOf(m_profitView)).top(bottomOf(m_profitView), 6).size(half, row);
+    AnchorLayout::make(m_freeMarginView)
+        .left(leftOf(m_profitView))
+        .top(bottomOf(m_profitView), gaps.betweenRows)
+        .size(half, row);
     AnchorLayout::make(m_marginLevelView).left(rightOf(m_freeMarginView)).top(topOf(m_freeMarginView)).size(half, row);
 
     refreshCapital();

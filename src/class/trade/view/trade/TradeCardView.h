@@ -21,6 +21,7 @@ public:
     explicit TradeCardView(AccountManager *manager, QWidget *parent = nullptr);
     ~TradeCardView() override;
 
+    // The card's height; taller only where a language's figures cannot fit it with their gaps closed up.
     static constexpr int kHeight = 200;
 
     // Runs when the deposit button is tapped.
