@@ -9,6 +9,7 @@
 #include "pages/ui/paged/RewardStyle.h"
 #include "pages/widget/DesignScale.h"
 #include "pages/widget/DragScroll.h"
+#include "pages/widget/ElidedLabel.h"
 #include "pages/widget/TitleBar.h"
 
 #include <QClipboard>
@@ -275,17 +276,16 @@ QWidget *InviteHomePage::buildPanel()
                            .arg(AppTheme::css(RewardStyle::paleGrey)));
     auto *boxColumn = new QVBoxLayout(box);
     boxColumn->setContentsMargins(12, 4, 12, 4);
-    const auto copyRow = [&](const QString &key, QLabel **value, const QString &name, bool link) {
+    const auto copyRow = [&](const QString &key, QLabel *value, bool link) {
         auto *row = new QHBoxLayout;
         QLabel *caption = RewardStyle::label(QStringLiteral("shareCaption"), RewardStyle::grey, 13);
         m_texts.append({caption, key});
         row->addWidget(caption);
-        *value = RewardStyle::label(name, AppTheme::titleText, 13, true);
-        (*value)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        (*value)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        row->addWidget(*value, 1);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(value, 1);
         auto *copy = new QPushButton(QStringLiteral("⧉"));
-        copy->setObjectName(name + QStringLiteral("Copy"));
+        copy->setObjectName(value->objectName() + QStringLiteral("Copy"));
         RewardStyle::paintButton(copy, AppTheme::white, AppTheme::primary, 0, 16);
         connect(copy, &QPushButton::clicked, this, [this, link] {
             if (const auto &inviter = controller()->inviter())
@@ -294,9 +294,14 @@ QWidget *InviteHomePage::buildPanel()
         row->addWidget(copy);
         boxColumn->addLayout(row);
     };
-    copyRow(QStringLiteral("Invite_Friends_Cash_Share_Link"), &m_link, QStringLiteral("inviteLink"), true);
+    // The link is one line, cut at its end.
+    m_link = new ElidedLabel;
+    m_link->setObjectName(QStringLiteral("inviteLink"));
+    m_link->setStyleSheet(RewardStyle::text(AppTheme::titleText, 13, true));
+    copyRow(QStringLiteral("Invite_Friends_Cash_Share_Link"), m_link, true);
     boxColumn->addWidget(RewardStyle::divider());
-    copyRow(QStringLiteral("Invite_Friends_Cash_Share_Code"), &m_code, QStringLiteral("inviteCode"), false);
+    m_code = RewardStyle::label(QStringLiteral("inviteCode"), AppTheme::titleText, 13, true);
+    copyRow(QStringLiteral("Invite_Friends_Cash_Share_Code"), m_code, false);
     column->addWidget(box);
 
     QLabel *progress = RewardStyle::label(QStringLiteral("progressHeading"), AppTheme::titleText, 16, true);
@@ -386,7 +391,7 @@ void InviteHomePage::render()
     m_depositStep->setText(
         text(QStringLiteral("Invite_Friends_Cash_Flow_Deposit_SubTitle"), {c->firstDepositReward()}));
     const std::optional<InviterModel> &inviter = c->inviter();
-    m_link->setText(inviter ? inviter->inviteAddress.value_or(QString()) : QString());
+    m_link->setFullText(inviter ? inviter->inviteAddress.value_or(QString()) : QString());
     m_code->setText(inviter ? inviter->inviteCode.value_or(QString()) : QString());
     m_total->setText(inviter ? inviter->getTotalCash() : QString());
     m_cash->setText(inviter ? inviter->getCash() : QString());

@@ -8,6 +8,7 @@ class QPushButton;
 namespace lumen {
 
 class BroadcastScrollWidget;
+class ElidedLabel;
 class InviteHomeController;
 
 // The entry of the invitations: the reward steps, the user's link and code with copy buttons and a QR code, the
@@ -45,7 +46,7 @@ private:
     QLabel *m_subTitle = nullptr;
     QLabel *m_kycStep = nullptr;
     QLabel *m_depositStep = nullptr;
-    QLabel *m_link = nullptr;
+    ElidedLabel *m_link = nullptr;
     QLabel *m_code = nullptr;
     QLabel *m_total = nullptr;
     QLabel *m_cash = nullptr;

@@ -92,6 +92,31 @@ TEST_F(InvitePagesTest, homeTabsCopyQrAndTheScrollingStrip)
     shot(QStringLiteral("invite-qr"));
 }
 
+// The link is one line too long for its row on a phone: it shows its start, cut at its end with "…", and is cut
+// again to each new width of the page.
+TEST_F(InvitePagesTest, homeLinkIsOneLineCutAtItsEnd)
+{
+    open(QStringLiteral("/app/invite/home"));
+    InviteHomeController *c = page<InviteHomePage>()->controller();
+    ASSERT_TRUE(waitFor([&] { return c->inviter() && c->inviter()->inviteAddress; }));
+    const QString link = *c->inviter()->inviteAddress;
+    for (const int width : {375, 320, 430}) {
+        SCOPED_TRACE(width);
+        root->resize(width, 812);
+        QCoreApplication::processEvents();
+        auto *label = child<QLabel>(QStringLiteral("inviteLink"));
+        ASSERT_TRUE(label);
+        const QString shown = label->text();
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(shown), label->contentsRect().width())
+            << "drawn past its row: " << shown.toStdString();
+        EXPECT_FALSE(label->wordWrap());
+        ASSERT_TRUE(shown.endsWith(u'…')) << shown.toStdString();
+        EXPECT_GT(shown.size(), 1);
+        EXPECT_TRUE(link.startsWith(shown.chopped(1))) << "the start of the link shows: " << shown.toStdString();
+    }
+    shot(QStringLiteral("invite-home-link"));
+}
+
 TEST_F(InvitePagesTest, homeInviteeRowFollowsFirstDepositAndBinding)
 {
     // The demo user finished the first deposit and has no inviter: no invitee row.
