@@ -5,11 +5,16 @@
 #include "class/live/model/LiveBroadcastModel.h"
 #include "class/live/view/LiveBroadcastCell.h"
 #include "class/live/view/LivePlaybackCell.h"
+#include "class/user/model/AppLanguage.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+#include "platform/ui/LanguageFonts.h"
+#include "support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +160,68 @@ TEST(TailLabel, LinesInAFamilyBehindTheFirstAreCountedAtTheirOwnHeight)
         EXPECT_EQ(lines.size(), int(label->height() / line)) << lines.join(u'|').toStdString();
         EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.join(u'|').toStdString();
     }
+}
+
+// The first lines of text as a wrapped label breaks it at width in font, the rest dropped.
+QString firstLines(const QString &text, const QFont &font, int width, int lines)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int end = 0;
+    for (QTextLine line = layout.createLine(); line.isValid() && lines-- > 0; line = layout.createLine()) {
+        line.setLineWidth(width);
+        end = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return text.left(end).trimmed();
+}
+
+// A wrapped label as high as linesHeight(n) of its font shows n lines of a longer text, the last ending in "…", and a
+// text of n lines whole, in every language of the app, for Latin text (drawn behind a script family) as for the
+// language's own; and it is as high as the tallest n lines it holds, not a pixel more, so English keeps its points.
+TEST(TailLabel, ASlotOfSomeLinesShowsThemInEveryLanguage)
+{
+    constexpr int width = 209;
+    for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        ASSERT_TRUE(Localization::shared().setLanguage(language.code));
+        LanguageFonts::apply(language.code);
+        // A sentence of the language with figures and a Latin letter in it.
+        const QString own = localized(QStringLiteral("Trade_Total_Margin_Level_Description")).simplified();
+        for (const QFont &font : {Fonts::system(11), Fonts::system(14, QFont::Medium), Fonts::system(16)}) {
+            SCOPED_TRACE(font.pixelSize());
+            for (int lines = 1; lines <= 4; ++lines) {
+                SCOPED_TRACE(lines);
+                const int slot = Fonts::linesHeight(font, lines);
+                int tallest = 0;
+                for (const QString &text : {longTitle, own}) {
+                    SCOPED_TRACE(text.left(20).toStdString());
+                    const QString longer = QStringList{text, text, text}.join(u' ');
+                    std::unique_ptr<TailLabel> cut(qobject_cast<TailLabel *>(makeLabel(longer, font, Palette::text())));
+                    cut->setWordWrap(true);
+                    cut->resize(width, slot);
+                    const QStringList shown = cut->shownLines();
+                    EXPECT_EQ(shown.size(), lines) << shown.join(u'|').toStdString();
+                    EXPECT_TRUE(shown.last().endsWith(QChar(0x2026))) << shown.join(u'|').toStdString();
+
+                    const QString fitting = firstLines(longer, font, width, lines);
+                    std::unique_ptr<TailLabel> whole(
+                        qobject_cast<TailLabel *>(makeLabel(fitting, font, Palette::text())));
+                    whole->setWordWrap(true);
+                    whole->resize(width, slot);
+                    EXPECT_FALSE(whole->isCut()) << whole->shownLines().join(u'|').toStdString();
+                    EXPECT_EQ(whole->shownLines(), QStringList{fitting});
+                    tallest = std::max(tallest, whole->heightForWidth(width));
+                }
+                EXPECT_EQ(slot, tallest) << "the slot is as high as the lines it holds";
+            }
+        }
+    }
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    LanguageFonts::apply(QStringLiteral("en"));
 }
 
 // What shapes a label's cut, set on a label as a whole.

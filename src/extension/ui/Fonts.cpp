@@ -7,7 +7,9 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -41,6 +43,40 @@ void followLanguage(QFont &font)
     for (const QString &family : LanguageFonts::scriptFamilies(Localization::shared().currentLanguage()))
         families << family;
     font.setFamilies(families);
+}
+
+// A line is as tall as the tallest ascent and descent of the fonts its characters are drawn in. Those are the
+// families the font names and the fonts the font configuration picks for characters they lack: a script family
+// listed ahead of the Latin one draws Latin letters in another family, so every language's line is laid out with
+// Latin letters, figures, the ellipsis of a cut text and the language's own name in its script, as a label lays it.
+int measuredLineHeight(const QFont &font, const QString &language)
+{
+    const QFontMetricsF first(font);
+    qreal ascent = first.ascent(), descent = first.descent(), leading = first.leading();
+    const QStringList families = font.families();
+    for (qsizetype i = 1; i < families.size(); ++i) {
+        QFont behind = font;
+        behind.setFamilies({families.at(i)});
+        const QFontMetricsF metrics(behind);
+        ascent = std::max(ascent, metrics.ascent());
+        descent = std::max(descent, metrics.descent());
+        leading = std::max(leading, metrics.leading());
+    }
+    const QString sample = QStringLiteral("Hg09.,%\u2026 ") + QLocale(language).nativeLanguageName();
+    QTextLayout layout(sample, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1e6);
+    }
+    layout.endLayout();
+    if (line.isValid()) {
+        ascent = std::max(ascent, line.ascent());
+        descent = std::max(descent, line.descent());
+        leading = std::max(leading, line.leading());
+    }
+    return int(std::ceil(ascent + descent + leading));
 }
 
 } // namespace
@@ -150,27 +186,30 @@ QFont pingFang(qreal size)
     return font;
 }
 
-qreal lineHeight(const QFont &font)
+int lineHeight(const QFont &font)
 {
-    const QFontMetricsF first(font);
-    qreal ascent = first.ascent(), descent = first.descent(), leading = first.leading();
-    if (QGuiApplication::instance()) {
-        const QStringList families = font.families();
-        for (qsizetype i = 1; i < families.size(); ++i) {
-            QFont behind = font;
-            behind.setFamilies({families.at(i)});
-            const QFontMetricsF metrics(behind);
-            ascent = std::max(ascent, metrics.ascent());
-            descent = std::max(descent, metrics.descent());
-            leading = std::max(leading, metrics.leading());
-        }
+    if (!QGuiApplication::instance())
+        return int(std::ceil(QFontMetricsF(font).height() + QFontMetricsF(font).leading()));
+    // Labels ask at every layout; a line is laid out here once per font and language.
+    static QMutex mutex;
+    static QHash<QString, int> known;
+    const QString language = Localization::shared().currentLanguage();
+    const QString key = font.toString() + u'|' + font.families().join(u',') + u'|' + language;
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = known.constFind(key);
+        if (it != known.constEnd())
+            return *it;
     }
-    return ascent + descent + leading;
+    const int height = measuredLineHeight(font, language);
+    const QMutexLocker lock(&mutex);
+    known.insert(key, height);
+    return height;
 }
 
 int linesHeight(const QFont &font, int lines)
 {
-    return int(std::ceil(lines * lineHeight(font)));
+    return lines * lineHeight(font);
 }
 
 } // namespace Fonts

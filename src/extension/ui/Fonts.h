@@ -24,11 +24,13 @@ QFont pingFang(qreal size);
 // wide; the smallest when none is.
 QFont fittedDin(const QString &text, qreal width, qreal largest, qreal smallest);
 
-// The height a line of text takes in font as it is drawn: its own family and the families behind it (the language's
-// script families) each raise the line to their ascent and descent, so a CJK or Thai line is taller than the first
-// family's metrics say. Slots sized for a number of lines are sized from this.
-qreal lineHeight(const QFont &font);
-// lines lines of font, as a wrapped label stacks them.
+// The height in whole pixels a line of text takes in font as a label lays it out: the tallest ascent and descent of
+// every font its characters are drawn in, its own family, the families behind it (the language's script families)
+// and the fonts the system picks for characters they lack (Latin letters behind a script family listed first), so a
+// CJK, Thai or Devanagari line is taller than the first family's metrics say.
+int lineHeight(const QFont &font);
+// lines lines of font, as a wrapped label stacks them (each line on whole pixels): a slot this high shows that many
+// lines of the language's text, or of Latin text, in font.
 int linesHeight(const QFont &font, int lines);
 
 bool isFamilyAvailable(const QString &family);

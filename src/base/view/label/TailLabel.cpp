@@ -88,7 +88,7 @@ QList<TailLabel::CutLine> TailLabel::layOutCutLines() const
     const QRect area = textArea();
     const QFontMetrics metrics(font());
     if (!wordWrap())
-        return {{metrics.elidedText(full, Qt::ElideRight, area.width()), int(std::ceil(Fonts::lineHeight(font())))}};
+        return {{metrics.elidedText(full, Qt::ElideRight, area.width()), Fonts::lineHeight(font())}};
     // The lines that fit in the height, the last of them ending in "…" as text is left over. Each line is as tall as
     // the fonts its characters are drawn in (a CJK or Thai family behind a Latin one makes it taller), as a wrapped
     // label stacks them.
