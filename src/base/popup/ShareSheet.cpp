@@ -72,7 +72,8 @@ void ShareSheet::setupUI()
             auto *titleL = makeLabel(m_title, Fonts::system(16, QFont::Medium), Palette::text(), this);
             titleL->setObjectName(QStringLiteral("shareTitle"));
             titleL->setWordWrap(true);
-            const int h = std::min(titleL->heightForWidth(W - textLeft - Inset), 44);
+            // Two lines at most, as tall as the language's font stacks them.
+            const int h = std::min(titleL->heightForWidth(W - textLeft - Inset), Fonts::linesHeight(titleL->font(), 2));
             titleL->setGeometry(textLeft, textY, W - textLeft - Inset, h);
             textY += h + 4;
         }

@@ -14,12 +14,20 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 
+#include <algorithm>
+
 namespace {
 
 ImageTextView *countView(const QString &icon, QWidget *parent)
 {
     return new ImageTextView(KitImage::named(icon), QStringLiteral("0"), ImageTextPosition::imageLeft,
                              Palette::subText(), Fonts::system(11), 1, 13, 13, 5, 80, parent);
+}
+
+// Two lines of the headline: 40 points, or as much more as the language's font stacks two lines in.
+int titleHeight(const QFont &font)
+{
+    return std::max(40, Fonts::linesHeight(font, 2));
 }
 
 void setCount(ImageTextView *view, qint64 count)
@@ -61,7 +69,7 @@ void NewsCell::layoutViews()
         .left(rightOf(m_coverImageView), 12)
         .right(rightOf(m_container), -15)
         .top(topOf(m_coverImageView), 2)
-        .height(40);
+        .height(titleHeight(m_titleLabel->font()));
     AnchorLayout::make(m_timeLabel).left(leftOf(m_titleLabel)).bottom(bottomOf(m_coverImageView), -2).height(16);
     AnchorLayout::make(m_seeView).right(rightOf(m_container), -15).centerY(centerYOf(m_timeLabel)).size(50, 16);
     AnchorLayout::make(m_likeView).right(leftOf(m_seeView), -10).centerY(centerYOf(m_timeLabel)).size(50, 16);
@@ -105,7 +113,7 @@ void NewsLargeImageCell::layoutViews()
         .left(leftOf(card), 15)
         .right(rightOf(card), -15)
         .top(bottomOf(m_coverImageView), 12)
-        .height(20);
+        .height(std::max(20, Fonts::lineHeight(m_titleLabel->font())));
     AnchorLayout::make(m_timeLabel).left(leftOf(card), 15).top(bottomOf(m_titleLabel), 12).height(16);
     AnchorLayout::make(m_seeView).right(rightOf(card), -15).centerY(centerYOf(m_timeLabel)).size(50, 16);
     AnchorLayout::make(m_likeView).right(leftOf(m_seeView), -10).centerY(centerYOf(m_timeLabel)).size(50, 16);
