@@ -486,6 +486,7 @@ void TradeOperations::settle(Book &b)
         if (!realise(b, closed, profitOf(closed), stopped ? QStringLiteral("SL") : QStringLiteral("TP")))
             b.positions.insert(i++, closed);
     }
+    stopOut(b);
 }
 
 void TradeOperations::cancel(Book &b, qsizetype index, const QString &reason)
@@ -500,4 +501,45 @@ void TradeOperations::cancel(Book &b, qsizetype index, const QString &reason)
              .arg(order.orderId)
              .arg(QString::number(order.volume), order.symbol, levelText(order.symbol, order.pendingPrice), reason),
          QStringLiteral("tallyvane://qmz/app/main?tab=trade&type=pending"), now});
+}
+
+void TradeOperations::stopOut(Book &b)
+{
+    // Only what holds margin is closed: a voucher position holds none.
+    while (true) {
+        const std::optional<Capital> capital = capitalOf(b);
+        if (!capital || !(capital->margin > 0) || capital->equity >= capital->margin * StopOutLevel / 100)
+            return;
+        qsizetype worst = -1;
+        double worstProfit = 0;
+        for (qsizetype i = 0; i < b.positions.size(); ++i) {
+            const Position &p = b.positions.at(i);
+            const double profit = profitOf(p);
+            if (p.voucherOrderNo.isEmpty() && (worst < 0 || profit < worstProfit)) {
+                worst = i;
+                worstProfit = profit;
+            }
+        }
+        if (worst < 0)
+            return;
+        const Position closed = b.positions.takeAt(worst);
+        // A loss the book cannot hold closes nothing, and nothing more is tried on this look.
+        if (!realise(b, closed, worstProfit, QStringLiteral("Stop out"))) {
+            b.positions.insert(worst, closed);
+            return;
+        }
+        const auto q = quote(closed.symbol);
+        m_api.notices(b.user).append(
+            {QStringLiteral("STOPOUT-%1").arg(closed.orderId), QStringLiteral("Your position was stopped out"),
+             QStringLiteral("Your margin level fell below %1%: your %2 position %3 of %4 lots %5 was closed at %6 with "
+                            "a %7 of $%8.")
+                 .arg(StopOutLevel)
+                 .arg(closed.buy ? QStringLiteral("buy") : QStringLiteral("sell"))
+                 .arg(closed.orderId)
+                 .arg(QString::number(closed.volume), closed.symbol,
+                      levelText(closed.symbol, q ? (closed.buy ? q->first : q->second) : 0),
+                      worstProfit < 0 ? QStringLiteral("loss") : QStringLiteral("profit"),
+                      money(std::abs(worstProfit))),
+             QStringLiteral("tallyvane://qmz/app/main?tab=trade&type=history"), QDateTime::currentMSecsSinceEpoch()});
+    }
 }

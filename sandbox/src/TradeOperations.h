@@ -102,7 +102,8 @@ public:
     Book &book(const QString &user);
     // Plays the market since the last look at a book: pending orders whose price has been reached become positions
     // when the order rule takes them at it (else they are cancelled), positions whose stop loss or take profit has
-    // been reached close into the balance. Every answer about a book runs it first.
+    // been reached close into the balance, and while the margin level is under the stop-out level the position with
+    // the largest loss closes at the market. Every answer about a book runs it first.
     void settle(Book &book);
     // An order as a road makes or changes it. A market or voucher order fills at the quote (a buy at the ask, a sell
     // at the bid); a pending order at its level, which is checked on the symbol's tick and band where it is placed or
@@ -127,6 +128,8 @@ public:
     std::optional<SandboxReply> refusal(const Book &book, const Order &order, Position &position) const;
     static constexpr int InsufficientCode = 803;
     static QString insufficientMessage() { return QStringLiteral("Insufficient balance"); }
+    // The margin level (equity over margin, in percent) under which the broker closes positions.
+    static constexpr double StopOutLevel = 50;
     // Whether stops (0 for none) fit a price a position closes at: a buy's stop loss lies below it and its take
     // profit above; a sell the other way round.
     static bool stopsFit(bool buy, double price, double sl, double tp);
@@ -170,6 +173,8 @@ private:
     SandboxReply addPending(const SandboxRequest &request, Book &book);
     // Takes a pending order out of the book into its history with the reason, and tells its user.
     void cancel(Book &book, qsizetype index, const QString &reason);
+    // Closes the position with the largest loss at the market while the margin level is under the stop-out level.
+    void stopOut(Book &book);
 
     const ApiOperations &m_api;
     const QuoteSimulator *m_simulator;

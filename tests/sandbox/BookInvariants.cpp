@@ -66,6 +66,17 @@ bool levelText(const QJsonValue &value)
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult aboveStopOut(const TradeOperations &trade, const TradeOperations::Book &book)
+{
+    const QJsonObject capital = trade.capitalJson(book);
+    const double margin = capital.value(QStringLiteral("margin")).toString().toDouble();
+    const double level = capital.value(QStringLiteral("marginLevel")).toString().toDouble();
+    if (capital.isEmpty() || !(margin == 0 || level >= TradeOperations::StopOutLevel))
+        return ::testing::AssertionFailure()
+               << "margin level " << level << " % with " << book.positions.size() << " positions open";
+    return ::testing::AssertionSuccess();
+}
+
 BookCounts BookCounts::of(const TradeOperations::Book &book)
 {
     return {book.positions.size(), book.pendings.size(), book.ledger->entries().size()};

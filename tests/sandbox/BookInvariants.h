@@ -12,6 +12,8 @@
 // The broker's margin after a request it took at a quote that has not moved since: the free margin is never below
 // zero, whatever the request made or changed.
 ::testing::AssertionResult marginCovered(const TradeOperations &trade, const TradeOperations::Book &book);
+// The broker's margin after a settle: the margin level is at least the stop-out level, or no position holds margin.
+::testing::AssertionResult aboveStopOut(const TradeOperations &trade, const TradeOperations::Book &book);
 
 // What a refused request must leave as it was: the positions, the pending orders and the posts of a book.
 struct BookCounts

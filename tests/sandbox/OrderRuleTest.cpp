@@ -21,7 +21,8 @@
 #include <cmath>
 
 // One rule for an order, whichever road makes or changes it (a market order, a copy, a pending order placed or
-// moved, a voucher order, a pending order reached by the market).
+// moved, a voucher order, a pending order reached by the market), and the stop-out that closes positions when the
+// margin level falls below half.
 namespace {
 
 using Book = TradeOperations::Book;
@@ -100,6 +101,22 @@ protected:
         KLineHistory::setNow(kRuleMoment);
         return std::nullopt;
     }
+    // The moment of the lowest bid over the three days after the fixed one.
+    qint64 lowestBid()
+    {
+        qint64 lowest = kRuleMoment;
+        double low = bid();
+        for (qint64 t = kRuleMoment + 60'000; t < kRuleMoment + 3 * 24 * 3600'000; t += 60'000) {
+            KLineHistory::setNow(t);
+            if (bid() < low) {
+                low = bid();
+                lowest = t;
+            }
+        }
+        KLineHistory::setNow(kRuleMoment);
+        return lowest;
+    }
+
     SandboxServer server;
     ApiOperations api{server};
     TradingDesk desk{server, api, nullptr};
@@ -207,6 +224,7 @@ TEST_F(OrderRuleTest, EveryRoadGivesTheSameAnswer)
             desk.trade.settle(book());
             EXPECT_EQ(BookCounts::of(book()).posts, before.posts) << "no stop was hit at the fill";
             EXPECT_TRUE(booksHold(desk.trade, book()));
+            EXPECT_TRUE(aboveStopOut(desk.trade, book()));
         }
     }
 }
@@ -239,6 +257,56 @@ TEST_F(OrderRuleTest, APendingOrderTheMarginNoLongerCoversIsCancelledAtItsPrice)
         << messages.first()[QStringLiteral("content")].toString().toStdString();
     EXPECT_TRUE(booksHold(desk.trade, book()));
     EXPECT_TRUE(marginCovered(desk.trade, book()));
+}
+
+// A falling market takes the margin level below half: the broker closes the position with the largest loss at the
+// market, then the next, and stops as soon as the level is back at 50 %; each close is a closed trade "Stop out" and a
+// system message.
+TEST_F(OrderRuleTest, AFallingMarketStopsOutTheLargestLoserFirstUntilHalfTheMargin)
+{
+    ASSERT_EQ(send(ORVNetwork::updateLeverage(QStringLiteral("500"))).first, 200);
+    const qint64 fallen = lowestBid();
+    // What one lot bought now holds at 1:500 and what it has lost at the low.
+    TradeOperations::Position lot;
+    lot.symbol = QStringLiteral("EURUSD");
+    lot.volume = 1;
+    lot.openPrice = ask();
+    const double margin = desk.trade.positionJson(lot, 500)[QStringLiteral("margin")].toString().toDouble();
+    KLineHistory::setNow(fallen);
+    const double loss = -desk.trade.profitOf(lot);
+    KLineHistory::setNow(kRuleMoment);
+    ASSERT_GT(loss, 0.8 * margin) << "the market falls far enough within three days of the fixed moment";
+    // Ten units of lots, whose level at the low is 25 %: closing four units leaves it at about 42 %, three more at 83
+    // %.
+    const double unit = std::floor(Ledger::OpeningBalance / (10 * (0.25 * margin + loss)) * 100) / 100;
+    QHash<qint64, int> units;
+    for (const int n : {2, 4, 1, 3}) {
+        const auto [code, msg] = send(
+            ORVNetwork::openOrder(order(CommonTranscationType::buy(), QString::number(n * unit, 'f', 2)), QString()));
+        ASSERT_EQ(code, 200) << msg.toStdString();
+        units.insert(book().positions.last().orderId, n);
+    }
+    const qsizetype messagesBefore = systemMessages().size();
+
+    KLineHistory::setNow(fallen);
+    const QJsonObject capital = dataOf(ORVNetwork::mtAccountCapital(book().accountId)).toObject();
+    EXPECT_GE(capital[QStringLiteral("marginLevel")].toString().toDouble(), 50);
+    QList<int> left;
+    for (const TradeOperations::Position &p : book().positions)
+        left.append(units.value(p.orderId));
+    EXPECT_EQ(left, (QList<int>{2, 1})) << "the two largest losers closed, the others kept";
+    const QList<HistoryOperations::ClosedTrade> &closed = desk.history.closed(book().accountId);
+    ASSERT_EQ(closed.size(), 2);
+    // Newest first: the four units went first, then the three.
+    EXPECT_EQ(units.value(closed.at(1).json[QStringLiteral("orderId")].toInteger()), 4);
+    EXPECT_EQ(units.value(closed.at(0).json[QStringLiteral("orderId")].toInteger()), 3);
+    for (const HistoryOperations::ClosedTrade &trade : closed) {
+        EXPECT_EQ(trade.json[QStringLiteral("closeReason")].toString(), QStringLiteral("Stop out"));
+        EXPECT_EQ(trade.json[QStringLiteral("closePrice")].toString(), price(bid())) << "closed at the market";
+    }
+    EXPECT_EQ(systemMessages().size(), messagesBefore + 2);
+    EXPECT_TRUE(booksHold(desk.trade, book()));
+    EXPECT_TRUE(aboveStopOut(desk.trade, book()));
 }
 
 } // namespace

@@ -198,6 +198,7 @@ TEST_F(WireNumbersTest, EveryNumberARouteReadsRefusesWhatNoRuleTakes)
                 desk.trade.settle(book());
                 EXPECT_TRUE(booksHold(desk.trade, book()));
                 EXPECT_TRUE(marginCovered(desk.trade, book()));
+                EXPECT_TRUE(aboveStopOut(desk.trade, book()));
             }
         }
     }
