@@ -1,4 +1,5 @@
 #include "base/view/label/TailLabel.h"
+#include "base/popup/ShareSheet.h"
 #include "base/view/ViewExtensions.h"
 #include "class/home/model/NewsModel.h"
 #include "class/home/view/news/NewsCell.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -217,6 +219,90 @@ TEST(TailLabel, ASlotOfSomeLinesShowsThemInEveryLanguage)
                     tallest = std::max(tallest, whole->heightForWidth(width));
                 }
                 EXPECT_EQ(slot, tallest) << "the slot is as high as the lines it holds";
+            }
+        }
+    }
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    LanguageFonts::apply(QStringLiteral("en"));
+}
+
+// How high the lines of text stand in font at width, each on whole pixels, as a label stacks them.
+int stackedHeight(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += int(std::ceil(line.height()));
+    }
+    layout.endLayout();
+    return height;
+}
+
+// The titles of the rows and sheets that allow a number of lines, in every language of the app and for Latin text as
+// for the language's own: a title of those lines is shown whole inside its label, a longer one keeps them, "…" ending
+// the last, and they too lie inside the label.
+TEST(TailLabel, TitlesKeepTheirLinesInEveryLanguage)
+{
+    struct Case
+    {
+        const char *label;
+        int lines;
+        std::function<std::unique_ptr<QWidget>(const QString &)> make;
+        const char *titleName;
+    };
+    const auto newsRow = [](auto *cell, const QString &title, int height) {
+        NewsModel model;
+        model.title = title;
+        cell->setModel(model);
+        cell->resize(375, height);
+        return std::unique_ptr<QWidget>(cell);
+    };
+    const Case cases[] = {
+        {"news row", 2, [&](const QString &t) { return newsRow(new NewsCell, t, int(NewsCell::kHeight)); },
+         "newsTitle"},
+        {"first news row", 1,
+         [&](const QString &t) { return newsRow(new NewsLargeImageCell, t, int(NewsLargeImageCell::kHeight)); },
+         "newsTitle"},
+        {"share sheet", 2, [](const QString &t) { return std::make_unique<ShareSheet>(t, QUrl(), QImage()); },
+         "shareTitle"},
+    };
+    for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        ASSERT_TRUE(Localization::shared().setLanguage(language.code));
+        LanguageFonts::apply(language.code);
+        const QString own = localized(QStringLiteral("Trade_Total_Margin_Level_Description")).simplified();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.label);
+            for (const QString &text : {longTitle, own}) {
+                SCOPED_TRACE(text.left(20).toStdString());
+                const QString longer = text + u' ' + text;
+                // The title's font and width, from the view with the long title.
+                std::unique_ptr<QWidget> view = c.make(longer);
+                view->show();
+                QCoreApplication::processEvents();
+                auto *title = view->findChild<TailLabel *>(QLatin1String(c.titleName));
+                ASSERT_NE(title, nullptr);
+                const int width = title->contentsRect().width();
+                const QStringList shown = title->shownLines();
+                EXPECT_EQ(shown.size(), c.lines) << shown.join(u'|').toStdString();
+                EXPECT_TRUE(shown.last().endsWith(QChar(0x2026))) << shown.join(u'|').toStdString();
+                EXPECT_LE(stackedHeight(firstLines(longer, title->font(), width, c.lines), title->font(), width),
+                          title->height());
+
+                const QString fitting = firstLines(longer, title->font(), width, c.lines);
+                view = c.make(fitting);
+                view->show();
+                QCoreApplication::processEvents();
+                title = view->findChild<TailLabel *>(QLatin1String(c.titleName));
+                ASSERT_NE(title, nullptr);
+                EXPECT_FALSE(title->isCut()) << title->shownLines().join(u'|').toStdString();
+                EXPECT_EQ(title->shownLines(), QStringList{fitting});
+                EXPECT_LE(stackedHeight(fitting, title->font(), width), title->height()) << "its lines drawn whole";
             }
         }
     }
