@@ -661,7 +661,7 @@ TEST_F(DepositInAppTest, TheDepositRouteOpensTheActivityWithItsTiers)
     auto *chip =
         qobject_cast<DepositCustomQuickAmountCell *>(page->customAmountCell()->collection()->cellForItem({0, 0}));
     ASSERT_NE(chip, nullptr);
-    EXPECT_EQ(chip->model()->text, QStringLiteral("¥700"));
+    EXPECT_EQ(chip->model()->text, QStringLiteral("¥712.34"));
     QTest::qWait(50);
     Screenshots::save(wiring->window(), QStringLiteral("deposit-activity"));
 

@@ -17,6 +17,7 @@
 #include "class/capital/model/DepositInfoModel.h"
 #include "class/deposit/model/DepositAmounts.h"
 #include "class/withdrawal/model/WithdrawalPageInfoModel.h"
+#include "extension/DecimalText.h"
 #include "network/JsonModel.h"
 #include "network/RequestContext.h"
 #include "network/model/TranscationSubmitModel.h"
@@ -573,6 +574,33 @@ TEST_F(MoneyRoadTest, EachCoinChipShowsTheCoinsItsDollarsBuy)
                                     QStringLiteral("USDT\n")))
             << page.toStdString();
     }
+}
+
+// Every channel's amount chips show what their dollars come to at the channel's one rate, in its digits.
+TEST_F(MoneyRoadTest, EveryAmountChipShowsItsDollarsAtTheChannelsRate)
+{
+    QStringList currencies;
+    for (const QJsonValue &c : listOf(ORVNetwork::channelList())) {
+        const auto channel = JsonModel::fromJson<DepositChannelModel>(c.toObject());
+        ASSERT_TRUE(channel.has_value());
+        if (!channel->amountList)
+            continue;
+        const auto rate =
+            JsonModel::fromJson<DepositChannelRateModel>(dataOf(ORVNetwork::channelRate(channel->id)).toObject());
+        ASSERT_TRUE(rate.has_value());
+        const DepositAmountListModel &chips = *channel->amountList;
+        currencies.append(chips.currency);
+        ASSERT_EQ(chips.amount.size(), chips.amountInUSD.size()) << channel->name.toStdString();
+        for (qsizetype i = 0; i < chips.amount.size(); ++i) {
+            SCOPED_TRACE(QString(channel->name + u' ' + chips.currencySymbol + chips.amount.at(i)).toStdString());
+            const QString bought =
+                decimalCalculate(chips.amountInUSD.at(i), DecimalOperation::multiply, rate->rate, rate->digits, false);
+            EXPECT_EQ(Decimal::fromString(chips.amount.at(i)), Decimal::fromString(bought));
+            EXPECT_EQ(chips.currency, rate->currency);
+        }
+    }
+    EXPECT_TRUE(currencies.contains(QStringLiteral("CNY")) && currencies.contains(QStringLiteral("USDT")))
+        << "the channels with chips";
 }
 
 // The records hook fails every records list the deposit screens read, and mends them all.
