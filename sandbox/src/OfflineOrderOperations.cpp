@@ -358,6 +358,8 @@ SandboxReply OfflineOrderOperations::report(const SandboxRequest &request, bool 
             return sent.reply();
         for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
             o.report.insert(it.key(), it.value());
+        // The amount kept is the number the rule read ("1e2" is 100), as every page then shows it.
+        o.report.insert(network ? QStringLiteral("amount") : QStringLiteral("actualMoney"), sent.value.toString());
         // The coins a transfer's report says were sent are the order's from then on: their dollars are what is
         // credited, so every page shows the one amount at the one rate.
         if (network)

@@ -872,6 +872,45 @@ TEST_F(RefusedInputTest, AReportOutsideItsLimitsIsRefusedAndNothingPosts)
     EXPECT_DOUBLE_EQ(balance(), Ledger::OpeningBalance);
 }
 
+// A report's amount is kept as the number the rule read, never as it was typed: every page then shows that number.
+TEST_F(RefusedInputTest, AReportedAmountIsKeptAsTheNumberRead)
+{
+    enum Road { Coins, Remittance };
+    const struct
+    {
+        Road road;
+        const char *typed;
+        const char *kept;
+    } cases[] = {
+        {Remittance, "1e2", "100"}, {Remittance, "3E2", "300"}, {Remittance, "0300.50", "300.5"},
+        {Remittance, "300", "300"}, {Coins, "1e2", "100"},      {Coins, "0100.8700", "100.87"},
+    };
+    const QString screenshot = dataOf(ORVNetwork::upload(QByteArrayLiteral("\xff\xd8\xff jpeg"),
+                                                         CommonImageUploadType::identifier, 0.7, nullptr))
+                                   .toArray()
+                                   .first()
+                                   .toString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QJsonValue made = c.road == Coins
+                                    ? dataOf(ORVNetwork::addUSDT(QStringLiteral("1052"), QStringLiteral("100")))
+                                    : dataOf(ORVNetwork::addRemit(QStringLiteral("104"), QStringLiteral("300")));
+        const QString remittanceNo = made[QStringLiteral("remittanceNo")].toString();
+        const QString typed = QLatin1String(c.typed);
+        const auto [code, message] =
+            answerOf(c.road == Coins ? ORVNetwork::USDTInfo(typed, QStringLiteral("0xabc"), QStringLiteral("0xfeed"),
+                                                            remittanceNo, screenshot)
+                                     : ORVNetwork::submitRemit(typed, QStringLiteral("DE89370400440532013000"),
+                                                               QStringLiteral("Demo Trader"), remittanceNo, screenshot,
+                                                               QString(), QString()));
+        ASSERT_EQ(code, 200) << message.toStdString();
+        const OfflineOrderOperations::Order &kept = offline.orders(MarketOperations::demoUser()).first();
+        EXPECT_EQ(
+            kept.report.value(c.road == Coins ? QStringLiteral("amount") : QStringLiteral("actualMoney")).toString(),
+            QLatin1String(c.kept));
+    }
+}
+
 // A close whose profit the book cannot hold closes nothing: the user's close and the voucher close answer an error,
 // a take profit leaves the position open, and the book and the closed trades stay as they were.
 TEST_F(RefusedInputTest, AProfitTheBookCannotHoldClosesNothing)
