@@ -11,15 +11,6 @@
 #include <QUrl>
 
 namespace {
-bool known(const QString &code, std::initializer_list<const char *> codes)
-{
-    for (const char *c : codes) {
-        if (code == QLatin1String(c))
-            return true;
-    }
-    return false;
-}
-
 const MarketOperations::Symbol *listed(const QString &code)
 {
     const auto &symbols = MarketOperations::symbols();
@@ -34,10 +25,6 @@ const MarketOperations::Symbol *listed(const QString &code)
 std::optional<SandboxReply> AlertOperations::invalid(const SandboxRequest &r) const
 {
     const auto &p = r.params;
-    if (!known(p.value(QStringLiteral("alarmType")), {"ONLY_ONCE", "DAY_ONCE", "EVERY_ONCE"}) ||
-        !known(p.value(QStringLiteral("compareOperator")), {"GE", "LE"}) ||
-        !known(p.value(QStringLiteral("direction")), {"SELL", "BUY"}))
-        return SandboxReply::error(400, QStringLiteral("Invalid alert"));
     const QString code = p.value(QStringLiteral("symbolCode"));
     const MarketOperations::Symbol *symbol = listed(code);
     const auto q = m_quoteOf ? m_quoteOf(code) : std::nullopt;
@@ -69,7 +56,14 @@ AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api
                               return guarded(r, [&r, answer](QList<Alert> &list) { return answer(r, list); });
                           });
     };
-    const WireInput::Params price{WireInput::Param::price(QStringLiteral("price"))};
+    using WireInput::Param;
+    // The alert's terms, one of each set the alert form offers.
+    const WireInput::Params alert{
+        Param::price(QStringLiteral("price")),
+        Param::choice(QStringLiteral("alarmType"),
+                      {QStringLiteral("ONLY_ONCE"), QStringLiteral("DAY_ONCE"), QStringLiteral("EVERY_ONCE")}),
+        Param::choice(QStringLiteral("compareOperator"), {QStringLiteral("GE"), QStringLiteral("LE")}), Param::side()};
+    const Param switchFlag = Param::flag(QStringLiteral("switchFlag"));
     handle("GET", "/market/alarm/list", [](const SandboxRequest &r, QList<Alert> &list) {
         QJsonArray out;
         for (const Alert &a : std::as_const(list)) {
@@ -122,7 +116,7 @@ AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api
             list.append(a);
             return SandboxReply::envelope(QJsonValue());
         },
-        price);
+        alert);
     handle(
         "POST", "/market/alarm/update",
         [this](const SandboxRequest &r, QList<Alert> &list) {
@@ -136,21 +130,23 @@ AlertOperations::AlertOperations(SandboxServer &server, const ApiOperations &api
                 a.compareOperator = r.params.value(QStringLiteral("compareOperator"));
                 a.direction = r.params.value(QStringLiteral("direction"));
                 a.price = r.decimal(QStringLiteral("price"));
-                a.switchFlag = r.params.value(QStringLiteral("switchFlag")) == QLatin1String("true");
+                a.switchFlag = r.flag(QStringLiteral("switchFlag"));
                 return SandboxReply::envelope(QJsonValue());
             }
             return SandboxReply::error(404, QStringLiteral("Alert not found"));
         },
-        price);
-    handle("POST", "/market/alarm/updateSwitch", [](const SandboxRequest &r, QList<Alert> &list) {
-        for (Alert &a : list) {
-            if (a.id == r.params.value(QStringLiteral("id"))) {
-                a.switchFlag = r.params.value(QStringLiteral("switchFlag")) == QLatin1String("true");
-                return SandboxReply::envelope(QJsonValue());
-            }
-        }
-        return SandboxReply::error(404, QStringLiteral("Alert not found"));
-    });
+        alert + WireInput::Params{switchFlag});
+    handle("POST", "/market/alarm/updateSwitch",
+           [](const SandboxRequest &r, QList<Alert> &list) {
+               for (Alert &a : list) {
+                   if (a.id == r.params.value(QStringLiteral("id"))) {
+                       a.switchFlag = r.flag(QStringLiteral("switchFlag"));
+                       return SandboxReply::envelope(QJsonValue());
+                   }
+               }
+               return SandboxReply::error(404, QStringLiteral("Alert not found"));
+           },
+           {switchFlag});
     handle("POST", "/market/alarm/del", [](const SandboxRequest &r, QList<Alert> &list) {
         const QStringList ids = r.params.value(QStringLiteral("ids")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         list.removeIf([&ids](const Alert &a) { return ids.contains(a.id); });

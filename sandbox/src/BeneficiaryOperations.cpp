@@ -72,11 +72,10 @@ BeneficiaryOperations::BeneficiaryOperations(SandboxServer &server, ApiOperation
     };
     on("GET", "/pay/withdraw/banks",
        [list](const SandboxRequest &) { return list(QStringLiteral("banks"), epayBanks()); });
-    on("GET", "/pay/bank/list", [list](const SandboxRequest &r) {
-        if (r.params.value(QStringLiteral("channel")) != QLatin1String("ZOTA"))
-            return SandboxReply::envelope(QJsonArray());
-        return list(QStringLiteral("zotaBanks"), zotaBanks());
-    });
+    // Only the Zota form lists its banks here (Epay's are /pay/withdraw/banks).
+    on("GET", "/pay/bank/list",
+       [list](const SandboxRequest &) { return list(QStringLiteral("zotaBanks"), zotaBanks()); },
+       {WireInput::Param::choice(QStringLiteral("channel"), {QStringLiteral("ZOTA")})});
     on("GET", "/pay/withdraw/user/accountType",
        [list](const SandboxRequest &) { return list(QStringLiteral("accountTypes"), accountTypes(false)); });
     on("GET", "/pay/withdraw/zota/account/accountType",
@@ -94,6 +93,10 @@ BeneficiaryOperations::BeneficiaryOperations(SandboxServer &server, ApiOperation
         zota);
 
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/beneficiary/fail"),
+                      {WireInput::Param::choice(QStringLiteral("list"),
+                                                {QStringLiteral("banks"), QStringLiteral("zotaBanks"),
+                                                 QStringLiteral("accountTypes"), QStringLiteral("zotaAccountTypes")}),
+                       WireInput::Param::hookSwitch()},
                       [this](const SandboxRequest &r) {
                           const QString name = r.query.queryItemValue(QStringLiteral("list"));
                           if (r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1"))

@@ -52,11 +52,12 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
         return SandboxReply::envelope(QJsonValue());
     });
 
-    const auto hook = [&](const char *path, std::function<void(const QUrlQuery &)> act) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path), [act](const SandboxRequest &r) {
-            act(r.query);
-            return SandboxReply::envelope(QJsonValue());
-        });
+    const auto hook = [&](const char *path, std::function<void(const QUrlQuery &)> act, WireInput::Params params) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(params),
+                          [act](const SandboxRequest &r) {
+                              act(r.query);
+                              return SandboxReply::envelope(QJsonValue());
+                          });
     };
     // The pot holds that much from now on: what it held is used up, and a new credit brings the amount.
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/cashback/convertible"),
@@ -82,7 +83,8 @@ CashbackOperations::CashbackOperations(SandboxServer &server, ApiOperations &api
                           return SandboxReply::envelope(QJsonValue());
                       });
     hook("/sandbox/cashback/fail",
-         [this](const QUrlQuery &q) { m_failing = q.queryItemValue(QStringLiteral("on")) == u"1"; });
+         [this](const QUrlQuery &q) { m_failing = q.queryItemValue(QStringLiteral("on")) == u"1"; },
+         {WireInput::Param::hookSwitch()});
 }
 
 QJsonObject CashbackOperations::figures(const QString &userId) const

@@ -274,11 +274,15 @@ CommunityOperations::CommunityOperations(SandboxServer &server, const ApiOperati
                                                   {QStringLiteral("profit"), entry.value(QStringLiteral("profit"))},
                                                   {QStringLiteral("ranking"), entry.value(QStringLiteral("ranking"))}});
     });
-    on("POST", "/sandbox/community/fail", [this](const SandboxRequest &r) {
-        setFailing(r.query.queryItemValue(QStringLiteral("list")),
-                   r.query.queryItemValue(QStringLiteral("on")) != u"0");
-        return SandboxReply::envelope(QJsonValue());
-    });
+    on("POST", "/sandbox/community/fail",
+       [this](const SandboxRequest &r) {
+           setFailing(r.query.queryItemValue(QStringLiteral("list")),
+                      r.query.queryItemValue(QStringLiteral("on")) != u"0");
+           return SandboxReply::envelope(QJsonValue());
+       },
+       {WireInput::Param::choice(QStringLiteral("list"), {QStringLiteral("analysis"), QStringLiteral("posts"),
+                                                          QStringLiteral("ranking"), QStringLiteral("popup")}),
+        WireInput::Param::hookSwitch()});
 }
 
 void CommunityOperations::setFailing(const QString &list, bool failing)

@@ -42,7 +42,11 @@ DetailOperations::DetailOperations(SandboxServer &server, const ApiOperations &a
     get("/market/voucherSymbolList", &DetailOperations::voucherSymbolList);
     get("/voucher/trade/order/pre", &DetailOperations::voucherOrderPre);
     get("/symbol/symbol/info", &DetailOperations::symbolInfo);
+    // A symbol's own switches: its analyses and its price swings.
     server.setHandler(QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSymbolSwitch"),
+                      {WireInput::Param::choice(QStringLiteral("type"), {QStringLiteral("NEWS_ANALYSIS"),
+                                                                         QStringLiteral("MARKET_FLUCTUATION")}),
+                       WireInput::Param::switchStatus()},
                       [this](const SandboxRequest &r) { return updateSymbolSwitch(r); });
 }
 

@@ -68,16 +68,18 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
 
     const WireInput::Params pages{WireInput::Param::page(QStringLiteral("pageNum")),
                                   WireInput::Param::size(QStringLiteral("pageSize"), 100, 20)};
-    on(
-        "GET", "/follow/master/masterRankingList",
-        [this](const SandboxRequest &r, const QString &) {
-            const bool month = r.params.value(QStringLiteral("rankingRequest")) == QLatin1String("MONTH");
-            const MasterRecord::Block period = record().period(month, 0, now());
-            return SandboxReply::envelope(QJsonObject{{QStringLiteral("startTime"), double(period.start)},
-                                                      {QStringLiteral("endTime"), double(period.end)},
-                                                      {QStringLiteral("rankingList"), rankingList(month)}});
-        },
-        false);
+    const auto period = [](const char *key) {
+        return WireInput::Param::choice(QLatin1String(key), {QStringLiteral("WEEK"), QStringLiteral("MONTH")});
+    };
+    on("GET", "/follow/master/masterRankingList",
+       [this](const SandboxRequest &r, const QString &) {
+           const bool month = r.params.value(QStringLiteral("rankingRequest")) == QLatin1String("MONTH");
+           const MasterRecord::Block period = record().period(month, 0, now());
+           return SandboxReply::envelope(QJsonObject{{QStringLiteral("startTime"), double(period.start)},
+                                                     {QStringLiteral("endTime"), double(period.end)},
+                                                     {QStringLiteral("rankingList"), rankingList(month)}});
+       },
+       false, {period("rankingRequest")});
     on(
         "GET", "/follow/master/masterInfo",
         [this](const SandboxRequest &r, const QString &user) {
@@ -137,7 +139,10 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
                 list.append(o);
             return page(r, list);
         },
-        false, pages);
+        false,
+        pages + WireInput::Params{WireInput::Param::choice(
+                    QStringLiteral("orderCondition"),
+                    {QString(), QStringLiteral("TIME"), QStringLiteral("PROFIT"), QStringLiteral("PEOPLE")})});
     on(
         "GET", "/follow/order/masterOrderList",
         [this](const SandboxRequest &r, const QString &) {
@@ -150,7 +155,9 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             }
             return page(r, list);
         },
-        false, pages);
+        false,
+        pages + WireInput::Params{WireInput::Param::choice(QStringLiteral("type"),
+                                                           {QStringLiteral("NEW"), QStringLiteral("HISTORY")})});
     on(
         "GET", "/follow/order/orderDetail",
         [this](const SandboxRequest &r, const QString &) {
@@ -177,22 +184,20 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             return pageObject(r, list);
         },
         true, pages);
-    on(
-        "GET", "/follow/likeMaster/follow",
-        [this](const SandboxRequest &r, const QString &user) {
-            const QString id = r.params.value(QStringLiteral("masterUserId"));
-            if (!master(id))
-                return SandboxReply::error(400, QStringLiteral("No such master"));
-            // A form-encoded query carries a Boolean as 1 or 0.
-            const QString flag = r.params.value(QStringLiteral("followFlag"));
-            const bool follow = flag == QLatin1String("true") || flag == QLatin1String("1");
-            if (follow)
-                m_follows[user].insert(id);
-            else
-                m_follows[user].remove(id);
-            return SandboxReply{200, follow ? QStringLiteral("Followed") : QStringLiteral("Unfollowed"), QJsonValue()};
-        },
-        true);
+    on("GET", "/follow/likeMaster/follow",
+       [this](const SandboxRequest &r, const QString &user) {
+           const QString id = r.params.value(QStringLiteral("masterUserId"));
+           if (!master(id))
+               return SandboxReply::error(400, QStringLiteral("No such master"));
+           // A form-encoded query carries a Boolean as 1 or 0.
+           const bool follow = r.flag(QStringLiteral("followFlag"));
+           if (follow)
+               m_follows[user].insert(id);
+           else
+               m_follows[user].remove(id);
+           return SandboxReply{200, follow ? QStringLiteral("Followed") : QStringLiteral("Unfollowed"), QJsonValue()};
+       },
+       true, {WireInput::Param::flag(QStringLiteral("followFlag"))});
     on(
         "POST", "/follow/order/mineOrder",
         [this](const SandboxRequest &r, const QString &user) {
@@ -206,7 +211,9 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
             }
             return page(r, list);
         },
-        true, pages);
+        true,
+        pages + WireInput::Params{WireInput::Param::choice(QStringLiteral("mineOrderType"),
+                                                           {QStringLiteral("PUBLISH"), QStringLiteral("FOLLOW")})});
     on("POST", "/follow/order/publishOrder",
        [this](const SandboxRequest &r, const QString &user) {
            const qint64 id = r.integer(QStringLiteral("openOrderId"));
@@ -232,7 +239,7 @@ FollowOperations::FollowOperations(SandboxServer &server, const ApiOperations &a
                 list.append(progress(month, ago));
             return pageObject(r, list);
         },
-        true, pages);
+        true, pages + WireInput::Params{period("masterType")});
     on(
         "GET", "/follow/master/masterAlternativeProgress",
         [this](const SandboxRequest &, const QString &) {

@@ -72,18 +72,22 @@ HomeOperations::HomeOperations(SandboxServer &server)
         server.setHandler(QStringLiteral("GET"), QLatin1String(path), std::move(params), std::move(op));
     };
     using WireInput::Param;
-    get("/front/common/banner", [this](const SandboxRequest &r) {
-        if (m_failing.contains(QStringLiteral("banner")))
-            return SandboxReply::error(500, QStringLiteral("Banners are resting"));
-        if (r.params.value(QStringLiteral("type")) != QLatin1String("INDEX"))
-            return SandboxReply::envelope(QJsonArray());
-        const QString base = m_server.baseUrl();
-        return SandboxReply::envelope(QJsonArray{
-            QJsonObject{{QStringLiteral("img"), picture(base, "banner-1.jpg")},
-                        {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/app/master/ranking?type=master")}},
-            QJsonObject{{QStringLiteral("img"), picture(base, "banner-2.jpg")},
-                        {QStringLiteral("link"), QString(base + QStringLiteral("/h5/bridge-demo.html"))}}});
-    });
+    get("/front/common/banner",
+        [this](const SandboxRequest &r) {
+            if (m_failing.contains(QStringLiteral("banner")))
+                return SandboxReply::error(500, QStringLiteral("Banners are resting"));
+            if (r.params.value(QStringLiteral("type")) != QLatin1String("INDEX"))
+                return SandboxReply::envelope(QJsonArray());
+            const QString base = m_server.baseUrl();
+            return SandboxReply::envelope(QJsonArray{
+                QJsonObject{{QStringLiteral("img"), picture(base, "banner-1.jpg")},
+                            {QStringLiteral("link"), QStringLiteral("tallyvane://qmz/app/master/ranking?type=master")}},
+                QJsonObject{{QStringLiteral("img"), picture(base, "banner-2.jpg")},
+                            {QStringLiteral("link"), QString(base + QStringLiteral("/h5/bridge-demo.html"))}}});
+        },
+        {Param::choice(QStringLiteral("type"),
+                       {QStringLiteral("INDEX"), QStringLiteral("INDEX_BOTTOM"), QStringLiteral("INDEX_POPUP"),
+                        QStringLiteral("MINE"), QStringLiteral("ACTIVITY")})});
     get("/front/message/notice/index", [this](const SandboxRequest &r) {
         if (m_failing.contains(QStringLiteral("notices")))
             return SandboxReply::error(500, QStringLiteral("Notices are resting"));
@@ -155,21 +159,26 @@ HomeOperations::HomeOperations(SandboxServer &server)
         },
         {Param::id(QStringLiteral("id"))});
 
-    const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path),
+    const auto hook = [&](const char *path, WireInput::Params params,
+                          std::function<SandboxReply(const QUrlQuery &)> answer) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(params),
                           [answer](const SandboxRequest &r) { return answer(r.query); });
     };
-    hook("/sandbox/home/version", [this](const QUrlQuery &q) {
-        const QString state = q.queryItemValue(QStringLiteral("state"));
-        if (state != u"forced" && state != u"optional" && state != u"none")
-            return SandboxReply::error(400, QStringLiteral("state: forced, optional or none"));
-        versionState = state;
-        return SandboxReply::envelope(QJsonValue());
-    });
-    hook("/sandbox/home/fail", [this](const QUrlQuery &q) {
-        setFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) == u"1");
-        return SandboxReply::envelope(QJsonValue());
-    });
+    hook("/sandbox/home/version",
+         {Param::choice(QStringLiteral("state"),
+                        {QStringLiteral("forced"), QStringLiteral("optional"), QStringLiteral("none")})},
+         [this](const QUrlQuery &q) {
+             versionState = q.queryItemValue(QStringLiteral("state"));
+             return SandboxReply::envelope(QJsonValue());
+         });
+    hook("/sandbox/home/fail",
+         {Param::choice(QStringLiteral("list"),
+                        {QStringLiteral("banner"), QStringLiteral("notices"), QStringLiteral("news")}),
+          Param::hookSwitch()},
+         [this](const QUrlQuery &q) {
+             setFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) == u"1");
+             return SandboxReply::envelope(QJsonValue());
+         });
 }
 
 void HomeOperations::setFailing(const QString &list, bool failing)

@@ -138,7 +138,8 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
             });
             return pageOf(r, rows);
         },
-        pages);
+        pages + WireInput::Params{Param::choice(QStringLiteral("sortType"),
+                                                {QStringLiteral("LOST_ASC"), QStringLiteral("LOST_DESC")})});
     on("POST", "/activity/invite/receiveCash", "", [this](const SandboxRequest &r, Desk &d) {
         if (d.monthCanReceiveCash == u"0")
             return SandboxReply::error(400, QStringLiteral("There is no cash to claim"));
@@ -273,18 +274,19 @@ InviteOperations::InviteOperations(SandboxServer &server, ApiOperations &api, Re
                               QJsonObject{{QStringLiteral("list"), list}, {QStringLiteral("haveNext"), false}});
                       });
 
-    const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return answer(r.query, desk(m_api.demoUserId()));
-        });
-    };
-    hook("/sandbox/invite/fail", [this](const QUrlQuery &q, Desk &) {
-        setListFailing(q.queryItemValue(QStringLiteral("list")), q.queryItemValue(QStringLiteral("on")) == u"1");
-        return SandboxReply::envelope(QJsonValue());
-    });
+    // The lists a hook names, as the routes above name them.
+    const Param list = Param::choice(QStringLiteral("list"),
+                                     {QStringLiteral("friends"), QStringLiteral("invitees"), QStringLiteral("history"),
+                                      QStringLiteral("flows"), QStringLiteral("summary")});
+    server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/invite/fail"), {list, Param::hookSwitch()},
+                      [this](const SandboxRequest &r) {
+                          setListFailing(r.query.queryItemValue(QStringLiteral("list")),
+                                         r.query.queryItemValue(QStringLiteral("on")) == u"1");
+                          return SandboxReply::envelope(QJsonValue());
+                      });
     // One list answers ms milliseconds late ("summary": the figures over the invitation pages); ms 0 is on time again.
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/invite/slow"),
-                      {Param::integer(QStringLiteral("ms"), 0, 60'000)}, [this](const SandboxRequest &r) {
+                      {list, Param::integer(QStringLiteral("ms"), 0, 60'000)}, [this](const SandboxRequest &r) {
                           m_slowMs.insert(r.query.queryItemValue(QStringLiteral("list")),
                                           int(r.integer(QStringLiteral("ms"))));
                           return SandboxReply::envelope(QJsonValue());

@@ -213,7 +213,12 @@ void install(SandboxServer &server, const QuoteSimulator *live)
         };
     };
     // The cursor is a time in ms; none (or 0) asks for the latest bars.
-    const WireInput::Params cursor{WireInput::Param::integer(QStringLiteral("cursor"), 0, 4'102'444'800'000, 0)};
+    const WireInput::Params cursor{
+        WireInput::Param::integer(QStringLiteral("cursor"), 0, 4'102'444'800'000, 0),
+        WireInput::Param::choice(QStringLiteral("type"),
+                                 {QStringLiteral("MINUTE1"), QStringLiteral("MINUTE5"), QStringLiteral("MINUTE15"),
+                                  QStringLiteral("MINUTE30"), QStringLiteral("MINUTE60"), QStringLiteral("HOUR4"),
+                                  QStringLiteral("DAY"), QStringLiteral("WEEK"), QStringLiteral("MONTH")})};
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLine"), cursor, handler(false));
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/market/kLineByCurrentTradingDay"), cursor, handler(true));
 }

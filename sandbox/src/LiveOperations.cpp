@@ -153,7 +153,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
                    m_subscribed[user].remove(column);
                return SandboxReply::envelope(QJsonValue());
            },
-           {Param::id(QStringLiteral("columnId"))});
+           {Param::id(QStringLiteral("columnId")), Param::flag(QStringLiteral("orderFlag"))});
     server.setSupportHandler(QStringLiteral("LIVE"), [this](const SandboxRequest &r) {
         const QString user = userOf(r);
         if (user.isEmpty())
@@ -230,14 +230,18 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
             return SandboxReply::error(400, QStringLiteral("roomId missing"));
         return SandboxReply::envelope(block(room, body.value(QStringLiteral("id")).toVariant().toString()));
     });
-    postOp("/sandbox/live/send_fail", [this](const SandboxRequest &r) {
-        m_sendFails = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
-        return SandboxReply::envelope(m_sendFails);
-    });
-    postOp("/sandbox/live/host", [this](const SandboxRequest &r) {
-        m_everyoneHost = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
-        return SandboxReply::envelope(m_everyoneHost);
-    });
+    postOp("/sandbox/live/send_fail",
+           [this](const SandboxRequest &r) {
+               m_sendFails = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+               return SandboxReply::envelope(m_sendFails);
+           },
+           {Param::hookSwitch()});
+    postOp("/sandbox/live/host",
+           [this](const SandboxRequest &r) {
+               m_everyoneHost = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
+               return SandboxReply::envelope(m_everyoneHost);
+           },
+           {Param::hookSwitch()});
     postOp("/sandbox/live/block", [this](const SandboxRequest &r) {
         return SandboxReply::envelope(
             block(r.query.queryItemValue(QStringLiteral("roomId")), r.query.queryItemValue(QStringLiteral("id"))));
@@ -254,7 +258,7 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
                setBanStatus(r.integer(QStringLiteral("recordId")), r.query.queryItemValue(QStringLiteral("status")));
                return SandboxReply::envelope(true);
            },
-           {recordId});
+           {recordId, Param::choice(QStringLiteral("status"), {QStringLiteral("ENABLE"), QStringLiteral("DISABLE")})});
 }
 
 void LiveOperations::serveClips(SandboxServer &server)

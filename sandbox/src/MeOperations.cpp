@@ -36,7 +36,10 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
     , m_api(api)
 {
     setVip(false, false, 0);
+    using WireInput::Param;
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/common/menu"),
+                        {Param::choice(QStringLiteral("type"), {QStringLiteral("INDEX"), QStringLiteral("MINE"),
+                                                                QStringLiteral("MINE_SERVICE")})},
                         [this](const SandboxRequest &r) { return menu(r); });
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/user/vip"), [this](const SandboxRequest &r) {
         return m_api.hasSession(r) ? SandboxReply::envelope(m_vip) : sessionExpired();
@@ -54,12 +57,16 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
                                      {QStringLiteral("unreadCount"), 1}});
         return SandboxReply::envelope(types);
     });
-    using WireInput::Param;
     const WireInput::Params pages{Param::page(QStringLiteral("pageNo")),
                                   Param::size(QStringLiteral("pageSize"), 100, 20)};
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/list"), pages,
                         [this](const SandboxRequest &r) { return page(r, true); });
-    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/list"), pages,
+    // The kinds the message types list, the announcements and the cash bonus records' own.
+    m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/list"),
+                        pages + WireInput::Params{Param::choice(QStringLiteral("type"),
+                                                                {QStringLiteral("SYSTEM"), QStringLiteral("CASH_BONUS"),
+                                                                 QStringLiteral("PROMOTION"), QStringLiteral("BONUS"),
+                                                                 QStringLiteral("ANNOUNCEMENT")})},
                         [this](const SandboxRequest &r) { return page(r, false); });
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/front/message/notice/unread"),
                         [this](const SandboxRequest &r) {
@@ -87,7 +94,9 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
 
     // Days from now the VIP record runs out; a past day is an expired one.
     m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/vip"),
-                        {Param::integer(QStringLiteral("days"), -3650, 3650, 0)}, [this](const SandboxRequest &r) {
+                        {Param::integer(QStringLiteral("days"), -3650, 3650, 0),
+                         Param::hookSwitch(QStringLiteral("vip")), Param::hookSwitch(QStringLiteral("trial"))},
+                        [this](const SandboxRequest &r) {
                             const qint64 days = r.integer(QStringLiteral("days"));
                             setVip(r.query.queryItemValue(QStringLiteral("vip")) == QLatin1String("1"),
                                    r.query.queryItemValue(QStringLiteral("trial")) == QLatin1String("1"),
@@ -96,14 +105,14 @@ MeOperations::MeOperations(SandboxServer &server, const ApiOperations &api)
                         });
     m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/front/common/feedback"),
                         [this](const SandboxRequest &r) { return feedback(r); });
-    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/feedback/fail"),
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/feedback/fail"), {Param::hookSwitch()},
                         [this](const SandboxRequest &r) {
                             m_failFeedback = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
                             return SandboxReply::envelope(m_failFeedback);
                         });
     m_server.setHandler(QStringLiteral("GET"), QStringLiteral("/sandbox/feedback"),
                         [this](const SandboxRequest &) { return SandboxReply::envelope(m_feedback); });
-    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/messages/fail"),
+    m_server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/messages/fail"), {Param::hookSwitch()},
                         [this](const SandboxRequest &r) {
                             m_failMessages = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
                             return SandboxReply::envelope(m_failMessages);

@@ -175,7 +175,7 @@ OfflineOrderOperations::OfflineOrderOperations(SandboxServer &server, const ApiO
             return SandboxReply::error(404, QStringLiteral("No such order"));
         });
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/offline/records"),
-                      [this](const SandboxRequest &r) {
+                      {Param::hookSwitch(QStringLiteral("fail"))}, [this](const SandboxRequest &r) {
                           m_recordsFail = r.query.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
                           return SandboxReply::envelope(QJsonValue());
                       });

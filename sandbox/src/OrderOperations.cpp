@@ -35,8 +35,8 @@ OrderOperations::OrderOperations(SandboxServer &server, const ApiOperations &api
     };
     using WireInput::Param;
     const Param orderId = Param::id(QStringLiteral("orderId"));
-    const Param sl = Param::stop(QStringLiteral("sl"));
-    const Param tp = Param::stop(QStringLiteral("tp"));
+    const Param sl = Param::stopLoss();
+    const Param tp = Param::takeProfit();
     // Points of a voucher's stops from the fill; 0 for none.
     const auto points = [](const char *key) { return Param::integer(QLatin1String(key), 0, 1'000'000, 0); };
     route("POST", "/trade/order/close",
@@ -47,7 +47,7 @@ OrderOperations::OrderOperations(SandboxServer &server, const ApiOperations &api
           &OrderOperations::updatePending);
     route("PUT", "/trade/pending/cancel", {orderId}, &OrderOperations::cancelPending);
     route("POST", "/voucher/trade/order/open",
-          {Param::volume(QStringLiteral("volume")), points("slPoint"), points("tpPoint")},
+          {Param::side(), Param::volume(QStringLiteral("volume")), points("slPoint"), points("tpPoint")},
           &OrderOperations::openVoucherOrder);
     route("POST", "/voucher/trade/order/close", {}, &OrderOperations::closeVoucherOrder);
 }

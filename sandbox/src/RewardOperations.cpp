@@ -98,7 +98,8 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
             }
             return page(r, rows, "pageNo");
         },
-        pages("pageNo"));
+        pages("pageNo") + WireInput::Params{Param::choice(QStringLiteral("direction"),
+                                                          {QStringLiteral("OUT"), QStringLiteral("IN")})});
     const auto cashBack = [this](bool exchanges) {
         return [this, exchanges](const SandboxRequest &r) {
             const auto user = m_api.userOf(r);
@@ -149,7 +150,9 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
              }
              return SandboxReply::envelope(QJsonValue());
          },
-         {Param::integer(QStringLiteral("fail"), 0, 1000, 0)});
+         {Param::integer(QStringLiteral("fail"), 0, 1000, 0),
+          Param::choice(QStringLiteral("state"),
+                        {QString(), QStringLiteral("offer"), QStringLiteral("none"), QStringLiteral("expire")})});
     // A coupon that expires expireInMs from now (an expired one when it is negative).
     constexpr qint64 tenYears = 3650 * kDay;
     hook("/sandbox/reward/coupon",
@@ -168,19 +171,25 @@ RewardOperations::RewardOperations(SandboxServer &server, ApiOperations &api, st
              return SandboxReply::envelope(d.coupons.first());
          },
          {Param::integer(QStringLiteral("expireInMs"), -tenYears, tenYears, 0)});
-    hook("/sandbox/reward/bonus", [](const SandboxRequest &r, Desk &d) {
-        const QUrlQuery &q = r.query;
-        for (const char *key : {"finishFirstDeposit", "kyc"}) {
-            if (q.hasQueryItem(QLatin1String(key)))
-                d.bonusInfo.insert(QLatin1String(key), q.queryItemValue(QLatin1String(key)) == u"1");
-        }
-        return SandboxReply::envelope(d.bonusInfo);
-    });
-    hook("/sandbox/reward/fail", [this](const SandboxRequest &r, Desk &) {
-        setListFailing(r.query.queryItemValue(QStringLiteral("list")),
-                       r.query.queryItemValue(QStringLiteral("on")) != u"0");
-        return SandboxReply::envelope(QJsonValue());
-    });
+    hook("/sandbox/reward/bonus",
+         [](const SandboxRequest &r, Desk &d) {
+             const QUrlQuery &q = r.query;
+             for (const char *key : {"finishFirstDeposit", "kyc"}) {
+                 if (q.hasQueryItem(QLatin1String(key)))
+                     d.bonusInfo.insert(QLatin1String(key), q.queryItemValue(QLatin1String(key)) == u"1");
+             }
+             return SandboxReply::envelope(d.bonusInfo);
+         },
+         {Param::hookSwitch(QStringLiteral("finishFirstDeposit")), Param::hookSwitch(QStringLiteral("kyc"))});
+    hook("/sandbox/reward/fail",
+         [this](const SandboxRequest &r, Desk &) {
+             setListFailing(r.query.queryItemValue(QStringLiteral("list")),
+                            r.query.queryItemValue(QStringLiteral("on")) != u"0");
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::choice(QStringLiteral("list"),
+                        {QStringLiteral("coupons"), QStringLiteral("points"), QStringLiteral("cashback")}),
+          Param::hookSwitch()});
 }
 
 void RewardOperations::setListFailing(const QString &list, bool failing)

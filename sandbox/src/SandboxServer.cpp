@@ -53,7 +53,11 @@ SandboxServer::SandboxServer(QObject *parent)
     PictureOperations::install(*this);
     BrokerPages::install(*this);
     setHandler(QStringLiteral("GET"), QStringLiteral("/social/support"),
-               {WireInput::Param::id(QStringLiteral("supportId"))}, [this](const SandboxRequest &request) {
+               {WireInput::Param::id(QStringLiteral("supportId")),
+                WireInput::Param::choice(QStringLiteral("type"),
+                                         {QStringLiteral("ANALYSIS"), QStringLiteral("LIVE"), QStringLiteral("NEWS")}),
+                WireInput::Param::flag(QStringLiteral("supportFlag"))},
+               [this](const SandboxRequest &request) {
                    const auto handler = m_supportHandlers.constFind(request.params.value(QStringLiteral("type")));
                    if (handler == m_supportHandlers.constEnd())
                        return SandboxReply::error(400, QStringLiteral("Unknown item"));

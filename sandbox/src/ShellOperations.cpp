@@ -82,8 +82,12 @@ ShellOperations::ShellOperations(SandboxServer &server)
             }
             return SandboxReply::envelope(list);
         });
+    QStringList switchTypes = m_switches.keys();
+    switchTypes.sort();
     server.setHandler(
-        QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSwitch"), [this](const SandboxRequest &request) {
+        QStringLiteral("PUT"), QStringLiteral("/common/switch/updateSwitch"),
+        {WireInput::Param::choice(QStringLiteral("type"), switchTypes), WireInput::Param::switchStatus()},
+        [this](const SandboxRequest &request) {
             if (m_refuseUpdates)
                 return SandboxReply::error(500, QStringLiteral("Switch settings are unavailable right now"));
             const QString type = request.params.value(QStringLiteral("type"));
@@ -94,7 +98,7 @@ ShellOperations::ShellOperations(SandboxServer &server)
             return SandboxReply::envelope(QJsonValue());
         });
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/switch/refuse"),
-                      [this](const SandboxRequest &r) {
+                      {WireInput::Param::hookSwitch()}, [this](const SandboxRequest &r) {
                           m_refuseUpdates = r.query.queryItemValue(QStringLiteral("on")) == QLatin1String("1");
                           return SandboxReply::envelope(QJsonValue());
                       });

@@ -3,6 +3,7 @@
 #include "ApiOperations.h"
 #include "FixtureStore.h"
 #include "RewardOperations.h"
+#include "ServedTexts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -89,10 +90,16 @@ TaskOperations::TaskOperations(SandboxServer &server, ApiOperations &api, Reward
     , m_now(now ? std::move(now) : [] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     const auto on = [&](const char *method, const char *path,
-                        SandboxReply (TaskOperations::*op)(const SandboxRequest &)) {
-        server.setHandler(QLatin1String(method), QLatin1String(path),
+                        SandboxReply (TaskOperations::*op)(const SandboxRequest &), WireInput::Params params = {}) {
+        server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
                           [this, op](const SandboxRequest &r) { return (this->*op)(r); });
     };
+    using WireInput::Param;
+    const Param category =
+        Param::choice(QStringLiteral("missionType"), {QStringLiteral("NEW_USER"), QStringLiteral("EVERY_DAY"),
+                                                      QStringLiteral("EVERY_WEEK"), QStringLiteral("OTHER")});
+    const Param box = Param::choice(QStringLiteral("missionType"),
+                                    {QStringLiteral("DAY_TREASURE_CHEST"), QStringLiteral("WEEK_TREASURE_CHEST")});
     on("GET", "/integral/integral", &TaskOperations::integral);
     server.setHandler(QStringLiteral("GET"), QStringLiteral("/mission/category"), [this](const SandboxRequest &r) {
         if (!m_api.userOf(r))
@@ -101,19 +108,20 @@ TaskOperations::TaskOperations(SandboxServer &server, ApiOperations &api, Reward
         for (const auto &[code, name] : {std::pair{"NEW_USER", "Newbie"}, std::pair{"EVERY_DAY", "Daily"},
                                          std::pair{"EVERY_WEEK", "Weekly"}, std::pair{"OTHER", "Other"}})
             list.append(QJsonObject{{QStringLiteral("categoryCode"), QLatin1String(code)},
-                                    {QStringLiteral("categoryName"), QLatin1String(name)}});
+                                    {QStringLiteral("categoryName"), ServedTexts::translated(name, r)}});
         return SandboxReply::envelope(list);
     });
-    on("GET", "/mission", &TaskOperations::mission);
+    on("GET", "/mission", &TaskOperations::mission, {category});
     on("POST", "/mission/get", &TaskOperations::claim);
-    on("GET", "/mission/mysteriousTreasureProgress", &TaskOperations::boxProgress);
-    on("POST", "/mission/receiveTreasureChest", &TaskOperations::boxOpen);
+    on("GET", "/mission/mysteriousTreasureProgress", &TaskOperations::boxProgress, {box});
+    on("POST", "/mission/receiveTreasureChest", &TaskOperations::boxOpen, {box});
     on("GET", "/sign/signProgress", &TaskOperations::signProgress);
     on("GET", "/sign/signRecord", &TaskOperations::signRecord);
     on("GET", "/sign/signIn", &TaskOperations::signIn);
 
-    const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path),
+    const auto hook = [&](const char *path, std::function<SandboxReply(const QUrlQuery &)> answer,
+                          WireInput::Params params = {}) {
+        server.setHandler(QStringLiteral("POST"), QLatin1String(path), std::move(params),
                           [answer](const SandboxRequest &r) { return answer(r.query); });
     };
     // Moves the day by days and ms, either way, up to ten years.
@@ -130,19 +138,23 @@ TaskOperations::TaskOperations(SandboxServer &server, ApiOperations &api, Reward
             return SandboxReply::error(400, QStringLiteral("Unknown mission"));
         return SandboxReply::envelope(QJsonValue());
     });
-    hook("/sandbox/task/lock", [this](const QUrlQuery &q) {
-        Desk &d = desk(m_api.demoUserId());
-        const QString type = q.queryItemValue(QStringLiteral("type"));
-        if (q.queryItemValue(QStringLiteral("on")) == u"0")
-            d.lockedCategories.remove(type);
-        else
-            d.lockedCategories.insert(type);
-        return SandboxReply::envelope(QJsonValue());
-    });
-    hook("/sandbox/task/fail", [this](const QUrlQuery &q) {
-        failing = q.queryItemValue(QStringLiteral("on")) != u"0";
-        return SandboxReply::envelope(QJsonValue());
-    });
+    hook("/sandbox/task/lock",
+         [this](const QUrlQuery &q) {
+             Desk &d = desk(m_api.demoUserId());
+             const QString type = q.queryItemValue(QStringLiteral("type"));
+             if (q.queryItemValue(QStringLiteral("on")) == u"0")
+                 d.lockedCategories.remove(type);
+             else
+                 d.lockedCategories.insert(type);
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::choice(QStringLiteral("type"), category.choices), Param::hookSwitch()});
+    hook("/sandbox/task/fail",
+         [this](const QUrlQuery &q) {
+             failing = q.queryItemValue(QStringLiteral("on")) != u"0";
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::hookSwitch()});
 }
 
 qint64 TaskOperations::now() const

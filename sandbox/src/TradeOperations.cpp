@@ -103,12 +103,12 @@ TradeOperations::TradeOperations(SandboxServer &server, const ApiOperations &api
     using WireInput::Param;
     server.setHandler(
         QStringLiteral("POST"), QStringLiteral("/trade/order/open"),
-        {Param::volume(QStringLiteral("volume")), Param::stop(QStringLiteral("sl")), Param::stop(QStringLiteral("tp"))},
+        {Param::side(), Param::volume(QStringLiteral("volume")), Param::stopLoss(), Param::takeProfit()},
         [this](const SandboxRequest &r) { return guarded(r, [this, &r](Book &b) { return openOrder(r, b); }); });
     server.setHandler(
         QStringLiteral("POST"), QStringLiteral("/trade/pending/add"),
-        {Param::volume(QStringLiteral("volume")), Param::price(QStringLiteral("pendingPrice")),
-         Param::stop(QStringLiteral("sl")), Param::stop(QStringLiteral("tp"))},
+        {Param::side(), Param::volume(QStringLiteral("volume")), Param::price(QStringLiteral("pendingPrice")),
+         Param::stopLoss(), Param::takeProfit()},
         [this](const SandboxRequest &r) { return guarded(r, [this, &r](Book &b) { return addPending(r, b); }); });
 }
 
@@ -306,8 +306,10 @@ std::optional<double> TradeOperations::checkedPrice(const SandboxRequest &r, con
     }
     const Decimal value = r.decimal(key);
     const bool stop = key != QLatin1String("pendingPrice") && key != QLatin1String("price");
-    const WireInput::Checked checked = stop ? WireInput::stop(value, listed->tickSize, q->second)
-                                            : WireInput::price(value, listed->tickSize, q->second);
+    const WireInput::Checked checked =
+        stop ? WireInput::stop(value, listed->tickSize, q->second,
+                               key == u"sl" ? QStringLiteral("stop loss") : QStringLiteral("take profit"))
+             : WireInput::price(value, listed->tickSize, q->second);
     if (!checked) {
         refusal = checked.reply();
         return std::nullopt;
@@ -338,7 +340,8 @@ std::optional<SandboxReply> TradeOperations::refusal(const Book &b, const Order 
     if (o.road != Road::Fill) {
         const WireInput::Checked checks[] = {
             atLevel ? WireInput::price(o.level, listed->tickSize, q->second) : WireInput::Checked{},
-            WireInput::stop(o.sl, listed->tickSize, q->second), WireInput::stop(o.tp, listed->tickSize, q->second)};
+            WireInput::stop(o.sl, listed->tickSize, q->second, QStringLiteral("stop loss")),
+            WireInput::stop(o.tp, listed->tickSize, q->second, QStringLiteral("take profit"))};
         for (const WireInput::Checked &checked : checks) {
             if (!checked)
                 return checked.reply();

@@ -35,12 +35,13 @@ UserOperations::UserOperations(SandboxServer &server, Sessions sessions)
                         QStringLiteral("Demo&Pass1"), QStringLiteral("Demo Trader")});
 
     const auto on = [this](const char *method, const char *path,
-                           SandboxReply (UserOperations::*op)(const SandboxRequest &)) {
-        m_server.setHandler(QLatin1String(method), QLatin1String(path),
+                           SandboxReply (UserOperations::*op)(const SandboxRequest &), WireInput::Params params = {}) {
+        m_server.setHandler(QLatin1String(method), QLatin1String(path), std::move(params),
                             [this, op](const SandboxRequest &r) { return (this->*op)(r); });
     };
     on("PUT", "/user/auth/login", &UserOperations::login);
-    on("POST", "/user/vcode/send", &UserOperations::sendCode);
+    on("POST", "/user/vcode/send", &UserOperations::sendCode,
+       {WireInput::Param::choice(QStringLiteral("type"), {QStringLiteral("PHONE"), QStringLiteral("EMAIL")})});
     on("POST", "/user/auth/register", &UserOperations::registerUser);
     on("PUT", "/user/auth/password/reset", &UserOperations::resetPassword);
     on("PUT", "/user/auth/token/refresh", &UserOperations::refreshToken);

@@ -39,6 +39,26 @@ Checked whole(const Param &param, const QString &text)
     return {*value, {}};
 }
 
+// The set as a sentence ("BUY or SELL", "GE, LE or EQ"), a long one by its name only; never the text sent, which
+// may be anything.
+Checked choice(const Param &param, const QString &text)
+{
+    if (param.choices.contains(text))
+        return {Decimal(0), {}};
+    QStringList named;
+    for (const QString &c : param.choices) {
+        if (!c.isEmpty())
+            named.append(c);
+    }
+    if (text.isEmpty())
+        return refused(QStringLiteral("%1 is required").arg(param.name));
+    if (named.size() > 6)
+        return refused(QStringLiteral("Unknown %1").arg(param.name));
+    const QString last = named.isEmpty() ? QString() : named.takeLast();
+    const QString set = named.isEmpty() ? last : named.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return refused(QStringLiteral("%1 must be %2").arg(param.name, set));
+}
+
 } // namespace
 
 SandboxReply Checked::reply() const
@@ -49,6 +69,8 @@ SandboxReply Checked::reply() const
 Checked read(const Param &param, const QString &text)
 {
     using Kind = Param::Kind;
+    if (param.kind == Kind::Choice)
+        return choice(param, text);
     if (text.isEmpty()) {
         if (param.zeroIsNone)
             return {Decimal(0), {}};
@@ -78,14 +100,16 @@ Checked read(const Param &param, const QString &text)
     case Kind::Stop: {
         const auto value = finite(text);
         if (!value)
-            return refused(QStringLiteral("Please enter a valid price for %1").arg(param.name));
+            return refused(QStringLiteral("Please enter a valid %1").arg(param.noun));
         // The app sends "0" for a stop it leaves out.
         if (param.zeroIsNone && value->isZero())
             return {*value, {}};
         if (*value <= Decimal(0))
-            return {*value, QStringLiteral("%1 must be greater than 0").arg(param.name)};
+            return {*value, QStringLiteral("The %1 must be greater than 0").arg(param.noun)};
         return {*value, {}};
     }
+    case Kind::Choice:
+        return choice(param, text);
     }
     return refused(QStringLiteral("%1 cannot be read").arg(param.name));
 }
@@ -96,7 +120,8 @@ std::optional<SandboxReply> read(const Params &params, SandboxRequest &request)
         const Checked checked = read(param, request.text(param.name));
         if (!checked)
             return checked.reply();
-        request.numbers.insert(param.name, checked.value);
+        if (param.kind != Param::Kind::Choice)
+            request.numbers.insert(param.name, checked.value);
     }
     return std::nullopt;
 }
@@ -172,26 +197,35 @@ Checked volume(const Decimal &value, const SymbolTerms::Terms &terms)
     return {value, {}};
 }
 
-Checked price(const Decimal &value, const QString &tickSize, double market)
+Checked price(const Decimal &value, const QString &tickSize, double market, const QString &noun)
 {
     if (value.isNaN())
-        return refused(QStringLiteral("Please enter a valid price"));
+        return refused(QStringLiteral("Please enter a valid %1").arg(noun));
     if (value <= Decimal(0))
-        return {value, QStringLiteral("The price must be greater than 0")};
+        return {value, QStringLiteral("The %1 must be greater than 0").arg(noun)};
     const Decimal tick = Decimal::fromString(tickSize);
     if (!tick.isNaN() && !tick.isZero() && !(value / tick).isInteger())
-        return {value, QStringLiteral("The price must be a multiple of %1").arg(plain(tickSize))};
-    // Far beyond any price the symbol trades at: a typing slip, never a level the market reaches.
-    if (!(value.toDouble() <= market * 10))
-        return {value, QStringLiteral("The price must be at most %1").arg(QString::number(market * 10, 'f', 0))};
+        return {value, QStringLiteral("The %1 must be a multiple of %2").arg(noun, plain(tickSize))};
+    // Far beyond any price the symbol trades at: a typing slip, never a level the market reaches. The top is on the
+    // symbol's tick and written in its digits, so the figure the message names is itself taken.
+    const bool onTicks = !tick.isNaN() && !tick.isZero();
+    const auto top = Decimal::parse(QString::number(market * 10, 'g', 17));
+    if (!top)
+        return refused(QStringLiteral("The %1 cannot be checked now").arg(noun));
+    const Decimal highest = onTicks ? Decimal::quotient(*top, tick, 0, Decimal::RoundingMode::Down) * tick : *top;
+    if (!(value <= highest)) {
+        const QString shown =
+            onTicks ? QString::number(highest.toDouble(), 'f', tick.fractionDigits()) : highest.toString();
+        return {value, QStringLiteral("The %1 must be at most %2").arg(noun, shown)};
+    }
     return {value, {}};
 }
 
-Checked stop(const Decimal &value, const QString &tickSize, double market)
+Checked stop(const Decimal &value, const QString &tickSize, double market, const QString &noun)
 {
     if (value.isZero())
         return {value, {}};
-    return price(value, tickSize, market);
+    return price(value, tickSize, market, noun);
 }
 
 Checked leverage(qint64 value, const QList<int> &offered)

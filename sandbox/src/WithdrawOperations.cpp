@@ -210,10 +210,11 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
        [check](const SandboxRequest &, Desk &d) { return check(d.zotaCheckCode, d.zota); });
 
     // Test hooks, on the demo user.
-    auto hook = [this, &server](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer) {
-        server.setHandler(QStringLiteral("POST"), QLatin1String(path), [this, answer](const SandboxRequest &r) {
-            return answer(r.query, desk(MarketOperations::demoUser()));
-        });
+    auto hook = [this, &server](const char *path, std::function<SandboxReply(const QUrlQuery &, Desk &)> answer,
+                                WireInput::Params params = {}) {
+        server.setHandler(
+            QStringLiteral("POST"), QLatin1String(path), std::move(params),
+            [this, answer](const SandboxRequest &r) { return answer(r.query, desk(MarketOperations::demoUser())); });
     };
     hook("/sandbox/withdraw/status", [this](const QUrlQuery &q, Desk &) {
         const QString status = q.queryItemValue(QStringLiteral("status"));
@@ -230,27 +231,33 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
         }
         return SandboxReply::error(404, QStringLiteral("No such withdrawal"));
     });
-    hook("/sandbox/withdraw/beneficiary", [](const QUrlQuery &q, Desk &d) {
-        const bool zota = q.queryItemValue(QStringLiteral("kind")) == QLatin1String("ZOTA");
-        const QString state = q.queryItemValue(QStringLiteral("state"));
-        std::optional<QJsonObject> &record = zota ? d.zota : d.epay;
-        int &code = zota ? d.zotaCheckCode : d.epayCheckCode;
-        code = state == QLatin1String("1001") ? 1001 : state == QLatin1String("1002") ? 1002 : 200;
-        if (state == QLatin1String("none"))
-            record.reset();
-        else if (!record)
-            record = zota ? zotaSeed() : epaySeed();
-        return SandboxReply::envelope(QJsonValue());
-    });
+    hook("/sandbox/withdraw/beneficiary",
+         [](const QUrlQuery &q, Desk &d) {
+             const bool zota = q.queryItemValue(QStringLiteral("kind")) == QLatin1String("ZOTA");
+             const QString state = q.queryItemValue(QStringLiteral("state"));
+             std::optional<QJsonObject> &record = zota ? d.zota : d.epay;
+             int &code = zota ? d.zotaCheckCode : d.epayCheckCode;
+             code = state == QLatin1String("1001") ? 1001 : state == QLatin1String("1002") ? 1002 : 200;
+             if (state == QLatin1String("none"))
+                 record.reset();
+             else if (!record)
+                 record = zota ? zotaSeed() : epaySeed();
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::choice(QStringLiteral("kind"), {QStringLiteral("EPAY"), QStringLiteral("ZOTA")}),
+          Param::choice(QStringLiteral("state"), {QStringLiteral("saved"), QStringLiteral("none"),
+                                                  QStringLiteral("1001"), QStringLiteral("1002")})});
     // Withdrawals need an approved identity: lets whoever tries the app skip the review.
     hook("/sandbox/withdraw/identity", [this](const QUrlQuery &q, Desk &) {
         m_trade.book(MarketOperations::demoUser()).identityStatus = q.queryItemValue(QStringLiteral("status"));
         return SandboxReply::envelope(QJsonValue());
     });
-    hook("/sandbox/withdraw/records", [](const QUrlQuery &q, Desk &d) {
-        d.recordsFail = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
-        return SandboxReply::envelope(QJsonValue());
-    });
+    hook("/sandbox/withdraw/records",
+         [](const QUrlQuery &q, Desk &d) {
+             d.recordsFail = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::hookSwitch(QStringLiteral("fail"))});
     // The hold is the book's cash bonus: the hook credits or takes back what brings it to the amount.
     server.setHandler(QStringLiteral("POST"), QStringLiteral("/sandbox/withdraw/risk"),
                       {Param::hookAmount(QStringLiteral("amount"), 1'000'000)}, [this](const SandboxRequest &r) {
@@ -260,10 +267,12 @@ WithdrawOperations::WithdrawOperations(SandboxServer &server, const ApiOperation
                               return SandboxReply::error(400, QStringLiteral("The book cannot hold that cash bonus"));
                           return SandboxReply::envelope(QJsonValue());
                       });
-    hook("/sandbox/withdraw/fee", [](const QUrlQuery &q, Desk &d) {
-        d.feeFails = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
-        return SandboxReply::envelope(QJsonValue());
-    });
+    hook("/sandbox/withdraw/fee",
+         [](const QUrlQuery &q, Desk &d) {
+             d.feeFails = q.queryItemValue(QStringLiteral("fail")) == QLatin1String("1");
+             return SandboxReply::envelope(QJsonValue());
+         },
+         {Param::hookSwitch(QStringLiteral("fail"))});
 }
 
 WithdrawOperations::Desk &WithdrawOperations::desk(const QString &user)
