@@ -1,6 +1,7 @@
 #include "LiveOperations.h"
 
 #include "ApiOperations.h"
+#include "KLineHistory.h"
 #include "MarketOperations.h"
 #include "PictureOperations.h"
 #include "ServedTexts.h"
@@ -47,12 +48,16 @@ LiveOperations::LiveOperations(SandboxServer &server, const ApiOperations &api, 
                             QStringLiteral("DISABLE"),
                             {QStringLiteral("XAUUSD"), QStringLiteral("EURUSD"), QStringLiteral("BTCUSD")}});
     const char *notices[] = {"Morning briefing: Asia open", "Oil and the inflation print", "Crypto weekly"};
+    // The announced ones start on the coming days at set hours (UTC) of the sandbox's day clock, as the masters'
+    // orders are dated: a restart on the same day announces the same times.
+    const qint64 today = KLineHistory::now();
+    const qint64 midnight = today - today % (24 * kHour);
     for (int i = 0; i < 3; ++i) {
         m_records.append(Record{2001 + i,
                                 302 + i,
                                 QLatin1String(notices[i]),
                                 QStringLiteral("NOTICE"),
-                                now + (i + 1) * 20 * kHour,
+                                midnight + (i + 1) * 24 * kHour + (9 + 5 * i) * kHour,
                                 0,
                                 0,
                                 QString(),

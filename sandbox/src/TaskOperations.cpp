@@ -246,6 +246,7 @@ SandboxReply TaskOperations::mission(const SandboxRequest &request)
         return loginExpired();
     const Desk &d = current(*user);
     const QString type = request.params.value(QStringLiteral("missionType"));
+    const QString language = ServedTexts::languageOf(request);
     const QString pictures = QStringLiteral("/sandbox/images/");
     const QString base = QStringLiteral("http://") + QString::fromUtf8(request.headers.value("host")) + pictures;
     QJsonArray sections;
@@ -259,8 +260,8 @@ SandboxReply TaskOperations::mission(const SandboxRequest &request)
             rows.append(
                 QJsonObject{{QStringLiteral("id"), t.id},
                             {QStringLiteral("level"), t.level},
-                            {QStringLiteral("missionName"), t.name},
-                            {QStringLiteral("conditionDescribe"), t.condition},
+                            {QStringLiteral("missionName"), ServedTexts::translated(t.name, language)},
+                            {QStringLiteral("conditionDescribe"), ServedTexts::translated(t.condition, language)},
                             {QStringLiteral("missionType"), t.type},
                             {QStringLiteral("progress"), isDone(t) ? QStringLiteral("1/1") : QStringLiteral("0/1")},
                             {QStringLiteral("rewardIcon"), QString(base + QStringLiteral("icon-usdt@2x.png"))},
@@ -272,7 +273,7 @@ SandboxReply TaskOperations::mission(const SandboxRequest &request)
             continue;
         sections.append(
             QJsonObject{{QStringLiteral("receiveType"), QLatin1String(kind)},
-                        {QStringLiteral("receiveTypeDesc"), QLatin1String(title)},
+                        {QStringLiteral("receiveTypeDesc"), ServedTexts::translated(title, request)},
                         {QStringLiteral("receiveTypeIcon"), *icon ? QString(base + QLatin1String(icon)) : QString()},
                         {QStringLiteral("missionUserListByReceiveType"), rows}});
     }
@@ -281,8 +282,8 @@ SandboxReply TaskOperations::mission(const SandboxRequest &request)
         {QStringLiteral("lock"), locked},
         {QStringLiteral("unlockRouter"), locked ? QStringLiteral("tallyvane://qmz/account/recharge") : QString()},
         {QStringLiteral("lockDesc"),
-         locked ? QStringLiteral("Make your first deposit to unlock these tasks") : QString()},
-        {QStringLiteral("lockTitle"), locked ? QStringLiteral("Deposit now") : QString()},
+         locked ? ServedTexts::translated("Make your first deposit to unlock these tasks", request) : QString()},
+        {QStringLiteral("lockTitle"), locked ? ServedTexts::translated("Deposit now", request) : QString()},
         {QStringLiteral("missionUserList"), sections}});
 }
 

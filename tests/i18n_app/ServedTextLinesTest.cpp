@@ -4,6 +4,9 @@
 #include "class/home/view/home/HomeEnteranceView.h"
 #include "class/live/view/LiveDescriptionLabel.h"
 #include "class/live/view/LiveInfoView.h"
+#include "class/task/view/TaskActionButton.h"
+#include "class/task/view/TaskCell.h"
+#include "class/user/model/AppLanguage.h"
 #include "class/user/view/UserCentreCells.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
@@ -19,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The texts the broker serves in each language, shown where their screens show them: each label keeps to its lines,
 // and within them shows its text whole when the text fits, in the fonts the language draws it in.
@@ -195,7 +201,80 @@ TEST_P(ServedTextLines, TheLiveDescriptionIsAsTallAsItsLines)
     EXPECT_GE(description->height() + 0.5, description->textHeight(description->width() - 30) + 5);
 }
 
+// The task centre's rows in every language of the app's catalogue.
+class ServedTaskTextLines : public ServedTextLines
+{
+};
+
+// A task row shows its title whole on its one line, its reward beside it and clear of the button, and its condition
+// in no more lines than the English one takes.
+TEST_P(ServedTaskTextLines, TaskRowsShowTheirTitleWholeBesideTheReward)
+{
+    const struct
+    {
+        const char *name;
+        const char *condition;
+        const char *level;
+    } tasks[] = {
+        {"Verify your e-mail", "Confirm the address you signed up with", ""},
+        {"Make your first deposit", "Deposit at least $100 to a live account", ""},
+        {"Trade with your voucher", "Place one order with the new-user voucher", ""},
+        {"Sign in today", "Sign in on the calendar", ""},
+        {"Open a trade", "Open one position of any size today", "1"},
+        {"Check the markets", "Look at the quotes of three symbols", ""},
+        {"Sign in three days", "Sign in on three days of this week", "2"},
+        {"Trade five lots", "Trade five lots in total this week", "2"},
+        {"Invite friends", "Invite a friend to open an account", ""},
+    };
+    const auto heightOf = [](const QString &condition) {
+        TaskModel model;
+        model.conditionDescribe = condition;
+        return TaskCell::heightFor(model, 375);
+    };
+    for (const auto &t : tasks) {
+        TaskModel model;
+        model.missionName = served(t.name);
+        model.conditionDescribe = served(t.condition);
+        model.level = QLatin1String(t.level);
+        model.reward = QStringLiteral("100");
+        model.rewardIcon = QStringLiteral("qrc:/missing.png");
+        model.status = QStringLiteral("INIT");
+        SCOPED_TRACE(model.titleText().toStdString());
+        if (code != u"en") {
+            EXPECT_NE(model.conditionDescribe, QLatin1String(t.condition)) << "served in the language";
+        }
+        TaskCell cell;
+        cell.resize(375, int(std::ceil(TaskCell::heightFor(model, 375))));
+        cell.setModel(model);
+        cell.show();
+        QCoreApplication::processEvents();
+        const QLabel *title = cell.titleL();
+        EXPECT_GE(title->width(), QFontMetrics(title->font()).horizontalAdvance(title->text())) << "the title is cut";
+        const QRect reward(cell.amountView()->mapTo(&cell, QPoint()), cell.amountView()->size());
+        const QRect button(cell.actionB()->mapTo(&cell, QPoint()), cell.actionB()->size());
+        EXPECT_TRUE(cell.amountView()->isVisible());
+        EXPECT_LE(reward.right(), button.left()) << "the reward runs into the button";
+        EXPECT_LE(heightOf(model.conditionDescribe), heightOf(QLatin1String(t.condition)))
+            << model.conditionDescribe.toStdString() << " takes more lines than the English";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ServedTextLines, ::testing::Values("en", "de", "ja", "th", "zh-Hans"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServedTaskTextLines, ::testing::ValuesIn([] {
+                             static std::vector<std::string> codes;
+                             for (const AppLanguage::Entry &language : AppLanguage::appLanguages())
+                                 codes.push_back(language.code.toStdString());
+                             std::vector<const char *> out;
+                             for (const std::string &code : codes)
+                                 out.push_back(code.c_str());
+                             return out;
+                         }()),
                          [](const auto &info) {
                              std::string name = info.param;
                              std::erase(name, '-');

@@ -9,6 +9,7 @@
 #include "FollowOperations.h"
 #include "HomeOperations.h"
 #include "InviteOperations.h"
+#include "KLineHistory.h"
 #include "LiveOperations.h"
 #include "MarketOperations.h"
 #include "MeOperations.h"
@@ -17,8 +18,10 @@
 #include "RewardOperations.h"
 #include "SandboxServer.h"
 #include "StompBroker.h"
+#include "TaskOperations.h"
 #include "TradeOperations.h"
 #include "TradePagesOperations.h"
+#include "class/user/model/AppLanguage.h"
 #include "network/GeneralParameters.h"
 #include "network/H5Url.h"
 #include "network/RequestContext.h"
@@ -29,11 +32,13 @@
 #include "support/core/AwaitAnswer.h"
 #include "support/core/SandboxLogin.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -519,6 +524,94 @@ TEST_F(BrokerRoadTest, TheTextsAnswerInTheAppsLanguage)
     const QJsonValue onAir = valueOf(ORVNetwork::recordDetail(LiveOperations::kLivingId));
     EXPECT_EQ(onAir[QStringLiteral("subheading")].toString(),
               QStringLiteral("中央銀行の発言と、金の今後の行方。チャットでご質問ください。"));
+    GeneralParameters::setValue(QStringLiteral("locale"), QString());
+}
+
+// The announced broadcasts start at times of the sandbox's day clock: the same at every moment of a day, on the
+// coming days, and one day later on the next.
+TEST_F(BrokerRoadTest, TheAnnouncedBroadcastsStartOnTheDayClock)
+{
+    constexpr qint64 hour = 3600 * 1000, day = 24 * hour;
+    // A day well away from the real clock: 4 March 2031, 00:00 UTC.
+    const qint64 midnight = QDateTime(QDate(2031, 3, 4), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    const auto announced = [this](qint64 now) {
+        KLineHistory::setNow(now);
+        SandboxServer restarted;
+        const quint16 port = restarted.start(0);
+        LiveOperations again{restarted, api, market};
+        QList<qint64> starts;
+        const QJsonArray list =
+            QJsonDocument::fromJson(pageAt(restarted.baseUrl() + QStringLiteral("/live/columnList")).toUtf8())
+                .object()[QStringLiteral("data")]
+                .toArray();
+        for (const QJsonValue &r : list)
+            starts.append(r[QStringLiteral("liveTime")].toString().toLongLong());
+        KLineHistory::setNow(std::nullopt);
+        return port ? starts : QList<qint64>();
+    };
+    const QList<qint64> early = announced(midnight + hour);
+    ASSERT_FALSE(early.isEmpty());
+    EXPECT_EQ(announced(midnight + 23 * hour), early) << "a restart later that day announces the same times";
+    for (qint64 start : early) {
+        EXPECT_GT(start, midnight + 23 * hour) << "announced for the coming days";
+        EXPECT_LT(start, midnight + 7 * day);
+    }
+    QList<qint64> nextDay;
+    for (qint64 start : early)
+        nextDay.append(start + day);
+    EXPECT_EQ(announced(midnight + day + 2 * hour), nextDay);
+}
+
+// The task centre's tabs, sections and missions, and a locked tab's note, answer in each language of the app's
+// catalogue: every text translated, none left in English, and in English for a language the app has not.
+TEST_F(BrokerRoadTest, TheTaskCentreAnswersInEachLanguageOfTheApp)
+{
+    TaskOperations tasks{server, api, rewards};
+    ASSERT_EQ(hook(QStringLiteral("/sandbox/task/lock?type=EVERY_WEEK&on=1")), 200);
+    // Every text of the centre, in the order it is served.
+    const auto served = [this] {
+        QStringList texts;
+        for (const QJsonValue &tab : valueOf(ORVNetwork::missionCategory()).toArray())
+            texts << tab[QStringLiteral("categoryName")].toString();
+        for (CommonTaskType type :
+             {CommonTaskType::newbie, CommonTaskType::daily, CommonTaskType::weekly, CommonTaskType::other}) {
+            const QJsonValue page = valueOf(ORVNetwork::mission(type));
+            for (const char *key : {"lockDesc", "lockTitle"}) {
+                if (!page[QLatin1String(key)].toString().isEmpty())
+                    texts << page[QLatin1String(key)].toString();
+            }
+            for (const QJsonValue &section : page[QStringLiteral("missionUserList")].toArray()) {
+                texts << section[QStringLiteral("receiveTypeDesc")].toString();
+                for (const QJsonValue &task : section[QStringLiteral("missionUserListByReceiveType")].toArray())
+                    texts << task[QStringLiteral("missionName")].toString()
+                          << task[QStringLiteral("conditionDescribe")].toString();
+            }
+        }
+        return texts;
+    };
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("en"));
+    const QStringList english = served();
+    ASSERT_TRUE(english.contains(QStringLiteral("Weekly")) && english.contains(QStringLiteral("Open a trade")) &&
+                english.contains(QStringLiteral("Deposit now")))
+        << english.join(u'|').toStdString();
+    for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
+        if (language.code == u"en")
+            continue;
+        SCOPED_TRACE(language.code.toStdString());
+        GeneralParameters::setValue(QStringLiteral("locale"), language.code);
+        const QStringList texts = served();
+        ASSERT_EQ(texts.size(), english.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            EXPECT_FALSE(texts[i].isEmpty());
+            // A single word may be the same in a Latin-script language ("Voucher"); a phrase is not.
+            if (english[i].contains(u' ') || language.code == u"zh-Hans" || language.code == u"ja" ||
+                language.code == u"th" || language.code == u"hi" || language.code == u"ko") {
+                EXPECT_NE(texts[i], english[i]) << "left in English";
+            }
+        }
+    }
+    GeneralParameters::setValue(QStringLiteral("locale"), QStringLiteral("fr"));
+    EXPECT_EQ(served(), english) << "a language the app has not is answered in English";
     GeneralParameters::setValue(QStringLiteral("locale"), QString());
 }
 
