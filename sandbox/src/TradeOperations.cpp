@@ -371,14 +371,23 @@ std::optional<SandboxReply> TradeOperations::refusal(const Book &b, const Order 
     return std::nullopt;
 }
 
-SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
+TradeOperations::Order TradeOperations::orderOf(const SandboxRequest &r, Road road)
 {
     Order o;
+    o.road = road;
     o.symbol = r.params.value(QStringLiteral("symbol"));
     o.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
     o.volume = r.decimal(QStringLiteral("volume"));
+    if (road == Road::Pending)
+        o.level = r.decimal(QStringLiteral("pendingPrice"));
     o.sl = r.decimal(QStringLiteral("sl"));
     o.tp = r.decimal(QStringLiteral("tp"));
+    return o;
+}
+
+SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
+{
+    const Order o = orderOf(r, Road::Market);
     Position p;
     if (const std::optional<SandboxReply> refused = refusal(b, o, p))
         return *refused;
@@ -397,14 +406,7 @@ SandboxReply TradeOperations::openOrder(const SandboxRequest &r, Book &b)
 
 SandboxReply TradeOperations::addPending(const SandboxRequest &r, Book &b)
 {
-    Order o;
-    o.road = Road::Pending;
-    o.symbol = r.params.value(QStringLiteral("symbol"));
-    o.buy = r.params.value(QStringLiteral("direction")) != QLatin1String("SELL");
-    o.volume = r.decimal(QStringLiteral("volume"));
-    o.level = r.decimal(QStringLiteral("pendingPrice"));
-    o.sl = r.decimal(QStringLiteral("sl"));
-    o.tp = r.decimal(QStringLiteral("tp"));
+    const Order o = orderOf(r, Road::Pending);
     Position fill;
     if (const std::optional<SandboxReply> refused = refusal(b, o, fill))
         return *refused;

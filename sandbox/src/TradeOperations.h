@@ -126,6 +126,8 @@ public:
     // nothing when the order is taken; `position` is then what it opens, or would open at its level, without an
     // order id or a time.
     std::optional<SandboxReply> refusal(const Book &book, const Order &order, Position &position) const;
+    // An order as a market or pending request states it (the route has checked its fields).
+    static Order orderOf(const SandboxRequest &r, Road road);
     static constexpr int InsufficientCode = 803;
     static QString insufficientMessage() { return QStringLiteral("Insufficient balance"); }
     // The margin level (equity over margin, in percent) under which the broker closes positions.
