@@ -33,16 +33,47 @@ SignInDayView::SignInDayView(const SignInDayModel &model, QWidget *parent)
     m_amountL->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_amountL->setWordWrap(false);
     m_amountL->setGeometry(0, 23, width(), 14);
-    m_titleL = makeLabel(QString(), Fonts::system(10, QFont::Medium), TaskColors::dayTitle(), this);
+    // A day's word can be wider than the day: the label hangs over the gaps on either side, so it sits in the
+    // calendar card beside the day rather than inside it (a child is cut at its parent's edges), and lets taps
+    // through to the day under it.
+    m_titleL = makeLabel(QString(), Fonts::system(10, QFont::Medium), TaskColors::dayTitle(), parent ? parent : this);
     m_titleL->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_titleL->setWordWrap(false);
-    m_titleL->setGeometry(-10, 43, width() + 20, int(SignInRules::dayHeight) - 43);
+    m_titleL->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTitle();
     configure(model);
     QPointer<SignInDayView> self(this);
     addTapAction(this, [self](QWidget *) {
         if (self)
             self->signIn();
     });
+}
+
+SignInDayView::~SignInDayView()
+{
+    if (m_titleL && m_titleL->parent() != this)
+        delete m_titleL.data();
+}
+
+void SignInDayView::placeTitle()
+{
+    if (!m_titleL)
+        return;
+    const QPoint origin = m_titleL->parentWidget() == this ? QPoint() : pos();
+    m_titleL->setGeometry(origin.x() - kTitleOverhang, origin.y() + 43, width() + 2 * kTitleOverhang,
+                          int(SignInRules::dayHeight) - 43);
+}
+
+void SignInDayView::moveTo(const QPoint &position)
+{
+    move(position);
+    placeTitle();
+}
+
+void SignInDayView::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    placeTitle();
 }
 
 void SignInDayView::configure(const SignInDayModel &model)

@@ -49,7 +49,8 @@ SignInView::SignInView(const QList<SignConfigModel> &signConfig, const SignInInf
     layoutTitleRow();
     for (int i = 0; i < m_days.size(); ++i) {
         auto *day = new SignInDayView(m_days.at(i), card);
-        day->move(int(std::lround(SignInRules::dayX(i, int(m_days.size()), screenWidth))), int(SignInRules::dayY));
+        day->moveTo(
+            QPoint(int(std::lround(SignInRules::dayX(i, int(m_days.size()), screenWidth))), int(SignInRules::dayY)));
         m_dayViews.append(day);
     }
 }
