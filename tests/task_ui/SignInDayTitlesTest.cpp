@@ -13,10 +13,10 @@
 
 namespace {
 
-class LanguageScope
+class DayTitlesLanguage
 {
 public:
-    ~LanguageScope()
+    ~DayTitlesLanguage()
     {
         Localization::shared().setLanguage(QStringLiteral("en"));
         LanguageFonts::apply(QStringLiteral("en"));
@@ -40,7 +40,7 @@ QRect shownInside(const QWidget *widget, const QWidget *top)
 // whole where the card shows it, clear of the neighbouring days, and a tap on it still lands on its own day.
 TEST(SignInDayTitles, EveryDaysWordIsWholeAndItsTapReachesTheDay)
 {
-    const LanguageScope restore;
+    const DayTitlesLanguage restore;
     const QList<SignConfigModel> config(7, SignConfigModel{QStringLiteral("5"), QStringLiteral("integral")});
     for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
         if (!QFile::exists(QStringLiteral(":/i18n/%1.json").arg(language.code)))
@@ -65,10 +65,12 @@ TEST(SignInDayTitles, EveryDaysWordIsWholeAndItsTapReachesTheDay)
                 const double left = centre - width / 2, right = centre + width / 2;
                 EXPECT_GE(left, shown.left() - 0.5) << width << " px in " << shown.width() << " shown";
                 EXPECT_LE(right, shown.right() + 1.5) << width << " px in " << shown.width() << " shown";
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_GE(left, days.at(i - 1)->geometry().right() + 1) << "runs into the day before";
-                if (i + 1 < days.size())
+                }
+                if (i + 1 < days.size()) {
                     EXPECT_LE(right, days.at(i + 1)->x()) << "runs into the day after";
+                }
                 const QPoint onTitle(day->geometry().center().x(), day->y() + day->height() - 4);
                 const QWidget *hit = view.childAt(onTitle);
                 EXPECT_TRUE(hit == day || (hit && day->isAncestorOf(hit))) << "a tap on the word misses its day";
