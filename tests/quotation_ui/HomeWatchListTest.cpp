@@ -113,4 +113,47 @@ TEST(HomeWatchListTest, ReloadKeepsTheCardsOfTheSameSymbols)
     EXPECT_EQ(strip->cells().at(2)->geometry().left(), strip->cells().at(1)->geometry().right() + 1 + 10);
 }
 
+// The percent sits 12 points after the change on the card's line. A card holds only so much of two long figures: then
+// the gap gives way and the percent is still drawn whole inside the card, tick after tick, the labels not moving.
+TEST(HomeWatchListTest, PercentIsWholeInsideTheCard)
+{
+    struct Case
+    {
+        const char *label;
+        QString ask, bid;
+    };
+    const Case ticks[] = {
+        {"short figures", "1.08511", "1.08510"},     {"five decimals of change", "1.08624", "1.08623"},
+        {"a wider percent", "1.09732", "1.09731"},   {"falling", "1.07270", "1.07269"},
+        {"back to the close", "1.08501", "1.08500"},
+    };
+    PhoneWindow phone;
+    auto *strip = new HomeWatchListView(phone.window.get());
+    strip->show();
+    strip->datas = {symbol("EURUSD", "1.08500", "1.08500", 5)};
+    strip->reloadData();
+    ASSERT_EQ(strip->cells().size(), 1);
+    HomeWatchListCell *card = strip->cells().at(0);
+    WAIT_FRAME();
+    const QRect line = card->offsetPercentLabel->geometry();
+    for (const Case &tick : ticks) {
+        SCOPED_TRACE(tick.label);
+        card->didReceiveLatestQuotation({"EURUSD", 0, tick.ask, tick.bid});
+        WAIT_FRAME();
+        const QLabel *percent = card->offsetPercentLabel;
+        EXPECT_EQ(percent->geometry(), line) << "a tick moves no label";
+        const int change = card->offsetLabel->sizeHint().width();
+        const int advance = percent->fontMetrics().horizontalAdvance(percent->text());
+        const QRect room = percent->contentsRect();
+        EXPECT_LE(percent->geometry().x() + room.x() + percent->indent() + advance, card->width())
+            << percent->text().toStdString() << " after " << card->offsetLabel->text().toStdString()
+            << " ends inside the card";
+        const int gap = percent->indent() - change;
+        if (change + 12 + advance <= room.width())
+            EXPECT_EQ(gap, 12) << "room for the whole gap";
+        else
+            EXPECT_GE(gap, 4) << "the figures never touch";
+    }
+}
+
 } // namespace

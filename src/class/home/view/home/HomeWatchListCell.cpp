@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 QString signed_(const QString &text)
@@ -141,12 +143,30 @@ void HomeWatchListCell::refresh()
     priceLabel->setText(m_model->bid);
     offsetLabel->setText(changeText(*m_model));
     offsetPercentLabel->setText(percentText(*m_model));
-    // 12 points to the right of the change's text.
-    offsetPercentLabel->setIndent(offsetLabel->sizeHint().width() + 12);
+    placePercent();
     lineView->setModel(quotationLineSymbol(*m_model));
     const QColor color = m_stale ? Palette::staleText() : directionColor(*m_model);
     for (QLabel *l : {priceLabel, offsetLabel, offsetPercentLabel})
         setLabelColor(l, color);
+}
+
+void HomeWatchListCell::placePercent()
+{
+    // 12 points to the right of the change's text. The card is only 115 points wide: when the two figures in the
+    // drawn font leave less than that before its edge, the gap gives way so the percent is still drawn whole.
+    constexpr int gap = 12;
+    constexpr int leastGap = 4;
+    const int change = offsetLabel->sizeHint().width();
+    const int percent = offsetPercentLabel->fontMetrics().horizontalAdvance(offsetPercentLabel->text());
+    const int room = offsetPercentLabel->contentsRect().width() - change - percent;
+    offsetPercentLabel->setIndent(change + std::clamp(room, leastGap, gap));
+}
+
+void HomeWatchListCell::resizeEvent(QResizeEvent *event)
+{
+    BaseCollectionViewCell::resizeEvent(event);
+    if (offsetPercentLabel)
+        placePercent();
 }
 
 void HomeWatchListCell::didReceiveLatestQuotation(const LatestQuotationModel &quote)

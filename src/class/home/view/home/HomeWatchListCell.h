@@ -43,9 +43,12 @@ public:
 protected:
     void setupUI() override;
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refresh();
+    // Indents the percent past the change on their shared line.
+    void placePercent();
     // Listens to the model's symbol only and takes its stale state from the channel.
     void followSymbol();
 
