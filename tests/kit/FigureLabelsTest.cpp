@@ -2,15 +2,20 @@
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/PlainLineLabel.h"
 #include "base/view/view/TitleValueLabelImageView.h"
+#include "class/user/model/AppLanguage.h"
 #include "extension/ui/Fonts.h"
 #include "extension/ui/Palette.h"
+#include "platform/Localization.h"
+#include "platform/ui/LanguageFonts.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -147,6 +152,65 @@ TEST(TitleValueLabelImageView, FiguresStayCentredAsTheyChange)
         QCoreApplication::processEvents();
         figure.expectCentred();
     }
+}
+
+namespace {
+
+// How high a line of text stands in font, laid out as a label draws it.
+int drawnLineHeight(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return int(std::ceil(line.ascent() + line.descent()));
+}
+
+} // namespace
+
+// Each line of a caption over its figure is as high as its text draws in the language's fonts, so a figure laid out
+// in a taller script family behind the first is not cut at its foot; in English each is its font's own line height.
+TEST(TitleValueLabelImageView, LinesHoldTheirTextInEveryLanguage)
+{
+    struct Case
+    {
+        const char *label;
+        const char *titleKey;
+        qreal titleSize, valueSize;
+        QString value;
+    };
+    const Case cases[] = {
+        {"equity", "Capital_TotalEquity", 16, 20, QStringLiteral("$10000")},
+        {"profit", "Capital_TotalProfit", 12, 14, QStringLiteral("$0")},
+        {"margin level", "Capital_MarginLevel", 12, 14, QStringLiteral("-12.5%")},
+    };
+    for (const AppLanguage::Entry &language : AppLanguage::appLanguages()) {
+        SCOPED_TRACE(language.code.toStdString());
+        ASSERT_TRUE(Localization::shared().setLanguage(language.code));
+        LanguageFonts::apply(language.code);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.label);
+            QWidget window;
+            auto *view = new TitleValueLabelImageView(localized(QLatin1String(c.titleKey)), c.value, Palette::text(),
+                                                      Palette::text(), Fonts::system(c.titleSize),
+                                                      Fonts::din(c.valueSize), 4, 0, {}, {}, false, &window);
+            view->resize(view->sizeHint());
+            window.resize(300, 100);
+            window.show();
+            QCoreApplication::processEvents();
+            for (const QLabel *label : {view->topLabel(), view->bottomLabel()}) {
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_GE(label->height(), drawnLineHeight(label->text(), label->font()));
+                EXPECT_LE(label->geometry().bottom(), view->rect().bottom()) << "inside the view";
+                if (language.code == QStringLiteral("en")) {
+                    EXPECT_EQ(label->height(), int(std::ceil(QFontMetricsF(label->font()).height())));
+                }
+            }
+        }
+    }
+    Localization::shared().setLanguage(QStringLiteral("en"));
+    LanguageFonts::apply(QStringLiteral("en"));
 }
 
 // Figures set their colour on every tick. Whatever palette the label had, the colour is then its own in every

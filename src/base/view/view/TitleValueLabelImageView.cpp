@@ -2,12 +2,14 @@
 
 #include "base/view/ViewExtensions.h"
 #include "base/view/label/PlainLineLabel.h"
+#include "extension/ui/Fonts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,9 +23,11 @@ QLabel *oneLineLabel(QWidget *parent, const QString &text, const QColor &color, 
     return label;
 }
 
+// The font's own line, or the taller one its text is drawn in: a CJK or Thai language lays Latin figures out in its
+// script's family, whose line is taller than the first family's metrics say.
 int lineHeight(const QLabel *label)
 {
-    return int(std::ceil(QFontMetricsF(label->font()).height()));
+    return std::max(int(std::ceil(QFontMetricsF(label->font()).height())), Fonts::lineHeight(label->font()));
 }
 
 } // namespace

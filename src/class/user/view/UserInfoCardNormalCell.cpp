@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 UserInfoCardNormalCell::UserInfoCardNormalCell(QWidget *parent)
     : BaseCollectionViewCell(parent)
 {
@@ -80,13 +82,19 @@ void UserInfoCardNormalCell::setupUI()
         .right(rightOf(m_backgroundImageView), -20)
         .centerY(centerYOf(m_titleLabel))
         .size(16, 16);
-    AnchorLayout::make(m_views[0]).left(leftOf(m_titleLabel)).top(bottomOf(m_titleLabel), 14).width(W - 80).height(50);
+    // Each figure is as high as its two lines in the language's fonts (taller in CJK and Thai scripts).
+    const auto figureHeight = [](QWidget *figure, int least) { return std::max(least, figure->sizeHint().height()); };
+    AnchorLayout::make(m_views[0])
+        .left(leftOf(m_titleLabel))
+        .top(bottomOf(m_titleLabel), 14)
+        .width(W - 80)
+        .height(figureHeight(m_views[0], 50));
     for (int i = 1; i < 4; ++i) {
         AnchorLayout::make(m_views[i])
             .left(leftOf(m_backgroundImageView), 20 + third * (i - 1))
             .bottom(bottomOf(m_backgroundImageView), -16)
             .width(third)
-            .height(40);
+            .height(figureHeight(m_views[i], 40));
     }
     updateTitle();
     updateFigures();
