@@ -82,19 +82,29 @@ void UserInfoCardNormalCell::setupUI()
         .right(rightOf(m_backgroundImageView), -20)
         .centerY(centerYOf(m_titleLabel))
         .size(16, 16);
-    // Each figure is as high as its two lines in the language's fonts (taller in CJK and Thai scripts).
+    // Each figure is as high as its two lines in the language's fonts (taller in CJK and Thai scripts). The card's
+    // height is fixed, so the gaps above the equity and below the bottom row give way, in equal parts, as far as
+    // the figures need to keep clear of each other.
     const auto figureHeight = [](QWidget *figure, int least) { return std::max(least, figure->sizeHint().height()); };
+    const int equityHeight = figureHeight(m_views[0], 50);
+    int rowHeight = 40;
+    for (int i = 1; i < 4; ++i)
+        rowHeight = figureHeight(m_views[i], rowHeight);
+    constexpr int cardHeight = 188 - 2 * 8, titleTop = 20, equityGap = 14, bottomGap = 16, clearance = 4;
+    const int needed = titleTop + Fonts::lineHeight(m_titleLabel->font()) + equityGap + equityHeight + clearance +
+                       rowHeight + bottomGap;
+    const int over = std::clamp(needed - cardHeight, 0, equityGap + bottomGap);
     AnchorLayout::make(m_views[0])
         .left(leftOf(m_titleLabel))
-        .top(bottomOf(m_titleLabel), 14)
+        .top(bottomOf(m_titleLabel), equityGap - over / 2)
         .width(W - 80)
-        .height(figureHeight(m_views[0], 50));
+        .height(equityHeight);
     for (int i = 1; i < 4; ++i) {
         AnchorLayout::make(m_views[i])
             .left(leftOf(m_backgroundImageView), 20 + third * (i - 1))
-            .bottom(bottomOf(m_backgroundImageView), -16)
+            .bottom(bottomOf(m_backgroundImageView), -(bottomGap - (over - over / 2)))
             .width(third)
-            .height(figureHeight(m_views[i], 40));
+            .height(rowHeight);
     }
     updateTitle();
     updateFigures();
