@@ -3,6 +3,7 @@
 #include "base/KitScreen.h"
 #include "base/layout/AnchorLayout.h"
 #include "base/view/ImageTextView.h"
+#include "base/view/KitAnimation.h"
 #include "base/view/KitImage.h"
 #include "base/view/KitView.h"
 #include "base/view/ViewExtensions.h"
@@ -11,8 +12,11 @@
 #include "extension/ui/Palette.h"
 #include "extension/ui/TextMeasure.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -144,8 +148,31 @@ NewsFilterView::NewsFilterView(QWidget *parent)
     resize(int(KitScreen::width()), 70);
     setBackgroundColor(Palette::background());
     setClipsChildren(true);
-    m_row = new QWidget(this);
-    m_row->setGeometry(0, 20, int(KitScreen::width()), 30);
+    // A scrolling row the finger does not move: chips past the edge come in when a tap centres them.
+    m_collection = new QScrollArea(this);
+    m_collection->setObjectName(QStringLiteral("newsChips"));
+    m_collection->setFrameShape(QFrame::NoFrame);
+    m_collection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collection->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collection->setWidgetResizable(false);
+    m_collection->setFocusPolicy(Qt::NoFocus);
+    m_collection->viewport()->setAutoFillBackground(false);
+    m_collection->viewport()->installEventFilter(this);
+    m_collection->setGeometry(0, 20, int(KitScreen::width()), 30);
+    m_row = new QWidget;
+    m_row->setAutoFillBackground(false);
+    m_row->resize(int(KitScreen::width()), 30);
+    m_collection->setWidget(m_row);
+}
+
+bool NewsFilterView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The wheel passes on to the page instead of moving the row.
+    if (event->type() == QEvent::Wheel && m_collection && watched == m_collection->viewport()) {
+        event->ignore();
+        return true;
+    }
+    return BaseView::eventFilter(watched, event);
 }
 
 double NewsFilterView::chipWidth(const QString &name)
@@ -191,12 +218,23 @@ void NewsFilterView::select(int index)
     }
     // The tapped chip to the middle, as far as the row reaches.
     const QRect chip = m_cells.at(index)->geometry();
-    const double maxShift = std::max(0, m_row->width() - width());
-    const double shift = std::clamp(chip.center().x() - width() / 2.0, 0.0, maxShift);
-    auto *slide = new QPropertyAnimation(m_row, "pos", m_row);
-    slide->setDuration(250);
-    slide->setEndValue(QPoint(int(-shift), m_row->y()));
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    const int maxShift = std::max(0, m_row->width() - m_collection->viewport()->width());
+    const int shift = std::clamp(chip.center().x() - m_collection->viewport()->width() / 2, 0, maxShift);
+    QScrollBar *bar = m_collection->horizontalScrollBar();
+    bar->setRange(0, maxShift);
+    if (m_slide)
+        m_slide->stop();
+    const int duration = KitAnimation::duration(250);
+    if (duration == 0 || !isVisible() || bar->value() == shift) {
+        bar->setValue(shift);
+    } else {
+        auto *slide = new QPropertyAnimation(bar, "value", this);
+        slide->setDuration(duration);
+        slide->setEasingCurve(QEasingCurve::OutCubic);
+        slide->setEndValue(shift);
+        m_slide = slide;
+        slide->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     if (block)
         block(categories.at(index));
 }

@@ -6,6 +6,9 @@
 #include "class/home/model/NewsModel.h"
 #include "class/quotation/model/QuotationCategoryModel.h"
 
+#include <QPointer>
+#include <QScrollArea>
+
 #include <functional>
 #include <optional>
 
@@ -13,6 +16,7 @@ class ImageView;
 class ImageTextView;
 class KitView;
 class QLabel;
+class QPropertyAnimation;
 
 // A news row: the thumbnail on the left, the headline, the time, the view and like counts; the like is tappable.
 class NewsCell : public BaseTableViewCell
@@ -88,8 +92,15 @@ public:
     void select(int index);
     // A chip's width: its name in the 13-point font and 35 points.
     static double chipWidth(const QString &name);
+    // The row of chips; it moves only when a tap centres a chip.
+    QScrollArea *collection() const { return m_collection; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QPointer<QScrollArea> m_collection;
     QWidget *m_row = nullptr;
     QList<NewsFilterCell *> m_cells;
+    QPointer<QPropertyAnimation> m_slide;
 };
