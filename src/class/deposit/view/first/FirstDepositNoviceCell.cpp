@@ -33,7 +33,8 @@ void FirstDepositNoviceCell::setupUI()
     m_titleLabel->setWordWrap(false);
     m_descLabel = makeLabel({}, Fonts::system(14), Palette::text(), m_container);
     m_descLabel->setTextFormat(Qt::RichText);
-    m_descLabel->setWordWrap(false);
+    // A bonus line longer than its slot takes another line rather than being cut.
+    m_descLabel->setWordWrap(true);
     m_selectImageView = new QLabel(m_container);
     m_chooseLabel = makeLabel({}, Fonts::system(12), Palette::subText(), m_container);
     m_chooseLabel->setWordWrap(false);
@@ -51,7 +52,7 @@ void FirstDepositNoviceCell::setupUI()
     AnchorLayout::make(m_descLabel)
         .left(leftOf(m_container), 15)
         .centerY(centerYOf(m_chooseLabel))
-        .height(20)
+        .heightAtLeast(20)
         .right(leftOf(m_chooseLabel), -15);
 }
 
