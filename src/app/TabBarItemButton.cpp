@@ -36,20 +36,29 @@ bool TabBarItemButton::hasImages() const
     return KitImage::exists(m_image) && KitImage::exists(m_selectedImage);
 }
 
+QRect TabBarItemButton::titleRect() const
+{
+    return QRect(0, 6 + imageSide + 2, width(), 14);
+}
+
+QFont TabBarItemButton::titleFont()
+{
+    return Fonts::pingFang(10);
+}
+
 void TabBarItemButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool selected = isChecked();
     const QRect imageRect((width() - imageSide) / 2, 6, imageSide, imageSide);
-    const QPixmap image =
-        KitImage::sized(selected ? m_selectedImage : m_image, imageRect.size(), devicePixelRatioF());
+    const QPixmap image = KitImage::sized(selected ? m_selectedImage : m_image, imageRect.size(), devicePixelRatioF());
     if (!image.isNull()) {
         QRectF drawn(QPointF(), image.deviceIndependentSize());
         drawn.moveCenter(QRectF(imageRect).center());
         painter.drawPixmap(drawn, image, QRectF(image.rect()));
     }
-    painter.setFont(Fonts::pingFang(10));
+    painter.setFont(titleFont());
     painter.setPen(selected ? Palette::theme() : Palette::subText());
-    painter.drawText(QRect(0, imageRect.bottom() + 3, width(), 14), Qt::AlignHCenter | Qt::AlignTop, text());
+    painter.drawText(titleRect(), Qt::AlignHCenter | Qt::AlignTop, text());
 }

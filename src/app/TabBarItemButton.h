@@ -13,6 +13,9 @@ public:
     QString imageName() const { return m_imageName; }
     QSize sizeHint() const override { return QSize(60, 49); }
     static constexpr int imageSide = 24;
+    // Where and in which font the title is drawn, under the image.
+    QRect titleRect() const;
+    static QFont titleFont();
     bool hasImages() const;
 
 protected:
