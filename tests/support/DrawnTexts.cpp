@@ -38,6 +38,10 @@ namespace DrawnTexts {
 
 namespace {
 
+// Ink past its box by at most this many pixels is not judged: a glyph's tip (the top of a Devanagari line, the hook
+// of a "J") can light one row or column of pixels beyond an otherwise fitting box, and nothing of the text is lost.
+constexpr double kInkTolerancePx = 1.0;
+
 // The outlines of a laid-out line's glyphs, the line drawn at `at`.
 QRectF lineInk(const QTextLine &line, QPointF at)
 {
@@ -329,7 +333,8 @@ std::optional<Painting> labelPainting(const QLabel *label)
         else if (label->alignment() & Qt::AlignBottom)
             down = std::max(area.height() - height, qreal(0));
         p.whole = document->toPlainText();
-        Piece piece{area.translated(0, down), 0, p.whole};
+        // The label draws and clips its document on whole pixels, the box pushed out to them.
+        Piece piece{QRectF(area.translated(0, down).toAlignedRect()), 0, p.whole};
         piece.document = document;
         p.pieces.append(piece);
         if (p.wraps) {
@@ -463,7 +468,7 @@ QList<DrawnText> collect(QWidget *root)
         }
         // The innermost box that clips the ink, "" when none does.
         const auto cutting = [&](bool painted) -> QString {
-            const double slack = painted ? 0.5 : 0;
+            const double slack = painted ? kInkTolerancePx : 0;
             for (const Laid &l : laid) {
                 const QRectF ink = painted ? l.layout.painted : l.layout.ink;
                 if (l.piece->clips && !ink.isEmpty() &&
