@@ -1,5 +1,6 @@
 #include "base/view/KitButton.h"
 #include "base/view/KitButtonTitle.h"
+#include "extension/ui/Fonts.h"
 
 #include <cmath>
 
@@ -155,6 +156,15 @@ QStringList wrappedTitle(const QStringList &lines, const QFontMetricsF &fm, doub
     }
     return wrapped.size() > lines.size() && fm.height() * wrapped.size() > height ? lines : wrapped;
 }
+
+// A title line as tall as the fonts its text is drawn in, since the painter clips the title to its box: a script
+// family behind the first one (Devanagari, Thai) draws taller than the first family's metrics say.
+double titleLineHeight(const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    const int drawn = Fonts::lineHeight(font);
+    return drawn > std::ceil(fm.height() + fm.leading()) ? drawn - fm.leading() : fm.height();
+}
 } // namespace
 
 const KitButton::TitleLayout &KitButton::titleLayout() const
@@ -178,8 +188,9 @@ const KitButton::TitleLayout &KitButton::titleLayout() const
     double widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, fm.horizontalAdvance(line));
-    const QSizeF title =
-        label.isEmpty() ? QSizeF() : QSizeF(std::clamp(widest, 0.0, std::max(0.0, room)), fm.height() * lines.size());
+    const QSizeF title = label.isEmpty()
+                             ? QSizeF()
+                             : QSizeF(std::clamp(widest, 0.0, std::max(0.0, room)), titleLineHeight(f) * lines.size());
     layout.rect = place(area, title, imgSize, m_spacing, m_position).title;
     if (!layout.rect.isEmpty()) {
         // Each line of a multi-line title is elided on its own, in the breaks the rectangle was laid out with.
@@ -203,7 +214,7 @@ QRectF KitButton::imageRect() const
     const QSizeF imgSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QRectF area = QRectF(rect()).marginsRemoved(QMarginsF(m_insets));
     const QFontMetricsF fm(font());
-    const QSizeF title = text().isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(text()), fm.height());
+    const QSizeF title = text().isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(text()), titleLineHeight(font()));
     const bool horizontal = m_position == Position::left || m_position == Position::right;
     const double room = horizontal ? area.width() - imgSize.width() - (img.isNull() ? 0 : m_spacing) : area.width();
     const QSizeF shown(std::clamp(title.width(), 0.0, std::max(0.0, room)), title.height());
