@@ -241,8 +241,9 @@ struct Piece
     QString text;
     std::optional<QFont> font; // the painting's own when none
     bool clips = true;         // drawn at a point, not in a box, nothing but the widget clips it
-    // Rich text: this document drawn at the box's top left, clipped to the box.
+    // Rich text: this document drawn at the origin (the box's top left when none), clipped to the box.
     std::shared_ptr<QTextDocument> document;
+    std::optional<QPointF> origin; // where the document is drawn, when not at the box's top left
 };
 
 struct Painting
@@ -348,13 +349,15 @@ std::optional<Painting> labelPainting(const QLabel *label)
         return p;
     }
     if (const auto *live = qobject_cast<const LiveDescriptionLabel *>(label)) {
-        // Its own document, lines broken anywhere with room between them, drawn clipped to its insets.
+        // Its own document, lines broken anywhere with room between them, drawn inside its insets and clipped to
+        // the label.
         const QRectF area = QRectF(live->rect()).marginsRemoved(live->edge());
         auto document = std::make_shared<QTextDocument>();
         LiveTextLayout::layOut(*document, LiveTextLayout::paragraphHtml(live->text().toHtmlEscaped()), live->font(),
                                area.width());
-        Piece piece{area, 0, live->text()};
+        Piece piece{QRectF(live->rect()), 0, live->text()};
         piece.document = document;
+        piece.origin = area.topLeft();
         p.pieces.append(piece);
         return p;
     }
@@ -463,7 +466,7 @@ QList<DrawnText> collect(QWidget *root)
         QList<Laid> laid;
         for (const Piece &piece : p.pieces) {
             laid.append({&piece, piece.document
-                                     ? layOutDocument(*piece.document, piece.box.topLeft())
+                                     ? layOutDocument(*piece.document, piece.origin.value_or(piece.box.topLeft()))
                                      : layOut(piece.font.value_or(p.font), piece.box, piece.flags, piece.text)});
         }
         // The innermost box that clips the ink, "" when none does.
@@ -500,13 +503,14 @@ QList<DrawnText> collect(QWidget *root)
             // Outlines reach a little past the pixels they light: where they leave a box, the pixels judge.
             for (Laid &l : laid) {
                 const Piece &piece = *l.piece;
-                l.layout.painted = piece.document ? inkOf(l.layout.ink,
-                                                          [&](QPainter &painter) {
-                                                              painter.translate(piece.box.topLeft());
-                                                              piece.document->drawContents(&painter);
-                                                          })
-                                                  : paintedInk(piece.font.value_or(p.font), piece.box, piece.flags,
-                                                               piece.text, l.layout.ink);
+                l.layout.painted =
+                    piece.document
+                        ? inkOf(l.layout.ink,
+                                [&](QPainter &painter) {
+                                    painter.translate(piece.origin.value_or(piece.box.topLeft()));
+                                    piece.document->drawContents(&painter);
+                                })
+                        : paintedInk(piece.font.value_or(p.font), piece.box, piece.flags, piece.text, l.layout.ink);
             }
             cutBy = cutting(true);
             ink = QRectF();

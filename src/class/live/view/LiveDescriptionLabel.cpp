@@ -42,13 +42,15 @@ void LiveDescriptionLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(KitView::roundedPath(QRectF(rect()), kDescriptionCornerRadius, KitView::AllCorners), backgroundColor());
+    painter.fillPath(KitView::roundedPath(QRectF(rect()), kDescriptionCornerRadius, KitView::AllCorners),
+                     backgroundColor());
     const QRectF area = QRectF(rect()).marginsRemoved(edge());
     layOut(area.width());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     context.palette.setColor(QPalette::Text, textColor());
+    // The insets are room inside the label, not a border: a script's tall marks may reach into them.
+    painter.setClipRect(QRectF(rect()));
     painter.translate(area.topLeft());
-    painter.setClipRect(QRectF(QPointF(), area.size()));
     m_doc.documentLayout()->draw(&painter, context);
 }
