@@ -163,6 +163,31 @@ TEST(DepositViewsTest, TierRowAndBottomBar)
     EXPECT_TRUE(tapped);
 }
 
+TEST(DepositViewsTest, TierBonusLineLongerThanItsSlotTakesAnotherLine)
+{
+    FirstDepositNoviceModel tier;
+    tier.money = QStringLiteral("100");
+    tier.cashBonus = QStringLiteral("123456789012");
+    tier.choose = QStringLiteral("30%");
+    FirstDepositNoviceCell cell;
+    cell.resize(375, 84);
+    cell.setupIfNeeded();
+    cell.setModel(tier);
+    cell.show();
+    QCoreApplication::processEvents();
+    QLabel *line = nullptr;
+    for (QLabel *label : cell.findChildren<QLabel *>()) {
+        if (label->text().contains(QStringLiteral("123456789012")))
+            line = label;
+    }
+    ASSERT_NE(line, nullptr);
+    const int needed = line->heightForWidth(line->width());
+    EXPECT_GT(needed, QFontMetrics(line->font()).height() * 3 / 2) << "the line is longer than its slot is wide";
+    EXPECT_GE(line->height(), needed) << "every line of it is shown";
+    const QWidget *box = line->parentWidget();
+    EXPECT_TRUE(box->rect().contains(line->geometry())) << "inside the tier's box";
+}
+
 TEST(DepositViewsTest, ActivityHeaderTexts)
 {
     struct Case
