@@ -36,6 +36,7 @@
 #include "platform/ui/LanguageFonts.h"
 #include "support/AppDriving.h"
 #include "support/QStringPrinter.h"
+#include "support/ServedTabTexts.h"
 #include "withdraw_ui/WithdrawAppSandbox.h"
 
 #include <QDir>
@@ -159,29 +160,7 @@ protected:
     // categories, Me both menu groups. Judged before that, a screen would show none of those texts.
     bool servedTextsShown(int tab)
     {
-        const auto shown = [&]() -> bool {
-            if (tab == 0) {
-                auto *screen = front<HomeViewController>();
-                const HomeViewModel *model = screen ? screen->viewModel() : nullptr;
-                return model && !model->isLoading() && !model->menus.isEmpty() && !model->notices.isEmpty() &&
-                       screen->enteranceView() && screen->enteranceView()->datas().size() == model->menus.size() &&
-                       screen->noticeView()->isVisible();
-            }
-            if (tab == 1) {
-                auto *screen = front<QuotationViewController>();
-                return screen && screen->hasPages();
-            }
-            if (tab == 4) {
-                auto *screen = front<UserViewController>();
-                if (!screen || screen->pendingLoads() > 0)
-                    return false;
-                int groups = 0;
-                for (const UserViewControllerSectionType &section : screen->dataSource())
-                    groups += section.kind == UserViewControllerSectionType::Kind::menu && !section.menus.isEmpty();
-                return groups == 2;
-            }
-            return true;
-        };
+        const auto shown = [tab] { return servedTabTextsShown(tab, true); };
         const bool filled = QTest::qWaitFor(shown, 8000);
         QCoreApplication::processEvents(); // the header or the list rebuilt after the last reply
         return filled;

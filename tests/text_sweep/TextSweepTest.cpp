@@ -7,6 +7,7 @@
 #include "base/view/KitButton.h"
 #include "base/view/paging/PagingListContainerView.h"
 #include "base/view/paging/SegmentedTitleBar.h"
+#include "class/community/view/HomeProfitPostView.h"
 #include "class/home/controller/HomeViewController.h"
 #include "class/home/model/HomeViewModel.h"
 #include "class/home/view/home/HomeEnteranceView.h"
@@ -26,6 +27,7 @@
 #include "support/QStringPrinter.h"
 #include "support/RouteTable.h"
 #include "support/Screenshots.h"
+#include "support/ServedTabTexts.h"
 #include "tool/pagehost/ui/EngineViewController.h"
 
 #include <QElapsedTimer>
@@ -121,6 +123,13 @@ protected:
     void record(Walk &walk, const QString &screen)
     {
         quiet();
+        // The Home carousel rolls on a timer: back on its first post, every language is judged on the post English
+        // was judged on.
+        for (HomeProfitPostView *carousel : wiring->window()->findChildren<HomeProfitPostView *>()) {
+            if (carousel->currentIndex() > 0)
+                carousel->setProfitPosts(QList<ProfitPostModel>(carousel->profitPosts()));
+        }
+        QCoreApplication::processEvents();
         // Until what it shows stands still (a list filled by a late reply, a layout after it).
         QList<DrawnText> texts = DrawnTexts::collect(wiring->window());
         const auto places = [](const QList<DrawnText> &list) {
@@ -192,32 +201,10 @@ protected:
         }
     }
 
-    // Waits until the tab shows what the broker serves for it: Home its entrances and notices, Markets its pages, Me
-    // both menu groups.
+    // Waits until the tab shows what the broker serves for it.
     bool servedTextsShown(int tab)
     {
-        const auto shown = [&]() -> bool {
-            if (tab == 0) {
-                auto *screen = front<HomeViewController>();
-                const HomeViewModel *model = screen ? screen->viewModel() : nullptr;
-                return model && !model->isLoading() && !model->menus.isEmpty() && screen->enteranceView() &&
-                       screen->enteranceView()->datas().size() == model->menus.size();
-            }
-            if (tab == 1) {
-                auto *screen = front<QuotationViewController>();
-                return screen && screen->hasPages();
-            }
-            if (tab == 4) {
-                auto *screen = front<UserViewController>();
-                if (!screen || screen->pendingLoads() > 0)
-                    return false;
-                int groups = 0;
-                for (const UserViewControllerSectionType &section : screen->dataSource())
-                    groups += section.kind == UserViewControllerSectionType::Kind::menu && !section.menus.isEmpty();
-                return groups == 2;
-            }
-            return true;
-        };
+        const auto shown = [tab] { return servedTabTextsShown(tab, false); };
         return QTest::qWaitFor(shown, 8000);
     }
 
